@@ -269,6 +269,22 @@ int ObjectVerbOffset(const State& s) {
 
 }  // namespace
 
+namespace {
+
+// A verb slot that holds a finite verb: not empty, no participle clause
+// ("joka muistuttaa"), and no third infinitive or verbal noun ("lukemassa",
+// "lukemaan", "lukeminen").
+bool IsFiniteVerbSlot(const std::u16string& slot) {
+  const std::u16string word = LastWord(Lower(slot));
+  if (word.empty() || StartsWith(Lower(slot), u"joka ")) return false;
+  for (std::u16string_view ending : {u"massa", u"mässä", u"masta", u"mästä", u"malla", u"mällä",
+                                     u"maan", u"mään", u"minen", u"misen"})
+    if (EndsWith(word, ending)) return false;
+  return true;
+}
+
+}  // namespace
+
 bool PossessedObjectIsPartial(const State& s, int back) {
   int verb = back - 2;
   if (const PrepositionalVerb* prepositional = PrepositionalVerbAt(s, verb)) {
@@ -278,11 +294,12 @@ bool PossessedObjectIsPartial(const State& s, int back) {
   if (s.SourceIndex + verb < 1) return false;
   const std::u16string word = Lower(s.token(verb));
   if (IsEntryOf(kPartitiveVerbForms, word)) return true;
-  // An ongoing action has its form of "be" before the -ing verb ("is
-  // reading his book"); an -ing form after another word is no progressive
-  // ("end up associating your face").
-  if (IsIngVerb(word) && !MomentaryIngVerb(word) && s.SourceIndex + verb - 2 >= 1 &&
-      IsEntryOf(u" am is are was were be been ", LowerCased(s.token(verb - 2))))
+  // An ongoing action is an -ing verb coded as the finite verb ("is reading
+  // his book": "lukee"); one that stands as a participle clause, the third
+  // infinitive or a verbal noun is no progressive ("end up associating your
+  // face": "liittämässä").
+  if (IsIngVerb(word) && !MomentaryIngVerb(word) &&
+      GetCodeAt(s, s.TargetIndex + back - 2) == u"03" && IsFiniteVerbSlot(s.slot(back - 2)))
     return true;
   return VerbSlotNegated(s, back - 2);
 }

@@ -165,11 +165,20 @@ TEST_F(Construction, PossessedNounAsAPartialObject) {
     std::initializer_list<std::string_view> source;
     std::initializer_list<std::string_view> target;
     bool partial;
+    std::string_view codes = "";
   };
   const Case cases[] = {
       {{"waited", "for", "my", "friend"}, {"odotin", "", "minun", "ystävä"}, true},
       {{"we", "love", "our", "city"}, {"me", "rakastamme", "meidän", "kaupunki"}, true},
-      {{"she", "is", "reading", "her", "book"}, {"hän", "", "lukee", "hänen", "kirja"}, true},
+      {{"she", "is", "reading", "her", "book"},
+       {"hän", "", "lukee", "hänen", "kirja"},
+       true,
+       "29880398"},
+      // An -ing form that is no progressive.
+      {{"end", "up", "associating", "your", "face"},
+       {"päätyä", "", "liittämässä", "sinun", "kasvot"},
+       false,
+       "03880398"},
       {{"not", "find", "my", "key"}, {"en", "löytää", "minun", "avain"}, true},
       {{"I", "found", "my", "key"}, {"minä", "löysin", "minun", "avain"}, false},
       {{"asked", "for", "my", "bill"}, {"pyysin", "", "minun", "lasku"}, false},
@@ -177,7 +186,7 @@ TEST_F(Construction, PossessedNounAsAPartialObject) {
   for (const Case& c : cases) {
     State& s = Fresh();
     const int at = static_cast<int>(c.source.size()) * 2 - 1;
-    SentenceBuilder(s).Source(c.source).Target(c.target).At(at);
+    SentenceBuilder(s).Source(c.source).Target(c.target).Codes(c.codes).At(at);
     EXPECT_EQ(PossessedObjectIsPartial(s, -2), c.partial) << Utf8(s.token(0));
   }
 }
