@@ -177,11 +177,15 @@ Finish OpeningRules(Word& w) {
     // the allative ("annoin sen hänelle"); "listen to" keeps its partitive.
     const bool recipient =
         !compared && Rule(s, kProc, 90601, [&] { return PronounOfRecipient(s); });
-    if (recipient) form = std::u16string(AllativePronoun(key));
+    // Added: a pronoun that ends the clause after "tell", "show", "give" and
+    // the like is the one told, shown or given to ("Kerro minulle!").
+    const bool given_to =
+        !compared && !recipient && Rule(s, kProc, 90602, [&] { return PronounGivenTo(s); });
+    if (recipient || given_to) form = std::u16string(AllativePronoun(key));
     // Unlike 2, which gives every object pronoun the partitive: after a verb
     // a total object takes the accusative ("näin hänet."), except after a
     // negation, an ongoing action or a partitive verb ("autoin häntä.").
-    if (!compared && !recipient && Rule(s, kProc, 90701, [&] {
+    if (!compared && !recipient && !given_to && Rule(s, kProc, 90701, [&] {
           return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s);
         })) {
       form = std::u16string(AccusativePronoun(key));

@@ -101,6 +101,16 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.setSlot(-2, u"kun");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
+  // Added: the preposition of "wait for", "listen to", "look at" goes into
+  // the verb, whose object the next word is ("odotan bussia", "kuuntelimme
+  // radiota"); as a preposition it gave that word a case ("bussiksi").
+  if (Rule(s, kProc, 90066, [&] {
+        return CodesEnd(s, u"03") && s.CurrentClass == kClassPendingPreposition &&
+               PrepositionOfObjectVerb(s, 0);
+      })) {
+    FoldIntoPrevious(s, s.slot(-2));
+    return true;
+  }
   if (Rule(s, kProc, 1011,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPendingPreposition; })) {
     AppendCode(s, u"90");

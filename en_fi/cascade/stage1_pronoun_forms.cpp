@@ -5,6 +5,7 @@
 // possession before a participle, object pronouns after a verb.
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/en_fi_state.h"
+#include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
 
 namespace kelvor::enfi {
@@ -45,6 +46,19 @@ constexpr WordPair kObjectPronounGenitives[] = {
     {u"heitä", u"heidän"}, {u"hän", u"hänen"},  {u"se", u"sen"},
 };
 
+// The word comes right after a verb, or after the subject that follows the
+// verb of a do-question ("lähetitkö", "kertoiko Pekka").
+bool AfterVerbOrItsSubject(const State& s) {
+  return CodesEnd(s, u"03") || ((CodesEnd(s, u"0388") || CodesEnd(s, u"0329")) &&
+                                 IsEntryOf(u" ko kö ", Right(s.slot(-4), 2)));
+}
+
+// The one given to joins the slot before it, the verb's or its subject's.
+void FoldGivenTo(State& s, std::u16string_view recipient) {
+  const std::u16string before = s.slot(-2);
+  FoldIntoPrevious(s, before.empty() ? std::u16string(recipient) : before + u" " + std::u16string(recipient));
+}
+
 }  // namespace
 
 bool PronounFormRules(State& s, Stage1Call& call) {
@@ -78,6 +92,23 @@ bool PronounFormRules(State& s, Stage1Call& call) {
                !TableWord(kNegatedPossessions, Lower(s.slot(-2))).empty();
       }))
     s.setSlot(-2, TableWord(kNegatedPossessions, Lower(s.slot(-2))));
+  // Added: an object pronoun between a verb of giving or telling and what is
+  // given is the one given to, in the allative, joined to the verb (in a
+  // do-question to the subject after it) so that the object after it takes
+  // its case as right after the verb ("lähetä hänelle sähköposti", "kerroin
+  // hänelle totuuden", "lähetitkö heille laskun?"); the lookup's partitive
+  // ("kerroin häntä totuus") made both objects.
+  if (Rule(s, kProc, 90065, [&] { return AfterVerbOrItsSubject(s) && PronounGivenTo(s); })) {
+    FoldGivenTo(s, AllativePronoun(LowerCased(s.token(0))));
+    return true;
+  }
+  // Added: a given name there is the one given to as well ("annoitko
+  // Annalle kirjan"); it stood as a second object in the nominative.
+  if (Rule(s, kProc, 90067, [&] { return AfterVerbOrItsSubject(s) && NameGivenTo(s); })) {
+    InflectAllativeObject(s);
+    FoldGivenTo(s, Cur(s));
+    return true;
+  }
   // Unlike 708, which gives an object pronoun after any verb its genitive,
   // the subject of an infinitive after "let" ("anna minun mennä"): after
   // another verb the pronoun is its object ("he kutsuivat minut", "näin

@@ -137,6 +137,12 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // numbers ("äitinsä", "kollegansa").
     SetCur(s, StemWith(s, built, s.ParadigmEndings[kStrongSingularSlot]) + suffix);
     // Unlike 1215, which leaves the possessed noun in the nominative: the
+    // object of a partitive verb, of an ongoing action or of a negated verb
+    // is in the partitive ("odotan ystävääni", "ei löydä avaimiansa").
+    if (Rule(s, kProc, 90065,
+             [&] { return distance == 2 && PossessedObjectIsPartial(s, -2); }))
+      SetCur(s, StemWith(s, built, s.ParadigmEndings[s.PluralFlag > 0 ? 4 : 7]) + suffix);
+    // Unlike 1215, which leaves the possessed noun in the nominative: the
     // person called is in the allative ("he soittavat vanhemmilleen").
     if (Rule(s, kProc, 90043, [&] { return distance == 2 && PossessorCalled(s, 2); }))
       SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + (s.PluralFlag > 0 ? 1 : 0)]) +

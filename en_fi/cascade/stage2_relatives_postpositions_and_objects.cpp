@@ -62,6 +62,13 @@ bool FinishAsObject(State& s) {
   // ("Avaa ovi!"); the genitive ("Avaa oven!") is ungrammatical there.
   if (Rule(s, kProc, 90074, [&] { return s.PluralFlag == 0 && ObjectOfImperative(s); }))
     return Finish(s, u"01");
+  // Unlike 411, which gives a plural object the genitive plural ("myikö hän
+  // autojen?"), no case of an object: a whole plural object is in the
+  // nominative plural ("myikö hän autot?").
+  if (Rule(s, kProc, 90066, [&] { return s.PluralFlag > 0; })) {
+    SetCur(s, NounForm(s, Cur(s), 3));
+    return Finish(s, u"01");
+  }
   SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
   return Finish(s, u"01");
 }

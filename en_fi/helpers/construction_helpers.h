@@ -71,9 +71,21 @@ void InflectAllativeObject(State& s);
 // The current word is the object of a negated verb: the negation verb
 // stands right before the verb ("emme syö", "eivät nähneet").
 bool ObjectOfNegatedVerb(const State& s);
+// The verb in slot T+verb is negated: the negation verb stands in the slot
+// before it, or heads the modal there ("en voi", "eivät voineet").
+bool VerbSlotNegated(const State& s, int verb);
+// A noun whose possessive determiner stands `back` words (and slots) from
+// the current one is the object of a verb that takes the partitive, of an
+// ongoing action or of a negated verb ("odotan ystävääni", "etsin lasejani",
+// "en löydä avaintani").
+bool PossessedObjectIsPartial(const State& s, int back);
 // The current word is the object of a verb whose object is always in the
 // partitive ("love", "help", "thank": "rakastan häntä", "autoimme heitä").
 bool ObjectOfPartitiveVerb(const State& s);
+// The source word `back` words from the current one is the preposition of a
+// verb such as "wait for", "listen to" or "look at", which Finnish leaves
+// out: the noun after it is the verb's object.
+bool PrepositionOfObjectVerb(const State& s, int back);
 // The current word is the object of an ongoing action, an -ing verb after a
 // form of "be" ("she is reading a book": "hän lukee kirjaa").
 bool ObjectOfOngoingAction(const State& s);
@@ -123,6 +135,19 @@ std::u16string_view AllativePronoun(std::u16string_view english);
 // is the partitive ("kuuntele minua"), nor in a phrase that "to" closes
 // ("next to", "thanks to").
 bool PronounOfRecipient(const State& s);
+// The current source word is an object pronoun after a verb of giving,
+// sending, telling or showing, before what is given ("send him an email",
+// "told us a story"): the one given to, in the allative. Not "it", nor a
+// pronoun before "to" ("give them to her"), nor "her" before its own noun.
+bool PronounGivenTo(const State& s);
+// The current source word is a given name after a verb of giving, sending,
+// telling or showing, before an article or a determiner ("gave Anna the
+// book"): the one given to.
+bool NameGivenTo(const State& s);
+// The source word `back` words from the current one is an object pronoun or
+// a given name right after a verb of giving, the one given to ("gave him a
+// book", "sent Matti a card").
+bool RecipientBeforeObject(const State& s, int back);
 // The accusative of an English object pronoun, the case of a total object
 // ("näin hänet", "he kutsuivat meidät"); empty for any other word.
 std::u16string_view AccusativePronoun(std::u16string_view english);

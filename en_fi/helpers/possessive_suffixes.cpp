@@ -405,6 +405,12 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       if (OwnerIsThirdPersonSubject(s, t - 4)) s.setSlotAt(t - 4, u"");
     } else {
       s.setSlotAt(t - 2, head + StemOf(s, noun) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
+      // Unlike 3, which leaves the possessed noun in the nominative: the
+      // object of a partitive verb, of an ongoing action or of a negated
+      // verb is in the partitive ("odotan ystävääni asemalla").
+      if (Rule(s, kSuffixToNounProc, 90604, [&] { return PossessedObjectIsPartial(s, -4); }))
+        s.setSlotAt(t - 2, head + StemOf(s, noun) +
+                               EndingOf(s, s.PreviousPluralFlag > 0 ? 4 : 7) + s.AffixText);
       // Unlike 3, which keeps the determiner ("hän etsii hänen lasejaan",
       // someone else's): the subject's own thing has the suffix alone.
       if (Rule(s, kSuffixToNounProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))

@@ -8,6 +8,7 @@
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
+#include "english/lookup/lookup_helpers.h"
 #include "state/codes.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "wordforms/finnish/place_names.h"
@@ -91,21 +92,31 @@ constexpr char16_t kNamesOfPlaces[] =
 
 }  // namespace
 
+namespace {
+bool GivenNameWord(const State& s, const std::u16string& token);
+}  // namespace
+
 bool IsGivenName(const State& s) {
   const std::u16string& token = s.token(0);
   // A surname after the given name ("Anna Virtanen") ends the name there;
   // a name that ends the sentence has no word after it.
   const bool surname =
       s.SourceIndex + 2 <= s.SourceTokenCount && BeginsWithCapital(s.token(2));
-  if (!BeginsWithCapital(token) || surname ||
-      Lower(s.slot(0)) != Lower(token) ||
-      LookUpPlaceName(token) != nullptr)
-    return false;
+  return !surname && Lower(s.slot(0)) == Lower(token) && GivenNameWord(s, token);
+}
+
+namespace {
+
+// A capitalised word of the given-name lists that names no place.
+bool GivenNameWord(const State& s, const std::u16string& token) {
+  if (!BeginsWithCapital(token) || LookUpPlaceName(token) != nullptr) return false;
   const std::u16string name = Lower(token);
   if (IsEntryOf(kNamesOfPlaces, name)) return false;
   return IsEntryOf(s.MaleFirstNames, name) || IsEntryOf(s.FemaleFirstNames, name) ||
          IsEntryOf(s.EnglishMaleFirstNames, name) || IsEntryOf(s.EnglishFemaleFirstNames, name);
 }
+
+}  // namespace
 
 bool ObjectTakesAllative(const State& s) {
   const int back = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? 4 : 2;
@@ -139,14 +150,35 @@ void InflectAllativeObject(State& s) {
   SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"lle");
 }
 
-bool ObjectOfNegatedVerb(const State& s) {
+namespace {
+
+// The forms a Finnish modal takes after a negation verb, before its
+// infinitive.
+bool IsModalAfterNegation(std::u16string_view word) {
+  return IsEntryOf(u" voi voinut voineet voisi pysty pystynyt pystyneet halua halunnut"
+                   u" halunneet haluaisi pidä pitäisi saa saanut saaneet saisi tarvitse ",
+                   word);
+}
+
+}  // namespace
+
+bool VerbSlotNegated(const State& s, int verb) {
   // "älä" of a negative imperative negates as "ei" does ("älä avaa ikkunaa").
-  if (IsEntryOf(u" en et ei emme ette eivät älä ", LowerCased(s.slot(-4)))) return true;
+  if (IsEntryOf(u" en et ei emme ette eivät älä ", LowerCased(s.slot(verb - 2)))) return true;
+  // The negation heads the modal before the infinitive ("en voi löytää
+  // hotellia", "eivät voineet avata ovea", "minun ei pidä unohtaa lippuja");
+  // the slot of an English "not" the negation went into stands emptied
+  // between them.
+  const std::u16string modal = Lower(s.slot(verb - 2).empty() ? s.slot(verb - 4) : s.slot(verb - 2));
+  const size_t blank = modal.rfind(u' ');
+  if (blank != std::u16string::npos && IsModalAfterNegation(modal.substr(blank + 1)) &&
+      IsEntryOf(u" en et ei emme ette eivät ", LastWord(modal.substr(0, blank))))
+    return true;
   // A negated "olla" and an adverb before the participle: "he eivät olleet
   // koskaan nähneet lunta"; the negation verb with "koskaan" that "never"
   // gives, also before a modal: "hän ei koskaan juo kahvia", "emme voi
   // koskaan voittaa peliä".
-  for (const int k : {-4, -6}) {
+  for (const int k : {verb - 2, verb - 4}) {
     const std::u16string words = u" " + Lower(s.slot(k)) + u" ";
     // Every negation below opens with " e".
     if (!Contains(words, u" e")) continue;
@@ -162,6 +194,8 @@ bool ObjectOfNegatedVerb(const State& s) {
   }
   return false;
 }
+
+bool ObjectOfNegatedVerb(const State& s) { return VerbSlotNegated(s, -2); }
 
 namespace {
 
@@ -192,7 +226,7 @@ constexpr char16_t kBareCountNouns[] = u" home breakfast lunch dinner supper ";
 // An -ing form of a verb: not a verb whose base ends in "ing" ("bring").
 bool IsIngVerb(const std::u16string& word) {
   return EndsWith(word, u"ing") && Len(word) > 4 &&
-         !IsEntryOf(u" bring sing ring sting swing cling fling wring spring string ", word);
+         !VerbBaseEndsInIng(word);
 }
 
 // The -ing form of a verb of a moment, whose progressive still has a total
@@ -204,16 +238,87 @@ bool MomentaryIngVerb(const std::u16string& word) {
       word);
 }
 
+// English verbs with the preposition that Finnish leaves out, the noun after
+// it being the verb's object: in the partitive after waiting, looking and
+// listening ("odotan bussia", "etsin avaimia", "kuuntelimme radiota"), in the
+// object's usual case after asking for ("pyysi laskun", "pyysimme apua").
+struct PrepositionalVerb {
+  std::u16string_view forms, preposition;
+  bool partitive;
+};
+constexpr PrepositionalVerb kPrepositionalVerbs[] = {
+    {u" wait waits waited waiting ", u"for", true},
+    {u" look looks looked looking ", u"for", true},
+    {u" look looks looked looking ", u"at", true},
+    {u" listen listens listened listening ", u"to", true},
+    {u" ask asks asked asking ", u"for", false},
+};
+
+const PrepositionalVerb* PrepositionalVerbAt(const State& s, int back) {
+  if (s.SourceIndex + back - 2 < 1) return nullptr;
+  const std::u16string preposition = Lower(s.token(back));
+  const std::u16string verb = Lower(s.token(back - 2));
+  for (const PrepositionalVerb& row : kPrepositionalVerbs)
+    if (preposition == row.preposition && IsEntryOf(row.forms, verb)) return &row;
+  return nullptr;
+}
+
 // The source offset of the verb whose object the current word is: one word
-// back, or two past an article.
+// back, or two past an article; past the one given to, which stands between
+// the verb and its object ("gave him a book"), and past the preposition a
+// verb such as "wait for" takes.
 int ObjectVerbOffset(const State& s) {
-  return IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? -4 : -2;
+  int offset = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? -4 : -2;
+  if (RecipientBeforeObject(s, offset) || PrepositionalVerbAt(s, offset) != nullptr) offset -= 2;
+  return offset;
 }
 
 }  // namespace
 
+namespace {
+
+// A verb slot that holds a finite verb: not empty, no participle clause
+// ("joka muistuttaa"), and no third infinitive or verbal noun ("lukemassa",
+// "lukemaan", "lukeminen").
+bool IsFiniteVerbSlot(const std::u16string& slot) {
+  const std::u16string word = LastWord(Lower(slot));
+  if (word.empty() || StartsWith(Lower(slot), u"joka ")) return false;
+  for (std::u16string_view ending : {u"massa", u"mässä", u"masta", u"mästä", u"malla", u"mällä",
+                                     u"maan", u"mään", u"minen", u"misen"})
+    if (EndsWith(word, ending)) return false;
+  return true;
+}
+
+}  // namespace
+
+bool PossessedObjectIsPartial(const State& s, int back) {
+  int verb = back - 2;
+  if (const PrepositionalVerb* prepositional = PrepositionalVerbAt(s, verb)) {
+    if (prepositional->partitive) return true;
+    verb -= 2;
+  }
+  if (s.SourceIndex + verb < 1) return false;
+  const std::u16string word = Lower(s.token(verb));
+  if (IsEntryOf(kPartitiveVerbForms, word)) return true;
+  // An ongoing action is an -ing verb coded as the finite verb ("is reading
+  // his book": "lukee"); one that stands as a participle clause, the third
+  // infinitive or a verbal noun is no progressive ("end up associating your
+  // face": "liittämässä").
+  if (IsIngVerb(word) && !MomentaryIngVerb(word) &&
+      GetCodeAt(s, s.TargetIndex + back - 2) == u"03" && IsFiniteVerbSlot(s.slot(back - 2)))
+    return true;
+  return VerbSlotNegated(s, back - 2);
+}
+
+bool PrepositionOfObjectVerb(const State& s, int back) {
+  return PrepositionalVerbAt(s, back) != nullptr;
+}
+
 bool ObjectOfPartitiveVerb(const State& s) {
-  return IsEntryOf(kPartitiveVerbForms, LowerCased(s.token(ObjectVerbOffset(s))));
+  const int offset = ObjectVerbOffset(s);
+  const PrepositionalVerb* prepositional = PrepositionalVerbAt(s, offset + 2);
+  if (prepositional != nullptr) return prepositional->partitive;
+  return IsEntryOf(kPartitiveVerbForms, LowerCased(s.token(offset)));
 }
 
 bool ObjectOfOngoingAction(const State& s) {
@@ -230,7 +335,8 @@ bool ObjectWithoutArticle(const State& s) {
   const auto back = [&](int k) {
     return s.SourceIndex - k >= 1 ? Lower(s.token(-k)) : std::u16string();
   };
-  return !IsEntryOf(u" a an the ", back(4)) && !IsEntryOf(kNoVerbBefore, back(2)) &&
+  return !IsEntryOf(u" a an the ", back(4)) &&
+         (!IsEntryOf(kNoVerbBefore, back(2)) || PrepositionalVerbAt(s, -2) != nullptr) &&
          !BeginsWithCapital(s.TypedWord) && !Contains(s.slot(0), u" ") &&
          !IsEntryOf(kBareCountNouns, LowerCased(s.token(0)));
 }
@@ -304,6 +410,51 @@ bool PronounObjectAtClauseEnd(const State& s) {
 bool PronounBeforeDirectObject(const State& s) {
   return IsEntryOf(u" a an the my your his her its our their this that these those some any ",
                    LowerCased(s.token(2)));
+}
+
+namespace {
+
+// Verbs whose first object may be the one given, sent, told or shown to,
+// before the thing itself ("send him an email", "bought us flowers").
+constexpr char16_t kGivingVerbForms[] =
+    u" give gives gave given giving send sends sent sending tell tells told telling show shows"
+    u" showed shown showing bring brings brought bringing buy buys bought buying write writes"
+    u" wrote written writing lend lends lent lending teach teaches taught teaching offer offers"
+    u" offered offering ";
+// Those of them whose pronoun is the one given to with nothing after it
+// ("Tell me!", "Show us."); a pronoun alone after "send" or "bring" is what
+// is sent or brought ("Bring him.").
+constexpr char16_t kGivingToAloneVerbForms[] =
+    u" give gives gave given giving tell tells told telling show shows showed shown showing"
+    u" lend lends lent lending offer offers offered offering ";
+
+bool RecipientPronoun(std::u16string_view english) {
+  return english != u"it" && !AllativePronoun(english).empty();
+}
+
+}  // namespace
+
+bool PronounGivenTo(const State& s) {
+  const std::u16string pronoun = Lower(s.token(0));
+  const std::u16string verb = Lower(s.token(-2));
+  if (!RecipientPronoun(pronoun) || !IsEntryOf(kGivingVerbForms, verb)) return false;
+  if (s.token(1) != u" ") return IsEntryOf(kGivingToAloneVerbForms, verb);
+  // "her" before a noun of its own is that noun's determiner ("bought her
+  // mother flowers"); before an article or another determiner the pronoun.
+  if (pronoun == u"her") return PronounBeforeDirectObject(s);
+  return !s.token(2).empty() && !FollowsAnObjectPronoun(s.token(2));
+}
+
+bool NameGivenTo(const State& s) {
+  return IsEntryOf(kGivingVerbForms, LowerCased(s.token(-2))) && IsGivenName(s) &&
+         s.token(1) == u" " && PronounBeforeDirectObject(s);
+}
+
+bool RecipientBeforeObject(const State& s, int back) {
+  if (s.SourceIndex + back - 2 < 1) return false;
+  const std::u16string& word = s.token(back);
+  return (RecipientPronoun(LowerCased(word)) || GivenNameWord(s, word)) &&
+         IsEntryOf(kGivingVerbForms, LowerCased(s.token(back - 2)));
 }
 
 namespace {

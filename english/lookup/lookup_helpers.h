@@ -20,6 +20,10 @@ struct PossessorStem {
 };
 PossessorStem IrregularPluralPossessor(std::u16string_view key);
 
+// A lower-case English verb whose base form itself ends in "ing" ("bring",
+// "sing"): no -ing form of another verb.
+bool VerbBaseEndsInIng(std::u16string_view word);
+
 // Finds an English word the dictionary lacks in that form through the
 // headword of its stem (-ing, -s, -es, -ies, -ves, -ed, -d), taking a reading
 // of the wanted class (":1", ":2", ":3", ":5") or one of class 8 or 9 before

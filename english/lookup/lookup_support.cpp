@@ -6,6 +6,10 @@
 
 namespace kelvor {
 
+bool VerbBaseEndsInIng(std::u16string_view word) {
+  return InWordList(u" bring sing ring sting swing cling fling wring spring string ", word);
+}
+
 PossessorStem IrregularPluralPossessor(std::u16string_view key) {
   if (EndsWith(key, u"children's")) return {5, u""};
   if (key == u"men's" || EndsWith(key, u"women's") || EndsWith(key, u"smen's")) return {4, u"an"};

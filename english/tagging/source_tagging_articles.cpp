@@ -3,6 +3,7 @@
 // an auxiliary, plural nouns in a row; then the readings that a Finnish modal
 // or auxiliary already in the output, a form of "be", a possessive or a
 // preposition call for.
+#include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -69,7 +70,8 @@ bool ModifierOrIngStem(Tagging& t) {
 }  // namespace
 
 // The word before the current one is a verb that takes a language as its
-// object ("speak", "learn", "understand" …) or "in"; after "and" or "or",
+// object ("speak", "learn", "understand" …) or "in", or an object pronoun
+// after such a verb; after "and" or "or",
 // the word before that is a language name after such a verb ("speaks
 // Finnish and Swedish").
 bool AfterLanguageVerb(const State& s) {
@@ -80,6 +82,10 @@ bool AfterLanguageVerb(const State& s) {
       u"translated use uses used in into from ";
   const std::u16string before = Lower(s.token(-2));
   if (InWordList(kLanguageVerbs, before)) return true;
+  // The one taught or written to stands between ("taught us Finnish").
+  if (s.SourceIndex > 4 && InWordList(u" me you us them him her ", before) &&
+      InWordList(kLanguageVerbs, Lower(s.token(-4))))
+    return true;
   return s.SourceIndex > 6 && InWordList(u" and or ", before) &&
          InWordList(s.LanguageNames, Lower(s.token(-4))) &&
          InWordList(kLanguageVerbs, Lower(s.token(-6)));
@@ -125,7 +131,12 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     return WordEnds(s, u"ing") && s.TargetIndex == 0 && s.SourceIndex > 2 &&
            InWordList(u" a an the ", LowerCased(s.token(-2)));
   });
-  if (!after_dropped_article &&
+  // Unlike 302, a verb whose base ends in "ing" ("Bring us coffee") opening
+  // the sentence is the imperative, not an -ing form ("Tuomassa meille").
+  const bool ing_base = Rule(s, kProc, 90066, [&] {
+    return s.TargetIndex == 0 && VerbBaseEndsInIng(Lower(s.TypedWord));
+  });
+  if (!after_dropped_article && !ing_base &&
       Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
       s.IngFormFlag = 1;

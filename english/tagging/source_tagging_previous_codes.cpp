@@ -219,6 +219,21 @@ bool PreviousCodeRules(Tagging& t) {
                                LowerCased(st.token(2)));
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+       // Differs from the capitalised-noun row below: a word opening the
+       // sentence before an object pronoun, or "Wait", "Listen", "Look"
+       // before their preposition, is the imperative ("Show me": "Näytä
+       // minulle", "Wait for me": "Odota minua"), not the noun ("show",
+       // "wait").
+       TypedRow(
+           t, 90065,
+           [](const State& st) {
+             const std::u16string next = Lower(st.token(2));
+             return st.TargetIndex == 0 && st.token(1) == u" " &&
+                    (InWordList(u" me us him them ", next) ||
+                     (InWordList(u" wait listen look ", LowerCased(st.token(0))) &&
+                      InWordList(u" for to at ", next)));
+           },
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 604, [](const State& st) { return BeginsWithCapital(st.TypedWord); }, kAsNoun,
            Finish::kLeave, Accept::kAny, 0) ||

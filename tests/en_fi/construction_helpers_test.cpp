@@ -113,6 +113,14 @@ TEST_F(Construction, ObjectTakesTheCaseOfItsVerb) {
       {{"I", "loved", "Amy"}, {"rakastin", "Amy"}, 5, "Amy", "Amyn"},
       {{"Open", "the", "door"}, {"avaa", "ovi"}, 5, "door", "ovi"},
       {{"I", "opened", "the", "door"}, {"avasin", "ovi"}, 7, "door", "oven"},
+      // The one given to joined to the verb: the object's case as right
+      // after the verb.
+      {{"Send", "him", "an", "email"}, {"lähetä hänelle", "sähköposti"}, 7, "email", "sähköposti"},
+      {{"I", "sent", "him", "an", "email"}, {"lähetin hänelle", "sähköposti"}, 9, "email", "sähköpostin"},
+      // The preposition that Finnish leaves out.
+      {{"we", "waited", "for", "the", "train"}, {"odotimme", "juna"}, 9, "train", "junaa"},
+      {{"he", "asked", "for", "the", "bill"}, {"hän pyysi", "lasku"}, 9, "bill", "laskun"},
+      {{"we", "asked", "for", "help"}, {"pyysimme", "apu"}, 7, "help", "apua"},
   };
   for (const Case& c : cases) {
     State& s = Fresh();
@@ -122,6 +130,64 @@ TEST_F(Construction, ObjectTakesTheCaseOfItsVerb) {
     s.TypedWord = FromUtf8(c.typed);
     EXPECT_TRUE(enfi::FinishAsObject(s)) << c.object;
     EXPECT_EQ(Utf8(s.slotAt(3)), c.object);
+  }
+}
+
+// The object of an infinitive after a negated modal is under the negation,
+// also where the slot of an English "not" stands emptied between them.
+TEST_F(Construction, ObjectUnderANegatedModal) {
+  struct Case {
+    std::initializer_list<std::string_view> target;
+    bool negated;
+  };
+  const Case cases[] = {
+      {{"en voi", "löytää", "hotelli"}, true},
+      {{"emme voisi", "", "löytää", "hotelli"}, true},
+      {{"minun ei pidä", "", "unohtaa", "lippu"}, true},
+      {{"en", "löytänyt", "hotelli"}, true},
+      {{"voin", "löytää", "hotelli"}, false},
+      {{"ja voi", "löytää", "hotelli"}, false},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    const int at = static_cast<int>(c.target.size()) * 2 - 1;
+    std::string codes;
+    for (int k = 1; k < at; k += 2) codes += "03";
+    SentenceBuilder(s).Source({"x", "y"}).Target(c.target).Codes(codes).At(at, 3);
+    EXPECT_EQ(ObjectOfNegatedVerb(s), c.negated) << Utf8(s.slotAt(1));
+  }
+}
+
+// A noun after its possessive determiner is a partial object after a
+// partitive verb, a verb such as "wait for", an ongoing action or a negation.
+TEST_F(Construction, PossessedNounAsAPartialObject) {
+  struct Case {
+    std::initializer_list<std::string_view> source;
+    std::initializer_list<std::string_view> target;
+    bool partial;
+    std::string_view codes = "";
+  };
+  const Case cases[] = {
+      {{"waited", "for", "my", "friend"}, {"odotin", "", "minun", "ystävä"}, true},
+      {{"we", "love", "our", "city"}, {"me", "rakastamme", "meidän", "kaupunki"}, true},
+      {{"she", "is", "reading", "her", "book"},
+       {"hän", "", "lukee", "hänen", "kirja"},
+       true,
+       "29880398"},
+      // An -ing form that is no progressive.
+      {{"end", "up", "associating", "your", "face"},
+       {"päätyä", "", "liittämässä", "sinun", "kasvot"},
+       false,
+       "03880398"},
+      {{"not", "find", "my", "key"}, {"en", "löytää", "minun", "avain"}, true},
+      {{"I", "found", "my", "key"}, {"minä", "löysin", "minun", "avain"}, false},
+      {{"asked", "for", "my", "bill"}, {"pyysin", "", "minun", "lasku"}, false},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    const int at = static_cast<int>(c.source.size()) * 2 - 1;
+    SentenceBuilder(s).Source(c.source).Target(c.target).Codes(c.codes).At(at);
+    EXPECT_EQ(PossessedObjectIsPartial(s, -2), c.partial) << Utf8(s.token(0));
   }
 }
 
@@ -193,6 +259,34 @@ TEST_F(Construction, PronounAfterToIsTheRecipient) {
     State& s = Fresh();
     SentenceBuilder(s).Source(c.source).At(c.at);
     EXPECT_EQ(PronounOfRecipient(s), c.recipient) << Utf8(s.token(0));
+  }
+}
+
+// An object pronoun or a given name between a verb of giving or telling
+// and what is given is the one given to; not "it", nor before "to", nor
+// "her" before its own noun; alone only after the verbs whose lone pronoun
+// is the one told or given to.
+TEST_F(Construction, PronounBetweenAVerbOfGivingAndItsObject) {
+  struct Case {
+    std::initializer_list<std::string_view> source;
+    bool given_to;
+    std::string_view after = " ";
+  };
+  const Case cases[] = {
+      {{"send", "him", "an", "email"}, true},
+      {{"bought", "us", "flowers"}, true},
+      {{"gave", "her", "the", "keys"}, true},
+      {{"bought", "her", "mother", "flowers"}, false},
+      {{"give", "it", "a", "try"}, false},
+      {{"give", "them", "to", "her"}, false},
+      {{"saw", "him", "the", "day"}, false},
+      {{"tell", "me"}, true, "!"},
+      {{"bring", "him"}, false, "."},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source(c.source).SourceAt(4, c.after).At(3);
+    EXPECT_EQ(PronounGivenTo(s), c.given_to) << Utf8(s.token(-2)) << " " << Utf8(s.token(0));
   }
 }
 
