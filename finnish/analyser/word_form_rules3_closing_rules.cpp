@@ -4,6 +4,7 @@
 // negative passive after a negation word, past-infinitive constructions and
 // clitics.
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/word_form_rules3.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -191,6 +192,19 @@ bool PossessiveCaseAndPluralRules(State& s) {
   if (Rule(s, kProc3, 524, [&] { return EndsIn(s.LookupKey, u" iisi iini "); }) &&
       TryCandidates(s, {.looks = {{3, u""}}})) {
     s.PendingWord = EndsWith(s.LookupKey, u"ni") ? u"to my" : u"to your";
+    return true;
+  }
+  // Departs from rule 527, which puts "most" before every adjective it finds through the stem of a genitive in -mman, the comparative's included ("isomman laukun": "the most big bag"): the degree reader tells the comparative ("bigger") from the superlative in -imman ("biggest").
+  if (Rule(s, kProc3, 90701, [&] {
+        if (!EndsIn(s.LookupKey, u" mman mm\u00e4n ")) return false;
+        Trial trial(s);
+        const std::u16string key = s.LookupKey;
+        if (AnalyseDegreeForm(s)) return true;
+        trial.Undo();
+        s.LookupKey = key;
+        return false;
+      })) {
+    s.setGenitive(0, 1);
     return true;
   }
   if (RunSuffixRules(s, kPastTensesAndSuperlatives, kProc3)) return true;
