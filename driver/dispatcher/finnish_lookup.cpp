@@ -33,15 +33,23 @@ bool DegreeReadingWanted(State& s) {
   const std::u16string before = Lower(s.token(-2));
   const bool after_genitive = EndsWith(before, u"n") && Len(before) > 3 && !IsEntryOf(kOllaForms, before);
   if (!compared && !after_genitive) return false;
-  // The word is in the dictionary under another reading than an adjective.
+  // A word the dictionary has keeps its reading ("hyvin": well, "pitkin":
+  // along) unless that is a noun. Before "kuin" or after "olla", only a word
+  // it has as a noun is read here, the others further on; a superlative in -in after
+  // a genitive is read here even where the dictionary lacks the word (the
+  // analyser read "kylmin" as the plural of "kylmä"); its other cases are
+  // the analyser's.
+  bool listed = false;
   bool listed_otherwise = false;
   TryCandidate(
       s, [&] { Lookup(s, 0, u""); },
       [&] {
-        listed_otherwise = s.FoundFlag > 0 && s.CurrentClass != kClassModifier;
+        listed = s.FoundFlag > 0;
+        listed_otherwise = listed && s.CurrentClass == kClassNoun;
         return false;
       });
-  if (!listed_otherwise) return false;
+  if (listed && !listed_otherwise) return false;
+  if (!listed_otherwise && (compared || !EndsWith(Lower(s.TypedWord), u"in"))) return false;
   const std::u16string key = s.LookupKey;
   Trial trial(s);
   s.LookupKey = Lower(s.TypedWord);
