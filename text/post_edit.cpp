@@ -340,6 +340,19 @@ void PostEditEnglishOutput(State& s) {
   EnglishRowsBeforePause().ApplyTo(out);
   s.PumpEvents();
   EnglishRowsAfterPause().ApplyTo(out);
+  const auto small_i_before_mark = [&] {
+    std::vector<size_t> found;
+    for (size_t at = out.find(u" i"); at != std::u16string::npos; at = out.find(u" i", at + 1)) {
+      if (at + 2 < out.size() && std::u16string_view(u".!?,;:").find(out[at + 2]) != std::u16string_view::npos) {
+        found.push_back(at + 1);
+      }
+    }
+    return found;
+  };
+  // Departs from the table, whose row capitalises the pronoun "i" only between blanks: before a closing mark it stayed small ("older than i.").
+  if (Rule(s, "PostEditEnglishOutput", 90701, [&] { return !small_i_before_mark().empty(); })) {
+    for (const size_t at : small_i_before_mark()) out[at] = u'I';
+  }
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");

@@ -18,6 +18,55 @@ namespace kelvor::dispatch {
 
 namespace {
 
+// The forms of "olla" after which an adjective is the predicate.
+constexpr std::u16string_view kOllaForms =
+    u" on oli ovat olivat olen olet olemme olette olin olit olimme olitte ole ollut olleet olisi ";
+
+// Whether a word the dictionary has under another reading than an adjective
+// is read as a comparative or superlative in a place that
+// asks for one: before "kuin" or after a form of "olla" any degree, after a
+// genitive a superlative. A reading that does not fit leaves no trace.
+bool DegreeReadingWanted(State& s) {
+  // Only while the word has no slot yet: a reading written already stays.
+  if (Len(s.CodeString) != s.TargetIndex || s.SourceIndex < 3 || Len(s.TypedWord) < 5) return false;
+  const bool compared = LowerIs(s.token(2), u"kuin") || IsEntryOf(kOllaForms, LowerCased(s.token(-2)));
+  const std::u16string before = Lower(s.token(-2));
+  const bool after_genitive = EndsWith(before, u"n") && Len(before) > 3 && !IsEntryOf(kOllaForms, before);
+  if (!compared && !after_genitive) return false;
+  // A word the dictionary has keeps its reading ("hyvin": well, "pitkin":
+  // along) unless that is a noun. Before "kuin" or after "olla", only a word
+  // it has as a noun is read here, the others further on; a superlative in -in after
+  // a genitive is read here even where the dictionary lacks the word (the
+  // analyser read "kylmin" as the plural of "kylmä"); its other cases are
+  // the analyser's.
+  bool listed = false;
+  bool listed_otherwise = false;
+  TryCandidate(
+      s, [&] { Lookup(s, 0, u""); },
+      [&] {
+        listed = s.FoundFlag > 0;
+        listed_otherwise = listed && s.CurrentClass == kClassNoun;
+        return false;
+      });
+  if (listed && !listed_otherwise) return false;
+  if (!listed_otherwise && (compared || !EndsWith(Lower(s.TypedWord), u"in"))) return false;
+  const std::u16string key = s.LookupKey;
+  Trial trial(s);
+  s.LookupKey = Lower(s.TypedWord);
+  s.FoundFlag = 0;
+  const int at = s.TargetIndex;
+  // One slot written for the word, or the reading is not taken.
+  if (AnalyseDegreeForm(s) && s.TargetIndex == at + 1) {
+    const std::u16string english = Lower(s.slot(0));
+    const bool superlative = EndsWith(english, u"est") || StartsWith(english, u"most ");
+    if (compared || superlative) return true;
+  }
+  trial.Undo();
+  s.LookupKey = key;
+  return false;
+}
+
+
 constexpr const char* kProc = "PreprocessWordFinnishLookup";
 
 bool IsVerb(const State& s) { return s.CurrentClass == kClassVerb; }
@@ -682,6 +731,8 @@ Finish FirstFinnishAttempt(State& s) {
     ConjugateEnglishVerb(s);
     return Finish::kGoOn;
   }
+  // Added: where the sentence asks for a degree, before "kuin" or after a form of "olla", or for a superlative after a genitive, a comparative or superlative of a dictionary adjective is read as that degree before the lookup's other reading of the word ("on vanhempi kuin": parent, "kaupungin vanhin kirkko": elder).
+  if (Rule(s, kProc, 90701, [&] { return DegreeReadingWanted(s); })) return Finish::kLeave;
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(
           s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {

@@ -14,6 +14,10 @@ namespace {
 constexpr const char* kProc = kHeadProc;
 constexpr char16_t kDegreeWords[] =
     u" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
+// The accusatives of a stretch of time that "koko" spans ("koko päivän": all day).
+constexpr std::u16string_view kAccusativesOfTime =
+    u" p\u00e4iv\u00e4n illan y\u00f6n aamun aamup\u00e4iv\u00e4n iltap\u00e4iv\u00e4n viikon viikonlopun kuukauden vuoden "
+    u"kes\u00e4n talven kev\u00e4\u00e4n syksyn ";
 // The mark of a slot in which a title was joined with the name after it.
 constexpr std::u16string_view kMarkTitledName = u"zz";
 
@@ -54,6 +58,13 @@ bool DegreeWordRules(State& s) {
     SetCodeRel(s, -2, u"01");
     s.setGenitive(-2, 1);
   }
+  // Added: a stretch of time in the accusative after "koko" ("koko viikon", "koko illan") makes it "all", where after a noun the lookup, or the second link, had made it the noun "size" ("kotona koko viikonlopun": "home size weekend").
+  if (Rule(s, kProc, 90066, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.slot(-2) == u"size" && LowerIs(s.token(-2), u"koko") &&
+               IsEntryOf(kAccusativesOfTime, LowerCased(s.TypedWord));
+      }))
+    s.setSlot(-2, u"all");
   // Departs from the join below: an essive after "viime", "ensi", "tänä" or "samana" is a time ("viime kesänä": last summer), without the essive's "as" that the join put before the phrase ("as last summer"), as "viime talvena" reads.
   if (Rule(s, kProc, 90044, [&] {
         return s.PendingWord == u"as" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&

@@ -179,6 +179,14 @@ std::u16string WithFor(std::u16string_view slot, bool add) {
 }  // namespace
 
 bool MeansAndDurationRules(State& s) {
+  // Added: "kello" and an hour read together as one phrase ("kello kuusi": six o'clock) is the time at which something happens, "at six o'clock"; left a noun, the links made it the verb's object ("Train leaves the six o'clock").
+  if (Rule(s, kProc, 90065, [&] {
+        return IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u" o'clock") &&
+               !StartsWith(LowerCased(Cur(s)), u"at ") && LowerIs(s.token(-2), u"kello");
+      })) {
+    SetCur(s, u"at " + LowerFirst(Cur(s)));
+    s.CurrentClass = kClassPhrase;
+  }
   // Guards read before the rules: a word out of range there is none.
   const bool owner_or_modifier_before =
       InRange([&] { return s.mark(-2) == kMarkGenitive || EndingInList(u" lla llä ", s.token(-2), 3); });

@@ -54,6 +54,15 @@ bool CoordinationAndAgreementRules(State& s) {
                s.token(1) == u" " && NumericValue(s.token(2)) == 0 && NotLowerStart(s.token(2));
       }))
     s.CurrentClass = kClassPhrase;
+  // Departs from the next rule where the capitalised word before a superlative is its genitive, the owner of the phrase ("Suomen suurin kaupunki"): the owner keeps "'s" when it is absorbed, where it lost its genitive ("Finland biggest city").
+  if (Rule(s, kProc, 90065, [&] {
+        const std::u16string& degree = Cur(s);
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
+               s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2)) &&
+               !Contains(s.slot(-2), u" ") && !EndsWith(s.slot(-2), u"'s") &&
+               (EndsWith(degree, u"est") || StartsWith(degree, u"most ") || degree == u"worst");
+      }))
+    s.setSlot(-2, s.slot(-2) + u"'s");
   if (Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotLowerStart(s.slot(-2));

@@ -4,6 +4,7 @@
 // negative passive after a negation word, past-infinitive constructions and
 // clitics.
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/word_form_rules3.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -173,7 +174,23 @@ constexpr SuffixRule kCliticsAndPossessives[] = {
 };
 
 // Rules 501 to 533.
+// The comparative and superlative endings in a local case, after -mm-.
+constexpr std::u16string_view kDegreeLocalCases =
+    u" mmassa mm\u00e4ss\u00e4 mmasta mm\u00e4st\u00e4 mmalla mm\u00e4ll\u00e4 mmalta mm\u00e4lt\u00e4 mmalle mm\u00e4lle ";
+
+// The word read through the degree reader; a miss leaves no trace.
+bool ReadAsDegree(State& s) {
+  Trial trial(s);
+  const std::u16string key = s.LookupKey;
+  if (AnalyseDegreeForm(s)) return true;
+  trial.Undo();
+  s.LookupKey = key;
+  return false;
+}
+
 bool PossessiveCaseAndPluralRules(State& s) {
+  // Departs from the local-case rules after it (the allative of this batch, the third infinitive of the last one) for a comparative or superlative in a local case ("isommassa talossa", "nuoremmalle veljelle"): the degree reader gives the degree and the case's preposition, where those rules read a verb ("hungering") or a name in the stem ("Emma").
+  if (Rule(s, kProc3, 90702, [&] { return EndsIn(s.LookupKey, kDegreeLocalCases) && ReadAsDegree(s); })) return true;
   if (RunSuffixRules(s, kPersonAndPossessiveEndings, kProc3)) return true;
   if (Rule(s, kProc3, 506,
            [&] { return EndsInVat(s) && s.TargetIndex > 2 && TrimView(s.slot(-1)) == u","; }) &&
@@ -191,6 +208,11 @@ bool PossessiveCaseAndPluralRules(State& s) {
   if (Rule(s, kProc3, 524, [&] { return EndsIn(s.LookupKey, u" iisi iini "); }) &&
       TryCandidates(s, {.looks = {{3, u""}}})) {
     s.PendingWord = EndsWith(s.LookupKey, u"ni") ? u"to my" : u"to your";
+    return true;
+  }
+  // Departs from rule 527, which puts "most" before every adjective it finds through the stem of a genitive in -mman, the comparative's included ("isomman laukun": "the most big bag"): the degree reader tells the comparative ("bigger") from the superlative in -imman ("biggest").
+  if (Rule(s, kProc3, 90701, [&] { return EndsIn(s.LookupKey, u" mman mm\u00e4n ") && ReadAsDegree(s); })) {
+    s.setGenitive(0, 1);
     return true;
   }
   if (RunSuffixRules(s, kPastTensesAndSuperlatives, kProc3)) return true;

@@ -117,6 +117,15 @@ void AnalyseFinnishUnknownWord(State& s) {
   w.saved_word = s.LookupKey;
   unknown::Look(s);
   if (Rule(s, kUnknownWordProc, 106, [&] { return unknown::Found(s); })) return;
+  // Added: a lower-case comparative or superlative of a dictionary adjective is read as that degree before the compound splitter takes it apart ("nuorempi" split as nuor + empi gave "young hesitate").
+  if (Rule(s, kUnknownWordProc, 90065, [&] {
+        if (!unknown::CommonWord(s) || EndsWith(w.saved_word, u"sti")) return false;
+        s.LookupKey = w.saved_word;
+        if (AnalyseDegreeForm(s)) return true;
+        s.LookupKey = w.saved_word;
+        return false;
+      }))
+    return;
   s.CompoundInProgress = true;
   if (Rule(s, kUnknownWordProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
 

@@ -3,6 +3,7 @@
 // English ("more", "to be", "must", "should be", an -ing form, plural,
 // genitive, "to").
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/stem_candidates.h"
@@ -59,6 +60,20 @@ void IngModifier(State& s) {
 bool ComparativeStem(State& s) {
   if (!Rule(s, kProc, 101, [&] { return KeyEndsIn(s, u" mman mmän mmat mmät mmin ", 4); })) {
     return false;
+  }
+  // Departs from the cuts below for a superlative in -imma- ("halvimmat", "suurimmat"): the degree reader gives the superlative ("cheapest"), where the cuts found a noun in the stem ("halva": more halvas) or "more" + the adjective.
+  const bool plural = KeyEndsIn(s, u" mmat mm\u00e4t ", 4);
+  if (Rule(s, kProc, 90701, [&] {
+        const std::u16string key = s.LookupKey;
+        if (!EndsWith(Left(Lower(key), Len(key) - 4), u"i")) return false;
+        Trial trial(s);
+        if (AnalyseDegreeForm(s) && EndsWith(Lower(s.slot(0)), u"est")) return true;
+        trial.Undo();
+        s.LookupKey = key;
+        return false;
+      })) {
+    if (plural) s.PluralFlag = 1;
+    return true;
   }
   if (TryFirst(s, {Cut(3, u"pi"), Cut(5, u"empi"), Cut(5, u"ampi"), Cut(4, u"n"), Cut(4, u""),
                    Cut(4, u"a")})) {

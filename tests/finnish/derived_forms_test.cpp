@@ -28,6 +28,8 @@ TEST_F(DerivedForm, FormsAndWhatTheyAddInEnglish) {
       {"isommat", "bigger", "", 5, 1, 0},
       {"isompi", "big", "more", 5, 0, 0},
       {"isommaksi", "big", "to be more", 5, 0, 0},
+      // The superlative in -immat: the superlative, plural, no "more".
+      {"isoimmat", "biggest", "", 5, 1, 0},
       // -va participles as modifiers and their illative.
       {"laulava", "singing", "", 5, 0, 0},
       {"laulavaan", "singing", "to", 5, 0, 0},
@@ -51,12 +53,12 @@ TEST_F(DerivedForm, FormsAndWhatTheyAddInEnglish) {
 }
 
 TEST_F(DerivedForm, ComparativeFoundOnlyThroughTheNounTableGetsMore) {
-  // "isoimmat" has no comparative in the dictionary; the noun table takes
-  // "isoi" back to "iso".
+  // "taloimmat" has no comparative in the dictionary and is no degree of an
+  // adjective; the noun table takes "taloi" back to "talo".
   s_.NounSuffixTables[5] = u"/oi#o/";
-  Word("isoimmat");
+  Word("taloimmat");
   AnalyseDerivedForm(s_);
-  EXPECT_EQ(s_.slotAt(3), u"more big");
+  EXPECT_EQ(s_.slotAt(3), u"more house");
   EXPECT_EQ(s_.PluralFlag, 0);
 }
 
