@@ -96,6 +96,11 @@ std::vector<std::u16string> NominativeShapes(const std::u16string& genitive) {
   }
   if (EndsWith(stem, u"ma") || EndsWith(stem, u"m\u00E4")) cut(2, u"n");
   if (last == u'e' && !doubled) cut(1, u"i");
+  // A noun in -si keeps its t or d before the endings ("käden" käsi, "veden"
+  // vesi, "kynnen" kynsi; "käte-", "vete-" before a possessive suffix).
+  if (n > 3 && (EndsWith(stem, u"te") || EndsWith(stem, u"de") || EndsWith(stem, u"nne"))) {
+    cut(EndsWith(stem, u"nne") ? 3 : 2, EndsWith(stem, u"nne") ? u"nsi" : u"si");
+  }
   // A loanword ending in a consonant takes -in ("lookin" look).
   if (last == u'i' && !doubled && n > 3 && !IsFinnishVowel(stem[n - 2])) cut(1, u"");
   return out;
@@ -399,6 +404,37 @@ bool VerbOfPastStem(State& s, const std::u16string& stem, const KeyText& table,
   return false;
 }
 
+// The verb in -aa or -ää whose generated past is the stem of a past person
+// form in -oi/-öi, in either grade ("laitoi" laittoi laittaa, "autoi" auttoi
+// auttaa, "saatoi" saattoi saattaa): the table's records cannot tell these
+// from the pasts in -i of the same ending ("otti" ottaa), which the paradigm
+// generator's own rules set apart, so the verb is kept only when the
+// generator gives it that past.
+bool VerbOfGeneratedPast(State& s, const std::u16string& stem,
+                         const std::function<bool()>& wanted = {}) {
+  std::vector<std::u16string> pasts = Graded(stem);
+  pasts.insert(pasts.begin(), stem);
+  for (const std::u16string& past : pasts) {
+    const long n = Len(past);
+    if (n < 5 || past[n - 1] != u'i' || (past[n - 2] != u'o' && past[n - 2] != u'\u00F6')) continue;
+    const std::u16string infinitive =
+        Left(past, n - 2) + (past[n - 2] == u'o' ? u"aa" : u"\u00E4\u00E4");
+    Trial trial(s);
+    if (!LookUpAs(s, infinitive, kClassVerb)) continue;
+    const int cut_count = s.CutCount;
+    const auto endings = s.ParadigmEndings;
+    std::u16string copy = infinitive;
+    BuildFinnishParadigm(s, kParadigmVerb, copy);
+    const std::u16string generated =
+        Lower(Left(copy, Len(copy) - s.CutCount)) + Lower(s.ParadigmEndings[2]);
+    s.CutCount = cut_count;
+    s.ParadigmEndings = endings;
+    if (generated == past && (!wanted || wanted())) return true;
+    trial.Undo();
+  }
+  return false;
+}
+
 }  // namespace
 
 bool FindVerbOfPresentStem(State& s) {
@@ -434,6 +470,12 @@ bool VerbOfPastForm(State& s, const std::u16string& word,
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     if (!EndsWith(stem, u"i")) continue;
     if (Rule(s, kFiniteProc, 1, [&] { return VerbOfPastStem(s, stem, table); })) {
+      s.VerbForm = 1;
+      PersonOf(s, ending);
+      return true;
+    }
+    // Added: a past in -oi/-öi that no record of the verb table gives but the paradigm generator's rules do ("laitoin": laittaa, which was read as a noun).
+    if (Rule(s, kFiniteProc, 90501, [&] { return VerbOfGeneratedPast(s, stem); })) {
       s.VerbForm = 1;
       PersonOf(s, ending);
       return true;
@@ -793,7 +835,18 @@ bool FindWordOfInflectedForm(State& s) {
     const bool lengthened = suffix.size() == 2 && suffix[1] == u'n';
     if (lengthened && rest.back() != suffix[0]) continue;
     const bool read = ReadInflected(s, rest, true);
-    if (Rule(s, kInflectedProc, 4, [&] { return read; })) return true;
+    if (Rule(s, kInflectedProc, 4, [&] { return read; })) {
+      const std::u16string_view owner = suffix == u"ni"    ? u"my"
+                                        : suffix == u"mme" ? u"our"
+                                        : suffix == u"si" || suffix == u"nne" ? u"your"
+                                                                             : u"";
+      // Added: a first or second person's suffix names the owner ("kätesi": your hand, "vedessämme": in our water), which was dropped.
+      if (Rule(s, kInflectedProc, 90501, [&] { return !owner.empty(); })) {
+        s.PendingWord = s.PendingWord.empty() ? std::u16string(owner)
+                                              : s.PendingWord + u" " + std::u16string(owner);
+      }
+      return true;
+    }
   }
   return false;
 }
