@@ -292,7 +292,18 @@ bool PastInfinitive(State& s, std::u16string& batch_key) {
   batch_key = s.LookupKey;
   s.LookupKey = key;
   LookUpWord(s, 2, u"");
-  if (s.FoundFlag > 0) return true;
+  if (s.FoundFlag > 0) {
+    const std::u16string owner = EndsIn(batch_key, u" eeni eeni ")     ? u"my"
+                                 : EndsIn(batch_key, u" eemme eemme ") ? u"our"
+                                 : EndsIn(batch_key, u" eesi eesi ")   ? u"your"
+                                 : EndsIn(batch_key, u" eensa eensä ") ? s.TrackedPossessive
+                                                                       : u"";
+    // Added: a noun in -ne whose genitive the rewrite made of its possessive form keeps the owner the suffix names ("huoneeni": my room, "koneemme": our machine), which the lookup dropped.
+    if (Rule(s, kProc3, 90501, [&] { return !owner.empty() && s.CurrentClass < kClassVerb; })) {
+      s.PendingWord = owner;
+    }
+    return true;
+  }
   if (TryCandidates(s, {.looks = {{6, u"a"}, {6, u"da"}, {7, u"da"}, {6, u"ta"}, {5, u"aa"}},
                         .guard = G::kVerb,
                         .conjugate = 2,
