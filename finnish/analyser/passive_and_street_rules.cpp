@@ -9,6 +9,7 @@
 #include "state/rule.h"
 #include "state/trial.h"
 #include "wordforms/english/word_forms.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::analyser {
 
@@ -79,6 +80,27 @@ constexpr SuffixRule kPluralsAndImperatives[] = {
     {.rule = 609, .list = u" oja öjä ", .looks = {{3, u"a"}}, .flags = kPlural},
     {.rule = 610, .list = u" eet ", .looks = {{2, u""}}, .flags = kPlural},
 };
+
+// Added: a -joita word that is no form of the -ja noun the plural rule reads it as is the verb's present stem, the imperative ("Kirjoita": write, which was read as "books").
+constexpr SuffixRule kImperativeNotPlural[] = {
+    {.rule = 90501, .list = u" joita j\u00F6it\u00E4 ", .looks = {{1, u"taa"}}, .guard = G::kVerb},
+};
+
+// True when the noun that the plural rule for -joita would read the key as
+// does not have the key as its partitive plural ("kirjoita" is no form of
+// kirja, whose plural is "kirjoja").
+bool JoitaIsNoPluralOfNoun(State& s) {
+  const std::u16string key = Lower(s.LookupKey);
+  if (!EndsIn(key, u" joita j\u00F6it\u00E4 ") || Len(key) < 6) return false;
+  std::u16string noun = Left(key, Len(key) - 4) + (EndsWith(key, u"\u00E4") ? u"\u00E4" : u"a");
+  const int cut_count = s.CutCount;
+  const auto endings = s.ParadigmEndings;
+  BuildFinnishParadigm(s, kParadigmNoun, noun);
+  const std::u16string plural = Lower(Left(noun, Len(noun) - s.CutCount)) + Lower(s.ParadigmEndings[4]);
+  s.CutCount = cut_count;
+  s.ParadigmEndings = endings;
+  return plural != key;
+}
 
 constexpr SuffixRule kParticiplesAndDerivations[] = {
     {.rule = 701,
@@ -282,6 +304,7 @@ bool StreetRiverAndTemporalRules(State& s, Batch& b) {
     WriteStreet(s, 7, 0, u"on");
     return true;
   }
+  if (JoitaIsNoPluralOfNoun(s) && RunSuffixRules(s, kImperativeNotPlural)) return true;
   if (RunSuffixRules(s, kPluralsAndImperatives)) return true;
   // A negated passive after a negation word: "ei kirjoiteta" is "is not
   // written"; a form not found is read as the affirmative passive by the rest
