@@ -118,12 +118,13 @@ bool ComparativeRules(State& s) {
     FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
     return true;
   }
-  // Departs from rule 1410, which asks the dictionary headword to be the comparative: a comparative the degree reader gave (its headword the adjective, "nopea") after a word or pronoun in the partitive heads the "than" phrase too ("bussia nopeampi": faster than a bus, "minua isompi": bigger than me), where the words stayed in the Finnish order ("a bus faster").
+  // Departs from rule 1410, which asks the dictionary headword to be the comparative: a comparative the degree reader gave (its headword the adjective, "nopea") after a word or pronoun in the partitive heads the "than" phrase too ("bussia nopeampi": faster than a bus, "minua isompi": bigger than me), where the words stayed in the Finnish order ("a bus faster"); "mitä"/"sitä" before it are the "the ... the" of a correlative.
   if (Rule(s, kProc, 90067, [&] {
         const std::u16string before = Lower(s.token(-2));
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05") || CodesEnd(s, u"99")) && s.CurrentClass == kClassModifier &&
                !EndsWith(s.Headword, u"mpi") && EndsWith(Lower(s.TypedWord), u"mpi") &&
-               LooksPartitive(before) && s.mark(-2) == kNoMark;
+               LooksPartitive(before) && before != u"sit\u00e4" && before != u"mit\u00e4" &&
+               s.mark(-2) == kNoMark;
       })) {
     FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
     return true;
