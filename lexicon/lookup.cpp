@@ -1,4 +1,5 @@
 #include "lexicon/lookup.h"
+#include "lexicon/adjective_reading.h"
 
 #include <algorithm>
 #include <optional>
@@ -177,6 +178,18 @@ bool TypedInLowerCase(const State& s) {
   return !token.empty() && IsLetter(token[0]) && !BeginsWithCapital(token);
 }
 
+thread_local bool adjective_reading_wanted = false;
+
+}  // namespace
+
+AdjectiveReadingScope::AdjectiveReadingScope() : before_(adjective_reading_wanted) {
+  adjective_reading_wanted = true;
+}
+AdjectiveReadingScope::~AdjectiveReadingScope() { adjective_reading_wanted = before_; }
+bool AdjectiveReadingWanted() { return adjective_reading_wanted; }
+
+namespace {
+
 // The reading choice of a main-dictionary hit with EntryReadings set.
 void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   std::u16string& er = s.EntryReadings;
@@ -204,6 +217,10 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   // Takes the noun reading, not the name reading the entry gives first, of a Finnish word typed in lower case: "ruotsia" is the language, Swedish, and only "Ruotsi" the country.
   if (Rule(s, kProc, 90701, [&] { return TypedInLowerCase(s) && s.WantedClass == u":2" && Contains(er, u":1"); })) {
     s.WantedClass = u":1";
+  }
+  // Departs from the choice by the word's place (a noun at the end of the sentence, after a noun, before a mark) for the adjective the degree reader guesses from a comparative or superlative: that place is the degree's, and an entry that gives its adjective reading first keeps it ("Se on nuorempi.": nuori, not the noun "youth").
+  if (Rule(s, kProc, 90702, [&] { return AdjectiveReadingWanted() && FirstReadingClass(er) == u":5"; })) {
+    s.WantedClass = u":5";
   }
 
   if (s.EnglishSource() && ending.empty() && strip_count == 0 && CodesEnd(s, u"90")) {

@@ -22,34 +22,53 @@ namespace {
 constexpr std::u16string_view kOllaForms =
     u" on oli ovat olivat olen olet olemme olette olin olit olimme olitte ole ollut olleet olisi ";
 
+// The personal and demonstrative pronouns in the partitive.
+constexpr std::u16string_view kPartitivePronouns =
+    u" minua sinua h\u00e4nt\u00e4 meit\u00e4 teit\u00e4 heit\u00e4 sit\u00e4 t\u00e4t\u00e4 tuota niit\u00e4 ";
+
 // Whether a word the dictionary has under another reading than an adjective
-// is read as a comparative or superlative in a place that
-// asks for one: before "kuin" or after a form of "olla" any degree, after a
-// genitive a superlative. A reading that does not fit leaves no trace.
+// is read as a comparative or superlative in a place that asks for one:
+// before "kuin", after a form of "olla" or after a pronoun in the partitive
+// any degree, after a genitive a superlative. A superlative in -in that the
+// lookup reads as a plural form of its own adjective is that superlative
+// anywhere ("Isoin huone": the biggest room, not "big"). A reading that does
+// not fit leaves no trace.
 bool DegreeReadingWanted(State& s) {
   // Only while the word has no slot yet: a reading written already stays.
-  if (Len(s.CodeString) != s.TargetIndex || s.SourceIndex < 3 || Len(s.TypedWord) < 5) return false;
-  const bool compared = LowerIs(s.token(2), u"kuin") || IsEntryOf(kOllaForms, LowerCased(s.token(-2)));
-  const std::u16string before = Lower(s.token(-2));
+  if (Len(s.CodeString) != s.TargetIndex || Len(s.TypedWord) < 5) return false;
+  const bool inside = s.SourceIndex >= 3;
+  // A pronoun in the partitive before it is what the degree is measured against ("minua vanhempi": older than me).
+  const bool compared = inside && (LowerIs(s.token(2), u"kuin") || IsEntryOf(kOllaForms, LowerCased(s.token(-2))) ||
+                                   IsEntryOf(kPartitivePronouns, LowerCased(s.token(-2))));
+  const std::u16string before = inside ? Lower(s.token(-2)) : u"";
   const bool after_genitive = EndsWith(before, u"n") && Len(before) > 3 && !IsEntryOf(kOllaForms, before);
-  if (!compared && !after_genitive) return false;
+  const bool ends_in_in = EndsWith(Lower(s.TypedWord), u"in");
+  if (!compared && !after_genitive && !ends_in_in) return false;
   // A word the dictionary has keeps its reading ("hyvin": well, "pitkin":
-  // along) unless that is a noun. Before "kuin" or after "olla", only a word
-  // it has as a noun is read here, the others further on; a superlative in -in after
-  // a genitive is read here even where the dictionary lacks the word (the
-  // analyser read "kylmin" as the plural of "kylmä"); its other cases are
-  // the analyser's.
+  // along) unless that is a noun or a form of the adjective itself. Before
+  // "kuin" or after "olla", only a word it has as a noun is read here, the
+  // others further on; a superlative in -in after a genitive is read here
+  // even where the dictionary lacks the word (the analyser read "kylmin" as
+  // the plural of "kylmä"); its other cases are the analyser's.
   bool listed = false;
   bool listed_otherwise = false;
+  std::u16string listed_adjective;
   TryCandidate(
       s, [&] { Lookup(s, 0, u""); },
       [&] {
         listed = s.FoundFlag > 0;
         listed_otherwise = listed && s.CurrentClass == kClassNoun;
+        // Not where the word is the genitive of that reading ("miljardin").
+        if (listed && s.CurrentClass == kClassModifier && ends_in_in && !LowerIs(s.TypedWord, s.Headword) &&
+            !LowerIs(GeneratedGenitive(s, Lower(s.Headword)), Lower(s.TypedWord))) {
+          listed_adjective = Lower(s.Headword);
+        }
         return false;
       });
-  if (listed && !listed_otherwise) return false;
-  if (!listed_otherwise && (compared || !EndsWith(Lower(s.TypedWord), u"in"))) return false;
+  const bool own_adjective = !listed_adjective.empty();
+  if (!compared && !after_genitive && !own_adjective) return false;
+  if (listed && !listed_otherwise && !own_adjective) return false;
+  if (!listed_otherwise && !own_adjective && (compared || !ends_in_in)) return false;
   const std::u16string key = s.LookupKey;
   Trial trial(s);
   s.LookupKey = Lower(s.TypedWord);
@@ -59,7 +78,8 @@ bool DegreeReadingWanted(State& s) {
   if (AnalyseDegreeForm(s) && s.TargetIndex == at + 1) {
     const std::u16string english = Lower(s.slot(0));
     const bool superlative = EndsWith(english, u"est") || StartsWith(english, u"most ");
-    if (compared || superlative) return true;
+    if (own_adjective && superlative && Lower(s.Headword) == listed_adjective) return true;
+    if (!own_adjective && (compared || superlative)) return true;
   }
   trial.Undo();
   s.LookupKey = key;
@@ -731,7 +751,7 @@ Finish FirstFinnishAttempt(State& s) {
     ConjugateEnglishVerb(s);
     return Finish::kGoOn;
   }
-  // Added: where the sentence asks for a degree, before "kuin" or after a form of "olla", or for a superlative after a genitive, a comparative or superlative of a dictionary adjective is read as that degree before the lookup's other reading of the word ("on vanhempi kuin": parent, "kaupungin vanhin kirkko": elder).
+  // Added: where the sentence asks for a degree, before "kuin" or after a form of "olla", or for a superlative after a genitive, a comparative or superlative of a dictionary adjective is read as that degree before the lookup's other reading of the word ("on vanhempi kuin": parent, "kaupungin vanhin kirkko": elder); so is a superlative in -in the lookup takes for a plural form of the same adjective ("Isoin huone": big).
   if (Rule(s, kProc, 90701, [&] { return DegreeReadingWanted(s); })) return Finish::kLeave;
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(

@@ -14,6 +14,18 @@ namespace {
 
 constexpr const char* kProc = kHeadProc;
 
+// Whether a word ends as a partitive in -a/-ä and in none of the local
+// cases or the essive that end in the same vowel ("bussia", "minua"; not
+// "vuonna", "talossa", "kadulla").
+bool LooksPartitive(const std::u16string& word) {
+  if (!EndsWith(word, u"a") && !EndsWith(word, u"\u00e4")) return false;
+  for (std::u16string_view ending : {u"na", u"n\u00e4", u"ssa", u"ss\u00e4", u"lla", u"ll\u00e4", u"sta",
+                                     u"st\u00e4", u"lta", u"lt\u00e4"}) {
+    if (EndsWith(word, ending)) return false;
+  }
+  return true;
+}
+
 // Word rewrites before a verb or a noun; true when a rule stopped.
 bool RewriteRules(State& s) {
   if (Rule(s, kProc, 1401, [&] {
@@ -103,6 +115,17 @@ bool ComparativeRules(State& s) {
                EndsWith(s.Headword, u"mpi") && s.mark(-2) == kNoMark;
       })) {
     // "older than me".
+    FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
+    return true;
+  }
+  // Departs from rule 1410, which asks the dictionary headword to be the comparative: a comparative the degree reader gave (its headword the adjective, "nopea") after a word or pronoun in the partitive heads the "than" phrase too ("bussia nopeampi": faster than a bus, "minua isompi": bigger than me), where the words stayed in the Finnish order ("a bus faster"); "mitä"/"sitä" before it are the "the ... the" of a correlative.
+  if (Rule(s, kProc, 90067, [&] {
+        const std::u16string before = Lower(s.token(-2));
+        return (CodesEnd(s, u"01") || CodesEnd(s, u"05") || CodesEnd(s, u"99")) && s.CurrentClass == kClassModifier &&
+               !EndsWith(s.Headword, u"mpi") && EndsWith(Lower(s.TypedWord), u"mpi") &&
+               LooksPartitive(before) && before != u"sit\u00e4" && before != u"mit\u00e4" &&
+               s.mark(-2) == kNoMark;
+      })) {
     FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
     return true;
   }

@@ -16,6 +16,7 @@
 #include "core/ustr.h"
 #include "core/word_list.h"
 #include "finnish/analyser/base_form_finders.h"
+#include "lexicon/adjective_reading.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -36,6 +37,8 @@ constexpr const char* kCaseStemProc = "FindWordOfCaseStem";
 bool LookUpAs(State& s, const std::u16string& candidate, int word_class) {
   Trial trial(s);
   s.LookupKey = candidate;
+  std::optional<AdjectiveReadingScope> adjective;
+  if (word_class == kClassModifier) adjective.emplace();
   if (LookUpUnlessRefused(s, [&] { return s.CurrentClass != word_class; })) return true;
   trial.Undo();
   return false;
@@ -219,6 +222,18 @@ bool SuperlativeStem(State& s, const std::u16string& stem) {
     if (AdjectiveOfGenitive(s, genitive)) return true;
   }
   if (EndsWith(stem, u"e")) return AdjectiveOfGenitive(s, Left(stem, Len(stem) - 1) + u"iin");
+  // An adjective in -si keeps its -s- in the superlative, where its genitive
+  // has -d- ("uusin", "uusimmat": uusi, uuden).
+  if (EndsWith(stem, u"s")) {
+    const std::u16string adjective = stem + u"i";
+    Trial trial(s);
+    if (LookUpAs(s, adjective, kClassModifier) && !Contains(s.slot(0), u" ") &&
+        LowerIs(GeneratedGenitive(s, adjective), Left(stem, Len(stem) - 1) + u"den")) {
+      s.PendingWord.clear();
+      return true;
+    }
+    trial.Undo();
+  }
   return false;
 }
 
