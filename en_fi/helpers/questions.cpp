@@ -146,6 +146,17 @@ Finish BuildDoQuestion(State& s) {
   }
   // A third person singular subject ("Does he live here?") stays after the
   // verb, which takes its present form ("Asuuko hän täällä?").
+  // Added: a noun subject the cascade left in the nominative (code "01")
+  // takes the third person of its number, as "hän" and "he" do
+  // ("Pysähtyykö juna", "Nukkuivatko lapset"); no person ending gave a bare
+  // stem ("Pysähdykö").
+  if (found == nullptr && Rule(s, kDoQuestionProc, 90201, [&] {
+        return GetCodeAt(s, 3) == u"01" && !subject.empty();
+      })) {
+    const std::u16string_view pronoun = GetMarkAt(s, 3) == kMarkPlural ? u"he" : u"hän";
+    for (const QuestionSubject& row : kQuestionSubjects)
+      if (!row.english && row.subject == pronoun) found = &row;
+  }
   const bool third_singular = found != nullptr && found->person == QuestionPerson::kNone;
   if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
   const bool emptied = found != nullptr && !third_singular;
