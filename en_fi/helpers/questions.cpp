@@ -167,6 +167,14 @@ Finish BuildDoQuestion(State& s) {
     s.setSlotAt(t, stem + PastWithEnding(s, person));
     person.clear();
   }
+  // Unlike the present stem and the person ending ("tiedävätkö"), the
+  // present takes the grade of its person, strong before "vat"
+  // ("tietävätkö", "pitävätkö"), as in a statement; the weak stem before
+  // "vat" is no Finnish form.
+  if (Rule(s, kDoQuestionProc, 90202, [&] { return s.VerbForm == 0 && !person.empty(); })) {
+    s.setSlotAt(t, stem + PresentWithEnding(s, person));
+    person.clear();
+  }
   if (emptied) s.setSlotAt(3, u"");
   // The verb takes the place of "do"; the word ends there, in slot 1, and a
   // subject that went into the verb's ending leaves its slot absorbed.
