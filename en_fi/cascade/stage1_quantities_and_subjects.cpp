@@ -20,10 +20,14 @@ constexpr char16_t kQuestionWordsBeforeDo[] = u" kuinka mitä missä milloin mik
 
 // The codes are the question word's, the absorbed auxiliary's and those of
 // any absorbed words before the subject noun ("sinun veljesi"), and the
-// noun's: "878801", "87888801".
+// noun's: "878801", "87888801". A demonstrative subject ("tämä", "tuo")
+// keeps the code of a finished phrase: "878888".
 bool QuestionWordThenSubject(const State& s) {
   const std::u16string& codes = s.CodeString;
-  if (codes.size() < 6 || !StartsWith(codes, kCodeQuestion) || !CodesEnd(s, u"01")) return false;
+  const bool demonstrative = CodesEnd(s, u"88") && IsEntryOf(u" tämä tuo ", Lower(s.slot(-2)));
+  if (codes.size() < 6 || !StartsWith(codes, kCodeQuestion) ||
+      !(CodesEnd(s, u"01") || demonstrative))
+    return false;
   for (std::size_t i = 2; i + 2 < codes.size(); i += 2) {
     if (codes.compare(i, 2, kCodeAbsorbed) != 0) return false;
   }
@@ -52,6 +56,10 @@ constexpr WordPair kNegationForSubject[] = {
 // its verb ("never", "ei koskaan", is tested apart).
 constexpr char16_t kFinnishAdverbsBeforeAVerb[] =
     u" usein tavallisesti joskus aina harvoin jo vielä juuri myös todella yleensä ";
+
+// The subject pronouns a question verb takes its person from: Finnish, or
+// the "they" a "They"-less subject slot keeps until the verb reads it.
+constexpr char16_t kQuestionSubjectPronouns[] = u" minä sinä hän se me he they ";
 
 // The adverb goes right after the current verb, before the rest of a
 // phrase ("puhuvat myös ruotsia").
@@ -261,6 +269,53 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       return true;
     }
   }
+  // Added ahead of the rule below: in a question opened by "do", "does" or
+  // "did", an adverb between the subject pronoun and the verb ("Do you often
+  // go ...?") is held while the question verb is built as without it, then
+  // stands after the verb, or after a third person subject the verb keeps
+  // ("Menetkö usein", "Tekeekö hän yleensä", "Kävitkö ikinä"); the verb was
+  // left a statement after "tehdä" ("Tehdä sinä menet usein").
+  if (Rule(s, kProc, 90057, [&] {
+        return s.TargetIndex == 7 && s.CurrentClass == kClassVerb && OpensDoQuestion(s) &&
+               (LowerIn(kFinnishAdverbsBeforeAVerb, s.slot(-2)) || LowerIs(s.slot(-2), u"ikinä")) &&
+               IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
+      })) {
+    const std::u16string adverb = s.slot(-2);
+    // The verb after "do" is its base form, whatever its past looks like
+    // ("read"); "did" gives the question its past.
+    s.VerbForm = 0;
+    if (LowerIs(s.slotAt(3), u"they")) s.setSlotAt(3, u"he");
+    s.setSlotAt(5, Cur(s));
+    s.setSlotAt(6, u"");
+    s.setSlotAt(7, u"");
+    s.TargetIndex = 5;
+    s.CodeString.resize(4);
+    const Finish said = BuildDoQuestion(s);
+    // The adverb takes the subject's slot, after the subject when it stays,
+    // and the rest of a phrase verb follows it ("Tuleeko hän yleensä
+    // kotiin"), so that an object still finds the question verb two slots
+    // back.
+    const std::u16string verb = s.slotAt(1);
+    const size_t blank = verb.find(u' ');
+    const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
+    s.setSlotAt(1, verb.substr(0, blank));
+    s.setSlotAt(3, (s.slotAt(3).empty() ? u"" : s.slotAt(3) + u" ") + adverb + rest);
+    if (WordEnded(s, said)) return true;
+  }
+  // Added ahead of rule 515: a question opened by "am", "is", "are", "was"
+  // or "were" with a subject pronoun and an -ing verb asks with the verb
+  // itself, in the auxiliary's tense and the subject's person, with the
+  // question clitic ("Odotatko minua?", "Nukkuuko hän?"); rule 515 gave a
+  // statement verb after the question form of "olla" ("Oletko sinä odotat").
+  if (Rule(s, kProc, 90058, [&] {
+        return s.TargetIndex == 5 && s.SourceIndex == 5 && s.CurrentClass == kClassVerb &&
+               IsQuestion(s) && LowerIn(u" am is are was were ", s.tokenAt(1)) &&
+               EndsWith(Lower(s.tokenAt(5)), u"ing") &&
+               IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
+      })) {
+    s.VerbForm = LowerIn(u" was were ", s.tokenAt(1)) ? 1 : 0;
+    if (WordEnded(s, BuildDoQuestion(s))) return true;
+  }
   // Added ahead of rule 515, which conjugates a verb right after its subject
   // pronoun: a subject pronoun and an adverb before the verb (rule 218 took
   // the pronoun's subject code). The verb takes the subject's person and the
@@ -384,8 +439,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // number, the past after "did" ("Mitä lääkäri sanoi?"), the present after
   // "do" or "does" also for a verb whose past looks like its base form
   // ("Paljonko lippu maksaa?"), also after a subject with its possessive
-  // suffix ("Missä veljesi asuu?"); it was left in its stem ("Mitä lääkäri
-  // sano?").
+  // suffix ("Missä veljesi asuu?") and after a demonstrative ("Paljonko
+  // tämä maksaa?"); it was left in its stem ("Mitä lääkäri sano?").
   if (Rule(s, kProc, 90053, [&] {
         return QuestionWordThenSubject(s) && s.CurrentClass == kClassVerb && IsQuestion(s) &&
                IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&

@@ -236,6 +236,16 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
+  // Added ahead of 216, which makes "että" before a verb the relative "joka":
+  // a "that" right after "do", "does" or "did" in a question is the
+  // question's subject, the demonstrative "tuo" ("Paljonko tuo maksaa?");
+  // no noun stands before it for a relative clause to follow.
+  if (Rule(s, kProc, 90059, [&] {
+        return s.TargetIndex > 2 && s.SourceIndex > 4 && s.CurrentClass == kClassVerb &&
+               IsQuestion(s) && LowerIs(s.slot(-2), u"että") &&
+               LowerIs(s.token(-2), u"that") && LowerIn(u" do does did ", s.token(-4));
+      }))
+    s.setSlot(-2, u"tuo");
   // A verb after a function word: "was going to", "toinen", "että", "menossa".
   if (Rule(s, kProc, 216, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     if (s.PreviousHeadword == u"was going to") {

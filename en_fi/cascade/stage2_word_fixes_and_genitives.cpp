@@ -10,7 +10,9 @@
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
 
@@ -198,6 +200,20 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     CapitaliseCurrent(s);
     TakeCapitalisedNextWord(s);
     TakeCapitalisedNextWord(s);
+  }
+  // Unlike 411, which gives the noun after the opening "tehdä" of a
+  // do-question the object's genitive: that noun is the question's subject,
+  // in the nominative, plural after a plural ("Pysähtyykö juna", "Nukkuivatko
+  // lapset"); "Pysähdykö junan" read the subject as an object.
+  if (Rule(s, kProc, 90057, [&] {
+        return s.TargetIndex == 3 && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
+               ArticleWord(s.token(-2)) && OpensDoQuestion(s);
+      })) {
+    if (s.PluralFlag > 0) {
+      SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
+      SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    }
+    return FinishWith(s, u"01");
   }
   // The object after a verb and an article takes the genitive form.
   if (Rule(s, kProc, 411, [&] {

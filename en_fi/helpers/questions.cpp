@@ -146,6 +146,17 @@ Finish BuildDoQuestion(State& s) {
   }
   // A third person singular subject ("Does he live here?") stays after the
   // verb, which takes its present form ("Asuuko hän täällä?").
+  // Added: a noun subject the cascade left in the nominative (code "01")
+  // takes the third person of its number, as "hän" and "he" do
+  // ("Pysähtyykö juna", "Nukkuivatko lapset"); no person ending gave a bare
+  // stem ("Pysähdykö").
+  if (found == nullptr && Rule(s, kDoQuestionProc, 90201, [&] {
+        return GetCodeAt(s, 3) == u"01" && !subject.empty();
+      })) {
+    const std::u16string_view pronoun = GetMarkAt(s, 3) == kMarkPlural ? u"he" : u"hän";
+    for (const QuestionSubject& row : kQuestionSubjects)
+      if (!row.english && row.subject == pronoun) found = &row;
+  }
   const bool third_singular = found != nullptr && found->person == QuestionPerson::kNone;
   if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
   const bool emptied = found != nullptr && !third_singular;
@@ -154,6 +165,14 @@ Finish BuildDoQuestion(State& s) {
   // takes the person's grade ("näitkö", "kirjoititko"), as in a statement.
   if (Rule(s, kDoQuestionProc, 90001, [&] { return s.VerbForm == 1 && !person.empty(); })) {
     s.setSlotAt(t, stem + PastWithEnding(s, person));
+    person.clear();
+  }
+  // Unlike the present stem and the person ending ("tiedävätkö"), the
+  // present takes the grade of its person, strong before "vat"
+  // ("tietävätkö", "pitävätkö"), as in a statement; the weak stem before
+  // "vat" is no Finnish form.
+  if (Rule(s, kDoQuestionProc, 90202, [&] { return s.VerbForm == 0 && !person.empty(); })) {
+    s.setSlotAt(t, stem + PresentWithEnding(s, person));
     person.clear();
   }
   if (emptied) s.setSlotAt(3, u"");

@@ -143,19 +143,37 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   // "did", the word after the subject is the question's verb ("Where does
   // your brother live?": "asua"), where the readings chosen from its
   // neighbours gave an adjective or a noun ("Missä sinun veljesi suora?");
-  // a word in -s after "do" is a plural noun, no verb ("two tickets").
+  // a word in -s after "do" is a plural noun, no verb ("two tickets"); the
+  // word that closes the question after "this" or "that" is the verb, the
+  // demonstrative its subject ("What does this mean?").
   if (Rule(s, kProc, 90083, [&] {
+        const bool after_demonstrative = s.SourceIndex + 2 >= s.SourceTokenCount &&
+                                         InWordList(u" this that ", LowerCased(s.token(-2)));
         return IsQuestion(s) && s.SourceIndex >= 7 &&
                (!EndsWith(s.LookupKey, u"s") || EndsWith(s.LookupKey, u"ss")) &&
                InWordList(u" where when what why how ", LowerCased(s.tokenAt(1))) &&
-               !InWordList(u" do does did a an the my your his her its our their this that ",
-                           LowerCased(s.token(-2))) &&
+               (after_demonstrative ||
+                !InWordList(u" do does did a an the my your his her its our their this that ",
+                            LowerCased(s.token(-2)))) &&
                (InWordList(u" do does did ", LowerCased(s.token(-4))) ||
                 (InWordList(u" do does did ", LowerCased(s.token(-6))) &&
                  InWordList(u" a an the my your his her its our their this that ",
                             LowerCased(s.token(-4)))));
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
+  }
+  // Added ahead of 209, which reads every irregular past form as the past: a
+  // past form that is also the verb's base form ("cost", "put") is the base
+  // form after a modal, "to" or "do" ("Does it cost", "Did you put"), as 210
+  // has it for a participle; read as the past it gave "Tehdä se maksoi".
+  if (Rule(s, kProc, 90057, [&] {
+        return verbs.FindPastForm(s.LookupKey) > 0 && verbs.FindBaseForm(s.LookupKey) > 0 &&
+               AfterModal(s);
+      })) {
+    if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
+      s.VerbForm = 0;
+      return t.End(Finish::kLeave);
+    }
   }
   if (Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
