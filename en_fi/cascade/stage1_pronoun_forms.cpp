@@ -109,6 +109,16 @@ bool PronounFormRules(State& s, Stage1Call& call) {
     FoldGivenTo(s, Cur(s));
     return true;
   }
+  // Added: so is a noun after "the" there ("näytti vieraille puutarhan",
+  // "kerro kuljettajalle osoite"); it stood as a second object.
+  if (Rule(s, kProc, 90068, [&] {
+        return AfterVerbOrItsSubject(s) && IsNounClass(s.CurrentClass) &&
+               LowerIs(s.token(-2), u"the") && NounGivenTo(s);
+      })) {
+    InflectAllativeObject(s);
+    FoldGivenTo(s, Cur(s));
+    return true;
+  }
   // Unlike 708, which gives an object pronoun after any verb its genitive,
   // the subject of an infinitive after "let" ("anna minun mennä"): after
   // another verb the pronoun is its object ("he kutsuivat minut", "näin

@@ -144,6 +144,15 @@ bool PronounGivenTo(const State& s);
 // telling or showing, before an article or a determiner ("gave Anna the
 // book"): the one given to.
 bool NameGivenTo(const State& s);
+// The current source word is a noun after "the" or a possessive determiner
+// after a verb of giving, sending, telling or showing, before an article or
+// a determiner ("showed the guests the garden", "sent my sister a card"):
+// the one given to.
+bool NounGivenTo(const State& s);
+// The source word `back` words from the current one is a noun after "the"
+// or a possessive determiner right after a verb of giving, the one given to
+// ("told the driver the address").
+bool NounRecipientBeforeObject(const State& s, int back);
 // The source word `back` words from the current one is an object pronoun or
 // a given name right after a verb of giving, the one given to ("gave him a
 // book", "sent Matti a card").

@@ -270,6 +270,7 @@ const PrepositionalVerb* PrepositionalVerbAt(const State& s, int back) {
 int ObjectVerbOffset(const State& s) {
   int offset = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? -4 : -2;
   if (RecipientBeforeObject(s, offset) || PrepositionalVerbAt(s, offset) != nullptr) offset -= 2;
+  else if (NounRecipientBeforeObject(s, offset)) offset -= 4;
   return offset;
 }
 
@@ -428,6 +429,10 @@ constexpr char16_t kGivingToAloneVerbForms[] =
     u" give gives gave given giving tell tells told telling show shows showed shown showing"
     u" lend lends lent lending offer offers offered offering ";
 
+// The words before a noun that is the one given to ("showed the guests the
+// garden", "sent my sister a card").
+constexpr char16_t kRecipientDeterminers[] = u" the my your his her our their ";
+
 bool RecipientPronoun(std::u16string_view english) {
   return english != u"it" && !AllativePronoun(english).empty();
 }
@@ -448,6 +453,19 @@ bool PronounGivenTo(const State& s) {
 bool NameGivenTo(const State& s) {
   return IsEntryOf(kGivingVerbForms, LowerCased(s.token(-2))) && IsGivenName(s) &&
          s.token(1) == u" " && PronounBeforeDirectObject(s);
+}
+
+bool NounGivenTo(const State& s) {
+  return s.SourceIndex - 4 >= 1 && IsEntryOf(kRecipientDeterminers, LowerCased(s.token(-2))) &&
+         IsEntryOf(kGivingVerbForms, LowerCased(s.token(-4))) && s.token(1) == u" " &&
+         PronounBeforeDirectObject(s);
+}
+
+bool NounRecipientBeforeObject(const State& s, int back) {
+  if (s.SourceIndex + back - 4 < 1) return false;
+  return !RecipientPronoun(LowerCased(s.token(back))) &&
+         IsEntryOf(kRecipientDeterminers, LowerCased(s.token(back - 2))) &&
+         IsEntryOf(kGivingVerbForms, LowerCased(s.token(back - 4)));
 }
 
 bool RecipientBeforeObject(const State& s, int back) {
