@@ -433,6 +433,13 @@ constexpr char16_t kGivingToAloneVerbForms[] =
 // garden", "sent my sister a card").
 constexpr char16_t kRecipientDeterminers[] = u" the my your his her our their ";
 
+// "the", a possessive determiner or an owner's "'s" ("gave Anna's brother
+// the keys").
+bool RecipientDeterminer(const std::u16string& word) {
+  return IsEntryOf(kRecipientDeterminers, LowerCased(word)) || EndsWith(word, u"'s") ||
+         EndsWith(word, u"s'");
+}
+
 bool RecipientPronoun(std::u16string_view english) {
   return english != u"it" && !AllativePronoun(english).empty();
 }
@@ -456,15 +463,14 @@ bool NameGivenTo(const State& s) {
 }
 
 bool NounGivenTo(const State& s) {
-  return s.SourceIndex - 4 >= 1 && IsEntryOf(kRecipientDeterminers, LowerCased(s.token(-2))) &&
+  return s.SourceIndex - 4 >= 1 && RecipientDeterminer(s.token(-2)) &&
          IsEntryOf(kGivingVerbForms, LowerCased(s.token(-4))) && s.token(1) == u" " &&
          PronounBeforeDirectObject(s);
 }
 
 bool NounRecipientBeforeObject(const State& s, int back) {
   if (s.SourceIndex + back - 4 < 1) return false;
-  return !RecipientPronoun(LowerCased(s.token(back))) &&
-         IsEntryOf(kRecipientDeterminers, LowerCased(s.token(back - 2))) &&
+  return !RecipientPronoun(LowerCased(s.token(back))) && RecipientDeterminer(s.token(back - 2)) &&
          IsEntryOf(kGivingVerbForms, LowerCased(s.token(back - 4)));
 }
 
