@@ -433,6 +433,13 @@ constexpr char16_t kGivingToAloneVerbForms[] =
 // garden", "sent my sister a card").
 constexpr char16_t kRecipientDeterminers[] = u" the my your his her our their ";
 
+// Nouns of time that a determiner opens after a verb's object ("this year",
+// "the next day", "every morning").
+constexpr char16_t kTimeNouns[] =
+    u" day days week weeks month months year years morning mornings afternoon evening evenings"
+    u" night nights weekend weekends time times summer winter spring autumn hour hours minute"
+    u" minutes moment ";
+
 // "the", a possessive determiner or an owner's "'s" ("gave Anna's brother
 // the keys").
 bool RecipientDeterminer(const std::u16string& word) {
@@ -463,9 +470,16 @@ bool NameGivenTo(const State& s) {
 }
 
 bool NounGivenTo(const State& s) {
-  return s.SourceIndex - 4 >= 1 && RecipientDeterminer(s.token(-2)) &&
-         IsEntryOf(kGivingVerbForms, LowerCased(s.token(-4))) && s.token(1) == u" " &&
-         PronounBeforeDirectObject(s);
+  if (s.SourceIndex - 4 < 1 || !RecipientDeterminer(s.token(-2)) ||
+      !IsEntryOf(kGivingVerbForms, LowerCased(s.token(-4))) || s.token(1) != u" " ||
+      !PronounBeforeDirectObject(s))
+    return false;
+  // The determiner after the noun opens a time ("told the story the next
+  // day", "bought the house this year"): the noun is what is given.
+  const auto time_word = [&](int k) {
+    return s.SourceIndex + k <= s.SourceTokenCount && IsEntryOf(kTimeNouns, LowerCased(s.token(k)));
+  };
+  return !time_word(4) && !time_word(6);
 }
 
 bool NounRecipientBeforeObject(const State& s, int back) {

@@ -292,7 +292,8 @@ TEST_F(Construction, PronounBetweenAVerbOfGivingAndItsObject) {
 
 // A noun after "the", a possessive determiner or an owner's "'s" between a
 // verb of giving or telling and an article or determiner is the one given
-// to; not after another verb, nor before a word that opens no object.
+// to; not after another verb, nor before a word that opens no object or
+// a time.
 TEST_F(Construction, NounBetweenAVerbOfGivingAndItsObject) {
   struct Case {
     std::initializer_list<std::string_view> source;
@@ -306,6 +307,8 @@ TEST_F(Construction, NounBetweenAVerbOfGivingAndItsObject) {
       {{"saw", "the", "guests", "the", "day"}, false},
       {{"sent", "the", "letter", "yesterday"}, false},
       {{"bought", "a", "car", "the", "day"}, false},
+      {{"told", "the", "story", "the", "next", "day"}, false},
+      {{"bought", "the", "house", "this", "year"}, false},
   };
   for (const Case& c : cases) {
     State& s = Fresh();
