@@ -53,6 +53,13 @@ bool AfterVerbOrItsSubject(const State& s) {
                                  IsEntryOf(u" ko kö ", Right(s.slot(-4), 2)));
 }
 
+// The owner's genitive before the current word comes right after a verb, or
+// after the subject that follows the verb of a do-question.
+bool GenitiveAfterVerbOrItsSubject(const State& s) {
+  return CodesEnd(s, u"0301") || ((CodesEnd(s, u"038801") || CodesEnd(s, u"032901")) &&
+                                   IsEntryOf(u" ko kö ", Right(s.slot(-6), 2)));
+}
+
 // The one given to joins the slot before it, the verb's or its subject's.
 void FoldGivenTo(State& s, std::u16string_view recipient) {
   const std::u16string before = s.slot(-2);
@@ -107,6 +114,30 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 90067, [&] { return AfterVerbOrItsSubject(s) && NameGivenTo(s); })) {
     InflectAllativeObject(s);
     FoldGivenTo(s, Cur(s));
+    return true;
+  }
+  // Added: so is a noun after "the" there ("näytti vieraille puutarhan",
+  // "kerro kuljettajalle osoite"); it stood as a second object.
+  if (Rule(s, kProc, 90068, [&] {
+        return AfterVerbOrItsSubject(s) && IsNounClass(s.CurrentClass) &&
+               LowerIs(s.token(-2), u"the") && NounGivenTo(s);
+      })) {
+    InflectAllativeObject(s);
+    FoldGivenTo(s, Cur(s));
+    return true;
+  }
+  // Added: so is a noun after an owner's "'s", which joins the verb with
+  // the owner's genitive before it ("annoin Annan veljelle avaimet"); the
+  // two were joined into one object ("Annan veli avaimet").
+  if (Rule(s, kProc, 90069, [&] {
+        return GenitiveAfterVerbOrItsSubject(s) && IsNounClass(s.CurrentClass) &&
+               s.mark(-2) == kMarkGenitive && !LowerIs(s.token(-2), u"the") && NounGivenTo(s);
+      })) {
+    InflectAllativeObject(s);
+    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
+    SetMarkAt(s, s.TargetIndex - 2, u"  ");
+    s.TargetIndex -= 4;
+    DropLastCode(s);
     return true;
   }
   // Unlike 708, which gives an object pronoun after any verb its genitive,

@@ -144,6 +144,16 @@ bool PronounGivenTo(const State& s);
 // telling or showing, before an article or a determiner ("gave Anna the
 // book"): the one given to.
 bool NameGivenTo(const State& s);
+// The current source word is a noun after "the", a possessive determiner or
+// an owner's "'s" after a verb of giving, sending, telling or showing, before
+// an article or a determiner ("showed the guests the garden", "sent my
+// sister a card", "gave Anna's brother the keys"): the one given to.
+bool NounGivenTo(const State& s);
+// The source word `back` words from the current one is a noun after "the",
+// a possessive determiner or an owner's "'s" right after a verb of giving,
+// the one given to
+// ("told the driver the address").
+bool NounRecipientBeforeObject(const State& s, int back);
 // The source word `back` words from the current one is an object pronoun or
 // a given name right after a verb of giving, the one given to ("gave him a
 // book", "sent Matti a card").

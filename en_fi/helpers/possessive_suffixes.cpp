@@ -98,6 +98,14 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveDetermi
     {u"his", u"hänen"}, {u"her", u"hänen"},  {u"its", u"sen"},
 };
 
+// The determiner before the current word comes right after a verb, or after
+// the subject that follows the verb of a do-question ("lähetitkö", "antoiko
+// hän").
+bool GivenToAfterVerb(const State& s) {
+  return CodesEnd(s, u"0398") || ((CodesEnd(s, u"038898") || CodesEnd(s, u"032998")) &&
+                                   IsEntryOf(u" ko kö ", Right(s.slot(-6), 2)));
+}
+
 }  // namespace
 
 bool OwnerIsThirdPersonSubject(const State& s, int slot) {
@@ -326,6 +334,34 @@ bool IsPastParticiple(std::u16string_view word) {
 Finish AttachPossessiveSuffixToNoun(State& s) {
   const int t = s.TargetIndex;
   if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEnd(s, u"9098"); })) return Finish::kGoOn;
+  // Added: a possessed noun between a verb of giving or telling and what is
+  // given is the one given to, in the allative with its suffix, and joins
+  // the verb (in a do-question the subject after it) with its determiner, so
+  // that the object after it takes its case as right after the verb
+  // ("lähetin sisarelleni postikortin", "hän antoi vaimolleen sormuksen");
+  // it waited for that object and became its genitive ("sisaren
+  // postikorttini"). The first and second persons' pronoun goes, as the
+  // suffix says the owner; the subject's own thing has the suffix alone.
+  if (Rule(s, kSuffixToNounProc, 90605, [&] {
+        return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && GivenToAfterVerb(s) &&
+               NounGivenTo(s);
+      })) {
+    std::u16string noun = s.slotAt(t);
+    BuildFinnishParadigm(s, kParadigmNoun, noun);
+    ChooseAffix(s, t - 2, noun);
+    const std::u16string form = StemOf(s, noun) + EndingOf(s, s.PluralFlag > 0 ? 6 : 5) +
+                                AllativePossessiveSuffix(s.AffixText);
+    std::u16string pronoun = Lower(s.slotAt(t - 2));
+    for (const auto& [determiner, genitive] : kPossessiveDeterminers)
+      if (pronoun == determiner) pronoun = std::u16string(genitive);
+    if (IsEntryOf(u" minun sinun meidän ", pronoun) || OwnerIsThirdPersonSubject(s, t - 2))
+      pronoun.clear();
+    const std::u16string& before = s.slotAt(t - 4);
+    s.setSlotAt(t - 4, before + u" " + (pronoun.empty() ? form : pronoun + u" " + form));
+    s.TargetIndex = t - 4;
+    DropLastCode(s);
+    return Finish::kHandled;
+  }
   if (Rule(s, kSuffixToNounProc, 2, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
       })) {

@@ -270,6 +270,7 @@ const PrepositionalVerb* PrepositionalVerbAt(const State& s, int back) {
 int ObjectVerbOffset(const State& s) {
   int offset = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? -4 : -2;
   if (RecipientBeforeObject(s, offset) || PrepositionalVerbAt(s, offset) != nullptr) offset -= 2;
+  else if (NounRecipientBeforeObject(s, offset)) offset -= 4;
   return offset;
 }
 
@@ -428,6 +429,24 @@ constexpr char16_t kGivingToAloneVerbForms[] =
     u" give gives gave given giving tell tells told telling show shows showed shown showing"
     u" lend lends lent lending offer offers offered offering ";
 
+// The words before a noun that is the one given to ("showed the guests the
+// garden", "sent my sister a card").
+constexpr char16_t kRecipientDeterminers[] = u" the my your his her our their ";
+
+// Nouns of time that a determiner opens after a verb's object ("this year",
+// "the next day", "every morning").
+constexpr char16_t kTimeNouns[] =
+    u" day days week weeks month months year years morning mornings afternoon evening evenings"
+    u" night nights weekend weekends time times summer winter spring autumn hour hours minute"
+    u" minutes moment ";
+
+// "the", a possessive determiner or an owner's "'s" ("gave Anna's brother
+// the keys").
+bool RecipientDeterminer(const std::u16string& word) {
+  return IsEntryOf(kRecipientDeterminers, LowerCased(word)) || EndsWith(word, u"'s") ||
+         EndsWith(word, u"s'");
+}
+
 bool RecipientPronoun(std::u16string_view english) {
   return english != u"it" && !AllativePronoun(english).empty();
 }
@@ -448,6 +467,25 @@ bool PronounGivenTo(const State& s) {
 bool NameGivenTo(const State& s) {
   return IsEntryOf(kGivingVerbForms, LowerCased(s.token(-2))) && IsGivenName(s) &&
          s.token(1) == u" " && PronounBeforeDirectObject(s);
+}
+
+bool NounGivenTo(const State& s) {
+  if (s.SourceIndex - 4 < 1 || !RecipientDeterminer(s.token(-2)) ||
+      !IsEntryOf(kGivingVerbForms, LowerCased(s.token(-4))) || s.token(1) != u" " ||
+      !PronounBeforeDirectObject(s))
+    return false;
+  // The determiner after the noun opens a time ("told the story the next
+  // day", "bought the house this year"): the noun is what is given.
+  const auto time_word = [&](int k) {
+    return s.SourceIndex + k <= s.SourceTokenCount && IsEntryOf(kTimeNouns, LowerCased(s.token(k)));
+  };
+  return !time_word(4) && !time_word(6);
+}
+
+bool NounRecipientBeforeObject(const State& s, int back) {
+  if (s.SourceIndex + back - 4 < 1) return false;
+  return !RecipientPronoun(LowerCased(s.token(back))) && RecipientDeterminer(s.token(back - 2)) &&
+         IsEntryOf(kGivingVerbForms, LowerCased(s.token(back - 4)));
 }
 
 bool RecipientBeforeObject(const State& s, int back) {

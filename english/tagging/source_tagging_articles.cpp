@@ -69,6 +69,12 @@ bool ModifierOrIngStem(Tagging& t) {
 
 }  // namespace
 
+bool NounAfterDeterminerBeforeArticle(const State& s) {
+  return Before(s, u" a an the some any ") && s.SourceIndex > 2 &&
+         (InWordList(u" the my your his our their ", LowerCased(s.token(-2))) ||
+          EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'"));
+}
+
 // The word before the current one is a verb that takes a language as its
 // object ("speak", "learn", "understand" …) or "in", or an object pronoun
 // after such a verb; after "and" or "or",
@@ -119,7 +125,15 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
           },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
-  if (TypedRow(
+  // Unlike 301, which reads any word before an article as a verb: a word
+  // after "the", a possessive determiner or an owner's "'s" is a noun there,
+  // the one given to before what is given ("tell your friends the news",
+  // "gave Anna's brother the keys"); it became a verb ("auta", "veljeillä").
+  // Not after "her", which may be the object before its verb ("let her take
+  // the bus").
+  const bool possessed_noun =
+      Rule(s, kProc, 90601, [&] { return NounAfterDeterminerBeforeArticle(s); });
+  if (!possessed_noun && TypedRow(
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
     return true;

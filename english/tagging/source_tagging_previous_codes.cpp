@@ -219,6 +219,16 @@ bool PreviousCodeRules(Tagging& t) {
                                LowerCased(st.token(2)));
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+       // Beside 90065: a word opening the sentence before a possessive
+       // determiner is the imperative as well ("Show your friends the
+       // house": "Näytä"; it was the noun "Ohjelma").
+       TypedRow(
+           t, 90603,
+           [](const State& st) {
+             return st.TargetIndex == 0 && st.token(1) == u" " &&
+                    InWordList(u" my your his our their ", LowerCased(st.token(2)));
+           },
+           kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
        // Differs from the capitalised-noun row below: a word opening the
        // sentence before an object pronoun, or "Wait", "Listen", "Look"
        // before their preposition, is the imperative ("Show me": "Näytä
@@ -245,13 +255,17 @@ bool PreviousCodeRules(Tagging& t) {
                     BeginsWithCapital(st.token(-2));
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
+       // Unlike 606, which reads a word before an article as a verb: after
+       // "the", a possessive determiner or an owner's "'s" it is the noun
+       // given to ("wrote his brother a letter" gave "veljeillä").
+       (!Rule(t.s, kProc, 90602, [&] { return NounAfterDeterminerBeforeArticle(t.s); }) &&
+        TypedRow(
            t, 606,
            [](const State& st) {
              return InWordList(u" a an the ", st.token(2)) && st.slot(-1) != u" " &&
                     st.TargetIndex > 2 && st.PreviousClass != kClassVerb;
            },
-           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+           kAsVerb, Finish::kLeave, Accept::kAny, 0)) ||
        TypedRow(
            t, 607,
            [](const State& st) {

@@ -290,6 +290,33 @@ TEST_F(Construction, PronounBetweenAVerbOfGivingAndItsObject) {
   }
 }
 
+// A noun after "the", a possessive determiner or an owner's "'s" between a
+// verb of giving or telling and an article or determiner is the one given
+// to; not after another verb, nor before a word that opens no object or
+// a time.
+TEST_F(Construction, NounBetweenAVerbOfGivingAndItsObject) {
+  struct Case {
+    std::initializer_list<std::string_view> source;
+    bool given_to;
+  };
+  const Case cases[] = {
+      {{"sent", "my", "sister", "a", "card"}, true},
+      {{"showed", "the", "guests", "the", "garden"}, true},
+      {{"gave", "Anna's", "brother", "the", "keys"}, true},
+      {{"tell", "your", "friends", "the", "news"}, true},
+      {{"saw", "the", "guests", "the", "day"}, false},
+      {{"sent", "the", "letter", "yesterday"}, false},
+      {{"bought", "a", "car", "the", "day"}, false},
+      {{"told", "the", "story", "the", "next", "day"}, false},
+      {{"bought", "the", "house", "this", "year"}, false},
+  };
+  for (const Case& c : cases) {
+    State& s = Fresh();
+    SentenceBuilder(s).Source(c.source).SourceAt(6, " ").At(5);
+    EXPECT_EQ(NounGivenTo(s), c.given_to) << Utf8(s.token(-2)) << " " << Utf8(s.token(0));
+  }
+}
+
 TEST_F(Construction, ConjugatedVerbKeepsTheWordsAfterIt) {
   State& s = Fresh();
   SentenceBuilder(s).Source({"I", "go"}).Target({"I", "mennä pois"}).Codes("29").At(3);
