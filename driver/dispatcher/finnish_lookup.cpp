@@ -501,6 +501,13 @@ bool SameCaseVowel(std::u16string_view word, std::u16string_view next) {
   return InWordList(u" a e i o u ", std::u16string(1, last)) && last == back(next.back());
 }
 
+// The object forms of the personal and demonstrative pronouns: after an
+// opening word they are its object ("Tee se nyt"), never a noun agreeing
+// with it in case.
+constexpr std::u16string_view kObjectPronouns =
+    u" se sen sit\u00e4 ne niit\u00e4 minut sinut h\u00e4net meid\u00e4t teid\u00e4t heid\u00e4t"
+    u" minua sinua h\u00e4nt\u00e4 meit\u00e4 teit\u00e4 heit\u00e4 ";
+
 // The first word of a sentence, before an object or adverb, that the lookup
 // does not read as a verb: unknown to it, or read as a noun or modifier that
 // looks like it ("Laita": edge, "Maksa": liver, "Siivoa": siivo), or a first
@@ -508,7 +515,7 @@ bool SameCaseVowel(std::u16string_view word, std::u16string_view next) {
 // may be the subject of ("Jää suli", "Anna tuli"), a first name before
 // another name, and before a word ending in its own vowel, where it is the
 // first word of a noun phrase agreeing in case ("Täyttä hölynpölyä", "Muuta
-// ainesta"); a function word ("Tuo"), a numeral ("Sata"), a modifier in its
+// ainesta"), unless that word is an object pronoun; a function word ("Tuo"), a numeral ("Sata"), a modifier in its
 // base form ("Vaikea"), a name of the dictionary ("Suomi") and the subject of
 // "on", "oli" or a negation stay too. The lookups leave no trace.
 bool OpeningImperativePlace(State& s) {
@@ -516,7 +523,8 @@ bool OpeningImperativePlace(State& s) {
   const std::u16string next = Lower(NextWord(s));
   if (next.empty() ||
       InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", next) ||
-      InWordList(s.FinnishPostpositions, next) || SameCaseVowel(s.LookupKey, next))
+      InWordList(s.FinnishPostpositions, next) ||
+      (SameCaseVowel(s.LookupKey, next) && !InWordList(kObjectPronouns, next)))
     return false;
   if (PlainReadingInVerbPlace(s) == PlainReading::kStays) return false;
   Trial probe(s);
