@@ -415,13 +415,6 @@ bool PronounBeforeDirectObject(const State& s) {
 
 namespace {
 
-// Verbs whose first object may be the one given, sent, told or shown to,
-// before the thing itself ("send him an email", "bought us flowers").
-constexpr char16_t kGivingVerbForms[] =
-    u" give gives gave given giving send sends sent sending tell tells told telling show shows"
-    u" showed shown showing bring brings brought bringing buy buys bought buying write writes"
-    u" wrote written writing lend lends lent lending teach teaches taught teaching offer offers"
-    u" offered offering ";
 // Those of them whose pronoun is the one given to with nothing after it
 // ("Tell me!", "Show us."); a pronoun alone after "send" or "bring" is what
 // is sent or brought ("Bring him.").
@@ -456,7 +449,7 @@ bool RecipientPronoun(std::u16string_view english) {
 bool PronounGivenTo(const State& s) {
   const std::u16string pronoun = Lower(s.token(0));
   const std::u16string verb = Lower(s.token(-2));
-  if (!RecipientPronoun(pronoun) || !IsEntryOf(kGivingVerbForms, verb)) return false;
+  if (!RecipientPronoun(pronoun) || !IsGivingVerbForm(verb)) return false;
   if (s.token(1) != u" ") return IsEntryOf(kGivingToAloneVerbForms, verb);
   // "her" before a noun of its own is that noun's determiner ("bought her
   // mother flowers"); before an article or another determiner the pronoun.
@@ -465,13 +458,13 @@ bool PronounGivenTo(const State& s) {
 }
 
 bool NameGivenTo(const State& s) {
-  return IsEntryOf(kGivingVerbForms, LowerCased(s.token(-2))) && IsGivenName(s) &&
+  return IsGivingVerbForm(LowerCased(s.token(-2))) && IsGivenName(s) &&
          s.token(1) == u" " && PronounBeforeDirectObject(s);
 }
 
 bool NounGivenTo(const State& s) {
   if (s.SourceIndex - 4 < 1 || !RecipientDeterminer(s.token(-2)) ||
-      !IsEntryOf(kGivingVerbForms, LowerCased(s.token(-4))) || s.token(1) != u" " ||
+      !IsGivingVerbForm(LowerCased(s.token(-4))) || s.token(1) != u" " ||
       !PronounBeforeDirectObject(s))
     return false;
   // The determiner after the noun opens a time ("told the story the next
@@ -485,14 +478,14 @@ bool NounGivenTo(const State& s) {
 bool NounRecipientBeforeObject(const State& s, int back) {
   if (s.SourceIndex + back - 4 < 1) return false;
   return !RecipientPronoun(LowerCased(s.token(back))) && RecipientDeterminer(s.token(back - 2)) &&
-         IsEntryOf(kGivingVerbForms, LowerCased(s.token(back - 4)));
+         IsGivingVerbForm(LowerCased(s.token(back - 4)));
 }
 
 bool RecipientBeforeObject(const State& s, int back) {
   if (s.SourceIndex + back - 2 < 1) return false;
   const std::u16string& word = s.token(back);
   return (RecipientPronoun(LowerCased(word)) || GivenNameWord(s, word)) &&
-         IsEntryOf(kGivingVerbForms, LowerCased(s.token(back - 2)));
+         IsGivingVerbForm(LowerCased(s.token(back - 2)));
 }
 
 namespace {

@@ -24,6 +24,11 @@ PossessorStem IrregularPluralPossessor(std::u16string_view key);
 // "sing"): no -ing form of another verb.
 bool VerbBaseEndsInIng(std::u16string_view word);
 
+// A lower-case form of an English verb whose first object may be the one
+// given, sent, told or shown to, before the thing itself ("send him an
+// email", "gave her brother a present").
+bool IsGivingVerbForm(std::u16string_view word);
+
 // Finds an English word the dictionary lacks in that form through the
 // headword of its stem (-ing, -s, -es, -ies, -ves, -ed, -d), taking a reading
 // of the wanted class (":1", ":2", ":3", ":5") or one of class 8 or 9 before

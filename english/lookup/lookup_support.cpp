@@ -6,6 +6,15 @@
 
 namespace kelvor {
 
+bool IsGivingVerbForm(std::u16string_view word) {
+  static constexpr char16_t kGivingVerbForms[] =
+      u" give gives gave given giving send sends sent sending tell tells told telling show shows"
+      u" showed shown showing bring brings brought bringing buy buys bought buying write writes"
+      u" wrote written writing lend lends lent lending teach teaches taught teaching offer offers"
+      u" offered offering ";
+  return InWordList(kGivingVerbForms, word);
+}
+
 bool VerbBaseEndsInIng(std::u16string_view word) {
   return InWordList(u" bring sing ring sting swing cling fling wring spring string ", word);
 }

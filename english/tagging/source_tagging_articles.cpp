@@ -70,9 +70,15 @@ bool ModifierOrIngStem(Tagging& t) {
 }  // namespace
 
 bool NounAfterDeterminerBeforeArticle(const State& s) {
-  return Before(s, u" a an the some any ") && s.SourceIndex > 2 &&
-         (InWordList(u" the my your his our their ", LowerCased(s.token(-2))) ||
-          EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'"));
+  if (!Before(s, u" a an the some any ") || s.SourceIndex <= 2) return false;
+  const std::u16string before = Lower(s.token(-2));
+  // "her" is the determiner only right after a verb of giving ("gave her
+  // brother a present"); elsewhere it may be the object before its own verb
+  // ("let her take the bus").
+  if (before == u"her")
+    return s.SourceIndex > 4 && IsGivingVerbForm(LowerCased(s.token(-4)));
+  return InWordList(u" the my your his our their ", before) || EndsWith(s.token(-2), u"'s") ||
+         EndsWith(s.token(-2), u"s'");
 }
 
 // The word before the current one is a verb that takes a language as its
@@ -129,8 +135,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // after "the", a possessive determiner or an owner's "'s" is a noun there,
   // the one given to before what is given ("tell your friends the news",
   // "gave Anna's brother the keys"); it became a verb ("auta", "veljeillä").
-  // Not after "her", which may be the object before its verb ("let her take
-  // the bus").
+  // After "her" only when a verb of giving comes before it.
   const bool possessed_noun =
       Rule(s, kProc, 90601, [&] { return NounAfterDeterminerBeforeArticle(s); });
   if (!possessed_noun && TypedRow(

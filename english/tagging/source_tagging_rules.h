@@ -107,9 +107,10 @@ inline const std::u16string& NextToken(const State& s) { return s.token(2); }
 // The -ing verb in the word's slot after a noun opens a relative clause
 // ("joka" + verb), class 8.
 void RelativeClause(State& s);
-// The word follows "the", my/your/his/our/their or an owner's "'s" and
-// comes before an article: a noun, the one given to before what is given
-// ("tell your friends the news"), whatever readings it has as a verb.
+// The word follows "the", my/your/his/our/their ("her" only after a verb of
+// giving) or an owner's "'s" and comes before an article: a noun, the one
+// given to before what is given ("tell your friends the news", "gave her
+// brother a present"), whatever readings it has as a verb.
 bool NounAfterDeterminerBeforeArticle(const State& s);
 // The last source token of the sentence is "?".
 bool IsQuestion(const State& s);
