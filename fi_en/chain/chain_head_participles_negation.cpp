@@ -56,9 +56,7 @@ bool IsConditionalWant(std::u16string_view t) {
 std::u16string NegationVerbToken(const State& s) {
   for (int k = s.SourceIndex - 1; k >= 1; --k) {
     const std::u16string token = Lower(s.tokenAt(k));
-    const long blank = Find(token, u" ");
-    const std::u16string first = blank > 0 ? Left(token, blank - 1) : token;
-    if (InWordList(u" en et ei emme ette eivät ", first)) return token;
+    if (InWordList(u" en et ei emme ette eivät ", SplitFirstWord(token).word)) return token;
   }
   return u"";
 }
@@ -70,8 +68,7 @@ std::u16string NegationVerbToken(const State& s) {
 std::u16string NegatedBeOfPerson(const State& s, bool past) {
   const std::u16string token = NegationVerbToken(s);
   if (token.empty()) return u"";
-  const long blank = Find(token, u" ");
-  const std::u16string negation = blank > 0 ? Left(token, blank - 1) : token;
+  const std::u16string negation = SplitFirstWord(token).word;
   if (negation == u"en") return past ? u"was not" : u"am not";
   if (negation == u"ei") return past ? u"was not" : u"is not";
   return past ? u"were not" : u"are not";

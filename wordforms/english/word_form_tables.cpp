@@ -57,17 +57,11 @@ bool IsUncountableNoun(std::u16string_view noun) {
          std::binary_search(std::begin(kUncountableNouns), std::end(kUncountableNouns), noun);
 }
 
-namespace {
-std::u16string_view LastWordOfPhrase(std::u16string_view phrase) {
-  const size_t blank = phrase.rfind(u' ');
-  return blank == std::u16string_view::npos ? phrase : phrase.substr(blank + 1);
-}
-}  // namespace
-
-bool IsMassNoun(std::u16string_view noun) {
-  noun = LastWordOfPhrase(noun);
+bool IsMassNoun(std::u16string_view phrase) {
+  const std::u16string noun = LastWord(phrase);
   return IsUncountableNoun(noun) ||
-         (!noun.empty() && std::binary_search(std::begin(kMassNouns), std::end(kMassNouns), noun));
+         (!noun.empty() && std::binary_search(std::begin(kMassNouns), std::end(kMassNouns),
+                                              std::u16string_view(noun)));
 }
 
 const TableVerbForms* LookUpTableVerb(std::u16string_view base) {
