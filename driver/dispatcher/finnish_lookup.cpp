@@ -272,7 +272,15 @@ bool PersonFormPlace(const State& s, const PersonEnding (&persons)[N]) {
   return false;
 }
 
-bool PastPersonPlace(const State& s) { return PersonFormPlace(s, kPastPersons); }
+// The -pasin/-pasit pasts of the -vata verbs ("tapasin", "lupasit") are left
+// to the analyser's own rule for them, which also gives their question
+// ("Tapasin hänet eilen?": "Did I meet him yesterday?").
+bool PastPersonPlace(const State& s) {
+  for (std::u16string_view analysed : {u"pasin", u"p\u00E4sin", u"pasit", u"p\u00E4sit"}) {
+    if (EndsWith(s.LookupKey, analysed)) return false;
+  }
+  return PersonFormPlace(s, kPastPersons);
+}
 
 // A first- or second-person past as the second word of a sentence that an
 // adverb opens ("Eilen soitin äidille", "Sitten istuin sohvalla"), where the

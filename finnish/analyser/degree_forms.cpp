@@ -49,9 +49,9 @@ bool IsFinnishVowel(char16_t c) {
 }
 
 // Consonant gradation, both ways: a cluster and what it may stand for.
-constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 18> kGradation = {{
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 19> kGradation = {{
     {u"kk", u"k"}, {u"pp", u"p"}, {u"tt", u"t"}, {u"k", u"kk"}, {u"p", u"pp"}, {u"t", u"tt"},
-    {u"d", u"t"}, {u"v", u"p"}, {u"mm", u"mp"}, {u"nn", u"nt"}, {u"ll", u"lt"}, {u"rr", u"rt"},
+    {u"d", u"t"}, {u"v", u"p"}, {u"p", u"v"}, {u"mm", u"mp"}, {u"nn", u"nt"}, {u"ll", u"lt"}, {u"rr", u"rt"},
     {u"ng", u"nk"}, {u"mp", u"mm"}, {u"nt", u"nn"}, {u"lt", u"ll"}, {u"rt", u"rr"}, {u"t", u"d"},
 }};
 
