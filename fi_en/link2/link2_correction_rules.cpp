@@ -53,9 +53,26 @@ void PossessiveAndBookkeepingRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u" resident ", u" "));
 }
 
+// Whether slot -k holds a verb of leaving something or of forgetting it:
+// its last word is a form of "leave" or "forget", and its Finnish word is not
+// "lähteä", whose "leave" is going away ("lähti kotiin": went home).
+bool LeavesOrForgetsAt(const State& s, int k) {
+  return InWordList(u" left leave leaves leaving forgot forget forgets forgotten forgetting ",
+                    LastWord(s.slot(-k))) &&
+         !StartsWith(Lower(s.token(-k)), u"läh");
+}
+
 // A "by" phrase, "attempt", number words and corrections of single
 // translations and classes; true when a rule ended the word.
 bool CorrectionRules(State& s) {
+  // Added: "kotiin" after a verb of leaving or forgetting, with its object
+  // between, is where the thing stays ("Jätin kirjan kotiin": "I left the book
+  // at home"), where "home" read as a goal ("forgot my telephone home").
+  if (Rule(s, kProc, 90204, [&] {
+        return Cur(s) == u"home" && LowerIs(s.token(0), u"kotiin") && s.TargetIndex > 4 &&
+               !LeavesOrForgetsAt(s, 2) && LeavesOrForgetsAt(s, 4);
+      }))
+    SetCur(s, u"at home");
   if (Rule(s, kProc, 1408,
            [&] { return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);

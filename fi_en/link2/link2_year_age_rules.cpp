@@ -10,6 +10,7 @@
 #include "fi_en/link2/link2_opening_rules.h"
 #include "fi_en/link2/link2_rules.h"
 #include "state/rule.h"
+#include "wordforms/finnish/numeral_forms.h"
 
 namespace kelvor::fien {
 
@@ -33,8 +34,85 @@ bool EndsInBeForm(std::u16string_view text) {
   return false;
 }
 
+// The English of the cardinal numerals written as words.
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 21> kNumeralEnglish{{
+    {u"yksi", u"one"},           {u"kaksi", u"two"},
+    {u"kolme", u"three"},        {u"neljä", u"four"},
+    {u"viisi", u"five"},         {u"kuusi", u"six"},
+    {u"seitsemän", u"seven"},    {u"kahdeksan", u"eight"},
+    {u"yhdeksän", u"nine"},      {u"kymmenen", u"ten"},
+    {u"yksitoista", u"eleven"},  {u"kaksitoista", u"twelve"},
+    {u"kolmetoista", u"thirteen"}, {u"neljätoista", u"fourteen"},
+    {u"viisitoista", u"fifteen"}, {u"kuusitoista", u"sixteen"},
+    {u"seitsemäntoista", u"seventeen"}, {u"kahdeksantoista", u"eighteen"},
+    {u"yhdeksäntoista", u"nineteen"}, {u"sata", u"a hundred"},
+    {u"tuhat", u"a thousand"},
+}};
+
+// The English of a numeral's case form, or "" when the word is none.
+std::u16string NumeralEnglish(std::u16string_view word, paradigm::NumeralCase which) {
+  const std::u16string base = paradigm::NumeralOfCaseForm(Lower(word), which);
+  for (const auto& [finnish, english] : kNumeralEnglish)
+    if (!base.empty() && base == finnish) return std::u16string(english);
+  return u"";
+}
+
+// A numeral's case form that ends or opens a span becomes the span's English
+// phrase; the postposition after it, when there is one, is consumed.
+void NumeralSpan(State& s, std::u16string_view english, int consumed) {
+  SetCur(s, english);
+  s.PendingWord.clear();
+  s.PluralFlag = 0;
+  s.CurrentClass = kClassPhrase;
+  s.SourceIndex += consumed;
+}
+
+// Spans of numbers and hours written as words; fall through with the phrase.
+void NumeralSpanRules(State& s) {
+  // Added: a numeral in the illative before "asti" or "saakka" is the end of
+  // the span ("viiteen asti": "until five"), where the analysis read the form
+  // as another noun or gave it "to the" ("until the reference", "to the four
+  // until").
+  std::u16string english;
+  if (Rule(s, kProc, 90201, [&] {
+        if (!InWordList(u" asti saakka ", s.token(2))) return false;
+        english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kIllative);
+        return !english.empty();
+      })) {
+    // The phrase "yhdeksästä viiteen" ("nine to five") already holds it.
+    const std::u16string to = u" to " + english;
+    if (EndsWith(Cur(s), to) && Cur(s).size() > to.size()) {
+      const std::u16string start = Left(Cur(s), Len(Cur(s)) - Len(to));
+      return NumeralSpan(s, u"from " + start + u" until " + english, 2);
+    }
+    return NumeralSpan(s, u"until " + english, 2);
+  }
+  // Added: a numeral in the elative before "lähtien" or "alkaen" is the start
+  // of the span ("kymmenestä lähtien": "since ten", "alkaen": "from ten
+  // onwards").
+  if (Rule(s, kProc, 90202, [&] {
+        if (!InWordList(u" lähtien alkaen ", s.token(2))) return false;
+        english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kElative);
+        return !english.empty();
+      })) {
+    if (s.token(2) == u"lähtien") return NumeralSpan(s, u"since " + english, 2);
+    return NumeralSpan(s, u"from " + english + u" onwards", 2);
+  }
+  // Added: a numeral in the elative before one in the illative opens the span
+  // ("yhdeksästä viiteen": "from nine"), where it lost its "from".
+  if (Rule(s, kProc, 90203, [&] {
+        if (!EndingInList(u" sta stä ", s.token(0), 3)) return false;
+        english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kElative);
+        return !english.empty() &&
+               !NumeralEnglish(s.token(2), paradigm::NumeralCase::kIllative).empty();
+      })) {
+    NumeralSpan(s, u"from " + english, 0);
+  }
+}
+
 // Years, ages, "since" and "up to"; true when a rule ended the word.
 bool YearPhraseRules(State& s) {
+  NumeralSpanRules(s);
   if (Rule(s, kProc, 501, [&] {
         return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"alkaen";
       })) {

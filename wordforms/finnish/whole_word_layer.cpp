@@ -10,6 +10,7 @@
 #include "core/ustr.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/numeral_forms.h"
 #include "wordforms/finnish/paradigm_call.h"
 
 namespace kelvor::paradigm {
@@ -287,7 +288,35 @@ bool ShortenedWords(ParadigmCall& c) {
   return false;
 }
 
+// The form of one numeral in the case: the illative of the table, or the
+// stem of the local cases with the elative ending of its vowel harmony.
+std::u16string CaseForm(const NumeralRow& row, NumeralCase which) {
+  if (which == NumeralCase::kIllative) return std::u16string(row.forms[7]);
+  const bool back = row.word.find_first_of(u"aou") != std::u16string_view::npos;
+  return std::u16string(row.forms[4]) + (back ? u"sta" : u"stä");
+}
+
 }  // namespace
+
+std::u16string NumeralOfCaseForm(std::u16string_view word, NumeralCase which) {
+  constexpr std::u16string_view kTeen = u"toista";
+  std::u16string_view stem = word;
+  const bool teen = stem.size() > kTeen.size() && EndsWith(stem, kTeen);
+  if (teen) stem.remove_suffix(kTeen.size());
+  std::u16string base;
+  // "yksi" changes its stem in every case, and the table leaves it out.
+  if (stem == (which == NumeralCase::kIllative ? u"yhteen" : u"yhdestä")) base = u"yksi";
+  for (const NumeralRow& row : kNumerals) {
+    if (base.empty() && stem == CaseForm(row, which)) base = std::u16string(row.word);
+  }
+  if (base.empty()) return base;
+  if (teen) {
+    // Only the ones take "-toista"; "kymmenentoista" is no numeral.
+    if (base == u"kymmenen" || base == u"sata" || base == u"tuhat") return u"";
+    base += kTeen;
+  }
+  return base;
+}
 
 bool WholeWordLayer(ParadigmCall& c) {
   State& s = c.s;
