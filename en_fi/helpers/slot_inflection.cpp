@@ -238,6 +238,29 @@ bool MomentaryIngVerb(const std::u16string& word) {
       word);
 }
 
+// The units of a stretch of time, one and several.
+constexpr std::u16string_view kTimeUnitOne =
+    u" second minute hour day night week weekend month year decade moment while ";
+constexpr std::u16string_view kTimeUnitSeveral =
+    u" seconds minutes hours days nights weeks weekends months years decades ";
+// The numbers in words that count such units.
+constexpr std::u16string_view kCountWords =
+    u" two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty "
+    u"fifty sixty hundred ";
+
+}  // namespace
+
+bool LengthOfTimeAfter(const State& s, int back) {
+  if (s.SourceIndex + back + 4 > s.SourceTokenCount) return false;
+  const std::u16string count = Lower(s.token(back + 2));
+  const std::u16string unit = Lower(s.token(back + 4));
+  if (IsEntryOf(u" a an ", count)) return IsEntryOf(kTimeUnitOne, unit);
+  const bool counted = IsEntryOf(kCountWords, count) || (EndsInDigit(count) && NumericValue(count) > 1);
+  return counted && IsEntryOf(kTimeUnitSeveral, unit);
+}
+
+namespace {
+
 // English verbs with the preposition that Finnish leaves out, the noun after
 // it being the verb's object: in the partitive after waiting, looking and
 // listening ("odotan bussia", "etsin avaimia", "kuuntelimme radiota"), in the
@@ -256,6 +279,8 @@ constexpr PrepositionalVerb kPrepositionalVerbs[] = {
 
 const PrepositionalVerb* PrepositionalVerbAt(const State& s, int back) {
   if (s.SourceIndex + back - 2 < 1) return nullptr;
+  // "waited for an hour" tells how long: the hour is no object.
+  if (LengthOfTimeAfter(s, back)) return nullptr;
   const std::u16string preposition = Lower(s.token(back));
   const std::u16string verb = Lower(s.token(back - 2));
   for (const PrepositionalVerb& row : kPrepositionalVerbs)
