@@ -592,6 +592,10 @@ void ConjugateVerbSlot(State& s, int slot, int form, std::u16string_view ending)
   SetSlotForm(s, kParadigmVerb, slot, form, tail + rest);
 }
 
+// The verbs of the weather, which have no subject in Finnish.
+constexpr std::u16string_view kWeatherVerbs =
+    u" rain rains rained raining snow snows snowed snowing pour pours poured pouring ";
+
 void ConjugateForSubject(State& s) {
   // A participle is conjugated as a past tense.
   if (s.VerbForm > 1) s.VerbForm = 1;
@@ -600,6 +604,14 @@ void ConjugateForSubject(State& s) {
   const std::u16string verb = s.slotAt(t);
   ParadigmOfSlot(s, kParadigmVerb, t);
   auto [pronoun, person, ending] = PersonOfSubject(s.slotAt(t - 2), verb);
+  // Added: the "it" that opens the sentence of a weather verb is no subject
+  // in Finnish: it gives the verb its person and goes ("Sataa huomenna",
+  // where it stood as "se": "Se sataa huomenna").
+  if (Rule(s, "ConjugateForSubject", 90601, [&] {
+        return t == 3 && LowerIs(pronoun, u"se") && LowerIs(s.token(1 - s.SourceIndex), u"it") &&
+               IsEntryOf(kWeatherVerbs, LowerCased(s.TypedWord));
+      }))
+    pronoun.clear();
   // "täytyä" has only the third person singular; its subject is in the
   // genitive ("meidän täytyy", "heidän täytyi").
   if ((LowerIs(verb, u"täytyä") || LowerIs(verb, u"täytyy")) && pronoun != u"se") {
