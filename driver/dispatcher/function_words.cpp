@@ -133,6 +133,28 @@ bool SinceBeforeATime(const State& s, const std::u16string& key) {
   return IsYear(next) || time_word(next) || (next == u"the" && time_word(after));
 }
 
+// The hours of the clock and the points of a day or a year that "until"
+// can reach; the days and months are the month list's.
+constexpr char16_t kUntilTimeWords[] =
+    u" one two three four five six seven eight nine ten eleven twelve morning noon midnight "
+    u"evening night ";
+
+// "until" before an hour, a weekday, a month or a time of day: the end point
+// of a time, not the conjunction.
+bool UntilBeforeATime(const State& s, const std::u16string& key) {
+  if (key != u"until") return false;
+  const std::u16string next = Lower(NextWord(s));
+  // "until one of them comes" opens a clause.
+  if (s.SourceIndex + 4 <= s.SourceTokenCount && LowerIs(s.token(4), u"of")) return false;
+  return InWordList(kUntilTimeWords, next) || InWordList(s.MonthWords, next);
+}
+
+// "for a long time": how long something goes on.
+bool ForALongTime(const State& s, const std::u16string& key) {
+  return key == u"for" && s.SourceIndex + 6 <= s.SourceTokenCount && LowerIs(s.token(2), u"a") &&
+         LowerIs(s.token(4), u"long") && LowerIs(s.token(6), u"time");
+}
+
 // The Finnish negation verb in the person of the subject before "do"/"does";
 // after another subject, "ei" for "does" and "eivät" for "do".
 std::u16string_view NegationVerbFor(const std::u16string& subject, bool third_singular) {
@@ -249,6 +271,20 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
       return Finish::kLeave;
     }
     Append(s, u"from", kClassPendingPreposition);
+    return Finish::kLeave;
+  }
+  // Added: "until" before an hour, a day, a month or a time of day is the
+  // preposition of an end point, the illative with "asti" after the phrase
+  // ("kuuteen asti"); it was always the conjunction "kunnes" ("kunnes kuusi").
+  if (Rule(s, kProc, 90601, [&] { return s.EnglishSource() && UntilBeforeATime(s, key); })) {
+    Append(s, u"until", kClassPendingPreposition);
+    return Finish::kLeave;
+  }
+  // Added: "for a long time" is the adverb "pitkään"; read word by word it
+  // was a stretch planned ahead, "pitkäksi ajaksi".
+  if (Rule(s, kProc, 90602, [&] { return s.EnglishSource() && ForALongTime(s, key); })) {
+    Append(s, u"pitk\u00e4\u00e4n", kClassPhrase);
+    for (int k = 0; k < 3; ++k) ConsumeNextWord(s);
     return Finish::kLeave;
   }
   // English function words get the class the cascade reads; they leave at

@@ -48,6 +48,13 @@ void OpenWord(State& s, Stage1Call& call) {
   std::erase(s.Headword, u'\n');
 }
 
+// The words of the weather that "it is" and "it was" go with; those of the
+// second list say what the weather is like, in the partitive ("on
+// tuulista"), the others how it feels ("on kylmä").
+constexpr std::u16string_view kWeatherWords =
+    u" cold hot warm cool chilly freezing windy sunny cloudy rainy foggy stormy snowy wet humid ";
+constexpr std::u16string_view kWeatherKinds = u" windy sunny cloudy rainy foggy stormy snowy wet humid ";
+
 // The past of "olla" for a subject pronoun before "was"/"were", or "" for
 // another pair.
 std::u16string_view PastOfOllaFor(std::u16string_view pronoun, std::u16string_view be) {
@@ -217,6 +224,20 @@ bool OpeningRules(State& s) {
     s.setSlot(-2, std::u16string(PastOfOllaFor(LowerCased(s.slot(-4)), s.slot(-2))));
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, kCodeAbsorbed);
+  }
+  // Added: an "it" that opens the sentence before "is"/"was" and a word of
+  // the weather is no subject in Finnish, and a kind of weather is in the
+  // partitive ("Oli tuulista aamulla"); "Se oli tuulinen" is a thing that
+  // was windy.
+  if (Rule(s, kProc, 90094, [&] {
+        if (!IsEntryOf(kWeatherWords, LowerCased(s.TypedWord))) return false;
+        const int k = IsEntryOf(u" very too so quite really rather ", LowerCased(s.token(-2))) ? -4 : -2;
+        return s.SourceIndex + k - 2 == 1 && LowerIs(s.token(k - 2), u"it") &&
+               IsEntryOf(u" se_on se_oli ", ReplaceAll(LowerCased(s.slot(k)), u" ", u"_"));
+      })) {
+    const int k = StartsWith(Lower(s.slot(-2)), u"se ") ? -2 : -4;
+    s.setSlot(k, Mid(s.slot(k), 4));
+    if (IsEntryOf(kWeatherKinds, LowerCased(s.TypedWord))) SetCur(s, NounForm(s, Cur(s), 7));
   }
   const FirstWordSplit phrase = SplitFirstWord(Cur(s));
   const std::u16string_view english_be =

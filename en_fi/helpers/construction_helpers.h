@@ -86,6 +86,10 @@ bool ObjectOfPartitiveVerb(const State& s);
 // verb such as "wait for", "listen to" or "look at", which Finnish leaves
 // out: the noun after it is the verb's object.
 bool PrepositionOfObjectVerb(const State& s, int back);
+// The source words after the word `back` words from the current one are a
+// stretch of time: "a"/"an" and one unit ("an hour", "a week") or a number
+// and units ("two hours").
+bool LengthOfTimeAfter(const State& s, int back);
 // The current word is the object of an ongoing action, an -ing verb after a
 // form of "be" ("she is reading a book": "hän lukee kirjaa").
 bool ObjectOfOngoingAction(const State& s);

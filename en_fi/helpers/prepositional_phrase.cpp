@@ -44,6 +44,23 @@ constexpr char16_t kPartsOfTheDay[] = u" morning afternoon evening night ";
 constexpr char16_t kAfterAnHour[] =
     u" o'clock sharp in on and or every this tomorrow today tonight at ";
 
+// Verbs whose "for" and a stretch of time is a stretch planned ahead, in the
+// translative ("jäimme viikoksi", "lainasin auton päiväksi").
+constexpr char16_t kPlannedStretchVerbs[] =
+    u" stay stays stayed staying borrow borrows borrowed lend lends lent rent rents rented "
+    u"hire hires hired come comes came go goes went leave leaves left move moves moved ";
+
+// A verb of a planned stretch stands in the clause before the source word
+// `back` words from the current one.
+bool PlannedStretchVerbBefore(const State& s, int back) {
+  for (int k = back - 2; k >= back - 8 && s.SourceIndex + k >= 1; k -= 2) {
+    const std::u16string word = Lower(s.token(k));
+    if (InWordList(kPlannedStretchVerbs, word)) return true;
+    if (word == u"," || word == u"." || s.token(k + 1) == u", ") return false;
+  }
+  return false;
+}
+
 // The form of a place name that the preposition asks for; "" for a
 // preposition that gives no local case.
 std::u16string_view PlaceNameForm(const PlaceNameForms& forms, std::u16string_view preposition) {
@@ -325,6 +342,23 @@ bool CaseEndingRules(State& s, Phrase& p) {
     p.ending = time_ending;
     p.appended = p.ending;
   }
+  // Unlike the table's translative for "for" ("tunniksi", a stretch
+  // planned ahead, which only a verb of staying, lending or going takes):
+  // "for" with "a"/"an" and one unit of time tells how long it went on, the
+  // accusative ("odotin tunnin"); "odotin tunniksi" was plainly wrong.
+  // "until" before a time takes the illative ("kuuteen"), "asti" following.
+  if (Rule(s, kProc, 90601, [&] {
+        if (s.PluralFlag != 0 || p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending))
+          return false;
+        if (s.slotAt(ps) == u"until") return true;
+        return s.slotAt(ps) == u"for" && LengthOfTimeAfter(s, -4) &&
+               !PlannedStretchVerbBefore(s, -4);
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    stem = s.ParadigmEndings[s.slotAt(ps) == u"until" ? 8 : 1];
+    p.ending = u"n";
+    p.appended = p.ending;
+  }
   // A place name after "to" keeps the illative ending the lookup worked out
   // for it ("Kuopio": "on"), which otherwise went unused and left the name
   // bare ("ajoimme Kuopio"). Only where that ending is the illative: after a
@@ -407,6 +441,15 @@ Finish InflectPrepositionalPhrase(State& s) {
         return since && EndingInList(u" sta st\u00e4 ", s.slot(0), 3);
       }))
     s.setSlot(0, s.slot(0) + u" l\u00e4htien");
+  // Added: the phrase of an "until" read as the preposition ends in "asti"
+  // ("kuuteen asti"), the illative alone saying where to.
+  if (Rule(s, kProc, 90602, [&] {
+        const bool until = LowerIs(s.token(-2), u"until") ||
+                           (LowerIs(s.token(-4), u"until") && LowerIs(s.token(0), u"o'clock"));
+        return until && EndsWith(s.slot(0), u"n") &&
+               !EndsWith(s.slot(0), u" asti");
+      }))
+    s.setSlot(0, s.slot(0) + u" asti");
   return p.said;
 }
 

@@ -238,6 +238,29 @@ bool MomentaryIngVerb(const std::u16string& word) {
       word);
 }
 
+// The units of a stretch of time, one and several.
+constexpr std::u16string_view kTimeUnitOne =
+    u" second minute hour day night week weekend month year decade moment while ";
+constexpr std::u16string_view kTimeUnitSeveral =
+    u" seconds minutes hours days nights weeks weekends months years decades ";
+// The numbers in words that count such units.
+constexpr std::u16string_view kCountWords =
+    u" two three four five six seven eight nine ten eleven twelve fifteen twenty thirty forty "
+    u"fifty sixty hundred ";
+
+}  // namespace
+
+bool LengthOfTimeAfter(const State& s, int back) {
+  if (s.SourceIndex + back + 4 > s.SourceTokenCount) return false;
+  const std::u16string count = Lower(s.token(back + 2));
+  const std::u16string unit = Lower(s.token(back + 4));
+  if (IsEntryOf(u" a an ", count)) return IsEntryOf(kTimeUnitOne, unit);
+  const bool counted = IsEntryOf(kCountWords, count) || (EndsInDigit(count) && NumericValue(count) > 1);
+  return counted && IsEntryOf(kTimeUnitSeveral, unit);
+}
+
+namespace {
+
 // English verbs with the preposition that Finnish leaves out, the noun after
 // it being the verb's object: in the partitive after waiting, looking and
 // listening ("odotan bussia", "etsin avaimia", "kuuntelimme radiota"), in the
@@ -256,6 +279,8 @@ constexpr PrepositionalVerb kPrepositionalVerbs[] = {
 
 const PrepositionalVerb* PrepositionalVerbAt(const State& s, int back) {
   if (s.SourceIndex + back - 2 < 1) return nullptr;
+  // "waited for an hour" tells how long: the hour is no object.
+  if (LengthOfTimeAfter(s, back)) return nullptr;
   const std::u16string preposition = Lower(s.token(back));
   const std::u16string verb = Lower(s.token(back - 2));
   for (const PrepositionalVerb& row : kPrepositionalVerbs)
@@ -567,6 +592,10 @@ void ConjugateVerbSlot(State& s, int slot, int form, std::u16string_view ending)
   SetSlotForm(s, kParadigmVerb, slot, form, tail + rest);
 }
 
+// The verbs of the weather, which have no subject in Finnish.
+constexpr std::u16string_view kWeatherVerbs =
+    u" rain rains rained raining snow snows snowed snowing pour pours poured pouring ";
+
 void ConjugateForSubject(State& s) {
   // A participle is conjugated as a past tense.
   if (s.VerbForm > 1) s.VerbForm = 1;
@@ -575,6 +604,14 @@ void ConjugateForSubject(State& s) {
   const std::u16string verb = s.slotAt(t);
   ParadigmOfSlot(s, kParadigmVerb, t);
   auto [pronoun, person, ending] = PersonOfSubject(s.slotAt(t - 2), verb);
+  // Added: the "it" that opens the sentence of a weather verb is no subject
+  // in Finnish: it gives the verb its person and goes ("Sataa huomenna",
+  // where it stood as "se": "Se sataa huomenna").
+  if (Rule(s, "ConjugateForSubject", 90601, [&] {
+        return t == 3 && LowerIs(pronoun, u"se") && LowerIs(s.token(1 - s.SourceIndex), u"it") &&
+               IsEntryOf(kWeatherVerbs, LowerCased(s.TypedWord));
+      }))
+    pronoun.clear();
   // "täytyä" has only the third person singular; its subject is in the
   // genitive ("meidän täytyy", "heidän täytyi").
   if ((LowerIs(verb, u"täytyä") || LowerIs(verb, u"täytyy")) && pronoun != u"se") {
