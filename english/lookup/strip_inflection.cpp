@@ -289,12 +289,17 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   }
 
   // Unlike the -s rule's lookup of the whole word, which takes its first
-  // reading whatever class is wanted: a headword ending in "s" that has a
-  // reading of the wanted class is read with it ("a red dress" is "mekko",
-  // where the first reading made it the verb "pukeutua").
+  // reading whatever class is wanted: a noun asked for after a determiner
+  // and a modifier, of a headword ending in "s" that has a noun reading, is
+  // that noun ("a red dress" is "mekko", where the first reading made it the
+  // verb "pukeutua").
   HeadwordHit whole_s_word;
   if (Rule(s, kProcedure, 90801, [&] {
-        if (earlier_hit || hit || !EndsWith(W, u"s") || Len(WantedReading) != 2) return false;
+        if (earlier_hit || hit || !EndsWith(W, u"s") || WantedReading != u":1" ||
+            !CodesEnd(s, u"05") ||
+            !InWordList(u" a an the my your his her our their its this that ",
+                        LowerCased(s.token(-4))))
+          return false;
         whole_s_word = FindHeadword(s, W);
         return whole_s_word && HasReading(whole_s_word.line, WantedReading);
       }))
