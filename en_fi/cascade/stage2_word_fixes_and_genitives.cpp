@@ -171,7 +171,14 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   }
   if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
     return FinishWith(s, u"88");
-  if (Rule(s, kProc, 406, [&] {
+  // Unlike 406, which cuts the "stin" of the word two back to "sti" whatever
+  // it is: a verb coded there ("ostin", "muistin") is no adverb and keeps its
+  // person ("Ostin ison talon", where it gave "Minä osti ison talon").
+  const bool verb_two_back = Rule(s, kProc, 90095, [&] {
+    return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
+           EndsWith(s.slot(-2), u"stin") && CodesEnd(s, u"03");
+  });
+  if (!verb_two_back && Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
                EndsWith(s.slot(-2), u"stin");
       }))

@@ -13,6 +13,7 @@
 #include "state/finish.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/degree_forms.h"
 
 namespace kelvor {
 
@@ -264,7 +265,17 @@ void InflectNounGenitive(State& s, int slot) {
                s.CurrentClass == kClassModifier;
       }))
     return;
-  Genitive(s, slot);
+  // Added: a superlative object takes the stems of the "-in" superlatives
+  // ("osti halvimman lipun"); the noun paradigm read "halvin" as a form
+  // already inflected and left it in the nominative ("osti halvin lipun").
+  if (Rule(s, kGenitiveProc, 90801,
+           [&] { return slot == s.TargetIndex && IsSuperlativeModifier(s); })) {
+    if (ParadigmOfSlot(s, kParadigmNoun, slot) &&
+        FinnishSuperlativeParadigm(s, s.slotAt(slot)))
+      s.setSlotAt(slot, SlotStem(s, slot) + EndingOf(s, s.PluralFlag + 1));
+  } else {
+    Genitive(s, slot);
+  }
   SetMarkAt(s, slot, s.PluralFlag > 0 ? kMarkPlural : kMarkGenitive);
 }
 

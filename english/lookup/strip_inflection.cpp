@@ -288,6 +288,22 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     if (hit) s.IngFormFlag = 1;
   }
 
+  // Unlike the -s rule's lookup of the whole word, which takes its first
+  // reading whatever class is wanted: a noun asked for after a determiner
+  // and a modifier, of a headword ending in "s" that has a noun reading, is
+  // that noun ("a red dress" is "mekko", where the first reading made it the
+  // verb "pukeutua").
+  HeadwordHit whole_s_word;
+  if (Rule(s, kProcedure, 90801, [&] {
+        if (earlier_hit || hit || !EndsWith(W, u"s") || WantedReading != u":1" ||
+            !CodesEnd(s, u"05") ||
+            !InWordList(u" a an the my your his her our their its this that ",
+                        LowerCased(s.token(-4))))
+          return false;
+        whole_s_word = FindHeadword(s, W);
+        return whole_s_word && HasReading(whole_s_word.line, WantedReading);
+      }))
+    hit = std::move(whole_s_word);
   if (Rule(s, kProcedure, 3, [&] { return !earlier_hit && !hit && EndsWith(W, u"s"); })) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return;

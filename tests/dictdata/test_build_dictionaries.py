@@ -492,6 +492,13 @@ class PhraseFilterTest(unittest.TestCase):
         ("do you know", "do you know\ntunnetko, tiedätkö\nquestion\n"),
         ("do you speak english?", "do you speak english?\npuhutko suomea?\nquestion\n"),
         ("i don't know", "i don't know\nen tiedä\nno idea\n"),
+        ("lost", "lost <adj>\nhukassa, kadonnut\nmislaid\n"),
+        ("i lost my keys", "i lost my keys\nolen hukannut avaimeni\nmislaid\n"),
+        ("miss", "miss <v>\nmyöhästyä, kaivata\nto fail to catch\n"),
+        ("need", "need <v>\ntarvita\nto require\n"),
+        ("i need # guide", "i need a guide\ntarvitsen oppaan\ntravel\n"),
+        ("missed", "missed <adj>\nmyöhästynyt\nnot caught\n"),
+        ("i missed the bus", "i missed the bus\nmyöhästyin bussista\nlate\n"),
         ("can opener", "can opener <n>\ntölkinavaaja\ntool\n"),
         ("what?", "what? <pronoun>\nmikä?\nquestion\n"),
         ("ask", "ask <v>\nkysyä?\nto question\n"),
@@ -514,7 +521,8 @@ class PhraseFilterTest(unittest.TestCase):
         write_dictd(freedict, "freedict-fin-eng", cls.FI_EN)
         write_dictd(freedict, "freedict-eng-fin", cls.EN_FI)
         files = {"fi-en.txt": "näki{3}saw\n", "en-fi.txt": "=i am{3}olen\n",
-                 "fi-dropped.txt": "# junk\nnäkki\ntulen\n", "en-irregular-verbs.txt": ""}
+                 "fi-dropped.txt": "# junk\nnäkki\ntulen\n",
+                 "en-irregular-verbs.txt": "lose lost lost\n"}
         for name, text in files.items():
             with open(os.path.join(core, name), "w", encoding="utf-8") as f:
                 f.write(text)
@@ -544,6 +552,11 @@ class PhraseFilterTest(unittest.TestCase):
             ("do you know", []),  # a question
             ("do you speak english", []),
             ("i don't know", ["en tiedä"]),  # a longer literal sentence stays
+            # A subject and a simple past (irregular or in -ed): the rules give
+            # the past for the person, where the phrase gave a perfect.
+            ("i lost my keys", []),
+            ("i missed # bus", []),
+            ("i need # guide", ["tarvitsen oppaan"]),  # "need" is no past
             ("can opener", ["tölkinavaaja"]),  # a noun is no phrase of the filter
             ("take # walk", ["kävellä"]),  # no filtered pattern
             ("i am", ["olen"]),  # the hand-kept lexicon is not filtered

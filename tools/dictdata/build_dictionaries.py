@@ -670,11 +670,22 @@ def literal_translation(key: str, translation: str, lex: Lexicon) -> bool:
     return bool(_stems(translation) & stems)
 
 
-def filter_bulk_phrases(lex: Lexicon) -> list[tuple[str, str, str]]:
+def regular_past(word: str, lex: Lexicon) -> bool:
+    """True for a past in "-ed" of a verb headword ("missed", "hoped");
+    "need" and "feed" are no pasts."""
+    return word.endswith("ed") and any(
+        r.cls == VERB for stem in (word[:-2], word[:-1]) for r in lex.get(stem, []))
+
+
+def filter_bulk_phrases(lex: Lexicon,
+                        past_forms: frozenset[str] = frozenset()) -> list[tuple[str, str, str]]:
     """Drops or reorders the bulk phrases of phrase_pattern. A question
     ("do you know": tunnetko) and a subject with one word ("i see": ymmärrän)
     are dropped: the rules build questions and conjugate a verb for its
-    subject from the words. Otherwise, when its first translation (the one
+    subject from the words. So is a subject with a verb in the simple past
+    (one of past_forms, or a form in "-ed": "i lost my keys", given as the
+    perfect "olen hukannut avaimeni"): the rules give the past tense for its
+    person. Otherwise, when its first translation (the one
     the lookup gives) is an idiom, a phrase's readings keep only their
     literal translations (literal_translation), in their order; a phrase with
     none left is dropped.
@@ -686,7 +697,9 @@ def filter_bulk_phrases(lex: Lexicon) -> list[tuple[str, str, str]]:
         readings = lex[key]
         if not pattern or any(r.cls in (NOUN, NAME) for r in readings):
             continue
-        if pattern == "question" or (pattern == "subject" and len(key.split()) == 2):
+        words = key.split()
+        simple_past = words[1] in past_forms or regular_past(words[1], lex)
+        if pattern == "question" or (pattern == "subject" and (len(words) == 2 or simple_past)):
             dropped.append((key, pattern, " | ".join(t for r in readings for t in r.translations)))
             del lex[key]
             continue
@@ -1150,7 +1163,8 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     dropped_en = os.path.join(core_dir, "en-dropped.txt")
     for key in read_word_list(dropped_en if os.path.isfile(dropped_en) else ""):
         bulk_en.pop(english_key(key), None)
-    dropped_phrases = filter_bulk_phrases(bulk_en)
+    dropped_phrases = filter_bulk_phrases(
+        bulk_en, frozenset(p for _, pasts, _ in verbs for p in pasts))
     if dropped_table:
         write_file(dropped_table, dropped_phrase_table(dropped_phrases))
     english = merge_core(bulk_en, core_en, closed_en)
