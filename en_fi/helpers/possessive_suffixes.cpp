@@ -282,7 +282,10 @@ void InflectPossessedNoun(State& s) {
             [&] { return CodesEnd(s, u"9098") && s.CurrentClass < kClassVerb; }))
     return;
   const int t = s.TargetIndex;
-  if (s.slotAt(t - 4) == u"for") s.setSlotAt(t - 4, u"to");
+  // Departs from the plain "for" to "to" (the allative of a recipient): the
+  // "for" of a thanks stays, for its elative ("kiitos kirjeestäsi").
+  const bool thanks = Rule(s, kPossessedProc, 90501, [&] { return ThanksFor(s, t - 4); });
+  if (!thanks && s.slotAt(t - 4) == u"for") s.setSlotAt(t - 4, u"to");
   std::u16string word = s.slotAt(t);
   std::u16string case_ending;
   std::u16string stem_ending;

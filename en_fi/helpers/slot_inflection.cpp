@@ -129,6 +129,44 @@ bool ObjectTakesAllative(const State& s) {
   return StartsWith(Lower(s.slot(-2)), u"soit") || StartsWith(Lower(s.slot(-4)), u"soit");
 }
 
+namespace {
+
+// The English nouns of the persons one visits at their place.
+constexpr char16_t kVisitedPersons[] =
+    u" friend friends mother father mum mom dad parents sister brother grandmother grandfather"
+    u" grandma grandpa grandparents aunt uncle cousin cousins neighbour neighbours neighbor"
+    u" neighbors doctor dentist family relatives colleague colleagues son daughter wife husband"
+    u" girlfriend boyfriend children kids patient patients teacher ";
+
+}  // namespace
+
+bool ObjectOfVisit(const State& s) {
+  const int back = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? 4 : 2;
+  if (!IsEntryOf(u" visit visits visited visiting ", LowerCased(s.token(-back)))) return false;
+  // In a question the verb ("kävitkö") stands before the subject's slot.
+  for (const int k : {-2, -4}) {
+    const std::u16string verb = Lower(s.slot(k));
+    if (StartsWith(verb, u"käy") || StartsWith(verb, u"käv") ||
+        StartsWith(verb, u"vierail"))
+      return true;
+  }
+  return false;
+}
+
+bool PersonVisitedOwned(const State& s, int back) {
+  return IsEntryOf(u" visit visits visited visiting ", LowerCased(s.token(-back - 2))) &&
+         IsEntryOf(kVisitedPersons, LowerCased(s.token(0)));
+}
+
+void InflectVisitedObject(State& s) {
+  if (IsEntryOf(kVisitedPersons, LowerCased(s.token(0))) || IsGivenName(s)) {
+    SetCur(s, NounForm(s, Cur(s), 1 + (s.PluralFlag > 0 ? 1 : 0)) + u" luona");
+    return;
+  }
+  const std::u16string word = s.slot(0);
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"ss" + HarmonyA(word));
+}
+
 bool PossessorCalled(const State& s, int back) {
   if (!StartsWith(Lower(s.slot(-back - 2)), u"soit")) return false;
   // A phrase the lookup joined ("every sunday") ends past its last source

@@ -182,7 +182,11 @@ bool FirstRules(State& s, VerbCall& c) {
     // "haluan auttaa") or a form of "aikoa" ("aion auttaa") the verb keeps
     // its dictionary form; after the others
     // ("went to help": "meni auttamaan") it takes -maan/-mään.
-    if (IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
+    // Added: after "time" the verb is the first infinitive as well
+    // ("minulla on aikaa lukea"); "aikaa lukemaan" is time to go reading.
+    const bool after_time =
+        Rule(s, kProc, 90501, [&] { return IsEntryOf(u" time ", WordBeforeTo(s)); });
+    if (after_time || IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
         IsEntryOf(kAikoaForms, Lower(LastWord(s.slot(-4))))) {
       SetCur(s, Cur(s) + c.remainder);
     } else {
