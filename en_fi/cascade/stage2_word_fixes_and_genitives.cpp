@@ -124,6 +124,14 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
+  // Added: the person visited, an object pronoun, is at whose place,
+  // "luona" with the person's suffix ("he käyvät luonamme", "kävin hänen
+  // luonaan"); the partitive or accusative ("käyvät meidät") said nothing.
+  if (Rule(s, kProc, 90503, [&] {
+        return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
+               !VisitedPronoun(LowerCased(s.token(0))).empty() && ObjectOfVisit(s);
+      }))
+    SetCur(s, VisitedPronoun(LowerCased(s.token(0))));
   // Unlike the lexicon's reading of an object pronoun after a verb, always the
   // partitive ("häntä"): a total object takes the accusative ("tunnen hänet"),
   // except after a negation, an ongoing action or a partitive verb.

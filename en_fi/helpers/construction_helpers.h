@@ -57,9 +57,13 @@ bool IsGivenName(const State& s);
 // The current word is what "visit" read as "käydä" or "vierailla" visits,
 // right after the verb or after its article.
 bool ObjectOfVisit(const State& s);
-// The current noun, `back` words after the verb "visit" behind its
-// possessive determiner, is a person visited ("visited his friend").
+// The noun after a possessive determiner `back` source words before the
+// current word, with the verb "visit" before the determiner, is a person
+// visited ("visited his friend").
 bool PersonVisitedOwned(const State& s, int back);
+// "luona" with the suffix of the English object pronoun's person ("us":
+// "luonamme", "him": "hänen luonaan"); empty for any other word.
+std::u16string_view VisitedPronoun(std::u16string_view pronoun);
 // The word visited, by the English noun or the given name: a person is at
 // whose place, the genitive and "luona" ("ystävän luona"); a place is where
 // one is, the inessive ("museossa"). Writes no code, mark or flag.

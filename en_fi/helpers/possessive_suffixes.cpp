@@ -450,6 +450,17 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       if (Rule(s, kSuffixToNounProc, 90604, [&] { return PossessedObjectIsPartial(s, -4); }))
         s.setSlotAt(t - 2, head + StemOf(s, noun) +
                                EndingOf(s, s.PreviousPluralFlag > 0 ? 4 : 7) + s.AffixText);
+      // Added beside 90603: the person visited is at whose place, the
+      // genitive with the suffix and "luona" ("kävi ystävänsä luona
+      // sairaalassa", "vanhempiensa luona").
+      if (Rule(s, kSuffixToNounProc, 90501, [&] { return PersonVisitedOwned(s, 4); })) {
+        if (s.PreviousPluralFlag > 0) {
+          const std::u16string& genitive = EndingOf(s, 2);
+          s.setSlotAt(t - 2, head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) +
+                                 s.AffixText);
+        }
+        s.setSlotAt(t - 2, s.slotAt(t - 2) + u" luona");
+      }
       // Unlike 3, which keeps the determiner ("hän etsii hänen lasejaan",
       // someone else's): the subject's own thing has the suffix alone.
       if (Rule(s, kSuffixToNounProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))

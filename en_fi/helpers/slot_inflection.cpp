@@ -154,8 +154,22 @@ bool ObjectOfVisit(const State& s) {
 }
 
 bool PersonVisitedOwned(const State& s, int back) {
-  return IsEntryOf(u" visit visits visited visiting ", LowerCased(s.token(-back - 2))) &&
-         IsEntryOf(kVisitedPersons, LowerCased(s.token(0)));
+  // A phrase the lookup joined ("every sunday") ends past its last source
+  // word: the verb is looked for up to two words further back.
+  for (int k = back; k <= back + 4 && s.SourceIndex - k - 2 >= 1; k += 2) {
+    if (IsEntryOf(u" visit visits visited visiting ", LowerCased(s.token(-k - 2))))
+      return IsEntryOf(kVisitedPersons, LowerCased(s.token(-k + 2)));
+  }
+  return false;
+}
+
+std::u16string_view VisitedPronoun(std::u16string_view pronoun) {
+  static constexpr std::u16string_view kRows[][2] = {
+      {u"me", u"luonani"},        {u"you", u"luonasi"},        {u"us", u"luonamme"},
+      {u"him", u"hänen luonaan"}, {u"her", u"hänen luonaan"}, {u"them", u"heidän luonaan"}};
+  for (const auto& row : kRows)
+    if (row[0] == pronoun) return row[1];
+  return {};
 }
 
 void InflectVisitedObject(State& s) {
