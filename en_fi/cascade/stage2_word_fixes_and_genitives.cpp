@@ -240,9 +240,14 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // is an amount, in the partitive ("We have time": "Meillä on aikaa", "if I
   // had money": "jos minulla olisi rahaa"); it stood in the nominative, which
   // says the whole of one thing ("Meillä on aika": "we have the time").
+  // A do-question's owner stands in two slots before the emptied "have"
+  // ("Does she have time?": "onko", "hänellä", "").
   if (Rule(s, kProc, 90046, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               IsOwnerPhrase(Lower(s.slot(-2))) && ObjectWithoutArticle(s);
+               (IsOwnerPhrase(Lower(s.slot(-2))) ||
+                (s.slot(-2).empty() && CodesEnd(s, u"888888") &&
+                 IsOwnerPhrase(Lower(s.slot(-6) + u" " + s.slot(-4))))) &&
+               ObjectWithoutArticle(s);
       })) {
     InflectPartitiveObject(s);
     return FinishWith(s, u"01");

@@ -164,7 +164,15 @@ bool FirstRules(State& s, VerbCall& c) {
     s.TargetIndex -= 2;
     return Claim(c);
   }
-  if (Rule(s, kProc, 104,
+  // Unlike 104, which gives every verb of a question opened by an auxiliary
+  // the "-ko" of slot 1: a verb after "to" behind a possession question
+  // ("Onko sinulla aikaa puhua?") is the infinitive of what is owned; 104
+  // made it the question's verb ("Puhuko aikaa?").
+  const bool owned_infinitive = Rule(s, kProc, 90502, [&] {
+    return CodesEnd(s, u"90") && s.slot(-2) == u"to" && StartsWith(Lower(s.slotAt(1)), u"onko ");
+  });
+  if (!owned_infinitive &&
+      Rule(s, kProc, 104,
            [&] { return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first; })) {
     c.ending = BackVerb(s) ? u"ko" : u"kö";
     s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
