@@ -141,7 +141,10 @@ constexpr char16_t kVisitedPersons[] =
 }  // namespace
 
 bool ObjectOfVisit(const State& s) {
-  const int back = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? 4 : 2;
+  // An adjective the noun took into its slot ("vanhan linna") stands
+  // between the verb, or its article, and the noun.
+  int back = Contains(s.slot(0), u" ") && s.mark(0) == kMarkGenitive ? 4 : 2;
+  if (IsEntryOf(u" a an the ", LowerCased(s.token(-back)))) back += 2;
   if (!IsEntryOf(u" visit visits visited visiting ", LowerCased(s.token(-back)))) return false;
   // In a question the verb ("kävitkö") stands before the subject's slot.
   for (const int k : {-2, -4}) {
@@ -177,8 +180,20 @@ void InflectVisitedObject(State& s) {
     SetCur(s, NounForm(s, Cur(s), 1 + (s.PluralFlag > 0 ? 1 : 0)) + u" luona");
     return;
   }
+  // The adjective's genitive singular ("vanhan") is its stem of the local
+  // cases with "n".
+  std::u16string adjective;
+  if (s.PluralFlag == 0 && s.mark(0) == kMarkGenitive && Contains(s.slot(0), u" ")) {
+    const FirstWordSplit split = SplitFirstWord(s.slot(0));
+    if (EndsWith(split.word, u"n")) {
+      adjective = Left(split.word, Len(split.word) - 1);
+      adjective += u"ss" + std::u16string(1, HarmonyVowel(adjective)) + u" ";
+      SetCur(s, split.rest.substr(1));
+    }
+  }
   const std::u16string word = s.slot(0);
   SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"ss" + HarmonyA(word));
+  if (!adjective.empty()) SetCur(s, adjective + Cur(s));
 }
 
 bool PossessorCalled(const State& s, int back) {
