@@ -305,8 +305,13 @@ void FinishSentence(State& s) {
     PostEditEnglishOutput(s);
   } else {
     PostEditFinnishOutput(s);
+    // Departs from the first fix, " oli ei " to " ei oli ": after the
+    // negation verb the past of "olla" is "ollut" ("Minulla ei ollut
+    // aikaa"); "ei oli" is no Finnish form.
+    if (Rule(s, "TranslateText", 90501, [&] { return Contains(out, u" oli ei "); }))
+      ReplaceAllIn(out, u" oli ei ", u" ei ollut ");
     static constexpr std::u16string_view kFixes[][2] = {
-        {u" oli ei ", u" ei oli "}, {u" his ", u" hänen "},  {u" was ", u" oli "},
+        {u" his ", u" hänen "},  {u" was ", u" oli "},
         {u" were ", u" olivat "},   {u" being ", u" olla "}, {u" jotkutin ", u" jonkun "},
     };
     for (const auto& fix : kFixes) ReplaceAllIn(out, fix[0], fix[1]);

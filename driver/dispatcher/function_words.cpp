@@ -336,6 +336,16 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
            [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
     if (HyphenatedWord(s) == Finish::kLeave) return Finish::kLeave;
   }
+  // Added: "please" after a comma, closing the sentence ("Close the door,
+  // please.", "Two coffees, please.") is the "kiitos" that closes a request;
+  // its reading "ole kiltti" (be kind) opens one. A question keeps it.
+  if (Rule(s, kProc, 90501, [&] {
+        return s.EnglishSource() && key == u"please" && Contains(s.token(-1), u",") &&
+               s.SourceIndex + 1 >= s.SourceTokenCount && !Contains(s.token(1), u"?");
+      })) {
+    Append(s, u"kiitos", kClassPhrase);
+    return Finish::kLeave;
+  }
   if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {
     Append(s, u"already", kClassPhrase);
     return Finish::kLeave;

@@ -183,6 +183,39 @@ bool NegatedOrAsked(const State& s) {
   return false;
 }
 
+// The English determiner `word` stands before the current noun, or before
+// one modifier before it, right after a verb or an owner phrase ("hänellä
+// on"), and its output slot begins with `finnish`.
+bool DeterminerOfAmount(const State& s, std::u16string_view word, std::u16string_view finnish) {
+  if (s.token(-1) != u" ") return false;
+  const int back = LowerIs(s.token(-2), word) ? 2 : 4;
+  if (!LowerIs(s.token(-back), word) || s.token(-back + 1) != u" ") return false;
+  if (!StartsWith(Lower(s.slot(-back)), finnish)) return false;
+  // After a verb of saying or thinking the noun opens a clause of its own
+  // ("said some children drink"), its subject.
+  if (IsEntryOf(u" say says said tell tells told think thinks thought believe believes believed"
+                u" know knows knew hope hopes hoped ",
+                LowerCased(s.token(-back - 2))))
+    return false;
+  return back == 2 ? (CodesEnd(s, u"0305") || CodesEnd(s, u"9505"))
+                   : (CodesEnd(s, u"030505") || CodesEnd(s, u"950505"));
+}
+
+// The noun after such a determiner, and the modifier before it, in the
+// partitive of the noun's number, joined into the determiner's slot behind
+// `kept` (what is left of the determiner); the word is coded a noun.
+void PartitiveAfterDeterminer(State& s, std::u16string_view kept) {
+  const int form = s.PluralFlag > 0 ? 4 : 7;
+  InflectPartitiveObject(s);
+  std::u16string phrase = s.slot(0);
+  if (CodesEnd(s, u"0505")) {
+    phrase = NounForm(s, s.slot(-2), form) + u" " + phrase;
+    MergeAndGoOn(s, phrase);
+  }
+  MergeAndGoOn(s, std::u16string(kept) + phrase);
+  AppendCode(s, u"01");
+}
+
 // Whether the current noun ends its phrase: a mark or a word that starts no
 // noun follows ("more home improvements" has its head later).
 bool EndsNounPhrase(const State& s) {
@@ -209,6 +242,27 @@ bool OpeningRules(State& s) {
     InflectPartitiveObject(s);
     MergeWithBlank(s);
     AppendCode(s, u"01");
+    return true;
+  }
+  // Added beside the rule above: "some" after a verb or an owner, before a
+  // plural or mass noun, is an amount: the noun, and an adjective before it,
+  // alone in the partitive ("ostimme omenoita", "hänellä on ystäviä", "joi
+  // maitoa"); "jotkut" there agreed with nothing ("ostimme joidenkin
+  // omenaa"). As the subject ("Some people") it stays "jotkut".
+  if (Rule(s, kProc, 90501, [&] {
+        return IsNounClass(s.CurrentClass) && DeterminerOfAmount(s, u"some", u"jotku");
+      })) {
+    PartitiveAfterDeterminer(s, u"");
+    return true;
+  }
+  // Added: "no" before what an owner has ("I have no car", "We had no
+  // time") is its negation with the partitive, as after any negation ("ei
+  // autoa", "ei aikaa"); the nominative ("ei auto") said no amount.
+  if (Rule(s, kProc, 90502, [&] {
+        return IsNounClass(s.CurrentClass) && DeterminerOfAmount(s, u"no", u"ei") &&
+               CodesEnd(s, u"9505");
+      })) {
+    PartitiveAfterDeterminer(s, u"ei ");
     return true;
   }
   // Added: a subject pronoun and "was"/"were" before a word that is no verb

@@ -147,6 +147,16 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     if (Rule(s, kProc, 90043, [&] { return distance == 2 && PossessorCalled(s, 2); }))
       SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + (s.PluralFlag > 0 ? 1 : 0)]) +
                     AllativePossessiveSuffix(suffix));
+    // Added beside 90043: the person visited is at whose place, the genitive
+    // with the suffix and "luona" ("hän kävi ystävänsä luona", "vanhempiensa
+    // luona"); the nominative said the friend was gone through.
+    if (Rule(s, kProc, 90502, [&] { return distance == 2 && PersonVisitedOwned(s, 2); })) {
+      if (s.PluralFlag > 0) {
+        const std::u16string genitive = StemWith(s, built, s.ParadigmEndings[2]);
+        SetCur(s, Left(genitive, Len(genitive) - 1) + suffix);
+      }
+      SetCur(s, Cur(s) + u" luona");
+    }
     if (CodesEnd(s, u"01919801")) {
       s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-8));
       CutCodesAndAppend(s, 8, kCodeAbsorbed);

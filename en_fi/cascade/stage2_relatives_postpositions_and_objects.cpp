@@ -28,6 +28,14 @@ bool FinishAsObject(State& s) {
     InflectElativeObject(s);
     return Finish(s, u"01");
   }
+  // Added: what is visited ("käydä", "vierailla") is no object: a place is
+  // where one is, in the inessive ("kävimme museossa"), a person is at whose
+  // place, the genitive and "luona" ("kävin ystävän luona"); the genitive
+  // object ("kävimme museon") said nothing.
+  if (Rule(s, kProc, 90501, [&] { return ObjectOfVisit(s); })) {
+    InflectVisitedObject(s);
+    return Finish(s, u"01");
+  }
   // Added: the person called ("soittaa") stands in the allative, negated or
   // not ("soitin lääkärille", "soititko Pekalle"); the genitive said the
   // doctor was rung up like a bell.

@@ -124,6 +124,14 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
+  // Added: the person visited, an object pronoun, is at whose place,
+  // "luona" with the person's suffix ("he käyvät luonamme", "kävin hänen
+  // luonaan"); the partitive or accusative ("käyvät meidät") said nothing.
+  if (Rule(s, kProc, 90503, [&] {
+        return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
+               !VisitedPronoun(LowerCased(s.token(0))).empty() && ObjectOfVisit(s);
+      }))
+    SetCur(s, VisitedPronoun(LowerCased(s.token(0))));
   // Unlike the lexicon's reading of an object pronoun after a verb, always the
   // partitive ("häntä"): a total object takes the accusative ("tunnen hänet"),
   // except after a negation, an ongoing action or a partitive verb.
@@ -239,9 +247,14 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // is an amount, in the partitive ("We have time": "Meillä on aikaa", "if I
   // had money": "jos minulla olisi rahaa"); it stood in the nominative, which
   // says the whole of one thing ("Meillä on aika": "we have the time").
+  // A do-question's owner stands in two slots before the emptied "have"
+  // ("Does she have time?": "onko", "hänellä", "").
   if (Rule(s, kProc, 90046, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
-               IsOwnerPhrase(Lower(s.slot(-2))) && ObjectWithoutArticle(s);
+               (IsOwnerPhrase(Lower(s.slot(-2))) ||
+                (s.slot(-2).empty() && CodesEnd(s, u"888888") &&
+                 IsOwnerPhrase(Lower(s.slot(-6) + u" " + s.slot(-4))))) &&
+               ObjectWithoutArticle(s);
       })) {
     InflectPartitiveObject(s);
     return FinishWith(s, u"01");

@@ -29,10 +29,25 @@ std::u16string ColumnEnding(const State& s, std::u16string_view preposition) {
 
 }  // namespace
 
+bool ThanksFor(const State& s, int prepositionSlot) {
+  if (s.slotAt(prepositionSlot) != u"for") return false;
+  int words = 0;
+  for (int k = prepositionSlot - 1; k >= 1 && words < 2; --k) {
+    const std::u16string word = Trim(s.slotAt(k));
+    if (word.empty()) continue;
+    if (Contains(Lower(word), u"kiit")) return true;
+    ++words;
+  }
+  return false;
+}
+
 void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& caseEnding,
                             int& prepositionSlot, std::u16string& stemEnding) {
   const std::u16string preposition = s.slotAt(prepositionSlot);
   caseEnding = ColumnEnding(s, Lower(preposition));
+  // Departs from the table's translative of "for": what one thanks for is
+  // in the elative ("kiitos kukista"); "kiitos kukiksi" thanks as flowers.
+  if (Rule(s, kProc, 90501, [&] { return ThanksFor(s, prepositionSlot); })) caseEnding = u"sta";
 
   // A place name after "to" takes its own illative: Helsinki, "in".
   if (Rule(s, kProc, 2, [&] { return preposition == u"to" && BeginsWithCapital(s.token(0)); })) {

@@ -54,6 +54,20 @@ bool OwnerIsThirdPersonSubject(const State& s, int slot);
 // The current source word is a person's given name ("Matti", "Anna"),
 // capitalised, kept as typed by the lookup and no place name.
 bool IsGivenName(const State& s);
+// The current word is what "visit" read as "käydä" or "vierailla" visits,
+// right after the verb or after its article.
+bool ObjectOfVisit(const State& s);
+// The noun after a possessive determiner `back` source words before the
+// current word, with the verb "visit" before the determiner, is a person
+// visited ("visited his friend").
+bool PersonVisitedOwned(const State& s, int back);
+// "luona" with the suffix of the English object pronoun's person ("us":
+// "luonamme", "him": "hänen luonaan"); empty for any other word.
+std::u16string_view VisitedPronoun(std::u16string_view pronoun);
+// The word visited, by the English noun or the given name: a person is at
+// whose place, the genitive and "luona" ("ystävän luona"); a place is where
+// one is, the inessive ("museossa"). Writes no code, mark or flag.
+void InflectVisitedObject(State& s);
 // The current word is the object of "call" read as "soittaa", whose person
 // stands in the allative ("soitin lääkärille").
 bool ObjectTakesAllative(const State& s);
@@ -351,6 +365,10 @@ Finish InflectPrepositionalPhrase(State& s);
 void ChooseHarmonyVowel(State& s, std::u16string& vowel);
 // The case ending that the English preposition in slot `prepositionSlot`
 // calls for on `word`, and the stem ending the word takes before it.
+// The preposition in slot `prepositionSlot` is the "for" of a thanks
+// ("Thank you for the flowers", "kiitin häntä lahjasta"): one of the two
+// output words before it thanks.
+bool ThanksFor(const State& s, int prepositionSlot);
 void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& caseEnding,
                             int& prepositionSlot, std::u16string& stemEnding);
 

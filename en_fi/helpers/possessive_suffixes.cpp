@@ -282,7 +282,10 @@ void InflectPossessedNoun(State& s) {
             [&] { return CodesEnd(s, u"9098") && s.CurrentClass < kClassVerb; }))
     return;
   const int t = s.TargetIndex;
-  if (s.slotAt(t - 4) == u"for") s.setSlotAt(t - 4, u"to");
+  // Departs from the plain "for" to "to" (the allative of a recipient): the
+  // "for" of a thanks stays, for its elative ("kiitos kirjeestäsi").
+  const bool thanks = Rule(s, kPossessedProc, 90501, [&] { return ThanksFor(s, t - 4); });
+  if (!thanks && s.slotAt(t - 4) == u"for") s.setSlotAt(t - 4, u"to");
   std::u16string word = s.slotAt(t);
   std::u16string case_ending;
   std::u16string stem_ending;
@@ -447,6 +450,17 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       if (Rule(s, kSuffixToNounProc, 90604, [&] { return PossessedObjectIsPartial(s, -4); }))
         s.setSlotAt(t - 2, head + StemOf(s, noun) +
                                EndingOf(s, s.PreviousPluralFlag > 0 ? 4 : 7) + s.AffixText);
+      // Added beside 90603: the person visited is at whose place, the
+      // genitive with the suffix and "luona" ("kävi ystävänsä luona
+      // sairaalassa", "vanhempiensa luona").
+      if (Rule(s, kSuffixToNounProc, 90501, [&] { return PersonVisitedOwned(s, 4); })) {
+        if (s.PreviousPluralFlag > 0) {
+          const std::u16string& genitive = EndingOf(s, 2);
+          s.setSlotAt(t - 2, head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) +
+                                 s.AffixText);
+        }
+        s.setSlotAt(t - 2, s.slotAt(t - 2) + u" luona");
+      }
       // Unlike 3, which keeps the determiner ("hän etsii hänen lasejaan",
       // someone else's): the subject's own thing has the suffix alone.
       if (Rule(s, kSuffixToNounProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))

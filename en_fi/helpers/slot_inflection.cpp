@@ -129,6 +129,73 @@ bool ObjectTakesAllative(const State& s) {
   return StartsWith(Lower(s.slot(-2)), u"soit") || StartsWith(Lower(s.slot(-4)), u"soit");
 }
 
+namespace {
+
+// The English nouns of the persons one visits at their place.
+constexpr char16_t kVisitedPersons[] =
+    u" friend friends mother father mum mom dad parents sister brother grandmother grandfather"
+    u" grandma grandpa grandparents aunt uncle cousin cousins neighbour neighbours neighbor"
+    u" neighbors doctor dentist family relatives colleague colleagues son daughter wife husband"
+    u" girlfriend boyfriend children kids patient patients teacher ";
+
+}  // namespace
+
+bool ObjectOfVisit(const State& s) {
+  // An adjective the noun took into its slot ("vanhan linna") stands
+  // between the verb, or its article, and the noun.
+  int back = Contains(s.slot(0), u" ") && s.mark(0) == kMarkGenitive ? 4 : 2;
+  if (IsEntryOf(u" a an the ", LowerCased(s.token(-back)))) back += 2;
+  if (!IsEntryOf(u" visit visits visited visiting ", LowerCased(s.token(-back)))) return false;
+  // In a question the verb ("kävitkö") stands before the subject's slot.
+  for (const int k : {-2, -4}) {
+    const std::u16string verb = Lower(s.slot(k));
+    if (StartsWith(verb, u"käy") || StartsWith(verb, u"käv") ||
+        StartsWith(verb, u"vierail"))
+      return true;
+  }
+  return false;
+}
+
+bool PersonVisitedOwned(const State& s, int back) {
+  // A phrase the lookup joined ("every sunday") ends past its last source
+  // word: the verb is looked for up to two words further back.
+  for (int k = back; k <= back + 4 && s.SourceIndex - k - 2 >= 1; k += 2) {
+    if (IsEntryOf(u" visit visits visited visiting ", LowerCased(s.token(-k - 2))))
+      return IsEntryOf(kVisitedPersons, LowerCased(s.token(-k + 2)));
+  }
+  return false;
+}
+
+std::u16string_view VisitedPronoun(std::u16string_view pronoun) {
+  static constexpr std::u16string_view kRows[][2] = {
+      {u"me", u"luonani"},        {u"you", u"luonasi"},        {u"us", u"luonamme"},
+      {u"him", u"hänen luonaan"}, {u"her", u"hänen luonaan"}, {u"them", u"heidän luonaan"}};
+  for (const auto& row : kRows)
+    if (row[0] == pronoun) return row[1];
+  return {};
+}
+
+void InflectVisitedObject(State& s) {
+  if (IsEntryOf(kVisitedPersons, LowerCased(s.token(0))) || IsGivenName(s)) {
+    SetCur(s, NounForm(s, Cur(s), 1 + (s.PluralFlag > 0 ? 1 : 0)) + u" luona");
+    return;
+  }
+  // The adjective's genitive singular ("vanhan") is its stem of the local
+  // cases with "n".
+  std::u16string adjective;
+  if (s.PluralFlag == 0 && s.mark(0) == kMarkGenitive && Contains(s.slot(0), u" ")) {
+    const FirstWordSplit split = SplitFirstWord(s.slot(0));
+    if (EndsWith(split.word, u"n")) {
+      adjective = Left(split.word, Len(split.word) - 1);
+      adjective += u"ss" + std::u16string(1, HarmonyVowel(adjective)) + u" ";
+      SetCur(s, split.rest.substr(1));
+    }
+  }
+  const std::u16string word = s.slot(0);
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"ss" + HarmonyA(word));
+  if (!adjective.empty()) SetCur(s, adjective + Cur(s));
+}
+
 bool PossessorCalled(const State& s, int back) {
   if (!StartsWith(Lower(s.slot(-back - 2)), u"soit")) return false;
   // A phrase the lookup joined ("every sunday") ends past its last source

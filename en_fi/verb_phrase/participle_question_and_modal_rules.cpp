@@ -164,7 +164,15 @@ bool FirstRules(State& s, VerbCall& c) {
     s.TargetIndex -= 2;
     return Claim(c);
   }
-  if (Rule(s, kProc, 104,
+  // Unlike 104, which gives every verb of a question opened by an auxiliary
+  // the "-ko" of slot 1: a verb after "to" behind a possession question
+  // ("Onko sinulla aikaa puhua?") is the infinitive of what is owned; 104
+  // made it the question's verb ("Puhuko aikaa?").
+  const bool owned_infinitive = Rule(s, kProc, 90502, [&] {
+    return CodesEnd(s, u"90") && s.slot(-2) == u"to" && StartsWith(Lower(s.slotAt(1)), u"onko ");
+  });
+  if (!owned_infinitive &&
+      Rule(s, kProc, 104,
            [&] { return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first; })) {
     c.ending = BackVerb(s) ? u"ko" : u"kö";
     s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
@@ -182,7 +190,11 @@ bool FirstRules(State& s, VerbCall& c) {
     // "haluan auttaa") or a form of "aikoa" ("aion auttaa") the verb keeps
     // its dictionary form; after the others
     // ("went to help": "meni auttamaan") it takes -maan/-mään.
-    if (IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
+    // Added: after "time" the verb is the first infinitive as well
+    // ("minulla on aikaa lukea"); "aikaa lukemaan" is time to go reading.
+    const bool after_time =
+        Rule(s, kProc, 90501, [&] { return IsEntryOf(u" time ", WordBeforeTo(s)); });
+    if (after_time || IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
         IsEntryOf(kAikoaForms, Lower(LastWord(s.slot(-4))))) {
       SetCur(s, Cur(s) + c.remainder);
     } else {

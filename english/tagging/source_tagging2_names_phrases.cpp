@@ -169,6 +169,17 @@ bool NameAndPhraseRules(Tagging& t) {
   if (Rule(s, kProc, 1012, [&] { return CodesEnd(s, u"03") && s.PreviousPluralFlag > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kHandled);
   }
+  // Added ahead of the last resorts: the word right after the owner of a
+  // possession question ("Do you have time to talk?": "onko sinulla") is
+  // what is owned, its noun reading; the verb reading ("ajoittaa") made the
+  // question the verb's ("Puhuko?").
+  if (Rule(s, kProc, 90501, [&] {
+        const std::u16string owner = Lower(s.slot(-1));
+        return StartsWith(owner, u"onko ") &&
+               (EndsWith(owner, u"lla") || EndsWith(owner, u"ll\u00e4"));
+      })) {
+    if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kHandled);
+  }
   // The last resorts: the first verb reading while the sentence so far has
   // no postposition, preposition, "of" or auxiliary; then the first noun
   // reading.
