@@ -273,10 +273,12 @@ void VisitedPlace(State& s) {
         const bool after_adverb = s.PreviousPendingWord.empty() && s.PreviousClass != kClassVerb &&
                                   IsFormOfKayda(s.token(-4));
         // The preposition waits in PendingWord, or a place name's reading
-        // already begins with it ("in Tampere").
+        // already begins with it ("in Tampere"); a time adverb's reading
+        // ("in summer") is no place.
         return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier || after_adverb) &&
                (IsEntryOf(u" in at on ", s.PendingWord) ||
-                (s.PendingWord.empty() && IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
+                (s.PendingWord.empty() && s.CurrentClass != kClassModifier &&
+                 IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
       })) {
     return;
   }

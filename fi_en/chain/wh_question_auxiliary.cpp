@@ -4,6 +4,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "state/finish.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_form_text.h"
 
 namespace kelvor::fien {
@@ -60,9 +61,48 @@ std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16strin
   return (third ? u"doesn't " : u"don't ") + std::u16string(subject) + u" " + base + verb.rest;
 }
 
+// The form of "be" and the subject that a present form of "voida" gives
+// when it asks after someone's health ("voit": "are", "you"); an empty
+// form for any other word.
+struct HealthQuestionPerson {
+  std::u16string_view be;
+  std::u16string_view subject;
+};
+HealthQuestionPerson HealthQuestionPersonOf(std::u16string_view word) {
+  const std::u16string lower = Lower(word);
+  if (lower == u"voin") return {u"am", u"I"};
+  if (lower == u"voit") return {u"are", u"you"};
+  if (lower == u"voi") return {u"is", u""};
+  if (lower == u"voimme") return {u"are", u"we"};
+  if (lower == u"voitte") return {u"are", u"you"};
+  if (lower == u"voivat") return {u"are", u"they"};
+  return {};
+}
+
 }  // namespace
 
 Finish FixWhQuestionAuxiliary(State& s) {
+  // Added: "voida" that ends a question opened by "how" asks after someone's
+  // health ("Miten voit?": "How are you?", "Miten äiti voi?": "How is
+  // mother?"); only before an infinitive is it the modal "can", which the
+  // word-by-word reading gave ("How you can?").
+  const HealthQuestionPerson person = HealthQuestionPersonOf(s.token(0));
+  if (Rule(s, kProc, 90301, [&] {
+        return !person.be.empty() && LowerIs(Cur(s), u"can") &&
+               LowerIs(Trim(s.slotAt(1)), u"how") && s.SourceIndex + 1 == s.SourceTokenCount &&
+               ((s.TargetIndex == 3 && !person.subject.empty()) ||
+                (s.TargetIndex == 5 && (CodesEnd(s, u"8829") || CodesEnd(s, u"8801"))));
+      })) {
+    s.PendingWord.clear();
+    if (s.TargetIndex == 5) {
+      SetCur(s, u"");
+      FoldIntoPrevious(s, std::u16string(person.be) + u" " + s.slot(-2));
+      return Finish::kHandled;
+    }
+    SetCur(s, std::u16string(person.be) + u" " + std::u16string(person.subject));
+    AppendCode(s, u"03");
+    return Finish::kHandled;
+  }
   // Added: the verb of a negated question, whose front the negation's
   // placement made a statement ("Etkö voi tulla?": "Don't you can come?",
   // "Emmekö voisi": "Could not"): a modal takes the negation before the
@@ -116,7 +156,8 @@ Finish FixWhQuestionAuxiliary(State& s) {
   }
   if (Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"880195") && QuestionSentence(s) &&
-               IsEntryOf(kQuestionWords, LowerCased(s.slot(-6))) && IsEntryOf(kAuxiliaries, s.slot(-2));
+               IsEntryOf(kQuestionWords, LowerCased(s.slot(-6))) &&
+               IsEntryOf(kAuxiliaries, s.slot(-2));
       })) {
     if (s.CurrentClass == kClassVerb) {
       // The verb takes its past participle only after the form of "have"

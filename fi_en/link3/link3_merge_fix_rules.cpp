@@ -187,6 +187,16 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
+  // Departs from the rule below, which takes a verb found as typed for an
+  // infinitive: a Finnish infinitive ends in "a" or "ä", and a finite form
+  // kept as a headword of its own ("tuli": "came", "juoksee": "runs") takes
+  // no "to" ("Kuka tuli?": "Who to came?").
+  if (Rule(s, kProc, 90027, [&] {
+        return CodesEnd(s, u"88") && InfinitiveForm(s) && !EndingInList(u" a ä ", s.TypedWord, 1);
+      })) {
+    AppendCode(s, u"03");
+    return true;
+  }
   if (Rule(s, kProc, 533, [&] { return CodesEnd(s, u"88") && InfinitiveForm(s); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
