@@ -428,6 +428,8 @@ struct State : RunState, SentenceState, WordState {
   // written, so a caller that writes the slot it read keeps a copy.
   const std::u16string& slot(int k) const { return slotAt(TargetIndex + k); }
   const std::u16string& token(int k) const { return tokenAt(SourceIndex + k); }
+  // The sentence asks a question: its last source token is "?".
+  bool sentenceIsQuestion() const { return tokenAt(SourceTokenCount) == u"?"; }
   // token(k) read in place, without a copy; valid until the token is next
   // written.
   const std::u16string& tokenRefRel(int k) const { return tokenRef(SourceIndex + k); }

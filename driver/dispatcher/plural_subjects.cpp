@@ -119,7 +119,7 @@ Finish PluralSubjectsAndQuestions(Word& w) {
   if (Rule(s, kProc, 6, [&] {
         return s.TargetIndex > 1 && EndingIn(s, u" ava ävä ", 3) &&
                InWordList(u" is are was were ", LowerCased(s.slotAt(1))) &&
-               s.tokenAt(s.SourceTokenCount) == u"?";
+               s.sentenceIsQuestion();
       })) {
     SetCodeAt(s, 1, kCodePhrase);
   }

@@ -52,7 +52,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     s.prependToSeparator(u")");
   }
   if (Rule(s, kProc, 3,
-           [&] { return LowerIs(token(), u"will") && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
+           [&] { return LowerIs(token(), u"will") && s.sentenceIsQuestion(); })) {
     s.QuestionSlot = s.TargetIndex + 1;
   }
   if (Rule(s, kProc, 4,

@@ -176,7 +176,7 @@ bool VerbReadingRules(State& s) {
 // The sentence asks a question, or a negation ("not", "never") stands
 // before the current source word: where "any" means "even one".
 bool NegatedOrAsked(const State& s) {
-  if (s.tokenAt(s.SourceTokenCount) == u"?") return true;
+  if (s.sentenceIsQuestion()) return true;
   for (int i = s.SourceIndex - 2; i >= 1; i -= 2) {
     if (IsEntryOf(u" not never cannot ", LowerCased(s.tokenAt(i)))) return true;
   }

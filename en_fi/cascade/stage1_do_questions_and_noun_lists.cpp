@@ -35,7 +35,7 @@ void DropArticle(State& s) {
 
 bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 901, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && IsQuestion(s) &&
+        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                LowerIn(u" do does did ", s.tokenAt(1));
       })) {
     if (WordEnded(s, BuildDoQuestion(s))) return true;

@@ -130,7 +130,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // politely and keeps it.
   if (Rule(s, kProc, 90084, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
-               !IsQuestion(s) && LowerIs(s.token(-2), u"not") && LowerIs(s.token(-4), u"could") &&
+               !s.sentenceIsQuestion() && LowerIs(s.token(-2), u"not") && LowerIs(s.token(-4), u"could") &&
                !TableWord(kCouldNotPast, Lower(s.slot(-4))).empty();
       })) {
     NegateModalBeforeVerb(s, TableWord(kCouldNotPast, Lower(s.slot(-4))));
@@ -172,7 +172,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     }
   }
   if (Rule(s, kProc, 803, [&] {
-        return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && IsQuestion(s);
+        return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.sentenceIsQuestion();
       })) {
     InflectNounNumber(s, s.TargetIndex);
     AppendCode(s, u"01");
@@ -181,7 +181,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // A question with "has", "have" or "had": "onko" and the participle.
   if (Rule(s, kProc, 804, [&] {
         const int a = call.AuxiliaryCodePosition;
-        return a > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 && IsQuestion(s) &&
+        return a > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.sentenceIsQuestion() &&
                IsEntryOf(kHaveForms, s.slotAt(a));
       })) {
     const int a = call.AuxiliaryCodePosition;

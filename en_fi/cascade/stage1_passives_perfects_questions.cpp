@@ -79,12 +79,12 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   }
   if (Rule(s, kProc, 1905,
            [&] {
-             return IsQuestion(s) && IsEntryOf(u" voi pitäisi voisi olisi täytyä ", Cur(s));
+             return s.sentenceIsQuestion() && IsEntryOf(u" voi pitäisi voisi olisi täytyä ", Cur(s));
            }) &&
       WordEnded(s, BuildModalQuestion(s)))
     return true;
   if (Rule(s, kProc, 1906, [&] {
-        return IsQuestion(s) && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
+        return s.sentenceIsQuestion() && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
                s.TargetIndex == 1;
       })) {
     SetCur(s, u"tehdä");

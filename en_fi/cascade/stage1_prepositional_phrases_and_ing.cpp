@@ -144,7 +144,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // question.
   if (Rule(s, kProc, 1410, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PluralFlag == 0 && s.tokenAt(s.SourceTokenCount) != u"?" && s.slot(-2) == u"kuka";
+               s.PluralFlag == 0 && !s.sentenceIsQuestion() && s.slot(-2) == u"kuka";
       }))
     s.setSlot(-2, s.mark(-4) == kMarkPlural ? u"jotka" : u"joka");
   // Unlike 1410, also a verb with a person or past ending, "että" for "that"
@@ -152,7 +152,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // a noun is never the question word "kuka". Its commas are written here.
   if (Rule(s, kProc, 90030, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
-               s.tokenAt(s.SourceTokenCount) != u"?" &&
+               !s.sentenceIsQuestion() &&
                IsEntryOf(u" kuka että joka jotka ", s.slot(-2)) &&
                IsEntryOf(kRelativeWords, LowerCased(WordBeforeVerb(s)));
       })) {

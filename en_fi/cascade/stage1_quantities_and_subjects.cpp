@@ -220,7 +220,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Before the two rules below, which would give the verb of "Can we sit
   // ...?" the subject's person ("voi me istumme"): a question opened by a
   // modal and its subject asks the modal, the verb in its infinitive.
-  if (Rule(s, kProc, 90020, [&] { return IsQuestion(s) && s.CurrentClass == kClassVerb; }) &&
+  if (Rule(s, kProc, 90020, [&] { return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb; }) &&
       WordEnded(s, BuildOpeningModalQuestion(s)))
     return true;
   // Before the rule below, which gives "olisi" and "pitäisi" the subject's
@@ -309,7 +309,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // statement verb after the question form of "olla" ("Oletko sinä odotat").
   if (Rule(s, kProc, 90058, [&] {
         return s.TargetIndex == 5 && s.SourceIndex == 5 && s.CurrentClass == kClassVerb &&
-               IsQuestion(s) && LowerIn(u" am is are was were ", s.tokenAt(1)) &&
+               s.sentenceIsQuestion() && LowerIn(u" am is are was were ", s.tokenAt(1)) &&
                EndsWith(Lower(s.tokenAt(5)), u"ing") &&
                IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
       })) {
@@ -415,7 +415,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // opened by a question word ("What did you buy?"), is in the past.
   if (Rule(s, kProc, 90051, [&] {
         return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
-               IsQuestion(s) && AuxiliaryAfterQuestionWord(s) == u"did" &&
+               s.sentenceIsQuestion() && AuxiliaryAfterQuestionWord(s) == u"did" &&
                IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1)));
       }))
     s.VerbForm = 1;
@@ -425,7 +425,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // object and gave the partitive ("Milloin kauppoja avaa?").
   if (Rule(s, kProc, 90085, [&] {
         return s.TargetIndex == 5 && CodesEnd(s, u"8788") && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0 && IsQuestion(s) &&
+               s.PluralFlag > 0 && s.sentenceIsQuestion() &&
                IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&
                IsEntryOf(u" do did ", AuxiliaryAfterQuestionWord(s));
       })) {
@@ -442,7 +442,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // suffix ("Missä veljesi asuu?") and after a demonstrative ("Paljonko
   // tämä maksaa?"); it was left in its stem ("Mitä lääkäri sano?").
   if (Rule(s, kProc, 90053, [&] {
-        return QuestionWordThenSubject(s) && s.CurrentClass == kClassVerb && IsQuestion(s) &&
+        return QuestionWordThenSubject(s) && s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&
                IsEntryOf(u" do does did ", AuxiliaryAfterQuestionWord(s));
       })) {
@@ -482,7 +482,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   // "Did" opening a question.
   if (Rule(s, kProc, 517,
-           [&] { return s.TargetIndex == 1 && IsQuestion(s) && LowerIs(s.TypedWord, u"did"); })) {
+           [&] { return s.TargetIndex == 1 && s.sentenceIsQuestion() && LowerIs(s.TypedWord, u"did"); })) {
     SetCur(s, u"tehdä");
     s.CodeString = kCodeQuestion;
     return true;
@@ -492,7 +492,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
   // 518 read the owner phrase as the question's verb ("Onko minulla lasku?").
   if (Rule(s, kProc, 90090, [&] {
-        return s.TargetIndex == 3 && IsQuestion(s) &&
+        return s.TargetIndex == 3 && s.sentenceIsQuestion() &&
                !RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))).empty();
       })) {
     s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))));
@@ -506,7 +506,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // verb in its place ("Would you like to dance?" gave "Tanssiko?").
   if (Rule(s, kProc, 90093, [&] {
         const std::u16string first = Lower(s.slotAt(1));
-        return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb &&
+        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
                CodesEnd(s, u"90") && s.slot(-2) == u"to" &&
                (EndsWith(first, u"ko") || EndsWith(first, u"kö"));
       })) {
@@ -514,7 +514,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   }
   // A verb opening a question.
   if (Rule(s, kProc, 518, [&] {
-        return GetFirstCodes(s, 1) == u"03" && IsQuestion(s) && s.CurrentClass == kClassVerb &&
+        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
                !(s.TargetIndex == 5 && OpensDoQuestion(s));
       })) {
     s.VerbForm = IsEntryOf(kPastOfTehda, s.slotAt(1)) ? 1 : 0;

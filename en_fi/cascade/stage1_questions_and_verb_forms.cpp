@@ -138,7 +138,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 209, [&] { return CodesEnd(s, u"8701") && s.CurrentClass == kClassVerb; }))
     CodeAtSlot(s, -4, u"8888");
   if (Rule(s, kProc, 210, [&] {
-        return IsQuestion(s) && IsEntryOf(u" kuinka mitä missä milloin miksi ", Cur(s));
+        return s.sentenceIsQuestion() && IsEntryOf(u" kuinka mitä missä milloin miksi ", Cur(s));
       })) {
     s.CurrentClass = kClassQuestionWord;
     AppendCode(s, kCodeQuestion);
@@ -182,7 +182,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // ("Tehdä opettaja onko avain?"): possession asks with "onko" ("oliko"
   // after "did") before the owner in the adessive ("Onko opettajalla avain?").
   if (Rule(s, kProc, 90083, [&] {
-        return IsQuestion(s) && s.CurrentClass != kClassVerb && !LowerIs(s.token(0), u"to") &&
+        return s.sentenceIsQuestion() && s.CurrentClass != kClassVerb && !LowerIs(s.token(0), u"to") &&
                IsEntryOf(u" 03 87 ", GetCodeAt(s, 1)) && CodesEnd(s, u"95") &&
                ((s.TargetIndex == 7 && IsEntryOf(u" 01 29 ", GetCodeAt(s, 3))) ||
                 suffixed_owner()) &&
@@ -194,7 +194,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // person's ending; the table below gives the third person for every
   // subject ("Olivatko sinä", and "am" not at all).
   if (Rule(s, kProc, 90015, [&] {
-        return CodesEnd(s, u"95") && IsQuestion(s) &&
+        return CodesEnd(s, u"95") && s.sentenceIsQuestion() &&
                PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
       })) {
     const WordTriple* form = PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s)));
@@ -206,7 +206,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // next rule's table gives "onko" for every person of "have" and nothing
   // for "had" ("Onko sinä nähneet", "Oli sinä kuulit").
   if (Rule(s, kProc, 90091, [&] {
-        return s.TargetIndex == 3 && CodesEnd(s, u"95") && IsQuestion(s) &&
+        return s.TargetIndex == 3 && CodesEnd(s, u"95") && s.sentenceIsQuestion() &&
                PerfectQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
       })) {
     const WordTriple* form = PerfectQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s)));
@@ -216,7 +216,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     if (IsEntryOf(u" minä sinä me ", LowerCased(Cur(s)))) SetCur(s, u"");
   }
   if (Rule(s, kProc, 213, [&] {
-        return CodesEnd(s, u"95") && IsQuestion(s) &&
+        return CodesEnd(s, u"95") && s.sentenceIsQuestion() &&
                QuestionFormOf(Lower(s.slot(-2))) != nullptr;
       })) {
     const WordTriple* form = QuestionFormOf(Lower(s.slot(-2)));
@@ -242,7 +242,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // no noun stands before it for a relative clause to follow.
   if (Rule(s, kProc, 90059, [&] {
         return s.TargetIndex > 2 && s.SourceIndex > 4 && s.CurrentClass == kClassVerb &&
-               IsQuestion(s) && LowerIs(s.slot(-2), u"että") &&
+               s.sentenceIsQuestion() && LowerIs(s.slot(-2), u"että") &&
                LowerIs(s.token(-2), u"that") && LowerIn(u" do does did ", s.token(-4));
       }))
     s.setSlot(-2, u"tuo");

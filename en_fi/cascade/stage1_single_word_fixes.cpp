@@ -60,7 +60,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
   if (Rule(s, kProc, 1208, [&] { return Cur(s) == u"oli"; })) s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 1209, [&] { return Cur(s) == u"on ollut"; })) s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 1210, [&] {
-        return Cur(s) == u"milloin" && s.TargetIndex == 1 && s.tokenAt(s.SourceTokenCount) != u"?";
+        return Cur(s) == u"milloin" && s.TargetIndex == 1 && !s.sentenceIsQuestion();
       }))
     SetCur(s, u"kun");
   if (Rule(s, kProc, 1211,

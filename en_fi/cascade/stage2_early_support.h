@@ -30,7 +30,7 @@ inline bool ArticleWord(std::u16string_view word) { return InWordList(u" a an th
 inline constexpr char16_t kEnglishSubjectPronouns[] = u" i you we they he she it ";
 // The sentence is no question; a sentence with no tokens is neither.
 inline bool SentenceIsNoQuestion(const State& s) {
-  return s.SourceTokenCount >= 1 && !IsQuestion(s);
+  return s.SourceTokenCount >= 1 && !s.sentenceIsQuestion();
 }
 // Writes a code over the code of slot T-k (k = 2, 4 ...), as many characters
 // as the code has.

@@ -112,7 +112,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   if (Rule(s, kProc, 917, [&] { return s.token(2) == u"will"; })) s.SourceIndex += 2;
   // "where" inside a statement is the relative "jossa", not the question word.
   if (Rule(s, kProc, 918,
-           [&] { return Cur(s) == u"missä" && s.TargetIndex > 2 && !IsQuestion(s); }))
+           [&] { return Cur(s) == u"missä" && s.TargetIndex > 2 && !s.sentenceIsQuestion(); }))
     SetCur(s, u"jossa");
   // "that" after a verb is consumed.
   if (Rule(s, kProc, 919, [&] { return s.token(2) == u"that" && s.CurrentClass == kClassVerb; }))

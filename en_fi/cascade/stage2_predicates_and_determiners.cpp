@@ -57,7 +57,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     return Finish(s, u"05");
   }
-  if (Rule(s, kProc, 1202, [&] { return Cur(s) == u"työskennellä" && IsQuestion(s); }))
+  if (Rule(s, kProc, 1202, [&] { return Cur(s) == u"työskennellä" && s.sentenceIsQuestion(); }))
     SetCur(s, u"toimia");
   if (Rule(s, kProc, 1203,
            [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier; }))

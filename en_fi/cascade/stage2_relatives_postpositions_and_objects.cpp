@@ -249,7 +249,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // ("Paljonko lippu maksaa?", where the "tehdä" of "does" stayed: "Paljonko
   // tehdä lipun maksoi?").
   if (Rule(s, kProc, 90083, [&] {
-        return s.TargetIndex == 1 && s.CodeString.empty() && IsQuestion(s) &&
+        return s.TargetIndex == 1 && s.CodeString.empty() && s.sentenceIsQuestion() &&
                LowerIs(s.token(-2), u"how") && LowerIs(s.token(0), u"much") &&
                LowerIs(s.slotAt(1), u"paljonko");
       }))

@@ -239,7 +239,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // stands past the subject's absorbed slot: the object is not left nominative.
   if (Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
-               ArticleWord(s.token(-2)) && s.tokenAt(s.SourceTokenCount) == u"?" &&
+               ArticleWord(s.token(-2)) && s.sentenceIsQuestion() &&
                IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
       }))
     return FinishAsObject(s);

@@ -169,7 +169,7 @@ bool NameAndVerbMoveRules(State& s) {
     SetCur(s, u"juhla");
   if (Rule(s, kProc, 502, [&] { return s.CodeString == u"61"; })) s.setSlot(-2, Lower(s.slot(-2)));
   if (Rule(s, kProc, 503, [&] {
-        return Cur(s) == u"milloin" && s.TargetIndex == 1 && s.tokenAt(s.SourceTokenCount) != u"?";
+        return Cur(s) == u"milloin" && s.TargetIndex == 1 && !s.sentenceIsQuestion();
       })) {
     SetCur(s, u"kun");
     s.setSeparator(u", ");
@@ -181,7 +181,7 @@ bool NameAndVerbMoveRules(State& s) {
   }
   if (Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass > kClassName &&
-               s.tokenAt(s.SourceTokenCount) != u"?";
+               !s.sentenceIsQuestion();
       }))
     MoveCopulaOntoNoun(s);
   if (Rule(s, kProc, 506, [&] {

@@ -193,7 +193,7 @@ bool GenitiveMergeRules(State& s) {
       }))
     GenitiveMergeAfterPreposition(s);
   if (Rule(s, kProc, 1803, [&] {
-        return s.SourceIndex > 4 && s.tokenAt(s.SourceTokenCount) != u"?" &&
+        return s.SourceIndex > 4 && !s.sentenceIsQuestion() &&
                s.token(-4) == u"did" && s.CurrentClass == kClassVerb;
       }))
     s.VerbForm = 1;
@@ -213,7 +213,7 @@ bool GenitiveMergeRules(State& s) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" ole", u""));
   if (Rule(s, kProc, 1806, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               s.tokenAt(s.SourceTokenCount) != u"?" && s.slot(-2) == u"kuka";
+               !s.sentenceIsQuestion() && s.slot(-2) == u"kuka";
       }))
     s.setSlot(-2, u"joka");
   if (Rule(s, kProc, 1807,

@@ -178,7 +178,7 @@ bool SenseAndPronounRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (Rule(s, kProc, 312,
-           [&] { return Cur(s) == u"jotka ovat" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
+           [&] { return Cur(s) == u"jotka ovat" && s.sentenceIsQuestion(); })) {
     SetCur(s, u"ketkä ovat");
     s.CurrentClass = kClassPhrase;
   }

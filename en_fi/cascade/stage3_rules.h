@@ -26,12 +26,10 @@ inline constexpr const char* kStage3Proc = "EnglishFinnishRules3";
 
 // ----- Shared tests and actions ---------------------------------------------
 
-// The sentence is a question: its last source token is "?".
-inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 // A question that opens with "do", "does" or "did" as its first output word
 // ("Do you speak English?").
 inline bool OpensDoQuestion(const State& s) {
-  return IsQuestion(s) && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) && s.slotAt(1) == u"tehdä";
+  return s.sentenceIsQuestion() && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) && s.slotAt(1) == u"tehdä";
 }
 // The source word ends in the possessive "'s".
 inline bool HasPossessiveS(std::u16string_view word) { return EndsWith(word, u"'s"); }

@@ -407,7 +407,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     // Added: so is the owner a question opened by "do", "does" or "did" asks
     // about ("Does your sister have a phone?": "Onko sisarellasi puhelin?").
     const bool asked_owner = !negated_owner && Rule(s, kSuffixToNounProc, 90103, [&] {
-      return LowerIs(s.token(0), u"have") && s.tokenAt(s.SourceTokenCount) == u"?" &&
+      return LowerIs(s.token(0), u"have") && s.sentenceIsQuestion() &&
              IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
              !IsEntryOf(u" to been ", LowerCased(s.token(2)));
     });

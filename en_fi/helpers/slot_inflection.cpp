@@ -440,7 +440,7 @@ bool ObjectOfImperative(const State& s) {
   const int verb = s.SourceIndex + ObjectVerbOffset(s);
   const bool opens = (s.CodeString == u"03" && verb == 1) ||
                      (s.CodeString == u"8803" && verb == 3 && LowerIs(s.tokenAt(1), u"please"));
-  return opens && s.tokenAt(s.SourceTokenCount) != u"?";
+  return opens && !s.sentenceIsQuestion();
 }
 
 bool PronounObjectIsPartial(const State& s) {

@@ -262,7 +262,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // Unlike 115, which keeps "kuka" or "että" after a noun and its verb in the
   // singular: the relative "joka"/"jotka", the verb in its person and tense.
   if (Rule(s, kProc, 90001, [&] {
-        return CodesEnd(s, u"0188") && s.tokenAt(s.SourceTokenCount) != u"?" &&
+        return CodesEnd(s, u"0188") && !s.sentenceIsQuestion() &&
                IsEntryOf(u" kuka että ", s.slot(-2)) &&
                IsEntryOf(u" who that ", LowerCased(s.token(-2)));
       })) {

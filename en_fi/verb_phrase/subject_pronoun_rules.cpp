@@ -95,7 +95,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
   if (Rule(s, kProc, 201, [&] {
         // A pronoun opening the sentence too: its code alone is no "9529" tail.
         return CodesEnd(s, u"29") && (Len(s.CodeString) < 4 || !CodesEnd(s, u"9529")) &&
-               s.tokenAt(s.SourceTokenCount) != u"?";
+               !s.sentenceIsQuestion();
       })) {
     RebuildParadigm(s);
     s.AffixText = ApplySubject(s, -2);

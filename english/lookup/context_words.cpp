@@ -97,7 +97,7 @@ Finish TranslateEnglishPronoun(State& s) {
   Candidates c(s);
 
   if (Rule(s, kProcedure, 1,
-           [&] { return s.CodeString == u"0301" && s.tokenAt(s.SourceTokenCount) == u"?"; })) {
+           [&] { return s.CodeString == u"0301" && s.sentenceIsQuestion(); })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
     // A verb reading is kept, and the caller's own rules go on with it.

@@ -89,7 +89,7 @@ Finish PreprocessEnglishWord(State& s) {
            LowerIs(SourceWordAt(s, at + 2), u"not") && SourceWordAt(s, at + 3) == u" " &&
            HasSourceWord(s, at + 4) &&
            !InWordList(u" i you he she it we they ", Lower(SourceWordAt(s, at + 4))) &&
-           s.tokenAt(s.SourceTokenCount) != u"?";
+           !s.sentenceIsQuestion();
   };
   // The word is "älä"; the source words up to "not" go with it.
   const auto negative_imperative = [&](int words_taken) {

@@ -121,8 +121,6 @@ void RelativeClause(State& s) {
   s.CurrentClass = kClassPhrase;
 }
 
-bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
-
 bool AfterModal(const State& s) {
   constexpr char16_t kModals[] = u" will would shall should can cannot could may might must to do does did ";
   int k = -2;

@@ -70,7 +70,7 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     return t.End(Finish::kLeave);
   }
   if (Rule(s, kProc, 803,
-           [&] { return InWordList(kQuestionAuxiliaries, s.LookupKey) && IsQuestion(s); }) ||
+           [&] { return InWordList(kQuestionAuxiliaries, s.LookupKey) && s.sentenceIsQuestion(); }) ||
       Rule(s, kProc, 804, [&] { return InWordList(kKeptAuxiliaries, s.LookupKey); })) {
     AppendWord(s, s.LookupKey, kClassAuxiliary);
     return t.End(Finish::kLeave);

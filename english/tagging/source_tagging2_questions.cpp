@@ -55,7 +55,7 @@ constexpr KeptWord kKeptWords[] = {
 bool QuestionOpeningRules(Tagging& t) {
   State& s = t.s;
   if (Rule(s, kProc, 548, [&] {
-        return s.SourceIndex == 1 && InWordList(kQuestionAuxiliaries, s.token(0)) && IsQuestion(s);
+        return s.SourceIndex == 1 && InWordList(kQuestionAuxiliaries, s.token(0)) && s.sentenceIsQuestion();
       })) {
     s.FoundFlag = 1;
     s.TargetIndex = 1;
@@ -83,7 +83,7 @@ bool ModalAndPronounRules(Tagging& t) {
   if (RunRuleRows(
           s, kProc, kKeptWords,
           [&](const KeptWord& kept) {
-            return InWordList(kept.words, s.LookupKey) && (!kept.question_only || IsQuestion(s));
+            return InWordList(kept.words, s.LookupKey) && (!kept.question_only || s.sentenceIsQuestion());
           },
           [&](const KeptWord& kept) {
             AppendWord(s, s.LookupKey, kept.word_class);

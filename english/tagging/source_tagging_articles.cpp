@@ -385,7 +385,7 @@ bool ModalAndBeRules(Tagging& t) {
        TypedRow(
            t, 419,
            [](const State& st) {
-             return CodesEnd(st, u"01") && IsQuestion(st) && LowerIs(st.slotAt(1), u"tehdä");
+             return CodesEnd(st, u"01") && st.sentenceIsQuestion() && LowerIs(st.slotAt(1), u"tehdä");
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        // Beside rule 419, for a question opened by a question word, whose
@@ -394,7 +394,7 @@ bool ModalAndBeRules(Tagging& t) {
        TypedRow(
            t, 90051,
            [](const State& st) {
-             return CodesEnd(st, u"8801") && IsQuestion(st) &&
+             return CodesEnd(st, u"8801") && st.sentenceIsQuestion() &&
                     InWordList(u" kuinka mitä missä milloin miksi ", LowerCased(st.slotAt(1))) &&
                     InWordList(u" do does did ", LowerCased(st.tokenAt(3)));
            },
@@ -402,7 +402,7 @@ bool ModalAndBeRules(Tagging& t) {
        TypedRow(
            t, 420,
            [](const State& st) {
-             return CodesEnd(st, u"01") && !WordEnds(st, u"s") && !IsQuestion(st) &&
+             return CodesEnd(st, u"01") && !WordEnds(st, u"s") && !st.sentenceIsQuestion() &&
                     st.PreviousPluralFlag == 0;
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))

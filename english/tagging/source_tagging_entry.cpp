@@ -149,7 +149,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   if (Rule(s, kProc, 90083, [&] {
         const bool after_demonstrative = s.SourceIndex + 2 >= s.SourceTokenCount &&
                                          InWordList(u" this that ", LowerCased(s.token(-2)));
-        return IsQuestion(s) && s.SourceIndex >= 7 &&
+        return s.sentenceIsQuestion() && s.SourceIndex >= 7 &&
                (!EndsWith(s.LookupKey, u"s") || EndsWith(s.LookupKey, u"ss")) &&
                InWordList(u" where when what why how ", LowerCased(s.tokenAt(1))) &&
                (after_demonstrative ||

@@ -336,12 +336,12 @@ bool PreviousCodeRules(Tagging& t) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   if ((TypedRow(
-           t, 620, [](const State& st) { return CodesEnd(st, u"0301") && IsQuestion(st); },
+           t, 620, [](const State& st) { return CodesEnd(st, u"0301") && st.sentenceIsQuestion(); },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 621,
            [](const State& st) {
-             return IsQuestion(st) && st.TargetIndex == 4 && st.slot(-2) != st.PreviousHeadword;
+             return st.sentenceIsQuestion() && st.TargetIndex == 4 && st.slot(-2) != st.PreviousHeadword;
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(

@@ -112,8 +112,6 @@ void RelativeClause(State& s);
 // given to before what is given ("tell your friends the news", "gave her
 // brother a present"), whatever readings it has as a verb.
 bool NounAfterDeterminerBeforeArticle(const State& s);
-// The last source token of the sentence is "?".
-bool IsQuestion(const State& s);
 // The words before the current one are a modal, "to" or a form of "do",
 // perhaps with "not" or "never" between, or (in a question) a modal or "do"
 // with a subject pronoun between: "will come", "can you come".

@@ -206,7 +206,7 @@ bool FirstSubLists(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 421, [&] { return s.tokenAt(s.SourceTokenCount) == u"?"; }) &&
+  if (Rule(s, kProc, 421, [&] { return s.sentenceIsQuestion(); }) &&
       RunTested(s, FixWhQuestionAuxiliary))
     return true;
   return false;

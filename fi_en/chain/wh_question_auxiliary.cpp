@@ -16,8 +16,6 @@ constexpr char16_t kQuestionWords[] = u" what where when why how ";
 // Tested as they stand: a capitalised "Is" opens no question here.
 constexpr char16_t kAuxiliaries[] = u" can could would should must is are was were ";
 
-bool QuestionSentence(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
-
 // The form of "have" that stands for the auxiliary before a past participle;
 // a modal stays.
 std::u16string PerfectAuxiliary(std::u16string_view auxiliary) {
@@ -148,14 +146,14 @@ Finish FixWhQuestionAuxiliary(State& s) {
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 2, [&] {
-        return CodesEnd(s, u"8801") && QuestionSentence(s) && IsEntryOf(kAuxiliaries, Cur(s)) &&
+        return CodesEnd(s, u"8801") && s.sentenceIsQuestion() && IsEntryOf(kAuxiliaries, Cur(s)) &&
                IsEntryOf(kQuestionWords, LowerCased(s.slot(-4)));
       })) {
     AppendCode(s, u"95");
     return Finish::kHandled;
   }
   if (Rule(s, kProc, 6, [&] {
-        return CodesEnd(s, u"880195") && QuestionSentence(s) &&
+        return CodesEnd(s, u"880195") && s.sentenceIsQuestion() &&
                IsEntryOf(kQuestionWords, LowerCased(s.slot(-6))) &&
                IsEntryOf(kAuxiliaries, s.slot(-2));
       })) {

@@ -234,7 +234,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
   }
   if (Rule(s, kProc, 731, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.VerbForm < 2 &&
-               s.PendingWord.empty() && s.tokenAt(s.SourceTokenCount) == u"?" &&
+               s.PendingWord.empty() && s.sentenceIsQuestion() &&
                IsEntryOf(u" what where when why how which ", LowerCased(s.slotAt(1)));
       })) {
     v.AuxiliaryText = s.PreviousPluralFlag == 0 ? u"does the " : u"do the ";

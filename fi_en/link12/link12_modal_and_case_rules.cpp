@@ -239,7 +239,7 @@ bool Link12CasePrepositionRules(State& s) {
     SetCur(s, auxiliary + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 702, [&] { return EndsWith(Cur(s), u"we can") && SentenceIsQuestion(s); }))
+  if (Rule(s, kProc, 702, [&] { return EndsWith(Cur(s), u"we can") && s.sentenceIsQuestion(); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"we can", u"can we"));
   if (Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&

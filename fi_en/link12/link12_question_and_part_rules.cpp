@@ -139,7 +139,7 @@ bool Link12QuestionArticleRules(State& s) {
     DropLastCode(s);
   }
   const auto after_question_word = [&](int word_class) {
-    return s.PendingWord.empty() && s.TargetIndex > 2 && !SentenceIsQuestion(s) &&
+    return s.PendingWord.empty() && s.TargetIndex > 2 && !s.sentenceIsQuestion() &&
            LowerIn(u" what where when how why that then but if ", s.slot(-2)) &&
            (word_class == kClassNoun ? IsNounClass(s.CurrentClass)
                                      : s.CurrentClass == kClassModifier);
@@ -161,7 +161,7 @@ bool Link12QuestionArticleRules(State& s) {
 bool Link12PartOfAndNumberRules(State& s) {
   if (Rule(s, kProc, 501, [&] {
         return s.PendingWord.empty() && s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
-               SentenceIsQuestion(s) && LowerIn(u" what where when how why which ", s.slot(-2));
+               s.sentenceIsQuestion() && LowerIn(u" what where when how why which ", s.slot(-2));
       })) {
     // "what does the <word>": the question word, the auxiliary and the word
     // once, in the question word's slot.

@@ -68,9 +68,6 @@ inline bool LowerTokenIsHeadword(const State& s) { return LowerIs(s.token(0), s.
 // The number a source token begins with.
 inline double TokenNumber(const State& s, int k) { return NumericValue(s.token(k)); }
 
-// The sentence is a question: its last source token is "?".
-inline bool SentenceIsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
-
 // A word in a blank-framed list, compared lower-cased.
 inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
   return IsEntryOf(list, LowerCased(word));

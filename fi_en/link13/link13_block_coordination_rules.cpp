@@ -79,7 +79,7 @@ bool SharedPrepositionRules(State& s) {
   if (Rule(s, kProc, 607, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" with on in ", s.PendingWord) &&
                s.TargetIndex > 2 && s.token(2) == u"on" &&
-               s.tokenAt(s.SourceTokenCount) == u"?";
+               s.sentenceIsQuestion();
       })) {
     if (RunTested(s, BuildWhatDoesHaveQuestion)) return true;
   }

@@ -60,7 +60,7 @@ bool GenitiveJoinRules(State& s) {
   }
   if (Rule(s, kProc, 703, [&] {
         return IsEntryOf(u" what where when why how ", Cur(s)) &&
-               s.tokenAt(s.SourceTokenCount) == u"?" && s.token(4) == u"voi";
+               s.sentenceIsQuestion() && s.token(4) == u"voi";
       })) {
     SetCur(s, Cur(s) + u" can");
     s.setToken(4, u"");

@@ -27,7 +27,7 @@ bool SentenceFinalVerb(const State& s, const Link14Locals& l) {
 // A wh-question whose subject is the current word: "will" joins the
 // question word in the first slot.
 bool WhQuestionSubject(const State& s) {
-  return s.TargetIndex == 3 && IsQuestion(s) && IsEntryOf(kQuestionWords, LowerCased(s.slotAt(1)));
+  return s.TargetIndex == 3 && s.sentenceIsQuestion() && IsEntryOf(kQuestionWords, LowerCased(s.slotAt(1)));
 }
 
 }  // namespace

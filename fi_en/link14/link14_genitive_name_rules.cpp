@@ -200,7 +200,7 @@ bool VerbAndWordRules(State& s) {
   }
   if (Rule(s, kProc, 525, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && !s.PendingWord.empty() &&
-               IsQuestion(s);
+               s.sentenceIsQuestion();
       })) {
     const bool question_word = IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1)));
     if (!question_word && IsEntryOf(u" i you we they ", LowerCased(s.PendingWord)))
@@ -234,7 +234,7 @@ bool VerbAndWordRules(State& s) {
   if (Rule(s, kProc, 533, [&] { return !s.PendingWord.empty() && LowerIs(s.token(0), Cur(s)); }))
     s.PendingWord.clear();
   if (Rule(s, kProc, 534,
-           [&] { return s.TargetIndex == 1 && Cur(s) == u"would" && IsQuestion(s); }))
+           [&] { return s.TargetIndex == 1 && Cur(s) == u"would" && s.sentenceIsQuestion(); }))
     s.HeldVerb = u"be";
   if (Rule(s, kProc, 535, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
@@ -251,7 +251,7 @@ bool VerbAndWordRules(State& s) {
       }))
     CompleteNounPhrase(s);
   if (Rule(s, kProc, 538, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassAuxiliary && IsQuestion(s);
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassAuxiliary && s.sentenceIsQuestion();
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     return true;

@@ -102,9 +102,6 @@ inline double TokenNumber(const State& s, int k) { return NumericValue(s.token(k
 inline bool BeginsUpper(std::u16string_view t) { return NotLowerStart(t); }
 inline bool BeginsLower(std::u16string_view t) { return NotUpperStart(t); }
 
-// The sentence is a question: its last source token is "?".
-inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
-
 // No word follows the current one in the sentence.
 inline bool LastWordOfSentence(const State& s) { return s.SourceIndex + 2 >= s.SourceTokenCount; }
 

@@ -258,7 +258,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
       }))
     s.CurrentClass = kClassPhrase;
   if (Rule(s, kProc, 833, [&] {
-        return s.TargetIndex > 2 && Cur(s) == u"can" && SentenceAsksAQuestion(s) &&
+        return s.TargetIndex > 2 && Cur(s) == u"can" && s.sentenceIsQuestion() &&
                IsEntryOf(u" what where when why how ", s.slotAt(1));
       })) {
     // "what can": the modal follows the question word.

@@ -118,7 +118,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
       });
   if (Rule(s, kProc, 507, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && SentenceAsksAQuestion(s) &&
+               s.genitive(0) == 0 && s.sentenceIsQuestion() &&
                !IsEntryOf(u" on ovat oli ", s.token(2));
       })) {
     // "what" + noun: the question's "does"/"do".

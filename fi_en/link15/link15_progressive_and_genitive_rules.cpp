@@ -108,7 +108,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     s.HeldPhraseVerb.clear();
   }
   if (Rule(s, kProc, 113, [&] {
-        return Cur(s) == u"do" && !s.HeldVerb.empty() && SentenceAsksAQuestion(s);
+        return Cur(s) == u"do" && !s.HeldVerb.empty() && s.sentenceIsQuestion();
       })) {
     if (StartsWith(s.HeldVerb, u"be ")) {
       SetCur(s, u"is");
@@ -338,7 +338,7 @@ bool Link15GenitiveJoinRules(State& s) {
   }
   if (Rule(s, kProc, 147, [&] {
         return s.TargetIndex == 5 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
-               s.PendingWord.empty() && SentenceAsksAQuestion(s);
+               s.PendingWord.empty() && s.sentenceIsQuestion();
       })) {
     // The past of a short question goes into its "do".
     if (EndsWith(s.slotAt(1), u" do")) {

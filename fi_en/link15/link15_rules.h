@@ -95,8 +95,6 @@ inline void JoinWithSeparator(State& s) {
   FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0));
 }
 
-// The sentence is a question: its last source token is "?".
-inline bool SentenceAsksAQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 
 // A text with one trailing word removed (" for" from "waiting for"); a text
 // that does not end so is returned as it is.

@@ -68,7 +68,7 @@ bool Link16AgreementRules(State& s) {
   }
   if (Rule(s, kProc, 704, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
-               s.tokenAt(s.SourceTokenCount) == u"?" &&
+               s.sentenceIsQuestion() &&
                IsEntryOf(u" how what where when why ", LowerCased(s.slotAt(1)));
       })) {
     s.setSlot(-2, (s.PreviousPluralFlag == 0 ? u"does the " : u"do the ") + s.slot(-2));

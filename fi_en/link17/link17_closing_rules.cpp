@@ -93,7 +93,7 @@ bool Link17ClosingRules(State& s) {
     FinnishBeforeWord(s);
   if (Rule(s, kProc, 102, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && IsQuestion(s) && !s.HeldVerb.empty();
+               s.genitive(0) == 0 && s.sentenceIsQuestion() && !s.HeldVerb.empty();
       })) {
     QuestionWithHeldVerb(s);
     return true;
@@ -207,7 +207,7 @@ bool Link17LateClosingRules(State& s) {
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 118, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"would" &&
-               IsQuestion(s);
+               s.sentenceIsQuestion();
       })) {
     for (const std::u16string_view form : {u" do", u" does"}) {
       if (!EndsWith(s.slotAt(1), form)) continue;

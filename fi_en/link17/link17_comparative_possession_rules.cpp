@@ -110,7 +110,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
       s.setGenitive(-2, 1);
   }
   if (Rule(s, kProc, 207, [&] {
-        return StartsWith(Cur(s), u"on ") && IsQuestion(s) && s.TargetIndex > 2;
+        return StartsWith(Cur(s), u"on ") && s.sentenceIsQuestion() && s.TargetIndex > 2;
       }) &&
       InRange([&] { return LowerIs(s.slot(-2), u"is"); })) {
     PossessionQuestion(s, u"on ");
@@ -134,7 +134,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
           }) != Finish::kGoOn)
     return true;
   if (Rule(s, kProc, 213, [&] {
-        return StartsWith(Cur(s), u"with ") && IsQuestion(s) && s.TargetIndex > 2;
+        return StartsWith(Cur(s), u"with ") && s.sentenceIsQuestion() && s.TargetIndex > 2;
       }) &&
       InRange([&] { return LowerIs(s.slot(-2), u"is"); })) {
     PossessionQuestion(s, u"with ");

@@ -78,8 +78,6 @@ inline bool CapitalStart(std::u16string_view t) { return NotLowerStart(t); }
 inline bool SmallLetterStart(std::u16string_view t) {
   return !t.empty() && LowerChar(t.front()) == t.front() && UpperChar(t.front()) != t.front();
 }
-// The sentence is a question: its last source token is "?".
-inline bool IsQuestion(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
 // A possessive determiner.
 inline bool IsPossessiveWord(std::u16string_view w) {
   return IsEntryOf(u" my your our their his her its ", w);

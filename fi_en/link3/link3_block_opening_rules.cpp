@@ -41,11 +41,11 @@ constexpr StateTestRow kFirstWordRows[] = {
 // Rules 1 to 21.
 Finish Link3BlockQuestionOpeningRules(State& s) {
   if (Rule(s, kProc, 101, [&] {
-        return LastToken(s) == u"?" && s.TargetIndex > 1 && s.CurrentClass == kClassVerb &&
+        return s.sentenceIsQuestion() && s.TargetIndex > 1 && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
       }))
     s.setSlot(-2, InvertHave(s.slot(-2)));
-  if (Rule(s, kProc, 102, [&] { return LastToken(s) == u"?" && s.TargetIndex > 1; }))
+  if (Rule(s, kProc, 102, [&] { return s.sentenceIsQuestion() && s.TargetIndex > 1; }))
     SetCur(s, InvertHave(Cur(s)));
   if (Rule(s, kProc, 103,
            [&] { return Left(s.PendingWord, 5) == u"to be" && s.TargetIndex > 2; })) {
@@ -149,7 +149,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   // verb: 121 never saw it, and the object lost its article ("Did you see
   // match?").
   if (Rule(s, kProc, 90701, [&] {
-        return CodesEnd(s, u"88") && LastToken(s) == u"?" && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"88") && s.sentenceIsQuestion() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotUpperStart(s.TypedWord) && !NotLowerStart(Cur(s)) &&
                IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
                Contains(s.slot(-2), u" ");

@@ -153,7 +153,7 @@ bool AfterPermissionQuestionWord(const State& s) {
   // "saa" after the negation's question word: "emmekö saa".
   const bool negated = LowerIs(s.token(-2), u"saa") &&
                        IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(-4)));
-  return s.tokenAt(s.SourceTokenCount) == u"?" &&
+  return s.sentenceIsQuestion() &&
          (asks(s.token(-2)) || asks(s.token(-4)) || negated);
 }
 
@@ -221,7 +221,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     // stays bare too ("Voivatko pojat tulla?" gave "Can boys to come?").
     if (Rule(s, kProc, 90405, [&] {
           return s.TargetIndex == 5 && !CodesEnd(s, u"98") &&
-                 s.tokenAt(s.SourceTokenCount) == u"?" &&
+                 s.sentenceIsQuestion() &&
                  IsEntryOf(u" could would should can must will ", LowerSlot(s, -4));
         })) {
       AppendCode(s, u"03");

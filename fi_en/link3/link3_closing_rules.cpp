@@ -123,7 +123,7 @@ bool Link3CoordinationClosingRules(State& s) {
                s.slot(-2) == u"about";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1222, [&] { return Cur(s) == u"it is" && LastToken(s) == u"?"; }))
+  if (Rule(s, kProc, 1222, [&] { return Cur(s) == u"it is" && s.sentenceIsQuestion(); }))
     SetCur(s, u"is it");
   if (Rule(s, kProc, 1223,
            [&] { return s.CurrentClass == kClassModifier && EndsWith(s.TypedWord, u"sti"); })) {

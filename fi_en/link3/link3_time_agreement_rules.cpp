@@ -74,7 +74,7 @@ bool Link3TimeSubjectRules(State& s) {
   }
   if (Rule(s, kProc, 606, [&] {
         return IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1))) &&
-               LastToken(s) == u"?" && s.CurrentClass == kClassVerb && s.PluralFlag > 0;
+               s.sentenceIsQuestion() && s.CurrentClass == kClassVerb && s.PluralFlag > 0;
       })) {
     s.setSlotAt(1, s.slotAt(1) + u" is");
     s.PluralFlag = 0;

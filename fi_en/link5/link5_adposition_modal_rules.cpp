@@ -297,7 +297,7 @@ bool Link5PunctuationReorderRules(State& s) {
     SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 632, [&] {
         return s.TargetIndex > 2 && Right(s.TypedWord, 4) == u"mmin" &&
-               s.tokenAt(s.SourceTokenCount) != u"?";
+               !s.sentenceIsQuestion();
       })) {
     // "mitä nopeammin": "the faster".
     if (LowerIs(s.token(-2), u"mit\u00e4")) s.setSlot(-2, u"the");

@@ -24,8 +24,6 @@ constexpr QuestionSupport kQuestionSupport[] = {
     {u"*he has*she has*it has*", u"does "},
 };
 
-bool LastTokenIsQuestionMark(const State& s) { return s.tokenAt(s.SourceTokenCount) == u"?"; }
-
 // Coordination, questions, postpositions, dates and verbal nouns; true when a
 // rule ended the word.
 bool Link5HyphenQuestionRules(State& s) {
@@ -55,7 +53,7 @@ bool Link5HyphenQuestionRules(State& s) {
   }
   for (const QuestionSupport& q : kQuestionSupport)
     if (Rule(s, kProc, 205,
-             [&] { return InStarList(q.subjects, Cur(s)) && LastTokenIsQuestionMark(s); }))
+             [&] { return InStarList(q.subjects, Cur(s)) && s.sentenceIsQuestion(); }))
       SetCur(s, std::u16string(q.prefix) + Cur(s));
   if (Rule(s, kProc, 206, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
     s.CurrentClass = kClassAdposition;

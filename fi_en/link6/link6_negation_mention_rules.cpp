@@ -217,7 +217,7 @@ bool Link6ParticleNegationRules(State& s) {
   // any verb ("Did you buy a new car?", not "Did you buy new car?").
   if (Rule(s, kProc, 90071, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               s.tokenAt(s.SourceTokenCount) == u"?" && EndsWith(Lower(s.TypedWord), u"n") &&
+               s.sentenceIsQuestion() && EndsWith(Lower(s.TypedWord), u"n") &&
                IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
                Contains(s.slot(-2), u" ");
       })) {

@@ -259,7 +259,7 @@ bool Link9FourthVerbRules(State& s) {
     s.VerbForm = 2;
   if (Rule(s, kProc, 433, [&] {
         return IsEntryOf(u" what where when why which ", LowerCased(Cur(s))) &&
-               s.tokenAt(s.SourceTokenCount) == u"?";
+               s.sentenceIsQuestion();
       }))
     s.HeldPhraseVerb = u"does";
   if (Rule(s, kProc, 434, [&] { return CodesEnd(s, u"03") && Cur(s) == u"i bring"; })) {

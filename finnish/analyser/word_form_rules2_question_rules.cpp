@@ -185,7 +185,7 @@ bool CopiedSurname(State& s) {
 // The person of -pasin/-pasit/-pasimme: "did" + the person in a question,
 // the person and the past tense elsewhere.
 bool PastTenseWithPerson(State& s) {
-  const bool question = s.tokenAt(s.SourceTokenCount) == u"?";
+  const bool question = s.sentenceIsQuestion();
   if (Rule(s, kProc2, 216, [&] { return EndsIn(s.LookupKey, u" pasin päsin  pasit päsit "); }) &&
       LookUpFirst(s, {{5, u"vata"}})) {
     const std::u16string person = EndsWith(s.LookupKey, u"n") ? u"I" : u"you";

@@ -73,7 +73,7 @@ bool ClosingAgreement(State& s) {
   }
   if (Rule(s, kProc, 413, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 3 &&
-               s.tokenAt(s.SourceTokenCount) == u"?" &&
+               s.sentenceIsQuestion() &&
                InWordList(u" how what where when which ", s.slotAt(1)) &&
                InWordList(u" I you we they he she it ", s.slotAt(3));
       })) {
