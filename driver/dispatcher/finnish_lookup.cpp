@@ -587,18 +587,25 @@ constexpr std::u16string_view kVerbsBeforeInfinitive =
     u" uskaltaa kannattaa tarvita kehdata mahtaa taitaa päättää unohtaa muistaa luvata"
     u" toivoa inhota rakastaa tykätä pitää täytyä ajatella harkita suunnitella käskeä ";
 
-// Added: a word found as a verb in its dictionary form that is also the
-// plural partitive of a noun in -a ("kukkia": to bloom, flowers; "sotia": to
-// wage war, wars) is the noun after a finite verb that takes no infinitive
-// ("He myivät kukkia": "They sold flowers", where the verb gave "They sold
-// to bloom"). True when the noun was kept.
+// A verb in its dictionary form read as a noun where a verb cannot stand.
+// True when the noun was kept.
 bool PluralPartitiveAfterVerb(State& s) {
+  const bool after_verb = s.PreviousClass == kClassVerb && CodesEnd(s, u"03");
+  const bool after_verb_and_place =
+      CodesEnd(s, u"0301") &&
+      InRange([&] { return EndingInList(u" lle lla llä ssa ssä sta stä lta ltä ", Lower(s.token(-2)), 3); });
+  // Added: a word found as a verb in its dictionary form that is also the
+  // plural partitive of a noun in -a ("kukkia": to bloom, flowers; "sotia": to
+  // wage war, wars) is the noun after a finite verb that takes no infinitive
+  // ("He myivät kukkia": "They sold flowers", where the verb gave "They sold
+  // to bloom"), or after such a verb and a noun in a local case ("Ostin
+  // äidille kukkia").
   if (!Rule(s, kProc, 90102, [&] {
         return s.FoundFlag > 0 && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
-               s.PreviousClass == kClassVerb && CodesEnd(s, u"03") &&
-               LowerIs(s.TypedWord, s.Headword) &&
+               (after_verb || after_verb_and_place) && LowerIs(s.TypedWord, s.Headword) &&
                (EndsWith(s.Headword, u"ia") || EndsWith(s.Headword, u"iä")) &&
-               !IsEntryOf(kVerbsBeforeInfinitive, s.PreviousHeadword);
+               !IsEntryOf(kVerbsBeforeInfinitive,
+                          after_verb ? s.PreviousHeadword : s.LastVerbHeadword);
       }))
     return false;
   const int found = s.FoundFlag;
