@@ -54,6 +54,9 @@ Finish PluralVerb(State& s) {
   if (Rule(s, kProc, 732, [&] { return EndingIn(s, u" levat levät ", 5); })) {
     if (Lookup(s, 4, u"la")) return Finish::kLeave;
   }
+  // Departs from the cuts below, whose "taa" reads the past of an -ata verb as another verb
+  // ("Pojat pelasivat": pelastaa, "Boys rescue"): a -sivat form goes on to the analyser, which reads it as that past.
+  if (Rule(s, kProc, 90101, [&] { return EndingIn(s, u" sivat sivät ", 5); })) return Finish::kGoOn;
   if (LookupFirstOf(s, {{3, u""}, {3, u"a"}, {4, u"ta"}, {4, u"taa"}, {4, u"la"}, {1, u""}})) {
     return Finish::kLeave;
   }

@@ -588,6 +588,46 @@ bool LocalCaseReading(const State& s) {
 
 // The first Finnish attempt: negative forms, the plain lookup that sets a
 // verb reading aside, the essive, "on", any reading, the analyser.
+// Finite verbs that take a verb in its dictionary form after them ("haluan
+// uida", "voit tulla"). After any other verb, the infinitive cannot stand.
+constexpr std::u16string_view kVerbsBeforeInfinitive =
+    u" haluta voida alkaa osata aikoa yrittää koettaa jaksaa saada tahtoa viitsiä ehtiä"
+    u" uskaltaa kannattaa tarvita kehdata mahtaa taitaa päättää unohtaa muistaa luvata"
+    u" toivoa inhota rakastaa tykätä pitää täytyä ajatella harkita suunnitella käskeä ";
+
+// A verb in its dictionary form read as a noun where a verb cannot stand.
+// True when the noun was kept.
+bool PluralPartitiveAfterVerb(State& s) {
+  const bool after_verb = s.PreviousClass == kClassVerb && CodesEnd(s, u"03");
+  const bool after_verb_and_place =
+      CodesEnd(s, u"0301") &&
+      InRange([&] { return EndingInList(u" lle lla llä ssa ssä sta stä lta ltä ", Lower(s.token(-2)), 3); });
+  // Added: a word found as a verb in its dictionary form that is also the
+  // plural partitive of a noun in -a ("kukkia": to bloom, flowers; "sotia": to
+  // wage war, wars) is the noun after a finite verb that takes no infinitive
+  // ("He myivät kukkia": "They sold flowers", where the verb gave "They sold
+  // to bloom"), or after such a verb and a noun in a local case ("Ostin
+  // äidille kukkia").
+  if (!Rule(s, kProc, 90102, [&] {
+        return s.FoundFlag > 0 && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+               (after_verb || after_verb_and_place) && LowerIs(s.TypedWord, s.Headword) &&
+               (EndsWith(s.Headword, u"ia") || EndsWith(s.Headword, u"iä")) &&
+               !IsEntryOf(kVerbsBeforeInfinitive,
+                          after_verb ? s.PreviousHeadword : s.LastVerbHeadword);
+      }))
+    return false;
+  const int found = s.FoundFlag;
+  // The noun's reading takes the verb's slot.
+  s.TargetIndex -= 1;
+  if (TryCandidate(s, [&] { Lookup(s, 2, u"a"); }, [&] { return s.CurrentClass == kClassNoun; })) {
+    s.PluralFlag = 1;
+    return true;
+  }
+  s.TargetIndex += 1;
+  s.FoundFlag = found;
+  return false;
+}
+
 Finish FirstFinnishAttempt(State& s) {
   // Departs from the chain head, which leaves a postposition behind "jonka" ("which after", "which with"), and from the genitive join before a postposition, which puts "the" after it ("according to the whose"): "jonka" or "joiden" and its postposition are one phrase, the preposition before "which" ("after which", "according to which").
   std::u16string preposition;
@@ -794,6 +834,7 @@ Finish FirstFinnishAttempt(State& s) {
             // Leaves a verb that the lookup found only by cutting a genitive "-n" off a person form ("osaan": osaa) to the analyser, which gives it its subject ("I know how", where it gave "Know how").
             return !Rule(s, kProc, 90010, person_form_cut);
           })) {
+    PluralPartitiveAfterVerb(s);
     return Finish::kLeave;
   }
   const bool third_person_past = ThirdPersonPastPlace(s) && PastVerbFound(s);

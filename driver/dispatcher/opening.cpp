@@ -89,6 +89,10 @@ Finish PluralVerbAfterNoun(State& s) {
     return Finish::kLeave;
   }
   s.LookupKey = Lower(Token(s));
+  // Departs from the stems below, whose cut of five letters and "a" reads the past of an -ata
+  // verb as its present ("Opiskelijat halusivat": halua, "Students want"): a -sivat form goes on
+  // to the analyser, which reads it as that past.
+  if (Rule(s, kProc, 90101, [&] { return EndingIn(s, u" sivat sivät ", 5); })) return Finish::kGoOn;
   // Departs from the step: a stem is taken only as a verb, where any reading
   // was, and "söivät" less five letters plus "a" read "sa", "you" ("Miehet
   // söivät kalaa": "Men you a fish"); the word is then analysed as usual.

@@ -2,6 +2,8 @@
 // is "lend" when a recipient in the allative stands in its clause, and the
 // one borrowed from keeps its "from"; "pitää", read "hold", is "like" with
 // what is liked in the elative, which then takes no preposition.
+#include <tuple>
+
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "state/rule.h"
@@ -28,6 +30,39 @@ bool RecipientInClause(const State& s) {
   for (int k = 2; k <= 6; k += 2) {
     if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
     if (InRange([&] { return AllativeWord(s.token(k)); })) return true;
+  }
+  return false;
+}
+
+// Whether what something looks like follows in the ablative ("näyttää
+// minulle hyvältä": looks good to me), which keeps "look".
+bool LooksLikeAfter(const State& s) {
+  for (int k = 2; k <= 6; k += 2) {
+    if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
+    if (InRange([&] { return EndingInList(u" lta ltä ", Lower(s.token(k)), 3); })) return true;
+  }
+  return false;
+}
+
+// The beginnings of the words for what one watches rather than looks at.
+constexpr std::u16string_view kWatchedThings[] = {
+    u"elokuv", u"televisio", u"tv", u"ottelu", u"ohjelm", u"sarja",
+    u"video", u"näytelm", u"esitys", u"esityks", u"kilpailu", u"kisa", u"kisoj", u"jalkapallo",
+    u"jääkiekko"};
+
+// Whether what is watched stands in the next three words, up to a mark.
+bool WatchedThingInClause(const State& s) {
+  for (int k = 2; k <= 6; k += 2) {
+    if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
+    if (InRange([&] {
+          const std::u16string word = Lower(s.token(k));
+          for (std::u16string_view stem : kWatchedThings) {
+            if (StartsWith(word, stem)) return true;
+          }
+          return false;
+        })) {
+      return true;
+    }
   }
   return false;
 }
@@ -115,6 +150,22 @@ bool ConstructionSenseRules(State& s) {
                Contains(Lower(Cur(s)), u"borrow");
       })) {
     BorrowToLend(s);
+  }
+  const bool shown_to = s.Headword == u"näyttää" && RecipientInClause(s) && !LooksLikeAfter(s);
+  const bool watched_after = s.Headword == u"katsoa" && WatchedThingInClause(s);
+  // Two verbs read "look" whose other sense the construction asks for; each
+  // row: the rule, whether its construction stands, and the verb's forms.
+  for (const auto& [rule, wanted, past, third, ing, base] : {
+           // Added: "näyttää", read "look", is "show" when a recipient in the allative stands in its clause ("Näytin opettajalle kuvan": "I showed the teacher a picture"), where the one reading gave "I looked the teacher a picture".
+           std::tuple{90087, shown_to, u"showed", u"shows", u"showing", u"show"},
+           // Added: "katsoa", read "look", is "watch" when what is watched (a film, the television, a match) follows in its clause ("He katsoivat elokuvan": "They watched the film"), where the one reading gave "They looked the film".
+           std::tuple{90088, watched_after, u"watched", u"watches", u"watching", u"watch"}}) {
+    if (Rule(s, kProc, rule, [&, wanted = wanted] {
+          return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && wanted &&
+                 Contains(u" " + Lower(Cur(s)) + u" ", u" look");
+        })) {
+      ReplaceVerbForms(s, {{u"looked", past}, {u"looks", third}, {u"looking", ing}, {u"look", base}});
+    }
   }
   const bool liked_after = s.Headword == u"pitää" && LikedThingInClause(s);
   // Added: "pitää", read "hold", is "like" when what is liked follows in the elative ("Pidän kahvista", "Pidätkö kalasta?"), where the one reading gave "I hold from the coffee".

@@ -16,6 +16,14 @@ namespace {
 
 constexpr const char* kProc = kHeadProc;
 
+// Verbs whose allative is the one given to, in the forms the verb's slot
+// ends in ("gave", "i bought", "sent").
+constexpr char16_t kVerbsOfGiving[] =
+    u" give gives gave send sends sent show shows showed tell tells told bring brings brought"
+    u" buy buys bought sell sells sold write writes wrote offer offers offered lend lends lent"
+    u" pay pays paid teach teaches taught hand hands handed promise promises promised"
+    u" make makes made cook cooks cooked get gets got leave leaves left order orders ordered ";
+
 // The next source word is capitalised and follows a plain blank.
 bool BeforeCapitalisedWord(const State& s) {
   return s.token(1) == u" " && NotLowerStart(s.token(2));
@@ -246,6 +254,23 @@ bool GenitiveJoinRules(State& s) {
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
     return true;
+  }
+  // Departs from 334 below, which parts an allative and the genitive after it
+  // with a comma: after a verb of giving the allative is the recipient and the
+  // genitive the object ("Annoin siskolle kirjan": "I gave the sister a book",
+  // where 334 gave "I gave to the sister, book").
+  if (Rule(s, kProc, 90086, [&] {
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+               s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), u"to the ") &&
+               EndsWith(Lower(s.token(-2)), u"lle") &&
+               IsEntryOf(kVerbsOfGiving, Lower(LastWord(s.slot(-4))));
+      })) {
+    std::u16string article;
+    ChooseArticleForSlot(s, s.TargetIndex, article);
+    s.setSlot(-2, Mid(s.slot(-2), 4));
+    if (!article.empty()) SetCur(s, article + u" " + Cur(s));
+    AbsorbPrevious(s);
+    return false;
   }
   if (Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -28,6 +28,13 @@ constexpr SuffixRule kOpeningCases[] = {
      .guard = G::kVerb,
      .pending = u"to have",
      .verb_form = 2},
+    // Departs from 205 below, which records nothing for a verb found there: -oivat
+    // is only ever the past ("katsoivat": "they watched", where 205 gave "they look").
+    {.rule = 90086,
+     .list = u" oivat öivät ",
+     .looks = {{4, u"a"}},
+     .guard = G::kVerb,
+     .verb_form = 1},
     {.rule = 205, .list = u" oivat öivät ", .looks = {{4, u"a"}}},
     {.rule = 206, .list = u" het ", .looks = {{3, u"s"}}, .flags = kPlural},
     {.rule = 207, .list = u" littu litty ", .looks = {{2, u"a"}}, .verb_form = 3},
