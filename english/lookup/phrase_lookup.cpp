@@ -76,9 +76,9 @@ bool EndsBeforeFixedPhrase(State& s, int last) {
   return ProbeClass(s, std::move(key)) == 8;
 }
 
-// Whether the word at last is "her" and the word after it a noun, which
-// "her" is then the determiner of ("called her sister"), not an adverb that
-// may follow an object ("called her back", "called her today").
+
+}  // namespace
+
 bool EndsInDeterminerOfNoun(State& s, int last) {
   if (Lower(SourceWordAt(s, last)) != u"her" || !IsSingleBlank(s, last + 1) ||
       !HasNonEmptyWord(s, last + 2))
@@ -91,8 +91,6 @@ bool EndsInDeterminerOfNoun(State& s, int last) {
   const int word_class = ProbeClass(s, next);
   return word_class == 1 || word_class == 2;
 }
-
-}  // namespace
 
 Finish LookUpLongestPhrase(State& s) {
   // The current word with the next four, three, two and one words.
