@@ -326,9 +326,9 @@ void InflectPossessedNoun(State& s) {
     return;
   }
   // A modifier between the determiner and the noun joins the noun.
-  if (Rule(s, kPossessedProc, 4,
-           [&] { return CodesEnd(s, u"909805") || CodesEnd(s, u"909801"); }))
-    MergeWithBlank(s);
+  const bool joined = Rule(s, kPossessedProc, 4,
+                           [&] { return CodesEnd(s, u"909805") || CodesEnd(s, u"909801"); });
+  if (joined) MergeWithBlank(s);
   if (!Rule(s, kPossessedProc, 5,
             [&] { return CodesEnd(s, u"9098") && s.CurrentClass < kClassVerb; }))
     return;
@@ -354,6 +354,23 @@ void InflectPossessedNoun(State& s) {
   ParadigmOfSlot(s, kParadigmNoun, t);
   const int stem_slot = (s.mark(0) == kMarkPlural || s.PluralFlag > 0) ? 6 : 5;
   s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, stem_slot) + case_ending + suffix);
+  // Unlike 4, which leaves the modifier it (or an earlier rule) joined to
+  // the noun in the nominative ("hän asuu vanha asunnossaan"): a one-word
+  // modifier takes the noun's case ending in its own vowel harmony
+  // ("vanhassa asunnossaan", "uudessa talossamme").
+  const size_t blank = s.slotAt(t).find(u' ');
+  if (Rule(s, kPossessedProc, 90401, [&] {
+        return (joined || !IsEntryOf(u" my your our their his her its ", LowerCased(s.token(-2)))) &&
+               !case_ending.empty() && blank != std::u16string::npos &&
+               s.slotAt(t).find(u' ', blank + 1) == std::u16string::npos &&
+               !EndsWith(s.slotAt(t).substr(0, blank), u"n");
+      })) {
+    std::u16string modifier = s.slotAt(t).substr(0, blank);
+    const std::u16string rest = s.slotAt(t).substr(blank);
+    BuildFinnishParadigm(s, kParadigmNoun, modifier);
+    const std::u16string ending = Harmonised(ReplaceAll(case_ending, u"\u00e4", u"a"), modifier);
+    s.setSlotAt(t, StemOf(s, modifier) + EndingOf(s, stem_slot) + ending + rest);
+  }
   // The pronoun stands before the noun, both in the slots of the
   // preposition and the determiner.
   SetCodeAt(s, t - 4, u"8888");
