@@ -110,19 +110,27 @@ bool GivenToAfterVerb(const State& s) {
 
 namespace {
 
-// The sentence opens with a noun phrase ("My brother", "The children"),
-// which is the subject of its first clause, and the third-person determiner
+// The sentence opens with a noun phrase ("My brother", "The children", a
+// given name), which is the subject of its first clause, and the third-person determiner
 // at source word `determiner` comes later in that clause, after the verb.
 // Its number (the word after the opening determiner) must fit: "his", "her"
 // and "its" a singular owner, "their" a plural one; so must a noun's sex.
 bool OwnerIsOpeningNounSubject(const State& s, int determiner, bool plural_owner) {
-  if (determiner < 5 || !IsEntryOf(u" the a an my your our his her its their this that these those ",
-                                   LowerCased(s.tokenAt(1))))
+  // The sentence opens with a determiner and its noun, or with a given name.
+  const std::u16string first = Lower(s.tokenAt(1));
+  const bool male_name =
+      IsEntryOf(s.MaleFirstNames, first) || IsEntryOf(s.EnglishMaleFirstNames, first);
+  const bool female_name =
+      IsEntryOf(s.FemaleFirstNames, first) || IsEntryOf(s.EnglishFemaleFirstNames, first);
+  const bool name = BeginsWithCapital(s.tokenAt(1)) && (male_name || female_name);
+  if (determiner < 5 ||
+      !(name || IsEntryOf(u" the a an my your our his her its their this that these those ", first)))
     return false;
+  const int head_word = name ? 1 : 3;
   // A preposition after its first noun: the determiner may stand in the
   // subject's own phrase ("A pass in his own in-goal led to a try").
   if (IsEntryOf(u" in on at of with from for to by about under over into near ",
-                LowerCased(s.tokenAt(5))))
+                LowerCased(s.tokenAt(head_word + 2))))
     return false;
   // A separator other than a blank or a word that opens another clause
   // between them: the determiner may belong to another subject.
@@ -133,22 +141,24 @@ bool OwnerIsOpeningNounSubject(const State& s, int determiner, bool plural_owner
                                LowerCased(token)))
       return false;
   }
-  const std::u16string head = Lower(s.tokenAt(3));
+  const std::u16string head = Lower(s.tokenAt(head_word));
   const bool plural =
-      IsEntryOf(u" these those ", LowerCased(s.tokenAt(1))) ||
-      IsEntryOf(u" children people men women feet teeth mice geese ", head) ||
-      (EndsWith(head, u"s") && !EndsWith(head, u"ss") && !EndsWith(head, u"us") &&
-       !EndsWith(head, u"is"));
-  // A noun that names a woman or a man owns no "his" or "her" of the other
+      !name && (IsEntryOf(u" these those ", first) ||
+                IsEntryOf(u" children people men women feet teeth mice geese ", head) ||
+                (EndsWith(head, u"s") && !EndsWith(head, u"ss") && !EndsWith(head, u"us") &&
+                 !EndsWith(head, u"is")));
+  // A noun or name of a woman or a man owns no "his" or "her" of the other
   // ("The girl found his ball": someone else's).
+  const bool female = name ? female_name && !male_name
+                           : IsEntryOf(u" woman girl mother sister daughter wife aunt grandmother"
+                                       u" lady girlfriend niece ",
+                                       head);
+  const bool male = name ? male_name && !female_name
+                         : IsEntryOf(u" man boy father brother son husband uncle grandfather"
+                                     u" gentleman boyfriend nephew ",
+                                     head);
   const std::u16string owner = Lower(s.tokenAt(determiner));
-  if ((owner == u"his" && IsEntryOf(u" woman girl mother sister daughter wife aunt grandmother"
-                                    u" lady girlfriend niece ",
-                                    head)) ||
-      (owner == u"her" && IsEntryOf(u" man boy father brother son husband uncle grandfather"
-                                    u" gentleman boyfriend nephew ",
-                                    head)))
-    return false;
+  if ((owner == u"his" && female) || (owner == u"her" && male)) return false;
   return plural == plural_owner;
 }
 
