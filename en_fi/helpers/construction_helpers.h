@@ -49,7 +49,9 @@ void InflectElativeObject(State& s);
 // The third-person determiner in slot `slot` (English or Finnish) owns what
 // the clause's subject pronoun before it names: "she ... her", "he ... his",
 // "they ... their". The nearest subject pronoun back from the current source
-// word decides. Finnish gives that owner the suffix alone.
+// word decides; with none, a noun phrase that opens the sentence and fits
+// the determiner's number ("My brother ... his"). Finnish gives that owner
+// the suffix alone.
 bool OwnerIsThirdPersonSubject(const State& s, int slot);
 // The current source word is a person's given name ("Matti", "Anna"),
 // capitalised, kept as typed by the lookup and no place name.

@@ -108,21 +108,82 @@ bool GivenToAfterVerb(const State& s) {
 
 }  // namespace
 
+namespace {
+
+// The sentence opens with a noun phrase ("My brother", "The children", a
+// given name), which is the subject of its first clause, and the third-person determiner
+// at source word `determiner` comes later in that clause, after the verb.
+// Its number (the word after the opening determiner) must fit: "his", "her"
+// and "its" a singular owner, "their" a plural one; so must a noun's sex.
+bool OwnerIsOpeningNounSubject(const State& s, int determiner, bool plural_owner) {
+  // The sentence opens with a determiner and its noun, or with a given name.
+  const std::u16string first = Lower(s.tokenAt(1));
+  const bool male_name =
+      IsEntryOf(s.MaleFirstNames, first) || IsEntryOf(s.EnglishMaleFirstNames, first);
+  const bool female_name =
+      IsEntryOf(s.FemaleFirstNames, first) || IsEntryOf(s.EnglishFemaleFirstNames, first);
+  const bool name = BeginsWithCapital(s.tokenAt(1)) && (male_name || female_name);
+  if (determiner < 5 ||
+      !(name || IsEntryOf(u" the a an my your our his her its their this that these those ", first)))
+    return false;
+  const int head_word = name ? 1 : 3;
+  // A preposition after its first noun: the determiner may stand in the
+  // subject's own phrase ("A pass in his own in-goal led to a try").
+  if (IsEntryOf(u" in on at of with from for to by about under over into near ",
+                LowerCased(s.tokenAt(head_word + 2))))
+    return false;
+  // A separator other than a blank or a word that opens another clause
+  // between them: the determiner may belong to another subject.
+  for (int i = 2; i < determiner; ++i) {
+    const std::u16string& token = s.tokenAt(i);
+    if (i % 2 == 0 ? token != u" "
+                   : IsEntryOf(u" and or but that which who whose when because if while ",
+                               LowerCased(token)))
+      return false;
+  }
+  const std::u16string head = Lower(s.tokenAt(head_word));
+  const bool plural =
+      !name && (IsEntryOf(u" these those ", first) ||
+                IsEntryOf(u" children people men women feet teeth mice geese ", head) ||
+                (EndsWith(head, u"s") && !EndsWith(head, u"ss") && !EndsWith(head, u"us") &&
+                 !EndsWith(head, u"is")));
+  // A noun or name of a woman or a man owns no "his" or "her" of the other
+  // ("The girl found his ball": someone else's).
+  const bool female = name ? female_name && !male_name
+                           : IsEntryOf(u" woman girl mother sister daughter wife aunt grandmother"
+                                       u" lady girlfriend niece ",
+                                       head);
+  const bool male = name ? male_name && !female_name
+                         : IsEntryOf(u" man boy father brother son husband uncle grandfather"
+                                     u" gentleman boyfriend nephew ",
+                                     head);
+  const std::u16string owner = Lower(s.tokenAt(determiner));
+  if ((owner == u"his" && female) || (owner == u"her" && male)) return false;
+  return plural == plural_owner;
+}
+
+}  // namespace
+
 bool OwnerIsThirdPersonSubject(const State& s, int slot) {
   // The determiner, English or already Finnish, and the subjects it fits.
   static constexpr std::pair<std::u16string_view, std::u16string_view> kOwners[] = {
-      {u"his", u" he "},      {u"her", u" she "}, {u"their", u" they "},
+      {u"his", u" he "},      {u"her", u" she "}, {u"their", u" they "}, {u"its", u" "},
       {u"h\u00e4nen", u" he she "}, {u"heid\u00e4n", u" they "}};
   const std::u16string determiner = Lower(s.slotAt(slot));
   std::u16string_view subjects;
   for (const auto& [owner, pronouns] : kOwners)
     if (determiner == owner) subjects = pronouns;
   if (subjects.empty()) return false;
+  int determiner_word = 0;
   for (int i = s.SourceIndex - 2; i >= 1; i -= 2) {
     const std::u16string word = Lower(s.tokenAt(i));
     if (IsEntryOf(u" i you we they he she ", word)) return IsEntryOf(subjects, word);
+    if (determiner_word == 0 && IsEntryOf(u" his her its their ", word)) determiner_word = i;
   }
-  return false;
+  // No subject pronoun before it: a noun subject that opens the sentence
+  // owns it as well ("My brother lost his keys": "Veljeni hukkasi
+  // avaimensa").
+  return OwnerIsOpeningNounSubject(s, determiner_word, subjects == u" they ");
 }
 
 // A form of "have" in `forms` as the word of possession: not before a
@@ -275,9 +336,9 @@ void InflectPossessedNoun(State& s) {
     return;
   }
   // A modifier between the determiner and the noun joins the noun.
-  if (Rule(s, kPossessedProc, 4,
-           [&] { return CodesEnd(s, u"909805") || CodesEnd(s, u"909801"); }))
-    MergeWithBlank(s);
+  const bool joined = Rule(s, kPossessedProc, 4,
+                           [&] { return CodesEnd(s, u"909805") || CodesEnd(s, u"909801"); });
+  if (joined) MergeWithBlank(s);
   if (!Rule(s, kPossessedProc, 5,
             [&] { return CodesEnd(s, u"9098") && s.CurrentClass < kClassVerb; }))
     return;
@@ -306,6 +367,23 @@ void InflectPossessedNoun(State& s) {
   ParadigmOfSlot(s, kParadigmNoun, t);
   const int stem_slot = (s.mark(0) == kMarkPlural || s.PluralFlag > 0) ? 6 : 5;
   s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, stem_slot) + case_ending + suffix);
+  // Unlike 4, which leaves the modifier it (or an earlier rule) joined to
+  // the noun in the nominative ("hän asuu vanha asunnossaan"): a one-word
+  // modifier takes the noun's case ending in its own vowel harmony
+  // ("vanhassa asunnossaan", "uudessa talossamme").
+  const size_t blank = s.slotAt(t).find(u' ');
+  if (Rule(s, kPossessedProc, 90401, [&] {
+        return (joined || !IsEntryOf(u" my your our their his her its ", LowerCased(s.token(-2)))) &&
+               !case_ending.empty() && blank != std::u16string::npos &&
+               s.slotAt(t).find(u' ', blank + 1) == std::u16string::npos &&
+               !EndsWith(s.slotAt(t).substr(0, blank), u"n");
+      })) {
+    std::u16string modifier = s.slotAt(t).substr(0, blank);
+    const std::u16string rest = s.slotAt(t).substr(blank);
+    BuildFinnishParadigm(s, kParadigmNoun, modifier);
+    const std::u16string ending = Harmonised(ReplaceAll(case_ending, u"\u00e4", u"a"), modifier);
+    s.setSlotAt(t, StemOf(s, modifier) + EndingOf(s, stem_slot) + ending + rest);
+  }
   // The pronoun stands before the noun, both in the slots of the
   // preposition and the determiner.
   SetCodeAt(s, t - 4, u"8888");
@@ -337,6 +415,19 @@ bool IsPastParticiple(std::u16string_view word) {
 Finish AttachPossessiveSuffixToNoun(State& s) {
   const int t = s.TargetIndex;
   if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEnd(s, u"9098"); })) return Finish::kGoOn;
+  // Unlike 1, which leaves only after a preposition still to become a case
+  // ending: after a postposition ("with": "kanssa") a noun that a word
+  // ending the phrase follows (a preposition, an adverb, a conjunction, a
+  // determiner opening a time) is left as well, to the postposition's rules,
+  // which put it with its suffix before the postposition; here it waited for
+  // that word and left "kanssa" before it ("puhuin kanssa pomoni tänään":
+  // with my boss today).
+  if (Rule(s, kSuffixToNounProc, 90401, [&] {
+        return CodesEnd(s, u"6198") && s.CurrentClass < kClassVerb &&
+               (s.token(1) != u" " || FollowsAnObjectPronoun(s.token(2)) ||
+                IsEntryOf(u" a an the every each this next last ", LowerCased(s.token(2))));
+      }))
+    return Finish::kGoOn;
   // Added: a possessed noun between a verb of giving or telling and what is
   // given is the one given to, in the allative with its suffix, and joins
   // the verb (in a do-question the subject after it) with its determiner, so

@@ -197,7 +197,12 @@ void InflectVisitedObject(State& s) {
 }
 
 bool PossessorCalled(const State& s, int back) {
-  if (!StartsWith(Lower(s.slot(-back - 2)), u"soit")) return false;
+  // In a question the verb ("soitatko", "soittiko hän") stands before the
+  // subject's slot.
+  if (!StartsWith(Lower(s.slot(-back - 2)), u"soit") &&
+      !(StartsWith(Lower(s.slot(-back - 4)), u"soit") &&
+        IsEntryOf(u" ko k\u00f6 ", Right(s.slot(-back - 4), 2))))
+    return false;
   // A phrase the lookup joined ("every sunday") ends past its last source
   // word: the determiner is looked for up to four words further back.
   const std::u16string determiner = Lower(s.slot(-back));

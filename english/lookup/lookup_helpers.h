@@ -24,6 +24,12 @@ PossessorStem IrregularPluralPossessor(std::u16string_view key);
 // "sing"): no -ing form of another verb.
 bool VerbBaseEndsInIng(std::u16string_view word);
 
+// Whether the source word at `last` is "her" and the word after it a noun,
+// which "her" is then the determiner of ("called her sister"), not an adverb
+// that may follow an object ("called her back", "called her today"). Looks
+// the next word up and leaves no trace of the lookup.
+bool EndsInDeterminerOfNoun(State& s, int last);
+
 // A lower-case form of an English verb whose first object may be the one
 // given, sent, told or shown to, before the thing itself ("send him an
 // email", "gave her brother a present").

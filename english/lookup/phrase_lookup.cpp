@@ -3,7 +3,9 @@
 // Words stand at the odd source slots, each followed by its separator token;
 // a phrase joins words only across separators that are a single blank.
 
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include "core/ustr.h"
 #include "english/lookup/lookup_helpers.h"
@@ -38,14 +40,10 @@ bool HasNonEmptyWord(const State& s, int i) {
   return HasSourceWord(s, i) && !s.SourceTokens[static_cast<size_t>(i)].empty();
 }
 
-// Whether the word at last and the word after it are a fixed phrase of the
-// dictionary ("on sunday"): a verb phrase ending in that word gives it up to
-// the fixed phrase, so "came on Sunday" is "came" + "on Sunday", not "come
-// on" + "Sunday". Nothing of the probe stays.
-bool EndsBeforeFixedPhrase(State& s, int last) {
-  if (!IsSingleBlank(s, last + 1) || !HasNonEmptyWord(s, last + 2)) return false;
-  const std::u16string& next = s.SourceTokens[static_cast<size_t>(last + 2)];
-  // The results of the last lookup stay those of the phrase search.
+// The class of the first reading the dictionary gives `key`, 0 when it has
+// none. Nothing of the probe stays: the results of the last lookup stay
+// those of the phrase search.
+int ProbeClass(State& s, std::u16string key) {
   auto results = [&s] {
     return std::tie(s.StemKey, s.EntryHead, s.EntryReadings, s.EntryLine, s.EntryLineCopy, s.SavedEntryLine,
                     s.FullReadings, s.FullReadingsCopy, s.TranslationLine, s.WantedClass, s.LastLookupClass,
@@ -53,21 +51,46 @@ bool EndsBeforeFixedPhrase(State& s, int last) {
   };
   const auto kept = std::apply([](const auto&... field) { return std::make_tuple(field...); }, results());
   Trial probe(s);
-  s.LookupKey = Lower(SourceWordAt(s, last));
-  s.LookupKey += u' ';
-  if (IsArticle(next)) {
-    s.LookupKey += u'#';
-  } else {
-    AppendLower(s.LookupKey, next);
-  }
+  s.LookupKey = std::move(key);
   LookUpWord(s, 0, u"");
-  const bool fixed = s.FoundFlag > 0 && s.CurrentClass == 8;
+  const int found = s.FoundFlag > 0 ? s.CurrentClass : 0;
   probe.Undo();
   results() = kept;
-  return fixed;
+  return found;
 }
 
+// Whether the word at last and the word after it are a fixed phrase of the
+// dictionary ("on sunday"): a verb phrase ending in that word gives it up to
+// the fixed phrase, so "came on Sunday" is "came" + "on Sunday", not "come
+// on" + "Sunday".
+bool EndsBeforeFixedPhrase(State& s, int last) {
+  if (!IsSingleBlank(s, last + 1) || !HasNonEmptyWord(s, last + 2)) return false;
+  const std::u16string& next = s.SourceTokens[static_cast<size_t>(last + 2)];
+  std::u16string key = Lower(SourceWordAt(s, last));
+  key += u' ';
+  if (IsArticle(next)) {
+    key += u'#';
+  } else {
+    AppendLower(key, next);
+  }
+  return ProbeClass(s, std::move(key)) == 8;
+}
+
+
 }  // namespace
+
+bool EndsInDeterminerOfNoun(State& s, int last) {
+  if (Lower(SourceWordAt(s, last)) != u"her" || !IsSingleBlank(s, last + 1) ||
+      !HasNonEmptyWord(s, last + 2))
+    return false;
+  const std::u16string next = Lower(s.SourceTokens[static_cast<size_t>(last + 2)]);
+  if (InWordList(u" back home again today tomorrow yesterday tonight now later soon there here up"
+                 u" down out off away ",
+                 next))
+    return false;
+  const int word_class = ProbeClass(s, next);
+  return word_class == 1 || word_class == 2;
+}
 
 Finish LookUpLongestPhrase(State& s) {
   // The current word with the next four, three, two and one words.
@@ -159,6 +182,16 @@ Finish LookUpPhraseByFirstWord(State& s) {
   if (Rule(s, "LookUpPhraseByFirstWord", 90150, [&] {
         return best.end > 0 && best.word_class == 3 && best.translation == single_word &&
                InWordList(u" from to ", Lower(SourceWordAt(s, best.end)));
+      })) {
+    best = shorter;
+  }
+  // Unlike the longest match the lookup keeps, a verb phrase that ends in
+  // "her" before a noun ("call her": "soittaa hänelle") is not kept: "her" is
+  // there that noun's determiner, and the noun was left the verb's object
+  // ("Hän soitti hänelle sisarta" for "She called her sister"); the shorter
+  // match is kept.
+  if (Rule(s, "LookUpPhraseByFirstWord", 90401, [&] {
+        return best.end > 0 && best.word_class == 3 && EndsInDeterminerOfNoun(s, best.end);
       })) {
     best = shorter;
   }

@@ -84,6 +84,10 @@ class EnglishLookupTest : public ::testing::Test {
     fx.AddEnglish(u"on sunday", {{u"sunnuntaina", 8}});
     fx.AddEnglish(u"on time", {{u"ajallaan", 5}});
     fx.AddEnglish(u"stop on", {{u"pysäkki", 1}});
+    fx.AddEnglish(u"call", {{u"soittaa", 3}});
+    fx.AddEnglish(u"call her", {{u"soittaa hänelle", 3}});
+    fx.AddEnglish(u"sister", {{u"sisar", 1}});
+    fx.AddEnglish(u"back", {{u"selkä", 1}});
     fx.Write();
     s.DirectionCode = u"KELVOR_ES";
     fx.Load(s);
