@@ -23,6 +23,52 @@ namespace {
 
 constexpr const char* kProc = kStage1Proc;
 
+// The present of "olla" that "will be" takes after a subject pronoun (the
+// English word), and the present of "be" it stands for. The third persons
+// keep the English form, which the later rules make "on" or "ovat" as they
+// do for "is" and "are"; the first and second persons take the Finnish form
+// and drop the pronoun, as "I am" gives "olen".
+struct WillBeForm {
+  std::u16string_view pronoun;
+  std::u16string_view olla;
+  std::u16string_view be;
+  bool drop_pronoun;
+};
+constexpr WillBeForm kWillBeForms[] = {
+    {u"i", u"olen", u"am", true},     {u"you", u"olet", u"are", true},
+    {u"we", u"olemme", u"are", true}, {u"they", u"are", u"are", false},
+    {u"he", u"is", u"is", false},     {u"she", u"is", u"is", false},
+    {u"it", u"is", u"is", false},
+};
+
+// "will be" (the slot two back) becomes the present of "be" for the subject
+// before it, in the slot and in the source word: Finnish says the future
+// with the present. will_be is the source word's place, two or four back (a
+// phrase or an article may stand between). "you" is "te" when its translation says so; a subject
+// that is no pronoun takes "are" when it is marked plural, else "is".
+void WillBeAsPresent(State& s, int will_be) {
+  const int subject_slot = s.TargetIndex - 4;
+  const std::u16string subject = Lower(s.token(will_be - 2));
+  const bool pronoun = GetCodeAt(s, subject_slot) == u"29";
+  std::u16string_view olla = u"is";
+  std::u16string_view be = u"is";
+  bool drop_pronoun = false;
+  if (GetMarkAt(s, subject_slot) == kMarkPlural) olla = be = u"are";
+  for (const WillBeForm& form : kWillBeForms) {
+    if (!pronoun || subject != form.pronoun) continue;
+    olla = form.olla;
+    be = form.be;
+    drop_pronoun = form.drop_pronoun;
+  }
+  if (pronoun && subject == u"you" && Lower(s.slot(-4)) == u"te") olla = u"olette";
+  s.setSlot(-2, olla);
+  s.setToken(will_be, be);
+  if (drop_pronoun) {
+    s.setSlot(-4, u"");
+    SetCodeAt(s, subject_slot, kCodeAbsorbed);
+  }
+}
+
 // The opening steps every word passes before the rules.
 void OpenWord(State& s, Stage1Call& call) {
   s.PumpEvents();
@@ -395,6 +441,17 @@ bool VerbPhraseBuilt(State& s) { return WordEnded(s, TranslateVerbPhrase(s)); }
 void EnglishFinnishRules1(State& s) {
   using namespace enfi;
   Stage1Call call;
+  // Departs from the "will be" rules, which leave "tule" ("come!"), no form
+  // of "olla" and of no person ("Hän tule väsynyt."): before a word that is
+  // no verb (a passive participle still takes "tule"), "will be" is the
+  // present of "olla" in the subject's person.
+  const int will_be = s.token(-2) == u"will be" ? -2 : -4;
+  if (Rule(s, kProc, 90960, [&] {
+        return s.EnglishSource() && s.TargetIndex > 4 && s.CurrentClass != kClassVerb &&
+               s.slot(-2) == u"tule" && GetCodeAt(s, s.TargetIndex - 2) == u"95" &&
+               s.token(will_be) == u"will be";
+      }))
+    WillBeAsPresent(s, will_be);
   OpenWord(s, call);
   assert(CodeInvariantHolds(s));
   if (OpeningRules(s)) return;
