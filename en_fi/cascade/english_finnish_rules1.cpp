@@ -44,8 +44,9 @@ constexpr WillBeForm kWillBeForms[] = {
 // "will be" (the slot two back) becomes the present of "be" for the subject
 // before it, in the slot and in the source word: Finnish says the future
 // with the present. will_be is the source word's place, two or four back (a
-// phrase or an article may stand between). "you" is "te" when its translation says so; a subject
-// that is no pronoun takes "are" when it is marked plural, else "is".
+// phrase or an article may stand between). "you" is "te" when its
+// translation says so; a subject that is no pronoun takes "are" when it is
+// marked plural, else "is".
 void WillBeAsPresent(State& s, int will_be) {
   const int subject_slot = s.TargetIndex - 4;
   const std::u16string subject = Lower(s.token(will_be - 2));
