@@ -23,6 +23,74 @@ namespace {
 
 constexpr const char* kProc = kStage1Proc;
 
+// The present of "olla" that "will be" takes after a subject pronoun (the
+// English word), and the present of "be" it stands for. The third persons
+// keep the English form, which the later rules make "on" or "ovat" as they
+// do for "is" and "are"; the first and second persons take the Finnish form
+// and drop the pronoun, as "I am" gives "olen".
+struct WillBeForm {
+  std::u16string_view pronoun;
+  std::u16string_view olla;
+  std::u16string_view be;
+  bool drop_pronoun;
+};
+constexpr WillBeForm kWillBeForms[] = {
+    {u"i", u"olen", u"am", true},     {u"you", u"olet", u"are", true},
+    {u"we", u"olemme", u"are", true}, {u"they", u"are", u"are", false},
+    {u"he", u"is", u"is", false},     {u"she", u"is", u"is", false},
+    {u"it", u"is", u"is", false},
+};
+
+// "will be" (the slot two back) becomes the present of "be" for the subject
+// before it, in the slot and in the source word: Finnish says the future
+// with the present. will_be is the source word's place, two or four back (a
+// phrase or an article may stand between). "you" is "te" when its
+// translation says so; a subject that is no pronoun takes "are" when it is
+// marked plural, else "is".
+void WillBeAsPresent(State& s, int will_be) {
+  const int subject_slot = s.TargetIndex - 4;
+  const std::u16string subject = Lower(s.token(will_be - 2));
+  const bool pronoun = GetCodeAt(s, subject_slot) == u"29";
+  std::u16string_view olla = u"is";
+  std::u16string_view be = u"is";
+  bool drop_pronoun = false;
+  if (GetMarkAt(s, subject_slot) == kMarkPlural) olla = be = u"are";
+  for (const WillBeForm& form : kWillBeForms) {
+    if (!pronoun || subject != form.pronoun) continue;
+    olla = form.olla;
+    be = form.be;
+    drop_pronoun = form.drop_pronoun;
+  }
+  if (pronoun && subject == u"you" && Lower(s.slot(-4)) == u"te") olla = u"olette";
+  s.setSlot(-2, olla);
+  s.setToken(will_be, be);
+  if (drop_pronoun) {
+    s.setSlot(-4, u"");
+    SetCodeAt(s, subject_slot, kCodeAbsorbed);
+  }
+}
+
+// The negation verb in the person of a subject pronoun (the English word);
+// the third person singular keeps "ei".
+std::u16string_view NegationVerbOf(std::u16string_view subject, std::u16string_view translated) {
+  if (subject == u"i") return u"en";
+  if (subject == u"you") return translated == u"te" ? u"ette" : u"et";
+  if (subject == u"we") return u"emme";
+  if (subject == u"they") return u"eiv\u00e4t";
+  return u"ei";
+}
+
+// "not" read "ei" next to "will" ("will not", and "not will" before "be",
+// which the tokeniser puts in that order), after a subject pronoun: the
+// pronoun's token, or empty when the word is no such "not".
+std::u16string NegatedWillSubject(const State& s) {
+  if (!LowerIs(s.token(0), u"not") || Cur(s) != u"ei" || GetCodeAt(s, s.TargetIndex - 2) != u"29")
+    return u"";
+  if (LowerIs(s.token(-2), u"will")) return Lower(s.token(-4));
+  if (LowerIs(s.token(2), u"will") || LowerIs(s.token(2), u"will be")) return Lower(s.token(-2));
+  return u"";
+}
+
 // The opening steps every word passes before the rules.
 void OpenWord(State& s, Stage1Call& call) {
   s.PumpEvents();
@@ -395,6 +463,26 @@ bool VerbPhraseBuilt(State& s) { return WordEnded(s, TranslateVerbPhrase(s)); }
 void EnglishFinnishRules1(State& s) {
   using namespace enfi;
   Stage1Call call;
+  // Departs from the "will be" rules, which leave "tule" ("come!"), no form
+  // of "olla" and of no person ("Hän tule väsynyt."): before a word that is
+  // no verb (a passive participle still takes "tule"), "will be" is the
+  // present of "olla" in the subject's person.
+  const int will_be = s.token(-2) == u"will be" ? -2 : -4;
+  if (Rule(s, kProc, 90960, [&] {
+        return s.EnglishSource() && s.TargetIndex > 4 && s.CurrentClass != kClassVerb &&
+               s.slot(-2) == u"tule" && GetCodeAt(s, s.TargetIndex - 2) == u"95" &&
+               s.token(will_be) == u"will be";
+      }))
+    WillBeAsPresent(s, will_be);
+  // Departs from the reading "ei" that "not" keeps after "will" is skipped,
+  // which is the third person singular only ("Minä ei tule."): the negation
+  // verb takes the person of the subject pronoun, as after "do" and "did".
+  const std::u16string negated_subject = NegatedWillSubject(s);
+  if (Rule(s, kProc, 90961, [&] {
+        return s.EnglishSource() && s.TargetIndex > 2 && !negated_subject.empty() &&
+               NegationVerbOf(negated_subject, s.slot(-2)) != u"ei";
+      }))
+    SetCur(s, NegationVerbOf(negated_subject, s.slot(-2)));
   OpenWord(s, call);
   assert(CodeInvariantHolds(s));
   if (OpeningRules(s)) return;

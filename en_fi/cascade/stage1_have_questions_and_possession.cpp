@@ -230,6 +230,16 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     SetCur(s, u"sitä");
   if (Rule(s, kProc, 809, [&] { return Cur(s) == u"olla"; })) {
     AppendCode(s, u"95");
+    // Added: "be" after "will" and a negation verb of a person other than
+    // the third singular ("not will be", the tokeniser's order) is the
+    // negative form "ole"; "olla" stayed ("Me emme olla myöhässä."), where
+    // "ei olla" alone is mended later.
+    if (Rule(s, kProc, 90962, [&] {
+          return s.EnglishSource() && LowerIs(s.token(0), u"be") &&
+                 LowerIs(s.token(-2), u"will") && LowerIs(s.token(-4), u"not") &&
+                 IsEntryOf(u" en et emme ette eiv\u00e4t ", s.slot(-2));
+        }))
+      SetCur(s, u"ole");
     return true;
   }
   if (Rule(s, kProc, 810, [&] {
