@@ -234,6 +234,33 @@ class HeldLetters {
   char16_t mark_;
 };
 
+// Whether a word ends in the elative "-jasta" or "-jästä".
+bool EndsInJElative(std::u16string_view word) {
+  return word.size() > 5 && (EndsWith(word, u"jasta") || EndsWith(word, u"j\u00e4st\u00e4"));
+}
+
+// Whether the word's stem before "-sta" is a listed given name.
+bool IsGivenNameElative(const State& s, std::u16string_view word) {
+  const std::u16string name = Lower(word.substr(0, word.size() - 3));
+  return InWordList(s.FemaleFirstNames, name) || InWordList(s.MaleFirstNames, name);
+}
+
+// The positions of the "j" of each word of the output that ends in "jasta" or
+// "jästä" and that the test accepts (given the word and its start).
+template <typename Test>
+std::vector<size_t> ElativeJs(std::u16string_view out, Test test) {
+  std::vector<size_t> js;
+  size_t start = 0;
+  while (start < out.size()) {
+    size_t end = start;
+    while (end < out.size() && IsLetter(out[end])) ++end;
+    const std::u16string_view word = out.substr(start, end - start);
+    if (EndsInJElative(word) && test(word, start)) js.push_back(end - 5);
+    start = end + 1;
+  }
+  return js;
+}
+
 // A name in the elative after "from" ("Norjasta": from Norway) keeps its
 // ending while the Finnish table runs: the table's rows that turn "-jasta"
 // into "-jalta" are written for nouns of persons made with "-ja"
@@ -242,20 +269,22 @@ class HeldLetters {
 // "jasta" or "jästä" and is not a given name's ("Tarjasta" stays a person's
 // "Tarjalta").
 std::vector<size_t> NameElativeJs(const State& s, std::u16string_view out) {
-  std::vector<size_t> js;
-  size_t start = 0;
-  while (start < out.size()) {
-    size_t end = start;
-    while (end < out.size() && IsLetter(out[end])) ++end;
-    const std::u16string_view word = out.substr(start, end - start);
-    const std::u16string name = Lower(word.substr(0, word.size() < 3 ? 0 : word.size() - 3));
-    if (start > 0 && word.size() > 5 && BeginsWithCapital(word) &&
-        (EndsWith(word, u"jasta") || EndsWith(word, u"j\u00e4st\u00e4")) &&
-        !InWordList(s.FemaleFirstNames, name) && !InWordList(s.MaleFirstNames, name))
-      js.push_back(end - 5);
-    start = end + 1;
-  }
-  return js;
+  return ElativeJs(out, [&](std::u16string_view word, size_t start) {
+    return start > 0 && BeginsWithCapital(word) && !IsGivenNameElative(s, word);
+  });
+}
+
+// A noun of a person made with "-ja"/"-jä" has a vowel before it (opettaja,
+// lukija, myyjä); a word with a consonant there (kirja, lahja, marja) is no
+// such noun, and its elative is no ablative: "kirjasta" stays "kirjasta".
+// These are the positions of the "j" of such words, a given name written with
+// its capital left out ("Lahjasta" is a person's, "lahjasta" a gift's).
+std::vector<size_t> NonPersonElativeJs(const State& s, std::u16string_view out) {
+  return ElativeJs(out, [&](std::u16string_view word, size_t) {
+    static constexpr std::u16string_view kVowels = u"aeiouy\u00e4\u00f6\u00e5";
+    return kVowels.find(LowerChar(word[word.size() - 6])) == std::u16string_view::npos &&
+           !(BeginsWithCapital(word) && IsGivenNameElative(s, word));
+  });
 }
 
 // The Finnish table's row "kuulle" to "kuun" mends the allative of "kuu"
@@ -398,6 +427,12 @@ void PostEditFinnishOutput(State& s) {
     // a place name got the ablative of a person ("tuli Norjalta").
     if (!Rule(s, "PostEditFinnishOutput", 90150, [&] { return !js.empty(); })) js.clear();
     const HeldLetters name_elatives(out, js, u'j', kHeldNameElativeJ);
+    std::vector<size_t> word_js = NonPersonElativeJs(s, out);
+    // Departs from the table's "jasta"/"jästä" rows, which rewrite the elative
+    // of every word in "-ja": only a noun of a person takes the ablative there
+    // ("lahjasta", "kirjasta" had become "lahjalta", "kirjalta").
+    if (!Rule(s, "PostEditFinnishOutput", 90901, [&] { return !word_js.empty(); })) word_js.clear();
+    const HeldLetters word_elatives(out, word_js, u'j', kHeldNameElativeJ);
     std::vector<size_t> es = HeardFormEs(out);
     // Departs from the row, which rewrites the letters inside any word.
     if (!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })) es.clear();

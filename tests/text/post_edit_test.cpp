@@ -140,6 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Sain kirjeen opettajasta.", "Sain kirjeen opettajalta."},
                       EditCase{"Hän tuli Norjasta.", "Hän tuli Norjasta."},
                       EditCase{"Hän tuli Norjasta ja myyjästä.", "Hän tuli Norjasta ja myyjältä."},
+                      // A word with a consonant before "-ja" is no noun of a
+                      // person: its elative stays, at any place in the sentence.
+                      EditCase{"Kiitos lahjasta.", "Kiitos lahjasta."},
+                      EditCase{"Kirjasta opin paljon ja lukijasta.", "Kirjasta opin paljon ja lukijalta."},
+                      EditCase{"Hän puhui marjasta ja Venäjästä.", "Hän puhui marjasta ja Venäjästä."},
                       // "kuulle" is mended to "kuun" where the word ends there;
                       // inside a form of "kuulla" it stays.
                       EditCase{"Nähdään tälle kuulle.", "Nähdään tälle kuun."},
@@ -156,6 +161,16 @@ TEST(PostEdit, GivesAGivenNameInJaItsAblative) {
   s.OutputSentence = u"Sain kirjeen Tarjasta ja Norjasta.";
   PostEditFinnishOutput(s);
   EXPECT_EQ(ToUtf8(s.OutputSentence), "Sain kirjeen Tarjalta ja Norjasta.");
+}
+
+// A common noun spelt like a given name ("lahja", a gift; Lahja, a name) is the
+// name only with its capital: in small letters its elative stays.
+TEST(PostEdit, KeepsTheElativeOfANounSpeltLikeAGivenName) {
+  State s;
+  s.FemaleFirstNames = WordList(u" lahja tarja ");
+  s.OutputSentence = u"Kiitin Lahjasta ja Tarjasta lahjasta.";
+  PostEditFinnishOutput(s);
+  EXPECT_EQ(ToUtf8(s.OutputSentence), "Kiitin Lahjalta ja Tarjalta lahjasta.");
 }
 
 // The rows are written for the translation's own words: a word copied as the

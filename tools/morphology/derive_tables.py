@@ -40,6 +40,21 @@ BUILT_IN_KEY_ROWS = [
 ]
 FREQUENT_WEIGHT = 20
 
+# Rows for endings of three-syllable nouns in -a whose plural libvoikko
+# accepts in more than one shape ("omenoja", "mansikkoja" beside "omenoita",
+# "mansikoita"): the scoring cannot tell them apart, and the row it chose came
+# from a rare word or took the rarer shape. These are the plurals in use.
+# Four-letter keys replace the chosen row of that key; five-letter keys are
+# added to the long keys.
+EVERYDAY_NOUN_ROWS = {
+    "mena": "#menan#menoiden#menat#menoita#mena#menoi#menaa#menaan#menoihin#",
+}
+EVERYDAY_LONG_ROWS = {
+    "sikka": "#ikan#ikoiden#ikat#ikoita#ika#ikoi#ikkaa#ikkaan#ikoihin#",
+    "rukka": "#ukan#ukoiden#ukat#ukoita#uka#ukoi#ukkaa#ukkaan#ukoihin#",
+    "opiva": "#pivan#pivien#pivat#pivia#piva#pivi#pivaa#pivaan#piviin#",
+}
+
 
 # ---------------------------------------------------------------- nouns
 
@@ -303,6 +318,31 @@ def choose_long_keys(confirmed, weight, cells, sc, rows4):
     return {1951 + i: (f, r) for i, (_, f, r) in enumerate(gains)}
 
 
+def with_everyday_rows(cells, long_cells):
+    """The cells with the rows of EVERYDAY_NOUN_ROWS in place and the long
+    keys of EVERYDAY_LONG_ROWS added after the chosen ones."""
+    cells = {n: (k, EVERYDAY_NOUN_ROWS.get(k, r)) for n, (k, r) in cells.items()}
+    kept = [long_cells[n] for n in sorted(long_cells) if long_cells[n][0] not in EVERYDAY_LONG_ROWS]
+    kept += list(EVERYDAY_LONG_ROWS.items())
+    return cells, {1951 + i: kr for i, kr in enumerate(kept)}
+
+
+def everyday_genitive_plural(row):
+    """The row with the genitive plural in use instead of the old one in
+    "-ain"/"-äin" (ystäväin, johtajain), which libvoikko also accepts: the
+    genitive plural that goes with the row's partitive plural (ystäviä:
+    ystävien, oikeita: oikeiden, toimintoja: toimintojen)."""
+    fields = row.split("#")
+    if len(fields) != 11 or not fields[2].endswith(("ain", "äin")):
+        return row
+    par_pl = fields[4]
+    if par_pl.endswith(("ta", "tä")):
+        fields[2] = par_pl[:-2] + "den"
+    elif par_pl.endswith(("a", "ä")):
+        fields[2] = par_pl[:-1] + "en"
+    return "#".join(fields)
+
+
 # ---------------------------------------------------------------- verbs
 
 def choose_verb_records(confirmed, weight):
@@ -433,11 +473,12 @@ def main():
     weight = {w: 1 + (FREQUENT_WEIGHT if w in set(freq_n) else 0) for w in confirmed}
     cells, sc, default, rows4 = choose_noun_tables(confirmed, weight)
     long_cells = choose_long_keys(confirmed, weight, cells, sc, rows4)
+    cells, long_cells = with_everyday_rows(cells, long_cells)
 
     n_real = max(cells)
-    sec1 = [cells[n][1] for n in range(1, n_real + 1)]
+    sec1 = [everyday_genitive_plural(cells[n][1]) for n in range(1, n_real + 1)]
     write_section(out_dir, 1, "Noun paradigm rows", sec1 + ["**end of noun paradigm rows"])
-    sec2 = [long_cells[n][1] for n in sorted(long_cells)]
+    sec2 = [everyday_genitive_plural(long_cells[n][1]) for n in sorted(long_cells)]
     write_section(out_dir, 2, "Noun paradigm rows for long keys",
                   sec2 + ["***end of long-key rows"])
     keys_text = "".join("/" + cells[n][0] for n in range(1, n_real + 1)) + "/"
