@@ -22,6 +22,23 @@ constexpr WordPair kAuxiliariesAfterQuestionWord[] = {
     {u"were", u"oli"}, {u"are", u"ovat"}, {u"voisi", u"voi"},
 };
 
+// The forms of "be" that rule 211 writes after a question word.
+constexpr char16_t kBeAfterQuestionWord[] = u" on ovat oli ";
+
+// A form of "be" (or "have") after a question word before a plural subject:
+// the third person plural ("oli" of "were" becomes "olivat", "on" of "have"
+// "ovat").
+void AgreeWithPluralSubject(State& s, int k) {
+  if (s.slot(k) == u"oli") s.setSlot(k, u"olivat");
+  if (s.slot(k) == u"on") s.setSlot(k, u"ovat");
+}
+// "What" asking for the subject after "be" is in the nominative of the
+// subject's number ("Mikä on hinta?", "Mitkä olivat tulokset?").
+void WhatAsSubject(State& s, int k) {
+  if (s.slot(k) == u"mitä" || s.slot(k) == u"mikä")
+    s.setSlot(k, s.PluralFlag > 0 ? u"mitkä" : u"mikä");
+}
+
 // The auxiliary before the word in a question, the Finnish question form
 // and the code it takes: "48" for "be" and "has", "49" for "have".
 constexpr WordTriple kQuestionForms[] = {
@@ -124,6 +141,26 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 207,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
     SetCur(s, u"kerta");
+  // Added ahead of 208, which doubles the last vowel of a plural noun after
+  // any modifier as after a number ("vanha valokuvaa"): the noun after the
+  // adjective that rule 90950 left as a question's subject joins it, both in
+  // the nominative of the noun's number ("Missä on vanha kirkko?", "Missä
+  // olivat vanhat valokuvat?"); the postposition rules made both genitives.
+  if (Rule(s, kProc, 90951, [&] {
+        return CodesEnd(s, u"876105") && IsEntryOf(kBeAfterQuestionWord, s.slot(-4)) &&
+               IsNounClass(s.CurrentClass);
+      })) {
+    std::u16string adjective = s.slot(-2);
+    if (s.PluralFlag > 0) {
+      SetCur(s, NounForm(s, Cur(s), 3));
+      adjective = NounForm(s, adjective, 3);
+      AgreeWithPluralSubject(s, -4);
+    }
+    WhatAsSubject(s, -6);
+    FoldIntoPrevious(s, adjective + u" " + Cur(s));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
   // A plural noun in -a after a number: "kertaa", joined to the number.
   if (Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
@@ -170,6 +207,33 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
       AppendCode(s, u"03");
       return true;
     }
+  }
+  // Unlike 212, which codes the "on" it moved behind the subject "88": rule
+  // 303 reads an absorbed "on" as the English preposition and the case rules
+  // then drop it ("Missä pankki nyt?"); coded as the verb it is, it stays
+  // ("Missä pankki on nyt?").
+  if (Rule(s, kProc, 90952, [&] {
+        return CodesEnd(s, u"888888") && s.slot(-2) == u"on" &&
+               IsEntryOf(u" kuinka mitä mikä missä milloin miksi ", s.slot(-6)) && IsQuestion(s);
+      }))
+    CodeAtSlot(s, -2, u"03");
+  // Unlike the second stage's rules 521 and 523, which take the "on", "ovat"
+  // or "oli" coded "61" by rule 211 for a postposition and give the noun after
+  // it its genitive ("Missä aseman on?", "Missä avaimien ovat?"): after a form of
+  // "be" the noun phrase is the question's subject, in the nominative of its
+  // number, the verb agreeing ("Missä ovat avaimet?", "Missä olivat kuvat?"),
+  // and "what" asks in the nominative ("Mikä oli ongelma?", "Mitkä olivat
+  // tulokset?").
+  if (Rule(s, kProc, 90950, [&] {
+        return CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2)) &&
+               (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
+      })) {
+    if (s.PluralFlag > 0) {
+      SetCur(s, NounForm(s, Cur(s), 3));
+      AgreeWithPluralSubject(s, -2);
+    }
+    WhatAsSubject(s, -4);
+    return FinishWith(s, s.CurrentClass == kClassModifier ? u"05" : u"01");
   }
   // An owner with a possessive suffix is in the adessive already, its
   // determiner gone ("Onko sisarellasi puhelin?").
