@@ -34,9 +34,34 @@ void AgreeWithPluralSubject(State& s, int k) {
 }
 // "What" asking for the subject after "be" is in the nominative of the
 // subject's number ("Mikä on hinta?", "Mitkä olivat tulokset?").
+// Only where the question ends with the subject: before a verb ("What is
+// the man doing?") "what" is its object, "mitä".
 void WhatAsSubject(State& s, int k) {
+  if (s.token(1) == u" ") return;
   if (s.slot(k) == u"mitä" || s.slot(k) == u"mikä")
     s.setSlot(k, s.PluralFlag > 0 ? u"mitkä" : u"mikä");
+}
+
+// A subject pronoun as typed, its Finnish form and the present and past of
+// "olla" in its person.
+struct PronounWithBe {
+  std::u16string_view typed;
+  std::u16string_view finnish;
+  std::u16string_view present;
+  std::u16string_view past;
+};
+constexpr PronounWithBe kSubjectPronounsWithBe[] = {
+    {u"i", u"minä", u"olen", u"olin"},    {u"you", u"sinä", u"olet", u"olit"},
+    {u"he", u"hän", u"on", u"oli"},       {u"she", u"hän", u"on", u"oli"},
+    {u"it", u"se", u"on", u"oli"},        {u"we", u"me", u"olemme", u"olimme"},
+    {u"they", u"he", u"ovat", u"olivat"},
+};
+const PronounWithBe* SubjectPronounWithBe(std::u16string_view typed) {
+  const LowerCased lower(typed);
+  for (const PronounWithBe& row : kSubjectPronounsWithBe) {
+    if (row.typed == lower.view()) return &row;
+  }
+  return nullptr;
 }
 
 // The auxiliary before the word in a question, the Finnish question form
@@ -234,6 +259,27 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     }
     WhatAsSubject(s, -4);
     return FinishWith(s, s.CurrentClass == kClassModifier ? u"05" : u"01");
+  }
+  // Added beside 90950: a subject pronoun after the question word and "be"
+  // takes the place of "be", which follows it in the pronoun's person and the
+  // tense typed ("Missä he ovat?", "Missä sinä olit?"); the lookup gave the
+  // object forms "sinua" and "sitä", "oli" for every person, rule 1212 left
+  // "they" untranslated ("Missä ovat they?"), and "am", which rule 211 does
+  // not list, became the question form ("Missä olenko minä?"). Before an
+  // -ing verb the progressive rules take the pair as it is.
+  if (Rule(s, kProc, 90953, [&] {
+        return ((CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2))) ||
+                (CodesEnd(s, u"8795") && s.slot(-2) == u"am")) &&
+               SubjectPronounWithBe(s.TypedWord) != nullptr &&
+               (s.SourceIndex + 2 > s.SourceTokenCount ||
+                !EndsWith(LowerCased(s.token(2)), u"ing"));
+      })) {
+    const PronounWithBe& row = *SubjectPronounWithBe(s.TypedWord);
+    const std::u16string_view be = s.slot(-2) == u"oli" ? row.past : row.present;
+    if (row.typed != u"they") WhatAsSubject(s, -4);
+    FoldIntoPrevious(s, std::u16string(row.finnish) + u" " + std::u16string(be));
+    CodeAtSlot(s, 0, kCodeAbsorbed);
+    return true;
   }
   // An owner with a possessive suffix is in the adessive already, its
   // determiner gone ("Onko sisarellasi puhelin?").
