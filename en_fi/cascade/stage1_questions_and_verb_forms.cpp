@@ -239,7 +239,8 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // ("Missä pankki on nyt?").
   if (Rule(s, kProc, 90952, [&] {
         return CodesEnd(s, u"888888") && s.slot(-2) == u"on" &&
-               IsEntryOf(u" kuinka mitä mikä missä milloin miksi ", s.slot(-6)) && IsQuestion(s);
+               IsEntryOf(u" kuinka mitä mikä missä milloin miksi ", s.slot(-6)) &&
+               LastSourceToken(s) == u"?";
       }))
     CodeAtSlot(s, -2, u"03");
   // Unlike the second stage's rules 521 and 523, which take the "on", "ovat"
