@@ -168,10 +168,10 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     SetCur(s, u"kerta");
   // Added ahead of 208, which doubles the last vowel of a plural noun after
   // any modifier as after a number ("vanha valokuvaa"): the noun after the
-  // adjective that rule 90950 left as a question's subject joins it, both in
+  // adjective that rule 90025 left as a question's subject joins it, both in
   // the nominative of the noun's number ("Missä on vanha kirkko?", "Missä
   // olivat vanhat valokuvat?"); the postposition rules made both genitives.
-  if (Rule(s, kProc, 90951, [&] {
+  if (Rule(s, kProc, 90026, [&] {
         return CodesEnd(s, u"876105") && IsEntryOf(kBeAfterQuestionWord, s.slot(-4)) &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -237,7 +237,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // 303 reads an absorbed "on" as the English preposition and the case rules
   // then drop it ("Missä pankki nyt?"); coded as the verb it is, it stays
   // ("Missä pankki on nyt?").
-  if (Rule(s, kProc, 90952, [&] {
+  if (Rule(s, kProc, 90027, [&] {
         return CodesEnd(s, u"888888") && s.slot(-2) == u"on" &&
                IsEntryOf(u" kuinka mitä mikä missä milloin miksi ", s.slot(-6)) &&
                LastSourceToken(s) == u"?";
@@ -250,7 +250,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // number, the verb agreeing ("Missä ovat avaimet?", "Missä olivat kuvat?"),
   // and "what" asks in the nominative ("Mikä oli ongelma?", "Mitkä olivat
   // tulokset?").
-  if (Rule(s, kProc, 90950, [&] {
+  if (Rule(s, kProc, 90025, [&] {
         return CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2)) &&
                (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
       })) {
@@ -261,14 +261,14 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     WhatAsSubject(s, -4);
     return FinishWith(s, s.CurrentClass == kClassModifier ? u"05" : u"01");
   }
-  // Added beside 90950: a subject pronoun after the question word and "be"
+  // Added beside 90025: a subject pronoun after the question word and "be"
   // takes the place of "be", which follows it in the pronoun's person and the
   // tense typed ("Missä he ovat?", "Missä sinä olit?"); the lookup gave the
   // object forms "sinua" and "sitä", "oli" for every person, rule 1212 left
   // "they" untranslated ("Missä ovat they?"), and "am", which rule 211 does
   // not list, became the question form ("Missä olenko minä?"). Before an
   // -ing verb the progressive rules take the pair as it is.
-  if (Rule(s, kProc, 90953, [&] {
+  if (Rule(s, kProc, 90028, [&] {
         return ((CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2))) ||
                 (CodesEnd(s, u"8795") && s.slot(-2) == u"am")) &&
                SubjectPronounWithBe(s.TypedWord) != nullptr &&
