@@ -22,6 +22,48 @@ constexpr WordPair kAuxiliariesAfterQuestionWord[] = {
     {u"were", u"oli"}, {u"are", u"ovat"}, {u"voisi", u"voi"},
 };
 
+// The forms of "be" that rule 211 writes after a question word.
+constexpr char16_t kBeAfterQuestionWord[] = u" on ovat oli ";
+
+// A form of "be" (or "have") after a question word before a plural subject:
+// the third person plural ("oli" of "were" becomes "olivat", "on" of "have"
+// "ovat").
+void AgreeWithPluralSubject(State& s, int k) {
+  if (s.slot(k) == u"oli") s.setSlot(k, u"olivat");
+  if (s.slot(k) == u"on") s.setSlot(k, u"ovat");
+}
+// "What" asking for the subject after "be" is in the nominative of the
+// subject's number ("Mikä on hinta?", "Mitkä olivat tulokset?").
+// Only where the question ends with the subject: before a verb ("What is
+// the man doing?") "what" is its object, "mitä".
+void WhatAsSubject(State& s, int k) {
+  if (s.token(1) == u" ") return;
+  if (s.slot(k) == u"mitä" || s.slot(k) == u"mikä")
+    s.setSlot(k, s.PluralFlag > 0 ? u"mitkä" : u"mikä");
+}
+
+// A subject pronoun as typed, its Finnish form and the present and past of
+// "olla" in its person.
+struct PronounWithBe {
+  std::u16string_view typed;
+  std::u16string_view finnish;
+  std::u16string_view present;
+  std::u16string_view past;
+};
+constexpr PronounWithBe kSubjectPronounsWithBe[] = {
+    {u"i", u"minä", u"olen", u"olin"},    {u"you", u"sinä", u"olet", u"olit"},
+    {u"he", u"hän", u"on", u"oli"},       {u"she", u"hän", u"on", u"oli"},
+    {u"it", u"se", u"on", u"oli"},        {u"we", u"me", u"olemme", u"olimme"},
+    {u"they", u"he", u"ovat", u"olivat"},
+};
+const PronounWithBe* SubjectPronounWithBe(std::u16string_view typed) {
+  const LowerCased lower(typed);
+  for (const PronounWithBe& row : kSubjectPronounsWithBe) {
+    if (row.typed == lower.view()) return &row;
+  }
+  return nullptr;
+}
+
 // The auxiliary before the word in a question, the Finnish question form
 // and the code it takes: "48" for "be" and "has", "49" for "have".
 constexpr WordTriple kQuestionForms[] = {
@@ -124,6 +166,26 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 207,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
     SetCur(s, u"kerta");
+  // Added ahead of 208, which doubles the last vowel of a plural noun after
+  // any modifier as after a number ("vanha valokuvaa"): the noun after the
+  // adjective that rule 90025 left as a question's subject joins it, both in
+  // the nominative of the noun's number ("Missä on vanha kirkko?", "Missä
+  // olivat vanhat valokuvat?"); the postposition rules made both genitives.
+  if (Rule(s, kProc, 90026, [&] {
+        return CodesEnd(s, u"876105") && IsEntryOf(kBeAfterQuestionWord, s.slot(-4)) &&
+               IsNounClass(s.CurrentClass);
+      })) {
+    std::u16string adjective = s.slot(-2);
+    if (s.PluralFlag > 0) {
+      SetCur(s, NounForm(s, Cur(s), 3));
+      adjective = NounForm(s, adjective, 3);
+      AgreeWithPluralSubject(s, -4);
+    }
+    WhatAsSubject(s, -6);
+    FoldIntoPrevious(s, adjective + u" " + Cur(s));
+    CodeAtSlot(s, 0, u"01");
+    return true;
+  }
   // A plural noun in -a after a number: "kertaa", joined to the number.
   if (Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
@@ -170,6 +232,55 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
       AppendCode(s, u"03");
       return true;
     }
+  }
+  // Unlike 212, which codes the "on" it moved behind the subject "88": rule
+  // 303 reads an absorbed "on" as the English preposition and the case rules
+  // then drop it ("Missä pankki nyt?"); coded as the verb it is, it stays
+  // ("Missä pankki on nyt?").
+  if (Rule(s, kProc, 90027, [&] {
+        return CodesEnd(s, u"888888") && s.slot(-2) == u"on" &&
+               IsEntryOf(u" kuinka mitä mikä missä milloin miksi ", s.slot(-6)) &&
+               LastSourceToken(s) == u"?";
+      }))
+    CodeAtSlot(s, -2, u"03");
+  // Unlike the second stage's rules 521 and 523, which take the "on", "ovat"
+  // or "oli" coded "61" by rule 211 for a postposition and give the noun after
+  // it its genitive ("Missä aseman on?", "Missä avaimien ovat?"): after a form of
+  // "be" the noun phrase is the question's subject, in the nominative of its
+  // number, the verb agreeing ("Missä ovat avaimet?", "Missä olivat kuvat?"),
+  // and "what" asks in the nominative ("Mikä oli ongelma?", "Mitkä olivat
+  // tulokset?").
+  if (Rule(s, kProc, 90025, [&] {
+        return CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2)) &&
+               (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
+      })) {
+    if (s.PluralFlag > 0) {
+      SetCur(s, NounForm(s, Cur(s), 3));
+      AgreeWithPluralSubject(s, -2);
+    }
+    WhatAsSubject(s, -4);
+    return FinishWith(s, s.CurrentClass == kClassModifier ? u"05" : u"01");
+  }
+  // Added beside 90025: a subject pronoun after the question word and "be"
+  // takes the place of "be", which follows it in the pronoun's person and the
+  // tense typed ("Missä he ovat?", "Missä sinä olit?"); the lookup gave the
+  // object forms "sinua" and "sitä", "oli" for every person, rule 1212 left
+  // "they" untranslated ("Missä ovat they?"), and "am", which rule 211 does
+  // not list, became the question form ("Missä olenko minä?"). Before an
+  // -ing verb the progressive rules take the pair as it is.
+  if (Rule(s, kProc, 90028, [&] {
+        return ((CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2))) ||
+                (CodesEnd(s, u"8795") && s.slot(-2) == u"am")) &&
+               SubjectPronounWithBe(s.TypedWord) != nullptr &&
+               (s.SourceIndex + 2 > s.SourceTokenCount ||
+                !EndsWith(LowerCased(s.token(2)), u"ing"));
+      })) {
+    const PronounWithBe& row = *SubjectPronounWithBe(s.TypedWord);
+    const std::u16string_view be = s.slot(-2) == u"oli" ? row.past : row.present;
+    if (row.typed != u"they") WhatAsSubject(s, -4);
+    FoldIntoPrevious(s, std::u16string(row.finnish) + u" " + std::u16string(be));
+    CodeAtSlot(s, 0, kCodeAbsorbed);
+    return true;
   }
   // An owner with a possessive suffix is in the adessive already, its
   // determiner gone ("Onko sisarellasi puhelin?").
