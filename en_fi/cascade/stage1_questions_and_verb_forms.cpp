@@ -240,7 +240,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 90027, [&] {
         return CodesEnd(s, u"888888") && s.slot(-2) == u"on" &&
                IsEntryOf(u" kuinka mitä mikä missä milloin miksi ", s.slot(-6)) &&
-               LastSourceToken(s) == u"?";
+               s.sentenceIsQuestion();
       }))
     CodeAtSlot(s, -2, u"03");
   // Unlike the second stage's rules 521 and 523, which take the "on", "ovat"
