@@ -67,7 +67,7 @@ bool ParticipleAndPluralRules(State& s) {
   // Departs from 1109, which makes every noun after a slot marked as a numeral plural: a numeral
   // slot that already holds its counted noun ("two books") counts no further noun in a case of
   // its own ("kaksi kirjaa kirjakaupasta": from the bookshop, where 1109 gave "bookshops").
-  const bool counted_already = Rule(s, kProc, 90601, [&] {
+  const bool counted_already = Rule(s, kProc, 90004, [&] {
     const std::u16string numeral = Trim(s.slot(-2));
     const std::u16string last = LastWord(numeral);
     return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral &&

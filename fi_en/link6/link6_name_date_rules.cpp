@@ -295,7 +295,7 @@ bool Link6DateArticleRules(State& s) {
   // Departs from 738, which writes an article before a modifier after a verb and codes it as a
   // noun: a quantifier ("monta": many) counts the noun after it, so it takes no article and is
   // coded and marked as a numeral ("Näin monta lintua" gave "I saw many a bird").
-  if (Rule(s, kProc, 90601, [&] {
+  if (Rule(s, kProc, 90003, [&] {
         return article_flag == 1 && s.CurrentClass == kClassModifier &&
                InWordList(u" many several ", Lower(Cur(s)));
       })) {
