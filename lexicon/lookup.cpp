@@ -66,6 +66,10 @@ std::optional<std::u16string> ReadReadingLine(const State& s, std::u16string_vie
   return ReadWordFileLine(s, *offset);
 }
 
+// The Finnish cardinals above one, some of which the lexicon also reads as a noun.
+constexpr std::u16string_view kFinnishCardinals =
+    u" kaksi kolme nelj\u00E4 viisi kuusi seitsem\u00E4n kahdeksan yhdeks\u00E4n kymmenen sata tuhat ";
+
 // Steps 4 to 6 of the reading choice: the context decides between an
 // adjective and a noun reading.
 void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_view readings) {
@@ -74,8 +78,17 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
     // Punctuation follows the word.
     const auto next = SourceToken(s, s.SourceIndex + 1);
     if (next && !IsBlank(*next)) wanted = u"";
+    // Departs from the noun choice for the first word or a word after a noun: a Finnish cardinal
+    // with a noun reading before a partitive counts that word ("Kuusi lasta leikki": six
+    // children), where the noun reading gave "Spruce child".
+    const bool counting_numeral = Rule(s, kProc, 90601, [&] {
+      const auto after = SourceToken(s, s.SourceIndex + 2);
+      return s.FinnishSource() && next && IsBlank(*next) && after && Len(*after) > 1 &&
+             (after->back() == u'a' || after->back() == u'\u00E4') &&
+             InWordList(kFinnishCardinals, s.StemKey);
+    });
     // The previous word is a noun or a name, or this is the first word.
-    if (NumericValue(Right(s.CodeString, 2)) < 3) wanted = u":1";
+    if (!counting_numeral && NumericValue(Right(s.CodeString, 2)) < 3) wanted = u":1";
     // The last word of the sentence.
     if (s.SourceIndex + 1 >= s.SourceTokenCount) wanted = u":1";
   }

@@ -3,6 +3,7 @@
 // numerals, genitive phrases with a pending preposition, translatives after a
 // genitive, coordinated genitives, quantity words before a genitive, "he" for
 // a female antecedent, subject pronouns and the capitals of names.
+#include <algorithm>
 #include <utility>
 
 #include "fi_en/chain/link_actions.h"
@@ -63,7 +64,17 @@ bool ParticipleAndPluralRules(State& s) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
   }
-  if (Rule(s, kProc, 1109, [&] {
+  // Departs from 1109, which makes every noun after a slot marked as a numeral plural: a numeral
+  // slot that already holds its counted noun ("two books") counts no further noun in a case of
+  // its own ("kaksi kirjaa kirjakaupasta": from the bookshop, where 1109 gave "bookshops").
+  const bool counted_already = Rule(s, kProc, 90004, [&] {
+    const std::u16string numeral = Trim(s.slot(-2));
+    const std::u16string last = LastWord(numeral);
+    return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral &&
+           !s.PendingWord.empty() && last != numeral && !InWordList(s.NumberWords, Lower(last)) &&
+           std::none_of(last.begin(), last.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+  });
+  if (!counted_already && Rule(s, kProc, 1109, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;

@@ -292,6 +292,17 @@ bool Link6DateArticleRules(State& s) {
   if (NotLowerStart(s.token(0)) || NumericValue(s.TypedWord) > 0) article_flag = 0;
   if (!s.PendingWord.empty()) article_flag = 0;
   if (s.TargetIndex > 4 && s.mark(-4, 4) == u"prpp") article_flag = 0;
+  // Departs from 738, which writes an article before a modifier after a verb and codes it as a
+  // noun: a quantifier ("monta": many) counts the noun after it, so it takes no article and is
+  // coded and marked as a numeral ("Näin monta lintua" gave "I saw many a bird").
+  if (Rule(s, kProc, 90003, [&] {
+        return article_flag == 1 && s.CurrentClass == kClassModifier &&
+               InWordList(u" many several ", Lower(Cur(s)));
+      })) {
+    AppendCode(s, u"05");
+    SetMarkRel(s, 0, kMarkNumeral);
+    return true;
+  }
   if (Rule(s, kProc, 738, [&] {
         return article_flag == 1 && NotUpperStart(s.token(0)) &&
                (s.CurrentClass == kClassNoun || s.CurrentClass == kClassModifier);

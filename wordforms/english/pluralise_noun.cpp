@@ -26,13 +26,32 @@ constexpr const char* kProc = kPluralise;
 constexpr std::u16string_view kDoubledVowels = u" aa ee ii oo uu yy ää öö ";
 constexpr std::u16string_view kLargeQuantities = u"*hundreds of*thousands of*millions of*";
 
+// The word before is a cardinal above one: a number word of the list, or a
+// number written in digits ("3", not the ordinal "5:s").
+bool CountsAboveOne(const State& s) {
+  const std::u16string& number = s.token(-2);
+  return InWordList(s.NumberWords, LowerCased(s.slot(-2))) ||
+         (!number.empty() && number.back() >= u'0' && number.back() <= u'9');
+}
+
 bool PluralEntrySteps(State& s) {
   s.PluralRequestFlag = 0;
   SetS(s, Trim(S(s)));
   if (Rule(s, kProc, 3, [&] { return s.TargetIndex == 1 && !S(s).empty(); })) {
     SetS(s, Lower(Left(S(s), 1)) + Mid(S(s), 2));
   }
-  if (Rule(s, kProc, 4, [&] { return s.CurrentClass == kClassNoun && s.Headword == s.token(0); })) {
+  // Departs from step 4, which keeps every noun found under its typed form singular: a form kept
+  // as a headword of its own ("lasta": "child") after a numeral other than one, or after "monta",
+  // is a partitive singular that English counts in the plural ("kolme lasta": "three children",
+  // "monta lasta": "many children"), where step 4 left "three child".
+  const bool counted_form = Rule(s, kProc, 90601, [&] {
+    return s.CurrentClass == kClassNoun && s.Headword == s.token(0) && CodesEnd(s, u"05") &&
+           s.TargetIndex > 2 && LastLettersIn(u" ta tä ", s.token(0), 2) &&
+           ((s.mark(-2) == kMarkNumeral && CountsAboveOne(s)) ||
+            InWordList(u" many several ", LowerCased(s.slot(-2))));
+  });
+  if (!counted_form &&
+      Rule(s, kProc, 4, [&] { return s.CurrentClass == kClassNoun && s.Headword == s.token(0); })) {
     return true;
   }
   if (Rule(s, kProc, 5, [&] { return S(s) == s.PluralRequestWord; })) return true;
