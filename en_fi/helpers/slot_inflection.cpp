@@ -679,8 +679,9 @@ void ConjugateForSubject(State& s) {
   // Added: the "it" that opens the sentence of a weather verb is no subject
   // in Finnish: it gives the verb its person and goes ("Sataa huomenna",
   // where it stood as "se": "Se sataa huomenna").
+  const std::u16string subject = pronoun;  // a structured binding is not captured by every compiler
   if (Rule(s, "ConjugateForSubject", 90601, [&] {
-        return t == 3 && LowerIs(pronoun, u"se") && LowerIs(s.token(1 - s.SourceIndex), u"it") &&
+        return t == 3 && LowerIs(subject, u"se") && LowerIs(s.token(1 - s.SourceIndex), u"it") &&
                IsEntryOf(kWeatherVerbs, LowerCased(s.TypedWord));
       }))
     pronoun.clear();
