@@ -599,9 +599,20 @@ constexpr std::u16string_view kVerbsBeforeInfinitive =
 // True when the noun was kept.
 bool PluralPartitiveAfterVerb(State& s) {
   const bool after_verb = s.PreviousClass == kClassVerb && CodesEnd(s, u"03");
+  // A noun in a local case, with or without a possessive suffix ("äidille",
+  // "äidilleen", "pihallamme").
+  const auto local_case = [](const std::u16string& word) {
+    constexpr std::u16string_view kCases = u" lle lla llä ssa ssä sta stä lta ltä ";
+    if (EndingInList(kCases, word, 3)) return true;
+    for (std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"nsa", u"ns\u00E4"}) {
+      if (EndsWith(word, suffix) && EndingInList(kCases, Left(word, Len(word) - Len(suffix)), 3)) return true;
+    }
+    const long n = Len(word);
+    return n > 5 && word[n - 1] == u'n' && word[n - 2] == word[n - 3] &&
+           EndingInList(kCases, Left(word, n - 2), 3);
+  };
   const bool after_verb_and_place =
-      CodesEnd(s, u"0301") &&
-      InRange([&] { return EndingInList(u" lle lla llä ssa ssä sta stä lta ltä ", Lower(s.token(-2)), 3); });
+      CodesEnd(s, u"0301") && InRange([&] { return local_case(Lower(s.token(-2))); });
   // Added: a word found as a verb in its dictionary form that is also the
   // plural partitive of a noun in -a ("kukkia": to bloom, flowers; "sotia": to
   // wage war, wars) is the noun after a finite verb that takes no infinitive
