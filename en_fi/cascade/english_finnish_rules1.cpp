@@ -70,25 +70,11 @@ void WillBeAsPresent(State& s, int will_be) {
   }
 }
 
-// The negation verb in the person of a subject pronoun (the English word);
-// the third person singular keeps "ei".
-std::u16string_view NegationVerbOf(std::u16string_view subject, std::u16string_view translated) {
-  if (subject == u"i") return u"en";
-  if (subject == u"you") return translated == u"te" ? u"ette" : u"et";
-  if (subject == u"we") return u"emme";
-  if (subject == u"they") return u"eiv\u00e4t";
-  return u"ei";
-}
-
 // "not" read "ei" next to "will" ("will not", and "not will" before "be",
-// which the tokeniser puts in that order), after a subject pronoun: the
-// pronoun's token, or empty when the word is no such "not".
-std::u16string NegatedWillSubject(const State& s) {
-  if (!LowerIs(s.token(0), u"not") || Cur(s) != u"ei" || GetCodeAt(s, s.TargetIndex - 2) != u"29")
-    return u"";
-  if (LowerIs(s.token(-2), u"will")) return Lower(s.token(-4));
-  if (LowerIs(s.token(2), u"will") || LowerIs(s.token(2), u"will be")) return Lower(s.token(-2));
-  return u"";
+// which the tokeniser puts in that order), right after a subject pronoun.
+bool NegatedWill(const State& s) {
+  return LowerIs(s.token(0), u"not") && Cur(s) == u"ei" && GetCodeAt(s, s.TargetIndex - 2) == u"29" &&
+         (LowerIs(s.token(-2), u"will") || LowerIs(s.token(2), u"will") || LowerIs(s.token(2), u"will be"));
 }
 
 // The opening steps every word passes before the rules.
@@ -477,12 +463,13 @@ void EnglishFinnishRules1(State& s) {
   // Departs from the reading "ei" that "not" keeps after "will" is skipped,
   // which is the third person singular only ("Minä ei tule."): the negation
   // verb takes the person of the subject pronoun, as after "do" and "did".
-  const std::u16string negated_subject = NegatedWillSubject(s);
+  std::u16string_view negation;
   if (Rule(s, kProc, 90961, [&] {
-        return s.EnglishSource() && s.TargetIndex > 2 && !negated_subject.empty() &&
-               NegationVerbOf(negated_subject, s.slot(-2)) != u"ei";
+        if (!s.EnglishSource() || s.TargetIndex <= 2 || !NegatedWill(s)) return false;
+        negation = TableWord(kNegationForSubject, Lower(s.slot(-2)));
+        return !negation.empty() && negation != u"ei";
       }))
-    SetCur(s, NegationVerbOf(negated_subject, s.slot(-2)));
+    SetCur(s, negation);
   OpenWord(s, call);
   assert(CodeInvariantHolds(s));
   if (OpeningRules(s)) return;

@@ -45,13 +45,6 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
-// The subject pronouns and the negation verb in each one's person; "they"
-// is the slot of a "They" that opened the sentence.
-constexpr WordPair kNegationForSubject[] = {
-    {u"minä", u"en"},   {u"sinä", u"et"}, {u"hän", u"ei"},    {u"se", u"ei"},
-    {u"me", u"emme"},   {u"te", u"ette"}, {u"he", u"eivät"},  {u"they", u"eivät"},
-};
-
 // The Finnish adverbs of the English ones that stand between a subject and
 // its verb ("never", "ei koskaan", is tested apart).
 constexpr char16_t kFinnishAdverbsBeforeAVerb[] =

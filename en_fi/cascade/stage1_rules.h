@@ -88,6 +88,13 @@ std::u16string_view TableWord(const WordPair (&table)[N], std::u16string_view te
   return {};
 }
 
+// The subject pronouns and the negation verb in each one's person; "they"
+// is the slot of a "They" that opened the sentence.
+inline constexpr WordPair kNegationForSubject[] = {
+    {u"minä", u"en"},   {u"sinä", u"et"}, {u"hän", u"ei"},    {u"se", u"ei"},
+    {u"me", u"emme"},   {u"te", u"ette"}, {u"he", u"eivät"},  {u"they", u"eivät"},
+};
+
 // ----- The rule groups, in order ---------------------------------------------
 
 // Rules on questions, auxiliaries and verb forms.
