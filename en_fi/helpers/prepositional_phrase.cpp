@@ -79,8 +79,10 @@ std::u16string_view NounSeriesEnding(PlaceNounSeries series, std::u16string_view
   const bool goal = preposition == u"to" || preposition == u"into";
   switch (series) {
     case PlaceNounSeries::kInside:
+    case PlaceNounSeries::kVehicle:
       if (source) return u"sta";
       if (goal) return u"n";
+      if (preposition == u"on" && series == PlaceNounSeries::kInside) return u"";
       return preposition == u"in" || !at ? u"" : u"ssa";
     case PlaceNounSeries::kOpen:
     case PlaceNounSeries::kShore:

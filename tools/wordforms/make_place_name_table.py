@@ -64,7 +64,8 @@ def read_rows(path):
 
 
 # The series a common noun may take, as the engine names them.
-NOUN_SERIES = {"inside": "kInside", "open": "kOpen", "shore": "kShore", "time": "kTime"}
+NOUN_SERIES = {"inside": "kInside", "vehicle": "kVehicle", "open": "kOpen", "shore": "kShore",
+               "time": "kTime"}
 
 
 def read_noun_rows(path):
