@@ -108,6 +108,20 @@ std::u16string_view PlaceNameForm(const PlaceNameForms& forms, std::u16string_vi
   return {};
 }
 
+// The modifier before the current noun ends in the local case `from` (in
+// its own vowel harmony): it takes the case `to` instead ("isossa" with
+// "lla" gives "isolla"). The local cases but the illative share one stem.
+void SwapModifierCase(State& s, std::u16string_view from, std::u16string_view to) {
+  const std::u16string modifier = s.slot(-2);
+  const std::u16string tail = Right(modifier, Len(from));
+  if (Len(modifier) <= Len(from) || ReplaceAll(tail, u"\u00e4", u"a") != from) return;
+  const bool front = Contains(tail, u"\u00e4") ||
+                     (!Contains(tail, u"a") && HarmonyVowel(modifier) == u'\u00e4');
+  const std::u16string ending(to);
+  s.setSlot(-2, Left(modifier, Len(modifier) - Len(from)) +
+                    (front ? ReplaceAll(ending, u"a", u"\u00e4") : ending));
+}
+
 void RunParadigm(State& s) {
   std::u16string word = s.slot(0);
   BuildFinnishParadigm(s, kParadigmNoun, word);
@@ -381,17 +395,25 @@ bool CaseEndingRules(State& s, Phrase& p) {
     p.ending = time_ending;
     p.appended = p.ending;
   }
+  // An "of" read as "from" names no place the noun is left.
+  const auto of_phrase = [&] {
+    if (LowerIs(s.token(-2), u"of")) return true;
+    return s.SourceIndex > 4 && IsEntryOf(u" the a an ", LowerCased(s.token(-2))) &&
+           LowerIs(s.token(-4), u"of");
+  };
+  std::u16string series_ending;
   // Added: where English does not say whether a place is entered or stood
   // on, the noun decides, as the place-noun table lists it: "on the bus"
   // "bussissa", "at the shop" "kaupassa", "to the shop" "kauppaan", "in the
-  // market" "torilla", "to the lake" "järvelle"; the preposition's case
-  // said "by bus" ("linja-autolla"), "outside the shop" ("kaupalla") and
-  // "into the yard's inside" ("pihassa"). Bought at is bought from
-  // ("ostin torilta", "ostin kaupasta").
-  std::u16string series_ending;
+  // yard" "pihalla", "to the lake" "järvelle"; the preposition's case said
+  // "by bus" ("linja-autolla"), "outside the shop" ("kaupalla"), "inside
+  // the yard" ("pihassa") and "into the lakes" ("järviin"). Bought at is
+  // bought from ("ostin torilta", "ostin kaupasta"). A modifier before the
+  // noun, which took the preposition's case, takes the noun's ("isolla
+  // pihalla").
   if (Rule(s, kProc, 90603, [&] {
         if (p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending) ||
-            BeginsWithCapital(s.TypedWord))
+            BeginsWithCapital(s.TypedWord) || !IsNounClass(s.CurrentClass) || of_phrase())
           return false;
         const bool bought_at = VerbOfListBefore(s, -2, kBuyingVerbs, 6);
         series_ending = NounSeriesEnding(noun_series, LowerCased(s.slotAt(ps)).view(), bought_at);
@@ -404,6 +426,8 @@ bool CaseEndingRules(State& s, Phrase& p) {
     } else {
       stem = Left(stem, Len(stem) - Len(p.ending)) + std::u16string(series_ending);
       p.listed_series = series_ending == u"lle";
+      if (CodesEnd(s, u"9001") || CodesEnd(s, u"9005"))
+        SwapModifierCase(s, p.ending, series_ending);
     }
     p.ending = series_ending;
     p.appended = p.ending;
