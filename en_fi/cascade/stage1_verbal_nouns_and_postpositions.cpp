@@ -141,6 +141,16 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
       if (!row.becomes.empty()) SetCur(s, row.becomes);
     }
   }
+  // Added beside 307, whose list lacks it: "lähellä" for "near" before a
+  // noun phrase is the postposition as well, after the noun's genitive
+  // ("asuu koulun lähellä"); left a word of its own it was finished before
+  // the noun ("asuu lähellä koulu", "Hotelli lähellä on asema").
+  if (Rule(s, kProc, 90601, [&] {
+        return Cur(s) == u"l\u00e4hell\u00e4" && LowerIs(s.TypedWord, u"near") &&
+               IsEntryOf(u" the a an my your his her our their this that ",
+                         LowerCased(s.token(2)));
+      }))
+    s.CurrentClass = kClassFinnishPostposition;
   if (Rule(s, kProc, 308, [&] { return CodesEnd(s, u"95") && Cur(s) == u"vaikka"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;

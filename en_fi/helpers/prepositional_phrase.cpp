@@ -35,11 +35,10 @@ constexpr char16_t kCaselessWords[] =
     u" yhtään yhtä vähän joskus jotain eri paljon monta lähes melkein kohtaa pian liian joskus "
     u"aina ";
 
-// The hours of the clock, told after "at", and the parts of the day, told
-// after "in".
+// The hours of the clock, told after "at". The parts of the day and the
+// seasons, told after "in", are listed in the place-noun table.
 constexpr char16_t kClockHours[] =
     u" one two three four five six seven eight nine ten eleven twelve ";
-constexpr char16_t kPartsOfTheDay[] = u" morning afternoon evening night ";
 // Words that follow a clock hour without making it a count.
 constexpr char16_t kAfterAnHour[] =
     u" o'clock sharp in on and or every this tomorrow today tonight at ";
@@ -50,15 +49,54 @@ constexpr char16_t kPlannedStretchVerbs[] =
     u" stay stays stayed staying borrow borrows borrowed lend lends lent rent rents rented "
     u"hire hires hired come comes came go goes went leave leaves left move moves moved ";
 
-// A verb of a planned stretch stands in the clause before the source word
-// `back` words from the current one.
-bool PlannedStretchVerbBefore(const State& s, int back) {
-  for (int k = back - 2; k >= back - 8 && s.SourceIndex + k >= 1; k -= 2) {
+// Verbs of buying: the place bought at is where the goods come from.
+constexpr char16_t kBuyingVerbs[] = u" buy buys bought buying ";
+
+// One of the verbs of `list` stands in the clause before the source word
+// `back` words from the current one, at most `words` words back.
+bool VerbOfListBefore(const State& s, int back, std::u16string_view list, int words) {
+  for (int k = back - 2; k >= back - 2 * words && s.SourceIndex + k >= 1; k -= 2) {
     const std::u16string word = Lower(s.token(k));
-    if (InWordList(kPlannedStretchVerbs, word)) return true;
+    if (InWordList(list, word)) return true;
     if (word == u"," || word == u"." || s.token(k + 1) == u", ") return false;
   }
   return false;
+}
+
+// A verb of a planned stretch stands in the clause before the source word
+// `back` words from the current one.
+bool PlannedStretchVerbBefore(const State& s, int back) {
+  return VerbOfListBefore(s, back, kPlannedStretchVerbs, 4);
+}
+
+// The case ending of a listed place noun after the preposition: "ssa",
+// "lla", "sta", "lta" or "lle" (back vowels; the harmony rules follow), "n"
+// for the illative, "" where the preposition's own case stands.
+std::u16string_view NounSeriesEnding(PlaceNounSeries series, std::u16string_view preposition,
+                                     bool bought_at) {
+  const bool at = preposition == u"at" || preposition == u"on" || preposition == u"in";
+  const bool source = preposition == u"from" || (preposition == u"at" && bought_at);
+  const bool goal = preposition == u"to" || preposition == u"into";
+  switch (series) {
+    case PlaceNounSeries::kInside:
+    case PlaceNounSeries::kVehicle:
+      if (source) return u"sta";
+      if (goal) return u"n";
+      if (preposition == u"on" && series == PlaceNounSeries::kInside) return u"";
+      return preposition == u"in" || !at ? u"" : u"ssa";
+    case PlaceNounSeries::kOpen:
+    case PlaceNounSeries::kShore:
+      if (series == PlaceNounSeries::kShore && preposition == u"in") return u"";
+      if (source) return u"lta";
+      if (goal) return u"lle";
+      return at ? u"lla" : u"";
+    case PlaceNounSeries::kTime:
+      return u"";
+    case PlaceNounSeries::kNone:
+      break;
+  }
+  // A place the table does not list: bought at is bought from.
+  return preposition == u"at" && bought_at ? u"lta" : u"";
 }
 
 // The form of a place name that the preposition asks for; "" for a
@@ -68,6 +106,20 @@ std::u16string_view PlaceNameForm(const PlaceNameForms& forms, std::u16string_vi
   if (preposition == u"from") return forms.source;
   if (preposition == u"to" || preposition == u"into") return forms.goal;
   return {};
+}
+
+// The modifier before the current noun ends in the local case `from` (in
+// its own vowel harmony): it takes the case `to` instead ("isossa" with
+// "lla" gives "isolla"). The local cases but the illative share one stem.
+void SwapModifierCase(State& s, std::u16string_view from, std::u16string_view to) {
+  const std::u16string modifier = s.slot(-2);
+  const std::u16string tail = Right(modifier, Len(from));
+  if (Len(modifier) <= Len(from) || ReplaceAll(tail, u"\u00e4", u"a") != from) return;
+  const bool front = Contains(tail, u"\u00e4") ||
+                     (!Contains(tail, u"a") && HarmonyVowel(modifier) == u'\u00e4');
+  const std::u16string ending(to);
+  s.setSlot(-2, Left(modifier, Len(modifier) - Len(from)) +
+                    (front ? ReplaceAll(ending, u"a", u"\u00e4") : ending));
 }
 
 void RunParadigm(State& s) {
@@ -326,6 +378,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // ("in the morning": "aamulla"); the table's adessive and inessive said
   // where, not when ("yhdeksällä", "aamussa").
   std::u16string time_ending;
+  const PlaceNounSeries noun_series = LookUpPlaceNoun(Lower(LastWord(s.slot(0))));
   if (Rule(s, kProc, 90201, [&] {
         if (s.PluralFlag != 0 || p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending))
           return false;
@@ -334,12 +387,49 @@ bool CaseEndingRules(State& s, Phrase& p) {
         const bool hour_alone = s.token(1) != u" " || InWordList(kAfterAnHour, Lower(s.token(2)));
         if (s.slotAt(ps) == u"at" && InWordList(kClockHours, typed) && hour_alone)
           time_ending = u"lta";
-        if (s.slotAt(ps) == u"in" && InWordList(kPartsOfTheDay, typed)) time_ending = u"lla";
+        if (s.slotAt(ps) == u"in" && noun_series == PlaceNounSeries::kTime) time_ending = u"lla";
         return !time_ending.empty();
       })) {
     std::u16string& stem = s.ParadigmEndings[p.k];
     stem = Left(stem, Len(stem) - Len(p.ending)) + time_ending;
     p.ending = time_ending;
+    p.appended = p.ending;
+  }
+  // An "of" read as "from" names no place the noun is left.
+  const auto of_phrase = [&] {
+    if (LowerIs(s.token(-2), u"of")) return true;
+    return s.SourceIndex > 4 && IsEntryOf(u" the a an ", LowerCased(s.token(-2))) &&
+           LowerIs(s.token(-4), u"of");
+  };
+  std::u16string series_ending;
+  // Added: where English does not say whether a place is entered or stood
+  // on, the noun decides, as the place-noun table lists it: "on the bus"
+  // "bussissa", "at the shop" "kaupassa", "to the shop" "kauppaan", "in the
+  // yard" "pihalla", "to the lake" "järvelle"; the preposition's case said
+  // "by bus" ("linja-autolla"), "outside the shop" ("kaupalla"), "inside
+  // the yard" ("pihassa") and "into the lakes" ("järviin"). Bought at is
+  // bought from ("ostin torilta", "ostin kaupasta"). A modifier before the
+  // noun, which took the preposition's case, takes the noun's ("isolla
+  // pihalla").
+  if (Rule(s, kProc, 90603, [&] {
+        if (p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending) ||
+            BeginsWithCapital(s.TypedWord) || !IsNounClass(s.CurrentClass) || of_phrase())
+          return false;
+        const bool bought_at = VerbOfListBefore(s, -2, kBuyingVerbs, 6);
+        series_ending = NounSeriesEnding(noun_series, LowerCased(s.slotAt(ps)).view(), bought_at);
+        return !series_ending.empty();
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    if (series_ending == u"n") {
+      // The illative, on the strong stem the paradigm gives it.
+      stem = s.ParadigmEndings[p.k == 6 ? 9 : 8];
+    } else {
+      stem = Left(stem, Len(stem) - Len(p.ending)) + std::u16string(series_ending);
+      p.listed_series = series_ending == u"lle";
+      if (CodesEnd(s, u"9001") || CodesEnd(s, u"9005"))
+        SwapModifierCase(s, p.ending, series_ending);
+    }
+    p.ending = series_ending;
     p.appended = p.ending;
   }
   // Unlike the table's translative for "for" ("tunniksi", a stretch

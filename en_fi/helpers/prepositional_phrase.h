@@ -33,6 +33,8 @@ struct Phrase {
   std::u16string appended;
   // The noun became its own illative ("Helsinkiin").
   bool illative_made = false;
+  // The allative came from the place-noun table ("järvelle", "mökille").
+  bool listed_series = false;
 };
 
 // Entry rules: -minen nouns, proper names, quantity words and the words the

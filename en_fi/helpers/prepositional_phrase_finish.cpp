@@ -58,8 +58,12 @@ void EndingAdjustments(State& s, Phrase& p) {
     p.ending = u"an";
   if (Rule(s, kProc, 304, [&] { return p.ending == u"lle" && EndsWith(word, u"v\u00e4"); }))
     p.ending = u"\u00e4n";
+  // Unlike 305, a noun in -i that the place-noun table gives the outer
+  // cases keeps its allative ("järvelle", "mökille"): doubling made
+  // "järviin", into the lakes, and "mökkiin", into the cottage.
+  const bool listed_allative = Rule(s, kProc, 90604, [&] { return p.listed_series; });
   // A word in -i takes its illative by doubling: Helsinki, Helsinkiin.
-  if (Rule(s, kProc, 305, [&] {
+  if (!listed_allative && Rule(s, kProc, 305, [&] {
         return p.previous_allative != u"lle" && p.ending == u"lle" && EndsWith(word, u"i") &&
                !EndsWith(word, u"mpi");
       })) {
@@ -225,7 +229,13 @@ void FinishRules(State& s, Phrase& p) {
         return s.slot(-2) == u"to" && s.token(1) == u" " && CodesEnd(s, u"90") &&
                InWordList(s.CasePrepositions, s.token(2));
       })) {
-    if (!p.illative_made) {
+    // Unlike the illative of the rule around it, a noun the place-noun
+    // table gives the outer cases keeps its allative before a further
+    // preposition ("menimme järvelle heinäkuussa"), where the illative said
+    // into the lake ("järveen").
+    if (Rule(s, kProc, 90605, [&] { return p.listed_series; })) {
+      s.setSlot(0, StemForm(s, p));
+    } else if (!p.illative_made) {
       if (s.CutCount == 0 && p.saved_cut > 0) s.CutCount = p.saved_cut;
       const std::u16string word = s.slot(0);
       s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[illative]);

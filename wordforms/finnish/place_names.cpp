@@ -12,6 +12,11 @@ struct PlaceNameRow {
   PlaceNameForms forms;
 };
 
+struct PlaceNounRow {
+  std::u16string_view noun;
+  PlaceNounSeries series;
+};
+
 #include "wordforms/finnish/place_name_forms.inc"
 
 }  // namespace
@@ -22,6 +27,14 @@ const PlaceNameForms* LookUpPlaceName(std::u16string_view name) {
       std::begin(kPlaceNames), end, name,
       [](const PlaceNameRow& row, std::u16string_view key) { return row.name < key; });
   return it != end && it->name == name ? &it->forms : nullptr;
+}
+
+PlaceNounSeries LookUpPlaceNoun(std::u16string_view noun) {
+  const auto* end = std::end(kPlaceNouns);
+  const auto* it = std::lower_bound(
+      std::begin(kPlaceNouns), end, noun,
+      [](const PlaceNounRow& row, std::u16string_view key) { return row.noun < key; });
+  return it != end && it->noun == noun ? it->series : PlaceNounSeries::kNone;
 }
 
 }  // namespace kelvor

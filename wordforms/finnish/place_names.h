@@ -19,4 +19,18 @@ struct PlaceNameForms {
 // ("Tampere"), or nullptr when the table has none.
 const PlaceNameForms* LookUpPlaceName(std::u16string_view name);
 
+// The local cases a common noun takes where English does not say whether a
+// place is entered or stood on (data/place-names/fi-noun-cases.txt).
+enum class PlaceNounSeries {
+  kNone,     // not listed: the preposition's own case
+  kInside,   // inner cases after "at", "to", "from": kaupassa, kauppaan
+  kVehicle,  // inner cases after "on" as well: bussissa, junassa
+  kOpen,     // outer cases after "at", "in", "to", "from": torilla, asemalle
+  kShore,    // outer cases after "at", "to", "from"; "in" keeps the inner one
+  kTime,     // the adessive after "in": talvella, illalla
+};
+
+// The series of a Finnish common noun in its base form ("kauppa").
+PlaceNounSeries LookUpPlaceNoun(std::u16string_view noun);
+
 }  // namespace kelvor
