@@ -219,12 +219,18 @@ bool FirstRules(State& s, VerbCall& c) {
     // "kerro, mitä tehdä"); "missä menemään" read as no clause at all.
     const bool after_question_word = !after_time && Rule(s, kProc, 90940, [&] {
       return IsEntryOf(u" what where how ", WordBeforeTo(s)) && s.TargetIndex > 6 &&
-             IsEntryOf(u" mitä missä kuinka miten ", Lower(s.slot(-4)));
+             IsEntryOf(u" mitä missä jossa kuinka miten ", Lower(s.slot(-4)));
     });
     if (after_question_word) {
+      // The relative "jossa" that "where" became after a noun asks here too.
+      if (s.slot(-4) == u"jossa") s.setSlot(-4, u"missä");
       if (s.slot(-4) == u"missä" && IsEntryOf(kVerbsOfGoing, SplitFirstWord(Cur(s)).word))
         s.setSlot(-4, u"minne");
-      if (s.slot(-5) == u" ") s.setSlot(-5, u", ");
+      // The comma follows the last word that is written ("vaihtoehtoja,"
+      // past an emptied "of").
+      int separator = -5;
+      while (s.TargetIndex + separator > 2 && s.slot(separator - 1).empty()) separator -= 2;
+      if (s.slot(separator) == u" ") s.setSlot(separator, u", ");
     }
     if (after_time || after_question_word || IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
         IsEntryOf(kAikoaForms, Lower(LastWord(s.slot(-4))))) {
