@@ -87,6 +87,10 @@ void State::ResetRunStart() {
 
 void State::ResetSentenceHead() {
   static_cast<SentenceState&>(*this) = SentenceState{};
+  // The key of the last entry found belongs to a word: a word of the next
+  // sentence whose lookup sets none must not read the last sentence's
+  // ("at home" put its "at" before "Nothing").
+  EntryHead.clear();
   static_cast<WordState&>(*this) = WordState{};
   for (std::unique_ptr<DirectionState>& part : DirectionParts)
     if (part) part->ResetSentenceHead();

@@ -446,6 +446,12 @@ bool VerbPhraseBuilt(State& s) { return WordEnded(s, TranslateVerbPhrase(s)); }
 
 }  // namespace enfi
 
+// Past participles of everyday irregular verbs that end in neither "-ed" nor
+// "-en" ("seen" does, "done" does not).
+constexpr std::u16string_view kIrregularParticiples =
+    u" done gone made had said told found heard left met sent brought bought thought taught "
+    u"caught kept slept felt won lost paid read put cut let sold sat stood understood come ";
+
 void EnglishFinnishRules1(State& s) {
   using namespace enfi;
   Stage1Call call;
@@ -470,6 +476,23 @@ void EnglishFinnishRules1(State& s) {
         return !negation.empty() && negation != u"ei";
       }))
     SetCur(s, negation);
+  // Added: "is" or "was" right after "nobody", "no one" or "nothing"
+  // opening the sentence is the negation verb and the negative form of
+  // "olla" after "kukaan" or "mikään" ("Kukaan ei ollut kotona"); it stood
+  // affirmative ("Ei kukaan oli"). Before an -ing form or a participle the
+  // progressive and passive rules read "is" and "was" themselves.
+  if (Rule(s, kProc, 90940, [&] {
+        if (!s.EnglishSource() || s.TargetIndex != 3 ||
+            !IsEntryOf(u" is was ", Lower(s.TypedWord)) ||
+            !(LowerIs(s.slot(-2), u"ei kukaan") || LowerIs(s.slot(-2), u"ei mitään")))
+          return false;
+        const std::u16string next = Lower(s.token(2));
+        return !EndsWith(next, u"ing") && !EndsWith(next, u"ed") && !EndsWith(next, u"en") &&
+               !IsEntryOf(kIrregularParticiples, next);
+      })) {
+    s.setSlot(-2, LowerIs(s.slot(-2), u"ei kukaan") ? u"kukaan" : u"mikään");
+    SetCur(s, LowerIs(s.TypedWord, u"was") ? u"ei ollut" : u"ei ole");
+  }
   OpenWord(s, call);
   assert(CodeInvariantHolds(s));
   if (OpeningRules(s)) return;

@@ -24,15 +24,9 @@ constexpr std::u16string_view kTimeUnits =
 // The English words that open a relative clause after a noun.
 constexpr std::u16string_view kRelativeWords = u" who which that ";
 
-// The source word before the current verb. A verb found with the words
-// after it as one phrase ("called you" as "soittaa sinulle") stands past
-// them, so the verb as typed is looked for up to four words back.
-const std::u16string& WordBeforeVerb(const State& s) {
-  for (int k = 0; k <= 8; k += 2) {
-    if (s.token(-k) == s.TypedWord) return s.token(-k - 2);
-  }
-  return s.token(-2);
-}
+// The source word before the current verb, which may stand past the words
+// found with it as one phrase.
+const std::u16string& WordBeforeVerb(const State& s) { return s.token(-VerbTokenBack(s) - 2); }
 
 bool InflectedAsPhrase(State& s) { return WordEnded(s, InflectPrepositionalPhrase(s)); }
 

@@ -87,17 +87,29 @@ constexpr std::u16string_view kContentNouns =
 // a mark, or a form of "be" or "have" or a modal, follows the verb or a time
 // or place word after it ("the car that we bought.", "the key that I found
 // is yours", "the man that I met yesterday was nice"). A modal is no such
-// verb ("said that it may have").
+// verb ("said that it may have"). The verb may stand past the words found
+// with it as one phrase ("gave me"), which the clause then ends with. After
+// "which" and "whom", which open no other clause, the clause may go on
+// ("the car which he bought last year").
 int ObjectRelativeSlot(const State& s) {
   if (s.CurrentClass != kClassVerb || s.TargetIndex <= 6) return 0;
   if (IsEntryOf(u" can could may might must will would should shall ", LowerCased(s.TypedWord))) return 0;
   int k = 0;
   if (CodesEnd(s, u"018829") || CodesEnd(s, u"018801")) k = -4;
+  // An object noun after its verb may have been coded "88" ("lost the key
+  // that you gave me"): its determiner shows it is one.
+  if (CodesEnd(s, u"888829") &&
+      IsEntryOf(u" the a an my your his her our their this these those ",
+                Lower(s.token(-4 - VerbTokenBack(s) - 4))))
+    k = -4;
   if (CodesEnd(s, u"01888801")) k = -6;
+  const int back = VerbTokenBack(s);
+  const std::u16string relative = k == 0 ? std::u16string() : Lower(s.token(k - back));
   if (k == 0 || !IsEntryOf(u" että joka kenet ", s.slot(k)) ||
-      !IsEntryOf(u" that which whom ", LowerCased(s.token(k))) ||
-      IsEntryOf(kContentNouns, LowerCased(s.token(k - 2))))
+      !IsEntryOf(u" that which whom ", relative) ||
+      IsEntryOf(kContentNouns, LowerCased(s.token(k - back - 2))))
     return 0;
+  if (relative != u"that") return k;
   constexpr std::u16string_view kAuxiliaries =
       u" is are was were am has have had will would can could must should ";
   const bool adverb_after = s.token(3) == u" " &&
@@ -256,7 +268,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (const int k = ObjectRelativeSlot(s); Rule(s, kProc, 90150, [&] { return k != 0; })) {
     s.setSlot(k, PluralAntecedent(s, k - 2) ? u"jotka" : u"jonka");
     PunctuateRelativeClause(s, k);
-    if (CodesEnd(s, u"018829")) {
+    if (k == -4 && CodesEnd(s, u"29")) {
       ConjugateForSubject(s);
       if (IsEntryOf(u" minä sinä me te ", s.slot(-2))) s.setSlot(-2, u"");
       return true;

@@ -183,6 +183,12 @@ bool RecipientBeforeObject(const State& s, int back);
 std::u16string_view AccusativePronoun(std::u16string_view english);
 // ----- Relative clauses ---------------------------------------------------------
 
+// How many source tokens the current verb stands before `SourceIndex`: a
+// verb found with the words after it as one phrase ("gave me" as "antaa
+// minulle") stands past them, so the verb as typed is looked for up to
+// four words back; 0 when it is the current token.
+int VerbTokenBack(const State& s);
+
 // Whether a verb or an auxiliary stands before slot T + k: coded so, or
 // typed as a form of "be" or "have" or a modal before source word S + k.
 bool VerbBefore(const State& s, int k);

@@ -20,9 +20,20 @@ constexpr std::u16string_view kFiniteAuxiliaries =
 
 }  // namespace
 
+int VerbTokenBack(const State& s) {
+  for (int k = 0; k <= 8; k += 2) {
+    if (s.token(-k) == s.TypedWord) return k;
+  }
+  return 0;
+}
+
 bool VerbBefore(const State& s, int k) {
+  // An owner and its "on" in one slot ("minulla on") is a verb too, whatever
+  // code a later rule gave it.
   for (int slot = 1; slot < s.TargetIndex + k; slot += 2)
-    if (IsEntryOf(u" 03 95 ", GetCodeAt(s, slot))) return true;
+    if (IsEntryOf(u" 03 95 ", GetCodeAt(s, slot)) ||
+        (Contains(s.slotAt(slot), u" ") && IsEntryOf(u" on oli ", LastWord(s.slotAt(slot)))))
+      return true;
   // "is" and "has" may have given up their code to the word after them.
   for (int i = 1; i < s.SourceIndex + k; i += 2)
     if (IsEntryOf(kFiniteAuxiliaries, Lower(s.tokenAt(i)))) return true;

@@ -35,6 +35,11 @@ constexpr char16_t kFirstInfinitiveVerbs[] =
     u" wishes wished refuse refuses refused promise promises promised agree agrees agreed"
     u" dare dares dared start starts started starting begin begins began beginning ";
 
+// Verbs of going somewhere, after which "where" asks where to ("minne").
+constexpr char16_t kVerbsOfGoing[] =
+    u" mennä lähteä tulla ajaa matkustaa muuttaa kävellä juosta lentää palata siirtyä viedä tuoda "
+    u"laittaa panna ";
+
 // Forms of "aikoa" that a "be going" phrase became before "to".
 constexpr char16_t kAikoaForms[] =
     u" aion aiot aikoo aiomme aiotte aikovat aioin aioit aikoi aioimme aioitte aikoivat aikoa ";
@@ -110,6 +115,21 @@ bool FirstRules(State& s, VerbCall& c) {
     return true;
   }
   if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
+  // Added: "nobody", "no one" or "nothing" as the subject is "kukaan" or
+  // "mikään" and the negation verb, the verb its negative form ("kukaan ei
+  // soittanut", "mikään ei toimi"); the object reading "ei kukaan" left the
+  // verb affirmative ("ei kukaan soitti").
+  if (Rule(s, kProc, 90941, [&] {
+        return s.TargetIndex == 3 && s.FunctionCodeSeen == 0 && s.VerbForm < 3 &&
+               (LowerIs(s.slot(-2), u"ei kukaan") || LowerIs(s.slot(-2), u"ei mitään"));
+      })) {
+    s.setSlot(-2, LowerIs(s.slot(-2), u"ei kukaan") ? u"kukaan ei" : u"mikään ei");
+    if (s.VerbForm > 0)
+      BuildForm(s, c, 4);
+    else
+      Conjugate(s, c, 1);
+    return Finish(s, c);
+  }
   const bool question_word_first =
       IsEntryOf(u" kuinka mitä missä milloin miksi paljonko ", LowerCased(s.slotAt(1)));
   // Unlike rule 103, which gives "did" after a question word its own past
@@ -194,7 +214,25 @@ bool FirstRules(State& s, VerbCall& c) {
     // ("minulla on aikaa lukea"); "aikaa lukemaan" is time to go reading.
     const bool after_time =
         Rule(s, kProc, 90501, [&] { return IsEntryOf(u" time ", WordBeforeTo(s)); });
-    if (after_time || IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
+    // Unlike 106's -maan/-mään, a question word before "to" asks with the
+    // first infinitive, the clause after a comma ("en tiedä, minne mennä",
+    // "kerro, mitä tehdä"); "missä menemään" read as no clause at all.
+    const bool after_question_word = !after_time && Rule(s, kProc, 90940, [&] {
+      return IsEntryOf(u" what where how ", WordBeforeTo(s)) && s.TargetIndex > 6 &&
+             IsEntryOf(u" mitä missä jossa kuinka miten ", Lower(s.slot(-4)));
+    });
+    if (after_question_word) {
+      // The relative "jossa" that "where" became after a noun asks here too.
+      if (s.slot(-4) == u"jossa") s.setSlot(-4, u"missä");
+      if (s.slot(-4) == u"missä" && IsEntryOf(kVerbsOfGoing, SplitFirstWord(Cur(s)).word))
+        s.setSlot(-4, u"minne");
+      // The comma follows the last word that is written ("vaihtoehtoja,"
+      // past an emptied "of").
+      int separator = -5;
+      while (s.TargetIndex + separator > 2 && s.slot(separator - 1).empty()) separator -= 2;
+      if (s.slot(separator) == u" ") s.setSlot(separator, u", ");
+    }
+    if (after_time || after_question_word || IsEntryOf(kFirstInfinitiveVerbs, WordBeforeTo(s)) ||
         IsEntryOf(kAikoaForms, Lower(LastWord(s.slot(-4))))) {
       SetCur(s, Cur(s) + c.remainder);
     } else {
@@ -260,11 +298,13 @@ bool FirstRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   // Unlike 115, which keeps "kuka" or "että" after a noun and its verb in the
-  // singular: the relative "joka"/"jotka", the verb in its person and tense.
+  // singular, and 124, which gives a past after "joka" its participle
+  // ("kirje joka tullut"): the relative "joka"/"jotka", the verb in its
+  // person and tense.
   if (Rule(s, kProc, 90001, [&] {
         return CodesEnd(s, u"0188") && !s.sentenceIsQuestion() &&
-               IsEntryOf(u" kuka että ", s.slot(-2)) &&
-               IsEntryOf(u" who that ", LowerCased(s.token(-2)));
+               IsEntryOf(u" who that which ", LowerCased(s.token(-2))) &&
+               (IsEntryOf(u" kuka että ", s.slot(-2)) || (s.slot(-2) == u"joka" && s.VerbForm == 2));
       })) {
     const bool plural = PluralAntecedent(s, -4);
     s.setSlot(-2, plural ? u"jotka" : u"joka");

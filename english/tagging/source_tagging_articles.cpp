@@ -155,7 +155,14 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   const bool ing_base = Rule(s, kProc, 90066, [&] {
     return s.TargetIndex == 0 && VerbBaseEndsInIng(Lower(s.TypedWord));
   });
-  if (!after_dropped_article && !ing_base &&
+  // Unlike 302, "nothing", "something", "anything" and "everything" opening
+  // the sentence are the pronouns, not -ing forms ("Nothing happened" lost
+  // its subject as "ei").
+  const bool thing_pronoun = Rule(s, kProc, 90401, [&] {
+    return s.TargetIndex == 0 &&
+           InWordList(u" nothing something anything everything ", LowerCased(s.TypedWord));
+  });
+  if (!after_dropped_article && !ing_base && !thing_pronoun &&
       Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
       s.IngFormFlag = 1;

@@ -122,8 +122,11 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   FiEn(s).MentionedNouns = u" talo ";
   EnFi(s).RememberedSubjectNoun = u"vanhemmat";
   EnFi(s).MilitaryWordSeen = 1;
+  s.EntryHead = u"at home;";
   s.ResetSentenceHead();
   EXPECT_EQ(s.PreviousClass, 0);
+  // The key of the last entry found was a word's of the sentence.
+  EXPECT_EQ(s.EntryHead, u"");
   EXPECT_EQ(s.PreviousPluralFlag, 0);
   EXPECT_EQ(s.PreviousPendingWord, u"");
   EXPECT_EQ(s.HeldVerb, u"");
