@@ -16,8 +16,9 @@ namespace {
 
 constexpr const char* kProc = kHeadProc;
 
-// The local cases a demonstrative and its noun agree in.
-enum class LocalCase { Inessive, Elative, Illative, Adessive, Ablative, Allative };
+// The cases a demonstrative and its noun agree in: the local cases, and the
+// object's genitive and partitive.
+enum class LocalCase { Inessive, Elative, Illative, Adessive, Ablative, Allative, Object, Partitive };
 
 // The demonstratives in the local cases, with the English determiner they
 // stand for before a noun.
@@ -46,9 +47,14 @@ constexpr DemonstrativeForm kDemonstrativeForms[] = {
     {u"näissä", LocalCase::Inessive, u"these"}, {u"näistä", LocalCase::Elative, u"these"},
     {u"näihin", LocalCase::Illative, u"these"}, {u"näillä", LocalCase::Adessive, u"these"},
     {u"näiltä", LocalCase::Ablative, u"these"}, {u"näille", LocalCase::Allative, u"these"},
+    {u"sen", LocalCase::Object, u"the"},        {u"niiden", LocalCase::Object, u"the"},
+    {u"sitä", LocalCase::Partitive, u"the"},    {u"niitä", LocalCase::Partitive, u"the"},
+    {u"tuota", LocalCase::Partitive, u"that"},  {u"noita", LocalCase::Partitive, u"those"},
 };
 
 const DemonstrativeForm* FindDemonstrative(std::u16string_view word) {
+  // Every form begins with "s", "t" or "n" and is 3 to 6 letters long.
+  if (word.size() < 3 || word.size() > 6 || std::u16string_view(u"sStTnN").find(word[0]) == std::u16string_view::npos) return nullptr;
   const std::u16string lower = Lower(word);
   for (const DemonstrativeForm& row : kDemonstrativeForms)
     if (row.form == lower) return &row;
@@ -77,6 +83,8 @@ bool InLocalCase(std::u16string_view word, LocalCase c) {
     case LocalCase::Adessive: return EndingInList(u" lla llä ", w, 3);
     case LocalCase::Ablative: return EndingInList(u" lta ltä ", w, 3);
     case LocalCase::Allative: return EndsWith(w, u"lle");
+    case LocalCase::Object: return EndsWith(w, u"n") && !IllativeEnding(w);
+    case LocalCase::Partitive: return EndingInList(u" a ä ", w, 1);
   }
   return false;
 }
@@ -123,7 +131,7 @@ bool AfterPuttingVerb(const State& s) {
 // "here", "there"), not a phrase an earlier rule joined it into.
 // A demonstrative the dictionary lacks stands as typed.
 bool DemonstrativeReading(std::u16string_view slot, std::u16string_view typed) {
-  static constexpr char16_t kReadings[] = u" it them this that these those here there for ";
+  static constexpr char16_t kReadings[] = u" it its their them this that these those here there for ";
   const std::u16string text = Lower(slot);
   if (!HasFirstWord(text)) return IsEntryOf(kReadings, text) || text == Lower(typed);
   const std::u16string rest = CutFirstWord(text);
@@ -135,7 +143,8 @@ bool DemonstrativeReading(std::u16string_view slot, std::u16string_view typed) {
 }  // namespace
 
 bool PlacePhraseRules(State& s) {
-  const bool after_putting = s.TargetIndex > 2 && AfterPuttingVerb(s);
+  const bool after_putting = s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.PendingWord == u"to" &&
+                             AfterPuttingVerb(s);
   // Departs from the case's own "to": after a verb of putting or leaving the illative or allative is where the thing ends up ("Jätin kirjan pöydälle": "I left the book on the table", "Laitoin maidon jääkaappiin": "in the fridge"), where "to the table" said it was handed over to it.
   if (Rule(s, kProc, 90930, [&] {
         return after_putting && s.CurrentClass == kClassNoun && s.PendingWord == u"to" &&
@@ -145,12 +154,20 @@ bool PlacePhraseRules(State& s) {
     s.PendingWord = !IllativeEnding(s.TypedWord) || IsEntryOf(kVehicleNouns, Lower(Cur(s))) ? u"on" : u"in";
   const DemonstrativeForm* demonstrative =
       s.TargetIndex > 2 && s.SourceIndex > 2 ? FindDemonstrative(s.tokenAt(s.SourceIndex - 2)) : nullptr;
-  // Departs from the rules that read a demonstrative in a local case as the pronoun ("siinä": "in it") and join its noun to it without the preposition ("Asuin siinä talossa": "I lived it house"): before a noun in its case it is the determiner, the case's preposition before both ("in the house", "to this shop", "on that chair").
+  // The genitive and the partitive are the demonstrative's case only for the
+  // object right after its verb ("Näin sen elokuvan"); elsewhere "sen" is
+  // the owner "its".
+  const bool object_case = demonstrative != nullptr && (demonstrative->local_case == LocalCase::Object ||
+                                                       demonstrative->local_case == LocalCase::Partitive);
+  const bool after_verb = s.TargetIndex > 4 && GetCodeAt(s, s.TargetIndex - 4) == u"03";
+  // Departs from the rules that read a demonstrative in a local case as the pronoun ("siinä": "in it") and join its noun to it without the preposition ("Asuin siinä talossa": "I lived it house"): before a noun in its case it is the determiner, the case's preposition before both ("in the house", "to this shop", "on that chair"); so is "sen" or "sitä" before the object right after its verb ("Näin sen elokuvan": "I saw the film", where it gave "its film" and lost the determiner).
   if (Rule(s, kProc, 90931, [&] {
-        return demonstrative != nullptr && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
+        return demonstrative != nullptr && IsNounClass(s.CurrentClass) &&
+               (s.genitive(0) == 0 || object_case) && (!object_case || after_verb) &&
                s.token(-1) == u" " && InLocalCase(s.TypedWord, demonstrative->local_case) &&
                DemonstrativeReading(s.slot(-2), s.token(-2));
       })) {
+    s.setGenitive(0, 0);
     MatchCapitalisationAndPlural(s);
     std::u16string phrase = std::u16string(demonstrative->determiner) + u" " + Cur(s);
     if (!s.PendingWord.empty()) phrase = s.PendingWord + u" " + phrase;
