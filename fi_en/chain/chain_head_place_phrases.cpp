@@ -83,7 +83,7 @@ bool InLocalCase(std::u16string_view word, LocalCase c) {
     case LocalCase::Adessive: return EndingInList(u" lla llä ", w, 3);
     case LocalCase::Ablative: return EndingInList(u" lta ltä ", w, 3);
     case LocalCase::Allative: return EndsWith(w, u"lle");
-    case LocalCase::Object: return EndsWith(w, u"n") && !IllativeEnding(w);
+    case LocalCase::Object: return EndsWith(w, u"n");
     case LocalCase::Partitive: return EndingInList(u" a ä ", w, 1);
   }
   return false;
@@ -159,7 +159,12 @@ bool PlacePhraseRules(State& s) {
   // the owner "its".
   const bool object_case = demonstrative != nullptr && (demonstrative->local_case == LocalCase::Object ||
                                                        demonstrative->local_case == LocalCase::Partitive);
-  const bool after_verb = s.TargetIndex > 4 && GetCodeAt(s, s.TargetIndex - 4) == u"03";
+  // A verb asking with "-ko" stands as its question ("do you remember").
+  const bool after_verb =
+      s.TargetIndex > 4 && s.SourceIndex > 4 &&
+      (GetCodeAt(s, s.TargetIndex - 4) == u"03" ||
+       (GetCodeAt(s, s.TargetIndex - 4) == kCodeAbsorbed && EndingInList(u" ko kö ", Lower(s.tokenAt(s.SourceIndex - 4)), 2) &&
+        IsEntryOf(u" do does did ", FirstWord(Lower(s.slotAt(s.TargetIndex - 4))))));
   // Departs from the rules that read a demonstrative in a local case as the pronoun ("siinä": "in it") and join its noun to it without the preposition ("Asuin siinä talossa": "I lived it house"): before a noun in its case it is the determiner, the case's preposition before both ("in the house", "to this shop", "on that chair"); so is "sen" or "sitä" before the object right after its verb ("Näin sen elokuvan": "I saw the film", where it gave "its film" and lost the determiner).
   if (Rule(s, kProc, 90931, [&] {
         return demonstrative != nullptr && IsNounClass(s.CurrentClass) &&
