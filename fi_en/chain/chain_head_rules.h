@@ -32,6 +32,9 @@ void OpenChainHead(State& s);
 bool MeansAndDurationRules(State& s);
 // Verb senses that the construction tells apart ("lainata": borrow, lend).
 bool ConstructionSenseRules(State& s);
+// Where a thing is put or left, and a demonstrative in a local case before
+// its noun.
+bool PlacePhraseRules(State& s);
 // Partitive pronouns, fixed phrases, the tracked possessive, slot alignment
 // and the classes of pronouns, determiners and forms of "be".
 bool WordClassRules(State& s);

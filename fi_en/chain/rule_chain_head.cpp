@@ -111,6 +111,7 @@ void RuleChainHead(State& s) {
   using namespace fien;
   OpenChainHead(s);
   if (ConstructionSenseRules(s)) return;
+  if (PlacePhraseRules(s)) return;
   if (MeansAndDurationRules(s)) return;
   if (WordClassRules(s)) return;
   if (NameAndGenitiveRules(s)) return;

@@ -1,0 +1,187 @@
+// Place phrases of the head: where a thing is put or left, and a
+// demonstrative in a local case before its noun.
+#include <string>
+#include <string_view>
+
+#include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
+#include "state/codes.h"
+#include "state/rule.h"
+#include "state/slot_actions.h"
+
+namespace kelvor::fien {
+
+namespace {
+
+constexpr const char* kProc = kHeadProc;
+
+// The cases a demonstrative and its noun agree in: the local cases, and the
+// object's genitive and partitive.
+enum class LocalCase { Inessive, Elative, Illative, Adessive, Ablative, Allative, Object, Partitive };
+
+// The demonstratives in the local cases, with the English determiner they
+// stand for before a noun.
+struct DemonstrativeForm {
+  std::u16string_view form;
+  LocalCase local_case;
+  std::u16string_view determiner;
+};
+
+constexpr DemonstrativeForm kDemonstrativeForms[] = {
+    {u"siinä", LocalCase::Inessive, u"the"},   {u"siitä", LocalCase::Elative, u"the"},
+    {u"siihen", LocalCase::Illative, u"the"},  {u"sillä", LocalCase::Adessive, u"the"},
+    {u"siltä", LocalCase::Ablative, u"the"},   {u"sille", LocalCase::Allative, u"the"},
+    {u"niissä", LocalCase::Inessive, u"the"},  {u"niistä", LocalCase::Elative, u"the"},
+    {u"niihin", LocalCase::Illative, u"the"},  {u"niillä", LocalCase::Adessive, u"the"},
+    {u"niiltä", LocalCase::Ablative, u"the"},  {u"niille", LocalCase::Allative, u"the"},
+    {u"tuossa", LocalCase::Inessive, u"that"}, {u"tuosta", LocalCase::Elative, u"that"},
+    {u"tuohon", LocalCase::Illative, u"that"}, {u"tuolla", LocalCase::Adessive, u"that"},
+    {u"tuolta", LocalCase::Ablative, u"that"}, {u"tuolle", LocalCase::Allative, u"that"},
+    {u"noissa", LocalCase::Inessive, u"those"}, {u"noista", LocalCase::Elative, u"those"},
+    {u"noihin", LocalCase::Illative, u"those"}, {u"noilla", LocalCase::Adessive, u"those"},
+    {u"noilta", LocalCase::Ablative, u"those"}, {u"noille", LocalCase::Allative, u"those"},
+    {u"tässä", LocalCase::Inessive, u"this"},  {u"tästä", LocalCase::Elative, u"this"},
+    {u"tähän", LocalCase::Illative, u"this"},  {u"tällä", LocalCase::Adessive, u"this"},
+    {u"tältä", LocalCase::Ablative, u"this"},  {u"tälle", LocalCase::Allative, u"this"},
+    {u"näissä", LocalCase::Inessive, u"these"}, {u"näistä", LocalCase::Elative, u"these"},
+    {u"näihin", LocalCase::Illative, u"these"}, {u"näillä", LocalCase::Adessive, u"these"},
+    {u"näiltä", LocalCase::Ablative, u"these"}, {u"näille", LocalCase::Allative, u"these"},
+    {u"sen", LocalCase::Object, u"the"},        {u"niiden", LocalCase::Object, u"the"},
+    {u"sitä", LocalCase::Partitive, u"the"},    {u"niitä", LocalCase::Partitive, u"the"},
+    {u"tuota", LocalCase::Partitive, u"that"},  {u"noita", LocalCase::Partitive, u"those"},
+};
+
+const DemonstrativeForm* FindDemonstrative(std::u16string_view word) {
+  // Every form begins with "s", "t" or "n" and is 3 to 6 letters long.
+  if (word.size() < 3 || word.size() > 6 || std::u16string_view(u"sStTnN").find(word[0]) == std::u16string_view::npos) return nullptr;
+  const std::u16string lower = Lower(word);
+  for (const DemonstrativeForm& row : kDemonstrativeForms)
+    if (row.form == lower) return &row;
+  return nullptr;
+}
+
+bool IsVowel(char16_t c) { return std::u16string_view(u"aeiouyäö").find(c) != std::u16string_view::npos; }
+
+// An illative ending: a long vowel and "n" ("taloon", "bussiin"), "h" + vowel
+// + "n" ("maahan", "taloihin") or "seen" ("huoneeseen").
+bool IllativeEnding(std::u16string_view word) {
+  const std::u16string w = Lower(word);
+  const size_t n = w.size();
+  if (n < 4 || w[n - 1] != u'n') return false;
+  if (IsVowel(w[n - 2]) && w[n - 3] == w[n - 2]) return true;
+  if (IsVowel(w[n - 2]) && w[n - 3] == u'h') return true;
+  return EndsWith(w, u"seen");
+}
+
+bool InLocalCase(std::u16string_view word, LocalCase c) {
+  const std::u16string w = Lower(word);
+  switch (c) {
+    case LocalCase::Inessive: return EndingInList(u" ssa ssä ", w, 3);
+    case LocalCase::Elative: return EndingInList(u" sta stä ", w, 3);
+    case LocalCase::Illative: return IllativeEnding(w);
+    case LocalCase::Adessive: return EndingInList(u" lla llä ", w, 3);
+    case LocalCase::Ablative: return EndingInList(u" lta ltä ", w, 3);
+    case LocalCase::Allative: return EndsWith(w, u"lle");
+    case LocalCase::Object: return EndsWith(w, u"n");
+    case LocalCase::Partitive: return EndingInList(u" a ä ", w, 1);
+  }
+  return false;
+}
+
+// The English readings of the verbs of putting and leaving (panna, laittaa,
+// asettaa, jättää, unohtaa) after which a local case says where the thing
+// ends up.
+constexpr char16_t kPuttingVerbWords[] =
+    u" put puts putting placed place places left leave leaves leaving forgot forget forgets "
+    u"forgotten forgetting ";
+// "left" and "leave" are also "lähteä": the Finnish verb must be "jättää".
+constexpr char16_t kLeavingWords[] = u" left leave leaves leaving ";
+
+// People take a thing left for them: the allative stays "to" ("jätin viestin
+// äidille": a message for mother).
+constexpr char16_t kPersonNouns[] =
+    u" mother father mum dad sister brother friend wife husband son daughter child boy girl "
+    u"man woman teacher doctor neighbour neighbor boss driver nurse parent grandmother "
+    u"grandfather family customer guest colleague ";
+
+// One is on a vehicle, not in it ("left it on the bus").
+constexpr char16_t kVehicleNouns[] = u" bus train plane airplane tram ship boat ferry metro ";
+
+// The nearest verb before the current word in its clause is one of putting
+// or leaving.
+bool AfterPuttingVerb(const State& s) {
+  for (int k = s.TargetIndex - 2; k >= 1 && k >= s.TargetIndex - 6; k -= 2) {
+    if (GetCodeAt(s, k) != u"03") {
+      if (s.slotAt(k + 1) != u" ") return false;
+      continue;
+    }
+    const std::u16string verb = Lower(s.slotAt(k));
+    const std::u16string last = Mid(verb, FindLast(verb, u" ") + 1);
+    if (!IsEntryOf(kPuttingVerbWords, last)) return false;
+    if (!IsEntryOf(kLeavingWords, last)) return true;
+    for (int j = s.SourceIndex - 2; j >= 1 && j >= s.SourceIndex - 8; j -= 2)
+      if (StartsWith(LowerCased(s.tokenAt(j)), u"jät")) return true;
+    return false;
+  }
+  return false;
+}
+
+// The slot holds the demonstrative's own reading alone ("it", "in it",
+// "here", "there"), not a phrase an earlier rule joined it into.
+// A demonstrative the dictionary lacks stands as typed.
+bool DemonstrativeReading(std::u16string_view slot, std::u16string_view typed) {
+  static constexpr char16_t kReadings[] = u" it its their them this that these those here there for ";
+  const std::u16string text = Lower(slot);
+  if (!HasFirstWord(text)) return IsEntryOf(kReadings, text) || text == Lower(typed);
+  const std::u16string rest = CutFirstWord(text);
+  return !HasFirstWord(rest) &&
+         IsEntryOf(u" a the in into to on from at about of with by over ", FirstWord(text)) &&
+         (IsEntryOf(kReadings, rest) || rest == Lower(typed));
+}
+
+}  // namespace
+
+bool PlacePhraseRules(State& s) {
+  const bool after_putting = s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.PendingWord == u"to" &&
+                             AfterPuttingVerb(s);
+  // Departs from the case's own "to": after a verb of putting or leaving the illative or allative is where the thing ends up ("Jätin kirjan pöydälle": "I left the book on the table", "Laitoin maidon jääkaappiin": "in the fridge"), where "to the table" said it was handed over to it.
+  if (Rule(s, kProc, 90930, [&] {
+        return after_putting && s.CurrentClass == kClassNoun && s.PendingWord == u"to" &&
+               (IllativeEnding(s.TypedWord) ||
+                (EndsWith(LowerCased(s.TypedWord), u"lle") && !IsEntryOf(kPersonNouns, Lower(Cur(s)))));
+      }))
+    s.PendingWord = !IllativeEnding(s.TypedWord) || IsEntryOf(kVehicleNouns, Lower(Cur(s))) ? u"on" : u"in";
+  const DemonstrativeForm* demonstrative =
+      s.TargetIndex > 2 && s.SourceIndex > 2 ? FindDemonstrative(s.tokenAt(s.SourceIndex - 2)) : nullptr;
+  // The genitive and the partitive are the demonstrative's case only for the
+  // object right after its verb ("Näin sen elokuvan"); elsewhere "sen" is
+  // the owner "its".
+  const bool object_case = demonstrative != nullptr && (demonstrative->local_case == LocalCase::Object ||
+                                                       demonstrative->local_case == LocalCase::Partitive);
+  // A verb asking with "-ko" stands as its question ("do you remember").
+  const bool after_verb =
+      s.TargetIndex > 4 && s.SourceIndex > 4 &&
+      (GetCodeAt(s, s.TargetIndex - 4) == u"03" ||
+       (GetCodeAt(s, s.TargetIndex - 4) == kCodeAbsorbed && EndingInList(u" ko kö ", Lower(s.tokenAt(s.SourceIndex - 4)), 2) &&
+        IsEntryOf(u" do does did ", FirstWord(Lower(s.slotAt(s.TargetIndex - 4))))));
+  // Departs from the rules that read a demonstrative in a local case as the pronoun ("siinä": "in it") and join its noun to it without the preposition ("Asuin siinä talossa": "I lived it house"): before a noun in its case it is the determiner, the case's preposition before both ("in the house", "to this shop", "on that chair"); so is "sen" or "sitä" before the object right after its verb ("Näin sen elokuvan": "I saw the film", where it gave "its film" and lost the determiner).
+  if (Rule(s, kProc, 90931, [&] {
+        return demonstrative != nullptr && IsNounClass(s.CurrentClass) &&
+               (s.genitive(0) == 0 || object_case) && (!object_case || after_verb) &&
+               s.token(-1) == u" " && InLocalCase(s.TypedWord, demonstrative->local_case) &&
+               DemonstrativeReading(s.slot(-2), s.token(-2));
+      })) {
+    s.setGenitive(0, 0);
+    MatchCapitalisationAndPlural(s);
+    std::u16string phrase = std::u16string(demonstrative->determiner) + u" " + Cur(s);
+    if (!s.PendingWord.empty()) phrase = s.PendingWord + u" " + phrase;
+    MergeAndGoOn(s, phrase);
+    AppendCode(s, u"01");
+    SetMarkRel(s, 0, kMarkPreposition);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace kelvor::fien
