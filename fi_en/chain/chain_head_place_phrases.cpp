@@ -129,7 +129,9 @@ bool AfterPuttingVerb(const State& s) {
 
 // The slot holds the demonstrative's own reading alone ("it", "in it",
 // "here", "there"), not a phrase an earlier rule joined it into.
-// A demonstrative the dictionary lacks stands as typed.
+// A demonstrative the dictionary lacks stands as typed. A pair the lexicon
+// reads as one phrase ("tällä kertaa": "this time") already has its
+// determiner, and the slot before it is then another word's.
 bool DemonstrativeReading(std::u16string_view slot, std::u16string_view typed) {
   static constexpr char16_t kReadings[] = u" it its their them this that these those here there for ";
   const std::u16string text = Lower(slot);
@@ -170,7 +172,8 @@ bool PlacePhraseRules(State& s) {
         return demonstrative != nullptr && IsNounClass(s.CurrentClass) &&
                (s.genitive(0) == 0 || object_case) && (!object_case || after_verb) &&
                s.token(-1) == u" " && InLocalCase(s.TypedWord, demonstrative->local_case) &&
-               DemonstrativeReading(s.slot(-2), s.token(-2));
+               DemonstrativeReading(s.slot(-2), s.token(-2)) &&
+               !IsEntryOf(u" this that these those the ", FirstWord(Lower(Cur(s))));
       })) {
     s.setGenitive(0, 0);
     MatchCapitalisationAndPlural(s);
