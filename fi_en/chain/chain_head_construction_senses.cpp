@@ -82,10 +82,20 @@ void BorrowToLend(State& s) {
                        {u"borrow", u"lend"}});
 }
 
-// Whether a word is in the elative ("kahvista", "siitä").
+// Whether a word is in the elative ("kahvista", "siitä"), also with a
+// possessive ending ("työstäni", "kodistamme", "työstään").
 bool ElativeWord(std::u16string_view word) {
   const std::u16string lower = Lower(word);
-  return (Len(lower) > 4 && EndingInList(u" sta stä ", lower, 3)) || lower == u"siitä";
+  if (lower == u"siitä") return true;
+  for (const int suffix : {0, 2, 3}) {
+    if (Len(lower) <= 4 + suffix) continue;
+    const std::u16string stem = lower.substr(0, lower.size() - suffix);
+    const std::u16string ending = lower.substr(lower.size() - suffix);
+    const bool owner = suffix == 0 || (suffix == 2 && IsEntryOf(u" ni si an än ", ending)) ||
+                       (suffix == 3 && IsEntryOf(u" mme nne nsa nsä ", ending));
+    if (owner && EndingInList(u" sta stä ", stem, 3)) return true;
+  }
+  return false;
 }
 
 // Whether what is liked, in the elative, follows the verb: the next word,
@@ -106,7 +116,7 @@ bool LikedThingInClause(const State& s) {
     if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
     if (InRange([&] { return ElativeWord(s.token(k)); })) return true;
     if (!InRange([&] {
-          return IsEntryOf(u" todella kovasti paljon eniten aina hyvin erityisesti myös ", Lower(s.token(k)));
+          return IsEntryOf(u" todella kovasti paljon eniten enemmän aina hyvin erityisesti myös ", Lower(s.token(k)));
         })) {
       return false;
     }
@@ -117,21 +127,25 @@ bool LikedThingInClause(const State& s) {
 // Whether a reading holds a form of "like".
 bool LikeReading(std::u16string_view reading) {
   const std::u16string padded = u" " + Lower(reading) + u" ";
-  for (std::u16string_view form : {u" like ", u" likes ", u" liked ", u" liking "}) {
+  for (std::u16string_view form : {u" like ", u" likes ", u" liked ", u" liking ", u" love ", u" loves ",
+                                    u" loved "}) {
     if (Contains(padded, form)) return true;
   }
   return false;
 }
 
-// Whether the verb "pitää" ("pidän", "piti", "pidätkö") stands up to three
-// words before, read "like" (the words between may have joined its slot).
+// Whether the verb "pitää" ("pidän", "piti", "pidätkö") or "tykätä"
+// ("tykkään", "tykkäsi") stands up to four words before, read "like" (the
+// words between may have joined its slot; "enemmän teestä kuin" stands
+// between the verb and the second thing compared).
 bool AfterLike(const State& s) {
   bool verb = false;
   bool like = false;
-  for (int k = 2; k <= 6; k += 2) {
+  const bool compared = InRange([&] { return LowerIs(s.token(-2), u"kuin"); });
+  for (int k = 2; k <= (compared ? 8 : 6); k += 2) {
     verb = verb || InRange([&] {
              const std::u16string word = Lower(s.token(-k));
-             return StartsWith(word, u"pid") || StartsWith(word, u"pit");
+             return StartsWith(word, u"pid") || StartsWith(word, u"pit") || StartsWith(word, u"tyk");
            });
     like = like || InRange([&] { return LikeReading(s.slot(-k)); });
   }
@@ -139,6 +153,7 @@ bool AfterLike(const State& s) {
 }
 
 constexpr char16_t kDemonstratives[] = u" this that these those ";
+constexpr char16_t kOwners[] = u" my your his her its our their ";
 
 }  // namespace
 
@@ -184,15 +199,48 @@ bool ConstructionSenseRules(State& s) {
         return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
       })) {
     if (HasFirstWord(Cur(s)) && IsEntryOf(u" of from about ", FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
+    // The owner a possessive ending gave, pending behind the elative's
+    // preposition ("from my"), stays with what is liked ("my new job").
+    std::u16string owner;
+    if (HasFirstWord(s.PendingWord) && IsEntryOf(u" of from about ", FirstWord(s.PendingWord)) &&
+        IsEntryOf(kOwners, CutFirstWord(s.PendingWord)))
+      owner = CutFirstWord(s.PendingWord);
     s.PendingWord.clear();
-    if (IsEntryOf(kDemonstratives, Lower(Cur(s))) && noun_after) {
+    if ((IsEntryOf(kDemonstratives, Lower(Cur(s))) || s.CurrentClass == kClassModifier) && noun_after) {
       AppendCode(s, u"05");
       return true;
     }
+    // An adjective before the noun, left as its modifier above, takes the
+    // noun's determiner or article in front of it ("my new job", "the old
+    // house").
+    const bool adjective_before = !demonstrative_before && CodesEnd(s, u"05") &&
+                                  InRange([&] { return ElativeWord(s.token(-2)); });
+    if (owner.empty() && adjective_before && HasFirstWord(Cur(s)) && IsEntryOf(kOwners, FirstWord(Cur(s)))) {
+      owner = FirstWord(Cur(s));
+      SetCur(s, CutFirstWord(Cur(s)));
+    }
     const bool bare = !IsNounClass(s.CurrentClass) || s.PluralFlag > 0 || demonstrative_before ||
-                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s));
+                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s)) || !owner.empty();
     MatchCapitalisationAndPlural(s);
-    if (!bare) SetCur(s, u"the " + Cur(s));
+    if (!owner.empty()) {
+      if (adjective_before) {
+        s.setSlot(-2, owner + u" " + s.slot(-2));
+      } else {
+        SetCur(s, owner + u" " + Cur(s));
+      }
+    } else if (!bare) {
+      if (adjective_before) {
+        s.setSlot(-2, u"the " + s.slot(-2));
+      } else {
+        SetCur(s, u"the " + Cur(s));
+      }
+    }
+    // "enemmän" before what is liked goes after it, where English puts the
+    // degree of liking ("Pidän enemmän teestä": "I like tea more").
+    if (InRange([&] { return LowerIs(s.token(-2), u"enemmän") && TrimView(s.slot(-2)) == u"more"; })) {
+      s.setSlot(-2, Cur(s));
+      SetCur(s, u"more");
+    }
     AppendCode(s, u"01");
     return true;
   }
