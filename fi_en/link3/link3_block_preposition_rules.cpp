@@ -148,7 +148,7 @@ bool NegatedModalFront(std::u16string_view front) {
 bool AfterPermissionQuestionWord(const State& s) {
   const auto asks = [](std::u16string_view token) {
     const std::u16string word = Lower(token);
-    return StartsWith(word, u"saa") && EndingInList(u" ko kö ", word, 2);
+    return (StartsWith(word, u"saa") || StartsWith(word, u"saisi")) && EndingInList(u" ko kö ", word, 2);
   };
   // "saa" after the negation's question word: "emmekö saa".
   const bool negated = LowerIs(s.token(-2), u"saa") &&
@@ -163,6 +163,15 @@ bool AfterPermissionQuestionWord(const State& s) {
 // rewritten.
 bool AskLeave(State& s) {
   const std::u16string front = LowerSlot(s, -2);
+  // The conditional's front, "could I have" or "could you get", asks with
+  // "could" alone before the infinitive ("Saisinko puhua": "Could I speak").
+  for (std::u16string_view ending : {u" have", u" get"}) {
+    if (StartsWith(front, u"could ") && EndsWith(front, ending)) {
+      const std::u16string words = Left(front, Len(front) - Len(ending));
+      s.setSlot(-2, NotLowerStart(s.slot(-2)) ? UpperFirst(words) : words);
+      return true;
+    }
+  }
   if (!EndsWith(front, u" get")) return false;
   const std::u16string words = Left(front, Len(front) - 4);
   const FirstWordSplit split = SplitFirstWord(words);
