@@ -98,6 +98,14 @@ bool ElativeWord(std::u16string_view word) {
   return false;
 }
 
+// Whether a word is a partitive with a possessive ending ("jalkaani",
+// "päätäsi", "selkäänsä"): the part of the body that hurts.
+bool PartitiveWithOwner(std::u16string_view word) {
+  const std::u16string lower = Lower(word);
+  return Len(lower) > 5 && (EndingInList(u" ani äni asi äsi aan ään ", lower, 3) ||
+                            EndingInList(u" aansa äänsä ", lower, 5));
+}
+
 // Whether what is liked, in the elative, follows the verb: the next word,
 // or one after adverbs of degree ("todella paljon musiikista"). "kiinni" (hold on to) and an
 // essive further on ("piti vastausta hyvänä": thought the answer good)
@@ -181,6 +189,26 @@ bool ConstructionSenseRules(State& s) {
         })) {
       ReplaceVerbForms(s, {{u"looked", past}, {u"looks", third}, {u"looking", ing}, {u"look", base}});
     }
+  }
+  const bool after_body_part = InRange([&] { return PartitiveWithOwner(s.token(-2)); });
+  // Added: after the part of the body that hurts, in the partitive with its owner's ending, "särki" and "koski" are the past of "särkeä" and "koskea" ("Selkääni särki": "My back ached"), where the nouns they also are gave "My back roach", "My back rapids".
+  if (Rule(s, kProc, 90923, [&] {
+        return IsNounClass(s.CurrentClass) && after_body_part && IsEntryOf(u" särki koski ", LowerCased(s.TypedWord));
+      })) {
+    SetCur(s, LowerIs(s.TypedWord, u"särki") ? u"ached" : u"hurt");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 0;
+    AppendCode(s, u"03");
+    return true;
+  }
+  const bool body_part_before = s.Headword == u"koskea" && after_body_part;
+  // Added: "koskea", read "touch", is "hurt" after the part of the body that hurts, in the partitive with its owner's ending ("Jalkaani koskee": "My leg hurts"), where the one reading gave "My leg touches".
+  if (Rule(s, kProc, 90922, [&] {
+        return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && body_part_before &&
+               Contains(u" " + Lower(Cur(s)) + u" ", u" touch");
+      })) {
+    ReplaceVerbForms(s, {{u"touches", u"hurts"}, {u"touched", u"hurt"}, {u"touching", u"hurting"},
+                         {u"touch", u"hurt"}});
   }
   const bool liked_after = s.Headword == u"pitää" && LikedThingInClause(s);
   // Added: "pitää", read "hold", is "like" when what is liked follows in the elative ("Pidän kahvista", "Pidätkö kalasta?"), where the one reading gave "I hold from the coffee".
