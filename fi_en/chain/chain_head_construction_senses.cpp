@@ -124,7 +124,7 @@ bool LikedThingInClause(const State& s) {
     if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
     if (InRange([&] { return ElativeWord(s.token(k)); })) return true;
     if (!InRange([&] {
-          return IsEntryOf(u" todella kovasti paljon eniten enemmän aina hyvin erityisesti myös ", Lower(s.token(k)));
+          return IsEntryOf(u" todella kovasti paljon eniten enemmän aina hyvin erityisesti myös minun sinun hänen meidän teidän heidän ", Lower(s.token(k)));
         })) {
       return false;
     }
@@ -233,6 +233,10 @@ bool ConstructionSenseRules(State& s) {
     if (HasFirstWord(s.PendingWord) && IsEntryOf(u" of from about ", FirstWord(s.PendingWord)) &&
         IsEntryOf(kOwners, CutFirstWord(s.PendingWord)))
       owner = CutFirstWord(s.PendingWord);
+    // A genitive pronoun before it has given the owner already ("heidän
+    // talostaan": their house).
+    const bool owner_before = InRange([&] { return IsEntryOf(kOwners, Lower(s.slot(-2))); });
+    if (owner_before) owner.clear();
     s.PendingWord.clear();
     if ((IsEntryOf(kDemonstratives, Lower(Cur(s))) || s.CurrentClass == kClassModifier) && noun_after) {
       AppendCode(s, u"05");
@@ -248,7 +252,7 @@ bool ConstructionSenseRules(State& s) {
       SetCur(s, CutFirstWord(Cur(s)));
     }
     const bool bare = !IsNounClass(s.CurrentClass) || s.PluralFlag > 0 || demonstrative_before ||
-                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s)) || !owner.empty();
+                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s)) || !owner.empty() || owner_before;
     MatchCapitalisationAndPlural(s);
     if (!owner.empty()) {
       if (adjective_before) {
