@@ -173,6 +173,14 @@ bool AskLeave(State& s) {
     }
   }
   if (!EndsWith(front, u" get")) return false;
+  if (StartsWith(front, u"would ")) {
+    // The conditional's front in one slot ("would you get"): "could you".
+    const std::u16string subject = Trim(Mid(front, 7, Len(front) - 10));
+    if (subject.empty() || Contains(subject, u" ")) return false;
+    const std::u16string words = u"could " + (subject == u"i" ? u"I" : subject);
+    s.setSlot(-2, NotLowerStart(s.slot(-2)) ? UpperFirst(words) : words);
+    return true;
+  }
   const std::u16string words = Left(front, Len(front) - 4);
   const FirstWordSplit split = SplitFirstWord(words);
   const auto write = [&](int k, std::u16string text) {
