@@ -222,7 +222,7 @@ bool ConstructionSenseRules(State& s) {
   const bool after_like = s.TargetIndex > 2 && AfterLike(s);
   const bool demonstrative_before = InRange([&] { return IsEntryOf(kDemonstratives, Lower(s.slot(-2))); });
   const bool noun_after = InRange([&] { return s.token(1) == u" " && ElativeWord(s.token(2)); });
-  // Added: what is liked, in the elative after "like", is its object, with no preposition: a mass noun or a plural bare, another noun with "the", a demonstrative before its noun ("Pidän tästä kaupungista": "I like this city"), where the elative's "from" gave "I like from the coffee".
+  // Added: what is liked, in the elative after "like" or "love" ("pitää", "tykätä", "pitää kovasti"), is its object, with no preposition: a mass noun or a plural bare, another noun with "the", a demonstrative, an adjective or an owner before its noun ("Pidän tästä kaupungista": "I like this city", "Pidin uudesta työstäni": "I liked my new work"), where the elative's "from" gave "I like from the coffee".
   if (Rule(s, kProc, 90042, [&] {
         return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
       })) {

@@ -245,7 +245,8 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
       return EndBlockHandled(s);
     }
     // Added: "saada" before an infinitive in a question asks leave ("Saanko
-    // kysyä?": "May I ask?"), where its reading "get" gave "Do I get to ask?".
+    // kysyä?": "May I ask?", the conditional "Saisinko puhua?": "Could I
+    // speak?"), where its reading "get" gave "Do I get to ask?".
     if (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s)) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
