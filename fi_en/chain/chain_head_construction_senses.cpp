@@ -82,10 +82,28 @@ void BorrowToLend(State& s) {
                        {u"borrow", u"lend"}});
 }
 
-// Whether a word is in the elative ("kahvista", "siitä").
+// Whether a word is in the elative ("kahvista", "siitä"), also with a
+// possessive ending ("työstäni", "kodistamme", "työstään").
 bool ElativeWord(std::u16string_view word) {
   const std::u16string lower = Lower(word);
-  return (Len(lower) > 4 && EndingInList(u" sta stä ", lower, 3)) || lower == u"siitä";
+  if (lower == u"siitä") return true;
+  for (const int suffix : {0, 2, 3}) {
+    if (Len(lower) <= 4 + suffix) continue;
+    const std::u16string stem = lower.substr(0, lower.size() - suffix);
+    const std::u16string ending = lower.substr(lower.size() - suffix);
+    const bool owner = suffix == 0 || (suffix == 2 && IsEntryOf(u" ni si an än ", ending)) ||
+                       (suffix == 3 && IsEntryOf(u" mme nne nsa nsä ", ending));
+    if (owner && EndingInList(u" sta stä ", stem, 3)) return true;
+  }
+  return false;
+}
+
+// Whether a word is a partitive with a possessive ending ("jalkaani",
+// "päätäsi", "selkäänsä"): the part of the body that hurts.
+bool PartitiveWithOwner(std::u16string_view word) {
+  const std::u16string lower = Lower(word);
+  return Len(lower) > 5 && (EndingInList(u" ani äni asi äsi aan ään ", lower, 3) ||
+                            EndingInList(u" aansa äänsä ", lower, 5));
 }
 
 // Whether what is liked, in the elative, follows the verb: the next word,
@@ -106,7 +124,7 @@ bool LikedThingInClause(const State& s) {
     if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
     if (InRange([&] { return ElativeWord(s.token(k)); })) return true;
     if (!InRange([&] {
-          return IsEntryOf(u" todella kovasti paljon eniten aina hyvin erityisesti myös ", Lower(s.token(k)));
+          return IsEntryOf(u" todella kovasti paljon eniten enemmän aina hyvin erityisesti myös minun sinun hänen meidän teidän heidän ", Lower(s.token(k)));
         })) {
       return false;
     }
@@ -117,21 +135,25 @@ bool LikedThingInClause(const State& s) {
 // Whether a reading holds a form of "like".
 bool LikeReading(std::u16string_view reading) {
   const std::u16string padded = u" " + Lower(reading) + u" ";
-  for (std::u16string_view form : {u" like ", u" likes ", u" liked ", u" liking "}) {
+  for (std::u16string_view form : {u" like ", u" likes ", u" liked ", u" liking ", u" love ", u" loves ",
+                                    u" loved "}) {
     if (Contains(padded, form)) return true;
   }
   return false;
 }
 
-// Whether the verb "pitää" ("pidän", "piti", "pidätkö") stands up to three
-// words before, read "like" (the words between may have joined its slot).
+// Whether the verb "pitää" ("pidän", "piti", "pidätkö") or "tykätä"
+// ("tykkään", "tykkäsi") stands up to four words before, read "like" (the
+// words between may have joined its slot; "enemmän teestä kuin" stands
+// between the verb and the second thing compared).
 bool AfterLike(const State& s) {
   bool verb = false;
   bool like = false;
-  for (int k = 2; k <= 6; k += 2) {
+  const bool compared = InRange([&] { return LowerIs(s.token(-2), u"kuin"); });
+  for (int k = 2; k <= (compared ? 8 : 6); k += 2) {
     verb = verb || InRange([&] {
              const std::u16string word = Lower(s.token(-k));
-             return StartsWith(word, u"pid") || StartsWith(word, u"pit");
+             return StartsWith(word, u"pid") || StartsWith(word, u"pit") || StartsWith(word, u"tyk");
            });
     like = like || InRange([&] { return LikeReading(s.slot(-k)); });
   }
@@ -139,6 +161,7 @@ bool AfterLike(const State& s) {
 }
 
 constexpr char16_t kDemonstratives[] = u" this that these those ";
+constexpr char16_t kOwners[] = u" my your his her its our their ";
 
 }  // namespace
 
@@ -167,6 +190,26 @@ bool ConstructionSenseRules(State& s) {
       ReplaceVerbForms(s, {{u"looked", past}, {u"looks", third}, {u"looking", ing}, {u"look", base}});
     }
   }
+  const bool after_body_part = InRange([&] { return PartitiveWithOwner(s.token(-2)); });
+  // Added: after the part of the body that hurts, in the partitive with its owner's ending, "särki" and "koski" are the past of "särkeä" and "koskea" ("Selkääni särki": "My back ached"), where the nouns they also are gave "My back roach", "My back rapids".
+  if (Rule(s, kProc, 90923, [&] {
+        return IsNounClass(s.CurrentClass) && after_body_part && IsEntryOf(u" särki koski ", LowerCased(s.TypedWord));
+      })) {
+    SetCur(s, LowerIs(s.TypedWord, u"särki") ? u"ached" : u"hurt");
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 0;
+    AppendCode(s, u"03");
+    return true;
+  }
+  const bool body_part_before = s.Headword == u"koskea" && after_body_part;
+  // Added: "koskea", read "touch", is "hurt" after the part of the body that hurts, in the partitive with its owner's ending ("Jalkaani koskee": "My leg hurts"), where the one reading gave "My leg touches".
+  if (Rule(s, kProc, 90922, [&] {
+        return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && body_part_before &&
+               Contains(u" " + Lower(Cur(s)) + u" ", u" touch");
+      })) {
+    ReplaceVerbForms(s, {{u"touches", u"hurts"}, {u"touched", u"hurt"}, {u"touching", u"hurting"},
+                         {u"touch", u"hurt"}});
+  }
   const bool liked_after = s.Headword == u"pitää" && LikedThingInClause(s);
   // Added: "pitää", read "hold", is "like" when what is liked follows in the elative ("Pidän kahvista", "Pidätkö kalasta?"), where the one reading gave "I hold from the coffee".
   if (Rule(s, kProc, 90041, [&] {
@@ -179,20 +222,57 @@ bool ConstructionSenseRules(State& s) {
   const bool after_like = s.TargetIndex > 2 && AfterLike(s);
   const bool demonstrative_before = InRange([&] { return IsEntryOf(kDemonstratives, Lower(s.slot(-2))); });
   const bool noun_after = InRange([&] { return s.token(1) == u" " && ElativeWord(s.token(2)); });
-  // Added: what is liked, in the elative after "like", is its object, with no preposition: a mass noun or a plural bare, another noun with "the", a demonstrative before its noun ("Pidän tästä kaupungista": "I like this city"), where the elative's "from" gave "I like from the coffee".
+  // Added: what is liked, in the elative after "like" or "love" ("pitää", "tykätä", "pitää kovasti"), is its object, with no preposition: a mass noun or a plural bare, another noun with "the", a demonstrative, an adjective or an owner before its noun ("Pidän tästä kaupungista": "I like this city", "Pidin uudesta työstäni": "I liked my new work"), where the elative's "from" gave "I like from the coffee".
   if (Rule(s, kProc, 90042, [&] {
         return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
       })) {
     if (HasFirstWord(Cur(s)) && IsEntryOf(u" of from about ", FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
+    // The owner a possessive ending gave, pending behind the elative's
+    // preposition ("from my"), stays with what is liked ("my new job").
+    std::u16string owner;
+    if (HasFirstWord(s.PendingWord) && IsEntryOf(u" of from about ", FirstWord(s.PendingWord)) &&
+        IsEntryOf(kOwners, CutFirstWord(s.PendingWord)))
+      owner = CutFirstWord(s.PendingWord);
+    // A genitive pronoun before it has given the owner already ("heidän
+    // talostaan": their house).
+    const bool owner_before = InRange([&] { return IsEntryOf(kOwners, Lower(s.slot(-2))); });
+    if (owner_before) owner.clear();
     s.PendingWord.clear();
-    if (IsEntryOf(kDemonstratives, Lower(Cur(s))) && noun_after) {
+    if ((IsEntryOf(kDemonstratives, Lower(Cur(s))) || s.CurrentClass == kClassModifier) && noun_after) {
       AppendCode(s, u"05");
       return true;
     }
+    // An adjective before the noun, left as its modifier above, takes the
+    // noun's determiner or article in front of it ("my new job", "the old
+    // house").
+    const bool adjective_before = !demonstrative_before && CodesEnd(s, u"05") &&
+                                  InRange([&] { return ElativeWord(s.token(-2)); });
+    if (owner.empty() && adjective_before && HasFirstWord(Cur(s)) && IsEntryOf(kOwners, FirstWord(Cur(s)))) {
+      owner = FirstWord(Cur(s));
+      SetCur(s, CutFirstWord(Cur(s)));
+    }
     const bool bare = !IsNounClass(s.CurrentClass) || s.PluralFlag > 0 || demonstrative_before ||
-                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s));
+                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s)) || !owner.empty() || owner_before;
     MatchCapitalisationAndPlural(s);
-    if (!bare) SetCur(s, u"the " + Cur(s));
+    if (!owner.empty()) {
+      if (adjective_before) {
+        s.setSlot(-2, owner + u" " + s.slot(-2));
+      } else {
+        SetCur(s, owner + u" " + Cur(s));
+      }
+    } else if (!bare) {
+      if (adjective_before) {
+        s.setSlot(-2, u"the " + s.slot(-2));
+      } else {
+        SetCur(s, u"the " + Cur(s));
+      }
+    }
+    // "enemmän" before what is liked goes after it, where English puts the
+    // degree of liking ("Pidän enemmän teestä": "I like tea more").
+    if (InRange([&] { return LowerIs(s.token(-2), u"enemmän") && TrimView(s.slot(-2)) == u"more"; })) {
+      s.setSlot(-2, Cur(s));
+      SetCur(s, u"more");
+    }
     AppendCode(s, u"01");
     return true;
   }

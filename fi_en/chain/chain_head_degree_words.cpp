@@ -86,10 +86,14 @@ bool DegreeWordRules(State& s) {
     JoinUnderPreposition(s);
     return true;
   }
-  if (Rule(s, kProc, 1104, [&] {
-        return s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
-               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.token(-2));
-      }))
+  const bool object_pronoun = s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
+                              IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.token(-2));
+  // Departs from the merge below, which joins the pronoun to an infinitive in -maan after it, so that the infinitive's "to" went before both ("Autan sinua kantamaan": "I help to you carry"): the pronoun is the object of the verb before it and keeps its own slot ("I help you to carry").
+  const bool object_before_infinitive = Rule(s, kProc, 90920, [&] {
+    return object_pronoun && s.TargetIndex > 4 && s.PendingWord == u"to" &&
+           EndingInList(u" maan mään ", Lower(s.TypedWord), 4);
+  });
+  if (!object_before_infinitive && Rule(s, kProc, 1104, [&] { return object_pronoun; }))
     MergeWithBlank(s);
   return false;
 }

@@ -264,6 +264,18 @@ bool ParticipleAndDeterminerRules(State& s) {
 // The negative verb stands alone ("en", "ei", not "ei ole"), and the
 // current word is an active past participle, not a passive one in -tu/-ty
 // or -teta/-tetä: together they are the past of the negation.
+// The third person singular present of an English verb other than "be"
+// ("drinks", "goes", "tries", "has").
+std::u16string ThirdPersonOf(const std::u16string& verb) {
+  if (verb == u"have") return u"has";
+  if (Len(verb) > 1 && EndsWith(verb, u"y") && !IsEntryOf(u" a e i o u ", Right(verb, 2).substr(0, 1)))
+    return Left(verb, Len(verb) - 1) + u"ies";
+  for (std::u16string_view ending : {u"s", u"sh", u"ch", u"x", u"z", u"o"}) {
+    if (EndsWith(verb, ending)) return verb + u"es";
+  }
+  return verb + u"s";
+}
+
 bool PastOfNegation(const State& s) {
   const std::u16string source = NegationVerbToken(s);
   return !source.empty() && !Contains(source, u"ole") &&
@@ -348,6 +360,26 @@ bool AuxiliaryAndNegationRules(State& s) {
       EmptyDoBeforeNegation(s, negation);
       s.setSlotAt(negation, u"");
       AbsorbSlot(s, negation);
+    }
+    AppendCode(s, u"03");
+    return true;
+  }
+  // Added beside the rule above: the present after "ei koskaan" or "ei ikinä", read "never", takes the third person singular that "ei" gives ("Isäni ei koskaan juo kahvia": "My father never drinks coffee"), where it stayed in its base form ("never drink").
+  if (Rule(s, kProc, 90924, [&] {
+        return s.PendingWord.empty() && (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) &&
+               s.VerbForm == 0 && s.TargetIndex > 2 && negation == 0 && LowerIs(s.slot(-2), u"never") &&
+               (InRange([&] { return LowerIs(s.token(-2), u"ei"); }) ||
+                (InRange([&] { return IsEntryOf(u" koskaan ikinä ", LowerCased(s.token(-2))); }) &&
+                 InRange([&] { return LowerIs(s.token(-4), u"ei"); })));
+      })) {
+    const FirstWordSplit split = SplitFirstWord(Cur(s));
+    const std::u16string rest = split.rest.empty() ? u"" : u" " + split.rest;
+    if (split.word == u"be") {
+      // "never" follows "is" ("He is never late").
+      s.setSlot(-2, u"is");
+      SetCur(s, u"never" + rest);
+    } else {
+      SetCur(s, ThirdPersonOf(split.word) + rest);
     }
     AppendCode(s, u"03");
     return true;

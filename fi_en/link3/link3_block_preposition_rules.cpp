@@ -148,7 +148,7 @@ bool NegatedModalFront(std::u16string_view front) {
 bool AfterPermissionQuestionWord(const State& s) {
   const auto asks = [](std::u16string_view token) {
     const std::u16string word = Lower(token);
-    return StartsWith(word, u"saa") && EndingInList(u" ko kö ", word, 2);
+    return (StartsWith(word, u"saa") || StartsWith(word, u"saisi")) && EndingInList(u" ko kö ", word, 2);
   };
   // "saa" after the negation's question word: "emmekö saa".
   const bool negated = LowerIs(s.token(-2), u"saa") &&
@@ -163,7 +163,24 @@ bool AfterPermissionQuestionWord(const State& s) {
 // rewritten.
 bool AskLeave(State& s) {
   const std::u16string front = LowerSlot(s, -2);
+  // The conditional's front, "could I have" or "could you get", asks with
+  // "could" alone before the infinitive ("Saisinko puhua": "Could I speak").
+  for (std::u16string_view ending : {u" have", u" get"}) {
+    if (StartsWith(front, u"could ") && EndsWith(front, ending)) {
+      const std::u16string words = Left(front, Len(front) - Len(ending));
+      s.setSlot(-2, NotLowerStart(s.slot(-2)) ? UpperFirst(words) : words);
+      return true;
+    }
+  }
   if (!EndsWith(front, u" get")) return false;
+  if (StartsWith(front, u"would ")) {
+    // The conditional's front in one slot ("would you get"): "could you".
+    const std::u16string subject = Trim(Mid(front, 7, Len(front) - 10));
+    if (subject.empty() || Contains(subject, u" ")) return false;
+    const std::u16string words = u"could " + (subject == u"i" ? u"I" : subject);
+    s.setSlot(-2, NotLowerStart(s.slot(-2)) ? UpperFirst(words) : words);
+    return true;
+  }
   const std::u16string words = Left(front, Len(front) - 4);
   const FirstWordSplit split = SplitFirstWord(words);
   const auto write = [&](int k, std::u16string text) {
@@ -228,7 +245,8 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
       return EndBlockHandled(s);
     }
     // Added: "saada" before an infinitive in a question asks leave ("Saanko
-    // kysyä?": "May I ask?"), where its reading "get" gave "Do I get to ask?".
+    // kysyä?": "May I ask?", the conditional "Saisinko puhua?": "Could I
+    // speak?"), where its reading "get" gave "Do I get to ask?".
     if (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s)) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);

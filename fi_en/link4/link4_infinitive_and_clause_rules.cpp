@@ -191,6 +191,18 @@ bool Link4InfinitiveRules(State& s) {
     if (wordforms::HasThirdPersonEnding(verb) && verb != u"does") verb = wordforms::ThirdPersonBase(verb);
     SetCur(s, verb + rest);
   }
+  // Departs from the rule below, which gives the conditional question of "saada" as "would" and its reading ("Saisinko lasin vettä?": "Would I get a glass of water?"): it asks politely for something, "could I have" in the first person, "could you get" in the others.
+  if (Rule(s, kProc, 90920, [&] {
+        const std::u16string word = Lower(s.token(0));
+        return s.CurrentClass == kClassVerb && s.VerbForm == 0 && LowerIs(Cur(s), u"get") &&
+               StartsWith(s.PendingWord, u"would ") && NoNegationWord(s) && StartsWith(word, u"saisi") &&
+               EndingInList(u" ko kö ", word, 2);
+      })) {
+    const std::u16string subject = Mid(s.PendingWord, 7);
+    SetCur(s, u"could " + subject + (IsEntryOf(u" i we ", subject) ? u" have" : u" get"));
+    AppendCode(s, u"03");
+    return true;
+  }
   if (Rule(s, kProc, 1221, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                StartsWith(s.PendingWord, u"would") && NoNegationWord(s);
