@@ -435,6 +435,14 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  // Added ahead of rule 90053: "take" in a question opened by "how long" is
+  // how long something lasts, "kestää" ("Kuinka kauan matka kestää?");
+  // "ottaa" said the trip was taken in hand.
+  if (Rule(s, kProc, 90992, [&] {
+        return s.CurrentClass == kClassVerb && Cur(s) == u"ottaa" && s.sentenceIsQuestion() &&
+               LowerIs(s.slotAt(1), u"kuinka kauan");
+      }))
+    SetCur(s, u"kest\u00e4\u00e4");
   // Added ahead of rule 515: after a question word and "do", "does" or
   // "did", the verb after a noun subject takes the third person of its
   // number, the past after "did" ("Mitä lääkäri sanoi?"), the present after
