@@ -207,13 +207,13 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // Added after rule 210: "how long", "how often" or "what time" opening a
-  // question that "do", "does" or "did" goes on is one question word, so
-  // that the do-question rules see one ("Kuinka kauan matka kestää?"); word
-  // by word it gave "Mitä ajoittaa tehdä junan lähde?".
+  // question that "do", "does", "did" or "will" goes on is one question
+  // word, so that the question rules see one ("Kuinka kauan matka kestää?");
+  // word by word it gave "Mitä ajoittaa tehdä junan lähde?".
   const std::u16string_view question_phrase = QuestionPhraseFor(s.tokenAt(1), s.tokenAt(3));
   if (Rule(s, kProc, 90987, [&] {
         return s.sentenceIsQuestion() && s.SourceIndex == 3 && !question_phrase.empty() &&
-               LowerIn(u" do does did ", s.tokenAt(5)) &&
+               LowerIn(u" do does did will ", s.tokenAt(5)) &&
                ((s.TargetIndex == 1 && s.CodeString.empty()) ||
                 (s.TargetIndex == 3 && s.CodeString == kCodeQuestion));
       })) {
