@@ -27,6 +27,9 @@ struct EnFiSentenceState {
   // that a plural noun after it can give it the noun's own case.
   std::u16string ObjectModifierNominative;
   int ObjectModifierSlot = 0;
+  // The output slot of the "we" that an English "let's" became (0 when
+  // none): its verb is a suggestion, the Finnish present passive.
+  int SuggestionSubjectSlot = 0;
 };
 
 struct EnFiState final : DirectionState, EnFiSentenceState {

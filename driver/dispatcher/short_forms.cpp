@@ -6,6 +6,7 @@
 // the word's slot and ends the handler.
 #include "driver/dispatcher/short_forms.h"
 #include "driver/dispatcher/steps.h"
+#include "en_fi/en_fi_state.h"
 #include "english/lookup/lookup_helpers.h"
 #include "finnish/word_handlers/answer.h"
 #include "finnish/word_handlers/word_handlers.h"
@@ -60,6 +61,11 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     s.setToken(0, u"from");
   }
   if (Rule(s, kProc, 5, [&] { return LowerIs(token(), u"lets"); })) s.setToken(0, u"let's");
+  // Added before rule 6: an English "let's" is a suggestion, not a statement
+  // about "we"; the slot its "we" takes is kept, so that the verb after it
+  // takes the passive ("Syödään nyt.", where "Me syömme nyt." said we eat).
+  if (Rule(s, kProc, 90801, [&] { return s.EnglishSource() && LowerIs(token(), u"let's"); }))
+    EnFi(s).SuggestionSubjectSlot = s.TargetIndex + 1;
   if (Rule(s, kProc, 6, [&] { return LowerIs(token(), u"let's"); })) s.setToken(0, u"we");
   if (Rule(s, kProc, 7, [&] { return LowerIs(token(), u"alettu"); })) {
     s.setToken(0, u"alkaa");

@@ -237,6 +237,31 @@ bool NegatedOrAsked(const State& s) {
   return false;
 }
 
+// What the current noun is in a "there" + "be" clause ("There is a ...",
+// "Is there a ...?", "There are no ..."), read from the source words before
+// it: the noun of no such clause, of a statement, or of a question or a
+// negation.
+enum class ExistentialNoun { kNone, kStatement, kAskedOrNegated };
+ExistentialNoun ExistentialNounKind(const State& s) {
+  constexpr std::u16string_view kBe = u" is are was were ";
+  int i = s.SourceIndex - 2;
+  bool negated = false;
+  // A determiner or two between the verb and the noun ("any", "no", "a").
+  for (int k = 0; k < 2 && IsEntryOf(u" a an any no some ", LowerCased(s.tokenAt(i))); ++k) {
+    negated = negated || LowerIs(s.tokenAt(i), u"no");
+    i -= 2;
+  }
+  if (LowerIs(s.tokenAt(i), u"not")) {
+    negated = true;
+    i -= 2;
+  }
+  const bool statement = IsEntryOf(kBe, LowerCased(s.tokenAt(i))) && LowerIs(s.tokenAt(i - 2), u"there");
+  const bool question = LowerIs(s.tokenAt(i), u"there") && IsEntryOf(kBe, LowerCased(s.tokenAt(i - 2)));
+  if (!statement && !question) return ExistentialNoun::kNone;
+  return question || negated || s.sentenceIsQuestion() ? ExistentialNoun::kAskedOrNegated
+                                                       : ExistentialNoun::kStatement;
+}
+
 // The English determiner `word` stands before the current noun, or before
 // one modifier before it, right after a verb or an owner phrase ("hänellä
 // on"), and its output slot begins with `finnish`.
@@ -295,6 +320,21 @@ bool OpeningRules(State& s) {
     s.PluralFlag = 0;
     InflectPartitiveObject(s);
     MergeWithBlank(s);
+    AppendCode(s, u"01");
+    return true;
+  }
+  // Added: the noun of a "there" + "be" clause is what there is, in the
+  // partitive in a question or a negation and when it is plural ("Onko
+  // täällä lääkäriä?", "Ei ole maitoa.", "On lippuja."); the verb-object
+  // rules gave it the genitive of a whole object ("Onko lääkärin täällä?")
+  // or left the nominative after "ei ole".
+  if (Rule(s, kProc, 90988, [&] {
+        if (!IsNounClass(s.CurrentClass)) return false;
+        const ExistentialNoun kind = ExistentialNounKind(s);
+        return kind == ExistentialNoun::kAskedOrNegated ||
+               (kind == ExistentialNoun::kStatement && s.PluralFlag > 0);
+      })) {
+    InflectPartitiveObject(s);
     AppendCode(s, u"01");
     return true;
   }

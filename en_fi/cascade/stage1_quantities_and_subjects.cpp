@@ -5,6 +5,7 @@
 // questions opening with "did" or a verb, and verbs after "do"/"does", an
 // auxiliary, "kanssa" or a preposition.
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
@@ -34,10 +35,17 @@ bool QuestionWordThenSubject(const State& s) {
   return true;
 }
 
-// The source word after the question word ("where", "how much") that opens
-// the sentence: "do", "does" or "did" in a question that needs one.
+// The source word after the question word ("where", "how much", "how
+// long") that opens the sentence: "do", "does" or "did" in a question that
+// needs one.
 std::u16string AuxiliaryAfterQuestionWord(const State& s) {
-  return Lower(s.tokenAt(LowerIs(s.tokenAt(3), u"much") ? 5 : 3));
+  const bool two_words = LowerIs(s.tokenAt(3), u"much") || IsQuestionPhrase(s.slotAt(1));
+  return Lower(s.tokenAt(two_words ? 5 : 3));
+}
+
+// A question word, or a question phrase opened by one, in slot 1.
+bool QuestionWordInFirstSlot(const State& s) {
+  return IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) || IsQuestionPhrase(s.slotAt(1));
 }
 
 constexpr const char* kProc = kStage1Proc;
@@ -421,7 +429,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 90051, [&] {
         return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
                s.sentenceIsQuestion() && AuxiliaryAfterQuestionWord(s) == u"did" &&
-               IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1)));
+               QuestionWordInFirstSlot(s);
       }))
     s.VerbForm = 1;
   // Added: a plural noun after a question word and "do" or "did" is the
@@ -431,7 +439,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 90085, [&] {
         return s.TargetIndex == 5 && CodesEnd(s, u"8788") && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.sentenceIsQuestion() &&
-               IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&
+               QuestionWordInFirstSlot(s) &&
                IsEntryOf(u" do did ", AuxiliaryAfterQuestionWord(s));
       })) {
     SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
@@ -439,6 +447,14 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  // Added ahead of rule 90053: "take" in a question opened by "how long" is
+  // how long something lasts, "kestää" ("Kuinka kauan matka kestää?");
+  // "ottaa" said the trip was taken in hand.
+  if (Rule(s, kProc, 90992, [&] {
+        return s.CurrentClass == kClassVerb && Cur(s) == u"ottaa" && s.sentenceIsQuestion() &&
+               LowerIs(s.slotAt(1), u"kuinka kauan");
+      }))
+    SetCur(s, u"kest\u00e4\u00e4");
   // Added ahead of rule 515: after a question word and "do", "does" or
   // "did", the verb after a noun subject takes the third person of its
   // number, the past after "did" ("Mitä lääkäri sanoi?"), the present after
@@ -448,7 +464,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // tämä maksaa?"); it was left in its stem ("Mitä lääkäri sano?").
   if (Rule(s, kProc, 90053, [&] {
         return QuestionWordThenSubject(s) && s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
-               IsEntryOf(kQuestionWordsBeforeDo, LowerCased(s.slotAt(1))) &&
+               QuestionWordInFirstSlot(s) &&
                IsEntryOf(u" do does did ", AuxiliaryAfterQuestionWord(s));
       })) {
     s.VerbForm = AuxiliaryAfterQuestionWord(s) == u"did" ? 1 : 0;
@@ -469,6 +485,34 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       })) {
     ConjugateForSubject(s);
     s.setSlot(-2, u"");
+    return true;
+  }
+  // Added ahead of rule 515: the verb after the "we" of "let's" is a
+  // suggestion, the present passive in the subject's place ("Mennään
+  // kotiin."); rule 515 gave it the first person plural of a statement
+  // ("Me menemme kotiin.": we go home).
+  if (Rule(s, kProc, 90986, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
+               EnFi(s).SuggestionSubjectSlot == s.TargetIndex - 2 && LowerIs(s.slot(-2), u"me");
+      })) {
+    s.VerbForm = 0;
+    BuildPresentPassive(s);
+    return true;
+  }
+  // Added beside it: "let's not" is the negation "ei" before the passive
+  // without its "-an" ("Ei unohdeta avaimia."); rule 515's "Me ei unohda"
+  // said we do not forget.
+  if (Rule(s, kProc, 90990, [&] {
+        return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb &&
+               EnFi(s).SuggestionSubjectSlot == s.TargetIndex - 4 && LowerIs(s.slot(-4), u"me") &&
+               s.slot(-2) == u"ei";
+      })) {
+    s.VerbForm = 0;
+    BuildPresentPassiveWithObject(s);
+    const std::u16string passive = s.slot(0);
+    if (EndsWith(passive, u"an") || EndsWith(passive, u"än")) s.setSlot(0, Left(passive, Len(passive) - 2));
+    s.setSlot(-4, u"");
+    SetCodeAt(s, s.TargetIndex - 4, kCodeAbsorbed);
     return true;
   }
   // The verb of a question that opens with "do", "does" or "did" and a

@@ -206,6 +206,40 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, kCodeQuestion);
     return true;
   }
+  // Added after rule 210: "how long", "how often" or "what time" opening a
+  // question that "do", "does", "did" or "will" goes on is one question
+  // word, so that the question rules see one ("Kuinka kauan matka kestää?");
+  // word by word it gave "Mitä ajoittaa tehdä junan lähde?".
+  const std::u16string_view question_phrase = QuestionPhraseFor(s.tokenAt(1), s.tokenAt(3));
+  if (Rule(s, kProc, 90987, [&] {
+        return s.sentenceIsQuestion() && s.SourceIndex == 3 && !question_phrase.empty() &&
+               LowerIn(u" do does did will ", s.tokenAt(5)) &&
+               ((s.TargetIndex == 1 && s.CodeString.empty()) ||
+                (s.TargetIndex == 3 && s.CodeString == kCodeQuestion));
+      })) {
+    s.CurrentClass = kClassQuestionWord;
+    if (s.TargetIndex == 3) {
+      FoldIntoPrevious(s, question_phrase);
+      return true;
+    }
+    SetCur(s, question_phrase);
+    AppendCode(s, kCodeQuestion);
+    return true;
+  }
+  // Added: the "there" of a question opened by "is" or "was" ("Is there a
+  // doctor here?") says that something is: it is no place, and gives no
+  // word ("Onko täällä lääkäriä?"; it gave "Onko siellä lääkäri täällä?").
+  if (Rule(s, kProc, 90989, [&] {
+        return s.sentenceIsQuestion() && s.SourceIndex == 3 && s.TargetIndex == 3 &&
+               LowerIs(s.token(0), u"there") && s.token(1) == u" " &&
+               LowerIn(u" is are was were ", s.tokenAt(1));
+      })) {
+    // The auxiliary takes its question form in the singular that Finnish
+    // says it in ("Onko", "Oliko"), and keeps its code: no subject follows.
+    const bool past = LowerIn(u" was were ", s.tokenAt(1));
+    FoldIntoPrevious(s, QuestionFormOf(past ? u"was" : u"is")->second);
+    return true;
+  }
   if (Rule(s, kProc, 211, [&] {
         return CodesEnd(s, kCodeQuestion) &&
                IsEntryOf(u" voi voisi pitäisi täytyä olisi is are has have was were ", Cur(s));

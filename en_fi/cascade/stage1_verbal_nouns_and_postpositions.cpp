@@ -120,7 +120,15 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     }
     return true;
   }
-  if (Rule(s, kProc, 303, [&] { return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on"; }))
+  // Unlike 303: the "on" that "there are" gave ("there" two source words
+  // back) is the Finnish verb, no English preposition waiting for its case;
+  // 303 made it one, and the number after it took the adessive ("There are
+  // two beds." gave "Kahdella sängyillä.").
+  const bool existential_on = Rule(s, kProc, 90991, [&] {
+    return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on" && LowerIs(s.token(-4), u"there");
+  });
+  if (!existential_on &&
+      Rule(s, kProc, 303, [&] { return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on"; }))
     CodeAtSlot(s, -2, u"90");
   for (const SenseRow& row : kSenseRows) {
     if (Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);

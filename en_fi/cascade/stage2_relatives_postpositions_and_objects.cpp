@@ -1,11 +1,13 @@
 // Second-stage rules on relative pronouns after plural nouns, phrases of a
 // Finnish postposition, a noun and "of", the genitive of a word right after
 // a verb, participles after modifiers, and single word and code fixes.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "en_fi/cascade/stage2_late_support.h"
 #include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
 
@@ -69,6 +71,14 @@ bool FinishAsObject(State& s) {
   // Unlike 411: the total object of an imperative is in the nominative
   // ("Avaa ovi!"); the genitive ("Avaa oven!") is ungrammatical there.
   if (Rule(s, kProc, 90074, [&] { return s.PluralFlag == 0 && ObjectOfImperative(s); }))
+    return Finish(s, u"01");
+  // Unlike 411: so is the total object of the passive that "let's" gave, the
+  // verb right before it ("Otetaan taksi."; "Otetaan taksin." is no Finnish).
+  if (Rule(s, kProc, 90986, [&] {
+        const int verb_slot = EnFi(s).SuggestionSubjectSlot;
+        return s.PluralFlag == 0 && verb_slot > 0 && CodesEnd(s, u"03") &&
+               s.CodeString.size() == static_cast<std::size_t>(verb_slot + 1);
+      }))
     return Finish(s, u"01");
   // Unlike 411, which gives a plural object the genitive plural ("myikö hän
   // autojen?"), no case of an object: a whole plural object is in the

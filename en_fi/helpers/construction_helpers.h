@@ -355,6 +355,12 @@ Finish BuildModalQuestion(State& s);
 // infinitive ("Voinko istua ...?"), or after "will"/"would" the verb itself
 // is asked ("Tuletko ...?", "Auttaisitko ...?"): kHandled when built.
 Finish BuildOpeningModalQuestion(State& s);
+// The Finnish question phrase that two English words opening a question
+// make together ("how long": "kuinka kauan", "what time": "mihin aikaan");
+// empty when the pair is none.
+std::u16string_view QuestionPhraseFor(std::u16string_view first, std::u16string_view second);
+// Whether an output slot holds one of those question phrases.
+bool IsQuestionPhrase(std::u16string_view slot);
 // A plural noun in slot T in the partitive plural; the typed capital kept.
 void InflectNounPartitivePlural(State& s);
 // The noun in slot T in the genitive, joined to a verbal noun before it.

@@ -1,5 +1,6 @@
 // Yes/no questions: the verb first, with the clitic "-ko" or "-kö".
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -120,6 +121,14 @@ bool VerbBeginsAtWordFive(const State& s) {
   const auto words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
   return words == 1 + (s.SourceIndex - 5) / 2;
 }
+
+// The two English words that open a question about a time, a length or how
+// often, and the Finnish question phrase they make.
+constexpr std::pair<std::u16string_view, std::u16string_view> kQuestionPhrases[] = {
+    {u"how long", u"kuinka kauan"},
+    {u"how often", u"kuinka usein"},
+    {u"what time", u"mihin aikaan"},
+};
 
 }  // namespace
 
@@ -267,6 +276,19 @@ Finish BuildOpeningModalQuestion(State& s) {
     s.TargetIndex = 1;
   }
   return Finish::kHandled;
+}
+
+std::u16string_view QuestionPhraseFor(std::u16string_view first, std::u16string_view second) {
+  const std::u16string words = Lower(first) + u" " + Lower(second);
+  for (const auto& [english, finnish] : kQuestionPhrases)
+    if (words == english) return finnish;
+  return {};
+}
+
+bool IsQuestionPhrase(std::u16string_view slot) {
+  const std::u16string lower = Lower(slot);
+  return std::any_of(std::begin(kQuestionPhrases), std::end(kQuestionPhrases),
+                     [&](const auto& phrase) { return lower == phrase.second; });
 }
 
 }  // namespace kelvor

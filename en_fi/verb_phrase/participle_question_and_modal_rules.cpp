@@ -130,8 +130,13 @@ bool FirstRules(State& s, VerbCall& c) {
       Conjugate(s, c, 1);
     return Finish(s, c);
   }
+  // Unlike the question word alone that rules 1041 and 104 test: a question
+  // phrase opened by one ("kuinka kauan", "mihin aikaan") is a question word
+  // too, so that its "do" goes and the verb takes no "-ko" ("Mihin aikaan
+  // juna lähtee?"); rule 104 put the verb into its slot.
   const bool question_word_first =
-      IsEntryOf(u" kuinka mitä missä milloin miksi paljonko ", LowerCased(s.slotAt(1)));
+      IsEntryOf(u" kuinka mitä missä milloin miksi paljonko ", LowerCased(s.slotAt(1))) ||
+      Rule(s, kProc, 90986, [&] { return IsQuestionPhrase(s.slotAt(1)); });
   // Unlike rule 103, which gives "did" after a question word its own past
   // ("Mitä teki sinun ostaa?"): "did" there only carries the tense, so it
   // goes like "do" and "does" (rule 1041), and its verb takes the past.
