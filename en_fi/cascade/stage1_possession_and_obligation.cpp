@@ -336,8 +336,17 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                s.PreviousClass == kClassPossessive;
       }))
     s.CurrentClass = kClassNoun;
+  // Unlike 618, which joins a number and its plural noun as they stand: a
+  // number above one counts its noun in the partitive singular after a
+  // form of "be" too ("on kolme vuotta vanhempi"), where "kolme vuosi" was
+  // left.
+  if (Rule(s, kProc, 90950, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               s.token(1) == u" " && !Contains(Cur(s), u" ") && IsCardinalAboveOne(s.slot(-2));
+      }))
+    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + NounForm(s, Cur(s), 7));
   // An adjective and its noun, joined through the separator between them.
-  if (Rule(s, kProc, 618, [&] {
+  else if (Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));

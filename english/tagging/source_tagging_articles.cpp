@@ -218,6 +218,15 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
       return true;
     }
   }
+  // Unlike 315, which reads an -s word after a singular noun as its verb:
+  // after an owner with "'s" the word is first the owned things, the plural
+  // noun ("my wife's parents": "vaimoni vanhemmat", not "kasvattaa").
+  if (Rule(s, kProc, 90950, [&] { return plural_after_noun && after_possessive; })) {
+    if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
   if (Rule(s, kProc, 315, [&] { return plural_after_noun && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 1)) {
       s.PluralFlag = 1;
