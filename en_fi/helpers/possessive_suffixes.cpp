@@ -467,10 +467,12 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
   // Unlike 2, which leaves a noun with "'s" to wait for the owned noun and
   // gives the suffix to that one ("minun ystävien autoni": my friends', my
   // car): the owner takes the suffix, in its own number, and stands as the
-  // genitive before the owned noun ("minun ystäväni auto").
+  // genitive before the owned noun ("minun ystäväni auto"). After a
+  // postposition the phrase is left to the postposition's rules.
+  const bool after_postposition = InRange([&] { return CodesEnd(s, u"6198"); });
   if (Rule(s, kSuffixToNounProc, 90502, [&] {
-        return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
-               EndsWith(s.TypedWord, u"'s");
+        return CodesEnd(s, u"98") && !after_postposition && IsNounClass(s.CurrentClass) &&
+               s.token(1) == u" " && EndsWith(s.TypedWord, u"'s");
       })) {
     std::u16string noun = s.slotAt(t);
     BuildFinnishParadigm(s, kParadigmNoun, noun);

@@ -221,7 +221,8 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // Unlike 315, which reads an -s word after a singular noun as its verb:
   // after an owner with "'s" the word is first the owned things, the plural
   // noun ("my wife's parents": "vaimoni vanhemmat", not "kasvattaa").
-  if (Rule(s, kProc, 90950, [&] { return plural_after_noun && after_possessive; })) {
+  if (Rule(s, kProc, 90950,
+           [&] { return plural_after_noun && EndsWith(s.token(-2), u"'s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
       s.PluralFlag = 1;
       return true;
