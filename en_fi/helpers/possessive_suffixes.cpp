@@ -212,7 +212,14 @@ Finish AttachPossessiveSuffix(State& s) {
   const std::u16string noun = s.slot(0);
   ParadigmOfSlot(s, kParadigmNoun, t);
   s.setSlot(0, noun);
-  const std::u16string genitive = SlotStem(s, t) + EndingOf(s, s.PluralFlag + 1);
+  // Added: a noun that a number above one counts before the postposition
+  // is in the genitive singular ("kolmen kissan kanssa"); its own number
+  // gave the genitive plural ("kolmen kissojen kanssa").
+  const bool counted = Rule(s, kSuffixProc, 90501, [&] {
+    return CodesEnd(s, u"6101") && s.PluralFlag > 0 &&
+           (InWordList(s.NumberWords, LowerCased(s.token(-2))) || NumericValue(s.token(-2)) > 1);
+  });
+  const std::u16string genitive = SlotStem(s, t) + EndingOf(s, counted ? 1 : s.PluralFlag + 1);
   // The possessed noun with its suffix: in the nominative on the strong
   // singular stem in both numbers ("äitinsä", "kollegansa"); before a
   // postposition the plural is a genitive ("kissojeni kanssa").
