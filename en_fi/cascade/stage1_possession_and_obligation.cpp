@@ -342,7 +342,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // left. The joined phrase is finished here, as after a number and an
   // adjective, so that no plural rule inflects it again. A plural kept as a
   // headword of its own has its plural form already and is left to 618.
-  if (Rule(s, kProc, 90950, [&] {
+  if (Rule(s, kProc, 90029, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.token(1) == u" " && !Contains(Cur(s), u" ") && IsCardinalAboveOne(s.slot(-2)) &&
                !SameLower(s.token(0), s.Headword);

@@ -191,7 +191,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // for a number: after the adjective of a verb's object the noun is left
   // to the object's plural rule ("tarvitsen uusia kenkiä"), where 208 made
   // it one shoe ("uuden kenkää").
-  const bool object_adjective = Rule(s, kProc, 90951, [&] {
+  const bool object_adjective = Rule(s, kProc, 90035, [&] {
     return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
            EnFi(s).ObjectModifierSlot == s.TargetIndex - 2 &&
            !EnFi(s).ObjectModifierNominative.empty();

@@ -223,7 +223,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // noun ("my wife's parents": "vaimoni vanhemmat", not "kasvattaa"), and
   // after a number that a case made a noun ("kahden", before "kanssa") the
   // things counted ("with two dogs": a dog, not "lukita").
-  if (Rule(s, kProc, 90950, [&] {
+  if (Rule(s, kProc, 90009, [&] {
         return plural_after_noun && (EndsWith(s.token(-2), u"'s") ||
                                      InWordList(s.NumberWords, LowerCased(s.token(-2))));
       })) {
