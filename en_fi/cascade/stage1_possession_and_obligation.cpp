@@ -336,6 +336,25 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                s.PreviousClass == kClassPossessive;
       }))
     s.CurrentClass = kClassNoun;
+  // Unlike 618, which joins a number and its plural noun as they stand: a
+  // number above one counts its noun in the partitive singular after a
+  // form of "be" too ("on kolme vuotta vanhempi"), where "kolme vuosi" was
+  // left. The joined phrase is finished here, as after a number and an
+  // adjective, so that no plural rule inflects it again. A plural kept as a
+  // headword of its own has its plural form already and is left to 618.
+  if (Rule(s, kProc, 90029, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               s.token(1) == u" " && !Contains(Cur(s), u" ") && IsCardinalAboveOne(s.slot(-2)) &&
+               !SameLower(s.token(0), s.Headword);
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + NounForm(s, Cur(s), 7));
+    CodeAtSlot(s, 0, u"01");
+    // The form of "be" before the phrase is absorbed, as the later stage
+    // does before a noun.
+    if (CodesEnd(s, u"9501")) CodeAtSlot(s, -2, kCodeAbsorbed);
+    s.PluralFlag = 0;
+    return true;
+  }
   // An adjective and its noun, joined through the separator between them.
   if (Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";

@@ -4,6 +4,7 @@
 // the auxiliaries after them, the question forms of "be" and "have" and the
 // perfect participle after them, verbs after function words.
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
@@ -186,8 +187,17 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
+  // Unlike 208, which takes any modifier before a plural noun in -a or -ä
+  // for a number: after the adjective of a verb's object the noun is left
+  // to the object's plural rule ("tarvitsen uusia kenkiä"), where 208 made
+  // it one shoe ("uuden kenkää").
+  const bool object_adjective = Rule(s, kProc, 90035, [&] {
+    return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+           EnFi(s).ObjectModifierSlot == s.TargetIndex - 2 &&
+           !EnFi(s).ObjectModifierNominative.empty();
+  });
   // A plural noun in -a after a number: "kertaa", joined to the number.
-  if (Rule(s, kProc, 208, [&] {
+  if (!object_adjective && Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (last.empty() || last == u"a" || last == u"ä");

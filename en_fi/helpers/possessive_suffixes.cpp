@@ -9,6 +9,7 @@
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
+#include "english/lookup/lookup_helpers.h"
 #include "state/codes.h"
 #include "state/finish.h"
 #include "state/rule.h"
@@ -97,6 +98,15 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kPossessiveDetermi
     {u"my", u"minun"},  {u"your", u"sinun"}, {u"our", u"meidän"}, {u"their", u"heidän"},
     {u"his", u"hänen"}, {u"her", u"hänen"},  {u"its", u"sen"},
 };
+
+// The genitive pronoun of a possessive determiner (any case of its letters);
+// another word comes back lower-cased.
+std::u16string DeterminerGenitive(std::u16string_view word) {
+  std::u16string pronoun = Lower(word);
+  for (const auto& [determiner, genitive] : kPossessiveDeterminers)
+    if (pronoun == determiner) return std::u16string(genitive);
+  return pronoun;
+}
 
 // The determiner before the current word comes right after a verb, or after
 // the subject that follows the verb of a do-question ("lähetitkö", "antoiko
@@ -202,7 +212,14 @@ Finish AttachPossessiveSuffix(State& s) {
   const std::u16string noun = s.slot(0);
   ParadigmOfSlot(s, kParadigmNoun, t);
   s.setSlot(0, noun);
-  const std::u16string genitive = SlotStem(s, t) + EndingOf(s, s.PluralFlag + 1);
+  // Added: a noun that a number above one counts before the postposition
+  // is in the genitive singular ("kolmen kissan kanssa"); its own number
+  // gave the genitive plural ("kolmen kissojen kanssa").
+  const bool counted = Rule(s, kSuffixProc, 90501, [&] {
+    return CodesEnd(s, u"6101") && s.PluralFlag > 0 &&
+           (InWordList(s.NumberWords, LowerCased(s.token(-2))) || NumericValue(s.token(-2)) > 1);
+  });
+  const std::u16string genitive = SlotStem(s, t) + EndingOf(s, counted ? 1 : s.PluralFlag + 1);
   // The possessed noun with its suffix: in the nominative on the strong
   // singular stem in both numbers ("äitinsä", "kollegansa"); before a
   // postposition the plural is a genitive ("kissojeni kanssa").
@@ -445,15 +462,42 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     ChooseAffix(s, t - 2, noun);
     const std::u16string form = StemOf(s, noun) + EndingOf(s, s.PluralFlag > 0 ? 6 : 5) +
                                 AllativePossessiveSuffix(s.AffixText);
-    std::u16string pronoun = Lower(s.slotAt(t - 2));
-    for (const auto& [determiner, genitive] : kPossessiveDeterminers)
-      if (pronoun == determiner) pronoun = std::u16string(genitive);
+    std::u16string pronoun = DeterminerGenitive(s.slotAt(t - 2));
     if (IsEntryOf(u" minun sinun meidän ", pronoun) || OwnerIsThirdPersonSubject(s, t - 2))
       pronoun.clear();
     const std::u16string& before = s.slotAt(t - 4);
     s.setSlotAt(t - 4, before + u" " + (pronoun.empty() ? form : pronoun + u" " + form));
     s.TargetIndex = t - 4;
     DropLastCode(s);
+    return Finish::kHandled;
+  }
+  // Unlike 2, which leaves a noun with "'s" to wait for the owned noun and
+  // gives the suffix to that one ("minun ystävien autoni": my friends', my
+  // car): the owner takes the suffix, in its own number, and stands as the
+  // genitive before the owned noun ("minun ystäväni auto"). After a
+  // postposition the phrase is left to the postposition's rules.
+  const bool after_postposition = InRange([&] { return CodesEnd(s, u"6198"); });
+  if (Rule(s, kSuffixToNounProc, 90502, [&] {
+        return CodesEnd(s, u"98") && !after_postposition && IsNounClass(s.CurrentClass) &&
+               s.token(1) == u" " && EndsWith(s.TypedWord, u"'s");
+      })) {
+    std::u16string noun = s.slotAt(t);
+    BuildFinnishParadigm(s, kParadigmNoun, noun);
+    ChooseAffix(s, t - 2, noun);
+    const bool plural = IrregularPluralPossessor(Lower(s.TypedWord)).cut > 0;
+    const std::u16string& genitive_plural = EndingOf(s, 2);
+    const std::u16string stem = plural ? Left(genitive_plural, Len(genitive_plural) - 1)
+                                       : EndingOf(s, kStrongSingularSlot);
+    const std::u16string owner = StemOf(s, noun) + stem + s.AffixText;
+    // The determiner and the owner become one slot, the owner's genitive,
+    // as after an article ("ystävän auto"); the subject's own owner in the
+    // third person has the suffix alone.
+    std::u16string pronoun = DeterminerGenitive(s.slotAt(t - 2));
+    if (OwnerIsThirdPersonSubject(s, t - 2)) pronoun.clear();
+    s.PluralFlag = plural ? 1 : 0;
+    FoldIntoPrevious(s, pronoun.empty() ? owner : pronoun + u" " + owner);
+    SetCodeAt(s, s.TargetIndex, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return Finish::kHandled;
   }
   if (Rule(s, kSuffixToNounProc, 2, [&] {

@@ -357,6 +357,18 @@ bool CaseEndingRules(State& s, Phrase& p) {
     s.PluralFlag = 0;
     p.k = 5;
   }
+  // Added: a noun after a number above one that already took the case is
+  // in the singular of that case, as the number counts it ("kolmesta
+  // kirjasta", "kolmeksi yöksi"); the plural stem gave "kolmesta kirjoista".
+  if (Rule(s, kProc, 90501, [&] {
+        return CodesEnd(s, u"9001") && s.PluralFlag != 0 &&
+               GetMarkAt(s, s.TargetIndex - 2) == kMarkPreposition &&
+               (InWordList(s.NumberWords, LowerCased(s.token(-2))) ||
+                NumericValue(s.token(-2)) > 1);
+      })) {
+    s.PluralFlag = 0;
+    p.k = 5;
+  }
 
   std::u16string word = s.slot(0);
   std::u16string result;

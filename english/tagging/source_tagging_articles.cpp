@@ -225,6 +225,20 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
       return true;
     }
   }
+  // Unlike 315, which reads an -s word after a singular noun as its verb:
+  // after an owner with "'s" the word is first the owned things, the plural
+  // noun ("my wife's parents": "vaimoni vanhemmat", not "kasvattaa"), and
+  // after a number that a case made a noun ("kahden", before "kanssa") the
+  // things counted ("with two dogs": a dog, not "lukita").
+  if (Rule(s, kProc, 90009, [&] {
+        return plural_after_noun && (EndsWith(s.token(-2), u"'s") ||
+                                     InWordList(s.NumberWords, LowerCased(s.token(-2))));
+      })) {
+    if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
+      s.PluralFlag = 1;
+      return true;
+    }
+  }
   if (Rule(s, kProc, 315, [&] { return plural_after_noun && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 1)) {
       s.PluralFlag = 1;
