@@ -224,6 +224,14 @@ bool VerbReadingRules(State& s) {
         return !for_subject.empty();
       }))
     SetCur(s, std::u16string(for_subject));
+  // Added: "lie" before "to" and the one lied to, and "lied" anywhere (the
+  // past of lying down is "lay"), is "valehdella" ("Don't lie to me": "Älä
+  // valehtele minulle"); "maata" lay down before the person.
+  if (Rule(s, kProc, 90703, [&] {
+        return verb && Cur(s) == u"maata" &&
+               (LowerIs(s.token(2), u"to") || LowerIs(s.TypedWord, u"lied"));
+      }))
+    SetCur(s, u"valehdella");
   // Added: "move" before a place is moving house, "muuttaa" ("We moved to
   // Tampere": "Muutimme Tampereelle"); with no object the rule above made it
   // "liikkua".
