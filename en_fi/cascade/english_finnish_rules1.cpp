@@ -218,7 +218,7 @@ bool VerbReadingRules(State& s) {
   // its subject where the plain one says another thing ("Auto ei alkaisi" is
   // a car that would not begin; "Lapset pelaavat puutarhassa" play a game).
   std::u16string_view for_subject;
-  if (Rule(s, kProc, 90701, [&] {
+  if (Rule(s, kProc, 90970, [&] {
         if (!verb || !NoObjectFollows(s)) return false;
         for_subject = ReadingForSubject(Cur(s), SubjectWordBefore(s));
         return !for_subject.empty();
@@ -227,7 +227,7 @@ bool VerbReadingRules(State& s) {
   // Added: "lie" before "to" and the one lied to, and "lied" anywhere (the
   // past of lying down is "lay"), is "valehdella" ("Don't lie to me": "Älä
   // valehtele minulle"); "maata" lay down before the person.
-  if (Rule(s, kProc, 90703, [&] {
+  if (Rule(s, kProc, 90972, [&] {
         return verb && Cur(s) == u"maata" &&
                (LowerIs(s.token(2), u"to") || LowerIs(s.TypedWord, u"lied"));
       }))
@@ -340,7 +340,7 @@ bool OpeningRules(State& s) {
   // has happened already, "jo" ("Have you eaten yet?": "Oletko syönyt jo?");
   // "vielä" asked whether it still goes on. It is an adverb, not a modifier
   // of the object.
-  if (Rule(s, kProc, 90702, [&] {
+  if (Rule(s, kProc, 90971, [&] {
         return LowerIs(s.token(0), u"yet") && Cur(s) == u"vielä" && s.sentenceIsQuestion() &&
                !NegatedBefore(s);
       })) {

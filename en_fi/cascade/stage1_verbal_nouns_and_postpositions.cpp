@@ -152,7 +152,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   };
   if (Rule(s, kProc, 309, [&] { return is_ing() && Len(Cur(s)) > 5; }) ||
       // Departs from rule 309 for a verb of five letters or fewer ("itkeä", "maata", "syödä"): it is built the same, where the verb took the slot of "is" and lost it ("Vauva itkemässä" for "The baby is crying").
-      Rule(s, kProc, 90704, [&] { return is_ing() && !Contains(Cur(s), u" "); })) {
+      Rule(s, kProc, 90973, [&] { return is_ing() && !Contains(Cur(s), u" "); })) {
     s.PluralFlag = 1;
     s.setSlot(-2, u"");
     BuildThirdPersonPresent(s);
