@@ -140,6 +140,39 @@ std::u16string_view IntransitiveReading(std::u16string_view transitive) {
   return {};
 }
 
+// The source word that is the subject of the current verb: the nearest
+// word before it that is no auxiliary, modal or negation ("The car would
+// not start": "car"), in small letters; "" at the sentence's head.
+std::u16string SubjectWordBefore(const State& s) {
+  for (int i = s.SourceIndex - 2; i >= 1; i -= 2) {
+    const std::u16string word = Lower(s.tokenAt(i));
+    if (!IsEntryOf(u" will would can could did does do is are was were has have had not never "
+                   u"always often still just ",
+                   word))
+      return word;
+  }
+  return u"";
+}
+
+// The reading an intransitive verb takes for the kind of its subject: a
+// machine starts by itself ("The engine would not start": "Moottori ei
+// käynnistyisi"), children play without a game ("leikkivät"). "" when the
+// subject calls for none.
+std::u16string_view ReadingForSubject(std::u16string_view reading, std::u16string_view subject) {
+  struct Row {
+    std::u16string_view reading;
+    std::u16string_view subjects;
+    std::u16string_view chosen;
+  };
+  static constexpr Row kRows[] = {
+      {u"alkaa", u" engine engines motor car cars computer computers laptop phone machine printer ",
+       u"käynnistyä"},
+      {u"pelata", u" children child kids kid boy boys girl girls ", u"leikkiä"}};
+  for (const Row& row : kRows)
+    if (row.reading == reading && IsEntryOf(row.subjects, subject)) return row.chosen;
+  return {};
+}
+
 // The verb is followed by a place it goes to or leaves ("move to Oulu",
 // "move abroad").
 bool MovesToAPlace(const State& s) {
@@ -181,6 +214,24 @@ bool VerbReadingRules(State& s) {
         return verb && !IntransitiveReading(Cur(s)).empty() && NoObjectFollows(s);
       }))
     SetCur(s, std::u16string(IntransitiveReading(Cur(s))));
+  // Added beside the rule above: with no object, the verb's reading follows
+  // its subject where the plain one says another thing ("Auto ei alkaisi" is
+  // a car that would not begin; "Lapset pelaavat puutarhassa" play a game).
+  std::u16string_view for_subject;
+  if (Rule(s, kProc, 90970, [&] {
+        if (!verb || !NoObjectFollows(s)) return false;
+        for_subject = ReadingForSubject(Cur(s), SubjectWordBefore(s));
+        return !for_subject.empty();
+      }))
+    SetCur(s, std::u16string(for_subject));
+  // Added: "lie" before "to" and the one lied to, and "lied" anywhere (the
+  // past of lying down is "lay"), is "valehdella" ("Don't lie to me": "Älä
+  // valehtele minulle"); "maata" lay down before the person.
+  if (Rule(s, kProc, 90972, [&] {
+        return verb && Cur(s) == u"maata" &&
+               (LowerIs(s.token(2), u"to") || LowerIs(s.TypedWord, u"lied"));
+      }))
+    SetCur(s, u"valehdella");
   // Added: "move" before a place is moving house, "muuttaa" ("We moved to
   // Tampere": "Muutimme Tampereelle"); with no object the rule above made it
   // "liikkua".
@@ -227,10 +278,8 @@ bool VerbReadingRules(State& s) {
   return false;
 }
 
-// The sentence asks a question, or a negation ("not", "never") stands
-// before the current source word: where "any" means "even one".
-bool NegatedOrAsked(const State& s) {
-  if (s.sentenceIsQuestion()) return true;
+// A negation ("not", "never") stands before the current source word.
+bool NegatedBefore(const State& s) {
   for (int i = s.SourceIndex - 2; i >= 1; i -= 2) {
     if (IsEntryOf(u" not never cannot ", LowerCased(s.tokenAt(i)))) return true;
   }
@@ -261,6 +310,9 @@ ExistentialNoun ExistentialNounKind(const State& s) {
   return question || negated || s.sentenceIsQuestion() ? ExistentialNoun::kAskedOrNegated
                                                        : ExistentialNoun::kStatement;
 }
+// The sentence asks a question, or a negation stands before the current
+// source word: where "any" means "even one".
+bool NegatedOrAsked(const State& s) { return s.sentenceIsQuestion() || NegatedBefore(s); }
 
 // The English determiner `word` stands before the current noun, or before
 // one modifier before it, right after a verb or an owner phrase ("hänellä
@@ -308,6 +360,17 @@ bool EndsNounPhrase(const State& s) {
 // after a preposition.
 bool OpeningRules(State& s) {
   if (VerbReadingRules(s)) return true;
+  // Added: "yet" in a question that no negation holds asks whether a thing
+  // has happened already, "jo" ("Have you eaten yet?": "Oletko syönyt jo?");
+  // "vielä" asked whether it still goes on. It is an adverb, not a modifier
+  // of the object.
+  if (Rule(s, kProc, 90971, [&] {
+        return LowerIs(s.token(0), u"yet") && Cur(s) == u"vielä" && s.sentenceIsQuestion() &&
+               !NegatedBefore(s);
+      })) {
+    SetCur(s, u"jo");
+    s.CurrentClass = kClassOther;
+  }
   // Added: "any" before a noun in a question or after a negation is
   // "yhtään" and the noun its singular partitive ("en nähnyt yhtään autoa",
   // "ostitko yhtään leipää?"); "mikään" there agreed with nothing.

@@ -164,11 +164,13 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // "is" + -ing: the third person present, the auxiliary's slot emptied.
-  if (Rule(s, kProc, 309, [&] {
-        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
-               EndsWith(s.TypedWord, u"ing") && s.VerbForm == 0 && Len(Cur(s)) > 5 &&
-               s.token(-2) == u"is";
-      })) {
+  const auto is_ing = [&] {
+    return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
+           s.VerbForm == 0 && s.token(-2) == u"is";
+  };
+  if (Rule(s, kProc, 309, [&] { return is_ing() && Len(Cur(s)) > 5; }) ||
+      // Departs from rule 309 for a verb of five letters or fewer ("itkeä", "maata", "syödä"): it is built the same, where the verb took the slot of "is" and lost it ("Vauva itkemässä" for "The baby is crying").
+      Rule(s, kProc, 90973, [&] { return is_ing() && !Contains(Cur(s), u" "); })) {
     s.PluralFlag = 1;
     s.setSlot(-2, u"");
     BuildThirdPersonPresent(s);

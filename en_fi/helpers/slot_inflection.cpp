@@ -492,7 +492,7 @@ namespace {
 constexpr char16_t kWordsAfterAnObject[] =
     u" at in on to from with for by about after before into yesterday today tomorrow tonight"
     u" again there here now then soon later too well and but or when because if up down out"
-    u" off very much ";
+    u" off very much yet already outside inside ";
 
 }  // namespace
 

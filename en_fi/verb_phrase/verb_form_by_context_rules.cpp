@@ -51,6 +51,13 @@ bool LastFormRules(State& s, VerbCall& c) {
     Conjugate(s, c, 3);
     return Finish(s, c);
   }
+  // Departs from the next rule for the negation verb of "would not" after a
+  // noun: it stays "ei", where the stem of its persons ("e-": "en", "et")
+  // left it a lost "e" ("Auto e käynnistyisi").
+  if (Rule(s, kProc, 90970, [&] {
+        return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && Cur(s) == u"ei";
+      }))
+    return Finish(s, c);
   if (Rule(s, kProc, 903, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; })) {
     Conjugate(s, c, 1);
     return Finish(s, c);

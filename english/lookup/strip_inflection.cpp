@@ -273,12 +273,25 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     LookUpWord(s, 0, u"");
     // An -ing headword whose verb reading is a verbal noun ("trying" as
     // "yrittäminen") gives no verb: the stem's reading is taken.
-    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb && !EndsWith(s.slot(0), u"minen")) return;
+    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb && !EndsWith(s.slot(0), u"minen") &&
+        // Departure: a verb reading in "-nta"/"-ntä" is a verbal noun too ("tying" as "sidonta"), no infinitive, so the stem's verb is taken; the whole word gave "sidd".
+        !Rule(s, kProcedure, 90702, [&] {
+          return EndsWith(s.slot(0), u"nta") || EndsWith(s.slot(0), u"ntä");
+        }))
+      return;
     if (s.FoundFlag > 0) whole_word.Undo();
     const std::u16string stem = WithoutLast(W, 3);
     const std::u16string stem_e = WithoutLast(W, 3, u"e");
     const bool e_first = EndsConsonantVowelConsonant(stem);
-    if (EndsInDoubledConsonant(stem)) {
+    HeadwordHit ie_hit;
+    // Departure: a "-ying" form whose stem in "ie" is a verb is that verb ("lying" is "lie", "dying" is "die", not "dye"); the stems without "ing" or with "e", "y" never give it.
+    if (Rule(s, kProcedure, 90701, [&] {
+          if (!EndsWith(W, u"ying")) return false;
+          ie_hit = FindHeadword(s, WithoutLast(W, 4, u"ie"));
+          return ie_hit && HasReading(ie_hit.line, WantedReading);
+        })) {
+      hit = std::move(ie_hit);
+    } else if (EndsInDoubledConsonant(stem)) {
       hit = FindFirstHeadword(s, WantedReading, {WithoutLast(W, 4), stem, stem_e});
     } else {
       hit = FindFirstHeadword(s, WantedReading,

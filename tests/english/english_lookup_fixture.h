@@ -42,6 +42,10 @@ class EnglishLookupTest : public ::testing::Test {
     fx.AddEnglish(u"not", {{u"ei", 9}});
     fx.AddEnglish(u"note", {{u"muistiinpano", 1}, {u"merkitä", 3}});
     fx.AddEnglish(u"hop", {{u"humala", 1}, {u"hypätä", 3}});
+    fx.AddEnglish(u"die", {{u"kuolla", 3}});
+    fx.AddEnglish(u"dye", {{u"väri", 1}, {u"värjätä", 3}});
+    fx.AddEnglish(u"tie", {{u"solmio", 1}, {u"sitoa", 3}});
+    fx.AddEnglish(u"tying", {{u"sidonta", 3}});
     fx.AddEnglish(u"love", {{u"rakkaus", 1}, {u"rakastaa", 3}});
     fx.AddEnglish(u"use", {{u"käyttää", 3}, {u"käyttö", 1}});
     fx.AddEnglish(u"green", {{u"vihreä", 5}});

@@ -61,6 +61,11 @@ TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
       // Consonant, vowel, consonant: the stem with "e" comes first.
       {"noting", ":3", "", "merkitä", 3, "note", 0, 1, 0, ":3"},
       {"hoping", ":3", "", "toivoa", 3, "hope", 0, 1, 0, ":3"},
+      // "-ying": the stem in "ie", before the verb "dye" of the stem with
+      // "e"; a whole word whose verb reading is a verbal noun in "-nta"
+      // gives way to it too.
+      {"dying", ":3", "", "kuolla", 3, "die", 0, 1, 0, ":3"},
+      {"tying", ":3", "", "sitoa", 3, "tie", 0, 1, 0, ":3"},
       // -s after a verb: a noun is wanted, and the caller learns it.
       {"apples", ":3", "03", "omena", 1, "apple", 1, 0, 0, ":1"},
       {"houses", ":1", "", "talo", 1, "house", 1, 0, 0, ":1"},
