@@ -948,7 +948,7 @@ Finish OrdinaryFinnishLookup(Word& w) {
   if (s.FinnishSource() && s.FoundFlag == 0 && TranslateAblativeHour(s)) return Finish::kLeave;
   const Finish finish = OrdinaryFinnishLookupSteps(w);
   // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer.
-  if (Rule(s, kProc, 90104, [&] {
+  if (Rule(s, kProc, 90103, [&] {
         return s.FinnishSource() && s.FoundFlag > 0 && s.CurrentClass == kClassVerb &&
                s.Headword == u"maksaa" && CostForPay(s.slot(0)) != s.slot(0) && PriceFollows(s);
       })) {
