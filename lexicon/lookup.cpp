@@ -70,6 +70,9 @@ std::optional<std::u16string> ReadReadingLine(const State& s, std::u16string_vie
 constexpr std::u16string_view kFinnishCardinals =
     u" kaksi kolme nelj\u00E4 viisi kuusi seitsem\u00E4n kahdeksan yhdeks\u00E4n kymmenen sata tuhat ";
 
+// Finnish determiners that the rules join with the noun after them.
+constexpr std::u16string_view kJoiningDeterminers = u" koko eri viime ";
+
 // Steps 4 to 6 of the reading choice: the context decides between an
 // adjective and a noun reading.
 void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_view readings) {
@@ -87,8 +90,16 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
              (after->back() == u'a' || after->back() == u'\u00E4') &&
              InWordList(kFinnishCardinals, s.StemKey);
     });
+    // Departs from the noun choice for the first word: a determiner that the rules join with
+    // the noun after it keeps its modifier reading there ("Koko perhe": all the family), where
+    // the noun reading gave "Size family".
+    const bool joining_determiner = Rule(s, kProc, 90101, [&] {
+      return s.FinnishSource() && s.CodeString.empty() && next && IsBlank(*next) &&
+             InWordList(kJoiningDeterminers, s.StemKey);
+    });
     // The previous word is a noun or a name, or this is the first word.
-    if (!counting_numeral && NumericValue(Right(s.CodeString, 2)) < 3) wanted = u":1";
+    if (!counting_numeral && !joining_determiner && NumericValue(Right(s.CodeString, 2)) < 3)
+      wanted = u":1";
     // The last word of the sentence.
     if (s.SourceIndex + 1 >= s.SourceTokenCount) wanted = u":1";
   }

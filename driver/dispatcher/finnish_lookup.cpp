@@ -5,6 +5,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/analyse_unknown_word.h"
+#include "finnish/word_handlers/word_handlers.h"
 #include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "lexicon/lookup.h"
@@ -915,9 +916,50 @@ Finish SecondFinnishAttempt(State& s) {
   return Finish::kGoOn;
 }
 
+
+// The word after the current one names a price (a number, a number word,
+// "paljon"), and the word before is no person who could pay it.
+bool PriceFollows(const State& s) {
+  const std::u16string next = Lower(s.token(2));
+  const bool price =
+      NumericValue(next) > 0 ||
+      InWordList(u" yksi kaksi kolme nelj\u00E4 viisi kuusi seitsem\u00E4n kahdeksan"
+                 u" yhdeks\u00E4n kymmenen sata sataa tuhat tuhatta paljon v\u00E4h\u00E4n"
+                 u" liikaa enemm\u00E4n v\u00E4hemm\u00E4n noin alle yli ",
+                 next) ||
+      EndsWith(next, u"kymment\u00E4") || EndsWith(next, u"toista");
+  const std::u16string before = s.SourceIndex > 2 ? Lower(s.token(-2)) : u"";
+  return price && !InWordList(u" h\u00E4n joka kuka ", before);
+}
+
+// The English verb "pay" in the form the slot gives it, as "cost".
+std::u16string CostForPay(const std::u16string& slot) {
+  if (slot == u"pays") return u"costs";
+  if (slot == u"pay" || slot == u"paid") return u"cost";
+  return slot;
+}
+
+Finish OrdinaryFinnishLookupSteps(Word& w);
+
 }  // namespace
 
 Finish OrdinaryFinnishLookup(Word& w) {
+  State& s = w.s;
+  if (s.FinnishSource() && s.FoundFlag == 0 && TranslateAblativeHour(s)) return Finish::kLeave;
+  const Finish finish = OrdinaryFinnishLookupSteps(w);
+  // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer.
+  if (Rule(s, kProc, 90103, [&] {
+        return s.FinnishSource() && s.FoundFlag > 0 && s.CurrentClass == kClassVerb &&
+               s.Headword == u"maksaa" && CostForPay(s.slot(0)) != s.slot(0) && PriceFollows(s);
+      })) {
+    s.setSlot(0, CostForPay(s.slot(0)));
+  }
+  return finish;
+}
+
+namespace {
+
+Finish OrdinaryFinnishLookupSteps(Word& w) {
   State& s = w.s;
   if (Rule(s, kProc, 8, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
     if (FirstFinnishAttempt(s) == Finish::kLeave) return Finish::kLeave;
@@ -944,5 +986,7 @@ Finish OrdinaryFinnishLookup(Word& w) {
   if (s.FoundFlag > 0) return Finish::kLeave;
   return Finish::kGoOn;
 }
+
+}  // namespace
 
 }  // namespace kelvor::dispatch

@@ -10,6 +10,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {
@@ -126,6 +127,22 @@ void AnalyseFinnishUnknownWord(State& s) {
         return false;
       }))
     return;
+  // Only a noun, and not a -va participle's form ("puhkeavat", "yllättäviä",
+  // "kattaviin"): those are the verb's business, which the analysis after
+  // this reaches.
+  const std::u16string tail = Right(w.saved_word, 6);
+  const bool participle =
+      Contains(tail, u"va") || Contains(tail, u"v\u00E4") || Contains(tail, u"vi");
+  const bool whole_form = unknown::CommonWord(s) && !participle && [&] {
+    Trial probe(s);
+    s.LookupKey = w.saved_word;
+    if (FindWordOfInflectedForm(s) && s.CurrentClass == kClassNoun) return true;
+    probe.Undo();
+    return false;
+  }();
+  // Added: a common word that a dictionary noun's own forms give whole is that noun's form before the compound splitter takes it apart ("mansikoita": strawberries, split as "mansi" + "koita" gave "Mansi aurorae").
+  if (Rule(s, kUnknownWordProc, 90910, [&] { return whole_form; })) return;
+  s.LookupKey = w.saved_word;
   s.CompoundInProgress = true;
   if (Rule(s, kUnknownWordProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
 

@@ -6,6 +6,7 @@
 // word or phrase class, after which the rules go on looking.
 #include "core/ustr.h"
 #include "finnish/stems/noun_case_rules.h"
+#include "lexicon/adjective_reading.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -115,6 +116,8 @@ constexpr StemRule kFirstBlockAfterFilter[] = {
 
 constexpr StemRule kFirstBlockLast[] = {
     {.rule = 438, .list = u" uei ", .tries = {{1, u""}}, .flags = kPlural},
+    // Added: the case stem of a numeral in -än or -an is the numeral less its "n" ("seitsemältä", "kahdeksalla", "yhdeksässä"), which no row read, so the stem was copied as a name.
+    {.rule = 90102, .list = u" emä ksa ksä ", .tries = {{0, u"n"}}, .guard = G::kClass5},
 };
 
 // Consonant gradation anywhere in the stem: its first "d" read as "t".
@@ -141,7 +144,22 @@ void SomewhatAdjective(State& s, Call& c) {
   }
 }
 
+// A -de- stem whose base form's entry gives a modifier first is read as
+// that modifier: "kuude-" is the stem of kuusi, six, while the noun kuusi,
+// spruce, inflects with "kuuse-".
+void ModifierDeStem(State& s, Call& c) {
+  if (!Stem(s, u" de ")) return;
+  bool read = false;
+  {
+    const AdjectiveReadingScope modifier;
+    read = TryStemRule(s, c, {.tries = {{2, u"si"}}, .guard = G::kClass5});
+  }
+  // Added: reads a -de- stem of a word whose entry gives a modifier first as that modifier before row 415, whose lookup takes the noun by the word's place ("kuudelta" gave "from the spruce").
+  Rule(s, kNounCase, 90101, [&] { return read; });
+}
+
 bool FirstBlock(State& s, Call& c) {
+  ModifierDeStem(s, c);
   if (RunStemRules(s, c, kFirstBlock)) return true;
   Filter(s, c, 419);
   GradationDToT(s, c);

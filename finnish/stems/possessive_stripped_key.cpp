@@ -4,10 +4,12 @@
 // then the last base-form tries, "we would", "i have", and the close that
 // gives a hit its possessive.
 #include "core/ustr.h"
+#include "finnish/analyser/base_form_finders.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/stems/possessive_suffix_phases.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::possessive {
@@ -180,6 +182,16 @@ bool NounCaseUnderSuffix(State& s, Possessive& p) {
 // ----- Last tries and the close ---------------------------------------------
 
 void LastBaseFormTries(State& s, Possessive& p) {
+  // A partitive in -ta/-tä after a long vowel under the suffix ("päätä-ni")
+  // is a form of a noun; only a noun reading is kept.
+  const bool partitive = !Found(s) && KeyEndsIn(s, u" ta t\u00E4 ", 2) && [&] {
+    Trial probe(s);
+    if (FindWordOfInflectedForm(s) && s.CurrentClass == kClassNoun) return true;
+    probe.Undo();
+    return false;
+  }();
+  // Added: reads a noun's partitive under the suffix as that noun ("päätäni": my head) before rule 701's verb tables read its stem as a verb ("päättää": decide).
+  Rule(s, kProc, 90101, [&] { return partitive; });
   if (Rule(s, kProc, 701, [&] { return !Found(s); })) {
     TryChain(s, p, {VerbTable(1, 0, u""), VerbTable(2, 0, u"")});
   }

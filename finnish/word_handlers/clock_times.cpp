@@ -1,15 +1,42 @@
 // A Finnish clock-time phrase that starts with "kello" or "klo" becomes one
 // English slot, and the words it takes up (the time, a following
 // postposition) are consumed.
+#include <algorithm>
+#include <iterator>
+
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/adjective_reading.h"
+#include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor {
 
 namespace {
 constexpr const char* kProc = "TranslateClockTime";
+
+// The ablatives of the number words that name an hour of the clock, and
+// the number words.
+struct AblativeHour {
+  std::u16string_view ablative;
+  std::u16string_view number;
+};
+constexpr AblativeHour kAblativeHours[] = {
+    {u"yhdelt\u00E4", u"yksi"},
+    {u"kahdelta", u"kaksi"},
+    {u"kolmelta", u"kolme"},
+    {u"nelj\u00E4lt\u00E4", u"nelj\u00E4"},
+    {u"viidelt\u00E4", u"viisi"},
+    {u"kuudelta", u"kuusi"},
+    {u"seitsem\u00E4lt\u00E4", u"seitsem\u00E4n"},
+    {u"kahdeksalta", u"kahdeksan"},
+    {u"yhdeks\u00E4lt\u00E4", u"yhdeks\u00E4n"},
+    {u"kymmenelt\u00E4", u"kymmenen"},
+    {u"yhdelt\u00E4toista", u"yksitoista"},
+    {u"kahdeltatoista", u"kaksitoista"},
+};
 }  // namespace
 
 void TranslateClockTime(State& s) {
@@ -85,6 +112,32 @@ void TranslateClockTime(State& s) {
     }
     s.LookupKey = Lower(s.token(0));
   }
+}
+
+bool TranslateAblativeHour(State& s) {
+  const std::u16string key = Lower(s.token(0));
+  const auto hour = std::find_if(std::begin(kAblativeHours), std::end(kAblativeHours),
+                                 [&](const AblativeHour& h) { return h.ablative == key; });
+  if (hour == std::end(kAblativeHours)) return false;
+  if (s.SourceIndex > 2 && InWordList(u" kello klo ", Lower(s.token(-2)))) return false;
+  if (s.token(1) == u" " && EndingInList(u" lta lt\u00E4 ", Lower(s.token(2)), 3)) return false;
+  Trial probe(s);
+  {
+    const AdjectiveReadingScope number_reading;
+    s.LookupKey = std::u16string(hour->number);
+    LookUpWord(s, 0, u"");
+  }
+  const bool found = s.FoundFlag > 0;
+  // Added: a number word from one to twelve in the ablative, alone after its verb, is the hour it names ("Herään seitsemältä": at seven), where the analysis read the ablative's "from".
+  if (!Rule(s, kProc, 90101, [&] { return found; })) {
+    probe.Undo();
+    return false;
+  }
+  s.setSlot(0, u"at " + s.slot(0));
+  s.FoundFlag = 1;
+  s.PendingWord.clear();
+  s.CurrentClass = kClassPhrase;
+  return true;
 }
 
 }  // namespace kelvor

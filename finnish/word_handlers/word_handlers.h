@@ -47,6 +47,11 @@ Finish TranslateIdiom(State& s);
 void TranslateFixedToken(State& s);
 // "kello"/"klo" time phrases; FoundFlag unchanged when nothing is recognised.
 void TranslateClockTime(State& s);
+// A number word from one to twelve in the ablative standing alone, no
+// "kello" before it and no word in the same case after it, as the hour it
+// names ("seitsemältä": at seven); true when it appended that slot, false
+// (leaving no trace) otherwise.
+bool TranslateAblativeHour(State& s);
 // A -va/-vä participle after "is"/"are"/"was" or "has"/"had"/"have" as
 // "have to" + verb; kHandled when it did, else kGoOn (also for a noun it
 // found as it stands and keeps).
