@@ -947,10 +947,11 @@ Finish OrdinaryFinnishLookup(Word& w) {
   State& s = w.s;
   if (s.FinnishSource() && s.FoundFlag == 0 && TranslateAblativeHour(s)) return Finish::kLeave;
   const Finish finish = OrdinaryFinnishLookupSteps(w);
-  // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer.
+  // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer; the passive ("maksetaan") has a payer and stays "pay".
   if (Rule(s, kProc, 90103, [&] {
         return s.FinnishSource() && s.FoundFlag > 0 && s.CurrentClass == kClassVerb &&
-               s.Headword == u"maksaa" && CostForPay(s.slot(0)) != s.slot(0) && PriceFollows(s);
+               s.Headword == u"maksaa" && !StartsWith(LowerCased(s.TypedWord), u"makset") &&
+               CostForPay(s.slot(0)) != s.slot(0) && PriceFollows(s);
       })) {
     s.setSlot(0, CostForPay(s.slot(0)));
   }
