@@ -218,7 +218,7 @@ bool VerbReadingRules(State& s) {
   // its subject where the plain one says another thing ("Auto ei alkaisi" is
   // a car that would not begin; "Lapset pelaavat puutarhassa" play a game).
   std::u16string_view for_subject;
-  if (Rule(s, kProc, 90970, [&] {
+  if (Rule(s, kProc, 100009, [&] {
         if (!verb || !NoObjectFollows(s)) return false;
         for_subject = ReadingForSubject(Cur(s), SubjectWordBefore(s));
         return !for_subject.empty();
@@ -227,7 +227,7 @@ bool VerbReadingRules(State& s) {
   // Added: "lie" before "to" and the one lied to, and "lied" anywhere (the
   // past of lying down is "lay"), is "valehdella" ("Don't lie to me": "Älä
   // valehtele minulle"); "maata" lay down before the person.
-  if (Rule(s, kProc, 90972, [&] {
+  if (Rule(s, kProc, 100011, [&] {
         return verb && Cur(s) == u"maata" &&
                (LowerIs(s.token(2), u"to") || LowerIs(s.TypedWord, u"lied"));
       }))
@@ -364,7 +364,7 @@ bool OpeningRules(State& s) {
   // has happened already, "jo" ("Have you eaten yet?": "Oletko syönyt jo?");
   // "vielä" asked whether it still goes on. It is an adverb, not a modifier
   // of the object.
-  if (Rule(s, kProc, 90971, [&] {
+  if (Rule(s, kProc, 100010, [&] {
         return LowerIs(s.token(0), u"yet") && Cur(s) == u"vielä" && s.sentenceIsQuestion() &&
                !NegatedBefore(s);
       })) {
@@ -391,7 +391,7 @@ bool OpeningRules(State& s) {
   // täällä lääkäriä?", "Ei ole maitoa.", "On lippuja."); the verb-object
   // rules gave it the genitive of a whole object ("Onko lääkärin täällä?")
   // or left the nominative after "ei ole".
-  if (Rule(s, kProc, 90988, [&] {
+  if (Rule(s, kProc, 100015, [&] {
         if (!IsNounClass(s.CurrentClass)) return false;
         const ExistentialNoun kind = ExistentialNounKind(s);
         return kind == ExistentialNoun::kAskedOrNegated ||
@@ -406,7 +406,7 @@ bool OpeningRules(State& s) {
   // alone in the partitive ("ostimme omenoita", "hänellä on ystäviä", "joi
   // maitoa"); "jotkut" there agreed with nothing ("ostimme joidenkin
   // omenaa"). As the subject ("Some people") it stays "jotkut".
-  if (Rule(s, kProc, 90501, [&] {
+  if (Rule(s, kProc, 100002, [&] {
         return IsNounClass(s.CurrentClass) && DeterminerOfAmount(s, u"some", u"jotku");
       })) {
     PartitiveAfterDeterminer(s, u"");
@@ -415,7 +415,7 @@ bool OpeningRules(State& s) {
   // Added: "no" before what an owner has ("I have no car", "We had no
   // time") is its negation with the partitive, as after any negation ("ei
   // autoa", "ei aikaa"); the nominative ("ei auto") said no amount.
-  if (Rule(s, kProc, 90502, [&] {
+  if (Rule(s, kProc, 100003, [&] {
         return IsNounClass(s.CurrentClass) && DeterminerOfAmount(s, u"no", u"ei") &&
                CodesEnd(s, u"9505");
       })) {
@@ -563,7 +563,7 @@ void EnglishFinnishRules1(State& s) {
   // no verb (a passive participle still takes "tule"), "will be" is the
   // present of "olla" in the subject's person.
   const int will_be = s.token(-2) == u"will be" ? -2 : -4;
-  if (Rule(s, kProc, 90960, [&] {
+  if (Rule(s, kProc, 100006, [&] {
         return s.EnglishSource() && s.TargetIndex > 4 && s.CurrentClass != kClassVerb &&
                s.slot(-2) == u"tule" && GetCodeAt(s, s.TargetIndex - 2) == u"95" &&
                s.token(will_be) == u"will be";
@@ -573,7 +573,7 @@ void EnglishFinnishRules1(State& s) {
   // which is the third person singular only ("Minä ei tule."): the negation
   // verb takes the person of the subject pronoun, as after "do" and "did".
   std::u16string_view negation;
-  if (Rule(s, kProc, 90961, [&] {
+  if (Rule(s, kProc, 100007, [&] {
         if (!s.EnglishSource() || s.TargetIndex <= 2 || !NegatedWill(s)) return false;
         negation = TableWord(kNegationForSubject, Lower(s.slot(-2)));
         return !negation.empty() && negation != u"ei";
@@ -584,7 +584,7 @@ void EnglishFinnishRules1(State& s) {
   // "olla" after "kukaan" or "mikään" ("Kukaan ei ollut kotona"); it stood
   // affirmative ("Ei kukaan oli"). Before an -ing form or a participle the
   // progressive and passive rules read "is" and "was" themselves.
-  if (Rule(s, kProc, 90940, [&] {
+  if (Rule(s, kProc, 100005, [&] {
         if (!s.EnglishSource() || s.TargetIndex != 3 ||
             !IsEntryOf(u" is was ", Lower(s.TypedWord)) ||
             !(LowerIs(s.slot(-2), u"ei kukaan") || LowerIs(s.slot(-2), u"ei mitään")))

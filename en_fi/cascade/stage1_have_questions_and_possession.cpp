@@ -234,7 +234,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     // the third singular ("not will be", the tokeniser's order) is the
     // negative form "ole"; "olla" stayed ("Me emme olla myöhässä."), where
     // "ei olla" alone is mended later.
-    if (Rule(s, kProc, 90962, [&] {
+    if (Rule(s, kProc, 100008, [&] {
           return s.EnglishSource() && LowerIs(s.token(0), u"be") &&
                  LowerIs(s.token(-2), u"will") && LowerIs(s.token(-4), u"not") &&
                  IsEntryOf(u" en et emme ette eiv\u00e4t ", s.slot(-2));

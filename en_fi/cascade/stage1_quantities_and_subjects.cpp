@@ -273,7 +273,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // clause is "jonka", or "jotka" after a plural noun; a first or second
   // person subject goes into the verb's person ending ("kirja jonka luin"),
   // where "kirja että minä luin" read as a wrong clause.
-  if (const int k = ObjectRelativeSlot(s); Rule(s, kProc, 90150, [&] { return k != 0; })) {
+  if (const int k = ObjectRelativeSlot(s); Rule(s, kProc, 100001, [&] { return k != 0; })) {
     s.setSlot(k, PluralAntecedent(s, k - 2) ? u"jotka" : u"jonka");
     PunctuateRelativeClause(s, k);
     if (k == -4 && CodesEnd(s, u"29")) {
@@ -450,7 +450,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added ahead of rule 90053: "take" in a question opened by "how long" is
   // how long something lasts, "kestää" ("Kuinka kauan matka kestää?");
   // "ottaa" said the trip was taken in hand.
-  if (Rule(s, kProc, 90992, [&] {
+  if (Rule(s, kProc, 100019, [&] {
         return s.CurrentClass == kClassVerb && Cur(s) == u"ottaa" && s.sentenceIsQuestion() &&
                LowerIs(s.slotAt(1), u"kuinka kauan");
       }))
@@ -491,7 +491,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // suggestion, the present passive in the subject's place ("Mennään
   // kotiin."); rule 515 gave it the first person plural of a statement
   // ("Me menemme kotiin.": we go home).
-  if (Rule(s, kProc, 90986, [&] {
+  if (Rule(s, kProc, 100013, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
                EnFi(s).SuggestionSubjectSlot == s.TargetIndex - 2 && LowerIs(s.slot(-2), u"me");
       })) {
@@ -502,7 +502,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added beside it: "let's not" is the negation "ei" before the passive
   // without its "-an" ("Ei unohdeta avaimia."); rule 515's "Me ei unohda"
   // said we do not forget.
-  if (Rule(s, kProc, 90990, [&] {
+  if (Rule(s, kProc, 100017, [&] {
         return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb &&
                EnFi(s).SuggestionSubjectSlot == s.TargetIndex - 4 && LowerIs(s.slot(-4), u"me") &&
                s.slot(-2) == u"ei";

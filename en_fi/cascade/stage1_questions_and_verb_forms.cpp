@@ -221,7 +221,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // word, so that the question rules see one ("Kuinka kauan matka kestää?");
   // word by word it gave "Mitä ajoittaa tehdä junan lähde?".
   const std::u16string_view question_phrase = QuestionPhraseFor(s.tokenAt(1), s.tokenAt(3));
-  if (Rule(s, kProc, 90987, [&] {
+  if (Rule(s, kProc, 100014, [&] {
         return s.sentenceIsQuestion() && s.SourceIndex == 3 && !question_phrase.empty() &&
                LowerIn(u" do does did will ", s.tokenAt(5)) &&
                ((s.TargetIndex == 1 && s.CodeString.empty()) ||
@@ -239,7 +239,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // Added: the "there" of a question opened by "is" or "was" ("Is there a
   // doctor here?") says that something is: it is no place, and gives no
   // word ("Onko täällä lääkäriä?"; it gave "Onko siellä lääkäri täällä?").
-  if (Rule(s, kProc, 90989, [&] {
+  if (Rule(s, kProc, 100016, [&] {
         return s.sentenceIsQuestion() && s.SourceIndex == 3 && s.TargetIndex == 3 &&
                LowerIs(s.token(0), u"there") && s.token(1) == u" " &&
                LowerIn(u" is are was were ", s.tokenAt(1));

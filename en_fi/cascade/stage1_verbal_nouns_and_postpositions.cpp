@@ -124,7 +124,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   // back) is the Finnish verb, no English preposition waiting for its case;
   // 303 made it one, and the number after it took the adessive ("There are
   // two beds." gave "Kahdella sängyillä.").
-  const bool existential_on = Rule(s, kProc, 90991, [&] {
+  const bool existential_on = Rule(s, kProc, 100018, [&] {
     return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on" && LowerIs(s.token(-4), u"there");
   });
   if (!existential_on &&
@@ -153,7 +153,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   // noun phrase is the postposition as well, after the noun's genitive
   // ("asuu koulun lähellä"); left a word of its own it was finished before
   // the noun ("asuu lähellä koulu", "Hotelli lähellä on asema").
-  if (Rule(s, kProc, 90601, [&] {
+  if (Rule(s, kProc, 100004, [&] {
         return Cur(s) == u"l\u00e4hell\u00e4" && LowerIs(s.TypedWord, u"near") &&
                IsEntryOf(u" the a an my your his her our their this that ",
                          LowerCased(s.token(2)));
@@ -170,7 +170,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   };
   if (Rule(s, kProc, 309, [&] { return is_ing() && Len(Cur(s)) > 5; }) ||
       // Departs from rule 309 for a verb of five letters or fewer ("itkeä", "maata", "syödä"): it is built the same, where the verb took the slot of "is" and lost it ("Vauva itkemässä" for "The baby is crying").
-      Rule(s, kProc, 90973, [&] { return is_ing() && !Contains(Cur(s), u" "); })) {
+      Rule(s, kProc, 100012, [&] { return is_ing() && !Contains(Cur(s), u" "); })) {
     s.PluralFlag = 1;
     s.setSlot(-2, u"");
     BuildThirdPersonPresent(s);

@@ -89,7 +89,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   // ("Hän asuu vanhan asuntonsa" for "She lives in her old flat").
   if (Rule(s, kProc, 1008,
            [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier; }) &&
-      !Rule(s, kProc, 90401,
+      !Rule(s, kProc, 90096,
             [&] { return CodesEnd(s, u"9098") && !LowerIs(s.token(-4), u"of"); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     // Marked, so that a later rule does not put a second genitive on it.

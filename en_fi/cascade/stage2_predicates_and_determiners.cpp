@@ -150,7 +150,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // Added beside 90043: the person visited is at whose place, the genitive
     // with the suffix and "luona" ("hän kävi ystävänsä luona", "vanhempiensa
     // luona"); the nominative said the friend was gone through.
-    if (Rule(s, kProc, 90502, [&] { return distance == 2 && PersonVisitedOwned(s, 2); })) {
+    if (Rule(s, kProc, 90098, [&] { return distance == 2 && PersonVisitedOwned(s, 2); })) {
       if (s.PluralFlag > 0) {
         const std::u16string genitive = StemWith(s, built, s.ParadigmEndings[2]);
         SetCur(s, Left(genitive, Len(genitive) - 1) + suffix);

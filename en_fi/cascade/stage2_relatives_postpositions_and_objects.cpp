@@ -34,7 +34,7 @@ bool FinishAsObject(State& s) {
   // where one is, in the inessive ("kävimme museossa"), a person is at whose
   // place, the genitive and "luona" ("kävin ystävän luona"); the genitive
   // object ("kävimme museon") said nothing.
-  if (Rule(s, kProc, 90501, [&] { return ObjectOfVisit(s); })) {
+  if (Rule(s, kProc, 90097, [&] { return ObjectOfVisit(s); })) {
     InflectVisitedObject(s);
     return Finish(s, u"01");
   }
@@ -74,7 +74,7 @@ bool FinishAsObject(State& s) {
     return Finish(s, u"01");
   // Unlike 411: so is the total object of the passive that "let's" gave, the
   // verb right before it ("Otetaan taksi."; "Otetaan taksin." is no Finnish).
-  if (Rule(s, kProc, 90986, [&] {
+  if (Rule(s, kProc, 100001, [&] {
         const int verb_slot = EnFi(s).SuggestionSubjectSlot;
         return s.PluralFlag == 0 && verb_slot > 0 && CodesEnd(s, u"03") &&
                s.CodeString.size() == static_cast<std::size_t>(verb_slot + 1);

@@ -127,7 +127,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // Added: the person visited, an object pronoun, is at whose place,
   // "luona" with the person's suffix ("he käyvät luonamme", "kävin hänen
   // luonaan"); the partitive or accusative ("käyvät meidät") said nothing.
-  if (Rule(s, kProc, 90503, [&] {
+  if (Rule(s, kProc, 90099, [&] {
         return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
                !VisitedPronoun(LowerCased(s.token(0))).empty() && ObjectOfVisit(s);
       }))

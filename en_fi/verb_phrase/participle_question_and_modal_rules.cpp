@@ -119,7 +119,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // "mikään" and the negation verb, the verb its negative form ("kukaan ei
   // soittanut", "mikään ei toimi"); the object reading "ei kukaan" left the
   // verb affirmative ("ei kukaan soitti").
-  if (Rule(s, kProc, 90941, [&] {
+  if (Rule(s, kProc, 90084, [&] {
         return s.TargetIndex == 3 && s.FunctionCodeSeen == 0 && s.VerbForm < 3 &&
                (LowerIs(s.slot(-2), u"ei kukaan") || LowerIs(s.slot(-2), u"ei mitään"));
       })) {
@@ -136,7 +136,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // juna lähtee?"); rule 104 put the verb into its slot.
   const bool question_word_first =
       IsEntryOf(u" kuinka mitä missä milloin miksi paljonko ", LowerCased(s.slotAt(1))) ||
-      Rule(s, kProc, 90986, [&] { return IsQuestionPhrase(s.slotAt(1)); });
+      Rule(s, kProc, 90086, [&] { return IsQuestionPhrase(s.slotAt(1)); });
   // Unlike rule 103, which gives "did" after a question word its own past
   // ("Mitä teki sinun ostaa?"): "did" there only carries the tense, so it
   // goes like "do" and "does" (rule 1041), and its verb takes the past.
@@ -193,7 +193,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // the "-ko" of slot 1: a verb after "to" behind a possession question
   // ("Onko sinulla aikaa puhua?") is the infinitive of what is owned; 104
   // made it the question's verb ("Puhuko aikaa?").
-  const bool owned_infinitive = Rule(s, kProc, 90502, [&] {
+  const bool owned_infinitive = Rule(s, kProc, 90082, [&] {
     return CodesEnd(s, u"90") && s.slot(-2) == u"to" && StartsWith(Lower(s.slotAt(1)), u"onko ");
   });
   if (!owned_infinitive &&
@@ -218,11 +218,11 @@ bool FirstRules(State& s, VerbCall& c) {
     // Added: after "time" the verb is the first infinitive as well
     // ("minulla on aikaa lukea"); "aikaa lukemaan" is time to go reading.
     const bool after_time =
-        Rule(s, kProc, 90501, [&] { return IsEntryOf(u" time ", WordBeforeTo(s)); });
+        Rule(s, kProc, 90081, [&] { return IsEntryOf(u" time ", WordBeforeTo(s)); });
     // Unlike 106's -maan/-mään, a question word before "to" asks with the
     // first infinitive, the clause after a comma ("en tiedä, minne mennä",
     // "kerro, mitä tehdä"); "missä menemään" read as no clause at all.
-    const bool after_question_word = !after_time && Rule(s, kProc, 90940, [&] {
+    const bool after_question_word = !after_time && Rule(s, kProc, 90083, [&] {
       return IsEntryOf(u" what where how ", WordBeforeTo(s)) && s.TargetIndex > 6 &&
              IsEntryOf(u" mitä missä jossa kuinka miten ", Lower(s.slot(-4)));
     });

@@ -54,7 +54,7 @@ bool LastFormRules(State& s, VerbCall& c) {
   // Departs from the next rule for the negation verb of "would not" after a
   // noun: it stays "ei", where the stem of its persons ("e-": "en", "et")
   // left it a lost "e" ("Auto e käynnistyisi").
-  if (Rule(s, kProc, 90970, [&] {
+  if (Rule(s, kProc, 90085, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && Cur(s) == u"ei";
       }))
     return Finish(s, c);

@@ -173,7 +173,7 @@ bool NameAndPhraseRules(Tagging& t) {
   // possession question ("Do you have time to talk?": "onko sinulla") is
   // what is owned, its noun reading; the verb reading ("ajoittaa") made the
   // question the verb's ("Puhuko?").
-  if (Rule(s, kProc, 90501, [&] {
+  if (Rule(s, kProc, 90001, [&] {
         const std::u16string owner = Lower(s.slot(-1));
         return StartsWith(owner, u"onko ") &&
                (EndsWith(owner, u"lla") || EndsWith(owner, u"ll\u00e4"));

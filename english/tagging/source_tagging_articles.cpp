@@ -137,7 +137,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // "gave Anna's brother the keys"); it became a verb ("auta", "veljeillä").
   // After "her" only when a verb of giving comes before it.
   const bool possessed_noun =
-      Rule(s, kProc, 90601, [&] { return NounAfterDeterminerBeforeArticle(s); });
+      Rule(s, kProc, 90085, [&] { return NounAfterDeterminerBeforeArticle(s); });
   if (!possessed_noun && TypedRow(
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
@@ -158,7 +158,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // Unlike 302, "nothing", "something", "anything" and "everything" opening
   // the sentence are the pronouns, not -ing forms ("Nothing happened" lost
   // its subject as "ei").
-  const bool thing_pronoun = Rule(s, kProc, 90401, [&] {
+  const bool thing_pronoun = Rule(s, kProc, 90084, [&] {
     return s.TargetIndex == 0 &&
            InWordList(u" nothing something anything everything ", LowerCased(s.TypedWord));
   });

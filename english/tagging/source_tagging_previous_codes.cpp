@@ -223,7 +223,7 @@ bool PreviousCodeRules(Tagging& t) {
        // determiner is the imperative as well ("Show your friends the
        // house": "Näytä"; it was the noun "Ohjelma").
        TypedRow(
-           t, 90603,
+           t, 90087,
            [](const State& st) {
              return st.TargetIndex == 0 && st.token(1) == u" " &&
                     InWordList(u" my your his our their ", LowerCased(st.token(2)));
@@ -258,7 +258,7 @@ bool PreviousCodeRules(Tagging& t) {
        // Unlike 606, which reads a word before an article as a verb: after
        // "the", a possessive determiner or an owner's "'s" it is the noun
        // given to ("wrote his brother a letter" gave "veljeillä").
-       (!Rule(t.s, kProc, 90602, [&] { return NounAfterDeterminerBeforeArticle(t.s); }) &&
+       (!Rule(t.s, kProc, 90086, [&] { return NounAfterDeterminerBeforeArticle(t.s); }) &&
         TypedRow(
            t, 606,
            [](const State& st) {

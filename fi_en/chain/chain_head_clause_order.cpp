@@ -101,7 +101,7 @@ bool ClauseOrderRules(State& s) {
       }))
     AbsorbPrevious(s);
   // Added beside 2012: "koskaan" or "ikinä" after a joined negative of "be" in another person ("en ole", "emme ole": "i am not", coded as the verb) joins it as after "is not", where it was coded a noun and the perfect after it read as a clause ("I have not snow which seen the ever").
-  if (Rule(s, kProc, 90921, [&] {
+  if (Rule(s, kProc, 90091, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
                IsEntryOf(u" koskaan ikinä ", LowerCased(s.TypedWord)) && EndsWith(s.slot(-2), u" not") &&
                EndsWith(Lower(s.token(-2)), u" ole");

@@ -192,7 +192,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const bool after_body_part = InRange([&] { return PartitiveWithOwner(s.token(-2)); });
   // Added: after the part of the body that hurts, in the partitive with its owner's ending, "särki" and "koski" are the past of "särkeä" and "koskea" ("Selkääni särki": "My back ached"), where the nouns they also are gave "My back roach", "My back rapids".
-  if (Rule(s, kProc, 90923, [&] {
+  if (Rule(s, kProc, 90093, [&] {
         return IsNounClass(s.CurrentClass) && after_body_part && IsEntryOf(u" särki koski ", LowerCased(s.TypedWord));
       })) {
     SetCur(s, LowerIs(s.TypedWord, u"särki") ? u"ached" : u"hurt");
@@ -203,7 +203,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const bool body_part_before = s.Headword == u"koskea" && after_body_part;
   // Added: "koskea", read "touch", is "hurt" after the part of the body that hurts, in the partitive with its owner's ending ("Jalkaani koskee": "My leg hurts"), where the one reading gave "My leg touches".
-  if (Rule(s, kProc, 90922, [&] {
+  if (Rule(s, kProc, 90092, [&] {
         return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && body_part_before &&
                Contains(u" " + Lower(Cur(s)) + u" ", u" touch");
       })) {

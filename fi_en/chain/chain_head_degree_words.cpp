@@ -89,7 +89,7 @@ bool DegreeWordRules(State& s) {
   const bool object_pronoun = s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.token(-2));
   // Departs from the merge below, which joins the pronoun to an infinitive in -maan after it, so that the infinitive's "to" went before both ("Autan sinua kantamaan": "I help to you carry"): the pronoun is the object of the verb before it and keeps its own slot ("I help you to carry").
-  const bool object_before_infinitive = Rule(s, kProc, 90920, [&] {
+  const bool object_before_infinitive = Rule(s, kProc, 90090, [&] {
     return object_pronoun && s.TargetIndex > 4 && s.PendingWord == u"to" &&
            EndingInList(u" maan mään ", Lower(s.TypedWord), 4);
   });
@@ -120,7 +120,7 @@ bool PartitiveAndComparisonRules(State& s) {
                (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"tä");
       })) {
     // Departs from 1107 for the partitive of a mass noun, some of it, which takes no article ("I love chocolate", not "the chocolate").
-    if (!Rule(s, kProc, 90901, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
+    if (!Rule(s, kProc, 90089, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
     return true;
   }

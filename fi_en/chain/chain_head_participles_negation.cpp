@@ -365,7 +365,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     return true;
   }
   // Added beside the rule above: the present after "ei koskaan" or "ei ikinä", read "never", takes the third person singular that "ei" gives ("Isäni ei koskaan juo kahvia": "My father never drinks coffee"), where it stayed in its base form ("never drink").
-  if (Rule(s, kProc, 90924, [&] {
+  if (Rule(s, kProc, 90094, [&] {
         return s.PendingWord.empty() && (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) &&
                s.VerbForm == 0 && s.TargetIndex > 2 && negation == 0 && LowerIs(s.slot(-2), u"never") &&
                (InRange([&] { return LowerIs(s.token(-2), u"ei"); }) ||

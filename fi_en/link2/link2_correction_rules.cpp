@@ -68,7 +68,7 @@ bool CorrectionRules(State& s) {
   // Added: "kotiin" after a verb of leaving or forgetting, with its object
   // between, is where the thing stays ("Jätin kirjan kotiin": "I left the book
   // at home"), where "home" read as a goal ("forgot my telephone home").
-  if (Rule(s, kProc, 90204, [&] {
+  if (Rule(s, kProc, 90069, [&] {
         return Cur(s) == u"home" && LowerIs(s.token(0), u"kotiin") && s.TargetIndex > 4 &&
                !LeavesOrForgetsAt(s, 2) && LeavesOrForgetsAt(s, 4);
       }))

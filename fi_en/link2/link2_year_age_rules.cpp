@@ -74,7 +74,7 @@ void NumeralSpanRules(State& s) {
   // as another noun or gave it "to the" ("until the reference", "to the four
   // until").
   std::u16string english;
-  if (Rule(s, kProc, 90201, [&] {
+  if (Rule(s, kProc, 90066, [&] {
         if (!InWordList(u" asti saakka ", s.token(2))) return false;
         english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kIllative);
         return !english.empty();
@@ -90,7 +90,7 @@ void NumeralSpanRules(State& s) {
   // Added: a numeral in the elative before "lähtien" or "alkaen" is the start
   // of the span ("kymmenestä lähtien": "since ten", "alkaen": "from ten
   // onwards").
-  if (Rule(s, kProc, 90202, [&] {
+  if (Rule(s, kProc, 90067, [&] {
         if (!InWordList(u" lähtien alkaen ", s.token(2))) return false;
         english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kElative);
         return !english.empty();
@@ -100,7 +100,7 @@ void NumeralSpanRules(State& s) {
   }
   // Added: a numeral in the elative before one in the illative opens the span
   // ("yhdeksästä viiteen": "from nine"), where it lost its "from".
-  if (Rule(s, kProc, 90203, [&] {
+  if (Rule(s, kProc, 90068, [&] {
         if (!EndingInList(u" sta stä ", s.token(0), 3)) return false;
         english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kElative);
         return !english.empty() &&

@@ -192,7 +192,7 @@ bool Link4InfinitiveRules(State& s) {
     SetCur(s, verb + rest);
   }
   // Departs from the rule below, which gives the conditional question of "saada" as "would" and its reading ("Saisinko lasin vettä?": "Would I get a glass of water?"): it asks politely for something, "could I have" in the first person, "could you get" in the others.
-  if (Rule(s, kProc, 90920, [&] {
+  if (Rule(s, kProc, 90006, [&] {
         const std::u16string word = Lower(s.token(0));
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && LowerIs(Cur(s), u"get") &&
                StartsWith(s.PendingWord, u"would ") && NoNegationWord(s) && StartsWith(word, u"saisi") &&

@@ -201,7 +201,7 @@ bool Link5HeldVerbRules(State& s) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
     MatchCapitalisationAndPlural(s);
     // Departs from 127 for the partitive of a mass noun, some of it, which takes no article ("I need money", not "the money").
-    if (!Rule(s, kProc, 90901, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
+    if (!Rule(s, kProc, 90032, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
     return true;
   }

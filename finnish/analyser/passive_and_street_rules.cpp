@@ -83,7 +83,7 @@ constexpr SuffixRule kPluralsAndImperatives[] = {
 
 // Added: a -joita word that is no form of the -ja noun the plural rule reads it as is the verb's present stem, the imperative ("Kirjoita": write, which was read as "books").
 constexpr SuffixRule kImperativeNotPlural[] = {
-    {.rule = 90501, .list = u" joita j\u00F6it\u00E4 ", .looks = {{1, u"taa"}}, .guard = G::kVerb},
+    {.rule = 90087, .list = u" joita j\u00F6it\u00E4 ", .looks = {{1, u"taa"}}, .guard = G::kVerb},
 };
 
 // True when the noun that the plural rule for -joita would read the key as

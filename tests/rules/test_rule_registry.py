@@ -270,6 +270,33 @@ void F(State& s) {
         self.assertTrue(problems[1].startswith("P#130000 at fi_en/a.cpp:9: neither"))
         self.assertTrue(problems[2].startswith("P#160402 at fi_en/a.cpp:6: neither"))
 
+    def test_a_new_rule_numbered_as_a_place_of_a_listed_rule_fails(self):
+        # 90920 next to a rule 909 is that rule's place: a comment that makes
+        # it a rule of its own hides it from the departures.
+        problems = number_problems({"en_fi/a.cpp": """
+void F(State& s) {
+  if (Rule(s, "P", 909, [&] { return true; })) {}
+  // Added: the noun after "there is" is what there is.
+  if (Rule(s, "P", 90920, [&] { return true; })) {}
+  if (Rule(s, "P", 90921, [&] { return true; })) {}  // rule 909 for a plural
+}
+"""})
+        self.assertEqual(len(problems), 1, problems)
+        self.assertTrue(problems[0].startswith("P#90920 at en_fi/a.cpp:5: reads as place 20 of rule 909"),
+                        problems[0])
+
+    def test_new_rules_go_on_from_100001_once_the_900_hundred_is_used_up(self):
+        problems = number_problems({"en_fi/a.cpp": """
+void F(State& s) {
+  // Added: the suggestion of "let's" is the passive.
+  if (Rule(s, "P", 100001, [&] { return true; })) {}
+  if (Rule(s, "P", 100002, [&] { return true; })) {}  // the same after "let's not"
+  if (Rule(s, "P", 100101, [&] { return true; })) {}
+}
+"""})
+        self.assertEqual(len(problems), 1, problems)
+        self.assertTrue(problems[0].startswith("P#100101 at en_fi/a.cpp:6: neither"), problems[0])
+
 
 if __name__ == "__main__":
     unittest.main()

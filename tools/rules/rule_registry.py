@@ -33,8 +33,13 @@ number can show them:
 - a number below 10000 is a rule of the written rule lists (its list's
   number less 100, times 100, plus the rule's number): not checked;
 - a number from 90001 to 90999 whose hundred (M // 100) is no rule of the
-  procedure is a rule the lists lack or a departure from one: it carries a
-  comment at the rule (on its line or just above it);
+  procedure, or, where those are used up, a number from 100001 up whose
+  hundred is a multiple of 100 (1000, 1100, ...: no list has a rule 0), is
+  a rule the lists lack or a departure from one: it carries a comment at the
+  rule (on its line or just above it);
+- a number from 90001 to 90999 whose hundred is a rule of the procedure is
+  a place of that rule, so its comment does not call it a rule of its own
+  ("Added", "Departs", "Unlike" ...);
 - any other number of 10000 or more is N*100+k, the k-th place of rule N
   (k from 1 to 99, N below 10000): rule N is registered in the procedure,
   or another place N*100+j is (a rule written at several places, none of
@@ -761,6 +766,21 @@ NUMBERS_BEFORE_CONVENTIONS = {
 FIRST_NEW_RULE = 90001
 LAST_NEW_RULE = 90999
 LOWEST_EXTRA_PLACE = 10000
+# Where the 900 hundred of a procedure is used up, its new rules go on from
+# 100001 (hundred 1000, which no list has: a list's rules count from 1).
+NEXT_NEW_RULE_BAND = 100000
+# How the comment of a rule of its own opens: a number whose hundred is a
+# listed rule cannot carry one, or the rule would count as that rule's place.
+NEW_RULE_OPENINGS = ("Added", "Departs", "Unlike", "Differs", "Beside")
+
+
+def is_new_rule_number(num, own):
+    """Whether `num` numbers a rule the lists lack or a departure, given the
+    numbers `own` of its procedure."""
+    base, k = divmod(num, 100)
+    if FIRST_NEW_RULE <= num <= LAST_NEW_RULE:
+        return base not in own
+    return num > NEXT_NEW_RULE_BAND and base % 100 == 0 and k != 0
 
 
 def has_comment_at(root, place):
@@ -788,10 +808,15 @@ def number_problems(reg, root):
             continue
         own = numbers[proc]
         base, k = divmod(num, 100)
-        if FIRST_NEW_RULE <= num <= LAST_NEW_RULE and base not in own:
+        if is_new_rule_number(num, own):
             if not has_comment_at(root, place):
                 problems.append("%s#%d at %s: a rule numbered from 90001 up carries a comment "
                                 "saying what it does and why" % (proc, num, place))
+            continue
+        if FIRST_NEW_RULE <= num <= LAST_NEW_RULE and comment_at(root, place).startswith(NEW_RULE_OPENINGS):
+            problems.append("%s#%d at %s: reads as place %d of rule %d of the procedure, but its comment "
+                            "makes it a rule of its own; give it a number whose hundred is no rule of "
+                            "the procedure" % (proc, num, place, k, base))
             continue
         siblings = any(base * 100 + j in own for j in range(1, 100) if j != k)
         if k == 0 or base >= LOWEST_EXTRA_PLACE or (base not in own and not siblings):
@@ -851,7 +876,7 @@ def departures(root):
     count = 0
     for (proc, num), place in sorted(reg.identities.items()):
         # 90502 next to a rule 905 is that rule's second place, not a new rule.
-        if FIRST_NEW_RULE <= num <= LAST_NEW_RULE and num // 100 not in numbers[proc]:
+        if is_new_rule_number(num, numbers[proc]):
             text = comment_at(root, place).replace("|", "\\|")
             print("| %s#%d | %s | %s |" % (proc, num, place, text))
             count += 1
