@@ -82,6 +82,18 @@ bool IsInflectedEnding(const std::u16string& word) {
 
 }  // namespace
 
+// A compound whose last part has only e and i takes front endings whatever
+// the first part has ("kilometri": kilometriä, "sanomalehti": sanomalehteä);
+// these are the everyday such last parts.
+bool EndsWithNeutralCompoundPart(const std::u16string& word) {
+  static constexpr std::u16string_view kParts[] = {
+      u"metri", u"lehti", u"tie", u"vesi", u"kieli", u"mieli", u"tiede", u"kirje", u"merkki", u"kivi",
+      u"piiri", u"veli", u"henki", u"peli", u"liike", u"tili", u"nimi", u"viesti", u"ilme", u"hetki"};
+  for (const std::u16string_view part : kParts)
+    if (word.size() > part.size() + 1 && EndsWith(word, part)) return true;
+  return false;
+}
+
 void NounTableEndings(ParadigmCall& c) {
   State& s = c.s;
   const std::u16string& word = c.word;
@@ -136,6 +148,26 @@ void NounTableEndings(ParadigmCall& c) {
         if (ch == u'a') ch = u'\u00e4';
         if (ch == u'o') ch = u'\u00f6';
         if (ch == u'u') ch = u'y';
+      }
+    }
+  }
+  // Added beside 1007, the other way round: a word with back vowels and no
+  // front one ("todiste", "juliste") takes back endings where the row was
+  // written for a front word: "todistetta", where it gave "todistettä". A
+  // word with both ("yläosa", "työura") keeps the row's endings, for the
+  // endings carry letters of its stem.
+  // Only the last word of a phrase counts ("juuri metri": metrejä).
+  const std::u16string last_word = Lower(word.substr(word.find_last_of(u" -") + 1));
+  if (Rule(s, kProc, 90001, [&] {
+        return c.found != 0 && HasBackVowel(last_word) &&
+               last_word.find_first_of(u"\u00e4\u00f6y") == std::u16string::npos &&
+               !EndsWithNeutralCompoundPart(last_word);
+      })) {
+    for (int k = 1; k <= 9; ++k) {
+      for (char16_t& ch : Ending(c, k)) {
+        if (ch == u'\u00e4') ch = u'a';
+        if (ch == u'\u00f6') ch = u'o';
+        if (ch == u'y') ch = u'u';
       }
     }
   }
