@@ -235,10 +235,14 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
       }))
     return FinishAsObject(s);
-  // Unlike 411, the object of a do-question, whose question verb ("ostiko")
-  // stands past the subject's absorbed slot: the object is not left nominative.
+  // Unlike 411, the object of a do-question, whose question verb ("ostiko",
+  // "saanko") stands past the subject's absorbed slot: the object is not left
+  // nominative. A word whose first reading is a modifier ("coffee") is the
+  // noun where a mark ends its phrase ("Saanko kahvin?").
   if (Rule(s, kProc, 90002, [&] {
-        return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0388") &&
+               (IsNounClass(s.CurrentClass) ||
+                (s.CurrentClass == kClassModifier && s.token(1) != u" ")) &&
                ArticleWord(s.token(-2)) && s.sentenceIsQuestion() &&
                IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
       }))
