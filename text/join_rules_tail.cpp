@@ -108,6 +108,17 @@ void EnglishSourceRules(Tokeniser& t) {
     t.Drop();
     t.Set(n, t.T(n) + u"'s");
   }
+  // Added: a "please" between the subject and the verb of a question opened
+  // by a modal ("Could you please close the door?") is dropped: the question
+  // asks politely by itself ("Voisitko sulkea oven?"), and the word between
+  // them cut the verb off the modal ("Suljeko sinun ole kiltti ovi?"). After
+  // "do" it may be the verb ("Do you please him?").
+  if (JoinOnLower(t, kProc, 90001, u"please", [&] {
+        return n > 4 && InWordList(u" i you we he she they ", t.LowerT(n - 2)) &&
+               InWordList(u" can could would will may might shall should ", t.LowerT(n - 4)) &&
+               !t.SplitWords.empty() && EndsWith(t.SplitWords.back(), u"?");
+      }))
+    t.Drop();
 }
 
 }  // namespace

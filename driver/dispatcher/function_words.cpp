@@ -336,14 +336,17 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
            [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
     if (HyphenatedWord(s) == Finish::kLeave) return Finish::kLeave;
   }
-  // Added: "please" after a comma, closing the sentence ("Close the door,
-  // please.", "Two coffees, please.") is the "kiitos" that closes a request;
-  // its reading "ole kiltti" (be kind) opens one. A question keeps it.
+  // Added: "please" closing a request after a comma ("Close the door,
+  // please.", "Two coffees, please.") or closing a question ("Can I have the
+  // bill please?") is the "kiitos" that closes a request, after a comma; its
+  // reading "ole kiltti" (be kind) opens one.
   if (Rule(s, kProc, 90501, [&] {
-        return s.EnglishSource() && key == u"please" && Contains(s.token(-1), u",") &&
-               s.SourceIndex + 1 >= s.SourceTokenCount && !Contains(s.token(1), u"?");
+        return s.EnglishSource() && key == u"please" && s.SourceIndex > 1 &&
+               s.SourceIndex + 1 >= s.SourceTokenCount &&
+               (Contains(s.token(-1), u",") || Contains(s.token(1), u"?"));
       })) {
     Append(s, u"kiitos", kClassPhrase);
+    if (s.slot(-1) == u" ") s.setSlot(-1, u", ");
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {

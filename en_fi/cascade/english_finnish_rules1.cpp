@@ -356,20 +356,39 @@ bool EndsNounPhrase(const State& s) {
                    LowerCased(s.token(2)));
 }
 
+// The slot of the participle in a perfect question ("Oletko", the subject,
+// "syönyt"): the first verb after a question form of "olla" that opens the
+// sentence; 0 where there is none.
+int PerfectQuestionParticiple(const State& s) {
+  const std::u16string first = Lower(s.slotAt(1));
+  if (!IsEntryOf(u" olenko oletko onko olemmeko oletteko ovatko olinko olitko oliko olimmeko "
+                 u"olitteko olivatko ",
+                 first))
+    return 0;
+  for (int k = 3; k < s.TargetIndex; k += 2) {
+    if (GetCodeAt(s, k) == u"03") return k;
+  }
+  return 0;
+}
+
 // The opening rules: "älä", "will" after a question word, a verbal noun
 // after a preposition.
 bool OpeningRules(State& s) {
   if (VerbReadingRules(s)) return true;
   // Added: "yet" in a question that no negation holds asks whether a thing
-  // has happened already, "jo" ("Have you eaten yet?": "Oletko syönyt jo?");
+  // has happened already, "jo" ("Have you eaten yet?": "Oletko jo syönyt?");
   // "vielä" asked whether it still goes on. It is an adverb, not a modifier
-  // of the object.
+  // of the object; in a perfect question it stands before the participle.
   if (Rule(s, kProc, 100010, [&] {
         return LowerIs(s.token(0), u"yet") && Cur(s) == u"vielä" && s.sentenceIsQuestion() &&
                !NegatedBefore(s);
       })) {
     SetCur(s, u"jo");
     s.CurrentClass = kClassOther;
+    if (const int participle = PerfectQuestionParticiple(s); participle > 0) {
+      s.setSlotAt(participle, u"jo " + s.slotAt(participle));
+      SetCur(s, u"");
+    }
   }
   // Added: "any" before a noun in a question or after a negation is
   // "yhtään" and the noun its singular partitive ("en nähnyt yhtään autoa",

@@ -133,6 +133,25 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   for (const SenseRow& row : kSenseRows) {
     if (Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);
   }
+  // Unlike 2018 and 305: the noun after "full of" is what fills, in the
+  // partitive after "täynnä" ("Huone oli täynnä ihmisiä"); they gave "of"
+  // after the absorbed "täysi" the elative or dropped it before a nominative
+  // ("täysi vedestä", "täysi ihmiset"), which says nothing filled it.
+  if (Rule(s, kProc, 100020, [&] {
+        return IsNounClass(s.CurrentClass) && CodesEnd(s, u"8891") && s.slot(-2) == u"of" &&
+               LowerIs(s.token(-2), u"of") && LowerIs(s.token(-4), u"full");
+      })) {
+    s.setSlot(-4, u"t\u00e4ynn\u00e4");
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    if (s.TypedWord == u"people") {
+      SetCur(s, u"ihminen");
+      s.PluralFlag = 1;
+    }
+    InflectPartitiveObject(s);
+    AppendCode(s, u"01");
+    return true;
+  }
   if (Rule(s, kProc, 305, [&] {  // the first word too
         return (Len(s.CodeString) < 2 || !CodesEnd(s, u"05")) && s.TypedWord == u"people";
       })) {

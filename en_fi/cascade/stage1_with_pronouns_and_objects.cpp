@@ -116,9 +116,9 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1310,
-           [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier; })) {
-    // A numeral object stays in the nominative ("kaksi taloa").
+  // A modifier opening the object: the genitive, kept for its noun to agree
+  // with. A numeral object stays in the nominative ("kaksi taloa").
+  const auto object_modifier = [&] {
     if (!IsCardinalAboveOne(Cur(s))) {
       if (!Contains(Cur(s), u" ")) {
         EnFi(s).ObjectModifierNominative = Cur(s);
@@ -128,7 +128,21 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     }
     AppendCode(s, u"05");
     return true;
-  }
+  };
+  if (Rule(s, kProc, 1310,
+           [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier; }))
+    return object_modifier();
+  // Unlike 1310, which reads only a modifier right after its verb: in a
+  // question whose verb ("ostiko") stands before the subject's absorbed slot
+  // the modifier opens the object as well ("Ostiko hän uuden auton?"); it
+  // was left a nominative predicate ("uusi auto").
+  if (Rule(s, kProc, 100021, [&] {
+        return CodesEnd(s, u"0388") && s.CurrentClass == kClassModifier &&
+               s.sentenceIsQuestion() && s.token(1) == u" " &&
+               InWordList(u" a an the ", LowerCased(s.token(-2))) &&
+               IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
+      }))
+    return object_modifier();
   if (Rule(s, kProc, 1311,
            [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
     s.CurrentClass = kClassPhrase;

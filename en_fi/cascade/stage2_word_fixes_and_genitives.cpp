@@ -9,6 +9,7 @@
 #include "en_fi/cascade/stage2_early_support.h"
 #include "en_fi/cascade/stage2_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
@@ -235,11 +236,18 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
       }))
     return FinishAsObject(s);
-  // Unlike 411, the object of a do-question, whose question verb ("ostiko")
-  // stands past the subject's absorbed slot: the object is not left nominative.
+  // Unlike 411, the object of a do-question, whose question verb ("ostiko",
+  // "saanko") stands past the subject's absorbed slot: the object is not left
+  // nominative. A word whose first reading is a modifier ("coffee") is the
+  // noun where a mark ends its phrase ("Saanko kahvin?"); a noun joined to
+  // the object's modifier follows its case ("Ostiko hän uuden auton?").
   if (Rule(s, kProc, 90002, [&] {
-        return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
-               ArticleWord(s.token(-2)) && s.sentenceIsQuestion() &&
+        return CodesEnd(s, u"0388") &&
+               (IsNounClass(s.CurrentClass) ||
+                (s.CurrentClass == kClassModifier && s.token(1) != u" ")) &&
+               (ArticleWord(s.token(-2)) || (EnFi(s).ObjectModifierSlot == s.TargetIndex &&
+                                             !EnFi(s).ObjectModifierNominative.empty())) &&
+               s.sentenceIsQuestion() &&
                IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
       }))
     return FinishAsObject(s);
