@@ -165,7 +165,89 @@ constexpr char16_t kOwners[] = u" my your his her its our their ";
 
 }  // namespace
 
+// The auxiliary that an English question asking a price takes for a form
+// of "maksaa" ("maksoivat": did, "maksaa": does, "maksavat": do); "" for a
+// form it does not know. In such a question "maksat" and "maksaa" are the
+// verb, not "maksa" (liver) in the plural or the partitive.
+std::u16string_view PriceQuestionAuxiliary(const std::u16string& typed) {
+  if (StartsWith(typed, u"maksais")) return u"would";
+  if (StartsWith(typed, u"maksoi")) return u"did";
+  if (typed == u"maksaa") return u"does";
+  if (IsEntryOf(u" maksan maksat maksamme maksatte maksavat ", typed)) return u"do";
+  return u"";
+}
+
+// The subject pronoun that a first or second person form of "maksaa"
+// carries ("maksoit": you); "" for a third person form.
+std::u16string_view PayerInVerb(const std::u16string& typed) {
+  if (EndsWith(typed, u"vat")) return u"";
+  if (EndsWith(typed, u"mme")) return u"we";
+  if (EndsWith(typed, u"tte") || EndsWith(typed, u"t")) return u"you";
+  if (EndsWith(typed, u"n")) return u"I";
+  return u"";
+}
+
+// Whether the one before "maksaa" in a question asking a price is a payer:
+// a personal pronoun or a name ("Paljonko hän maksoi?"); anything else is
+// the thing that costs.
+bool PayerBefore(const State& s) {
+  if (s.SourceIndex <= 2) return false;
+  const std::u16string before = Lower(s.token(-2));
+  return IsEntryOf(u" min\u00e4 sin\u00e4 h\u00e4n me te he ", before) ||
+         (s.SourceIndex > 4 && NotLowerStart(s.token(-2)));
+}
+
+// The article that a gift named in the translative takes after "as"
+// ("joululahjaksi": as a Christmas gift, "lahjoiksi": as gifts).
+std::u16string GiftArticle(const State& s) {
+  if (EndsWith(Lower(s.TypedWord), u"lahjoiksi")) return u"";
+  return StartsWith(Lower(Cur(s)), u"a") || StartsWith(Lower(Cur(s)), u"e") ? u"an " : u"a ";
+}
+
 bool ConstructionSenseRules(State& s) {
+  // Added: the translative of "lahja" and its compounds names what a thing is given or got as ("Sain kirjan joululahjaksi": I got the book as a Christmas gift), where the translative's "for" gave "for the Christmas gift".
+  if (Rule(s, kProc, 90020, [&] {
+        return IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
+               (EndsWith(Lower(s.TypedWord), u"lahjaksi") ||
+                EndsWith(Lower(s.TypedWord), u"lahjoiksi"));
+      })) {
+    // The genitive before it is the object given, not the gift's owner.
+    if (s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive) {
+      SetMarkRel(s, -2, kNoMark);
+      SetCodeRel(s, -2, kCodeAbsorbed);
+      const std::u16string given = s.slot(-2);
+      if (!NotLowerStart(given) && !Contains(given, u" ")) s.setSlot(-2, u"the " + given);
+    }
+    s.PendingWord.clear();
+    MatchCapitalisationAndPlural(s);
+    SetCur(s, u"as " + GiftArticle(s) + Cur(s));
+    SetMarkRel(s, 0, kMarkPreposition);
+    AppendCode(s, u"01");
+    return true;
+  }
+  const std::u16string typed = Lower(s.TypedWord);
+  const std::u16string_view price_auxiliary = PriceQuestionAuxiliary(typed);
+  // Added: "maksaa" in a question opened by "kuinka paljon" or "paljonko" asks a price: the auxiliary goes after "how much" and the verb takes its base form, "cost" for a thing and "pay" for a payer ("Kuinka paljon liput maksavat?": How much do the tickets cost?), where it gave "How much tickets pay?".
+  if (Rule(s, kProc, 90097, [&] {
+        return s.CurrentClass <= kClassVerb && !price_auxiliary.empty() && s.sentenceIsQuestion() &&
+               s.TargetIndex > 2 && StartsWith(Lower(Trim(s.slotAt(1))), u"how much");
+      })) {
+    const std::u16string front = Trim(s.slotAt(1));
+    s.setSlotAt(1, Left(front, 8) + u" " + std::u16string(price_auxiliary) + Mid(front, 9));
+    const std::u16string_view payer = PayerInVerb(typed);
+    const bool pronoun_before = PayerBefore(s);
+    if (!payer.empty() && !pronoun_before) {
+      SetCur(s, std::u16string(payer) + u" pay");
+    } else {
+      // A third person with no subject of its own asks what "it" costs.
+      const bool no_subject = s.TargetIndex == 3 && front == u"how much";
+      SetCur(s, !payer.empty() || pronoun_before ? u"pay" : no_subject ? u"it cost" : u"cost");
+    }
+    s.CurrentClass = kClassVerb;
+    s.PluralFlag = 0;
+    AppendCode(s, u"03");
+    return true;
+  }
   const bool recipient = s.Headword == u"lainata" && RecipientInClause(s);
   // Added: "lainata", read "borrow", is "lend" when a recipient in the allative stands in its clause ("lainasin veljelleni", "voitko lainata minulle"), where the one reading gave the opposite sense ("I borrowed money to my brother").
   if (Rule(s, kProc, 90040, [&] {

@@ -37,8 +37,51 @@ void JoinUnderPreposition(State& s) {
   SetMarkRel(s, 0, kMarkPreposition);
 }
 
+// The English nouns of a stretch of time that "koko" spans as "all" ("koko
+// yön": all night); any other noun after it is "the whole" one.
+constexpr std::u16string_view kSpansOfTime =
+    u" day night evening morning afternoon week weekend month year summer winter spring autumn"
+    u" monday tuesday wednesday thursday friday saturday sunday ";
+
+// "joka" before a noun, with no comma before it, is the determiner "every"
+// ("joka tiistai", "joka talossa"); after a comma it opens a relative clause.
+bool JokaAsDeterminer(const State& s) {
+  return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
+         LowerIs(s.slot(-2), u"which") && LowerIs(s.token(-2), u"joka") &&
+         (s.SourceIndex <= 3 || !Contains(s.token(-3), u","));
+}
+
+// The slot of "koko" before its noun: "all", or "all" with the article a
+// lookup put before it or a word joined in front of it.
+bool KokoSlot(const State& s) {
+  return LowerIs(s.token(-2), u"koko") && (s.slot(-2) == u"all" || EndsWith(s.slot(-2), u" all"));
+}
+
+// The slot of "koko" with its "all" made "the whole"; an article before it
+// goes, a word joined in front stays ("beautiful all": beautiful the whole).
+std::u16string WholeForAll(const std::u16string& slot) {
+  const std::u16string before = Left(slot, Len(slot) - 3);
+  if (IsEntryOf(u" a an the ", Trim(before)) || Trim(before).empty()) return u"the whole";
+  return before + u"the whole";
+}
+
 // Names and degree words; true when a rule stopped.
 bool DegreeWordRules(State& s) {
+  // Added: "joka" before a singular noun that opens no clause is "every" ("Käyn salilla joka tiistai": every Tuesday), where the lookup's relative "which" stood before the noun.
+  if (Rule(s, kProc, 90098, [&] { return JokaAsDeterminer(s); })) {
+    s.setSlot(-2, u"every");
+    if (!s.PendingWord.empty()) {
+      JoinUnderPreposition(s);
+      return true;
+    }
+  }
+  // Added: "koko" before a noun that is no stretch of time is "the whole" ("Luin koko kirjan": the whole book), where the lookup's "all" stood before a singular noun.
+  if (Rule(s, kProc, 90099, [&] {
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && KokoSlot(s) &&
+               s.CurrentClass != kClassName && !NotLowerStart(s.TypedWord) &&
+               !IsEntryOf(kSpansOfTime, LowerCased(Cur(s)));
+      }))
+    s.setSlot(-2, WholeForAll(s.slot(-2)));
   if (Rule(s, kProc, 1101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword) &&

@@ -153,7 +153,12 @@ bool GenitiveAndArticleRules(State& s) {
     if (s.mark(-2) == kMarkGenitive && RunTested(s, LinkToPreviousWord)) return true;
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1020,
+  // Departs from the rule below, which takes any capitalised word before "ticket" for the flag's owner ("Suomen liput"): the sentence's first word is capitalised as the first word, and one that is no genitive owns nothing ("Paljonko liput maksavat?", "Missä liput ovat?": How much do flags cost?).
+  const bool opening_question_word = Rule(s, kProc, 90021, [&] {
+    return Cur(s) == u"ticket" && s.SourceIndex == 3 && !EndsWith(Lower(s.token(-2)), u"n");
+  });
+  if (!opening_question_word &&
+      Rule(s, kProc, 1020,
            [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2 && NotLowerStart(s.token(-2)); }))
     SetCur(s, u"flag");
   if (Rule(s, kProc, 1021, [&] {
