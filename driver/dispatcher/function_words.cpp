@@ -185,6 +185,11 @@ bool WholeWordIsVerb(State& s) {
 // imperative (a verb with no subject before it, "Sulje ovi"), but no lone
 // reply ("Ei", "Hyvin") and no statement ("Olen kunnossa", "Osoite on ...").
 bool ClosesRequest(const State& s) {
+  // A request that already reads "please" ("Saisinko laskun": "The bill,
+  // please") is thanked, not asked twice.
+  for (int k = 1; k < s.TargetIndex; k += 2) {
+    if (ContainsWholeWords(LowerCased(s.slotAt(k)), u"please")) return false;
+  }
   if (Contains(s.token(1), u"?")) return true;
   if (s.SourceIndex <= 3 &&
       InWordList(u" ei hyvin hyvää kiva samoin oikein ok joo ", LowerCased(s.token(-2))))
