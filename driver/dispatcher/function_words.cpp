@@ -180,6 +180,33 @@ bool WholeWordIsVerb(State& s) {
   return verb;
 }
 
+// Whether the sentence a closing "kiitos" ends asks for something: a
+// question, an order with no verb ("Kaksi kahvia"), or one opened by an
+// imperative (a verb with no subject before it, "Sulje ovi"), but no lone
+// reply ("Ei", "Hyvin") and no statement ("Olen kunnossa", "Osoite on ...").
+bool ClosesRequest(const State& s) {
+  // A request that already reads "please" ("Saisinko laskun": "The bill,
+  // please") is thanked, not asked twice.
+  for (int k = 1; k < s.TargetIndex; k += 2) {
+    if (ContainsWholeWords(LowerCased(s.slotAt(k)), u"please")) return false;
+  }
+  if (Contains(s.token(1), u"?")) return true;
+  if (s.SourceIndex <= 3 &&
+      InWordList(u" ei hyvin hyvää kiva samoin oikein ok joo ", LowerCased(s.token(-2))))
+    return false;
+  for (int j = 1; j < s.SourceIndex; j += 2) {
+    if (InWordList(u" on ovat oli olivat olen olet olemme olette olin olit olimme olitte ",
+                   LowerCased(s.tokenAt(j))))
+      return false;
+  }
+  for (int k = 1; k < s.TargetIndex; k += 2) {
+    if (GetCodeAt(s, k) != u"03") continue;
+    return k == 1 &&
+           !InWordList(u" i you he she it we they ", LowerCased(SplitFirstWord(Trim(s.slotAt(k))).word));
+  }
+  return true;
+}
+
 }  // namespace
 
 Finish JoinedTokensAndFunctionWords(Word& w) {
@@ -347,6 +374,14 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
       })) {
     Append(s, u"kiitos", kClassPhrase);
     if (s.slot(-1) == u" ") s.setSlot(-1, u", ");
+    return Finish::kLeave;
+  }
+  // Added: "kiitos" after a comma, closing a request or a question ("Kaksi kahvia, kiitos.", "Sulje ovi, kiitos.", "Saisinko teetä, kiitos?") is "please"; "thank you" stays after a statement or a lone reply ("Olen kunnossa, kiitos.", "Ei, kiitos.").
+  if (Rule(s, kProc, 90901, [&] {
+        return s.FinnishSource() && key == u"kiitos" && Contains(s.token(-1), u",") &&
+               s.SourceIndex + 1 >= s.SourceTokenCount && ClosesRequest(s);
+      })) {
+    Append(s, u"please", kClassPhrase);
     return Finish::kLeave;
   }
   if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {

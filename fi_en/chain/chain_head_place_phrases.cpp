@@ -108,23 +108,68 @@ constexpr char16_t kPersonNouns[] =
 // One is on a vehicle, not in it ("left it on the bus").
 constexpr char16_t kVehicleNouns[] = u" bus train plane airplane tram ship boat ferry metro ";
 
+// The slot of the nearest verb before the current word in its clause (at
+// most two words back, no punctuation between), or 0. With questions, a
+// question verb in -ko/-kö, which stands as its finished phrase ("do you
+// answer"), counts as well.
+int NearestVerbSlot(const State& s, bool questions = false) {
+  for (int k = s.TargetIndex - 2; k >= 1 && k >= s.TargetIndex - 6; k -= 2) {
+    if (GetCodeAt(s, k) == u"03") return k;
+    if (questions && GetCodeAt(s, k) == kCodeAbsorbed &&
+        EndingInList(u" ko kö ", Lower(s.tokenAt(s.SourceIndex - (s.TargetIndex - k))), 2))
+      return k;
+    if (s.slotAt(k + 1) != u" ") return 0;
+  }
+  return 0;
+}
+
+// The last word of a verb slot, in lower case ("touch" of "do not touch").
+std::u16string LastVerbWord(const State& s, int k) {
+  const std::u16string verb = Lower(s.slotAt(k));
+  return Mid(verb, FindLast(verb, u" ") + 1);
+}
+
 // The nearest verb before the current word in its clause is one of putting
 // or leaving.
 bool AfterPuttingVerb(const State& s) {
-  for (int k = s.TargetIndex - 2; k >= 1 && k >= s.TargetIndex - 6; k -= 2) {
-    if (GetCodeAt(s, k) != u"03") {
-      if (s.slotAt(k + 1) != u" ") return false;
-      continue;
-    }
-    const std::u16string verb = Lower(s.slotAt(k));
-    const std::u16string last = Mid(verb, FindLast(verb, u" ") + 1);
-    if (!IsEntryOf(kPuttingVerbWords, last)) return false;
-    if (!IsEntryOf(kLeavingWords, last)) return true;
-    for (int j = s.SourceIndex - 2; j >= 1 && j >= s.SourceIndex - 8; j -= 2)
-      if (StartsWith(LowerCased(s.tokenAt(j)), u"jät")) return true;
-    return false;
-  }
+  const int k = NearestVerbSlot(s);
+  if (k == 0) return false;
+  const std::u16string last = LastVerbWord(s, k);
+  if (!IsEntryOf(kPuttingVerbWords, last)) return false;
+  if (!IsEntryOf(kLeavingWords, last)) return true;
+  for (int j = s.SourceIndex - 2; j >= 1 && j >= s.SourceIndex - 8; j -= 2)
+    if (StartsWith(LowerCased(s.tokenAt(j)), u"jät")) return true;
   return false;
+}
+
+// The English readings of the verbs whose illative complement is what is
+// touched or answered (koskea, vastata): English says it as the direct
+// object.
+constexpr char16_t kIllativeObjectVerbWords[] =
+    u" touch touches touched touching answer answers answered answering ";
+// The reading of tutustua, which is "get to know" with a person or a place
+// as its direct object; with a thing it is left as it reads.
+constexpr char16_t kFamiliarizeWords[] = u" familiarize familiarizes familiarized familiarizing ";
+constexpr char16_t kKnownPlaceNouns[] = u" city town country village place area ";
+
+// Whether the current word is a person or a place one gets to know: a name,
+// or a person or place noun in either number.
+bool PersonOrPlace(const State& s) {
+  const std::u16string word = Lower(Cur(s));
+  const std::u16string one = EndsWith(word, u"s") ? Left(word, Len(word) - 1) : word;
+  return NotLowerStart(Cur(s)) || IsEntryOf(kPersonNouns, word) || IsEntryOf(kPersonNouns, one) ||
+         IsEntryOf(kKnownPlaceNouns, word);
+}
+
+// "familiarize", in any of its forms, made "get to know", the everyday
+// sense of tutustua with what one gets to know.
+void FamiliarizeToGetToKnow(State& s, int k) {
+  static constexpr std::pair<std::u16string_view, std::u16string_view> kForms[] = {
+      {u"familiarized", u"got to know"}, {u"familiarizes", u"gets to know"},
+      {u"familiarizing", u"getting to know"}, {u"familiarize", u"get to know"}};
+  std::u16string reading = s.slotAt(k);
+  for (const auto& [from, to] : kForms) reading = ReplaceWholeWords(reading, from, to);
+  s.setSlotAt(k, reading);
 }
 
 // The slot holds the demonstrative's own reading alone ("it", "in it",
@@ -154,6 +199,39 @@ bool PlacePhraseRules(State& s) {
                 (EndsWith(LowerCased(s.TypedWord), u"lle") && !IsEntryOf(kPersonNouns, Lower(Cur(s)))));
       }))
     s.PendingWord = !IllativeEnding(s.TypedWord) || IsEntryOf(kVehicleNouns, Lower(Cur(s))) ? u"on" : u"in";
+  // Added: the illative after koskea or vastata, and a person's or place's after tutustua ("get to know"), is the English direct object ("Älä koske kuppiin": "Don't touch the cup", "Vastasin puhelimeen": "I answered the phone"), where the case's "to" gave "touch to the cup" and "responded to the telephone".
+  if (Rule(s, kProc, 90097, [&] {
+        if (s.TargetIndex <= 2 || (!IsNounClass(s.CurrentClass) && s.CurrentClass != kClassModifier) ||
+            s.PendingWord != u"to" || !IllativeEnding(s.TypedWord) || FindDemonstrative(s.TypedWord) != nullptr)
+          return false;
+        const int k = NearestVerbSlot(s, true);
+        if (k == 0) return false;
+        const std::u16string verb = LastVerbWord(s, k);
+        return IsEntryOf(kIllativeObjectVerbWords, verb) ||
+               (IsEntryOf(kFamiliarizeWords, verb) && s.CurrentClass != kClassModifier && PersonOrPlace(s));
+      })) {
+    const int k = NearestVerbSlot(s, true);
+    const bool modifier = s.CurrentClass == kClassModifier;
+    // A modifier keeps the case's word in waiting, so that its noun in the
+    // same case joins it rather than taking the case's "to" again.
+    if (!modifier) s.PendingWord.clear();
+    FamiliarizeToGetToKnow(s, k);
+    // A modifier between took the case's "to" already ("to the new").
+    if (k == s.TargetIndex - 4 && GetCodeAt(s, s.TargetIndex - 2) == u"05" &&
+        StartsWith(s.slot(-2), u"to the "))
+      s.setSlot(-2, Mid(s.slot(-2), 4));
+    // Right after its verb the word opens the object, definite as the
+    // illative's thing is ("the cup", "the new neighbours"); a word after a
+    // modifier or a determiner joins them.
+    if (k == s.TargetIndex - 2) {
+      if (!modifier) MatchCapitalisationAndPlural(s);
+      if (!NotLowerStart(Cur(s)) &&
+          !IsEntryOf(u" the a an this that these those my your his her its our their ", FirstWord(Lower(Cur(s)))))
+        SetCur(s, u"the " + Cur(s));
+      AppendCode(s, modifier ? u"05" : u"01");
+      return true;
+    }
+  }
   const DemonstrativeForm* demonstrative =
       s.TargetIndex > 2 && s.SourceIndex > 2 ? FindDemonstrative(s.tokenAt(s.SourceIndex - 2)) : nullptr;
   // The genitive and the partitive are the demonstrative's case only for the

@@ -1,6 +1,8 @@
 // The English preposition of an adessive that waits for the default "on":
 // "in" for capitalised places, lakes, seas and some endings, "by" and
 // "with" for others, and the preposition of an adessive just before it.
+#include <cstddef>
+
 #include "core/ustr.h"
 #include "finnish/analyser/suffix_rules.h"
 #include "finnish/stems/case_and_possessive_stems.h"
@@ -16,6 +18,20 @@ constexpr const char* kChoose = "ChooseAdessivePreposition";
 // length of the list's first entry; a shorter word whole).
 bool EndsIn(const std::u16string& word, const analyser::EndingList& list) {
   return analyser::EndsIn(word, list);
+}
+
+// The last parts of the headwords of furniture one sits or lies on and of
+// floors ("nojatuoli" ends in "tuoli", "kerrossänky" in "sänky").
+constexpr const char16_t* kSurfaceHeads[] = {u"sohva",  u"tuoli", u"jakkara", u"sänky", u"vuode",
+                                             u"patja",  u"penkki", u"lattia",  u"matto"};
+
+// Whether the headword is one of the heads or a compound ending in one.
+template <std::size_t N>
+bool HeadwordEndsInOne(const std::u16string& headword, const char16_t* const (&heads)[N]) {
+  for (const char16_t* head : heads) {
+    if (EndsWith(headword, head)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -39,6 +55,10 @@ void ChooseAdessivePreposition(State& s) {
   if (Rule(s, kChoose, 8,
            [&] { return s.PreviousPendingWord == u"in" && EndsIn(s.token(-2), u" lla llä "); })) {
     return set(u"in");
+  }
+  // Departs from the ending lists below, which give "by the sofa" (-valla) and "with the chair" (-lilla): a piece of furniture one sits or lies on, or a floor, is what one is on ("sohvalla": "on the sofa", "tuolilla": "on the chair").
+  if (Rule(s, kChoose, 90001, [&] { return HeadwordEndsInOne(s.Headword, kSurfaceHeads); })) {
+    return set(u"on");
   }
   // Lakes.
   if (Rule(s, kChoose, 9, [&] { return Contains(s.EntryRecord, u"järvi{"); })) set(u"in");

@@ -244,6 +244,15 @@ const Choice kChoices[] = {
     {"rannalla", {"on", "talo"}, "by", "ranta", "", "by"},
     {"rannalla", {"on", "talo"}, "with", "ranta", "", "with"},
     {"laivoilla", {"on", "talo"}, "on", "laiva", "", "on"},
+    // Furniture and floors are what one is on, whatever the ending says
+    // ("-valla" by, "-lilla" with); a compound ending in one is too.
+    {"sohvalla", {"eilen", "illalla"}, "", "sohva", "", "on"},
+    {"tuolilla", {"koko", "illan"}, "", "tuoli", "", "on"},
+    {"nojatuolilla", {"koko", "illan"}, "", "nojatuoli", "", "on"},
+    {"lattialla", {"hiljaa", "nyt"}, "", "lattia", "", "on"},
+    {"vuodesohvalla", {"eilen", "illalla"}, "", "vuodesohva", "", "on"},
+    // A word merely ending like one keeps the ending's choice.
+    {"kaukolla", {"on", "aikaa"}, "", "kauko", "", "by"},
 };
 
 TEST_F(AdessiveTest, PrepositionChoiceReadsEndingsAndThePreviousWord) {
