@@ -200,7 +200,7 @@ bool PlacePhraseRules(State& s) {
       }))
     s.PendingWord = !IllativeEnding(s.TypedWord) || IsEntryOf(kVehicleNouns, Lower(Cur(s))) ? u"on" : u"in";
   // Added: the illative after koskea or vastata, and a person's or place's after tutustua ("get to know"), is the English direct object ("Älä koske kuppiin": "Don't touch the cup", "Vastasin puhelimeen": "I answered the phone"), where the case's "to" gave "touch to the cup" and "responded to the telephone".
-  if (Rule(s, kProc, 90097, [&] {
+  if (Rule(s, kProc, 100001, [&] {
         if (s.TargetIndex <= 2 || (!IsNounClass(s.CurrentClass) && s.CurrentClass != kClassModifier) ||
             s.PendingWord != u"to" || !IllativeEnding(s.TypedWord) || FindDemonstrative(s.TypedWord) != nullptr)
           return false;
