@@ -70,6 +70,12 @@ std::u16string_view VisitedPronoun(std::u16string_view pronoun);
 // whose place, the genitive and "luona" ("ystävän luona"); a place is where
 // one is, the inessive ("museossa"). Writes no code, mark or flag.
 void InflectVisitedObject(State& s);
+// The current word follows "answer" or "reply" read as "vastata", right
+// after the verb or after its determiner.
+bool ObjectOfAnswer(const State& s);
+// What is answered: a person in the allative ("vastasin opettajalle"), a
+// thing in the illative ("vastasi kirjeeseen"). Writes no code, mark or flag.
+void InflectAnsweredObject(State& s);
 // The current word is the object of "call" read as "soittaa", whose person
 // stands in the allative ("soitin lääkärille").
 bool ObjectTakesAllative(const State& s);
