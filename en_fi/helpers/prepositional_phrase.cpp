@@ -368,7 +368,14 @@ bool CaseEndingRules(State& s, Phrase& p) {
         return CodesEnd(s, u"9001") && s.slotAt(ps) == u"to" && EndsWith(s.slot(-2), u"n") &&
                GetMarkAt(s, s.TargetIndex - 2) != kMarkGenitive;
       })) {
-    s.setSlot(0, s.slot(0) + Right(s.slot(0), 1) + u"n");
+    const std::u16string word = s.slot(0);
+    // Departs from 209's doubled last letter for a noun that ends in a
+    // consonant: its illative is the paradigm's ("keskukseen"); the doubling
+    // wrote no word ("keskussn").
+    if (Rule(s, kProc, 90008, [&] { return !Contains(u"aeiouy\u00e4\u00f6", Right(word, 1)); }))
+      s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[p.k == 6 ? 9 : 8]);
+    else
+      s.setSlot(0, word + Right(word, 1) + u"n");
     FoldWithBlank(s);
     Leave(p, Finish::kHandled);
     return true;
