@@ -174,8 +174,17 @@ bool ObjectOfAnswer(const State& s) {
                           u"vast");
 }
 
+bool PossessorAnswered(const State& s, int back) {
+  if (!StartsWith(Lower(s.slot(-back - 2)), u"vast") && !StartsWith(Lower(s.slot(-back - 4)), u"vast"))
+    return false;
+  return IsEntryOf(u" answer answers answered answering reply replies replied replying ",
+                   LowerCased(s.token(-back - 2)));
+}
+
+bool AnsweredPerson(const State& s) { return IsEntryOf(kVisitedPersons, LowerCased(s.TypedWord)); }
+
 void InflectAnsweredObject(State& s) {
-  if (IsGivenName(s) || IsEntryOf(kVisitedPersons, LowerCased(s.TypedWord))) {
+  if (IsGivenName(s) || AnsweredPerson(s)) {
     InflectAllativeObject(s);
     return;
   }
