@@ -60,6 +60,16 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
            [&] { return token() == u"about" && InWordList(u" a an the ", s.token(2)); })) {
     s.setToken(0, u"from");
   }
+  // Added before rule 5: "let us" before a verb is the suggestion "let's"
+  // ("Let us go": "Mennään"); read word by word it gave the participle of
+  // "antaa" and an object ("Antanut meidät käydä").
+  if (Rule(s, kProc, 90802, [&] {
+        return s.EnglishSource() && LowerIs(token(), u"let") && s.token(1) == u" " &&
+               LowerIs(s.token(2), u"us") && s.token(3) == u" " && !s.token(4).empty();
+      })) {
+    s.setToken(0, u"let's");
+    s.setToken(2, u"");
+  }
   if (Rule(s, kProc, 5, [&] { return LowerIs(token(), u"lets"); })) s.setToken(0, u"let's");
   // Added before rule 6: an English "let's" is a suggestion, not a statement
   // about "we"; the slot its "we" takes is kept, so that the verb after it

@@ -147,6 +147,19 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     if (Rule(s, kProc, 90043, [&] { return distance == 2 && PossessorCalled(s, 2); }))
       SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + (s.PluralFlag > 0 ? 1 : 0)]) +
                     AllativePossessiveSuffix(suffix));
+    // Added beside 90043: what is answered and owned is in the illative
+    // with the suffix ("vastasi kysymykseeni"), a person in the allative
+    // ("vastasi äidilleen"); the nominative said the question was the answer.
+    if (Rule(s, kProc, 100003, [&] { return distance == 2 && PossessorAnswered(s, 2); })) {
+      const int number = s.PluralFlag > 0 ? 1 : 0;
+      if (AnsweredPerson(s)) {
+        SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + number]) +
+                      AllativePossessiveSuffix(suffix));
+      } else {
+        const std::u16string& illative = s.ParadigmEndings[8 + number];
+        SetCur(s, StemWith(s, built, Left(illative, Len(illative) - 1)) + suffix);
+      }
+    }
     // Added beside 90043: the person visited is at whose place, the genitive
     // with the suffix and "luona" ("hän kävi ystävänsä luona", "vanhempiensa
     // luona"); the nominative said the friend was gone through.

@@ -45,6 +45,14 @@ bool FinishAsObject(State& s) {
     InflectAllativeObject(s);
     return Finish(s, u"01");
   }
+  // Added beside 90041: what is answered ("vastata") is no object either: a
+  // thing in the illative ("vastaa puhelimeen", "vastasin kirjeeseen"), a
+  // person in the allative ("vastasin opettajalle"); the genitive or the
+  // nominative said the phone itself was the answer.
+  if (Rule(s, kProc, 100002, [&] { return ObjectOfAnswer(s); })) {
+    InflectAnsweredObject(s);
+    return Finish(s, u"01");
+  }
   if (ObjectOfNegatedVerb(s)) {
     InflectPartitiveObject(s);
     return Finish(s, u"01");

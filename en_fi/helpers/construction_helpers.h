@@ -70,6 +70,18 @@ std::u16string_view VisitedPronoun(std::u16string_view pronoun);
 // whose place, the genitive and "luona" ("ystävän luona"); a place is where
 // one is, the inessive ("museossa"). Writes no code, mark or flag.
 void InflectVisitedObject(State& s);
+// The current word follows "answer" or "reply" read as "vastata", right
+// after the verb or after its determiner.
+bool ObjectOfAnswer(const State& s);
+// What is answered: a person in the allative ("vastasin opettajalle"), a
+// thing in the illative ("vastasi kirjeeseen"). Writes no code, mark or flag.
+void InflectAnsweredObject(State& s);
+// The possessive determiner `back` words and slots before the current word
+// follows "answer" or "reply" read as "vastata" ("vastasi minun
+// kysymykseni").
+bool PossessorAnswered(const State& s, int back);
+// The English noun of the current word names a person (one answered).
+bool AnsweredPerson(const State& s);
 // The current word is the object of "call" read as "soittaa", whose person
 // stands in the allative ("soitin lääkärille").
 bool ObjectTakesAllative(const State& s);

@@ -52,6 +52,10 @@ constexpr char16_t kPlannedStretchVerbs[] =
 // Verbs of buying: the place bought at is where the goods come from.
 constexpr char16_t kBuyingVerbs[] = u" buy buys bought buying ";
 
+// Verbs of arriving: the place arrived at or in is where one ends up.
+constexpr char16_t kArrivalVerbs[] =
+    u" arrive arrives arrived arriving come comes came coming get gets got getting ";
+
 // One of the verbs of `list` stands in the clause before the source word
 // `back` words from the current one, at most `words` words back.
 bool VerbOfListBefore(const State& s, int back, std::u16string_view list, int words) {
@@ -67,6 +71,24 @@ bool VerbOfListBefore(const State& s, int back, std::u16string_view list, int wo
 // `back` words from the current one.
 bool PlannedStretchVerbBefore(const State& s, int back) {
   return VerbOfListBefore(s, back, kPlannedStretchVerbs, 4);
+}
+
+// The preposition "at" or "in" before the current word (after its article
+// and one modifier at most) follows a verb of arriving, and the word is a
+// place: a place name the dictionary gives with a capital, or a noun of the
+// place-noun table that names no time ("arrived at the airport", "arrived in
+// Helsinki"; not "arrived at ten" nor "came in the morning").
+bool ArrivalAtPlace(const State& s, int preposition_slot) {
+  if (!IsEntryOf(u" at in ", s.slotAt(preposition_slot))) return false;
+  const bool place_name = BeginsWithCapital(s.slot(0)) && BeginsWithCapital(s.TypedWord);
+  const PlaceNounSeries series = LookUpPlaceNoun(Lower(LastWord(s.slot(0))));
+  if (!place_name && (series == PlaceNounSeries::kNone || series == PlaceNounSeries::kTime))
+    return false;
+  for (int k = -2; k >= -6 && s.SourceIndex + k > 1; k -= 2) {
+    if (!IsEntryOf(u" at in ", LowerCased(s.token(k)))) continue;
+    return InWordList(kArrivalVerbs, Lower(s.token(k - 2)));
+  }
+  return false;
 }
 
 // The case ending of a listed place noun after the preposition: "ssa",
@@ -289,6 +311,11 @@ bool CaseEndingRules(State& s, Phrase& p) {
     if (EndingInList(u" lle ", before, 3)) s.setSlotAt(ps, u"to");
     if (EndingInList(u" ksi ", before, 3)) s.setSlotAt(ps, u"for");
   }
+  // Added: after a verb of arriving, "at" and "in" before a place are read
+  // as "to", the case of where one ends up ("saavuimme lentokentälle",
+  // "saapui Helsinkiin"); their own case said the arriving happened there
+  // ("saavuimme lentokentällä").
+  if (Rule(s, kProc, 90007, [&] { return ArrivalAtPlace(s, ps); })) s.setSlotAt(ps, u"to");
   // A listed place name directly after "in", "at", "from" or "to" takes
   // its form from the place-name table, where the case rules gave the
   // inner case to a town that takes the outer one ("Tamperessa" for
@@ -341,7 +368,14 @@ bool CaseEndingRules(State& s, Phrase& p) {
         return CodesEnd(s, u"9001") && s.slotAt(ps) == u"to" && EndsWith(s.slot(-2), u"n") &&
                GetMarkAt(s, s.TargetIndex - 2) != kMarkGenitive;
       })) {
-    s.setSlot(0, s.slot(0) + Right(s.slot(0), 1) + u"n");
+    const std::u16string word = s.slot(0);
+    // Departs from 209's doubled last letter for a noun that ends in a
+    // consonant: its illative is the paradigm's ("keskukseen"); the doubling
+    // wrote no word ("keskussn").
+    if (Rule(s, kProc, 90008, [&] { return !Contains(u"aeiouy\u00e4\u00f6", Right(word, 1)); }))
+      s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[p.k == 6 ? 9 : 8]);
+    else
+      s.setSlot(0, word + Right(word, 1) + u"n");
     FoldWithBlank(s);
     Leave(p, Finish::kHandled);
     return true;

@@ -118,15 +118,26 @@ bool GivenNameWord(const State& s, const std::u16string& token) {
 
 }  // namespace
 
+namespace {
+
+// The current word follows one of the English `verbs`, right after it or
+// after one of the `determiners`, and the verb was translated by a Finnish
+// verb that begins with `finnish`; in a question the verb ("soititko",
+// "vastasiko hän") stands before the subject's slot.
+bool ObjectOfVerbRead(const State& s, std::u16string_view determiners, std::u16string_view verbs,
+                      std::u16string_view finnish) {
+  const int back = IsEntryOf(determiners, LowerCased(s.token(-2))) ? 4 : 2;
+  if (!IsEntryOf(verbs, LowerCased(s.token(-back)))) return false;
+  return StartsWith(Lower(s.slot(-2)), finnish) || StartsWith(Lower(s.slot(-4)), finnish);
+}
+
+}  // namespace
+
 bool ObjectTakesAllative(const State& s) {
-  const int back = IsEntryOf(u" a an the ", LowerCased(s.token(-2))) ? 4 : 2;
-  if (!IsEntryOf(u" call calls called calling phone phones phoned phoning ring rings rang ",
-                 LowerCased(s.token(-back))))
-    return false;
-  // "call" translated as "soittaa" (not "kutsua", to name or to invite); in
-  // a question the verb ("soititko", "soittiko hän") stands before the
-  // subject's slot.
-  return StartsWith(Lower(s.slot(-2)), u"soit") || StartsWith(Lower(s.slot(-4)), u"soit");
+  // "call" translated as "soittaa" (not "kutsua", to name or to invite).
+  return ObjectOfVerbRead(s, u" a an the ",
+                          u" call calls called calling phone phones phoned phoning ring rings rang ",
+                          u"soit");
 }
 
 namespace {
@@ -154,6 +165,30 @@ bool ObjectOfVisit(const State& s) {
       return true;
   }
   return false;
+}
+
+bool ObjectOfAnswer(const State& s) {
+  // "answer" translated as "vastata".
+  return ObjectOfVerbRead(s, u" a an the this that these those ",
+                          u" answer answers answered answering reply replies replied replying ",
+                          u"vast");
+}
+
+bool PossessorAnswered(const State& s, int back) {
+  if (!StartsWith(Lower(s.slot(-back - 2)), u"vast") && !StartsWith(Lower(s.slot(-back - 4)), u"vast"))
+    return false;
+  return IsEntryOf(u" answer answers answered answering reply replies replied replying ",
+                   LowerCased(s.token(-back - 2)));
+}
+
+bool AnsweredPerson(const State& s) { return IsEntryOf(kVisitedPersons, LowerCased(s.TypedWord)); }
+
+void InflectAnsweredObject(State& s) {
+  if (IsGivenName(s) || AnsweredPerson(s)) {
+    InflectAllativeObject(s);
+    return;
+  }
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 9 : 8);
 }
 
 bool PersonVisitedOwned(const State& s, int back) {

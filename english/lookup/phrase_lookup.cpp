@@ -114,6 +114,17 @@ Finish LookUpLongestPhrase(State& s) {
 }
 
 Finish LookUpPhraseByFirstWord(State& s) {
+  // Added: the phrases of a headword of two letters ("go to bed") stand in
+  // the block of the key and a blank, not in the block that the headword's
+  // own line loaded; that block is loaded for the test below, which never
+  // found "went to bed" and gave "menin makaamaan" (lay down).
+  if (Rule(s, "LookUpPhraseByFirstWord", 90002, [&] {
+        return Len(s.LookupKey) == 2 && IsSingleBlank(s, s.SourceIndex + 1) &&
+               HasNonEmptyWord(s, s.SourceIndex + 2) && !BufferHoldsBeforeBlank(s, s.LookupKey);
+      })) {
+    std::u16string block_key = s.LookupKey + u" " + Lower(SourceWordAt(s, s.SourceIndex + 2));
+    SelectDictionaryBlock(s, block_key);
+  }
   if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return Finish::kGoOn;
 
   s.LookupKey = s.Headword;

@@ -230,17 +230,17 @@ bool PreviousCodeRules(Tagging& t) {
            },
            kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
        // Differs from the capitalised-noun row below: a word opening the
-       // sentence before an object pronoun, or "Wait", "Listen", "Look"
-       // before their preposition, is the imperative ("Show me": "Näytä
-       // minulle", "Wait for me": "Odota minua"), not the noun ("show",
-       // "wait").
+       // sentence before an object pronoun, or "Wait", "Listen", "Look",
+       // "Go", "Come" before their preposition, is the imperative ("Show
+       // me": "Näytä minulle", "Wait for me": "Odota minua", "Go to the
+       // kitchen": "Mene keittiöön"), not the noun ("show", "wait", "lupa").
        TypedRow(
            t, 90065,
            [](const State& st) {
              const std::u16string next = Lower(st.token(2));
              return st.TargetIndex == 0 && st.token(1) == u" " &&
                     (InWordList(u" me us him them ", next) ||
-                     (InWordList(u" wait listen look ", LowerCased(st.token(0))) &&
+                     (InWordList(u" wait listen look go come ", LowerCased(st.token(0))) &&
                       InWordList(u" for to at ", next)));
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
