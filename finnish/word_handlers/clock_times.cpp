@@ -1,8 +1,6 @@
 // A Finnish clock-time phrase that starts with "kello" or "klo" becomes one
 // English slot, and the words it takes up (the time, a following
 // postposition) are consumed.
-#include <algorithm>
-#include <iterator>
 
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
@@ -11,32 +9,17 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "wordforms/finnish/numeral_forms.h"
 
 namespace kelvor {
 
 namespace {
 constexpr const char* kProc = "TranslateClockTime";
 
-// The ablatives of the number words that name an hour of the clock, and
-// the number words.
-struct AblativeHour {
-  std::u16string_view ablative;
-  std::u16string_view number;
-};
-constexpr AblativeHour kAblativeHours[] = {
-    {u"yhdelt\u00E4", u"yksi"},
-    {u"kahdelta", u"kaksi"},
-    {u"kolmelta", u"kolme"},
-    {u"nelj\u00E4lt\u00E4", u"nelj\u00E4"},
-    {u"viidelt\u00E4", u"viisi"},
-    {u"kuudelta", u"kuusi"},
-    {u"seitsem\u00E4lt\u00E4", u"seitsem\u00E4n"},
-    {u"kahdeksalta", u"kahdeksan"},
-    {u"yhdeks\u00E4lt\u00E4", u"yhdeks\u00E4n"},
-    {u"kymmenelt\u00E4", u"kymmenen"},
-    {u"yhdelt\u00E4toista", u"yksitoista"},
-    {u"kahdeltatoista", u"kaksitoista"},
-};
+// The number words that name an hour of the clock.
+constexpr std::u16string_view kHourNumbers =
+    u" yksi kaksi kolme nelj\u00E4 viisi kuusi seitsem\u00E4n kahdeksan yhdeks\u00E4n kymmenen yksitoista"
+    u" kaksitoista ";
 }  // namespace
 
 void TranslateClockTime(State& s) {
@@ -115,16 +98,14 @@ void TranslateClockTime(State& s) {
 }
 
 bool TranslateAblativeHour(State& s) {
-  const std::u16string key = Lower(s.token(0));
-  const auto hour = std::find_if(std::begin(kAblativeHours), std::end(kAblativeHours),
-                                 [&](const AblativeHour& h) { return h.ablative == key; });
-  if (hour == std::end(kAblativeHours)) return false;
+  const std::u16string hour = paradigm::NumeralOfCaseForm(Lower(s.token(0)), paradigm::NumeralCase::kAblative);
+  if (hour.empty() || !InWordList(kHourNumbers, hour)) return false;
   if (s.SourceIndex > 2 && InWordList(u" kello klo ", Lower(s.token(-2)))) return false;
   if (s.token(1) == u" " && EndingInList(u" lta lt\u00E4 ", Lower(s.token(2)), 3)) return false;
   Trial probe(s);
   {
     const AdjectiveReadingScope number_reading;
-    s.LookupKey = std::u16string(hour->number);
+    s.LookupKey = hour;
     LookUpWord(s, 0, u"");
   }
   const bool found = s.FoundFlag > 0;

@@ -1,4 +1,5 @@
-// The cardinal numerals read back from their illative and elative forms.
+// The cardinal numerals read back from their illative, elative and ablative
+// forms.
 #include "wordforms/finnish/numeral_forms.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace {
 using paradigm::NumeralCase;
 using paradigm::NumeralOfCaseForm;
 
-TEST(NumeralForms, BaseFormOfTheIllativeAndTheElative) {
+TEST(NumeralForms, BaseFormOfTheIllativeTheElativeAndTheAblative) {
   struct Case {
     const char* form;
     NumeralCase which;
@@ -27,6 +28,12 @@ TEST(NumeralForms, BaseFormOfTheIllativeAndTheElative) {
       {"kuudesta", NumeralCase::kElative, "kuusi"},
       {"neljästä", NumeralCase::kElative, "neljä"},
       {"yhdestä", NumeralCase::kElative, "yksi"},
+      // The ablative of an hour ("seitsemältä": at seven), "yksi" again by its stem.
+      {"seitsemältä", NumeralCase::kAblative, "seitsemän"},
+      {"kahdelta", NumeralCase::kAblative, "kaksi"},
+      {"yhdeltä", NumeralCase::kAblative, "yksi"},
+      {"kahdeltatoista", NumeralCase::kAblative, "kaksitoista"},
+      {"kuudesta", NumeralCase::kAblative, ""},
       // The teens carry "-toista" after the case form of the ones.
       {"kahteentoista", NumeralCase::kIllative, "kaksitoista"},
       {"yhdestätoista", NumeralCase::kElative, "yksitoista"},

@@ -1,6 +1,6 @@
 // The cardinal numerals written as words, read back from a case form: the
-// illative that ends a span ("viiteen asti") and the elative that opens one
-// ("kahdeksasta lähtien").
+// illative that ends a span ("viiteen asti"), the elative that opens one
+// ("kahdeksasta lähtien") and the ablative of an hour ("seitsemältä").
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace kelvor::paradigm {
 
-enum class NumeralCase { kIllative, kElative };
+enum class NumeralCase { kIllative, kElative, kAblative };
 
 // The base form of the numeral whose form in the case is `word` (lower case),
 // the teens in "-toista" included ("viiteentoista": "viisitoista"); empty

@@ -289,11 +289,23 @@ bool ShortenedWords(ParadigmCall& c) {
 }
 
 // The form of one numeral in the case: the illative of the table, or the
-// stem of the local cases with the elative ending of its vowel harmony.
+// stem of the local cases with the elative or ablative ending of its vowel
+// harmony.
 std::u16string CaseForm(const NumeralRow& row, NumeralCase which) {
   if (which == NumeralCase::kIllative) return std::u16string(row.forms[7]);
   const bool back = row.word.find_first_of(u"aou") != std::u16string_view::npos;
+  if (which == NumeralCase::kAblative) return std::u16string(row.forms[4]) + (back ? u"lta" : u"ltä");
   return std::u16string(row.forms[4]) + (back ? u"sta" : u"stä");
+}
+
+// The form of "yksi", which the table leaves out, in the case.
+std::u16string_view OneInCase(NumeralCase which) {
+  switch (which) {
+    case NumeralCase::kIllative: return u"yhteen";
+    case NumeralCase::kElative: return u"yhdestä";
+    case NumeralCase::kAblative: return u"yhdeltä";
+  }
+  return u"";
 }
 
 }  // namespace
@@ -305,7 +317,7 @@ std::u16string NumeralOfCaseForm(std::u16string_view word, NumeralCase which) {
   if (teen) stem.remove_suffix(kTeen.size());
   std::u16string base;
   // "yksi" changes its stem in every case, and the table leaves it out.
-  if (stem == (which == NumeralCase::kIllative ? u"yhteen" : u"yhdestä")) base = u"yksi";
+  if (stem == OneInCase(which)) base = u"yksi";
   for (const NumeralRow& row : kNumerals) {
     if (base.empty() && stem == CaseForm(row, which)) base = std::u16string(row.word);
   }
