@@ -106,6 +106,7 @@ bool TranslateAblativeHour(State& s) {
   {
     const AdjectiveReadingScope number_reading;
     s.LookupKey = hour;
+    s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
   }
   const bool found = s.FoundFlag > 0;
