@@ -113,6 +113,21 @@ bool IsMassPartitive(const State& s, std::u16string_view english) {
          !EndingInList(u" na n\u00e4 ", typed, 2) && IsMassNoun(Lower(english));
 }
 
+bool IsSuperlativePhrase(std::u16string_view english, std::u16string_view finnish) {
+  const bool more_words = HasFirstWord(english);
+  const std::u16string first = Lower(more_words ? FirstWord(english) : std::u16string(english));
+  const bool english_superlative =
+      IsEntryOf(u" best worst ", first) ||
+      (more_words && IsEntryOf(u" most least ", first)) ||
+      (Len(first) > 5 && EndsWith(first, u"est"));
+  if (!english_superlative) return false;
+  // The Finnish superlative: "-in" in the nominative, "-imm-", "-imp-" or
+  // "-int-" before a case ending, and the forms of "paras".
+  const std::u16string word = Lower(finnish);
+  return StartsWith(word, u"paras") || StartsWith(word, u"parha") || EndsWith(word, u"in") ||
+         Contains(word, u"imm") || Contains(word, u"imp") || Contains(word, u"int");
+}
+
 void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   Article.clear();
   // A slot outside the arrays has no word to take an article.

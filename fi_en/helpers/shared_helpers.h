@@ -35,6 +35,11 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
 // English says with no article ("we drank coffee").
 bool IsMassPartitive(const State& s, std::u16string_view english);
 
+// True when `english` opens with a superlative ("best", "most beautiful",
+// "cheapest") that translates the Finnish superlative `finnish` ("paras",
+// "kaunein", "halvimman"): a superlative before a noun takes "the".
+bool IsSuperlativePhrase(std::u16string_view english, std::u16string_view finnish);
+
 // Removes a leading "a", "an" or "the" (in any of their capitalisations) from
 // output slot `slot`; a slot of one word, or one that opens with another word,
 // is left alone.

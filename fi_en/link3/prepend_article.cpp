@@ -4,6 +4,7 @@
 // letter otherwise, nothing for a capitalised slot, an inflected noun or a
 // noun after a number.
 #include "fi_en/helpers/article_exceptions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/fi_en_state.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -35,6 +36,11 @@ void PrependArticleToSlot(State& s, std::u16string& slot) {
   if (Rule(s, kProc, 8, [&] { return s.token(0) == s.Headword + u"tta"; })) article = u"the";
   if (Rule(s, kProc, 9, [&] { return s.token(0) == s.Headword + u"ttä"; })) article = u"the";
   if (Rule(s, kProc, 10, [&] { return article == u"the"; })) {
+    slot = u"the " + slot;
+    return;
+  }
+  // Departs from 11, which gives "a" or "an" by the first letter: a superlative takes "the" ("the best restaurant", not "a best restaurant").
+  if (Rule(s, kProc, 90001, [&] { return IsSuperlativePhrase(slot, s.token(-2)); })) {
     slot = u"the " + slot;
     return;
   }

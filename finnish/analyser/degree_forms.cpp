@@ -624,6 +624,7 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kLo
 struct FormReading {
   bool plural = false;
   std::u16string_view preposition;
+  bool genitive = false;
 };
 
 // The reading of word when it is one of the forms the paradigm generator
@@ -648,6 +649,10 @@ std::optional<FormReading> ReadAsFormOf(State& s, const std::u16string& candidat
     out = FormReading{false, u""};
   } else if (word == form(8)) {
     out = FormReading{false, u"to"};
+  } else if (word == form(1)) {
+    // The genitive singular on a stem of its own ("lyhyen" lyhyt, "ohuen"
+    // ohut, "halvan" halpa), which the lookup's cut of "-n" does not reach.
+    out = FormReading{false, u"", true};
   } else {
     for (const auto& [back, preposition] : kLocalCases) {
       for (const std::u16string& ending : {std::u16string(back), Front(back)}) {
@@ -704,9 +709,8 @@ std::vector<std::u16string> SingularStemsOf(const std::u16string& word) {
   }
   if (EndsWith(word, u"t")) stems.push_back(cut(u"t"));
   const long n = Len(word);
-  if (n > 3 && word[n - 1] == u'n' && IsFinnishVowel(word[n - 2]) && word[n - 2] == word[n - 3]) {
-    stems.push_back(cut(u"n"));
-  }
+  // A genitive singular, or the short illative of a long vowel.
+  if (n > 3 && word[n - 1] == u'n' && IsFinnishVowel(word[n - 2])) stems.push_back(cut(u"n"));
   return stems;
 }
 
@@ -824,6 +828,8 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
   const bool found = find();
   if (!Rule(s, kInflectedProc, 1, [&] { return found; })) return false;
   s.setGenitive(0, 0);
+  // Added: a genitive singular whose stem differs from its nominative is read as that word's genitive ("lyhyen tarinan": of a short story), where the word was kept as a name ("lyhye").
+  if (Rule(s, kInflectedProc, 90001, [&] { return reading->genitive; })) s.setGenitive(0, 1);
   s.PluralFlag = reading->plural ? 1 : 0;
   if (reading->plural && s.CurrentClass == kClassNoun) PluraliseEnglishNoun(s);
   s.PendingWord = reading->preposition;

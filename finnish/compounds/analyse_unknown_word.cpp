@@ -127,20 +127,22 @@ void AnalyseFinnishUnknownWord(State& s) {
         return false;
       }))
     return;
-  // Only a noun, and not a -va participle's form ("puhkeavat", "yllättäviä",
-  // "kattaviin"): those are the verb's business, which the analysis after
-  // this reaches.
+  // Only a noun or an adjective ("kevyellä": on a light), and not a -va
+  // participle's form ("puhkeavat", "yllättäviä", "kattaviin"): those are the
+  // verb's business, which the analysis after this reaches.
   const std::u16string tail = Right(w.saved_word, 6);
   const bool participle =
       Contains(tail, u"va") || Contains(tail, u"v\u00E4") || Contains(tail, u"vi");
   const bool whole_form = unknown::CommonWord(s) && !participle && [&] {
     Trial probe(s);
     s.LookupKey = w.saved_word;
-    if (FindWordOfInflectedForm(s) && s.CurrentClass == kClassNoun) return true;
+    if (FindWordOfInflectedForm(s) &&
+        (s.CurrentClass == kClassNoun || s.CurrentClass == kClassModifier))
+      return true;
     probe.Undo();
     return false;
   }();
-  // Added: a common word that a dictionary noun's own forms give whole is that noun's form before the compound splitter takes it apart ("mansikoita": strawberries, split as "mansi" + "koita" gave "Mansi aurorae").
+  // Added: a common word that a dictionary noun's or adjective's own forms give whole is that word's form before the compound splitter takes it apart ("mansikoita": strawberries, split as "mansi" + "koita" gave "Mansi aurorae"; "kevyellä" gave "kevye").
   if (Rule(s, kUnknownWordProc, 90910, [&] { return whole_form; })) return;
   s.LookupKey = w.saved_word;
   s.CompoundInProgress = true;

@@ -399,6 +399,34 @@ TEST_F(Link3RulesTest, ArticleBeforeASlot) {
   }
 }
 
+// A superlative before the noun takes "the" whatever its first letter; an
+// adjective that only ends like one ("honest") keeps "a" or "an".
+TEST_F(Link3RulesTest, ArticleBeforeASuperlative) {
+  const struct {
+    const char* slot;
+    const char* finnish;
+    const char* out;
+  } rows[] = {
+      {"best", "paras", "the best"},
+      {"most beautiful", "kaunein", "the most beautiful"},
+      {"cheapest", "halvimman", "the cheapest"},
+      {"oldest", "vanhinta", "the oldest"},
+      {"honest", "rehellinen", "an honest"},
+      {"old", "vanha", "an old"},
+  };
+  for (const auto& row : rows) {
+    testing::SentenceBuilder(s).Source({row.finnish, "hotelli"}).Target({row.slot, "hotel"}).Codes("05").At(3);
+    s.Headword = s.TypedWord = u"hotelli";
+    s.CurrentClass = kClassNoun;
+    s.PluralFlag = 0;
+    s.PreviousPluralFlag = 0;
+    FiEn(s).MentionedNouns = u" ";
+    std::u16string slot = U(row.slot);
+    PrependArticleToSlot(s, slot);
+    EXPECT_EQ(ToUtf8(slot), row.out) << row.finnish;
+  }
+}
+
 TEST_F(Link3RulesTest, ArticleRemembersTheNounsItMet) {
   s.CodeString = u"0103";
   s.TargetIndex = 5;

@@ -16,8 +16,10 @@ TEST_F(UnknownWordTest, WholeWordRules) {
       {"ruotsalaistalo", "Swedish house", 1},
       // A -mis- first part read as the verbal noun in -minen.
       {"uimishalli", "swimming hall", 1},
-      // -laisen once the rest after "lais" is unreadable: the place name.
-      {"ruotsalaisen", "ruotsa", 1, 1},
+      // The genitive of a dictionary -lainen adjective is read whole, as that
+      // adjective's genitive, before the -laisen rule would keep the place
+      // name ("ruotsa").
+      {"ruotsalaisen", "Swedish", 5, 1},
   };
   for (const UnknownCase& c : cases) Check(c);
 }

@@ -25,9 +25,10 @@ constexpr char16_t kUninflectedWords[] =
     u" jotain eri paljon monta lähes melkein kohtaa pian liian joskus aina ";
 
 // Adverbs, which take no case ending: the place adverbs that are already in
-// a local case ("siellä", "alhaalla", "kotona") and the indeclinable ones
-// ("myös", "pois", "takaisin", "ulos"). A noun rule that would give them a genitive
-// or a partitive leaves them as they are.
+// a local case ("siellä", "alhaalla", "kotona"), the indeclinable ones
+// ("myös", "pois", "takaisin", "ulos") and the degree words before an
+// adjective ("liian", "melko", "erittäin"). A noun rule that would give them a
+// genitive or a partitive leaves them as they are.
 constexpr char16_t kAdverbs[] =
     u" siellä täällä tuolla sieltä täältä sinne tänne alhaalla ylhäällä ulkona sisällä kotona"
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
@@ -35,7 +36,7 @@ constexpr char16_t kAdverbs[] =
     u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ulos sisään yhdessä"
     u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä tänään huomenna eilen vuonna"
     u" käytännössä puolivälissä odotettavissa hukassa todella lopulta yhteensä ensin ei"
-    u" naimisissa ";
+    u" naimisissa liian melko erittäin hieman varsin kovin ";
 
 bool IsCurrentSlot(const State& s, const std::u16string& word) {
   return s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size()) &&
