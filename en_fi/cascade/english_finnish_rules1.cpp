@@ -277,6 +277,25 @@ bool VerbReadingRules(State& s) {
     SetCur(s, LowerIs(s.token(0), u"home") ? u"kotona" : u"myöhässä");
     s.CurrentClass = kClassModifier;
   }
+  // Added: "anywhere" after a verb of finding or getting is where from,
+  // "mistään" ("en löytänyt sitä mistään", "saako sitä mistään?"), and after
+  // a verb of going where to, "minnekään" ("hän ei mennyt minnekään"); the
+  // lookup's "missään" said where the finding or going was done.
+  std::u16string_view anywhere;
+  if (Rule(s, kProc, 100025, [&] {
+        if (!LowerIs(s.token(0), u"anywhere") || Cur(s) != u"missään") return false;
+        for (int k = -2; k >= -8 && s.SourceIndex + k >= 1; k -= 2) {
+          const std::u16string word = Lower(s.token(k));
+          if (IsEntryOf(u" find finds found finding get gets got getting buy buys bought ", word))
+            anywhere = u"mistään";
+          if (IsEntryOf(u" go goes went gone going travel travels travelled traveled ", word))
+            anywhere = u"minnekään";
+          if (!anywhere.empty()) return true;
+          if (IsEntryOf(u" and but or because when if , . ", word)) return false;
+        }
+        return false;
+      }))
+    SetCur(s, std::u16string(anywhere));
   // Added: "before" and "after" before a subject pronoun and its verb open
   // a clause, "ennen kuin" and "sen jälkeen kun" ("soitin hänelle ennen kuin
   // lähdin"); the preposition "ennen" and the postposition "jälkeen" made

@@ -87,7 +87,9 @@ bool AnsweredPerson(const State& s);
 // place it is at: "on" or "in" after a verb of putting or leaving and its
 // object ("put the shoes on the table": the allative; "left the coat in the
 // car": the illative), or "to" right after "answer" or "reply" before a
-// thing (the illative: "vastasi viestiini"; a person keeps the allative).
+// thing (the illative: "vastasi viestiini"; a person keeps the allative),
+// or "for" after "money" before a thing (the illative: "rahaa uuteen
+// autoon"; the translative said the money was to become the car).
 enum class GoalCase { kNone, kAllative, kIllative };
 GoalCase GoalOfPreposition(const State& s);
 // The current word is the object of "call" read as "soittaa", whose person

@@ -499,12 +499,15 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // a verb of putting or leaving and its object, and from its allative for
   // "to" after "answer" or "reply" before a thing: the case of where it
   // ends up, the allative or the illative ("pane kengät pöydälle", "jätti
-  // takin autoon", "vastasi viestiin"); "pöydällä" and "autossa" said where
-  // the putting was done, "viestille" answered the message as a person.
+  // takin autoon", "vastasi viestiin"), and from its translative for "for"
+  // after "money" ("rahaa uuteen autoon"); "pöydällä" and "autossa" said
+  // where the putting was done, "viestille" answered the message as a
+  // person, "uudeksi autoksi" made the money the car. A modifier before the
+  // noun takes the same case ("isoon laatikkoon").
   GoalCase goal = GoalCase::kNone;
   if (Rule(s, kProc, 90009, [&] {
         if (p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending) ||
-            !IsNounClass(s.CurrentClass) || of_phrase())
+            !(IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) || of_phrase())
           return false;
         goal = GoalOfPreposition(s);
         return goal != GoalCase::kNone;

@@ -213,18 +213,19 @@ bool PlacingVerbBefore(const State& s, int at) {
 GoalCase GoalOfPreposition(const State& s) {
   int at = 0;
   for (int k = -2; k >= -6 && s.SourceIndex + k >= 1; k -= 2) {
-    if (IsEntryOf(u" on in to ", LowerCased(s.token(k)))) {
+    if (IsEntryOf(u" on in to for ", LowerCased(s.token(k)))) {
       at = k;
       break;
     }
   }
   if (at == 0) return GoalCase::kNone;
   const std::u16string preposition = Lower(s.token(at));
+  const bool thing = !IsGivenName(s) && !AnsweredPerson(s) && !BeginsWithCapital(s.TypedWord);
+  if (preposition == u"for")
+    return LowerIs(s.token(at - 2), u"money") && thing ? GoalCase::kIllative : GoalCase::kNone;
   if (preposition == u"to") {
     const bool answered = IsEntryOf(kAnswerVerbs, LowerCased(s.token(at - 2)));
-    return answered && !IsGivenName(s) && !AnsweredPerson(s) && !BeginsWithCapital(s.TypedWord)
-               ? GoalCase::kIllative
-               : GoalCase::kNone;
+    return answered && thing ? GoalCase::kIllative : GoalCase::kNone;
   }
   // A time, a number or a name that is no listed place says when or how.
   const PlaceNounSeries series = LookUpPlaceNoun(Lower(LastWord(s.slot(0))));
