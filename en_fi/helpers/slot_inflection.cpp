@@ -199,10 +199,14 @@ constexpr char16_t kClauseBreaks[] =
 
 // A verb of putting stands before the source word `at` words from the
 // current one with at least one word (its object) between, in one clause.
+// After an article or a determiner the word is a noun ("the sets").
 bool PlacingVerbBefore(const State& s, int at) {
   for (int k = at - 4; k >= at - 12 && s.SourceIndex + k >= 1; k -= 2) {
     const std::u16string word = Lower(s.token(k));
-    if (InWordList(kPlacingVerbs, word)) return true;
+    if (InWordList(kPlacingVerbs, word))
+      return s.SourceIndex + k < 3 ||
+             !IsEntryOf(u" the a an this that these those my your his her its our their ",
+                        LowerCased(s.token(k - 2)));
     if (InWordList(kClauseBreaks, word) || s.token(k + 1) == u", ") return false;
   }
   return false;
