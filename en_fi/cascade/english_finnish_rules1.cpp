@@ -251,6 +251,67 @@ bool VerbReadingRules(State& s) {
     SetCur(s, LowerIs(s.token(0), u"early") ? u"aikaisin" : u"myöhään");
     s.CurrentClass = kClassOther;
   }
+  // No noun follows the word: it ends the clause or an adverb follows.
+  const auto nothing_after = [&] {
+    return s.token(1) != u" " ||
+      IsEntryOf(u" again today tonight tomorrow yesterday now all early soon for to because and"
+                u" but so before after at by until ",
+                LowerCased(s.token(2)));
+  };
+  // Added beside the rule above: "late" with no noun after it, after a form
+  // of "be" (an amount between: "was ten minutes late"), is not on time,
+  // "myöhässä", and "home" right after one is "kotona"; neither takes a
+  // case. The adjective "myöhäinen" of "a late evening" said the person was
+  // late in life, the noun "koti" made the home what one is. "It is late"
+  // tells the hour.
+  if (Rule(s, kProc, 100023, [&] {
+        if (!IsEntryOf(u" late home ", LowerCased(s.token(0))) || s.TargetIndex <= 2 ||
+            !nothing_after())
+          return false;
+        if (LowerIs(s.token(0), u"home"))
+          return IsEntryOf(u" am is are was were be been ", LowerCased(s.token(-2))) ||
+                 LowerIs(s.token(-2), u"to be");
+        return s.CurrentClass == kClassModifier && LowerIs(s.token(0), u"late") &&
+               after_copula && !LowerIs(s.token(-4), u"it") && !LowerIs(s.token(-2), u"it's");
+      })) {
+    SetCur(s, LowerIs(s.token(0), u"home") ? u"kotona" : u"myöhässä");
+    s.CurrentClass = kClassModifier;
+  }
+  // Added: "anywhere" after a verb of finding or getting is where from,
+  // "mistään" ("en löytänyt sitä mistään", "saako sitä mistään?"), and after
+  // a verb of going where to, "minnekään" ("hän ei mennyt minnekään"); the
+  // lookup's "missään" said where the finding or going was done.
+  std::u16string_view anywhere;
+  if (Rule(s, kProc, 100025, [&] {
+        if (!LowerIs(s.token(0), u"anywhere") || Cur(s) != u"missään") return false;
+        for (int k = -2; k >= -8 && s.SourceIndex + k >= 1; k -= 2) {
+          const std::u16string word = Lower(s.token(k));
+          if (IsEntryOf(u" find finds found finding get gets got getting buy buys bought ", word))
+            anywhere = u"mistään";
+          if (IsEntryOf(u" go goes went gone going travel travels travelled traveled ", word))
+            anywhere = u"minnekään";
+          if (!anywhere.empty()) return true;
+          if (IsEntryOf(u" and but or because when if , . ", word)) return false;
+        }
+        return false;
+      }))
+    SetCur(s, std::u16string(anywhere));
+  // Added: "before" and "after" before a subject pronoun and its verb open
+  // a clause, "ennen kuin" and "sen jälkeen kun" ("soitin hänelle ennen kuin
+  // lähdin"); the preposition "ennen" and the postposition "jälkeen" made
+  // the clause a noun ("ennen minä lähdin", "jälkeen me söimme"). A comma
+  // parts it from the main clause before it.
+  if (Rule(s, kProc, 100024, [&] {
+        return IsEntryOf(u" before after ", LowerCased(s.token(0))) &&
+               (Cur(s) == u"ennen" || Cur(s) == u"jälkeen") && s.token(1) == u" " &&
+               IsEntryOf(u" i you he she we they ", LowerCased(s.token(2))) &&
+               s.token(3) == u" " && !s.token(4).empty() &&
+               !IsEntryOf(u" and or ", LowerCased(s.token(4)));
+      })) {
+    SetCur(s, Cur(s) == u"ennen" ? u"ennen kuin" : u"sen jälkeen kun");
+    s.CurrentClass = kClassPhrase;
+    if (s.TargetIndex > 2 && s.slot(-1) == u" ") s.setSlot(-1, u", ");
+  }
   // Added: "been to" a place is having been there, with the inessive ("I have
   // been to Oulu": "Olen ollut Oulussa"), not going there ("ollut Ouluun").
   if (Rule(s, kProc, 90048, [&] {

@@ -113,6 +113,21 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     AppendCode(s, u"03");
     return true;
   }
+  // Added beside 90023: "have to be", one word in the tokens, is the
+  // obligation of "olla" ("meidän on oltava kotona"); the owner phrase and
+  // "olla" were read as the perfect "olemme olleet" (we have been).
+  if (Rule(s, kProc, 100022, [&] {
+        return s.TargetIndex > 2 && LowerIs(s.TypedWord, u"to be") && CodesEnd(s, u"95") &&
+               !TableWord(kObligedOwners, Lower(s.slot(-2))).empty();
+      })) {
+    s.setSlot(-2, TableWord(kObligedOwners, Lower(s.slot(-2))));
+    CodeAtSlot(s, -2, kCodeAbsorbed);
+    SetCur(s, u"on oltava");
+    s.CurrentClass = kClassPhrase;
+    s.VerbForm = 0;
+    AppendCode(s, u"08");
+    return true;
+  }
   if (Rule(s, kProc, 601, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"sitä";
       }))

@@ -82,6 +82,16 @@ void InflectAnsweredObject(State& s);
 bool PossessorAnswered(const State& s, int back);
 // The English noun of the current word names a person (one answered).
 bool AnsweredPerson(const State& s);
+// Where the current noun ends up when the preposition before it (at most
+// three source words back, its determiner and modifier between) names no
+// place it is at: "on" or "in" after a verb of putting or leaving and its
+// object ("put the shoes on the table": the allative; "left the coat in the
+// car": the illative), or "to" right after "answer" or "reply" before a
+// thing (the illative: "vastasi viestiini"; a person keeps the allative),
+// or "for" after "money" before a thing (the illative: "rahaa uuteen
+// autoon"; the translative said the money was to become the car).
+enum class GoalCase { kNone, kAllative, kIllative };
+GoalCase GoalOfPreposition(const State& s);
 // The current word is the object of "call" read as "soittaa", whose person
 // stands in the allative ("soitin lääkärille").
 bool ObjectTakesAllative(const State& s);

@@ -369,7 +369,17 @@ void InflectPossessedNoun(State& s) {
   std::u16string stem_ending;
   int preposition_slot = t - 4;
   FindCaseForPreposition(s, word, case_ending, preposition_slot, stem_ending);
-  // A front-vowel noun takes "ä" for the ending's "a" ("talossa", "kylässä").
+  // Departs from the preposition's own case as the phrase rules do (after
+  // a verb of putting or leaving, "on" and "in"; after "answer" or "reply",
+  // "to" before a thing): where the thing ends up, the allative or the
+  // illative ("laita kengät pöydällesi", "jätin takin autooni", "vastasi
+  // viestiini"), not where the putting was done ("autossani").
+  GoalCase goal = GoalCase::kNone;
+  if (Rule(s, kPossessedProc, 90001, [&] {
+        goal = GoalOfPreposition(s);
+        return goal != GoalCase::kNone;
+      }))
+    case_ending = goal == GoalCase::kAllative ? u"lle" : u"";
   case_ending = ReplaceAll(case_ending, u"a", HarmonyA(s.slotAt(t)));
   const DeterminerRow* determiner = DeterminerOf(s.slotAt(t - 2));
   const std::u16string suffix =
@@ -383,7 +393,15 @@ void InflectPossessedNoun(State& s) {
   s.setSlotAt(t - 2, pronoun);
   ParadigmOfSlot(s, kParadigmNoun, t);
   const int stem_slot = (s.mark(0) == kMarkPlural || s.PluralFlag > 0) ? 6 : 5;
-  s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, stem_slot) + case_ending + suffix);
+  if (goal == GoalCase::kIllative) {
+    // The illative drops its "n" before the suffix ("autooni", "taskuunsa").
+    const std::u16string& illative = EndingOf(s, stem_slot == 6 ? 9 : 8);
+    const std::u16string owner_suffix =
+        determiner ? SuffixOf(determiner->owner, Harmonised(u"nsa", s.slotAt(t))) : u"";
+    s.setSlotAt(t, SlotStem(s, t) + Left(illative, Len(illative) - 1) + owner_suffix);
+  } else {
+    s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, stem_slot) + case_ending + suffix);
+  }
   // Unlike 4, which leaves the modifier it (or an earlier rule) joined to
   // the noun in the nominative ("hän asuu vanha asunnossaan"): a one-word
   // modifier takes the noun's case ending in its own vowel harmony

@@ -495,6 +495,35 @@ bool CaseEndingRules(State& s, Phrase& p) {
     p.ending = u"n";
     p.appended = p.ending;
   }
+  // Departs from the table's adessive and inessive for "on" and "in" after
+  // a verb of putting or leaving and its object, and from its allative for
+  // "to" after "answer" or "reply" before a thing: the case of where it
+  // ends up, the allative or the illative ("pane kengät pöydälle", "jätti
+  // takin autoon", "vastasi viestiin"), and from its translative for "for"
+  // after "money" ("rahaa uuteen autoon"); "pöydällä" and "autossa" said
+  // where the putting was done, "viestille" answered the message as a
+  // person, "uudeksi autoksi" made the money the car. A modifier before the
+  // noun takes the same case ("isoon laatikkoon").
+  GoalCase goal = GoalCase::kNone;
+  if (Rule(s, kProc, 90009, [&] {
+        if (p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending) ||
+            !(IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) || of_phrase())
+          return false;
+        goal = GoalOfPreposition(s);
+        return goal != GoalCase::kNone;
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    if (goal == GoalCase::kIllative) {
+      stem = s.ParadigmEndings[p.k == 6 ? 9 : 8];
+      p.ending = u"n";
+    } else {
+      stem = Left(stem, Len(stem) - Len(p.ending)) + u"lle";
+      if (CodesEnd(s, u"9001") || CodesEnd(s, u"9005")) SwapModifierCase(s, p.ending, u"lle");
+      p.ending = u"lle";
+      p.listed_series = true;
+    }
+    p.appended = p.ending;
+  }
   // A place name after "to" keeps the illative ending the lookup worked out
   // for it ("Kuopio": "on"), which otherwise went unused and left the name
   // bare ("ajoimme Kuopio"). Only where that ending is the illative: after a

@@ -33,7 +33,8 @@ struct Phrase {
   std::u16string appended;
   // The noun became its own illative ("Helsinkiin").
   bool illative_made = false;
-  // The allative came from the place-noun table ("järvelle", "mökille").
+  // The allative came from the place-noun table or from a verb of putting
+  // ("järvelle", "mökille", "pöydälle"): it is not doubled into the illative.
   bool listed_series = false;
 };
 

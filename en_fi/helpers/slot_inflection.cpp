@@ -183,6 +183,66 @@ bool PossessorAnswered(const State& s, int back) {
 
 bool AnsweredPerson(const State& s) { return IsEntryOf(kVisitedPersons, LowerCased(s.TypedWord)); }
 
+namespace {
+
+constexpr char16_t kAnswerVerbs[] =
+    u" answer answers answered answering reply replies replied replying ";
+
+// Verbs of putting or leaving a thing somewhere.
+constexpr char16_t kPlacingVerbs[] =
+    u" put puts putting place places placed placing set sets setting hang hangs hung hanging"
+    u" leave leaves left leaving lay lays laid laying ";
+
+// Words that end the clause a verb of putting is looked for in.
+constexpr char16_t kClauseBreaks[] =
+    u" and but or when because if that who which while after before , . ";
+
+// A verb of putting stands before the source word `at` words from the
+// current one with at least one word (its object) between, in one clause.
+// After an article or a determiner the word is a noun ("the sets").
+bool PlacingVerbBefore(const State& s, int at) {
+  for (int k = at - 4; k >= at - 12 && s.SourceIndex + k >= 1; k -= 2) {
+    const std::u16string word = Lower(s.token(k));
+    if (InWordList(kPlacingVerbs, word))
+      return s.SourceIndex + k < 3 ||
+             !IsEntryOf(u" the a an this that these those my your his her its our their ",
+                        LowerCased(s.token(k - 2)));
+    if (InWordList(kClauseBreaks, word) || s.token(k + 1) == u", ") return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+GoalCase GoalOfPreposition(const State& s) {
+  int at = 0;
+  for (int k = -2; k >= -6 && s.SourceIndex + k >= 1; k -= 2) {
+    if (IsEntryOf(u" on in to for ", LowerCased(s.token(k)))) {
+      at = k;
+      break;
+    }
+  }
+  if (at == 0) return GoalCase::kNone;
+  const std::u16string preposition = Lower(s.token(at));
+  const bool thing = !IsGivenName(s) && !AnsweredPerson(s) && !BeginsWithCapital(s.TypedWord);
+  if (preposition == u"for")
+    return LowerIs(s.token(at - 2), u"money") && thing ? GoalCase::kIllative : GoalCase::kNone;
+  if (preposition == u"to") {
+    const bool answered = IsEntryOf(kAnswerVerbs, LowerCased(s.token(at - 2)));
+    return answered && thing ? GoalCase::kIllative : GoalCase::kNone;
+  }
+  // A time, a number or a name that is no listed place says when or how.
+  const PlaceNounSeries series = LookUpPlaceNoun(Lower(LastWord(s.slot(0))));
+  if (series == PlaceNounSeries::kTime || EndsInDigit(s.slot(0))) return GoalCase::kNone;
+  if (BeginsWithCapital(s.TypedWord) && LookUpPlaceName(s.slot(0)) == nullptr)
+    return GoalCase::kNone;
+  if (!PlacingVerbBefore(s, at)) return GoalCase::kNone;
+  // A vehicle is got into, an open place stood on.
+  if (preposition == u"on")
+    return series == PlaceNounSeries::kVehicle ? GoalCase::kIllative : GoalCase::kAllative;
+  return series == PlaceNounSeries::kOpen ? GoalCase::kAllative : GoalCase::kIllative;
+}
+
 void InflectAnsweredObject(State& s) {
   if (IsGivenName(s) || AnsweredPerson(s)) {
     InflectAllativeObject(s);
