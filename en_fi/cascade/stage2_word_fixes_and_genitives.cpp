@@ -178,6 +178,13 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     SetCur(s, s.PreviousPluralFlag > 0 ? u"joissa" : u"jossa");
     PunctuateRelativeClause(s, 0);
   }
+  // Unlike 405, which ends a finished phrase before rule 723 reads it: "that"
+  // opening the sentence is the pronoun "se" also as a phrase of its lookup
+  // ("Että talo on vanha" read the conjunction).
+  if (Rule(s, kProc, 100004, [&] {
+        return Cur(s) == u"että" && s.TargetIndex == 1 && FinishedPhraseCodedHere(s);
+      }))
+    SetCur(s, u"se");
   if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
     return FinishWith(s, u"88");
   // Unlike 406, which cuts the "stin" of the word two back to "sti" whatever

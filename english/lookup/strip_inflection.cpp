@@ -199,6 +199,30 @@ LineReading ReadLine(State& s, const std::u16string& line, const std::u16string&
   return r;
 }
 
+// The line without its readings of a past form (":6", ":7"), when it has a
+// verb reading of its own (":3"); the line itself otherwise.
+std::u16string WithoutPastFormReadings(const std::u16string& line) {
+  const long semicolon = Find(line, u";");
+  if (semicolon == 0) return line;
+  std::u16string kept = Left(line, semicolon);
+  bool verb = false;
+  bool past = false;
+  const std::u16string readings = Mid(line, semicolon + 1);
+  size_t start = 0;
+  for (size_t i = 0; i + 1 < readings.size(); ++i) {
+    if (readings[i] != u':') continue;
+    const char16_t digit = readings[i + 1];
+    if (digit == u'6' || digit == u'7') {
+      past = true;
+    } else {
+      if (digit == u'3') verb = true;
+      kept += readings.substr(start, i + 2 - start);
+    }
+    start = i + 2;
+  }
+  return verb && past ? kept : line;
+}
+
 // The reading of a line found in a block: kept, or read and kept.
 const LineReading& KeptReading(State& s, const HeadwordHit& hit, const std::u16string& wanted,
                                LineReading& unkept) {
@@ -266,6 +290,8 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   // that hit read again: the line of the last dictionary hit.
   const bool earlier_hit = s.FoundFlag > 0;
   HeadwordHit hit;
+  // The -ing stem's line was read without its past forms: not the kept line.
+  bool ing_stem_without_past = false;
 
   if (Rule(s, kProcedure, 2,
            [&] { return !earlier_hit && WantedReading == u":3" && EndsWith(W, u"ing"); })) {
@@ -299,6 +325,15 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
                                WithoutLast(W, 3, u"y"), WithoutLast(W, 4)});
     }
     if (hit) s.IngFormFlag = 1;
+    // Departure: an -ing form is built on the verb's base, so a stem that is
+    // also a past form of another verb takes its own verb reading: "boring"
+    // is "bore" (tylsistyttää), not the past of "bear" ("Elokuva kantoi").
+    if (hit && hit.headword != W && Rule(s, kProcedure, 90002, [&] {
+          return WithoutPastFormReadings(hit.line) != hit.line;
+        })) {
+      hit.line = WithoutPastFormReadings(hit.line);
+      ing_stem_without_past = true;
+    }
   }
 
   // Unlike the -s rule's lookup of the whole word, which takes its first
@@ -350,8 +385,10 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
 
   // The index line: headword, ";" and the readings.
   LineReading unkept;
-  const LineReading& reading = earlier_hit ? (unkept = ReadLine(s, s.SavedEntryLine, WantedReading))
-                                           : KeptReading(s, hit, WantedReading, unkept);
+  const LineReading& reading =
+      earlier_hit            ? (unkept = ReadLine(s, s.SavedEntryLine, WantedReading))
+      : ing_stem_without_past ? (unkept = ReadLine(s, hit.line, WantedReading, hit.user_translation))
+                              : KeptReading(s, hit, WantedReading, unkept);
   if (reading.semicolon == 0) return reject();
   if (!earlier_hit) s.SavedEntryLine = std::move(hit.line);
   s.Headword.assign(s.SavedEntryLine, 0, static_cast<size_t>(reading.semicolon - 1));

@@ -449,6 +449,16 @@ bool ModalAndBeRules(Tagging& t) {
                        IsNounClass(st.PreviousClass);
               },
               kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
+          // Unlike 428, a word after a degree adverb is its modifier reading
+          // first: "very kind" read the noun "laji", "hyvin laji henkilö".
+          TypedRow(
+              t, 90088,
+              [](const State& st) {
+                return st.PreviousClass == kClassModifier &&
+                       InWordList(u" very too so quite really rather extremely pretty ",
+                                  LowerCased(st.token(-2)));
+              },
+              kAsModifier, Finish::kLeave, Accept::kModifier, 0) ||
           TypedRow(
               t, 428, [](const State& st) { return st.PreviousClass == kClassModifier; }, kAsNoun,
               Finish::kLeave, Accept::kAny, 0));

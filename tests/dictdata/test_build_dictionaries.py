@@ -92,6 +92,11 @@ EN_FI = [
     ("color", "color <n>\nväri\nhue\n"),
     ("the", "the <article>\nse\ndefinite article\n"),
     ("the", "the <adv>\nsitä\nwith a comparative\n"),
+    ("sugar", "sugar <n>\nsokeri\nsweet substance\n"),
+    ("sugar", "sugar <interjection>\npannahinen\nmild oath\n"),
+    ("sorry", "sorry <adj>\npahoillaan\nfeeling regret\n"),
+    ("sorry", "sorry <interjection>\nanteeksi\nan apology\n"),
+    ("hello", "hello <interjection>\nhei\na greeting\n"),
 ]
 
 
@@ -275,6 +280,11 @@ class BuildTest(unittest.TestCase):
             (self.fi, "kansankokous", [(1, "assembly")]),
             (self.fi, "kokous", []),  # not known as a base form
             (self.en, "colour", [(1, "väri")]),
+            # an exclamation is left out of a noun or verb without a modifier
+            # reading, which the lookup for a modifier would take it ahead of
+            (self.en, "sugar", [(1, "sokeri")]),
+            (self.en, "sorry", [(5, "pahoillaan"), (9, "anteeksi")]),
+            (self.en, "hello", [(9, "hei")]),
         ]
         for d, key, expected in cases:
             with self.subTest(key=key):

@@ -53,6 +53,7 @@ class EnglishLookupTest : public ::testing::Test {
     fx.AddEnglish(u"paris", {{u"Pariisi", 2}});
     fx.AddEnglish(u"sunk", {{u"upotettu", 6}, {u"uponnut", 1}});
     fx.AddEnglish(u"sank", {{u"upposi", 7}});
+    fx.AddEnglish(u"bore", {{u"kantaa", 7}, {u"tylsistyttää", 3}});
     fx.AddEnglish(u"run", {{u"juosta", 3}, {u"juoksu", 1}});
     fx.AddEnglish(u"house", {{u"talo", 1}});
     fx.AddEnglish(u"go", {{u"mennä", 3}});

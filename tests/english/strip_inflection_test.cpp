@@ -66,6 +66,10 @@ TEST_F(StripTest, FindsTheStemOfAnInflectedWord) {
       // gives way to it too.
       {"dying", ":3", "", "kuolla", 3, "die", 0, 1, 0, ":3"},
       {"tying", ":3", "", "sitoa", 3, "tie", 0, 1, 0, ":3"},
+      // An -ing stem that is also a past form of another verb ("bore", of
+      // "bear") takes its own verb reading; the form itself stays the past.
+      {"boring", ":3", "", "tylsistyttää", 3, "bore", 0, 1, 0, ":3"},
+      {"bore", ":3", "", "kantaa", 3, "bore", 0, 0, 1, ":3"},
       // -s after a verb: a noun is wanted, and the caller learns it.
       {"apples", ":3", "03", "omena", 1, "apple", 1, 0, 0, ":1"},
       {"houses", ":1", "", "talo", 1, "house", 1, 0, 0, ":1"},

@@ -571,6 +571,7 @@ def build_english_lexicon(entries: list[Entry], back: TranslationMap,
     goes first unless the word is also a common word (common_word)."""
     frequencies = frequencies or {}
     senses: dict[str, dict[int, list[Sense]]] = {}
+    exclamations: dict[str, list[Sense]] = {}
     shown: dict[str, str] = {}
     given_names: dict[str, str] = {}
     for entry in entries:
@@ -578,11 +579,25 @@ def build_english_lexicon(entries: list[Entry], back: TranslationMap,
         key = english_key(entry.headword)
         if cls is None or is_filler(entry) or not usable_text(entry.headword):
             continue
+        if entry.pos == "interjection":
+            exclamations.setdefault(key, []).extend(entry.senses)
+            shown.setdefault(key, entry.headword)
+            continue
         senses.setdefault(key, {}).setdefault(cls, []).extend(entry.senses)
         shown.setdefault(key, entry.headword)
         if cls == NAME and " " not in key and any(
                 m in d for d in entry.definitions for m in _GIVEN_NAME_MARKS):
             given_names[key] = entry.headword
+    # An exclamation ("sugar!", "man!", "see!") is left out of a noun or verb
+    # that has no modifier reading: a lookup for a modifier takes a reading of
+    # a class above 5 ahead of the one it wants, so after an article the
+    # exclamation stood for the noun ("the sugar" read "pannahinen"). A
+    # modifier keeps its exclamation ("Sorry!", "Exactly!").
+    for key, exclaimed in exclamations.items():
+        by_cls = senses.setdefault(key, {})
+        if (NOUN in by_cls or VERB in by_cls) and MODIFIER not in by_cls:
+            continue
+        by_cls.setdefault(OTHER, []).extend(exclaimed)
     lex: Lexicon = {}
     for key, by_cls in senses.items():
         counts = dict(wordnet.get(key.replace("#", "the"), {}))

@@ -55,6 +55,17 @@ bool IsInflectedForm(const std::u16string& word) {
          !Contains(u"aeiouyäö", Mid(word, length - 2, 1));
 }
 
+// A noun used only in the plural whose nominative the test above does not
+// read as a plural: a long vowel before the "t" ("häät", "portaat",
+// "tikkaat"), or trousers and jeans in "-ut" ("housut", "uimahousut",
+// "farkut"), where "-ut" is otherwise a singular ("olut", "kuollut").
+bool IsPluralOnlyNoun(const std::u16string& word) {
+  if (Len(word) < 4 || Contains(word, u" ") || Contains(word, u"-")) return false;
+  const std::u16string lower = Lower(word);
+  if (EndsWith(lower, u"housut") || EndsWith(lower, u"farkut")) return true;
+  return EndsWith(lower, u"aat") || EndsWith(lower, u"\u00e4\u00e4t");
+}
+
 // The partitive and illative endings of a number written in digits, as its
 // last digits are read: 4 "neljää, neljään", 8 "kahdeksaa, kahdeksaan",
 // 10 "kymmentä, kymmeneen", 100 "sataa, sataan", 1000 "tuhatta, tuhanteen".
@@ -120,6 +131,11 @@ void NounTableEndings(ParadigmCall& c) {
   // "tehneet") is a form already inflected, for no Finnish nominative ends so: a row keyed on its last letters would put a second
   // case on it ("tavoitteenin"), so it stays whole.
   if (Rule(s, kProc, 1006, [&] { return IsInflectedEnding(word); })) return;
+  // Added: a noun used only in the plural ("häät", "housut") keeps no row,
+  // so that the close of noun mode gives it the plural's endings; a row
+  // keyed on its last letters read it as a singular ("häätinsä"), and the
+  // cut of five that rule 1002 gives "housut" left "hseensa" with this table.
+  if (Rule(s, kProc, 90002, [&] { return IsPluralOnlyNoun(word); })) return;
   if (Rule(s, kProc, 103, [&] { return Len(word) == 3 && search(s.NounParadigmKeys, 3); })) {
     s.CutCount = 3;
     row = (at - 1) / 5 + 1;
@@ -194,19 +210,27 @@ void CloseNounMode(ParadigmCall& c) {
   // genitive in "-n" after a vowel ("oman", "vanhan"). Names ("Stephen")
   // are written capitalised and take the endings below.
   if (Rule(s, kProc, 1003,
-           [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); })) {
+           [&] {
+             return c.found == 0 && Ending(c, 1).empty() &&
+                    (IsInflectedForm(word) || IsPluralOnlyNoun(word));
+           })) {
     // The word itself in every slot, but for the plural genitive of the
     // plural types whose form follows from the nominative: "-set" takes
-    // "-sten" (ihmiset, ihmisten), "-ot"/"-öt" after a consonant take
-    // "-ojen"/"-öjen" (aivot, aivojen).
+    // "-sten" (ihmiset, ihmisten), "-ot"/"-öt"/"-ut" after a consonant take
+    // "-ojen"/"-öjen"/"-ujen" (aivot, aivojen; housut, housujen), a long
+    // vowel before the "t" "-iden" (häät, häiden).
     const std::u16string tail = Right(word, 2);
     for (int k = 1; k <= 9; ++k) Ending(c, k) = tail;
     std::u16string genitive = tail;
+    const bool long_vowel =
+        Len(word) > 3 && Mid(word, Len(word) - 2, 1) == Mid(word, Len(word) - 1, 1);
     if (EndsWith(word, u"set") && Len(word) > 4) {
       genitive = u"ten";
-    } else if ((tail == u"ot" || tail == u"öt") &&
+    } else if ((tail == u"ot" || tail == u"öt" || tail == u"ut") &&
                !Contains(u"aeiouyäö", Mid(word, Len(word) - 2, 1))) {
       genitive = tail.substr(0, 1) + u"jen";
+    } else if ((tail == u"at" || tail == u"ät") && long_vowel) {
+      genitive = u"iden";
     }
     Ending(c, 1) = genitive;
     Ending(c, 2) = genitive;
@@ -215,9 +239,10 @@ void CloseNounMode(ParadigmCall& c) {
     // "markkinoi-ssa": "-at" after a single consonant takes "oi").
     std::u16string stem = tail.substr(0, 1);
     if (EndsWith(word, u"t")) {
-      if (tail == u"ot" || tail == u"öt") {
-        stem = tail.substr(0, 1) + u"i";
-      } else if (tail == u"at" && Mid(word, Len(word) - 3, 1) != Mid(word, Len(word) - 2, 1)) {
+      if (tail == u"ot" || tail == u"öt" || tail == u"ut") {
+        stem = tail.substr(0, 1) + u"i";  // "housui-ssa"
+      } else if (tail == u"at" && !long_vowel &&
+                 Mid(word, Len(word) - 3, 1) != Mid(word, Len(word) - 2, 1)) {
         stem = u"oi";
       } else if (tail != u"it") {
         stem = u"i";
@@ -225,6 +250,16 @@ void CloseNounMode(ParadigmCall& c) {
     }
     Ending(c, 5) = stem;
     Ending(c, 6) = stem;
+    // A noun used only in the plural has the plural partitive in both
+    // numbers: "housuja", "häitä", "portaita".
+    if (IsPluralOnlyNoun(word)) {
+      const std::u16string partitive =
+          long_vowel ? u"it" + tail.substr(0, 1) : tail.substr(0, 1) + u"j" + (tail == u"yt" ? u"ä" : u"a");
+      Ending(c, 4) = partitive;
+      Ending(c, 7) = partitive;
+      Ending(c, 8) = stem + u"hin";
+      Ending(c, 9) = stem + u"hin";
+    }
     // A possessive suffix takes the place of the final "t" or "n"
     // ("alusvaatteensa", "omansa"); a plural in "-mmat" has the strong
     // "-mpa-" there ("molempansa").
