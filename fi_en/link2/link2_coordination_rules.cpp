@@ -129,9 +129,9 @@ bool NumeralAndJoinRules(State& s) {
     return true;
   }
   // Departs from 1313 and 1314, which take the source word two back for the word before the
-  // current one: after a phrase read as one word ("viime vuonna", "viime tingassa") it is the
+  // current one: after a phrase read as one word ("koko ajan", "yhä enemmän") it is the
   // phrase's own first word, and the phrase was joined into the verb before it ("He to Moved
-  // last year Tampere").
+  // last moment Tampere" for "muutti viime tingassa Tampereelle").
   const auto joining_word_before = [&](std::u16string_view joining_words) {
     return IsEntryOf(joining_words, LowerCased(s.token(-2))) &&
            !Rule(s, kProc, 90070, [&] {

@@ -320,7 +320,7 @@ bool Link6DateArticleRules(State& s) {
       })) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
-    // Writes no article before a modifier that is an adverb or a time adverb ("eilen", "nykyään") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
+    // Writes no article before a modifier that is an adverb ("eilen", "nykyään", "usein") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
     if (Rule(s, kProc, 90002, [&] {
           return s.CurrentClass == kClassModifier &&
                  (IsFinnishAdverb(Lower(s.TypedWord)) ||
