@@ -21,11 +21,11 @@ constexpr char16_t kQuantityNouns[] =
 constexpr char16_t kSingleMeasures[] =
     u" cup glass bottle kilo litre liter slice bag box packet package can tin plate bowl jar"
     u" mug pot spoonful teaspoon tablespoon pint loaf carton bucket portion kilogram gram"
-    u" jug basket sack pair ";
+    u" jug basket sack pair parcel ";
 constexpr char16_t kPluralMeasures[] =
     u" cups glasses bottles kilos litres liters slices bags boxes packets packages cans tins"
     u" plates bowls jars mugs pots spoonfuls teaspoons tablespoons pints loaves cartons"
-    u" buckets portions kilograms grams jugs baskets sacks pairs ";
+    u" buckets portions kilograms grams jugs baskets sacks pairs parcels pieces ";
 
 // A count before a measure: digits or an English number word ("two", "10").
 bool NumberWordOrDigits(const std::u16string& word) {

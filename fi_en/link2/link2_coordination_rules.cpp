@@ -128,14 +128,24 @@ bool NumeralAndJoinRules(State& s) {
     MovePrepositionalPhraseLast(s);
     return true;
   }
+  // Departs from 1313 and 1314, which take the source word two back for the word before the
+  // current one: after a phrase read as one word ("koko ajan", "yhä enemmän") it is the
+  // phrase's own first word, and the phrase was joined into the verb before it ("He to Moved
+  // last moment Tampere" for "muutti viime tingassa Tampereelle").
+  const auto joining_word_before = [&](std::u16string_view joining_words) {
+    return IsEntryOf(joining_words, LowerCased(s.token(-2))) &&
+           !Rule(s, kProc, 90070, [&] {
+             return StartsWith(Lower(s.Headword), Lower(s.token(-2)) + u" ");
+           });
+  };
   if (Rule(s, kProc, 1313, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               IsEntryOf(kJoiningAdverbs, LowerCased(s.token(-2)));
+               joining_word_before(kJoiningAdverbs);
       }))
     JoinWithSeparator(s);
   if (Rule(s, kProc, 1314, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && FirstBlank(s.slot(-2)) == 0 &&
-               IsEntryOf(kGenitiveJoiningAdverbs, LowerCased(s.token(-2)));
+               joining_word_before(kGenitiveJoiningAdverbs);
       }))
     JoinWithSeparator(s);
   if (Rule(s, kProc, 1315, [&] {

@@ -303,13 +303,24 @@ bool Link6DateArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
+  // Departs from 738, which writes an article and a blank before a modifier after a verb:
+  // "viime" and "ensi" (last, next) open a time phrase, which takes no article, and a slot
+  // opening with a blank reads as capitalised to the genitive joins ("Luin viime viikolla" gave
+  // "I read a last week", "ensi vuoden" without the article "next's year's"); coded as 738 codes.
+  if (Rule(s, kProc, 90004, [&] {
+        return article_flag == 1 && s.CurrentClass == kClassModifier &&
+               InWordList(u" viime ensi ", Lower(s.TypedWord));
+      })) {
+    AppendCode(s, u"01");
+    return true;
+  }
   if (Rule(s, kProc, 738, [&] {
         return article_flag == 1 && NotUpperStart(s.token(0)) &&
                (s.CurrentClass == kClassNoun || s.CurrentClass == kClassModifier);
       })) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
-    // Writes no article before a modifier that is an adverb ("eilen", "tänään", the degree word "liian": "I am too busy") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
+    // Writes no article before a modifier that is an adverb ("eilen", "nykyään", "usein", the degree word "liian": "I am too busy") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
     if (Rule(s, kProc, 90002, [&] {
           return s.CurrentClass == kClassModifier &&
                  (IsFinnishAdverb(Lower(s.TypedWord)) ||

@@ -26,9 +26,10 @@ constexpr char16_t kUninflectedWords[] =
 
 // Adverbs, which take no case ending: the place adverbs that are already in
 // a local case ("siellä", "alhaalla", "kotona"), the indeclinable ones
-// ("myös", "pois", "takaisin", "ulos") and the degree words before an
-// adjective ("liian", "melko", "erittäin"). A noun rule that would give them a
-// genitive or a partitive leaves them as they are.
+// ("myös", "pois", "takaisin", "ulos"), the degree words before an adjective
+// ("liian", "melko", "erittäin"), the time and frequency adverbs ("nykyään",
+// "usein", "joskus") and "yksin". A noun rule that would give them a genitive
+// or a partitive leaves them as they are.
 constexpr char16_t kAdverbs[] =
     u" siellä täällä tuolla sieltä täältä sinne tänne alhaalla ylhäällä ulkona sisällä kotona"
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
@@ -36,7 +37,8 @@ constexpr char16_t kAdverbs[] =
     u" aivan hyvin kyllä niin näin myöhemmin aiemmin aikaisemmin sitten ulos sisään yhdessä"
     u" ohi ympäri eteenpäin taaksepäin ainakin jopa yhä tänään huomenna eilen vuonna"
     u" käytännössä puolivälissä odotettavissa hukassa todella lopulta yhteensä ensin ei"
-    u" naimisissa liian melko erittäin hieman varsin kovin ";
+    u" naimisissa liian melko erittäin hieman varsin kovin"
+    u" nykyään nykyisin usein aina joskus harvoin yleensä kauan äsken myöhään yksin ";
 
 bool IsCurrentSlot(const State& s, const std::u16string& word) {
   return s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size()) &&
