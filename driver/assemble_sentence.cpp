@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ustr.h"
+#include "fi_en/helpers/relative_antecedent.h"
 #include "text/replacements.h"
 
 namespace kelvor {
@@ -287,6 +288,7 @@ void AssembleSentence(State& s) {
       CapitaliseCopiedNames(s, i, names);
     }
   }
+  if (s.TargetLetter() == u'E') fien::ChooseRelativePronouns(s);
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");
     s.OutputSentence += s.slotAt(i);

@@ -52,14 +52,17 @@ bool JokaAsDeterminer(const State& s) {
 }
 
 // The slot of "koko" before its noun: "all", or "all" with the article a
-// lookup put before it or a word joined in front of it.
+// lookup put before it or a word joined in front of it; or the noun "size",
+// the lookup's reading of "koko" after a noun or an adverb coded as one.
 bool KokoSlot(const State& s) {
-  return LowerIs(s.token(-2), u"koko") && (s.slot(-2) == u"all" || EndsWith(s.slot(-2), u" all"));
+  return LowerIs(s.token(-2), u"koko") &&
+         (s.slot(-2) == u"all" || EndsWith(s.slot(-2), u" all") || s.slot(-2) == u"size");
 }
 
 // The slot of "koko" with its "all" made "the whole"; an article before it
 // goes, a word joined in front stays ("beautiful all": beautiful the whole).
 std::u16string WholeForAll(const std::u16string& slot) {
+  if (slot == u"size") return u"the whole";
   const std::u16string before = Left(slot, Len(slot) - 3);
   if (IsEntryOf(u" a an the ", Trim(before)) || Trim(before).empty()) return u"the whole";
   return before + u"the whole";
@@ -75,7 +78,7 @@ bool DegreeWordRules(State& s) {
       return true;
     }
   }
-  // Added: "koko" before a noun that is no stretch of time is "the whole" ("Luin koko kirjan": the whole book), where the lookup's "all" stood before a singular noun.
+  // Added: "koko" before a noun that is no stretch of time is "the whole" ("Luin koko kirjan": the whole book), where the lookup's "all" stood before a singular noun, or its noun "size" after a noun or an adverb ("ravintola koko kaupungissa": in size city).
   if (Rule(s, kProc, 90099, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && KokoSlot(s) &&
                s.CurrentClass != kClassName && !NotLowerStart(s.TypedWord) &&

@@ -188,6 +188,16 @@ bool GenitiveAndArticleRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
+  // Departs from the join below and the later ones of a genitive with "size": "koko", which the lookup read as the noun "size" after a genitive object of a verb, before a noun in a local case is "the whole" of that noun ("Kerroin totuuden koko luokalle": to the whole class), not the genitive's size ("the truth's size class"); it is a word of its own, finished as the modifier of that noun.
+  const bool koko_before_case = Rule(s, kProc, 90022, [&] {
+    return LowerIs(s.token(0), u"koko") && Cur(s) == u"size" && CodesEnd(s, u"0301") &&
+           s.token(1) == u" " &&
+           EndingInList(u" lle lla ll\u00e4 lta lt\u00e4 ssa ss\u00e4 sta st\u00e4 ", Lower(s.token(2)), 3);
+  });
+  if (koko_before_case) {
+    SetCur(s, u"the whole");
+    return FinishWith(s, u"05");
+  }
   if (Rule(s, kProc, 1024, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
