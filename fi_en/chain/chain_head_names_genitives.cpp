@@ -406,11 +406,26 @@ void VehicleCaught(State& s) {
   }
 }
 
+// The illative after "rahaa" or "aikaa" is what the money or the time is
+// for (rahaa uuteen autoon: money for a new car).
+void MoneyOrTimeFor(State& s) {
+  // Added: the illative after the partitive "rahaa" or "aikaa" is its purpose, "for", where the case's "to" gave "money to the new car".
+  if (Rule(s, kProc, 90027, [&] {
+        // Its modifier in the illative ("uuteen") took the "for" already.
+        return s.PendingWord == u"to" && IsIllativeOfNoun(s.TypedWord) &&
+               (InWordList(u" rahaa aikaa ", Lower(s.token(-2))) ||
+                (s.PreviousPendingWord == u"for" && InWordList(u" rahaa aikaa ", Lower(s.token(-4)))));
+      })) {
+    s.PendingWord = u"for";
+  }
+}
+
 bool NameAndGenitiveRules(State& s) {
   VisitedPlace(s);
   PersonCalled(s);
   LeftFor(s);
   VehicleCaught(s);
+  MoneyOrTimeFor(s);
   return TitleAndVerbRules(s) || NameRules(s) || GenitiveJoinRules(s);
 }
 
