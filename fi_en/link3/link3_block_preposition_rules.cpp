@@ -203,15 +203,6 @@ bool AskLeave(State& s) {
   return false;
 }
 
-// Whether the English subject in `slot` takes a plural verb: "I", "you",
-// "we", "they", a plural in -s written in small letters ("the boys"; a name
-// in -s is one person), or a plural without it ("children").
-bool PluralSubject(std::u16string_view slot) {
-  const std::u16string last = Lower(LastWord(slot));
-  if (IsEntryOf(u" i you we they children people men women ", last)) return true;
-  return !slot.empty() && !NotLowerStart(slot) && EndsWith(last, u"s") && !EndsWith(last, u"ss");
-}
-
 // Rules 12 to 25.
 Finish Link3BlockAuxiliaryPossessionRules(State& s) {
   if (Rule(s, kProc, 212, [&] {
@@ -234,7 +225,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
                  (IsEntryOf(u" hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
                   s.slot(-2) == u"is holding");
         }))
-      s.setSlot(-2, PluralSubject(s.slot(-4)) ? u"have to" : u"has to");
+      s.setSlot(-2, HaveToFor(s.slot(-4)));
     if (IsEntryOf(u" consider hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
         s.slot(-2) == u"is holding")
       s.setSlot(-2, u"should");

@@ -88,8 +88,9 @@ bool Link4VerbFormRules(State& s) {
     MakeGenitiveSubject(s, -2, GenitivePronounBefore(s));
     if (InWordList(u" he she it ", Lower(s.slot(-2))) && StartsWith(Cur(s), u"have to"))
       SetCur(s, u"has" + Mid(Cur(s), 5));
-    // The present "have to" is finished here: no later rule reads it as a progressive.
-    if (need) return FinishWith(s, u"03");
+    // The present "have to" ("pitää", "pitää olla") is finished here: no
+    // later rule reads it as a progressive or a third person.
+    if (need || s.token(0) == u"pit\u00E4\u00E4 olla") return FinishWith(s, u"03");
   }
   // Not in the rules: in a question opened by a modal ("pitääkö minun
   // tulla") the genitive pronoun after it is the subject, "should I come",
