@@ -354,6 +354,29 @@ void PersonCalled(State& s) {
   }
 }
 
+// The English verb "call" in the form a slot gives it ("called", "know how
+// to call") as "play".
+std::u16string PlayForCall(std::u16string_view slot) {
+  std::u16string text = ReplaceWholeWords(slot, u"called", u"played");
+  text = ReplaceWholeWords(text, u"calls", u"plays");
+  text = ReplaceWholeWords(text, u"calling", u"playing");
+  return ReplaceWholeWords(text, u"call", u"play");
+}
+
+// What "soittaa" takes in the partitive is played, an instrument or music
+// (Hän soittaa pianoa: she plays the piano).
+void InstrumentPlayed(State& s) {
+  // Added: "soittaa", read "call", with its object in the partitive is "play", where "call guitar" lost the sense.
+  if (Rule(s, kProc, 90028, [&] {
+        const std::u16string typed = Lower(s.TypedWord);
+        return s.PreviousHeadword == u"soittaa" && IsNounClass(s.CurrentClass) &&
+               s.PendingWord.empty() && typed != Lower(s.Headword) &&
+               LastLettersIn(u" a \u00E4 ", typed, 1) && PlayForCall(s.slot(-2)) != s.slot(-2);
+      })) {
+    s.setSlot(-2, PlayForCall(s.slot(-2)));
+  }
+}
+
 // An illative ending (-Vn after a doubled vowel, -hin, -seen, -siin) that is
 // no -maan/-mään infinitive.
 bool IsIllativeOfNoun(std::u16string_view typed) {
@@ -423,6 +446,7 @@ void MoneyOrTimeFor(State& s) {
 bool NameAndGenitiveRules(State& s) {
   VisitedPlace(s);
   PersonCalled(s);
+  InstrumentPlayed(s);
   LeftFor(s);
   VehicleCaught(s);
   MoneyOrTimeFor(s);
