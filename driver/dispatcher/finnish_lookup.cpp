@@ -945,7 +945,8 @@ Finish OrdinaryFinnishLookupSteps(Word& w);
 
 Finish OrdinaryFinnishLookup(Word& w) {
   State& s = w.s;
-  if (s.FinnishSource() && s.FoundFlag == 0 && TranslateAblativeHour(s)) return Finish::kLeave;
+  if (s.FinnishSource() && s.FoundFlag == 0 && (TranslateAblativeHour(s) || TranslateHourAfterBefore(s)))
+    return Finish::kLeave;
   const Finish finish = OrdinaryFinnishLookupSteps(w);
   // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer; the passive ("maksetaan") has a payer and stays "pay".
   if (Rule(s, kProc, 90103, [&] {

@@ -35,6 +35,13 @@ bool TitleAndVerbRules(State& s) {
     SetCur(s, u"Mrs");
   if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"herra" && BeforeCapitalisedWord(s); }))
     SetCur(s, u"Mr");
+  // Departs from 303 below, which reads a verb after a noun marked by its possessive suffix as "to" + infinitive: the noun is the subject of a question opened by a modal ("Voiko äitisi tulla?"), whose verb is bare, where 303 gave "Can your mother to come".
+  if (Rule(s, kProc, 90022, [&] {
+        return s.TargetIndex == 5 && CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb &&
+               s.Headword == s.TypedWord && s.mark(-2) == kMarkPreposition &&
+               InWordList(u" can could may might must should ", Lower(s.slot(-4)));
+      }))
+    SetMarkRel(s, -2, kNoMark);
   // A verb found in its dictionary form after a noun with a preposition or a
   // genitive: "to" + infinitive, the noun taken into it.
   for (const auto& [rule, mark] :
@@ -320,14 +327,53 @@ void VisitedPlace(State& s) {
   }
 }
 
-// A name in the allative after a form of "soittaa" is the one called: no
-// "to" (Soitin Mikolle: I called Mikko).
+// An allative ending, with or without a possessive suffix ("-lle",
+// "-lleni", "-llesi", "-lleen", "-llemme", "-llenne").
+bool IsAllative(std::u16string_view typed) {
+  const std::u16string word = Lower(typed);
+  return EndsWith(word, u"lle") ||
+         (Len(word) > 5 && LastLettersIn(u" lleni llesi lleen llenne ", word, 5)) ||
+         (Len(word) > 6 && LastLettersIn(u" llemme ", word, 6));
+}
+
+// A name or noun in the allative after a form of "soittaa" is the one
+// called: no "to" (Soitin Mikolle: I called Mikko; Soitin veljelleni: I
+// called my brother), a possessive the suffix gave kept.
 void PersonCalled(State& s) {
   if (Rule(s, kProc, 90031, [&] {
-        return s.PreviousHeadword == u"soittaa" && s.PendingWord == u"to" &&
-               LastLettersIn(u" lle ", s.TypedWord, 3) && BeginsWithCapital(s.TypedWord);
+        return s.PreviousHeadword == u"soittaa" && IsAllative(s.TypedWord) &&
+               (s.PendingWord == u"to" ||
+                (FirstWord(s.PendingWord) == u"to" &&
+                 IsEntryOf(u" my your his her its our their ", CutFirstWord(s.PendingWord))));
       })) {
-    s.PendingWord.clear();
+    // A name stands bare; a noun keeps the article its "to" would have brought.
+    if (s.PendingWord != u"to")
+      s.PendingWord = CutFirstWord(s.PendingWord);
+    else
+      s.PendingWord = BeginsWithCapital(s.TypedWord) ? u"" : u"the";
+  }
+}
+
+// The English verb "call" in the form a slot gives it ("called", "know how
+// to call") as "play".
+std::u16string PlayForCall(std::u16string_view slot) {
+  std::u16string text = ReplaceWholeWords(slot, u"called", u"played");
+  text = ReplaceWholeWords(text, u"calls", u"plays");
+  text = ReplaceWholeWords(text, u"calling", u"playing");
+  return ReplaceWholeWords(text, u"call", u"play");
+}
+
+// What "soittaa" takes in the partitive is played, an instrument or music
+// (Hän soittaa pianoa: she plays the piano).
+void InstrumentPlayed(State& s) {
+  // Added: "soittaa", read "call", with its object in the partitive is "play", where "call guitar" lost the sense.
+  if (Rule(s, kProc, 90028, [&] {
+        const std::u16string typed = Lower(s.TypedWord);
+        return s.PreviousHeadword == u"soittaa" && IsNounClass(s.CurrentClass) &&
+               s.PendingWord.empty() && typed != Lower(s.Headword) &&
+               LastLettersIn(u" a \u00E4 ", typed, 1) && PlayForCall(s.slot(-2)) != s.slot(-2);
+      })) {
+    s.setSlot(-2, PlayForCall(s.slot(-2)));
   }
 }
 
@@ -346,8 +392,52 @@ bool IsIllativeOfNoun(std::u16string_view typed) {
 // (Lähdemme Norjaan: We leave for Norway).
 void LeftFor(State& s) {
   if (Rule(s, kProc, 90032, [&] {
-        return s.PreviousHeadword == u"l\u00E4hte\u00E4" && s.PendingWord == u"to" &&
-               IsIllativeOfNoun(s.TypedWord);
+        return s.PreviousHeadword == u"l\u00E4hte\u00E4" && IsIllativeOfNoun(s.TypedWord) &&
+               (s.PendingWord == u"to" || (s.PendingWord.empty() && StartsWith(Cur(s), u"to ")));
+      })) {
+    // "töihin" reads "to work" itself: left for work.
+    if (s.PendingWord.empty())
+      SetCur(s, u"for " + CutFirstWord(Cur(s)));
+    else
+      s.PendingWord = u"for";
+  }
+}
+
+// The English verb "arrive" in the form a slot gives it ("did not arrive",
+// "arrived") as "catch".
+std::u16string CatchForArrive(std::u16string_view slot) {
+  std::u16string text = ReplaceWholeWords(slot, u"arrived", u"caught");
+  text = ReplaceWholeWords(text, u"arrives", u"catches");
+  return ReplaceWholeWords(text, u"arrive", u"catch");
+}
+
+// The vehicles one catches, as English nouns.
+constexpr char16_t kVehicles[] =
+    u" train bus plane aeroplane airplane flight ferry boat ship tram metro coach taxi ";
+
+// The illative of a vehicle after a form of "ehtiä" is the one caught (Emme
+// ehtineet junaan: we did not catch the train).
+void VehicleCaught(State& s) {
+  // Added: "ehtiä", read "arrive", with a vehicle in the illative is "catch" and the vehicle its object, where "arrive to the train" lost the sense.
+  if (Rule(s, kProc, 90024, [&] {
+        return s.PreviousHeadword == u"ehti\u00E4" && s.PendingWord == u"to" &&
+               IsIllativeOfNoun(s.TypedWord) && IsEntryOf(kVehicles, LastWord(Cur(s))) &&
+               CatchForArrive(s.slot(-2)) != s.slot(-2);
+      })) {
+    s.PendingWord = u"the";
+    s.setSlot(-2, CatchForArrive(s.slot(-2)));
+  }
+}
+
+// The illative after "rahaa" or "aikaa" is what the money or the time is
+// for (rahaa uuteen autoon: money for a new car).
+void MoneyOrTimeFor(State& s) {
+  // Added: the illative after the partitive "rahaa" or "aikaa" is its purpose, "for", where the case's "to" gave "money to the new car".
+  if (Rule(s, kProc, 90027, [&] {
+        // Its modifier in the illative ("uuteen") took the "for" already.
+        return s.PendingWord == u"to" && IsIllativeOfNoun(s.TypedWord) &&
+               (InWordList(u" rahaa aikaa ", Lower(s.token(-2))) ||
+                (s.PreviousPendingWord == u"for" && InWordList(u" rahaa aikaa ", Lower(s.token(-4)))));
       })) {
     s.PendingWord = u"for";
   }
@@ -356,7 +446,10 @@ void LeftFor(State& s) {
 bool NameAndGenitiveRules(State& s) {
   VisitedPlace(s);
   PersonCalled(s);
+  InstrumentPlayed(s);
   LeftFor(s);
+  VehicleCaught(s);
+  MoneyOrTimeFor(s);
   return TitleAndVerbRules(s) || NameRules(s) || GenitiveJoinRules(s);
 }
 

@@ -187,6 +187,14 @@ bool QuantityAndAgreementRules(State& s) {
   if (Rule(s, kProc, 418, [&] { return Cur(s) == u"is being held"; })) {
     return FinishAsPastParticiple(s);
   }
+  // Departs from 419 below, which finishes the subject of a question whose verb is held without the possessive its suffix gave ("Osaako isäsi": "do father"), a lost word: the possessive goes before the noun.
+  if (Rule(s, kProc, 90023, [&] {
+        return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
+               IsEntryOf(u" my your his her its our their ", s.PendingWord);
+      })) {
+    SetCur(s, s.PendingWord + u" " + Cur(s));
+    s.PendingWord.clear();
+  }
   if (Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass);
       })) {

@@ -44,4 +44,13 @@ void MakeGenitiveSubject(State& s, int k, std::u16string_view token) {
   s.setGenitive(k, 0);
 }
 
+std::u16string_view HaveToFor(std::u16string_view subject) {
+  const std::u16string last = Lower(LastWord(subject));
+  const bool plural =
+      InWordList(u" i you we they children people men women ", last) ||
+      (!subject.empty() && subject[0] != UpperChar(subject[0]) && EndsWith(last, u"s") &&
+       !EndsWith(last, u"ss"));
+  return plural ? u"have to" : u"has to";
+}
+
 }  // namespace kelvor::fien

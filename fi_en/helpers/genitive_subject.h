@@ -21,4 +21,9 @@ bool IsObligationReading(std::u16string_view reading);
 // slot had ("I" always).
 void MakeGenitiveSubject(State& s, int k, std::u16string_view token);
 
+// "have to" after an English subject that takes a plural verb ("I", "you",
+// "we", "they", a plural in -s written in small letters, "children"), else
+// "has to" (a name in -s is one person).
+std::u16string_view HaveToFor(std::u16string_view subject);
+
 }  // namespace kelvor::fien

@@ -219,10 +219,24 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
   if (Rule(s, kProc, 213, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
       })) {
+    // Departs from the line below, which reads "pitää" before an infinitive "should": in the indicative it states a need, "have to" ("Lasten pitää odottaa": the children have to wait), where "should" turned the need into advice.
+    if (Rule(s, kProc, 90406, [&] {
+          return s.token(-2) == u"pit\u00E4\u00E4" &&
+                 (IsEntryOf(u" hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
+                  s.slot(-2) == u"is holding");
+        }))
+      s.setSlot(-2, HaveToFor(s.slot(-4)));
     if (IsEntryOf(u" consider hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
         s.slot(-2) == u"is holding")
       s.setSlot(-2, u"should");
     if (IsEntryOf(u" could would should can must will cannot ", LowerSlot(s, -2))) {
+      AppendCode(s, u"03");
+      return EndBlockHandled(s);
+    }
+    // Departs from the modal list above, which lacks "have to": the infinitive after it is bare ("we have to clean"), where the rules after it gave "have to to clean".
+    if (Rule(s, kProc, 90407, [&] {
+          return LowerSlot(s, -2) == u"have to" || LowerSlot(s, -2) == u"has to";
+        })) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }

@@ -82,10 +82,15 @@ bool Link4VerbFormRules(State& s) {
                 (s.token(0) == u"pitää" && Cur(s) == u"hold" &&
                  (EndsWith(s.token(2), u"a") || EndsWith(s.token(2), u"ä"))));
       })) {
-    // "pitää" before an infinitive is read "should", as the modal rules read it.
-    if (Cur(s) == u"hold") SetCur(s, u"should");
+    // Departs from the modal rules, which read "pitää" before an infinitive "should": in the indicative it states a need, "have to" ("Meidän pitää lähteä": we have to leave), and "should" is the conditional "pitäisi", where "should" turned the need into advice.
+    const bool need = Rule(s, kProc, 90007, [&] { return Cur(s) == u"hold"; });
+    if (need) SetCur(s, u"have to");
     MakeGenitiveSubject(s, -2, GenitivePronounBefore(s));
-    if (Lower(s.slot(-2)) == u"he" && StartsWith(Cur(s), u"have to")) SetCur(s, u"has" + Mid(Cur(s), 5));
+    if (InWordList(u" he she it ", Lower(s.slot(-2))) && StartsWith(Cur(s), u"have to"))
+      SetCur(s, u"has" + Mid(Cur(s), 5));
+    // The present "have to" ("pitää", "pitää olla") is finished here: no
+    // later rule reads it as a progressive or a third person.
+    if (need || s.token(0) == u"pit\u00E4\u00E4 olla") return FinishWith(s, u"03");
   }
   // Not in the rules: in a question opened by a modal ("pitääkö minun
   // tulla") the genitive pronoun after it is the subject, "should I come",

@@ -3,6 +3,7 @@
 // an even slot, dropped words and word senses.
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/genitive_subject.h"
 #include "fi_en/helpers/name_case.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
@@ -165,6 +166,13 @@ bool Link5GenitiveAdpositionRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
+    // Departs from the line below, which reads "pitää" before an infinitive "should": in the indicative it states a need, "have to" ("Lasten pitää mennä nukkumaan": the children have to go to bed), where "should" turned the need into advice.
+    if (Rule(s, kProc, 90033, [&] {
+          // The verb may have taken its particle ("mennä nukkumaan") with it.
+          return (s.token(-2) == u"pit\u00E4\u00E4" || s.token(-4) == u"pit\u00E4\u00E4") &&
+                 InStarList(u"*hold*holds*to hold*", s.slot(-2));
+        }))
+      s.setSlot(-2, HaveToFor(s.slot(-4)));
     if (InStarList(u"*hold*holds*to hold*", s.slot(-2))) s.setSlot(-2, u"should");
     if (Right(s.slot(-2), 7) == u"holding") s.setSlot(-2, u"should");
   }

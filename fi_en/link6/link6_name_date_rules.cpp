@@ -314,6 +314,12 @@ bool Link6DateArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
+  // Departs from 738 below, which codes a modifier after a verb as a noun: "koskaan"/"ikinä" ("ever") is an adverb between the auxiliary and the participle of a perfect ("Oletko koskaan nähnyt karhua?"), where the noun code read the participle as a relative clause ("Have you bear which seen the ever").
+  if (Rule(s, kProc, 90005, [&] {
+        return article_flag == 1 && s.CurrentClass == kClassModifier &&
+               InWordList(u" koskaan ikin\u00E4 ", Lower(s.TypedWord));
+      }))
+    return FinishWith(s, u"05");
   if (Rule(s, kProc, 738, [&] {
         return article_flag == 1 && NotUpperStart(s.token(0)) &&
                (s.CurrentClass == kClassNoun || s.CurrentClass == kClassModifier);

@@ -368,7 +368,12 @@ bool PresentOfLongVowelVerb(State& s) {
     return false;
   }
   const bool third_person = InRange([&] { return InWordList(u" se hän ", s.token(2)); });
-  HoldVerb(s, s.HeldPhraseVerb, third_person ? u"does" : u"do");
+  // Departs from the choice above, which gives "do" unless "se" or "hän" follows: the form is the third person singular, and a noun subject ("Osaako isäsi": does your father) takes "does" too, where "do father" broke the agreement.
+  const bool noun_subject = !third_person && Rule(s, kProc, 90004, [&] {
+    return s.token(1) == u" " && !s.token(2).empty() && IsLetter(s.token(2)[0]) &&
+           !InWordList(u" minä sinä me te he ne mä sä ", Lower(s.token(2)));
+  });
+  HoldVerb(s, s.HeldPhraseVerb, third_person || noun_subject ? u"does" : u"do");
   s.CurrentClass = kClassVerb;
   return true;
 }

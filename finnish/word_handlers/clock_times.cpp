@@ -97,25 +97,48 @@ void TranslateClockTime(State& s) {
   }
 }
 
-bool TranslateAblativeHour(State& s) {
-  const std::u16string hour = paradigm::NumeralOfCaseForm(Lower(s.token(0)), paradigm::NumeralCase::kAblative);
-  if (hour.empty() || !InWordList(kHourNumbers, hour)) return false;
-  if (s.SourceIndex > 2 && InWordList(u" kello klo ", Lower(s.token(-2)))) return false;
-  if (s.token(1) == u" " && EndingInList(u" lta lt\u00E4 ", Lower(s.token(2)), 3)) return false;
-  Trial probe(s);
+namespace {
+
+// Looks up the number word `hour` as a number; true when it was found, and
+// with no trace left when it was not.
+bool LookUpHour(State& s, const std::u16string& hour, Trial& probe) {
   {
     const AdjectiveReadingScope number_reading;
     s.LookupKey = hour;
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
   }
-  const bool found = s.FoundFlag > 0;
+  if (s.FoundFlag > 0) return true;
+  probe.Undo();
+  return false;
+}
+
+}  // namespace
+
+bool TranslateAblativeHour(State& s) {
+  const std::u16string hour = paradigm::NumeralOfCaseForm(Lower(s.token(0)), paradigm::NumeralCase::kAblative);
+  if (hour.empty() || !InWordList(kHourNumbers, hour)) return false;
+  if (s.SourceIndex > 2 && InWordList(u" kello klo ", Lower(s.token(-2)))) return false;
+  if (s.token(1) == u" " && EndingInList(u" lta lt\u00E4 ", Lower(s.token(2)), 3)) return false;
+  Trial probe(s);
+  const bool found = LookUpHour(s, hour, probe);
   // Added: a number word from one to twelve in the ablative, alone after its verb, is the hour it names ("Herään seitsemältä": at seven), where the analysis read the ablative's "from".
-  if (!Rule(s, kProc, 90101, [&] { return found; })) {
-    probe.Undo();
-    return false;
-  }
+  if (!Rule(s, kProc, 90101, [&] { return found; })) return false;
   s.setSlot(0, u"at " + s.slot(0));
+  s.FoundFlag = 1;
+  s.PendingWord.clear();
+  s.CurrentClass = kClassPhrase;
+  return true;
+}
+
+bool TranslateHourAfterBefore(State& s) {
+  if (s.SourceIndex <= 2 || Lower(s.token(-2)) != u"ennen") return false;
+  const std::u16string hour = paradigm::NumeralOfCaseForm(Lower(s.token(0)), paradigm::NumeralCase::kPartitive);
+  if (hour.empty() || !InWordList(kHourNumbers, hour)) return false;
+  Trial probe(s);
+  const bool found = LookUpHour(s, hour, probe);
+  // Added: a number word from one to twelve in the partitive after "ennen" is the hour ("ennen seitsemää": before seven), where the analysis read "kuutta" as the moon and left "seitsemää" untranslated.
+  if (!Rule(s, kProc, 90102, [&] { return found; })) return false;
   s.FoundFlag = 1;
   s.PendingWord.clear();
   s.CurrentClass = kClassPhrase;

@@ -52,6 +52,10 @@ void TranslateClockTime(State& s);
 // names ("seitsemältä": at seven); true when it appended that slot, false
 // (leaving no trace) otherwise.
 bool TranslateAblativeHour(State& s);
+// A number word from one to twelve in the partitive after "ennen" as the
+// hour it names ("ennen seitsemää": before seven); true when it appended
+// that slot, false (leaving no trace) otherwise.
+bool TranslateHourAfterBefore(State& s);
 // A -va/-vä participle after "is"/"are"/"was" or "has"/"had"/"have" as
 // "have to" + verb; kHandled when it did, else kGoOn (also for a noun it
 // found as it stands and keeps).

@@ -12,7 +12,7 @@ namespace {
 using paradigm::NumeralCase;
 using paradigm::NumeralOfCaseForm;
 
-TEST(NumeralForms, BaseFormOfTheIllativeTheElativeAndTheAblative) {
+TEST(NumeralForms, BaseFormOfTheIllativeTheElativeTheAblativeAndThePartitive) {
   struct Case {
     const char* form;
     NumeralCase which;
@@ -34,6 +34,13 @@ TEST(NumeralForms, BaseFormOfTheIllativeTheElativeAndTheAblative) {
       {"yhdeltä", NumeralCase::kAblative, "yksi"},
       {"kahdeltatoista", NumeralCase::kAblative, "kaksitoista"},
       {"kuudesta", NumeralCase::kAblative, ""},
+      // The partitive after "ennen" ("ennen seitsemää": before seven).
+      {"seitsemää", NumeralCase::kPartitive, "seitsemän"},
+      {"kuutta", NumeralCase::kPartitive, "kuusi"},
+      {"kymmentä", NumeralCase::kPartitive, "kymmenen"},
+      {"yhtä", NumeralCase::kPartitive, "yksi"},
+      {"kahtatoista", NumeralCase::kPartitive, "kaksitoista"},
+      {"kuuteen", NumeralCase::kPartitive, ""},
       // The teens carry "-toista" after the case form of the ones.
       {"kahteentoista", NumeralCase::kIllative, "kaksitoista"},
       {"yhdestätoista", NumeralCase::kElative, "yksitoista"},

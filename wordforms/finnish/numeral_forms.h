@@ -1,6 +1,7 @@
 // The cardinal numerals written as words, read back from a case form: the
 // illative that ends a span ("viiteen asti"), the elative that opens one
-// ("kahdeksasta lähtien") and the ablative of an hour ("seitsemältä").
+// ("kahdeksasta lähtien"), the ablative of an hour ("seitsemältä") and the
+// partitive after "ennen" ("ennen seitsemää").
 #pragma once
 
 #include <string>
@@ -8,7 +9,7 @@
 
 namespace kelvor::paradigm {
 
-enum class NumeralCase { kIllative, kElative, kAblative };
+enum class NumeralCase { kIllative, kElative, kAblative, kPartitive };
 
 // The base form of the numeral whose form in the case is `word` (lower case),
 // the teens in "-toista" included ("viiteentoista": "viisitoista"); empty

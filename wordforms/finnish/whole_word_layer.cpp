@@ -288,11 +288,12 @@ bool ShortenedWords(ParadigmCall& c) {
   return false;
 }
 
-// The form of one numeral in the case: the illative of the table, or the
+// The form of one numeral in the case: the illative or partitive of the table, or the
 // stem of the local cases with the elative or ablative ending of its vowel
 // harmony.
 std::u16string CaseForm(const NumeralRow& row, NumeralCase which) {
   if (which == NumeralCase::kIllative) return std::u16string(row.forms[7]);
+  if (which == NumeralCase::kPartitive) return std::u16string(row.forms[6]);
   const bool back = row.word.find_first_of(u"aou") != std::u16string_view::npos;
   if (which == NumeralCase::kAblative) return std::u16string(row.forms[4]) + (back ? u"lta" : u"ltä");
   return std::u16string(row.forms[4]) + (back ? u"sta" : u"stä");
@@ -304,6 +305,7 @@ std::u16string_view OneInCase(NumeralCase which) {
     case NumeralCase::kIllative: return u"yhteen";
     case NumeralCase::kElative: return u"yhdestä";
     case NumeralCase::kAblative: return u"yhdeltä";
+    case NumeralCase::kPartitive: return u"yhtä";
   }
   return u"";
 }
