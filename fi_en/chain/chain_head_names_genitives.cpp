@@ -36,7 +36,7 @@ bool TitleAndVerbRules(State& s) {
   if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"herra" && BeforeCapitalisedWord(s); }))
     SetCur(s, u"Mr");
   // Departs from 303 below, which reads a verb after a noun marked by its possessive suffix as "to" + infinitive: the noun is the subject of a question opened by a modal ("Voiko äitisi tulla?"), whose verb is bare, where 303 gave "Can your mother to come".
-  if (Rule(s, kProc, 90022, [&] {
+  if (Rule(s, kProc, 100002, [&] {
         return s.TargetIndex == 5 && CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb &&
                s.Headword == s.TypedWord && s.mark(-2) == kMarkPreposition &&
                InWordList(u" can could may might must should ", Lower(s.slot(-4)));
