@@ -1026,13 +1026,29 @@ TEST_F(Construction, OpeningModalQuestionAtItsVerb) {
   EXPECT_EQ(BuildOpeningModalQuestion(s), Finish::kHandled);
   EXPECT_EQ(s.slotAt(1), u"jääkö hän");
   EXPECT_EQ(s.TargetIndex, 1);
-  // A noun subject is no pronoun: nothing is built.
-  State& n = Fresh();
-  SentenceBuilder(n).Source({"Can", "dogs", "swim", "?"}).Target({"voi", "koirat", "uida"}).At(5);
-  n.CodeString = u"0301";
-  n.CurrentClass = kClassVerb;
-  EXPECT_EQ(BuildOpeningModalQuestion(n), Finish::kGoOn);
-  EXPECT_EQ(LiveWords(n), "voi|koirat|uida");
+  // A noun subject is the third person of its number and stays.
+  struct NounCase {
+    const char* modal;
+    const char* first;
+    const char* noun;
+    bool plural;
+    const char* words;
+  };
+  const NounCase nouns[] = {
+      {"Can", "voi", "koirat", true, "voivatko|koirat|uida"},
+      {"Can", "voi", "koira", false, "voiko|koira|uida"},
+      {"Should", "pitäisi", "koira", false, "pitäisikö|koiran|uida"},
+  };
+  for (const NounCase& c : nouns) {
+    SCOPED_TRACE(std::string(c.modal) + " " + c.noun);
+    State& n = Fresh();
+    SentenceBuilder(n).Source({c.modal, "dogs", "swim", "?"}).Target({c.first, c.noun, "uida"}).At(5);
+    n.CodeString = u"0301";
+    if (c.plural) SetMarkAt(n, 3, kMarkPlural);
+    n.CurrentClass = kClassVerb;
+    EXPECT_EQ(BuildOpeningModalQuestion(n), Finish::kHandled);
+    EXPECT_EQ(LiveWords(n), c.words);
+  }
 }
 
 TEST_F(Construction, ModalQuestion) {
