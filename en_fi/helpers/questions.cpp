@@ -264,11 +264,13 @@ Finish BuildDoQuestion(State& s) {
   }
   if (emptied) s.setSlotAt(3, u"");
   // The verb takes the place of "do"; the word ends there, in slot 1, and a
-  // subject that went into the verb's ending leaves its slot absorbed.
+  // subject that went into the verb's ending leaves its slot absorbed; so
+  // does a noun subject, which keeps its text, so that the object after it
+  // is read as the question verb's ("Söikö koirasi kakun?").
   s.setSlotAt(1, s.slotAt(t) + person + clitic + rest);
   s.TargetIndex = 3;
   SetCodeAt(s, 1, u"03");
-  if (emptied) SetCodeAt(s, 3, kCodeAbsorbed);
+  if (emptied || noun_subject) SetCodeAt(s, 3, kCodeAbsorbed);
   return Finish::kHandled;
 }
 

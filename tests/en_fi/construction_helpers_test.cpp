@@ -948,8 +948,10 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
       {"do", "me", "29", "mennä kotiin", 0, "menemmekö kotiin|", "0388"},
       // An English pronoun coded as a subject is taken too.
       {"do", "you", "29", "tietää", 0, "tiedätkö|", "0388"},
-      // A noun subject stays and gives no person ending.
-      {"do", "koirat", "01", "juosta", 1, "juoksiko|koirat", "0301"},
+      // A noun subject with no plural mark stays, in the third person
+      // singular; its slot is absorbed, so that an object after it is the
+      // verb's.
+      {"do", "koirat", "01", "juosta", 1, "juoksiko|koirat", "0388"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.subject) + " " + c.verb);
