@@ -96,6 +96,7 @@ struct AskedSubject {
   QuestionPerson person;
   std::u16string nominative;
   std::u16string genitive;
+  bool noun = false;
 };
 
 // The genitive of a demonstrative before a noun subject ("tämä bussi").
@@ -147,7 +148,7 @@ std::optional<AskedSubject> SubjectInSlot(State& s, int slot) {
     const bool plural = GetMarkAt(s, slot) == kMarkPlural;
     const std::u16string subject = s.slotAt(slot);
     return AskedSubject{plural ? QuestionPerson::kThirdPlural : QuestionPerson::kNone, subject,
-                        NounSubjectGenitive(s, slot, plural)};
+                        NounSubjectGenitive(s, slot, plural), true};
   }
   return std::nullopt;
 }
@@ -375,7 +376,9 @@ Finish BuildOpeningModalQuestion(State& s) {
     s.setSlotAt(1, after.empty() ? form + rest : form);
     SetCodeAt(s, 1, u"03");
     s.setSlotAt(3, after.empty() ? after : after + rest);
-    if (first_or_second) SetCodeAt(s, 3, kCodeAbsorbed);
+    // A noun subject keeps its text in an absorbed slot, so that an object
+    // after it is the question verb's ("Soittaisiko hotelli taksin?").
+    if (first_or_second || subject->noun) SetCodeAt(s, 3, kCodeAbsorbed);
     s.TargetIndex = 3;
   } else {
     s.setSlotAt(1, after.empty() ? form + rest : form + u" " + after + rest);
