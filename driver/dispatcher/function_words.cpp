@@ -219,6 +219,25 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   if (Rule(s, kProc, 2, [&] { return s.FinnishSource() && blank > 0; })) {
     JoinedVerbAndParticle(s, blank);
   }
+  // Added: a "will" opening a question before a determiner ("Will your
+  // parents come?", "Will the shop open?") gives no slot, nor does an
+  // article after it, and the next word goes on through the rules from here
+  // as the first word of its subject; the lookup that reads the word after
+  // "will" as its verb made "the" the pronoun "se" and left "your" no owner
+  // of its noun.
+  if (Rule(s, kProc, 90001, [&] {
+        return s.EnglishSource() && s.SourceIndex == 1 && LowerIs(s.TypedWord, u"will") &&
+               s.sentenceIsQuestion() && s.token(1) == u" " &&
+               InWordList(u" my your his her its our their the a an this that these those ",
+                          Lower(s.token(2)));
+      })) {
+    SkipCurrentWord(w);
+    // An article gives no slot of its own either.
+    if (InWordList(u" the a an ", Lower(TokenInPlace(s)))) SkipCurrentWord(w);
+    s.VerbEndingToken = TokenInPlace(s);
+    AssignLower(s.LookupKey, TokenInPlace(s));
+    s.TypedWord = TokenInPlace(s);
+  }
   const int saved_index = s.TargetIndex;
   if (Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;

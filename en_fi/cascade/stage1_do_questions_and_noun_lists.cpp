@@ -157,6 +157,22 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  // Unlike 917, which reads a plural noun after the verb as its object: the
+  // plural noun right after the "should" or "must" opening a question, or
+  // after its article, is the question's subject, in the genitive plural
+  // ("Pitäisikö lasten odottaa?"); built on the nominative plural later, its
+  // genitive was no word ("lapsetien").
+  if (Rule(s, kProc, 100023, [&] {
+        return s.TargetIndex == 3 && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && s.sentenceIsQuestion() &&
+               IsEntryOf(u" should must ", LowerCased(s.tokenAt(1))) &&
+               (s.SourceIndex == 3 || IsEntryOf(kArticles, LowerCased(s.token(-2))));
+      })) {
+    SetCur(s, NounForm(s, Cur(s), 2));
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+    return true;
+  }
   // Unlike 917, which gives every plural object the nominative plural: the
   // plural object of a partitive verb, of an ongoing action or with no
   // article is an indefinite number of things ("ostimme omenoita").

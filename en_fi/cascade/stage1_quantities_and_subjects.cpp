@@ -230,6 +230,18 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, u"from");
     CodeAtSlot(s, -2, u"90");
   }
+  // Added: in a question opened by "do" or a modal, a subject of a
+  // determiner and its noun ("Can your sister drive?", "Does your brother
+  // like coffee?") takes one slot and the verb the next, as after a subject
+  // pronoun, so that the question is built as for a pronoun, in the
+  // subject's number; the verb took the modal's place with no person
+  // ("Voi sinun sisaren ajosi?", "Puhuko englantia sinun lapsesi?").
+  if (Rule(s, kProc, 100022, [&] {
+        return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
+               LowerIn(u" do does did can could may might will would should must ", s.tokenAt(1)) &&
+               OpensWithNounSubject(s);
+      }))
+    FoldQuestionSubject(s);
   // Before the two rules below, which would give the verb of "Can we sit
   // ...?" the subject's person ("voi me istumme"): a question opened by a
   // modal and its subject asks the modal, the verb in its infinitive.

@@ -224,15 +224,26 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     TakeCapitalisedNextWord(s);
     TakeCapitalisedNextWord(s);
   }
-  // Unlike 411, which gives the noun after the opening "tehdä" of a
-  // do-question the object's genitive: that noun is the question's subject,
-  // in the nominative, plural after a plural ("Pysähtyykö juna", "Nukkuivatko
-  // lapset"); "Pysähdykö junan" read the subject as an object.
+  // Unlike 411 and 1108, which give the noun after the opening "tehdä" of a
+  // do-question, or after the modal opening a question, the object's
+  // genitive: that noun, after an article or a name right after the opening
+  // word, is the question's subject, in the nominative, plural after a
+  // plural ("Pysähtyykö juna", "Nukkuivatko lapset", "Voiko Maria");
+  // "Pysähdykö junan" read the subject as an object.
   if (Rule(s, kProc, 90057, [&] {
-        return s.TargetIndex == 3 && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
-               ArticleWord(s.token(-2)) && OpensDoQuestion(s);
+        return s.TargetIndex == 3 && (CodesEnd(s, u"03") || CodesEnd(s, u"87")) &&
+               IsNounClass(s.CurrentClass) &&
+               (ArticleWord(s.token(-2)) || s.SourceIndex == 3) &&
+               (OpensDoQuestion(s) ||
+                (s.sentenceIsQuestion() &&
+                 IsEntryOf(u" can could may might would should must ", LowerCased(s.tokenAt(1)))));
       })) {
-    if (s.PluralFlag > 0) {
+    // After "should" and "must" the subject is the genitive, in its number
+    // ("Pitäisikö lasten odottaa").
+    if (IsEntryOf(u" should must ", LowerCased(s.tokenAt(1)))) {
+      SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 2 : 1);
+      SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+    } else if (s.PluralFlag > 0) {
       SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
       SetMarkAt(s, s.TargetIndex, kMarkPlural);
     }

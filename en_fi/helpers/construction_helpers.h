@@ -377,6 +377,15 @@ Finish BuildModalQuestion(State& s);
 // infinitive ("Voinko istua ...?"), or after "will"/"would" the verb itself
 // is asked ("Tuletko ...?", "Auttaisitko ...?"): kHandled when built.
 Finish BuildOpeningModalQuestion(State& s);
+// Whether a noun ends in a possessive suffix ("lapsemme", "ystävänsä").
+bool EndsWithPossessiveSuffix(std::u16string_view noun);
+// Whether the current verb follows a subject of a determiner and its noun
+// in slots 3 and 5, 1 and 3 after a "will" that left no slot ("Can your
+// sister drive?": "sinun sisaresi").
+bool OpensWithNounSubject(const State& s);
+// That subject becomes one slot, the first, in its number, and the verb
+// moves to the next, where it stands after a subject pronoun.
+void FoldQuestionSubject(State& s);
 // The Finnish question phrase that two English words opening a question
 // make together ("how long": "kuinka kauan", "what time": "mihin aikaan");
 // empty when the pair is none.

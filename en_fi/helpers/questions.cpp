@@ -1,6 +1,7 @@
 // Yes/no questions: the verb first, with the clitic "-ko" or "-kö".
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,14 +90,67 @@ constexpr SubjectForms kSubjectForms[] = {
     {QuestionPerson::kNone, u"se", u"sen", u"it", u""},
 };
 
-const SubjectForms* SubjectInSlot(const State& s, int slot) {
+// The subject of a question as the modal question builds it: its person,
+// and its text in the nominative and in the genitive.
+struct AskedSubject {
+  QuestionPerson person;
+  std::u16string nominative;
+  std::u16string genitive;
+  bool noun = false;
+};
+
+// The genitive of a demonstrative before a noun subject ("tämä bussi").
+constexpr std::pair<std::u16string_view, std::u16string_view> kDemonstrativeGenitives[] = {
+    {u"tämä", u"tämän"}, {u"tuo", u"tuon"},     {u"se", u"sen"},
+    {u"nämä", u"näiden"}, {u"nuo", u"noiden"}, {u"ne", u"niiden"},
+};
+
+// The genitive of a noun subject: a noun with a possessive suffix and the
+// genitive pronoun before it are already the genitive ("sinun poikasi");
+// otherwise the last noun, in its number, and a demonstrative before it
+// ("tarjoilijan", "tämän bussin"); a subject an earlier rule put in the
+// genitive keeps it ("lasten").
+std::u16string NounSubjectGenitive(State& s, int slot, bool plural) {
+  const std::u16string subject = s.slotAt(slot);
+  if (GetMarkAt(s, slot) == kMarkGenitive) return subject;
+  const size_t blank = subject.rfind(u' ');
+  std::u16string head = blank == std::u16string::npos ? u"" : subject.substr(0, blank);
+  std::u16string noun = subject.substr(head.empty() ? 0 : blank + 1);
+  if (EndsWithPossessiveSuffix(noun)) return subject;
+  for (const auto& [nominative, genitive] : kDemonstrativeGenitives)
+    if (LowerIs(head, nominative)) head = std::u16string(genitive);
+  std::u16string word = noun;
+  BuildFinnishParadigm(s, kParadigmNoun, word);
+  const std::u16string form =
+      Left(word, std::max<long>(0, Len(word) - s.CutCount)) + EndingOf(s, plural ? 2 : 1);
+  return head.empty() ? form : head + u" " + form;
+}
+
+std::optional<AskedSubject> SubjectInSlot(State& s, int slot) {
   const std::u16string word = Lower(s.slotAt(slot));
+  const auto asked = [](const SubjectForms& row) {
+    return AskedSubject{row.person, std::u16string(row.nominative), std::u16string(row.genitive)};
+  };
   for (const SubjectForms& row : kSubjectForms)
-    if (word == row.nominative || word == row.genitive) return &row;
-  if (GetCodeAt(s, slot) != u"29") return nullptr;
-  for (const SubjectForms& row : kSubjectForms)
-    if (word == row.english || (!row.english2.empty() && word == row.english2)) return &row;
-  return nullptr;
+    if (word == row.nominative || word == row.genitive) return asked(row);
+  if (GetCodeAt(s, slot) == u"29") {
+    for (const SubjectForms& row : kSubjectForms)
+      if (word == row.english || (!row.english2.empty() && word == row.english2))
+        return asked(row);
+  }
+  // Added: a noun subject ("Can Maria ...?", "Could the waiter ...?", a
+  // determiner and its noun folded into one slot) is the third person of
+  // its number; no subject left the modal's verb to rules that put it in
+  // the modal's place ("Tuoko tarjoilijan ruokalista?").
+  if (Rule(s, kModalQuestionProc, 90002, [&] {
+        return GetCodeAt(s, slot) == u"01" && !word.empty() && !s.slotAt(slot).empty();
+      })) {
+    const bool plural = GetMarkAt(s, slot) == kMarkPlural;
+    const std::u16string subject = s.slotAt(slot);
+    return AskedSubject{plural ? QuestionPerson::kThirdPlural : QuestionPerson::kNone, subject,
+                        NounSubjectGenitive(s, slot, plural), true};
+  }
+  return std::nullopt;
 }
 
 // The person ending after `stem`: "n", "t", "mme", "vat"/"vät", or none.
@@ -112,15 +166,30 @@ std::u16string PersonEnding(QuestionPerson person, std::u16string_view stem) {
 }
 
 // Whether the verb of a question that opens with a modal and its subject
-// begins at source word 5. A verb read as a phrase entry ("come in") has
-// moved the source position to its last word; it began at word 5 when its
-// headword has one word for each word from there.
-bool VerbBeginsAtWordFive(const State& s) {
-  if (s.SourceIndex == 5) return true;
-  if (s.SourceIndex < 7 || s.SourceIndex % 2 == 0) return false;
+// begins at source word `first` (5 after a one-word subject). A verb read as
+// a phrase entry ("come in") has moved the source position to its last word;
+// it began at word `first` when its headword has one word for each word from
+// there.
+bool VerbBeginsAtWord(const State& s, int first) {
+  if (s.SourceIndex == first) return true;
+  if (s.SourceIndex < first + 2 || (s.SourceIndex - first) % 2 != 0) return false;
   const auto words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
-  return words == 1 + (s.SourceIndex - 5) / 2;
+  return words == 1 + (s.SourceIndex - first) / 2;
 }
+
+// The determiners that open a noun subject of two words ("your sister").
+constexpr char16_t kSubjectDeterminers[] =
+    u" my your his her its our their the a an this that these those ";
+
+// The source word that ends a question's subject after its opening word:
+// 5 after a determiner ("Can your sister ...?"), else 3.
+int SubjectEndsAt(const State& s) {
+  return InWordList(kSubjectDeterminers, LowerCased(s.tokenAt(3))) ? 5 : 3;
+}
+
+// The slot of a question's subject: 1 after a "will" that left no word of
+// its own, else 3.
+int SubjectSlot(const State& s) { return LowerIs(s.tokenAt(1), u"will") ? 1 : 3; }
 
 // The two English words that open a question about a time, a length or how
 // often, and the Finnish question phrase they make.
@@ -131,6 +200,12 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kQuestionPhrases[]
 };
 
 }  // namespace
+
+bool EndsWithPossessiveSuffix(std::u16string_view noun) {
+  for (const std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"nsa", u"ns\u00E4"})
+    if (EndsWith(noun, suffix)) return true;
+  return false;
+}
 
 Finish BuildDoQuestion(State& s) {
   // "do", the subject and the verb: slots 1, 3 and 5.
@@ -159,16 +234,20 @@ Finish BuildDoQuestion(State& s) {
   // takes the third person of its number, as "hän" and "he" do
   // ("Pysähtyykö juna", "Nukkuivatko lapset"); no person ending gave a bare
   // stem ("Pysähdykö").
+  // The noun stays after the verb in either number; a noun subject of a
+  // "did" question is coded as absorbed ("88") by then.
+  bool noun_subject = false;
   if (found == nullptr && Rule(s, kDoQuestionProc, 90201, [&] {
-        return GetCodeAt(s, 3) == u"01" && !subject.empty();
+        return (GetCodeAt(s, 3) == u"01" || GetCodeAt(s, 3) == kCodeAbsorbed) && !subject.empty();
       })) {
     const std::u16string_view pronoun = GetMarkAt(s, 3) == kMarkPlural ? u"he" : u"hän";
     for (const QuestionSubject& row : kQuestionSubjects)
       if (!row.english && row.subject == pronoun) found = &row;
+    noun_subject = true;
   }
   const bool third_singular = found != nullptr && found->person == QuestionPerson::kNone;
   if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
-  const bool emptied = found != nullptr && !third_singular;
+  const bool emptied = found != nullptr && !third_singular && !noun_subject;
   std::u16string person = found != nullptr ? PersonEnding(found->person, verb) : u"";
   // Unlike the bare past stem and the person ending ("näkitkö"), the past
   // takes the person's grade ("näitkö", "kirjoititko"), as in a statement.
@@ -186,12 +265,38 @@ Finish BuildDoQuestion(State& s) {
   }
   if (emptied) s.setSlotAt(3, u"");
   // The verb takes the place of "do"; the word ends there, in slot 1, and a
-  // subject that went into the verb's ending leaves its slot absorbed.
+  // subject that went into the verb's ending leaves its slot absorbed; so
+  // does a noun subject, which keeps its text, so that the object after it
+  // is read as the question verb's ("Söikö koirasi kakun?").
   s.setSlotAt(1, s.slotAt(t) + person + clitic + rest);
   s.TargetIndex = 3;
   SetCodeAt(s, 1, u"03");
-  if (emptied) SetCodeAt(s, 3, kCodeAbsorbed);
+  if (emptied || noun_subject) SetCodeAt(s, 3, kCodeAbsorbed);
   return Finish::kHandled;
+}
+
+bool OpensWithNounSubject(const State& s) {
+  const int first = SubjectSlot(s);
+  return s.TargetIndex == first + 4 && SubjectEndsAt(s) == 5 && !s.slotAt(first + 2).empty() &&
+         VerbBeginsAtWord(s, 7);
+}
+
+void FoldQuestionSubject(State& s) {
+  const int first = SubjectSlot(s);
+  const int noun_slot = first + 2;
+  const int verb_slot = first + 4;
+  const std::u16string determiner = s.slotAt(first);
+  const std::u16string noun = s.slotAt(noun_slot);
+  s.setSlotAt(first, determiner.empty() ? noun : determiner + u" " + noun);
+  SetMarkAt(s, first, GetMarkAt(s, noun_slot));
+  SetMarkAt(s, noun_slot, GetMarkAt(s, verb_slot));
+  SetMarkAt(s, verb_slot, kNoMark);
+  s.setSlotAt(noun_slot, s.slotAt(verb_slot));
+  s.setSlotAt(noun_slot + 1, u"");
+  s.setSlotAt(verb_slot, u"");
+  s.TargetIndex = noun_slot;
+  s.CodeString.resize(static_cast<size_t>(first + 1));
+  SetCodeAt(s, first, u"01");
 }
 
 Finish BuildModalQuestion(State& s) {
@@ -216,12 +321,15 @@ Finish BuildOpeningModalQuestion(State& s) {
   // The modal, its subject and the verb are the question's first three
   // words; a "will" that left no word of its own puts the subject first.
   const bool modal_slot = t == 5;
-  const SubjectForms* subject = t == 5 || t == 3 ? SubjectInSlot(s, t - 2) : nullptr;
+  const std::optional<AskedSubject> subject =
+      modal != nullptr && (t == 5 || t == 3) ? SubjectInSlot(s, t - 2) : std::nullopt;
   // Added: the modal question built at its verb, with the subject's person;
-  // the verb may be a phrase entry that begins at word 5 ("May I come in?").
+  // the verb may be a phrase entry that begins after its subject ("May I
+  // come in?").
   if (!Rule(s, kModalQuestionProc, 90001, [&] {
-        return modal != nullptr && subject != nullptr && VerbBeginsAtWordFive(s) &&
-               s.CurrentClass == kClassVerb && (modal_slot || verb_asked);
+        return modal != nullptr && subject.has_value() &&
+               VerbBeginsAtWord(s, SubjectEndsAt(s) + 2) && s.CurrentClass == kClassVerb &&
+               (modal_slot || verb_asked);
       }))
     return Finish::kGoOn;
   const bool first_or_second =
@@ -234,13 +342,13 @@ Finish BuildOpeningModalQuestion(State& s) {
     s.setSlotAt(1, stem + person + Harmonised(u"ko", stem));
     SetCodeAt(s, 1, u"03");
     if (genitive) {
-      s.setSlotAt(3, std::u16string(subject->genitive));
+      s.setSlotAt(3, subject->genitive);
       SetCodeAt(s, 3, kCodeAbsorbed);
     } else if (first_or_second) {
       s.setSlotAt(3, u"");
       SetCodeAt(s, 3, kCodeAbsorbed);
     } else {
-      s.setSlotAt(3, std::u16string(subject->nominative));
+      s.setSlotAt(3, subject->nominative);
     }
     AppendCode(s, u"03");
     return Finish::kHandled;
@@ -263,12 +371,14 @@ Finish BuildOpeningModalQuestion(State& s) {
   form += Harmonised(u"ko", verb);
   // A third person subject stays, after the verb and before the rest of a
   // phrase verb ("Jääkö hän ...?", "Tulevatko he kotiin?").
-  const std::u16string after = first_or_second ? u"" : std::u16string(subject->nominative);
+  const std::u16string after = first_or_second ? u"" : subject->nominative;
   if (modal_slot) {
     s.setSlotAt(1, after.empty() ? form + rest : form);
     SetCodeAt(s, 1, u"03");
     s.setSlotAt(3, after.empty() ? after : after + rest);
-    if (first_or_second) SetCodeAt(s, 3, kCodeAbsorbed);
+    // A noun subject keeps its text in an absorbed slot, so that an object
+    // after it is the question verb's ("Soittaisiko hotelli taksin?").
+    if (first_or_second || subject->noun) SetCodeAt(s, 3, kCodeAbsorbed);
     s.TargetIndex = 3;
   } else {
     s.setSlotAt(1, after.empty() ? form + rest : form + u" " + after + rest);

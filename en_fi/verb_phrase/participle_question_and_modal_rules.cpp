@@ -97,14 +97,6 @@ std::u16string PossessionPronoun(std::u16string_view slot, bool past) {
   return {};
 }
 
-// Whether a noun ends in a possessive suffix ("lapsemme", "ystävänsä").
-bool EndsWithPossessiveSuffix(std::u16string_view noun) {
-  for (const std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"nsa", u"ns\u00E4"}) {
-    if (EndsWith(noun, suffix)) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 bool FirstRules(State& s, VerbCall& c) {

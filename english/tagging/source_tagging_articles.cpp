@@ -420,6 +420,18 @@ bool ModalAndBeRules(Tagging& t) {
                     InWordList(u" do does did ", LowerCased(st.tokenAt(3)));
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+       // Beside rule 419, for a question opened by a modal: the word right
+       // after a noun subject ("Can your sister drive?", "Can Maria drive?")
+       // is the verb, not a noun joined to the subject ("sisaren ajosi").
+       TypedRow(
+           t, 90010,
+           [](const State& st) {
+             return CodesEnd(st, u"01") && st.sentenceIsQuestion() &&
+                    InWordList(kOpeningModals, LowerCased(st.tokenAt(1))) &&
+                    (st.SourceIndex == 5 ||
+                     (st.SourceIndex == 7 && InWordList(kQuestionDeterminers, LowerCased(st.tokenAt(3)))));
+           },
+           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(
            t, 420,
            [](const State& st) {

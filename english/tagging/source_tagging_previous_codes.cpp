@@ -206,17 +206,19 @@ bool PreviousCodeRules(Tagging& t) {
     if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
   // Differs from the capitalised-noun row below: a modal opening the
-  // sentence before its subject ("Can I", "May we") is the verb, not the
-  // noun "can" (a watering can) or the month May.
+  // sentence before its subject ("Can I", "May we", a name in a question:
+  // "Can Maria") is the verb, not the noun "can" (a watering can) or the
+  // month May.
   if ((TypedRow(
            t, 90001,
            [](const State& st) {
              return st.TargetIndex == 0 && st.token(1) == u" " &&
                     InWordList(u" can could may might will would shall should must ",
                                LowerCased(st.token(0))) &&
-                    InWordList(u" i you he she it we they the a an this that these those my your "
-                               u"his her our their ",
-                               LowerCased(st.token(2)));
+                    (InWordList(u" i you he she it we they the a an this that these those my your "
+                                u"his her our their ",
+                                LowerCased(st.token(2))) ||
+                     (st.sentenceIsQuestion() && BeginsWithCapital(st.token(2))));
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        // Beside 90065: a word opening the sentence before a possessive
@@ -335,7 +337,22 @@ bool PreviousCodeRules(Tagging& t) {
   if (Rule(s, kProc, 619, [&] { return CodesEnd(s, u"61"); })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
+  // Unlike 621, which reads the third word of a question as its verb: after
+  // a determiner, in a question opened by "do" or a modal, it is the noun of
+  // the subject ("Does your brother like coffee?"; "brother" was the verb
+  // "veljeillä"). "this" and "that" are left out, as often the subject
+  // themselves ("Should that make me think ...?").
   if ((TypedRow(
+           t, 90011,
+           [](const State& st) {
+             return st.sentenceIsQuestion() && st.SourceIndex == 5 &&
+                    (InWordList(kOpeningModals, LowerCased(st.tokenAt(1))) ||
+                     InWordList(u" do does did ", LowerCased(st.tokenAt(1)))) &&
+                    InWordList(kQuestionDeterminers, LowerCased(st.tokenAt(3))) &&
+                    !InWordList(u" this that ", LowerCased(st.tokenAt(3)));
+           },
+           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
+       TypedRow(
            t, 620, [](const State& st) { return CodesEnd(st, u"0301") && st.sentenceIsQuestion(); },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        TypedRow(

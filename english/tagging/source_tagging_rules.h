@@ -24,6 +24,12 @@ inline constexpr std::u16string_view kAsName = u":2";
 inline constexpr std::u16string_view kAsVerb = u":3";
 inline constexpr std::u16string_view kAsModifier = u":5";
 
+// The modals that open a question before its subject ("Can your sister
+// ...?"), and the determiners that open a noun subject after them.
+inline constexpr char16_t kOpeningModals[] = u" can could may might will would should must ";
+inline constexpr char16_t kQuestionDeterminers[] =
+    u" my your his her its our their the a an this that these those ";
+
 // Which class a rule takes from a typed lookup.
 enum class Accept {
   kAny,         // whatever class the lookup chose

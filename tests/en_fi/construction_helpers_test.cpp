@@ -948,8 +948,10 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
       {"do", "me", "29", "mennä kotiin", 0, "menemmekö kotiin|", "0388"},
       // An English pronoun coded as a subject is taken too.
       {"do", "you", "29", "tietää", 0, "tiedätkö|", "0388"},
-      // A noun subject stays and gives no person ending.
-      {"do", "koirat", "01", "juosta", 1, "juoksiko|koirat", "0301"},
+      // A noun subject with no plural mark stays, in the third person
+      // singular; its slot is absorbed, so that an object after it is the
+      // verb's.
+      {"do", "koirat", "01", "juosta", 1, "juoksiko|koirat", "0388"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.subject) + " " + c.verb);
@@ -1026,13 +1028,29 @@ TEST_F(Construction, OpeningModalQuestionAtItsVerb) {
   EXPECT_EQ(BuildOpeningModalQuestion(s), Finish::kHandled);
   EXPECT_EQ(s.slotAt(1), u"jääkö hän");
   EXPECT_EQ(s.TargetIndex, 1);
-  // A noun subject is no pronoun: nothing is built.
-  State& n = Fresh();
-  SentenceBuilder(n).Source({"Can", "dogs", "swim", "?"}).Target({"voi", "koirat", "uida"}).At(5);
-  n.CodeString = u"0301";
-  n.CurrentClass = kClassVerb;
-  EXPECT_EQ(BuildOpeningModalQuestion(n), Finish::kGoOn);
-  EXPECT_EQ(LiveWords(n), "voi|koirat|uida");
+  // A noun subject is the third person of its number and stays.
+  struct NounCase {
+    const char* modal;
+    const char* first;
+    const char* noun;
+    bool plural;
+    const char* words;
+  };
+  const NounCase nouns[] = {
+      {"Can", "voi", "koirat", true, "voivatko|koirat|uida"},
+      {"Can", "voi", "koira", false, "voiko|koira|uida"},
+      {"Should", "pitäisi", "koira", false, "pitäisikö|koiran|uida"},
+  };
+  for (const NounCase& c : nouns) {
+    SCOPED_TRACE(std::string(c.modal) + " " + c.noun);
+    State& n = Fresh();
+    SentenceBuilder(n).Source({c.modal, "dogs", "swim", "?"}).Target({c.first, c.noun, "uida"}).At(5);
+    n.CodeString = u"0301";
+    if (c.plural) SetMarkAt(n, 3, kMarkPlural);
+    n.CurrentClass = kClassVerb;
+    EXPECT_EQ(BuildOpeningModalQuestion(n), Finish::kHandled);
+    EXPECT_EQ(LiveWords(n), c.words);
+  }
 }
 
 TEST_F(Construction, ModalQuestion) {
