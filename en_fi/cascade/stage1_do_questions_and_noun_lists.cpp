@@ -162,7 +162,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // after its article, is the question's subject, in the genitive plural
   // ("Pitäisikö lasten odottaa?"); built on the nominative plural later, its
   // genitive was no word ("lapsetien").
-  if (Rule(s, kProc, 100023, [&] {
+  if (Rule(s, kProc, 100027, [&] {
         return s.TargetIndex == 3 && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.sentenceIsQuestion() &&
                IsEntryOf(u" should must ", LowerCased(s.tokenAt(1))) &&

@@ -236,7 +236,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // pronoun, so that the question is built as for a pronoun, in the
   // subject's number; the verb took the modal's place with no person
   // ("Voi sinun sisaren ajosi?", "Puhuko englantia sinun lapsesi?").
-  if (Rule(s, kProc, 100022, [&] {
+  if (Rule(s, kProc, 100026, [&] {
         return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
                LowerIn(u" do does did can could may might will would should must ", s.tokenAt(1)) &&
                OpensWithNounSubject(s);
