@@ -641,6 +641,7 @@ class PhraseFilterTest(unittest.TestCase):
         self.assertEqual(rows["how are you"][0], "question")
         self.assertEqual(rows["don't worry"][0], "imperative")
         self.assertEqual(rows["mitä kuuluu"], ["fi question", "how are you"])
+        self.assertEqual(rows["rakastan sinua"], ["fi subject clause", "i love you"])
         self.assertNotIn("thank you", rows)
 
     def read(self, name):

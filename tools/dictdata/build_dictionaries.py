@@ -856,7 +856,8 @@ def inflected_form(key: str, lex: Lexicon) -> bool:
 def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                           frequencies: ClassCounts, base_forms: set[str],
                           forms: set[str] = frozenset(),
-                          common=None, clause=None) -> int:
+                          common=None, clause=None,
+                          skipped: list[tuple[str, str, str]] | None = None) -> int:
     """Adds the Finnish words that the English-Finnish dictionary gives as
     translations but the Finnish-English one lacks as headwords. Each gets,
     per class, the English headwords that give it, best first: those that
@@ -870,9 +871,11 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
     (the words Voikko reads only as their own base form); inflected forms
     (`forms`, the checked genitives, and inflected_form) are left to the
     lookup. A question ("paljonko se maksaa?": how much does it cost?) gives
-    no headword, nor does an English whole clause that `clause` (a test of
-    the English headword) accepts ("rakastan sinua": I love you): the rules
-    build those. Returns the number of headwords added."""
+    no headword, nor does an English whole clause for which `clause` (a test
+    of the English headword) names a pattern ("rakastan sinua": I love you):
+    the rules build those; each Finnish phrase that one would have given is
+    added to `skipped` as (phrase, "fi " + pattern, English headword).
+    Returns the number of headwords added."""
     found: dict[str, dict[int, dict[str, tuple[int, int]]]] = {}
     for entry in entries:
         cls = entry_class(entry)
@@ -881,9 +884,9 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
             continue
         if cls == PHRASE and english.split()[0].lower() in AUXILIARIES:
             continue  # a phrase-book question or request: no Finnish headword of its own
-        if entry.headword.endswith("?") or (
-                cls in CLAUSE_CLASSES and clause is not None and clause(english)):
-            continue  # a whole question or clause: no Finnish headword of its own
+        # A whole question or clause gives no Finnish headword of its own.
+        whole = "question" if entry.headword.endswith("?") else (
+            clause(english) if cls in CLAUSE_CLASSES and clause is not None else "")
         weight = sum(frequencies.get(english.lower(), {}).get(c, 0) for c in (NOUN, VERB, MODIFIER))
         rank = 0
         for sense in entry.senses:
@@ -898,6 +901,10 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                         or (" " not in key and key not in base_forms)):
                     continue
                 if t[:1].isupper():
+                    continue
+                if whole:
+                    if skipped is not None and " " in key:
+                        skipped.append((key, "fi " + whole, english))
                     continue
                 best = found.setdefault(key, {}).setdefault(cls, {})
                 old = best.get(english)
@@ -1235,11 +1242,13 @@ def write_file(path: str, data: bytes) -> None:
 
 
 def dropped_phrase_table(dropped: list[tuple[str, str, str]]) -> bytes:
-    """The table of what filter_bulk_phrases dropped: phrase, pattern and
-    the translations dropped, tab-separated, in UTF-8."""
+    """The table of what the clause and phrase filters dropped: phrase,
+    pattern and the translations dropped, tab-separated, in UTF-8."""
     lines = ["# " + HEADER + " (--dropped-phrases)",
-             "# The bulk phrases that the phrase filter drops, or whose idiom",
-             "# translations it drops (filter_bulk_phrases).",
+             "# The bulk phrases that the clause and phrase filters drop, or whose",
+             "# idiom or clause translations they drop (filter_clause_headwords,",
+             "# filter_bulk_phrases; \"fi\" patterns: filter_finnish_clauses, and the",
+             "# Finnish phrases an English clause gives no headword, with that clause).",
              "# phrase\tpattern\tdropped translations"]
     lines += ["\t".join(row) for row in dropped]
     return ("\n".join(lines) + "\n").encode("utf-8")
@@ -1275,11 +1284,13 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
                                     translation_map(en_entries, english_key),
                                     read_name_words(name_words), common)
     checked = read_genitives(genitives)
+    skipped: list[tuple[str, str, str]] = []
     added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
                                   {f for pair in checked.values() for f in pair if f},
                                   common if word_list else None,
-                                  lambda english: bool(clause_pattern(english_key(english),
-                                                                      bulk_en, past_forms)))
+                                  lambda english: clause_pattern(english_key(english),
+                                                                 bulk_en, past_forms),
+                                  skipped)
     dropped = os.path.join(core_dir, "fi-dropped.txt")
     dropped_keys = {finnish_key(key) for key in
                     read_word_list(dropped if os.path.isfile(dropped) else "")}
@@ -1287,6 +1298,8 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
         bulk_fi.pop(key, None)
     dropped_phrases += [(key, "fi " + pattern, lost) for key, pattern, lost in
                         filter_finnish_clauses(bulk_fi, bulk_en, past_forms)]
+    # The Finnish phrases that English clauses would have given, each once.
+    dropped_phrases += sorted(set(skipped))
     finnish = merge_core(bulk_fi, core_fi, closed_fi)
     # A dropped word is not made again as the genitive of another ("tulen").
     add_finnish_genitives(finnish, checked, set(core_fi) | dropped_keys)
