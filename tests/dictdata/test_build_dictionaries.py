@@ -488,6 +488,11 @@ class PhraseFilterTest(unittest.TestCase):
         ("mikä", "mikä <pronoun>\nwhat\nkysymys\n"),
         ("tuli", "tuli <n>\nfire\nliekki\n"),
         ("kuu", "kuu <n>\nmoon\ntaivaankappale\n"),
+        ("mitä kuuluu", "mitä kuuluu\nhow are you\ntervehdys\n"),
+        ("ole hyvä", "ole hyvä <interjection>\nyou're welcome, please\nkohteliaisuus\n"),
+        ("sataa", "sataa <v>\nit is raining, rain\nsää\n"),
+        ("näet", "näet <v>\nyou see\nmuoto\n"),
+        ("ilmiselvästi", "ilmiselvästi <adv>\nas it were\nselvästi\n"),
     ]
     EN_FI = [
         ("see", "see <v>\nnähdä, ymmärtää\nto perceive\n"),
@@ -511,6 +516,15 @@ class PhraseFilterTest(unittest.TestCase):
         ("i missed the bus", "i missed the bus\nmyöhästyin bussista\nlate\n"),
         ("can opener", "can opener <n>\ntölkinavaaja\ntool\n"),
         ("what?", "what? <pronoun>\nmikä?\nquestion\n"),
+        ("how are you", "how are you\nkuinka voit\ngreeting\n"),
+        ("don't worry", "don't worry\nälä huoli\ncomfort\n"),
+        ("which has", "which has\njolla on\nrelative\n"),
+        ("thank you", "thank you <interjection>\nkiitos\ngratitude\n"),
+        ("thank you very much", "thank you very much <interjection>\nkiitos paljon\ngratitude\n"),
+        ("as it were", "as it were <adv>\nniin sanotusti\nso to speak\n"),
+        ("let it be", "let it be <v>\nantaa olla\nto leave alone\n"),
+        ("i love you", "i love you\nrakastan sinua\naffection\n"),
+        ("love", "love <v>\nrakastaa\nto feel affection\n"),
         ("ask", "ask <v>\nkysyä?\nto question\n"),
         ("what's up", "what's up\nmikä on?\ngreeting\n"),
         ("how much does it cost?", "how much does it cost?\npaljonko se maksaa?\nprice\n"),
@@ -561,12 +575,19 @@ class PhraseFilterTest(unittest.TestCase):
             ("on # table", ["pöydällä"]),  # the idiom goes, the literal reading stays
             ("do you know", []),  # a question
             ("do you speak english", []),
-            ("i don't know", ["en tiedä"]),  # a longer literal sentence stays
+            ("i don't know", []),  # a subject and a finite verb: a whole clause
+            ("how are you", []),  # a question word and an auxiliary
+            ("what's up", []),
+            ("don't worry", []),  # a negative imperative
+            ("which has", ["jolla on"]),  # a question word and an auxiliary alone
+            ("thank you", ["kiitos"]),  # a fixed formula with no subject stays
+            ("as it were", ["niin sanotusti"]),  # an adverb stands inside a sentence
+            ("let it be", ["antaa olla"]),  # "it" after a verb is its object
             # A subject and a simple past (irregular or in -ed): the rules give
             # the past for the person, where the phrase gave a perfect.
             ("i lost my keys", []),
             ("i missed # bus", []),
-            ("i need # guide", ["tarvitsen oppaan"]),  # "need" is no past
+            ("i need # guide", []),  # "need" is no past, but a finite verb
             ("can opener", ["tölkinavaaja"]),  # a noun is no phrase of the filter
             ("take # walk", ["kävellä"]),  # no filtered pattern
             ("i am", ["olen"]),  # the hand-kept lexicon is not filtered
@@ -586,7 +607,22 @@ class PhraseFilterTest(unittest.TestCase):
     def test_reverse_headwords_from_questions(self):
         self.assertEqual(translations(self.fi, "puhutko suomea"), [])  # auxiliary first
         self.assertEqual(translations(self.fi, "mikä on"), [])  # too short a question
-        self.assertEqual(translations(self.fi, "paljonko se maksaa"), ["how much does it cost"])
+        self.assertEqual(translations(self.fi, "paljonko se maksaa"), [])  # a whole question
+        self.assertEqual(translations(self.fi, "rakastan sinua"), [])  # from a whole clause
+        self.assertEqual(translations(self.fi, "kiitos paljon"), ["thank you very much"])
+
+    def test_finnish_clause_translations(self):
+        cases = [
+            # (Finnish key, its translations after the filter; [] when dropped)
+            ("mitä kuuluu", []),  # given as a question
+            ("ole hyvä", ["please"]),  # "you're welcome" goes, the formula stays
+            ("sataa", ["rain"]),  # a verb in its dictionary form: its base form
+            ("näet", ["you see"]),  # a personal form keeps its subject
+            ("ilmiselvästi", ["as it were"]),  # an adverb
+        ]
+        for key, expected in cases:
+            with self.subTest(key=key):
+                self.assertEqual(translations(self.fi, key), expected)
 
     def test_reverse_headwords_match_phrase_with_phrase(self):
         # A Finnish phrase reads first as the English phrase that gives it,
@@ -610,8 +646,13 @@ class PhraseFilterTest(unittest.TestCase):
         self.assertEqual(rows["on # table"], ["preposition", "esillä"])
         self.assertEqual(rows["to go"], ["to", "jäljellä | mukaan"])
         self.assertEqual(rows["do you know"], ["question", "tunnetko | tiedätkö"])
-        self.assertEqual(rows["i see"][0], "subject")
-        self.assertNotIn("i don't know", rows)
+        self.assertEqual(rows["i see"][0], "subject clause")
+        self.assertEqual(rows["i don't know"], ["subject clause", "en tiedä"])
+        self.assertEqual(rows["how are you"][0], "question")
+        self.assertEqual(rows["don't worry"][0], "imperative")
+        self.assertEqual(rows["mitä kuuluu"], ["fi question", "how are you"])
+        self.assertEqual(rows["rakastan sinua"], ["fi subject clause", "i love you"])
+        self.assertNotIn("thank you", rows)
 
     def read(self, name):
         with open(os.path.join(self.out, name), "rb") as f:

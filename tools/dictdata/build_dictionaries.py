@@ -648,6 +648,138 @@ PHRASE_PREPOSITIONS = {"about", "after", "at", "before", "behind", "by", "down",
 STEM_LETTERS = 3
 
 
+# The clause filter. A phrase of a subject pronoun and a finite verb ("i
+# love you", "it's raining", "you're right"), a question opened by a question
+# word and holding an auxiliary or a subject ("how are you", "what time is
+# it", "what's up"), or a negative imperative or a "let's" ("don't worry",
+# "let's go") is a whole clause, or one person's form of a construction: the
+# rules build those from the words, and a headword for them would stand for
+# one sentence only. A fixed formula with no subject ("thank you", "see you
+# tomorrow", "good morning") is an ordinary phrase and stays.
+QUESTION_WORDS = {"what", "where", "when", "who", "whom", "whose", "why", "how", "which"}
+_CONTRACTED_SUBJECT_RE = re.compile(r"^(i|you|he|she|it|we|they)'(m|s|re|ll|d|ve)$")
+_CONTRACTED_QUESTION_RE = re.compile(r"^(what|where|when|who|why|how)'s$")
+# The classes of a reading that stands as a whole expression; a noun, name,
+# verb or modifier reading ("as it were": niin sanotusti) stands inside a
+# sentence and keeps the entry.
+CLAUSE_CLASSES = (PHRASE, OTHER)
+# The words after which a subject pronoun opens a clause of its own ("if you
+# ask me", "as you wish"); elsewhere "it" or "you" may be an object.
+DEMONSTRATIVES = {"this", "that", "these", "those"}
+CLAUSE_OPENERS = {"if", "when", "as", "because", "before", "after", "so", "and", "but", "or",
+                  "that", "than", "unless", "while", "until", "once"}
+
+
+def finite_verb(word: str, lex: Lexicon, past_forms: frozenset[str] = frozenset()) -> bool:
+    """True for an auxiliary, a negated auxiliary ("don't"), an irregular
+    past, or a verb headword of `lex` or its form in "-s", "-es" or "-ed"
+    ("love", "goes", "missed")."""
+    if word in AUXILIARIES or word.endswith("n't") or word in past_forms:
+        return True
+    stems = {word}
+    if len(word) > 3 and word.endswith("s"):
+        stems |= {word[:-1], word[:-2]} if word.endswith("es") else {word[:-1]}
+    if len(word) > 3 and word.endswith("ed"):
+        stems |= {word[:-1], word[:-2]}
+    return any(r.cls == VERB for stem in stems for r in lex.get(stem, []))
+
+
+def clause_pattern(key: str, lex: Lexicon, past_forms: frozenset[str] = frozenset()) -> str:
+    """Which kind of whole clause an English key is (see the clause filter
+    above): "subject clause", "question" or "imperative"; "" for a key that
+    is none."""
+    words = key.split()
+    if len(words) < 2:
+        return ""
+    first = words[0]
+    if first in AUXILIARIES and words[1] in SUBJECT_PRONOUNS:
+        return "question"
+    # A question word and an auxiliary alone may open a relative clause
+    # ("which has", "who is"); a question has more after the auxiliary.
+    if _CONTRACTED_QUESTION_RE.match(first) or (first in QUESTION_WORDS and any(
+            w in SUBJECT_PRONOUNS or w in DEMONSTRATIVES or (w in AUXILIARIES or w.endswith("n't")) and i + 2 < len(words)
+            for i, w in enumerate(words) if i > 0)):
+        return "question"
+    for i, word in enumerate(words):
+        if _CONTRACTED_SUBJECT_RE.match(word):
+            return "subject clause"
+        # "it" and "you" after a verb are its object ("let it be", "ham it up").
+        if (word in SUBJECT_PRONOUNS and (i == 0 or words[i - 1] in CLAUSE_OPENERS)
+                and i + 1 < len(words) and finite_verb(words[i + 1], lex, past_forms)):
+            return "subject clause"
+    if first in ("don't", "let's") or words[:2] == ["do", "not"]:
+        return "imperative"
+    return ""
+
+
+def clause_entry(readings: list[Reading]) -> bool:
+    """True for the readings of an entry that the clause filter may drop:
+    all of them whole expressions (CLAUSE_CLASSES)."""
+    return all(r.cls in CLAUSE_CLASSES for r in readings)
+
+
+def filter_clause_headwords(lex: Lexicon, past_forms: frozenset[str] = frozenset()
+                            ) -> list[tuple[str, str, str]]:
+    """Drops the English whole-clause entries of the bulk lexicon
+    (clause_pattern); returns (key, pattern, translations) of each."""
+    dropped = []
+    for key in sorted(lex):
+        pattern = clause_pattern(key, lex, past_forms)
+        if pattern and clause_entry(lex[key]):
+            dropped.append((key, pattern, " | ".join(t for r in lex[key] for t in r.translations)))
+            del lex[key]
+    return dropped
+
+
+def filter_finnish_clauses(lex: Lexicon, english: Lexicon,
+                           past_forms: frozenset[str] = frozenset()
+                           ) -> list[tuple[str, str, str]]:
+    """Drops, from the bulk Finnish lexicon, each translation of a phrase or
+    other reading (CLAUSE_CLASSES) that is an English whole clause
+    (clause_pattern on the lexicon `english`): a Finnish phrase given as "I
+    love you" or "how are you" ("minä rakastan sinua", "mitä kuuluu") is that
+    clause. So is a subject clause given for a verb in its dictionary form
+    (in -a or -ä: "sataa", it is raining), whose reading is the English base
+    form; a personal form keeps its subject ("näet": you see). A reading left
+    with no translation goes, and so does an entry left with no reading.
+    Returns (key, pattern, translations dropped)."""
+    dropped = []
+    for key in sorted(lex):
+        patterns = []
+
+        def keep(r: Reading, t: str) -> bool:
+            found = clause_pattern(english_key(t), english, past_forms)
+            dictionary_form = r.cls == VERB and key.endswith(("a", "ä"))
+            if found and (r.cls in CLAUSE_CLASSES
+                          or dictionary_form and found == "subject clause"):
+                patterns.append(found)
+                return False
+            return True
+        lost = keep_translations(lex, key, keep)
+        if lost:
+            dropped.append((key, patterns[0], " | ".join(lost)))
+    return dropped
+
+
+def keep_translations(lex: Lexicon, key: str, keep) -> list[str]:
+    """Keeps, in each reading of `key`, the translations that `keep`
+    (reading, translation) accepts, in their order; a reading left with none
+    goes, and so does a headword left with no reading. Returns the
+    translations dropped."""
+    kept = []
+    lost = []
+    for r in lex[key]:
+        accepted = [t for t in r.translations if keep(r, t)]
+        lost += [t for t in r.translations if t not in accepted]
+        if accepted:
+            kept.append(Reading(r.cls, accepted))
+    if kept:
+        lex[key] = kept
+    else:
+        del lex[key]
+    return lost
+
+
 def phrase_pattern(key: str) -> str:
     """Which of the filtered patterns an English phrase key has: "subject",
     "question" (an auxiliary and then a subject), "auxiliary", "to", or
@@ -720,19 +852,9 @@ def filter_bulk_phrases(lex: Lexicon,
             continue
         if literal_translation(key, readings[0].translations[0], lex):
             continue  # the translation the lookup gives says what the words say
-        kept = []
-        lost = []
-        for r in readings:
-            literal = [t for t in r.translations if literal_translation(key, t, lex)]
-            lost += [t for t in r.translations if t not in literal]
-            if literal:
-                kept.append(Reading(r.cls, literal))
+        lost = keep_translations(lex, key, lambda r, t: literal_translation(key, t, lex))
         if lost:
             dropped.append((key, pattern, " | ".join(lost)))
-        if kept:
-            lex[key] = kept
-        else:
-            del lex[key]
     return dropped
 
 
@@ -746,17 +868,11 @@ def inflected_form(key: str, lex: Lexicon) -> bool:
             or key.endswith("in") and key[:-2] in lex)
 
 
-# A question gives a Finnish headword only when it is a whole question of at
-# least this many words ("paljonko se maksaa": how much does it cost); a
-# shorter one ("mikä on": what's up, "puhutko suomea") would stand for the
-# words of an ordinary sentence.
-QUESTION_MIN_WORDS = 3
-
-
 def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                           frequencies: ClassCounts, base_forms: set[str],
                           forms: set[str] = frozenset(),
-                          common=None) -> int:
+                          common=None, clause=None,
+                          skipped: list[tuple[str, str, str]] | None = None) -> int:
     """Adds the Finnish words that the English-Finnish dictionary gives as
     translations but the Finnish-English one lacks as headwords. Each gets,
     per class, the English headwords that give it, best first: those that
@@ -769,8 +885,12 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
     words (sense frequencies). A one-word headword must be one of `base_forms`
     (the words Voikko reads only as their own base form); inflected forms
     (`forms`, the checked genitives, and inflected_form) are left to the
-    lookup. A question gives a headword only when it is long enough
-    (QUESTION_MIN_WORDS). Returns the number of headwords added."""
+    lookup. A question ("paljonko se maksaa?": how much does it cost?) gives
+    no headword, nor does an English whole clause for which `clause` (a test
+    of the English headword) names a pattern ("rakastan sinua": I love you):
+    the rules build those; each Finnish phrase that one would have given is
+    added to `skipped` as (phrase, "fi " + pattern, English headword).
+    Returns the number of headwords added."""
     found: dict[str, dict[int, dict[str, tuple[int, int]]]] = {}
     for entry in entries:
         cls = entry_class(entry)
@@ -779,13 +899,15 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
             continue
         if cls == PHRASE and english.split()[0].lower() in AUXILIARIES:
             continue  # a phrase-book question or request: no Finnish headword of its own
-        question = entry.headword.endswith("?")
+        # A whole question or clause gives no Finnish headword of its own.
+        whole = "question" if entry.headword.endswith("?") else (
+            clause(english) if cls in CLAUSE_CLASSES and clause is not None else "")
         weight = sum(frequencies.get(english.lower(), {}).get(c, 0) for c in (NOUN, VERB, MODIFIER))
         rank = 0
         for sense in entry.senses:
             for t in sense.translations:
-                if (question or t.endswith("?")) and len(t.split()) < QUESTION_MIN_WORDS:
-                    continue  # "mikä on?": a short question would capture a statement
+                if t.endswith("?"):
+                    continue  # "mikä on?": a question would capture a statement
                 t = unquestioned(t)
                 key = finnish_key(t)
                 rank += 1
@@ -794,6 +916,10 @@ def add_reverse_headwords(lex: Lexicon, entries: list[Entry],
                         or (" " not in key and key not in base_forms)):
                     continue
                 if t[:1].isupper():
+                    continue
+                if whole:
+                    if skipped is not None and " " in key:
+                        skipped.append((key, "fi " + whole, english))
                     continue
                 best = found.setdefault(key, {}).setdefault(cls, {})
                 old = best.get(english)
@@ -1131,11 +1257,13 @@ def write_file(path: str, data: bytes) -> None:
 
 
 def dropped_phrase_table(dropped: list[tuple[str, str, str]]) -> bytes:
-    """The table of what filter_bulk_phrases dropped: phrase, pattern and
-    the translations dropped, tab-separated, in UTF-8."""
+    """The table of what the clause and phrase filters dropped: phrase,
+    pattern and the translations dropped, tab-separated, in UTF-8."""
     lines = ["# " + HEADER + " (--dropped-phrases)",
-             "# The bulk phrases that the phrase filter drops, or whose idiom",
-             "# translations it drops (filter_bulk_phrases).",
+             "# The bulk phrases that the clause and phrase filters drop, or whose",
+             "# idiom or clause translations they drop (filter_clause_headwords,",
+             "# filter_bulk_phrases; \"fi\" patterns: filter_finnish_clauses, and the",
+             "# Finnish phrases an English clause gives no headword, with that clause).",
              "# phrase\tpattern\tdropped translations"]
     lines += ["\t".join(row) for row in dropped]
     return ("\n".join(lines) + "\n").encode("utf-8")
@@ -1157,29 +1285,39 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     def common(text: str) -> bool:
         return common_english(text, word_list)
 
-    bulk_fi = build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key),
-                                    translation_map(en_entries, english_key),
-                                    read_name_words(name_words), common)
-    checked = read_genitives(genitives)
-    added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
-                                  {f for pair in checked.values() for f in pair if f},
-                                  common if word_list else None)
-    dropped = os.path.join(core_dir, "fi-dropped.txt")
-    dropped_keys = {finnish_key(key) for key in
-                    read_word_list(dropped if os.path.isfile(dropped) else "")}
-    for key in dropped_keys:
-        bulk_fi.pop(key, None)
-    finnish = merge_core(bulk_fi, core_fi, closed_fi)
-    # A dropped word is not made again as the genitive of another ("tulen").
-    add_finnish_genitives(finnish, checked, set(core_fi) | dropped_keys)
+    past_forms = frozenset(p for _, pasts, _ in verbs for p in pasts)
     bulk_en = build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
                                     read_wordnet_counts(wordnet),
                                     class_uses(fi_entries, english_key), frequencies)
     dropped_en = os.path.join(core_dir, "en-dropped.txt")
     for key in read_word_list(dropped_en if os.path.isfile(dropped_en) else ""):
         bulk_en.pop(english_key(key), None)
-    dropped_phrases = filter_bulk_phrases(
-        bulk_en, frozenset(p for _, pasts, _ in verbs for p in pasts))
+    dropped_phrases = filter_clause_headwords(bulk_en, past_forms)
+    dropped_phrases += filter_bulk_phrases(bulk_en, past_forms)
+
+    bulk_fi = build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key),
+                                    translation_map(en_entries, english_key),
+                                    read_name_words(name_words), common)
+    checked = read_genitives(genitives)
+    skipped: list[tuple[str, str, str]] = []
+    added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
+                                  {f for pair in checked.values() for f in pair if f},
+                                  common if word_list else None,
+                                  lambda english: clause_pattern(english_key(english),
+                                                                 bulk_en, past_forms),
+                                  skipped)
+    dropped = os.path.join(core_dir, "fi-dropped.txt")
+    dropped_keys = {finnish_key(key) for key in
+                    read_word_list(dropped if os.path.isfile(dropped) else "")}
+    for key in dropped_keys:
+        bulk_fi.pop(key, None)
+    dropped_phrases += [(key, "fi " + pattern, lost) for key, pattern, lost in
+                        filter_finnish_clauses(bulk_fi, bulk_en, past_forms)]
+    # The Finnish phrases that English clauses would have given, each once.
+    dropped_phrases += sorted(set(skipped))
+    finnish = merge_core(bulk_fi, core_fi, closed_fi)
+    # A dropped word is not made again as the genitive of another ("tulen").
+    add_finnish_genitives(finnish, checked, set(core_fi) | dropped_keys)
     if dropped_table:
         write_file(dropped_table, dropped_phrase_table(dropped_phrases))
     english = merge_core(bulk_en, core_en, closed_en)
