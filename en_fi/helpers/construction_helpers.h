@@ -233,6 +233,11 @@ void PunctuateRelativeClause(State& s, int k);
 // pronoun and the verb with its person ending; the verb is coded, the word
 // finished.
 void ConjugateForSubject(State& s);
+
+// The English verbs of the weather, which have no subject in Finnish: the
+// "it" before them gives the verb its person and goes ("It rains": Sataa).
+inline constexpr std::u16string_view kWeatherVerbs =
+    u" rain rains rained raining snow snows snowed snowing pour pours poured pouring ";
 // The verb in slot T in its conditional with the person of the subject
 // pronoun in slot T-2, which goes for a first or second person ("haluaisin",
 // "he haluaisivat"); coded "03".

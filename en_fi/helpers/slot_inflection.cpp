@@ -759,10 +759,6 @@ void ConjugateVerbSlot(State& s, int slot, int form, std::u16string_view ending)
   SetSlotForm(s, kParadigmVerb, slot, form, tail + rest);
 }
 
-// The verbs of the weather, which have no subject in Finnish.
-constexpr std::u16string_view kWeatherVerbs =
-    u" rain rains rained raining snow snows snowed snowing pour pours poured pouring ";
-
 void ConjugateForSubject(State& s) {
   // A participle is conjugated as a past tense.
   if (s.VerbForm > 1) s.VerbForm = 1;

@@ -98,9 +98,17 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
                !s.sentenceIsQuestion();
       })) {
     RebuildParadigm(s);
+    const std::u16string english_subject = Lower(s.slot(-2));
     s.AffixText = ApplySubject(s, -2);
     s.setSlot(-2, s.slot(-2) + u" " + Stem(s) +
                       TenseForm(s, s.AffixText, ThirdSingular(s.slot(-2))) + c.remainder);
+    // Added: the "it" of a weather verb in the progressive is no subject in
+    // Finnish and goes ("It is raining.": Sataa.), where it stood as "se"
+    // ("Se sataa.").
+    if (Rule(s, kProc, 90087, [&] {
+          return english_subject == u"it" && IsEntryOf(kWeatherVerbs, LowerCased(s.TypedWord));
+        }))
+      s.setSlot(-2, TrimLeft(SplitFirstWord(s.slot(-2)).rest));
     s.TargetIndex -= 2;
     SetCodeAt(s, s.TargetIndex, u"03");
     return Claim(c);

@@ -204,7 +204,44 @@ std::u16string GiftArticle(const State& s) {
   return StartsWith(Lower(Cur(s)), u"a") || StartsWith(Lower(Cur(s)), u"e") ? u"an " : u"a ";
 }
 
+// The English predicate of a Finnish weather verb after its dummy subject
+// "it", or "" for another word. A weather verb has no subject in Finnish, and
+// its dictionary reading is the English verb alone ("sataa": rain; with what
+// falls, "sataa lunta": snow), which left "Rain." or "Yesterday to rained.".
+// The present is the progressive of that reading ("is raining", "is
+// snowing"), a past reading stays as it is ("rained"); the wind and the frost
+// are adjectives in English.
+std::u16string WeatherPredicate(std::u16string_view typed, std::u16string_view reading) {
+  if (typed == u"tuulee") return u"is windy";
+  if (typed == u"pakastaa") return u"is freezing";
+  if (typed != u"sataa" && typed != u"satoi") return u"";
+  if (!InWordList(u" rain snow sleet rained snowed sleeted ", reading)) return u"";
+  if (EndsWith(reading, u"ed")) return std::u16string(reading);
+  return u"is " + std::u16string(reading) + u"ing";
+}
+
+// Whether no subject stands before the current word in its clause: it opens
+// the sentence, or follows an adverb, a phrase with a preposition
+// ("Helsingissä": in Helsinki) or a word that opens a clause.
+bool NoSubjectBefore(const State& s) {
+  return s.TargetIndex == 1 || CodesEnd(s, u"05") || s.mark(-2) == kMarkPreposition ||
+         InWordList(u" jos kun koska että mutta ja vaikka kunnes , ", Lower(Trim(s.token(-1)))) ||
+         InWordList(u" jos kun koska että mutta ja vaikka kunnes ", Lower(s.token(-2)));
+}
+
 bool ConstructionSenseRules(State& s) {
+  // Added: a Finnish weather verb with no subject before it takes the English
+  // dummy subject "it" and the predicate of its tense ("Sataa.": It is
+  // raining, "Eilen satoi.": Yesterday it rained), where the verb alone gave
+  // "Rain." and "Yesterday to rained.".
+  const std::u16string weather = WeatherPredicate(Lower(s.TypedWord), Lower(Cur(s)));
+  if (Rule(s, kProc, 100003, [&] {
+        return s.CurrentClass == kClassVerb && !weather.empty() && NoSubjectBefore(s);
+      })) {
+    SetCur(s, u"it " + weather);
+    AppendCode(s, u"03");
+    return true;
+  }
   // Added: the translative of "lahja" and its compounds names what a thing is given or got as ("Sain kirjan joululahjaksi": I got the book as a Christmas gift), where the translative's "for" gave "for the Christmas gift".
   if (Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
