@@ -247,7 +247,17 @@ Finish BuildDoQuestion(State& s) {
   }
   const bool third_singular = found != nullptr && found->person == QuestionPerson::kNone;
   if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
-  const bool emptied = found != nullptr && !third_singular && !noun_subject;
+  // Departs from rule 1, which empties every subject pronoun: Finnish leaves
+  // out only a first or second person's pronoun, which the verb's ending
+  // gives; a third person one stays after the verb ("Asuuko hän täällä?",
+  // "Puhuvatko he suomea?"), where emptied the question lost its subject
+  // ("Asuuko täällä?" asks whether one lives here, "Puhuvatko suomea?").
+  const bool third_person_kept = Rule(s, kDoQuestionProc, 90203, [&] {
+    return found != nullptr && !noun_subject &&
+           (third_singular || found->person == QuestionPerson::kThirdPlural);
+  });
+  if (third_person_kept && found->person == QuestionPerson::kThirdPlural) s.setSlotAt(3, u"he");
+  const bool emptied = found != nullptr && !third_person_kept && !noun_subject;
   std::u16string person = found != nullptr ? PersonEnding(found->person, verb) : u"";
   // Unlike the bare past stem and the person ending ("näkitkö"), the past
   // takes the person's grade ("näitkö", "kirjoititko"), as in a statement.
@@ -268,10 +278,16 @@ Finish BuildDoQuestion(State& s) {
   // subject that went into the verb's ending leaves its slot absorbed; so
   // does a noun subject, which keeps its text, so that the object after it
   // is read as the question verb's ("Söikö koirasi kakun?").
-  s.setSlotAt(1, s.slotAt(t) + person + clitic + rest);
+  // The rest of a verb phrase ("puhua suomea") follows a plural or noun
+  // subject that stays after the verb ("Puhuvatko he suomea?", not
+  // "Puhuvatko suomea he?"); after "hän" the adverb rules place it.
+  const bool subject_stays = !third_singular && (third_person_kept || noun_subject) &&
+                             !s.slotAt(3).empty();
+  s.setSlotAt(1, s.slotAt(t) + person + clitic + (subject_stays ? u"" : rest));
+  if (subject_stays) s.setSlotAt(3, s.slotAt(3) + rest);
   s.TargetIndex = 3;
   SetCodeAt(s, 1, u"03");
-  if (emptied || noun_subject) SetCodeAt(s, 3, kCodeAbsorbed);
+  if (emptied || noun_subject || subject_stays) SetCodeAt(s, 3, kCodeAbsorbed);
   return Finish::kHandled;
 }
 
