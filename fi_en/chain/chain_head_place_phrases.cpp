@@ -5,6 +5,7 @@
 
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/relative_antecedent.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -99,11 +100,9 @@ constexpr char16_t kPuttingVerbWords[] =
 constexpr char16_t kLeavingWords[] = u" left leave leaves leaving ";
 
 // People take a thing left for them: the allative stays "to" ("jätin viestin
-// äidille": a message for mother).
-constexpr char16_t kPersonNouns[] =
-    u" mother father mum dad sister brother friend wife husband son daughter child boy girl "
-    u"man woman teacher doctor neighbour neighbor boss driver nurse parent grandmother "
-    u"grandfather family customer guest colleague ";
+// äidille": a message for mother); IsPersonNoun tells them, and a family
+// counts as one.
+constexpr char16_t kFamilyNoun[] = u" family ";
 
 // One is on a vehicle, not in it ("left it on the bus").
 constexpr char16_t kVehicleNouns[] = u" bus train plane airplane tram ship boat ferry metro ";
@@ -157,7 +156,7 @@ constexpr char16_t kKnownPlaceNouns[] = u" city town country village place area 
 bool PersonOrPlace(const State& s) {
   const std::u16string word = Lower(Cur(s));
   const std::u16string one = EndsWith(word, u"s") ? Left(word, Len(word) - 1) : word;
-  return NotLowerStart(Cur(s)) || IsEntryOf(kPersonNouns, word) || IsEntryOf(kPersonNouns, one) ||
+  return NotLowerStart(Cur(s)) || IsPersonNoun(word) || IsPersonNoun(one) || IsEntryOf(kFamilyNoun, word) ||
          IsEntryOf(kKnownPlaceNouns, word);
 }
 
@@ -196,7 +195,7 @@ bool PlacePhraseRules(State& s) {
   if (Rule(s, kProc, 90095, [&] {
         return after_putting && s.CurrentClass == kClassNoun && s.PendingWord == u"to" &&
                (IllativeEnding(s.TypedWord) ||
-                (EndsWith(LowerCased(s.TypedWord), u"lle") && !IsEntryOf(kPersonNouns, Lower(Cur(s)))));
+                (EndsWith(LowerCased(s.TypedWord), u"lle") && !IsPersonNoun(Lower(Cur(s))) && !IsEntryOf(kFamilyNoun, Lower(Cur(s)))));
       }))
     s.PendingWord = !IllativeEnding(s.TypedWord) || IsEntryOf(kVehicleNouns, Lower(Cur(s))) ? u"on" : u"in";
   // Added: the illative after koskea or vastata, and a person's or place's after tutustua ("get to know"), is the English direct object ("Älä koske kuppiin": "Don't touch the cup", "Vastasin puhelimeen": "I answered the phone"), where the case's "to" gave "touch to the cup" and "responded to the telephone".

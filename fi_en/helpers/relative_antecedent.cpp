@@ -46,11 +46,7 @@ std::u16string LastWordLower(std::u16string_view slot) { return Lower(LastWord(T
 // source word before the comma names a person.
 bool NamesPerson(const State& s, std::u16string_view noun, const std::u16string& source_noun) {
   if (noun.empty()) return false;
-  if (IsEntryOf(kPersonNouns, noun) || IsEntryOf(kPersonPlurals, noun)) return true;
-  for (std::u16string_view plural : {u"s", u"es"}) {
-    if (EndsWith(noun, plural) && IsEntryOf(kPersonNouns, Left(noun, Len(noun) - Len(plural))))
-      return true;
-  }
+  if (IsPersonNoun(noun)) return true;
   // A given name before the comma ("Anna, joka soitti").
   const std::u16string name = Lower(source_noun);
   return IsEntryOf(s.FemaleFirstNames, name) || IsEntryOf(s.MaleFirstNames, name);
@@ -86,6 +82,15 @@ struct Relative {
 };
 
 }  // namespace
+
+bool IsPersonNoun(std::u16string_view noun) {
+  if (IsEntryOf(kPersonNouns, noun) || IsEntryOf(kPersonPlurals, noun)) return true;
+  for (std::u16string_view plural : {u"s", u"es"}) {
+    if (EndsWith(noun, plural) && IsEntryOf(kPersonNouns, Left(noun, Len(noun) - Len(plural))))
+      return true;
+  }
+  return false;
+}
 
 void ChooseRelativePronouns(State& s) {
   std::vector<Relative> relatives;

@@ -2,6 +2,8 @@
 // "whom" after a person, "which" after a thing.
 #pragma once
 
+#include <string_view>
+
 #include "state/state.h"
 
 namespace kelvor::fien {
@@ -10,5 +12,9 @@ namespace kelvor::fien {
 // whose pronoun stands right after its noun's comma, the pronoun its noun
 // asks for.
 void ChooseRelativePronouns(State& s);
+
+// Whether an English noun, in lower case, names a person ("mother",
+// "teachers", "children"), from a hand-kept list of everyday person nouns.
+bool IsPersonNoun(std::u16string_view noun);
 
 }  // namespace kelvor::fien

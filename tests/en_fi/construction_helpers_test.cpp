@@ -943,8 +943,12 @@ TEST_F(Construction, DoQuestionVerbFirstWithClitic) {
       // The past takes the grade of its person ending.
       {"Did", "sinä", "29", "nähdä", 0, "näitkö|", "0388"},
       {"Did", "me", "29", "kirjoittaa", 0, "kirjoitimmeko|", "0388"},
-      {"Did", "he", "29", "kertoa", 0, "kertoivatko|", "0388"},
-      {"do", "he", "29", "juosta", 0, "juoksevatko|", "0388"},
+      // A third person pronoun stays after the verb: the plural's slot is
+      // absorbed, so that an object after it is the verb's.
+      {"Did", "he", "29", "kertoa", 0, "kertoivatko|he", "0388"},
+      {"do", "he", "29", "juosta", 0, "juoksevatko|he", "0388"},
+      {"do", "they", "29", "puhua suomea", 0, "puhuvatko|he suomea", "0388"},
+      {"does", "hän", "29", "asua", 0, "asuuko|hän", "0329"},
       {"do", "me", "29", "mennä kotiin", 0, "menemmekö kotiin|", "0388"},
       // An English pronoun coded as a subject is taken too.
       {"do", "you", "29", "tietää", 0, "tiedätkö|", "0388"},
