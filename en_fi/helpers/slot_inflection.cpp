@@ -767,12 +767,16 @@ void ConjugateForSubject(State& s) {
   const std::u16string verb = s.slotAt(t);
   ParadigmOfSlot(s, kParadigmVerb, t);
   auto [pronoun, person, ending] = PersonOfSubject(s.slotAt(t - 2), verb);
-  // Added: the "it" that opens the sentence of a weather verb is no subject
-  // in Finnish: it gives the verb its person and goes ("Sataa huomenna",
-  // where it stood as "se": "Se sataa huomenna").
+  // Added: the "it" of a weather verb is no subject in Finnish: it gives the
+  // verb its person and goes ("Sataa huomenna", "..., mutta satoi", where it
+  // stood as "se": "Se sataa huomenna").
   const std::u16string subject = pronoun;  // a structured binding is not captured by every compiler
   if (Rule(s, "ConjugateForSubject", 90601, [&] {
-        return t == 3 && LowerIs(subject, u"se") && LowerIs(s.token(1 - s.SourceIndex), u"it") &&
+        return LowerIs(subject, u"se") &&
+               (t == 3 ? LowerIs(s.token(1 - s.SourceIndex), u"it")
+                       : LowerIs(s.token(-2), u"it") ||
+                             (InWordList(u" is was ", LowerCased(s.token(-2))) &&
+                              LowerIs(s.token(-4), u"it"))) &&
                IsEntryOf(kWeatherVerbs, LowerCased(s.TypedWord));
       }))
     pronoun.clear();
