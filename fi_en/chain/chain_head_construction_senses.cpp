@@ -8,6 +8,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "state/rule.h"
 #include "wordforms/english/word_form_tables.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::fien {
 
@@ -210,9 +211,11 @@ std::u16string GiftArticle(const State& s) {
 // falls, "sataa lunta": snow), which left "Rain." or "Yesterday to rained.".
 // The present is the progressive of that reading ("is raining", "is
 // snowing"), a past reading stays as it is ("rained"); the wind and the frost
-// are adjectives in English.
-std::u16string WeatherPredicate(std::u16string_view typed, std::u16string_view reading) {
-  if (typed == u"tuulee") return u"is windy";
+// are adjectives in English, but a wind that blows hard blows.
+std::u16string WeatherPredicate(std::u16string_view typed, std::u16string_view reading,
+                                std::u16string_view next) {
+  if (typed == u"tuulee")
+    return InWordList(u" kovaa kovasti voimakkaasti ", next) ? u"is blowing" : u"is windy";
   if (typed == u"pakastaa") return u"is freezing";
   if (typed != u"sataa" && typed != u"satoi") return u"";
   if (!InWordList(u" rain snow sleet rained snowed sleeted ", reading)) return u"";
@@ -221,10 +224,12 @@ std::u16string WeatherPredicate(std::u16string_view typed, std::u16string_view r
 }
 
 // Whether no subject stands before the current word in its clause: it opens
-// the sentence, or follows an adverb, a phrase with a preposition
-// ("Helsingissä": in Helsinki) or a word that opens a clause.
+// the sentence, or follows an adverb (also one the links have absorbed,
+// "Ulkona": outside), a phrase with a preposition ("Helsingissä": in
+// Helsinki) or a word that opens a clause.
 bool NoSubjectBefore(const State& s) {
   return s.TargetIndex == 1 || CodesEnd(s, u"05") || s.mark(-2) == kMarkPreposition ||
+         (CodesEnd(s, u"88") && IsFinnishAdverb(Lower(s.token(-2)))) ||
          InWordList(u" jos kun koska että mutta ja vaikka kunnes , ", Lower(Trim(s.token(-1)))) ||
          InWordList(u" jos kun koska että mutta ja vaikka kunnes ", Lower(s.token(-2)));
 }
@@ -234,7 +239,7 @@ bool ConstructionSenseRules(State& s) {
   // dummy subject "it" and the predicate of its tense ("Sataa.": It is
   // raining, "Eilen satoi.": Yesterday it rained), where the verb alone gave
   // "Rain." and "Yesterday to rained.".
-  const std::u16string weather = WeatherPredicate(Lower(s.TypedWord), Lower(Cur(s)));
+  const std::u16string weather = WeatherPredicate(Lower(s.TypedWord), Lower(Cur(s)), Lower(s.token(2)));
   if (Rule(s, kProc, 100003, [&] {
         return s.CurrentClass == kClassVerb && !weather.empty() && NoSubjectBefore(s);
       })) {
