@@ -205,6 +205,8 @@ std::u16string GiftArticle(const State& s) {
   return StartsWith(Lower(Cur(s)), u"a") || StartsWith(Lower(Cur(s)), u"e") ? u"an " : u"a ";
 }
 
+namespace {
+
 // The English predicate of a Finnish weather verb after its dummy subject
 // "it", or "" for another word. A weather verb has no subject in Finnish, and
 // its dictionary reading is the English verb alone ("sataa": rain; with what
@@ -212,16 +214,20 @@ std::u16string GiftArticle(const State& s) {
 // The present is the progressive of that reading ("is raining", "is
 // snowing"), a past reading stays as it is ("rained"); the wind and the frost
 // are adjectives in English, but a wind that blows hard blows.
-std::u16string WeatherPredicate(std::u16string_view typed, std::u16string_view reading,
-                                std::u16string_view next) {
+std::u16string WeatherPredicate(const State& s, std::u16string_view typed) {
   if (typed == u"tuulee")
-    return InWordList(u" kovaa kovasti voimakkaasti ", next) ? u"is blowing" : u"is windy";
+    return InWordList(u" kovaa kovasti voimakkaasti ", Lower(s.token(2))) ? u"is blowing"
+                                                                          : u"is windy";
   if (typed == u"pakastaa") return u"is freezing";
   if (typed != u"sataa" && typed != u"satoi") return u"";
+  const std::u16string reading = Lower(Cur(s));
   if (!InWordList(u" rain snow sleet rained snowed sleeted ", reading)) return u"";
-  if (EndsWith(reading, u"ed")) return std::u16string(reading);
-  return u"is " + std::u16string(reading) + u"ing";
+  if (EndsWith(reading, u"ed")) return reading;
+  return u"is " + reading + u"ing";
 }
+
+// The Finnish words that open a clause of their own.
+constexpr char16_t kClauseOpeners[] = u" jos kun koska että mutta ja vaikka kunnes ";
 
 // Whether no subject stands before the current word in its clause: it opens
 // the sentence, or follows an adverb (also one the links have absorbed,
@@ -230,19 +236,20 @@ std::u16string WeatherPredicate(std::u16string_view typed, std::u16string_view r
 bool NoSubjectBefore(const State& s) {
   return s.TargetIndex == 1 || CodesEnd(s, u"05") || s.mark(-2) == kMarkPreposition ||
          (CodesEnd(s, u"88") && IsFinnishAdverb(Lower(s.token(-2)))) ||
-         InWordList(u" jos kun koska että mutta ja vaikka kunnes , ", Lower(Trim(s.token(-1)))) ||
-         InWordList(u" jos kun koska että mutta ja vaikka kunnes ", Lower(s.token(-2)));
+         Trim(s.token(-1)) == u"," || InWordList(kClauseOpeners, Lower(s.token(-2)));
 }
 
+}  // namespace
+
 bool ConstructionSenseRules(State& s) {
+  const std::u16string typed = Lower(s.TypedWord);
+  const std::u16string weather =
+      s.CurrentClass == kClassVerb ? WeatherPredicate(s, typed) : std::u16string();
   // Added: a Finnish weather verb with no subject before it takes the English
   // dummy subject "it" and the predicate of its tense ("Sataa.": It is
   // raining, "Eilen satoi.": Yesterday it rained), where the verb alone gave
   // "Rain." and "Yesterday to rained.".
-  const std::u16string weather = WeatherPredicate(Lower(s.TypedWord), Lower(Cur(s)), Lower(s.token(2)));
-  if (Rule(s, kProc, 100003, [&] {
-        return s.CurrentClass == kClassVerb && !weather.empty() && NoSubjectBefore(s);
-      })) {
+  if (Rule(s, kProc, 100003, [&] { return !weather.empty() && NoSubjectBefore(s); })) {
     SetCur(s, u"it " + weather);
     AppendCode(s, u"03");
     return true;
@@ -250,8 +257,7 @@ bool ConstructionSenseRules(State& s) {
   // Added: the translative of "lahja" and its compounds names what a thing is given or got as ("Sain kirjan joululahjaksi": I got the book as a Christmas gift), where the translative's "for" gave "for the Christmas gift".
   if (Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
-               (EndsWith(Lower(s.TypedWord), u"lahjaksi") ||
-                EndsWith(Lower(s.TypedWord), u"lahjoiksi"));
+               (EndsWith(typed, u"lahjaksi") || EndsWith(typed, u"lahjoiksi"));
       })) {
     // The genitive before it is the object given, not the gift's owner.
     if (s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive) {
@@ -267,7 +273,6 @@ bool ConstructionSenseRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  const std::u16string typed = Lower(s.TypedWord);
   const std::u16string_view price_auxiliary = PriceQuestionAuxiliary(typed);
   // Added: "maksaa" in a question opened by "kuinka paljon" or "paljonko" asks a price: the auxiliary goes after "how much" and the verb takes its base form, "cost" for a thing and "pay" for a payer ("Kuinka paljon liput maksavat?": How much do the tickets cost?), where it gave "How much tickets pay?".
   if (Rule(s, kProc, 90097, [&] {
