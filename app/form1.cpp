@@ -501,11 +501,13 @@ void Form1::Translate(bool extra_pump) {
   // An interrupt (or a close) answered while the run was being set up stops
   // it here: the engine's own set-up clears the request.
   if (state_.StopRequested > 0) return;
+  user_database_ = UserDatabaseReport{};
   engine_.TranslateText(state_);
   if (extra_pump) ProcessPendingInput();
   engine_.WriteTranslation(state_);
   ProcessPendingInput();
   state_.TranslationRunning = 0;
+  ReportUserDatabase();
   // A sentence left untranslated is never passed over in silence.
   const auto kept = static_cast<int>(SentencesKeptAsTyped(state_).size());
   if (kept > 0) {
@@ -937,6 +939,22 @@ void Form1::AddUnknownWord(const std::u16string& word) {
 
 void Form1::SelectFirstUnknownWord() {
   if (Combo1->count() > 0) Combo1->setCurrentIndex(0);
+}
+
+void Form1::UserDatabaseRead(const UserDatabaseReport& report) { user_database_ = report; }
+
+// A damaged user database is named after the run, once for each outcome:
+// the same file read the same way again is not named at every translation.
+void Form1::ReportUserDatabase() {
+  const bool english = EnglishInterfaceShown();
+  const QString text = UserDatabaseProblemText(user_database_, english);
+  if (text.isEmpty()) {
+    user_database_named_.clear();
+    return;
+  }
+  if (text == user_database_named_) return;
+  user_database_named_ = text;
+  ShowMessage(this, text, MessageKind::Warning, english);
 }
 
 void Form1::ClearUserWordList() {

@@ -133,6 +133,7 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   void AddUnknownWord(const std::u16string& word) override;
   void SelectFirstUnknownWord() override;
   void ClearUserWordList() override;
+  void UserDatabaseRead(const UserDatabaseReport& report) override;
   std::u16string PaneText(int pane) const override;
   void SetPaneText(int pane, const std::u16string& text) override;
   void FocusPane(int pane, long selection_start, long selection_length) override;
@@ -160,6 +161,7 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   void EndProgram();
   void ReportLoadProblems(const std::vector<std::string>& problems);
   void ReportSpeechProblem(SpeechProblem problem);
+  void ReportUserDatabase();
   void SetPanesReadOnly(bool read_only);
 
   State state_;
@@ -178,6 +180,10 @@ class Form1 : public ActivatingWindow<QMainWindow>, public Host {
   bool exit_after_run_ = false;
   bool first_activation_running_ = false;
   std::vector<std::string> load_problems_;
+  // What the last translation read of its user database, and the message
+  // last shown about it: a damaged file is named once, not at every run.
+  UserDatabaseReport user_database_;
+  QString user_database_named_;
   std::vector<std::string> starting_problems_;  // of the interface texts' load
   QElapsedTimer pump_clock_;  // the last time a run let the windows work
   // The selections the engine asked for in each pane and the pane it gave

@@ -63,23 +63,38 @@ QString SaveFailureMessage(const SaveResult& result, bool english) {
     return outcome == FileOutcome::Written || outcome == FileOutcome::AlreadyThere;
   };
   QStringList failed;
+  QStringList not_text;
   QString saved;
   for (const auto& [outcome, file] :
        {std::pair{result.source, result.source_file}, std::pair{result.other, result.other_file}}) {
-    if (outcome == FileOutcome::Failed) failed << QString::fromStdString(file);
+    if (outcome == FileOutcome::Failed || outcome == FileOutcome::NotText) {
+      failed << QString::fromStdString(file);
+    }
+    if (outcome == FileOutcome::NotText) not_text << QString::fromStdString(file);
     if (written(outcome)) saved = QString::fromStdString(file);
   }
   const QString names = failed.join(english ? QStringLiteral(" and ") : QStringLiteral(" ja "));
+  QString message;
   if (saved.isEmpty()) {
-    return english ? QStringLiteral("The word could not be saved: %1 cannot be written.").arg(names)
-                   : QStringLiteral("Sanaa ei voitu tallentaa: tiedostoon %1 ei voi kirjoittaa.")
-                         .arg(names);
+    message = english ? QStringLiteral("The word could not be saved: %1 cannot be written.").arg(names)
+                      : QStringLiteral("Sanaa ei voitu tallentaa: tiedostoon %1 ei voi kirjoittaa.")
+                            .arg(names);
+  } else {
+    message = english ? QStringLiteral("The word was saved in %1, but %2 cannot be written.")
+                            .arg(saved, names)
+                      : QStringLiteral("Sana tallennettiin tiedostoon %1, mutta tiedostoon %2 ei "
+                                       "voi kirjoittaa.")
+                            .arg(saved, names);
   }
-  return english ? QStringLiteral("The word was saved in %1, but %2 cannot be written.")
-                       .arg(saved, names)
-                 : QStringLiteral("Sana tallennettiin tiedostoon %1, mutta tiedostoon %2 ei voi "
-                                  "kirjoittaa.")
-                       .arg(saved, names);
+  for (const QString& file : not_text) {
+    message += english ? QStringLiteral(" %1 is not Windows-1252 text: nothing was added to it, "
+                                        "so that it is kept as it is.")
+                             .arg(file)
+                       : QStringLiteral(" %1 ei ole Windows-1252-tekstiä: siihen ei lisätty "
+                                        "mitään, jotta se säilyy sellaisenaan.")
+                             .arg(file);
+  }
+  return message;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/text_bridge.h"
+#include "lexicon/files.h"
 
 namespace kelvor::app {
 
@@ -97,6 +98,72 @@ QString KeptSentencesText(int count, bool english) {
   return count == 1 ? QStringLiteral("Yhtä virkettä ei voitu kääntää; se jätettiin ennalleen.")
                     : QStringLiteral("%1 virkettä ei voitu kääntää; ne jätettiin ennalleen.")
                           .arg(count);
+}
+
+QString UserDatabaseProblemText(const UserDatabaseReport& report, bool english) {
+  if (english) return QString::fromStdString(DescribeUserDatabase(report));
+  if (!report.read || !report.Damaged()) return {};
+  using Form = UserDatabaseReport::Form;
+  using Problem = UserDatabaseReport::Problem;
+  const QString file = QString::fromStdU16String(report.file);
+  const QString records = QString::number(report.records);
+  QString text;
+  switch (report.form) {
+    case Form::kBinary:
+      return QStringLiteral(
+                 "%1 ei ole tekstitiedosto (NUL-tavu kohdassa %2): siitä ei luettu mitään. "
+                 "Tiedosto säilytetään sellaisenaan.")
+          .arg(file)
+          .arg(report.binary_at);
+    case Form::kUtf16:
+      text = QStringLiteral(
+                 "%1 on UTF-16-tekstiä eikä Windows-1252-tekstiä: se luettiin UTF-16-tekstinä, "
+                 "ja tietueita luettiin %2. Käyttäjätietokantaikkuna ei lisää siihen mitään.")
+                 .arg(file, records);
+      break;
+    case Form::kUtf8:
+      text = QStringLiteral(
+                 "%1 sisältää UTF-8-tekstiä eikä Windows-1252-tekstiä: UTF-8-tekstinä luettiin "
+                 "%2 riviä, ja tietueita luettiin %3.")
+                 .arg(file)
+                 .arg(report.utf8_lines)
+                 .arg(records);
+      break;
+    case Form::kWindows1252:
+      text = QStringLiteral("%1: tietueita luettiin %2.").arg(file, records);
+      break;
+  }
+  if (!report.skipped.empty()) {
+    QStringList lines;
+    constexpr size_t kNamed = 5;
+    for (size_t i = 0; i < report.skipped.size() && i < kNamed; ++i) {
+      const UserDatabaseReport::Line& line = report.skipped[i];
+      QString why;
+      switch (line.problem) {
+        case Problem::kCutShort:
+          why = QStringLiteral("katkennut: merkki \u201D}\u201D puuttuu");
+          break;
+        case Problem::kNotARecord:
+          why = QStringLiteral("merkki \u201D{\u201D puuttuu: ei tietue");
+          break;
+        case Problem::kNoTranslation:
+          why = QStringLiteral("ei käännöstä merkin \u201D}\u201D jälkeen");
+          break;
+        case Problem::kControlCharacter:
+          why = QStringLiteral("ohjausmerkki");
+          break;
+      }
+      const QString shown = QString::fromStdU16String(line.text.substr(0, 60)) +
+                            (line.text.size() > 60 ? QStringLiteral("...") : QString());
+      lines << QStringLiteral("rivi %1 \u201D%2\u201D (%3)").arg(line.number).arg(shown, why);
+    }
+    text += QStringLiteral(" Lukematta jäi: ") + lines.join(QStringLiteral("; "));
+    if (report.skipped.size() > kNamed) {
+      text += QStringLiteral("; ja %1 muuta riviä").arg(report.skipped.size() - kNamed);
+    }
+    text += QStringLiteral(".");
+  }
+  return text + QStringLiteral(" Tiedosto säilytetään sellaisenaan.");
 }
 
 QString LoadProblemText(const std::string& problem, bool english) {

@@ -6,6 +6,7 @@
 
 #include "app/speech.h"
 #include "state/state.h"
+#include "state/user_database_report.h"
 
 namespace kelvor::app {
 
@@ -22,6 +23,9 @@ QString SynonymHeading(bool english);
 QString SpeechProblemText(SpeechProblem problem, bool english);
 // The message after a translation that left `count` sentences untranslated.
 QString KeptSentencesText(int count, bool english);
+// The message naming a damaged user database: what was read of it and what
+// was not; empty when the file was read whole.
+QString UserDatabaseProblemText(const UserDatabaseReport& report, bool english);
 // A data file problem of the start-up (the engine's sentence, which names the
 // file in double quotes) in the interface language.
 QString LoadProblemText(const std::string& problem, bool english);

@@ -7,6 +7,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "lexicon/files.h"
 
 namespace kelvor::app {
 
@@ -75,6 +76,9 @@ FileOutcome Append(const fs::path& path, const std::u16string& line) {
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad()) return FileOutcome::Failed;
   }
+  // Windows-1252 bytes appended to UTF-16 text or to a binary file would
+  // damage it further.
+  if (UserDatabaseForm(bytes) != UserDatabaseReport::Form::kWindows1252) return FileOutcome::NotText;
   const std::string record = ToCp1252(line);
   if (HoldsLine(bytes, record)) return FileOutcome::AlreadyThere;
   std::string text;

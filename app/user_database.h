@@ -47,6 +47,8 @@ enum class FileOutcome {
   Written,       // the entry was appended
   AlreadyThere,  // the file already held the very same entry line
   Failed,        // the file could not be created or written
+  NotText,       // the file is UTF-16 text or not text: nothing was appended,
+                 // so that it is kept as it is
 };
 
 struct SaveResult {
@@ -54,7 +56,12 @@ struct SaveResult {
   FileOutcome other = FileOutcome::NotAsked;   // the file of the mirrored entry
   std::string source_file;
   std::string other_file;
-  bool ok() const { return source != FileOutcome::Failed && other != FileOutcome::Failed; }
+  bool ok() const {
+    for (const FileOutcome outcome : {source, other}) {
+      if (outcome == FileOutcome::Failed || outcome == FileOutcome::NotText) return false;
+    }
+    return true;
+  }
 };
 
 // "English.oma" for an English source, else "Finnish.oma".
@@ -65,7 +72,8 @@ std::string SourceDatabaseName(bool english_source);
 // whose last line has no line end gets CR LF first, so that the entry starts
 // a line of its own. A file that already holds the same entry line is not
 // written again, so that saving once more after a partial failure adds no
-// duplicate. A file that fails does not stop the other from being written.
+// duplicate. A file that is not 8-bit text (UTF-16, or binary) is left as it
+// is. A file that fails does not stop the other from being written.
 SaveResult AppendUserEntry(const std::string& folder, const UserEntry& entry);
 
 }  // namespace kelvor::app

@@ -180,6 +180,39 @@ void LongFinnishWord(benchmark::State& state, std::u16string_view piece) {
 void BM_LongFinnishWordOfOneLetter(benchmark::State& state) { LongFinnishWord(state, u"a"); }
 void BM_LongFinnishWordOfParts(benchmark::State& state) { LongFinnishWord(state, u"talo"); }
 
+// A line pasted without a single blank, of n characters: letters of both
+// languages in a fixed pseudo-random order, read as one word in either
+// direction. Four times the length should cost about four times the time.
+void BlanklessLine(benchmark::State& state, bool english_source) {
+  BenchHost host(english_source);
+  kelvor::State s;
+  s.host = &host;
+  if (!LoadProgramData(state, s)) return;
+  constexpr std::u16string_view kLetters = u"abcdefghijklmnoprstuvyäö";
+  std::u16string line(static_cast<size_t>(state.range(0)), u'a');
+  unsigned long seed = 12345;
+  for (char16_t& c : line) {
+    seed = seed * 1103515245UL + 12345UL;
+    c = kLetters[(seed >> 16) % kLetters.size()];
+  }
+  for (auto _ : state) Translate(host, s, line);
+  state.counters["characters"] = static_cast<double>(state.range(0));
+}
+
+void BM_BlanklessLineFinnishToEnglish(benchmark::State& state) { BlanklessLine(state, false); }
+void BM_BlanklessLineEnglishToFinnish(benchmark::State& state) { BlanklessLine(state, true); }
+
+BENCHMARK(BM_BlanklessLineFinnishToEnglish)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(1600000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlanklessLineEnglishToFinnish)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(1600000)
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongFinnishWordOfParts)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,12 @@
 #include "driver/assemble_sentence.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "core/ustr.h"
 #include "fi_en/helpers/relative_antecedent.h"
@@ -229,19 +234,44 @@ bool NameCaseEnding(std::u16string_view rest) {
                     rest);
 }
 
+// The names of SourceNames as a set (views into its text), with their
+// lengths from the longest down: a word is tested only against the lengths
+// some name has, so that a long word costs time in proportion to its length.
+struct NameSet {
+  std::unordered_set<std::u16string_view> names;
+  std::vector<size_t> lengths;
+};
+
+NameSet SetOfNames(const std::u16string& names) {
+  NameSet set;
+  const std::u16string_view list = names;
+  for (size_t start = 0; start < list.size();) {
+    size_t end = list.find(u' ', start);
+    if (end == std::u16string_view::npos) end = list.size();
+    if (end > start) set.names.insert(list.substr(start, end - start));
+    start = end + 1;
+  }
+  for (const std::u16string_view name : set.names) set.lengths.push_back(name.size());
+  std::sort(set.lengths.begin(), set.lengths.end(), std::greater<>());
+  set.lengths.erase(std::unique(set.lengths.begin(), set.lengths.end()), set.lengths.end());
+  return set;
+}
+
 // A name copied from the source keeps its capital in the Finnish sentence:
 // the rules lower-case a word that may have had its capital only as the
 // first of the sentence, and a name moved from there or joined to the word
 // before ("New york", "Los angelesissa") came out in small letters.
-void CapitaliseCopiedNames(State& s, int i, const std::u16string& names) {
+void CapitaliseCopiedNames(State& s, int i, const NameSet& names) {
   std::u16string text = s.slotAt(i);
   bool changed = false;
   ForEachLetterRun(s.slotAt(i), [&](size_t start, size_t end) {
-    const std::u16string word = text.substr(start, end - start);
+    const std::u16string_view word = std::u16string_view(text).substr(start, end - start);
     if (word.size() < 3 || !IsLowerLetter(word[0])) return;
-    for (size_t cut = word.size(); cut >= 3; --cut) {
-      if (!Contains(names, u" " + word.substr(0, cut) + u" ")) continue;
-      if (cut == word.size() || NameCaseEnding(std::u16string_view(word).substr(cut))) {
+    // The longest name the word begins with decides.
+    for (const size_t cut : names.lengths) {
+      if (cut < 3) break;
+      if (cut > word.size() || names.names.count(word.substr(0, cut)) == 0) continue;
+      if (cut == word.size() || NameCaseEnding(word.substr(cut))) {
         text[start] = UpperChar(text[start]);
         changed = true;
       }
@@ -281,7 +311,8 @@ void AssembleSentence(State& s) {
   const int last = s.TargetIndex;
   if (Mid(s.DirectionCode, 8, 2) == u"ES") {
     const std::u16string name_starts = SourceNameStarts(s);
-    const std::u16string names = SourceNames(s);
+    const std::u16string name_list = SourceNames(s);
+    const NameSet names = SetOfNames(name_list);
     for (int i = first; i <= last; ++i) {
       FixFinnishSlot(s, i);
       CapitaliseNamePartsAfterHyphens(s, i, name_starts, i == first);

@@ -70,7 +70,8 @@ void SetUpRun(State& s) {
   s.PumpEvents();
   s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";
   s.UserDatabaseName = s.SourceLetter() == u'E' ? u"English.oma" : u"Finnish.oma";
-  ReadUserDatabase(s);
+  // A damaged file is named to the user by the windows, never passed over.
+  s.host->UserDatabaseRead(ReadUserDatabase(s));
   InitWordLists(s);
   ExtendFinnishPostpositions(s);
   OpenWordFile(s);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/encoding.h"
+#include "core/ustr.h"
 
 namespace kelvor {
 
@@ -16,24 +17,6 @@ std::string LowerAscii(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
     return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   });
-  return text;
-}
-
-// The text with every line end (CR LF, LF alone or CR alone) made CR LF, the
-// form the user database is written in, so that the searches for a line
-// feed before a record and a CR after it hold whatever editor wrote it.
-std::string WithCrLfLineEnds(const std::string& bytes) {
-  std::string text;
-  text.reserve(bytes.size() + bytes.size() / 16);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      text += "\r\n";
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      text += c;
-    }
-  }
   return text;
 }
 
@@ -96,13 +79,203 @@ bool OpenWordFile(State& s) {
   return true;
 }
 
-void ReadUserDatabase(State& s) {
+namespace {
+
+using Form = UserDatabaseReport::Form;
+using Problem = UserDatabaseReport::Problem;
+
+// Whether bytes are UTF-16 without a byte-order mark: NUL bytes only at the
+// odd (little-endian) or only at the even (big-endian) positions, as the
+// high bytes of Latin letters, for at least a quarter of the characters.
+// Answers 1 for little-endian, 2 for big-endian, 0 for neither.
+int Utf16WithoutMark(std::string_view bytes) {
+  if (bytes.size() % 2 != 0) return 0;
+  size_t even = 0;
+  size_t odd = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\0') ++(i % 2 == 0 ? even : odd);
+  }
+  const size_t characters = bytes.size() / 2;
+  if (even == 0 && odd * 4 >= characters) return 1;
+  if (odd == 0 && even * 4 >= characters) return 2;
+  return 0;
+}
+
+std::u16string FromUtf16(std::string_view bytes, bool little_endian) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto lo = static_cast<unsigned char>(bytes[little_endian ? i : i + 1]);
+    const auto hi = static_cast<unsigned char>(bytes[little_endian ? i + 1 : i]);
+    text += static_cast<char16_t>(hi << 8 | lo);
+  }
+  return text;
+}
+
+bool HasByteAbove127(std::string_view line) {
+  for (const char c : line) {
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  }
+  return false;
+}
+
+// A line of 8-bit bytes: UTF-8 when it is valid UTF-8 with a letter beyond
+// ASCII (Windows-1252 letters seldom form valid UTF-8), else Windows-1252.
+std::u16string FromLineBytes(std::string_view line, UserDatabaseReport& report) {
+  if (HasByteAbove127(line)) {
+    std::u16string utf8 = FromUtf8(line);
+    if (utf8.find(u'\uFFFD') == std::u16string::npos) {
+      ++report.utf8_lines;
+      return utf8;
+    }
+  }
+  return FromCp1252(line);
+}
+
+// Calls each(line, has_line_end) for every line of text, whatever its line
+// ends (CR LF, LF alone or CR alone).
+template <typename Text, typename Each>
+void ForEachLine(const Text& text, Each each) {
+  using Char = typename Text::value_type;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && text[end] != Char('\r') && text[end] != Char('\n')) ++end;
+    const bool has_end = end < text.size();
+    each(std::basic_string_view<Char>(text).substr(start, end - start), has_end);
+    if (!has_end) break;
+    start = end + 1;
+    if (text[end] == Char('\r') && start < text.size() && text[start] == Char('\n')) ++start;
+  }
+}
+
+// Why a line is not read as a record; nothing for a record or a blank line.
+std::optional<Problem> LineProblem(std::u16string_view line) {
+  if (TrimView(line).empty()) return std::nullopt;
+  for (const char16_t c : line) {
+    if (c < 0x20 && c != u'\t') return Problem::kControlCharacter;
+  }
+  const size_t open = line.find(u'{');
+  if (open == std::u16string_view::npos) return Problem::kNotARecord;
+  const size_t close = line.find(u'}', open);
+  if (close == std::u16string_view::npos) return Problem::kCutShort;
+  if (TrimView(line.substr(close + 1)).empty()) return Problem::kNoTranslation;
+  return std::nullopt;
+}
+
+}  // namespace
+
+Form UserDatabaseForm(std::string_view bytes) {
+  if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
+                            (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
+    return Form::kUtf16;
+  }
+  if (bytes.find('\0') == std::string_view::npos) return Form::kWindows1252;
+  return Utf16WithoutMark(bytes) != 0 ? Form::kUtf16 : Form::kBinary;
+}
+
+UserDatabaseReport ReadUserDatabase(State& s) {
+  UserDatabaseReport report;
+  report.file = s.UserDatabaseName;
   s.UserDatabaseText().clear();
   auto bytes = ReadFileBytes(FindFileNoCase(s.UserFolder, ToUtf8(s.UserDatabaseName)));
+  if (!bytes) return report;
+  report.read = true;
   // A file of four characters or fewer holds no record: it is treated as
   // empty, and kept, since the user-database window appends to it.
-  if (!bytes || bytes->size() <= 4) return;
-  s.UserDatabaseText() = FromCp1252(WithCrLfLineEnds(*bytes));
+  if (bytes->size() <= 4) return report;
+  report.form = UserDatabaseForm(*bytes);
+  if (report.form == Form::kBinary) {
+    report.binary_at = static_cast<long>(bytes->find('\0')) + 1;
+    return report;
+  }
+
+  std::u16string& text = s.UserDatabaseText();
+  text.reserve(bytes->size() + bytes->size() / 16 + 2);
+  long number = 0;
+  auto take = [&](std::u16string_view line, bool has_end) {
+    ++number;
+    const std::optional<Problem> problem = LineProblem(line);
+    if (problem) {
+      report.skipped.push_back({number, std::u16string(line), *problem});
+    } else {
+      if (number == 1 && !line.empty()) text += u"\r\n";
+      if (!TrimView(line).empty()) ++report.records;
+      text += line;
+    }
+    if (has_end) text += u"\r\n";
+  };
+  if (report.form == Form::kUtf16) {
+    const bool marked = (*bytes)[0] == '\xFF' || (*bytes)[0] == '\xFE';
+    const bool little_endian = marked ? (*bytes)[0] == '\xFF' : Utf16WithoutMark(*bytes) == 1;
+    const std::u16string decoded =
+        FromUtf16(std::string_view(*bytes).substr(marked ? 2 : 0), little_endian);
+    ForEachLine(decoded, take);
+  } else {
+    std::string_view view(*bytes);
+    const bool marked = view.substr(0, 3) == "\xEF\xBB\xBF";
+    if (marked) view.remove_prefix(3);
+    ForEachLine(view, [&](std::string_view line, bool has_end) {
+      take(FromLineBytes(line, report), has_end);
+    });
+    if (marked || report.utf8_lines > 0) report.form = Form::kUtf8;
+  }
+  return report;
+}
+
+std::string DescribeUserDatabase(const UserDatabaseReport& report) {
+  if (!report.read || !report.Damaged()) return {};
+  const std::string file = ToUtf8(report.file);
+  const std::string records = std::to_string(report.records) +
+                              (report.records == 1 ? " record was read" : " records were read");
+  std::string text;
+  switch (report.form) {
+    case Form::kBinary:
+      return file + " is not a text file (a NUL byte at byte " + std::to_string(report.binary_at) +
+             "): nothing of it was read. The file is kept as it is.";
+    case Form::kUtf16:
+      text = file + " is UTF-16 text, not Windows-1252: it was read as UTF-16 and " + records +
+             "; the user-database window adds nothing to it.";
+      break;
+    case Form::kUtf8:
+      text = file + " holds UTF-8 text, not Windows-1252: " + std::to_string(report.utf8_lines) +
+             (report.utf8_lines == 1 ? " line was" : " lines were") + " read as UTF-8 and " +
+             records + ".";
+      break;
+    case Form::kWindows1252:
+      text = file + ": " + records + ".";
+      break;
+  }
+  if (!report.skipped.empty()) {
+    text += " Not read: ";
+    constexpr size_t kNamed = 5;
+    for (size_t i = 0; i < report.skipped.size() && i < kNamed; ++i) {
+      const UserDatabaseReport::Line& line = report.skipped[i];
+      if (i > 0) text += "; ";
+      text += "line " + std::to_string(line.number) + " \"" + ToUtf8(line.text.substr(0, 60)) +
+              (line.text.size() > 60 ? "..." : "") + "\" (";
+      switch (line.problem) {
+        case Problem::kCutShort:
+          text += "cut short: no \"}\"";
+          break;
+        case Problem::kNotARecord:
+          text += "no \"{\": not a record";
+          break;
+        case Problem::kNoTranslation:
+          text += "no translation after \"}\"";
+          break;
+        case Problem::kControlCharacter:
+          text += "a control character";
+          break;
+      }
+      text += ")";
+    }
+    if (report.skipped.size() > kNamed) {
+      text += "; and " + std::to_string(report.skipped.size() - kNamed) + " more lines";
+    }
+    text += ".";
+  }
+  return text + " The file is kept as it is.";
 }
 
 std::optional<std::u16string> ReadWordFileLine(const State& s, long offset) {

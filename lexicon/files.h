@@ -3,8 +3,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "state/state.h"
+#include "state/user_database_report.h"
 
 namespace kelvor {
 
@@ -29,9 +31,23 @@ bool OpenWordFile(State& s);
 
 // Reads the user database of the source language (UserDatabaseName, in the
 // user folder) whole into UserDatabaseText. A file that cannot be read, or
-// holds four characters or fewer, gives an empty text; nothing is deleted.
-// Lines may end in CR LF, LF or CR; the text holds them as CR LF.
-void ReadUserDatabase(State& s);
+// holds four characters or fewer, gives an empty text; nothing is deleted,
+// and the file is never written. Lines may end in CR LF, LF or CR; the text
+// holds them as CR LF, and a line feed stands before the first line, so that
+// a record written there is found too. A line that is not a whole record
+// (cut short before its "}", without "{", with nothing after "}", or with a
+// control character) is left out of the text and named in the report. A
+// line of UTF-8 text is read as UTF-8, a UTF-16 file as UTF-16; a file with
+// NUL bytes that is not UTF-16 is not read.
+UserDatabaseReport ReadUserDatabase(State& s);
+
+// How the bytes of a user database are written (Windows-1252 or UTF-8 lines,
+// UTF-16, not text); the window appends only to a file of 8-bit lines.
+UserDatabaseReport::Form UserDatabaseForm(std::string_view bytes);
+
+// The report in one English sentence or a few, for the harness; empty when
+// the file was read whole.
+std::string DescribeUserDatabase(const UserDatabaseReport& report);
 
 // The line of the open word file that starts at the 1-based byte position
 // offset, up to its line end; nothing when the file is not open or the

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "state/user_database_report.h"
+
 namespace kelvor {
 
 class Host {
@@ -29,6 +31,9 @@ class Host {
 
   // --- The word list of the user-database window ---
   virtual void ClearUserWordList() {}
+  // The user database of the source language was read at the start of a run
+  // or a dictionary search: what was read of it and what was not.
+  virtual void UserDatabaseRead(const UserDatabaseReport& /*report*/) {}
 
   // --- The two panes of the main window (index 0 and 1) ---
   virtual std::u16string PaneText(int /*pane*/) const { return {}; }

@@ -15,6 +15,10 @@ void State::setSlotAt(int i, std::u16string_view text) {
   if (InArray(TargetTokens, i)) TargetTokens[static_cast<size_t>(i)].assign(text);
 }
 
+void State::appendToSlotAt(int i, std::u16string_view text) {
+  if (InArray(TargetTokens, i)) TargetTokens[static_cast<size_t>(i)].append(text);
+}
+
 void State::setTokenAt(int i, std::u16string_view text) {
   if (InArray(SourceTokens, i)) SourceTokens[static_cast<size_t>(i)].assign(text);
 }

@@ -442,6 +442,9 @@ struct State : RunState, SentenceState, WordState {
   void setSlot(int k, std::u16string_view text) { setSlotAt(TargetIndex + k, text); }
   void setToken(int k, std::u16string_view text) { setTokenAt(SourceIndex + k, text); }
   void setSlotAt(int i, std::u16string_view text);
+  // Appends text to slot i in place (a slot that grows part by part is not
+  // copied for each part).
+  void appendToSlotAt(int i, std::u16string_view text);
   void setTokenAt(int i, std::u16string_view text);
   // Writes the separator after the current word (token(1)), unless that
   // separator is the sentence's final mark, which no rule overwrites.

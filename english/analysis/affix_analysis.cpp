@@ -448,11 +448,13 @@ bool PrefixRules(State& s, const std::u16string& saved_key) {
       return true;
     }
   }
-  s.LookupKey = Lower(RawToken(s, s.SourceIndex));
-  // Abbey Road: "Abbey tie", the street word taken with it.
+  // Abbey Road: "Abbey tie", the street word taken with it. The key becomes
+  // the typed word only when it is found so: a word not found here gets its
+  // key back from the caller.
   if (Rule(s, kProc, 38, [&] {
         return BeginsWithCapital(s.token(0)) && InWordList(u" road street ", s.token(2));
       })) {
+    s.LookupKey = Lower(RawToken(s, s.SourceIndex));
     s.SourceIndex += 2;
     s.appendSlot(s.token(-2) + u" tie");
     s.CurrentClass = kClassName;

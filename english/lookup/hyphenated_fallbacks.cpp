@@ -393,26 +393,31 @@ void LastResort(HyphenWork& w) {
 
   // Every part translated or kept as typed, joined with hyphens. The work
   // string is a copy: the source word stays as typed.
-  std::u16string work = TypedWord(s) + u"-";
+  // The parts are read in place, from `from` on, so that a word of many
+  // parts costs time in proportion to its length.
+  const std::u16string work = TypedWord(s) + u"-";
+  size_t from = 0;
   std::u16string joined;
   s.TargetIndex += 1;
   const int start = s.TargetIndex;
   int genitive = 0;
   for (;;) {
     s.FoundFlag = 0;
-    s.LookupKey = Lower(work);
-    w.hyphen = Find(s.LookupKey, u"-");
-    s.LookupKey = PartBefore(s.LookupKey, w.hyphen);
+    const size_t hyphen = work.find(u'-', from);
+    w.hyphen = hyphen == std::u16string::npos ? 0 : static_cast<long>(hyphen - from) + 1;
+    const std::u16string_view part =
+        std::u16string_view(work).substr(from, w.hyphen > 0 ? hyphen - from : 0);
+    s.LookupKey = Lower(part);
     if (s.LookupKey == u"us") s.LookupKey = u"united states";
     LookUpWithAnalyser(s);
     if (Found(s) && s.CurrentClass == kClassVerb && s.VerbForm == 1) s.VerbForm = 3;
     genitive = s.genitiveAt(s.TargetIndex);
-    if (!Found(s)) s.appendSlot(PartBefore(work, w.hyphen));
+    if (!Found(s)) s.appendSlot(std::u16string(part));
     joined += u"-" + s.slot(0);
     s.setSlot(0, u"");
-    work = PartAfter(work, w.hyphen);
+    from = w.hyphen > 0 ? hyphen + 1 : work.size();
     s.PumpEvents();
-    if (Len(work) < 2 || w.hyphen == 0) break;
+    if (work.size() - from < 2 || w.hyphen == 0) break;
   }
   s.setSlotAt(start, Mid(joined, 2));
   s.TargetIndex = start;

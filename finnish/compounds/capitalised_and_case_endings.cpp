@@ -104,20 +104,40 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   // again.
   s.LookupKey = Lower(typed);
   const long length = Len(s.LookupKey);
+  // The letters are dropped from the left, each one after the first k of the
+  // key, so the first k letters stay as they are. While the key is too long
+  // to read, a drop only widens a gap in it (the key is its letters before
+  // `kept` and those from `next` on) and the key is closed up only to be
+  // read: a long word costs time in proportion to its length. A drop never
+  // adds or takes away a hyphen or blank.
+  std::u16string& key = s.LookupKey;
+  const bool in_pieces = key.find_first_of(u"- ") != std::u16string::npos;
+  size_t kept = 0;
+  size_t next = 0;
+  auto close_up = [&] {
+    key.erase(kept, next - kept);
+    next = kept;
+  };
   for (long k = 1; k <= length; ++k) {
+    while (kept < static_cast<size_t>(k) && next < key.size()) key[kept++] = key[next++];
+    const size_t now = kept + (key.size() - next);  // the key's length
     if (!Rule(s, kUnknownWordProc, 906, [&] {
-          const std::u16string three = Mid(s.LookupKey, k, 3);
-          return Len(three) == 3 && three[0] == three[1] && three[1] == three[2];
+          // Letters k to k + 2 of the key: the last kept one and the next two.
+          if (kept != static_cast<size_t>(k) || static_cast<size_t>(k) + 2 > now) return false;
+          const char16_t first = key[kept - 1];
+          return key[next] == first && key[next + 1] == first;
         })) {
       continue;
     }
-    s.LookupKey.erase(k, 1);  // the letter after the first k, in place
-    LongestPart(s, w, Len(s.LookupKey));
-    if (Unreadable(w, s.LookupKey)) continue;
+    ++next;  // the letter after the first k
+    LongestPart(s, w, static_cast<long>(now - 1));
+    if (Unreadable(w, static_cast<long>(now - 1), in_pieces)) continue;
+    close_up();
     Trial candidate(s);
     if (ReadRest(s)) return true;
     TakeBack(candidate);
   }
+  close_up();
   // A capitalised name in the genitive, not first in the sentence.
   if (Rule(s, kUnknownWordProc, 907, [&] {
         return s.SourceIndex > 1 && BeginsWithCapital(typed) && EndsWith(typed, u"n");

@@ -46,9 +46,6 @@ struct UnknownWordWork {
   // In the part loop: the length beyond which no part can be found, 0 until
   // the word is long enough to need it.
   long longest_part = 0;
-  // Measured with it: one past the last hyphen or blank of split_word (0
-  // when it has none).
-  long separator_end = 0;
   int saved_target_index = 0;
 };
 
@@ -73,6 +70,9 @@ long LongestPart(State& s, UnknownWordWork& w, long word_length);
 // than any headword by more than the longest ending, with no hyphen or blank
 // by which it could be read in pieces.
 bool Unreadable(const UnknownWordWork& w, std::u16string_view key);
+// The same for a key of that length that has a hyphen or blank (in_pieces)
+// or none.
+bool Unreadable(const UnknownWordWork& w, long length, bool in_pieces);
 // AnalyseWordForm on LookupKey; an empty key is never found.
 bool Analyse(State& s);
 bool Found(const State& s);

@@ -60,28 +60,18 @@ long LongestFindablePart(State& s) {
 
 long LongestPart(State& s, UnknownWordWork& w, long word_length) {
   constexpr long kLongWord = 40;  // the floor above
-  if (w.longest_part == 0 && word_length > kLongWord) {
-    w.longest_part = LongestFindablePart(s);
-    const size_t separator = w.split_word.find_last_of(u"- ");
-    w.separator_end = separator == std::u16string::npos ? 0 : static_cast<long>(separator) + 1;
-  }
+  if (w.longest_part == 0 && word_length > kLongWord) w.longest_part = LongestFindablePart(s);
   return w.longest_part;
 }
 
-bool Unreadable(const UnknownWordWork& w, std::u16string_view key) {
+bool Unreadable(const UnknownWordWork& w, long length, bool in_pieces) {
   constexpr long kLongestEnding = 30;
-  if (w.longest_part <= 0 || static_cast<long>(key.size()) <= w.longest_part + kLongestEnding) {
-    return false;
-  }
-  // Asked for each candidate rest of a long word: a rest that is the end of
-  // the word is answered from where the word's last hyphen or blank stands.
-  const std::u16string_view word = w.split_word;
-  if (key.size() <= word.size() && std::equal(key.begin(), key.end(), word.end() - key.size())) {
-    return static_cast<long>(word.size() - key.size()) >= w.separator_end;
-  }
-  bool separator = false;
-  for (const char16_t c : key) separator |= (c == u'-') | (c == u' ');
-  return !separator;
+  return w.longest_part > 0 && length > w.longest_part + kLongestEnding && !in_pieces;
+}
+
+bool Unreadable(const UnknownWordWork& w, std::u16string_view key) {
+  if (!Unreadable(w, static_cast<long>(key.size()), false)) return false;
+  return key.find_first_of(u"- ") == std::u16string_view::npos;
 }
 
 bool Look(State& s, int cut, std::u16string_view ending) {

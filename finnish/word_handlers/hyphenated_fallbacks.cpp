@@ -283,13 +283,19 @@ bool PrefixTableRules(State& s, const std::u16string& whole) {
 bool PartByPartRule(State& s) {
   constexpr std::u16string_view kMovedWords = u" in on at for to my your our their his her its ";
   s.LookupKey = s.LastHyphenWord;
-  std::u16string remaining = s.LastHyphenWord + u"-";
+  // The parts are read in place: the rest of the word is what follows
+  // `from`, so that a word of many parts costs time in proportion to its
+  // length.
+  const std::u16string word = s.LastHyphenWord + u"-";
+  size_t from = 0;
   const int next_slot = s.TargetIndex + 1;
   while (true) {
     s.FoundFlag = 0;
-    const long dash = Find(remaining, u"-");
-    const std::u16string part = Lower(dash > 0 ? Left(remaining, dash - 1) : remaining);
-    remaining = dash > 0 ? Mid(remaining, dash + 1) : std::u16string();
+    const size_t dash = word.find(u'-', from);
+    const size_t length = dash == std::u16string::npos ? word.npos : dash - from;
+    const std::u16string part = Lower(std::u16string_view(word).substr(from, length));
+    from = dash == std::u16string::npos ? word.size() : dash + 1;
+    const std::u16string_view remaining = std::u16string_view(word).substr(from);
     s.LookupKey = part;
     if (Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) NewSlot(s, part, kClassName);
     if (s.FoundFlag == 0) LookUp(s);
@@ -327,7 +333,9 @@ bool PartByPartRule(State& s) {
       s.setSlot(0, DropLeadingArticles(slot, false));
       s.CurrentClass = kClassName;
     }
-    if (Rule(s, kProc, 1110, [&] { return Contains(remaining, u"-") && s.FoundFlag == 0; })) {
+    if (Rule(s, kProc, 1110, [&] {
+          return remaining.find(u'-') != std::u16string_view::npos && s.FoundFlag == 0;
+        })) {
       NewSlot(s, s.LookupKey, kClassName);
     }
     if (Rule(s, kProc, 1111, [&] {
@@ -371,7 +379,8 @@ bool PartByPartRule(State& s) {
       return false;
     }
     if (s.TargetIndex > next_slot) {
-      s.setSlotAt(next_slot, s.slotAt(next_slot) + u" " + s.slot(0));
+      s.appendToSlotAt(next_slot, u" ");
+      s.appendToSlotAt(next_slot, s.slot(0));
       --s.TargetIndex;
       s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
     }

@@ -290,6 +290,67 @@ class UserDatabaseTest : public QObject {
     QVERIFY(window.Text1[0]->text().isEmpty());
   }
 
+  // A damaged database is named after the translation, once for the same
+  // damage; its whole records are read, the cut-short one is not, and the
+  // file is left as it was.
+  void aDamagedDatabaseIsNamedOnceAndKeptAsItIs() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    const QByteArray damaged("\r\ntalo{1}mansion\r\nauto{1");
+    WriteFile(f.UserFolder(), "Finnish.oma", damaged);
+    for (int run = 0; run < 2; ++run) {
+      SetPanes(form, QStringLiteral("Talo on punainen. Auto on punainen."), QString());
+      form.Label1_Click(4);
+      QCOMPARE(Pane(form, 1), QStringLiteral("Mansion is red. Car is red."));
+      QCOMPARE(messages.shown.size(), size_t{1});
+    }
+    QVERIFY(messages.shown[0].kind == MessageKind::Warning);
+    // In the Finnish interface: "Finnish.oma: 1 record read. Not read: line 3
+    // "auto{1" (cut short: no "}")".
+    for (const QString& part : {QStringLiteral("Finnish.oma"), QStringLiteral("rivi 3"),
+                                QStringLiteral("auto{1"), QStringLiteral("luettiin 1")}) {
+      QVERIFY2(messages.shown[0].text.contains(part), qPrintable(messages.shown[0].text));
+    }
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), damaged);
+
+    // Written by hand without the empty first line: its first record is read,
+    // and a whole file is not named.
+    WriteFile(f.UserFolder(), "Finnish.oma", "auto{1}wagon\r\n");
+    SetPanes(form, QStringLiteral("Auto on punainen."), QString());
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("Wagon is red."));
+    QCOMPARE(messages.shown.size(), size_t{1});
+
+    // A UTF-8 file is read as UTF-8 and named.
+    WriteFile(f.UserFolder(), "Finnish.oma", "\r\nauto{1}caf\xc3\xa9\r\n");
+    SetPanes(form, QStringLiteral("Auto on punainen."), QString());
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("Café is red."));
+    QCOMPARE(messages.shown.size(), size_t{2});
+    QVERIFY2(messages.shown[1].text.contains(QStringLiteral("UTF-8")), qPrintable(messages.shown[1].text));
+  }
+
+  // Windows-1252 records appended to a UTF-16 or binary file would damage it:
+  // the save leaves such a file as it is and says so, and the other file
+  // still takes its entry.
+  void aSaveAddsNothingToAFileThatIsNotEightBitText() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form2& window = OpenWindow(*f.form);
+    const QByteArray utf16("\xFF\xFE\r\0\n\0t\0a\0l\0o\0{\0001\0}\0h\0o\0u\0s\0e\0\r\0\n\0", 34);
+    WriteFile(f.UserFolder(), "Finnish.oma", utf16);
+    Save(window, QStringLiteral("auto"), QStringLiteral("car"));
+    QCOMPARE(ReadFile(f.UserFolder(), "Finnish.oma"), utf16);
+    QCOMPARE(ReadFile(f.UserFolder(), "English.oma"), QByteArray("\r\ncar{1}auto\r\n"));
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QVERIFY(messages.shown[0].kind == MessageKind::Warning);
+    QVERIFY2(messages.shown[0].text.contains(QStringLiteral("Finnish.oma")) &&
+                 messages.shown[0].text.contains(QStringLiteral("Windows-1252")),
+             qPrintable(messages.shown[0].text));
+    QCOMPARE(window.Text1[0]->text(), QStringLiteral("auto"));
+  }
+
   void aFailedWriteIsReportedAndTheFieldsKept() {
     MessageRecorder messages;
     MainWindowFixture f;

@@ -114,9 +114,12 @@ TEST_F(FinnishLookup, UserDatabaseComesFirstAndItsOldestRecordWins) {
   EXPECT_EQ(s.WordPickMode, 2);
 }
 
-TEST(UserDatabase, ARecordWithoutClosingBraceIsTheTranslationWhole) {
+// A record cut short before its "}" (a file truncated while written) is not
+// read: its text never becomes a translation, and the next record of the key
+// answers.
+TEST(UserDatabase, ARecordCutShortBeforeItsBraceIsPassedOver) {
   LexiconFixture fx;
-  fx.SetUserDatabaseBytes(Language::kFinnish, "\r\nkoti{1home\r\n");
+  fx.SetUserDatabaseBytes(Language::kFinnish, "\r\nkoti{1home\r\nkoti{5}homely\r\nlinna{1");
   fx.Write();
   State s;
   fx.Load(s);
@@ -125,8 +128,13 @@ TEST(UserDatabase, ARecordWithoutClosingBraceIsTheTranslationWhole) {
   s.CurrentClass = 7;
   LookUpWord(s, 0, u"");
   EXPECT_EQ(s.FoundFlag, 1);
-  EXPECT_EQ(s.TargetTokens[1], u"koti{1home");
-  EXPECT_EQ(s.CurrentClass, 7);
+  EXPECT_EQ(s.TargetTokens[1], u"homely");
+  EXPECT_EQ(s.CurrentClass, 5);
+  s.TargetIndex = 0;
+  SetSentence(s, {u"linna", u" "}, 1);
+  LookUpWord(s, 0, u"");
+  EXPECT_EQ(s.FoundFlag, 0);
+  EXPECT_EQ(s.TargetIndex, 0);
 }
 
 // A record edited down to its key and class gives no translation: the next

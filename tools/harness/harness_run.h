@@ -33,12 +33,16 @@ class PaneHost : public Host {
   // The sentences the last translation left untranslated, in order.
   const std::vector<std::u16string>& kept() const { return kept_; }
   void set_kept(std::vector<std::u16string> kept) { kept_ = std::move(kept); }
+  void UserDatabaseRead(const UserDatabaseReport& report) override { user_database_ = report; }
+  // What the last run read of its user database.
+  const UserDatabaseReport& user_database() const { return user_database_; }
 
  private:
   bool english_source_;
   std::u16string panes_[2];
   std::vector<std::u16string> unknown_;
   std::vector<std::u16string> kept_;
+  UserDatabaseReport user_database_;
 };
 
 // The folder of the running program, where the build puts the data files.

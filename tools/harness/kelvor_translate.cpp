@@ -18,6 +18,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "lexicon/files.h"
 #include "state/rule_counts.h"
 #include "state/rule_registry.h"
 #include "state/state.h"
@@ -215,6 +216,10 @@ int main(int argc, char** argv) {
 
   std::cout << t.output;
   std::cout.flush();
+
+  // A damaged user database is named, with what was read of it and what not.
+  const std::string user_database = kelvor::DescribeUserDatabase(host.user_database());
+  if (!user_database.empty()) std::cerr << "kelvor-translate: " << user_database << "\n";
 
   // A sentence left untranslated is never passed over in silence; the first
   // words say which.
