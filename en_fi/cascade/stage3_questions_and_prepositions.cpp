@@ -170,9 +170,11 @@ bool PrepositionalPhraseRules(State& s) {
     }
     if (Rule(s, kProc, 1332,
              [&] { return s.slot(-2) == u"ei voi olla" && s.CurrentClass == kClassVerb; })) {
-      s.setSlot(-2, u"ei voida");
+      s.setSlot(-2, u"ei voidaan");
       s.CurrentClass = kClassPhrase;
     }
+    // Unlike 1332, whose "ei voidaan" is ungrammatical: a negated passive takes the connegative ("ei voida korjata").
+    if (Rule(s, kProc, 90001, [&] { return s.slot(-2) == u"ei voidaan"; })) s.setSlot(-2, u"ei voida");
     for (const std::u16string_view modal : {u"pitäisi", u"voi", u"voisi", u"olisi"}) {
       if (Rule(s, kProc, 1333, [&] { return Cur(s) == modal; })) {
         AppendCode(s, kCodeFinnishModal);
