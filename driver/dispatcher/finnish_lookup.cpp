@@ -749,21 +749,9 @@ Finish FirstFinnishAttempt(State& s) {
   if (Rule(s, kProc, 90002, [&] { return IsPerfectOfBe(s.LookupKey); })) {
     if (PerfectOfBe(s)) return Finish::kLeave;
   }
-  // "on"/"olisi" before a participle is the start of an obligation ("must",
-  // "has to be", "have to", "would have to"), not "is" or "would be": the
-  // constructions are taken before the plain lookup reads the auxiliary
-  // alone.
-  // Unlike the late fallbacks' necessive rule (45), which the word never reaches once the "on" rule has made it "is": "on" before a -ttava participle is read as the obligation here, ahead of the lookup.
-  if (Rule(s, kProc, 90004, [&] { return NecessiveTest(s); })) {
-    if (TranslateNecessive(s)) return Finish::kLeave;
-  }
-  // Unlike the numbers run's obligation rule (20), which the word never reaches once the "on" rule has made it "is": "on" before a -vaksi form is read as the obligation here, ahead of the lookup.
+  // Unlike the numbers run's obligation rule (20), which the word never reaches once the "on" rule has made it "is": "on" before a -vaksi form is read as the obligation ahead of the lookup ("Vero on maksavaksi.": "Tax has to be paid.", where the listed path gave "Tax is to be financial.").
   if (Rule(s, kProc, 90005, [&] { return ObligationWithOnTest(s); })) {
     if (TranslateObligationWithOn(s)) return Finish::kLeave;
-  }
-  // Unlike the modal participle rule (29), which the word never reaches once the lookup has read "on" or "olisi" alone: the auxiliary before an -va participle is read as the obligation here, ahead of the lookup.
-  if (Rule(s, kProc, 90006, [&] { return ModalParticipleTest(s); })) {
-    if (TranslateModalParticiple(s)) return Finish::kLeave;
   }
   // Reads a past person form in its clause's verb place as that verb before the dictionary can take it for a noun that looks like it ("Istuin", "Soitin") or the analyser for another word ("Asuin": astia, "Luimme": luu).
   if (Rule(s, kProc, 90003, [&] { return PastPersonPlace(s); })) {
