@@ -120,8 +120,11 @@ bool FixUpTokens(State& s) {
   // and so does any word with a full stop inside it (a file name, a version
   // number, "e.g"), which is copied as typed like the same word elsewhere in
   // a sentence.
-  if (s.SourceTokenCount >= 2 && !IsWebOrMailAddress(TokenBeforeLast(s)) &&
-      !HasInnerFullStop(TokenBeforeLast(s))) {
+  if (s.SourceTokenCount >= 2 &&
+      // Unlike the plain removal of every full stop of the last word, an address or a word with a full stop inside it keeps its full stops: removing them altered the typed text ("www.yle.fi" became "wwwylefi", "e.g" "eg").
+      !Rule(s, "TranslateText", 90004, [&] {
+        return IsWebOrMailAddress(TokenBeforeLast(s)) || HasInnerFullStop(TokenBeforeLast(s));
+      })) {
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   }
   if (Len(LastToken(s)) > 3) {
@@ -159,7 +162,9 @@ void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
     s.TranslatedSentences[i] = s.SourceSentences[i];
-    if (cause == DropCause::kLength) NoteKeptSentence(s, s.SourceSentences[i]);
+    // Added: the user is told of a sentence kept as typed because it was too long to translate.
+    if (cause == DropCause::kLength && Rule(s, "TranslateText", 90005, [] { return true; }))
+      NoteKeptSentence(s, s.SourceSentences[i]);
   }
 }
 
@@ -178,7 +183,10 @@ void DropSuppliedEndMark(State& s) {
   const std::u16string before = Left(last, Len(last) - 1);
   const bool separator = before.empty() || before == u"\"" ||
                          before.find_first_not_of(u')') == std::u16string::npos;
-  if (separator && (EndsWith(last, u".") || EndsWith(last, u":"))) {
+  // Added: the mark the fix-ups supplied where the user typed none is not shown; the output gained a full stop the user never typed.
+  if (Rule(s, "TranslateText", 90001, [&] {
+        return separator && (EndsWith(last, u".") || EndsWith(last, u":"));
+      })) {
     s.setSlotAt(end, before);
   }
 }

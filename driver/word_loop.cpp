@@ -409,7 +409,8 @@ class FoldedTab {
       return;
     }
     const size_t seam = Seam(lower, Lower(first), Lower(current));
-    if (seam == std::u16string::npos) return;
+    // Added: the tab of a separator a rule folded into a joined slot comes back at the seam; the table lost a column.
+    if (!Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; })) return;
     joined[seam] = u'\t';
     s.setSlotAt(joined_at, joined);
   }
@@ -550,8 +551,10 @@ void RunRuleCascadeOfDirection(State& s) {
     s.PumpEvents();
     RuleChainHead(s);
     if (s.PluralFlag > 0 && IsNounClass(s.CurrentClass)) s.LastPluralNounSlot = s.TargetIndex;
-    // A question verb in -ko/-kö is read as a phrase ("do you meet").
-    if (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase)
+    // Added: the headword of the sentence's last word read as a verb is kept for the object after it, whose case the verb decides ("Kirjoitin kirjeen äidille": the letter is the object, not mother's); a question verb in -ko/-kö is read as a phrase ("do you meet").
+    if (Rule(s, "RunRuleCascade", 90002, [&] {
+          return s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase;
+        }))
       s.LastVerbHeadword = s.Headword;
     s.PreviousHeadword = s.Headword;
     s.PumpEvents();
@@ -606,13 +609,14 @@ void RunRuleCascade(State& s) {
 // among them (text pasted from a table) would leave the table a column short:
 // the first tab of each goes into the separator written after the pass, in
 // place of its blank.
-std::u16string WithTabsOfTakenSeparators(const State& s, int word_start,
+std::u16string WithTabsOfTakenSeparators(State& s, int word_start,
                                          std::u16string separator) {
   std::u16string tabs;
   for (int k = word_start + 1; k < s.SourceIndex; ++k) {
     if (k % 2 == 0 && s.tokenAt(k).find(u'\t') != std::u16string::npos) tabs += u'\t';
   }
-  if (tabs.empty()) return separator;
+  // Added: the tabs of the separators a pass took with its words go into the separator after it; the table lost a column.
+  if (!Rule(s, "TranslateText", 90003, [&] { return !tabs.empty(); })) return separator;
   const size_t blank = separator.find(u' ');
   if (blank == std::u16string::npos) return tabs + separator;
   return separator.replace(blank, 1, tabs);

@@ -6,6 +6,7 @@
 #include "driver/active_run.h"
 #include "driver/kept_sentences.h"
 #include "driver/translate.h"
+#include "state/rule.h"
 #include "text/escape_marks.h"
 #include "text/number_points.h"
 #include "text/split_sentences.h"
@@ -122,8 +123,15 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   // An empty piece has nothing to stand in for.
   if (source.empty()) return;
   const auto [at, end] = FindSentence(w.copy, source, w.cursor);
+  // Added: a run of blanks in the sentence matches a run of any length in the layout copy, where a plain search missed the sentence and its translation was lost.
+  Rule(s, "WriteTranslation", 90001, [&, at = at] {
+    return at != std::u16string::npos && w.copy.find(source, w.cursor) != at;
+  });
   if (at == std::u16string::npos) {
-    if (!unchanged && !TrimView(source).empty()) NoteKeptSentence(s, source);
+    // Added: the user is told of a sentence kept as typed because its place was not found, which was left untranslated without a word.
+    if (!unchanged && !TrimView(source).empty() &&
+        Rule(s, "WriteTranslation", 90002, [] { return true; }))
+      NoteKeptSentence(s, source);
     return;
   }
   w.out.append(w.copy, w.cursor, at - w.cursor);

@@ -235,7 +235,8 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
 
   s.WantedClass = FirstReadingClass(er);
   ChooseClassFromContext(s, s.WantedClass, er);
-  if (Contains(er, u":2") && CapitalisedInsideSentence(s, strip_count, ending)) {
+  // Added: a word written with a capital after the sentence's first word that the dictionary also holds as a name takes the name reading ("Virta", "Lahti"), where the first reading made the name a common word ("current", "bay").
+  if (Rule(s, kProc, 90003, [&] { return Contains(er, u":2") && CapitalisedInsideSentence(s, strip_count, ending); })) {
     s.WantedClass = u":2";
   }
   // Takes the noun reading, not the name reading the entry gives first, of a Finnish word typed in lower case: "ruotsia" is the language, Swedish, and only "Ruotsi" the country.
@@ -552,7 +553,8 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
 
   s.FoundFlag = 1;
   ChooseReading(s, strip_count, ending);
-  if (s.FoundFlag > 0 && s.FinnishSource() && NameOfItsOwn(s) && !TypedAsName(s)) {
+  // Added: a first name of the name lists that the word is no case of ("kalleimman": Kalle, "Kaukoliikenne") is withdrawn, so the word goes on to the analysers; the name made a common word a person.
+  if (s.FoundFlag > 0 && s.FinnishSource() && Rule(s, kProc, 90004, [&] { return NameOfItsOwn(s) && !TypedAsName(s); })) {
     s.TargetIndex -= 1;
     NotFound(s);
   }

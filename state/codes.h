@@ -116,10 +116,14 @@ void SetCodeAt(State& s, int slot, std::u16string_view codes);
 // CodeString without its last code.
 void DropLastCode(State& s);
 // Position of the first occurrence of the code sequence starting at a code
-// boundary (an odd position), 0 when absent.
+// boundary (an odd position), 0 when absent. This is the engine convention:
+// a search of CodeString for a code ("78", "95", "08") looks only at code
+// boundaries (odd positions), and so does a replacement of codes; a match
+// never straddles two codes (a plain text search would find "78" inside
+// "8788" and take an even position for a slot).
 long FindCode(const State& s, std::u16string_view codes);
 // Every occurrence of old that starts at a code boundary replaced by
-// replacement, in one left-to-right pass.
+// replacement, in one left-to-right pass (the same convention).
 void ReplaceCodes(State& s, std::u16string_view old, std::u16string_view replacement);
 // The last n codes of CodeString, read in place; reading codes that are not
 // there is out of range for the rule being evaluated.

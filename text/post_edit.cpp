@@ -301,6 +301,38 @@ std::vector<size_t> HeardFormEs(std::u16string_view out) {
   return es;
 }
 
+// Whether a "kello" of the source sentence stands in a time of day: before a
+// number ("kello 14", "kello viisi") or before "on"/"oli" and a number ("kello
+// oli kolme"), where its "clock" is no word of the English sentence.
+bool ClockTimeInSource(std::u16string_view source) {
+  std::vector<std::u16string> words;
+  std::u16string word;
+  for (const char16_t c : std::u16string(source) + u" ") {
+    if (IsLetter(c) || IsDigit(c)) {
+      word += LowerChar(c);
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  const auto number = [](const std::u16string& w) {
+    if (!w.empty() && IsDigit(w[0])) return true;
+    for (const std::u16string_view stem :
+         {u"yksi", u"yhde", u"kaksi", u"kahde", u"kolm", u"nelj\u00e4", u"viisi", u"viide", u"kuusi",
+          u"kuude", u"seitsem", u"kahdeksa", u"yhdeks\u00e4", u"kymmen", u"puoli"}) {
+      if (StartsWith(w, stem)) return true;
+    }
+    return false;
+  };
+  for (size_t k = 0; k + 1 < words.size(); ++k) {
+    if (words[k] != u"kello") continue;
+    size_t next = k + 1;
+    if ((words[next] == u"on" || words[next] == u"oli") && next + 1 < words.size()) ++next;
+    if (number(words[next])) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::span<const Replacement> EnglishPhraseTable() { return kEnglishPhrases; }
@@ -366,6 +398,17 @@ void PostEditEnglishOutput(State& s) {
   // The surname that a word-for-word translation turned into "Stone".
   if (!Contains(out, u" Stone age")) Apply(out, u" Stone ", u" Kivi ");
 
+  // Departs from the table, whose row removes every " clock " the rules did not mask: that takes away the clock-time word ("kello oli kolme": it was three), but where no "kello" of the source stands in a time of day the word is the noun, which the row lost ("Ostin kellon eilen." gave "I bought yesterday."); it is masked as the second table writes back.
+  if (Rule(s, "PostEditEnglishOutput", 90003, [&] {
+        return Contains(out, u" clock ") && !SourceSentence(s).empty() &&
+               !ClockTimeInSource(SourceSentence(s));
+      })) {
+    for (size_t at = out.find(u" clock "); at != std::u16string::npos; at = out.find(u" clock ", at + 1)) {
+      // "o' clock" and "o clock" are the table's to mask.
+      const std::u16string_view before = std::u16string_view(out).substr(0, at);
+      if (!EndsWith(before, u" o'") && !EndsWith(before, u" o")) out[at + 1] = u's';
+    }
+  }
   EnglishRowsBeforePause().ApplyTo(out);
   s.PumpEvents();
   EnglishRowsAfterPause().ApplyTo(out);

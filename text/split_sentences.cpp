@@ -253,6 +253,12 @@ void SplitSentences(State& s) {
                   {u". ", u"@@"}});
 
   s.TranslatedSentences = SplitAtMarks(text);
+  // Added: a sentence of more words than the token arrays take is translated in pieces (CutIntoPieces); its words past the arrays' end were lost.
+  Rule(s, "SplitSentences", 90001, [&] {
+    size_t marks = 0;
+    for (size_t at = text.find(u"@@"); at != std::u16string::npos; at = text.find(u"@@", at + 2)) ++marks;
+    return s.TranslatedSentences.size() > marks + 1;
+  });
   s.SourceSentences = s.TranslatedSentences;
   s.SentenceCount = static_cast<int>(s.TranslatedSentences.size()) - 1;
 }

@@ -213,13 +213,13 @@ bool PerfectOfBe(State& s) {
 // goes to the compound analysis, and a final -in or -n is read as the
 // genitive of a name when what is left is a known word or name.
 Finish UnknownCapitalisedWord(State& s) {
-  if (Rule(s, kProc, 8081, [&] { return Len(s.LookupKey) > 7; })) {
+  if (Rule(s, kProc, 80801, [&] { return Len(s.LookupKey) > 7; })) {
     s.FoundFlag = 0;
     AnalyseUnknownWord(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
   if (!NameLike(s)) return Finish::kGoOn;
-  for (const auto& [number, ending] : {std::pair{8082, u"in"}, std::pair{8083, u"n"}}) {
+  for (const auto& [number, ending] : {std::pair{80802, u"in"}, std::pair{80803, u"n"}}) {
     const std::u16string_view cut(ending);
     if (Rule(s, kProc, number, [&] {
           return EndsWith(s.LookupKey, cut) &&
@@ -749,18 +749,9 @@ Finish FirstFinnishAttempt(State& s) {
   if (Rule(s, kProc, 90002, [&] { return IsPerfectOfBe(s.LookupKey); })) {
     if (PerfectOfBe(s)) return Finish::kLeave;
   }
-  // "on"/"olisi" before a participle is the start of an obligation ("must",
-  // "has to be", "have to", "would have to"), not "is" or "would be": the
-  // constructions are taken before the plain lookup reads the auxiliary
-  // alone.
-  if (Rule(s, kProc, 806, [&] { return NecessiveTest(s); })) {
-    if (TranslateNecessive(s)) return Finish::kLeave;
-  }
-  if (Rule(s, kProc, 8061, [&] { return ObligationWithOnTest(s); })) {
+  // Unlike the numbers run's obligation rule (20), which the word never reaches once the "on" rule has made it "is": "on" before a -vaksi form is read as the obligation ahead of the lookup ("Vero on maksavaksi.": "Tax has to be paid.", where the listed path gave "Tax is to be financial.").
+  if (Rule(s, kProc, 90005, [&] { return ObligationWithOnTest(s); })) {
     if (TranslateObligationWithOn(s)) return Finish::kLeave;
-  }
-  if (Rule(s, kProc, 8062, [&] { return ModalParticipleTest(s); })) {
-    if (TranslateModalParticiple(s)) return Finish::kLeave;
   }
   // Reads a past person form in its clause's verb place as that verb before the dictionary can take it for a noun that looks like it ("Istuin", "Soitin") or the analyser for another word ("Asuin": astia, "Luimme": luu).
   if (Rule(s, kProc, 90003, [&] { return PastPersonPlace(s); })) {

@@ -106,10 +106,9 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   }
   if (Rule(s, kProc, 1309,
            [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier; })) {
-    // "never" after a subject and "olla": the negation goes into the
-    // auxiliary's slot, "koskaan" stays ("he eivät olleet koskaan").
     const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
-    if (Cur(s) == u"ei koskaan" && !negated.empty()) {
+    // Unlike 1309, which only codes the word: "never" ("ei koskaan") after a subject and "olla" puts the negation into the verb's slot ("he eivät olleet koskaan", not "he olivat ei koskaan").
+    if (Rule(s, kProc, 90036, [&] { return Cur(s) == u"ei koskaan" && !negated.empty(); })) {
       s.setSlot(-2, negated);
       SetCur(s, u"koskaan");
     }
@@ -117,9 +116,10 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     return true;
   }
   // A modifier opening the object: the genitive, kept for its noun to agree
-  // with. A numeral object stays in the nominative ("kaksi taloa").
+  // with.
   const auto object_modifier = [&] {
-    if (!IsCardinalAboveOne(Cur(s))) {
+    // Unlike 1310, which gives every modifier the genitive: a numeral above one stays nominative, its noun in the partitive ("ostin kaksi taloa", not "kahden taloa").
+    if (!Rule(s, kProc, 90037, [&] { return IsCardinalAboveOne(Cur(s)); })) {
       if (!Contains(Cur(s), u" ")) {
         EnFi(s).ObjectModifierNominative = Cur(s);
         EnFi(s).ObjectModifierSlot = s.TargetIndex;

@@ -26,7 +26,8 @@ constexpr const char* kProc = kStage2Proc;
 // "like" is "pitää", whose object stands in the elative ("pidän kahvista",
 // "pidän kissoista").
 bool FinishAsObject(State& s) {
-  if (ObjectTakesElative(s)) {
+  // Unlike 411, 1108 and 1109, which give the object the genitive: the object of "like" ("pitää") is in the elative ("Pidän kissasta", not "Pidän kissan").
+  if (Rule(s, kProc, 90003, [&] { return ObjectTakesElative(s); })) {
     InflectElativeObject(s);
     return Finish(s, u"01");
   }
@@ -53,7 +54,8 @@ bool FinishAsObject(State& s) {
     InflectAnsweredObject(s);
     return Finish(s, u"01");
   }
-  if (ObjectOfNegatedVerb(s)) {
+  // Unlike 411, 1108 and 1109, which give the object the genitive: the object of a negated verb is in the partitive ("En syö lihaa", not "En syö lihan").
+  if (Rule(s, kProc, 90004, [&] { return ObjectOfNegatedVerb(s); })) {
     InflectPartitiveObject(s);
     return Finish(s, u"01");
   }

@@ -161,28 +161,30 @@ bool PrepositionalPhraseRules(State& s) {
   if (s.TargetIndex > 2) {
     for (size_t row = 0; row < kWholeSlotPossessionRows; ++row) {
       const auto& [phrase, auxiliary] = kPossessionAuxiliaries[row];
-      if (Rule(s, kProc, 1331, [&, phrase = phrase] {
+      if (Rule(s, kProc, 130301, [&, phrase = phrase] {
             return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.slot(-2) == phrase;
           })) {
         s.setSlot(-2, auxiliary);
         s.VerbForm = 2;
       }
     }
-    if (Rule(s, kProc, 1332,
+    if (Rule(s, kProc, 130302,
              [&] { return s.slot(-2) == u"ei voi olla" && s.CurrentClass == kClassVerb; })) {
-      s.setSlot(-2, u"ei voida");
+      s.setSlot(-2, u"ei voidaan");
       s.CurrentClass = kClassPhrase;
     }
+    // Unlike 130302, whose "ei voidaan" is ungrammatical: a negated passive takes the connegative ("ei voida korjata").
+    if (Rule(s, kProc, 90001, [&] { return s.slot(-2) == u"ei voidaan"; })) s.setSlot(-2, u"ei voida");
     for (const std::u16string_view modal : {u"pitäisi", u"voi", u"voisi", u"olisi"}) {
-      if (Rule(s, kProc, 1333, [&] { return Cur(s) == modal; })) {
+      if (Rule(s, kProc, 130303, [&] { return Cur(s) == modal; })) {
         AppendCode(s, kCodeFinnishModal);
         return true;
       }
     }
-    if (Rule(s, kProc, 1334, [&] { return Cur(s) == u"tuki" && s.token(2) == u"for"; }))
+    if (Rule(s, kProc, 130304, [&] { return Cur(s) == u"tuki" && s.token(2) == u"for"; }))
       s.setToken(2, u"to");
     for (const std::u16string_view negated : {u"is not", u"are not", u"am not"}) {
-      if (Rule(s, kProc, 1335, [&] {
+      if (Rule(s, kProc, 130305, [&] {
             return EndsWith(s.PreviousHeadword, negated) && s.VerbForm == 2 &&
                    s.CurrentClass == kClassVerb;
           }))

@@ -341,7 +341,11 @@ bool CaseEndingRules(State& s, Phrase& p) {
     return true;
   }
   // Adjectives in -inen take the genitive stem of the noun they go with.
-  // Only this rule's own change decides whether the modifier is finished.
+  // Only this rule's own change decides whether the modifier is finished: a
+  // result flag is cleared before each call whose result the caller then
+  // tests, so a value left by an earlier call never decides a later one (the
+  // phrase's result starts at "go on" in every call, and no earlier rule of
+  // the call sets it without leaving).
   if (Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
     bool changed = false;
     for (const auto& [from, to] :

@@ -99,11 +99,10 @@ void EndingAdjustments(State& s, Phrase& p) {
         return !s.slot(0).empty() && !p.appended.empty() && EndsWith(stem, p.appended);
       }))
     stem = Left(stem, Len(stem) - Len(p.appended)) + Harmonised(s, p.appended);
-  // The stem holds the case ending. The essive is built on the strong stem
-  // of the illative, not on the weak stem of the other local cases:
-  // "valintana", "reittinä", "valintoina" (it gave valinnana, reitinä).
+  // The stem holds the case ending.
   std::u16string strong;
-  if (Rule(s, kProc, 317, [&] {
+  // Added: the essive is built on the strong stem of the illative, not on the weak stem of the other local cases ("valintana", "reittinä", "valintoina"; it gave the non-words valinnana, reitinä).
+  if (Rule(s, kProc, 90010, [&] {
         strong = StrongStemOfIllative(s.ParadigmEndings[p.k == 6 ? 9 : 8], p.k == 6);
         return InWordList(u" na n\u00e4 ", p.ending) && !strong.empty() &&
                Len(stem) > Len(p.ending) && EndsWith(stem, p.ending);

@@ -53,7 +53,7 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       })) {
     s.PossessiveBeforeFlag = 0;
     // The form of "be" gives the verb its number or its past tense; a word
-    // not found as a verb keeps its own.
+    // not found as a verb goes on to the next rule in the past form.
     if (LookUpIngVerb(s)) {
       if (InWordList(u" am is are ", s.token(-2))) {
         s.PluralFlag = 1;
@@ -63,6 +63,7 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       AbsorbPrevious(s);
       return t.End(Finish::kHandled);
     }
+    s.VerbForm = 1;
   }
   if (Rule(s, kProc, 435, [&] { return CodesEnd(s, u"95"); })) {
     s.PossessiveBeforeFlag = 1;

@@ -87,9 +87,10 @@ bool DegreeWordRules(State& s) {
     s.setSlot(-2, WholeForAll(s.slot(-2)));
   if (Rule(s, kProc, 1101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword) &&
-               NotLowerStart(s.token(-2));
-      })) {
+               NotLowerStart(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword);
+      }) &&
+      // Unlike 1101, joins only when the word before is capitalised too: after a common noun the name is its own phrase ("talo Helsingissä": house in Helsinki, not "in house Helsinki").
+      !Rule(s, kProc, 90029, [&] { return !NotLowerStart(s.token(-2)); })) {
     // Two capitalised words of one name under the preposition the second
     // calls for: "in Pekka Virtanen".
     JoinUnderPreposition(s);

@@ -79,7 +79,9 @@ inline bool LeftToClockRule(State& s, const char* procedure) {
 }
 
 // The slot of the first occurrence of a code in CodeString, looked for at
-// code boundaries only; 0 when it does not occur.
+// code boundaries only (the engine convention: a search of CodeString for a
+// code looks only at code boundaries, and a match never straddles two
+// codes); 0 when it does not occur.
 inline int FirstCodeSlot(const State& s, std::u16string_view code) {
   return static_cast<int>(FindCode(s, code));
 }

@@ -123,15 +123,12 @@ void ClassAndFormRules(State& s) {
   if (Rule(s, kProc, 1616,
            [&] { return EndsWith(Cur(s), u" all") && Right(s.TypedWord, 4) == u"koko"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" all", u" size"));
-  // A proper-name reading keeps its capital however the word was typed
-  // ("karjalan kieli": "Karelia", "turkuun": "Turku"); a word typed with a
-  // capital inside ("al-Assadin") keeps its capitals, and so does an
-  // abbreviation the dictionary gives ("kansanedustajia": MPs).
-  if (Rule(s, kProc, 1617, [&] {
+  if (Rule(s, kProc, 1617, [&] { return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord); }) &&
+      // Unlike 1617, keeps the capitals English writes however the word was typed: a proper-name reading ("turkuun": Turku, not "turku"), a word typed with a capital inside ("al-Assadin"), an abbreviation the dictionary gives ("kansanedustajia": MPs, not "mps").
+      !Rule(s, kProc, 90007, [&] {
         const std::u16string head = Left(Cur(s), 2);
         const bool abbreviation = Len(head) == 2 && Upper(head) == head && !LowerIs(head, head);
-        return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord) &&
-               LowerIs(s.TypedWord, s.TypedWord) && !abbreviation && s.CurrentClass != kClassName;
+        return !LowerIs(s.TypedWord, s.TypedWord) || abbreviation || s.CurrentClass == kClassName;
       }) &&
       // Unlike 1617, keeps the capital of a language, which English writes with one however Finnish types it ("ruotsia": Swedish, not "swedish").
       !Rule(s, kProc, 90003, [&] { return IsEntryOf(s.LanguageNames, Lower(Cur(s))); }))

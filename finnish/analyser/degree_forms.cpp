@@ -270,20 +270,22 @@ bool AnalyseDegreeForm(State& s) {
   if (!ending.empty()) {
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     const bool adverb = ending == u"mmin";
-    if (Rule(s, kDegreeProc, 1, [&] { return ComparativeStem(s, stem); })) {
+    // Added: a comparative (-mpi, -mman, -mmin and their cases: "isompi" bigger) read through its stem.
+    if (Rule(s, kDegreeProc, 90001, [&] { return ComparativeStem(s, stem); })) {
       WriteDegree(s, Degree::kComparative, adverb);
       s.PendingWord = CasePreposition(ending);
       return true;
     }
     if (ending != u"mpi" &&
-        Rule(s, kDegreeProc, 2, [&] { return EndsWith(stem, u"i") && SuperlativeStem(s, Left(stem, Len(stem) - 1)); })) {
+        // Added: a superlative in its cases (-imman, -impien: "kalleimman" most expensive) read through its stem.
+        Rule(s, kDegreeProc, 90002, [&] { return EndsWith(stem, u"i") && SuperlativeStem(s, Left(stem, Len(stem) - 1)); })) {
       WriteDegree(s, Degree::kSuperlative, adverb);
       s.PendingWord = CasePreposition(ending);
       return true;
     }
   }
   // "paras", the superlative of "hyvä", in its own cases ("parhaat", "parhaan").
-  if (Rule(s, kDegreeProc, 3, [&] {
+  if (Rule(s, kDegreeProc, 90003, [&] {
         return (word == u"paras" || word == u"parasta" || StartsWith(word, u"parhaa") ||
                 StartsWith(word, u"parhai")) &&
                LookUpAs(s, u"hyv\u00E4", kClassModifier);
@@ -291,13 +293,15 @@ bool AnalyseDegreeForm(State& s) {
     WriteDegree(s, Degree::kSuperlative, false);
     return true;
   }
-  if (Rule(s, kDegreeProc, 4, [&] {
+  // Added: a superlative in -in ("heikoin": weakest) read through its stem.
+  if (Rule(s, kDegreeProc, 90004, [&] {
         return EndsWith(word, u"in") && SuperlativeStem(s, Left(word, Len(word) - 2));
       })) {
     WriteDegree(s, Degree::kSuperlative, false);
     return true;
   }
-  if (Rule(s, kDegreeProc, 5, [&] {
+  // Added: an adverb in -sti read as the adjective of its genitive stem ("oudosti": strangely).
+  if (Rule(s, kDegreeProc, 90005, [&] {
         return EndsWith(word, u"sti") && AdjectiveOfGenitive(s, Left(word, Len(word) - 3) + u"n");
       })) {
     WriteDegree(s, Degree::kAdverb, false);
@@ -455,7 +459,8 @@ bool VerbOfGeneratedPast(State& s, const std::u16string& stem,
 bool FindVerbOfPresentStem(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 3 || Contains(word, u" ")) return false;
-  if (!Rule(s, kPresentStemProc, 1, [&] {
+  // Added: a verb whose present stem the verb table gives ("juokse": run).
+  if (!Rule(s, kPresentStemProc, 90001, [&] {
         return VerbBehind(s, word, s.VerbParadigms[2], kPresent);
       })) {
     return false;
@@ -484,7 +489,8 @@ bool VerbOfPastForm(State& s, const std::u16string& word,
     if (!EndsWith(word, ending)) continue;
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     if (!EndsWith(stem, u"i")) continue;
-    if (Rule(s, kFiniteProc, 1, [&] { return VerbOfPastStem(s, stem, table); })) {
+    // Added: a past form read through the past stem the verb table gives.
+    if (Rule(s, kFiniteProc, 90001, [&] { return VerbOfPastStem(s, stem, table); })) {
       s.VerbForm = 1;
       PersonOf(s, ending);
       return true;
@@ -511,7 +517,8 @@ bool VerbOfPresentForm(State& s, const std::u16string& word,
   const KeyText& table = s.VerbParadigms[2];
   for (std::u16string_view ending : endings) {
     if (!EndsWith(word, ending) || Len(word) <= Len(ending) + 2) continue;
-    if (Rule(s, kFiniteProc, 4, [&] {
+    // Added: a present form read through the present stem the verb table gives, with the person of its ending.
+    if (Rule(s, kFiniteProc, 90004, [&] {
           return VerbOfPresentStem(s, Left(word, Len(word) - Len(ending)), table);
         })) {
       s.VerbForm = 0;
@@ -542,7 +549,8 @@ bool FindVerbOfPastPersonForm(State& s) {
     }
     if (Len(past) < 3) break;
     const KeyText& table = s.VerbParadigms[2];
-    if (Rule(s, kFiniteProc, 5, [&] {
+    // Added: a past form whose stem the lookup reads as a verb, accepted when its past agrees with the verb table's.
+    if (Rule(s, kFiniteProc, 90005, [&] {
           return VerbOfPastStem(s, stem, table, [&] {
             return StartsWith(past, Left(Lower(s.slot(0)), 3));
           });
@@ -563,7 +571,7 @@ bool FindVerbOfFiniteForm(State& s) {
   const auto cut = [&](long n) { return Left(word, Len(word) - n); };
   if (VerbOfPastForm(s, word, {u"", u"vat", u"v\u00E4t", u"n", u"t", u"mme", u"tte"})) return true;
   // The past passive ("kerrottiin" was told).
-  if (Rule(s, kFiniteProc, 2, [&] {
+  if (Rule(s, kFiniteProc, 90002, [&] {
         return EndsWith(word, u"iin") && VerbBehind(s, word, table, kPastPassive);
       })) {
     s.VerbForm = 3;
@@ -574,7 +582,7 @@ bool FindVerbOfFiniteForm(State& s) {
   // ("arvelee", "neuvoo"); the plural, first and second persons add their
   // ending to it.
   const long n = Len(word);
-  if (Rule(s, kFiniteProc, 3, [&] {
+  if (Rule(s, kFiniteProc, 90003, [&] {
         return n > 3 && IsFinnishVowel(word[n - 1]) && word[n - 1] == word[n - 2] &&
                VerbOfPresentStem(s, cut(1), table);
       })) {
@@ -602,7 +610,8 @@ bool FindWordOfCaseStem(State& s) {
     const std::u16string_view ending = EndsWith(word, back) ? back : EndsWith(word, front) ? std::u16string_view(front) : u"";
     if (ending.empty()) continue;
     const std::u16string stem = Left(word, Len(word) - Len(ending));
-    if (!Rule(s, kCaseStemProc, 1, [&] { return WordOfGenitive(s, stem + u"n", true); })) return false;
+    // Added: a case form read as the word of its genitive stem, the case giving the preposition.
+    if (!Rule(s, kCaseStemProc, 90001, [&] { return WordOfGenitive(s, stem + u"n", true); })) return false;
     s.PendingWord = preposition;
     return true;
   }
@@ -793,10 +802,12 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
   };
   std::u16string_view minen_preposition;
   const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
-  if (Rule(s, kInflectedProc, 2, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
+  // Added: an inflected -minen noun read as the -ing form of its verb.
+  if (Rule(s, kInflectedProc, 90003, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
   std::u16string_view participle_preposition;
   const bool participle = VerbOfParticiple(s, word, participle_preposition);
-  if (Rule(s, kInflectedProc, 3, [&] { return participle; }))
+  // Added: an inflected participle read as the -ing form of its verb, used as a modifier.
+  if (Rule(s, kInflectedProc, 90004, [&] { return participle; }))
     return write_ing_form(kClassModifier, participle_preposition);
   std::vector<std::u16string> tried;
   std::optional<FormReading> reading;
@@ -826,7 +837,8 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
     return false;
   };
   const bool found = find();
-  if (!Rule(s, kInflectedProc, 1, [&] { return found; })) return false;
+  // Added: a noun or modifier in a case or number read through the paradigm generator's endings.
+  if (!Rule(s, kInflectedProc, 90002, [&] { return found; })) return false;
   s.setGenitive(0, 0);
   // Added: a genitive singular whose stem differs from its nominative is read as that word's genitive ("lyhyen tarinan": of a short story), where the word was kept as a name ("lyhye").
   if (Rule(s, kInflectedProc, 90001, [&] { return reading->genitive; })) s.setGenitive(0, 1);
@@ -856,7 +868,8 @@ bool FindWordOfInflectedForm(State& s) {
     const bool lengthened = suffix.size() == 2 && suffix[1] == u'n';
     if (lengthened && rest.back() != suffix[0]) continue;
     const bool read = ReadInflected(s, rest, true);
-    if (Rule(s, kInflectedProc, 4, [&] { return read; })) {
+    // Added: a possessive suffix cut off an inflected word, the rest read as an inflected word.
+    if (Rule(s, kInflectedProc, 90005, [&] { return read; })) {
       const std::u16string_view owner = suffix == u"ni"    ? u"my"
                                         : suffix == u"mme" ? u"our"
                                         : suffix == u"si" || suffix == u"nne" ? u"your"

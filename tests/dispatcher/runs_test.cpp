@@ -254,23 +254,22 @@ const Case kOrdinaryLookups[] = {
     {"PlainWord", {"SE", "talo| |on", 1, "", ""}, "house", 1},
     {"EssiveOfAdjective", {"SE", "hyvänä| |päivänä", 1, "", ""}, "good", 5, 0, "as"},
     {"OnIsAuxiliary", {"SE", "talo| |on| |iso", 3, "house| ", "01"}, "is", 95},
+    // "on"/"olisi" before a -ttava or -va participle is the auxiliary the
+    // ordinary lookup gives ("is", "would be"); the obligation is read by the
+    // rules after it.
     {"OnWithNecessiveParticiple",
      {"SE", "kirje| |on| |kirjoitettava| |nyt", 3, "letter| ", "01"},
-     "must write",
-     3,
-     5},
-    // "on"/"olisi" before a participle are taken before the plain lookup
-    // can read them as "is" or "would be".
-    {"OnWithModalParticiple",
-     {"SE", "vero| |on| |kirjoittava|. ", 3, "tax| ", "01"},
-     "have to write",
-     8,
-     5},
+     "is",
+     95},
+    {"OnWithModalParticiple", {"SE", "vero| |on| |kirjoittava|. ", 3, "tax| ", "01"}, "is", 95},
     {"OlisiWithModalParticiple",
      {"SE", "talo| |olisi| |ostettava| |nyt", 3, "house| ", "01"},
-     "would have to buy",
-     8,
-     5},
+     "be",
+     3,
+     0,
+     "would"},
+    // "on" before a -vaksi form is taken before the plain lookup can read it
+    // as "is".
     {"OnWithTranslativeParticiple",
      {"SE", "talo| |on| |tarkistavaksi|. ", 3, "house| ", "01"},
      "has to be checked",

@@ -233,8 +233,17 @@ void H(State& s) {
         self.assertIn("driver/c.cpp:3", reg.errors[0])
 
 
-def number_problems(files):
-    return registry(files, rule_registry.number_problems)
+# The written lists of the procedures of these tests: {procedure: {list: (last
+# rule, highest number held)}}.
+LISTS = {
+    "P": {100: (12, 12), 109: (9, 9), 112: (3, 3), 113: (3, 3), 116: (4, 4), 118: (1, 1)},
+    "Q": {109: (5, 5)},
+}
+
+
+def number_problems(files, lists=None):
+    return registry(files, lambda reg, root: rule_registry.number_problems(
+        reg, root, LISTS if lists is None else lists))
 
 
 class ChecksTheNumberingConventions(unittest.TestCase):
@@ -296,6 +305,51 @@ void F(State& s) {
 """})
         self.assertEqual(len(problems), 1, problems)
         self.assertTrue(problems[0].startswith("P#100101 at en_fi/a.cpp:6: neither"), problems[0])
+
+    def test_a_number_beyond_its_list_or_of_an_unlisted_procedure_fails(self):
+        lists = {"P": {101: (11, 11), 103: (16, 17)}, "R": {100: (None, 4)}}
+        problems = number_problems({"en_fi/a.cpp": """
+void F(State& s) {
+  if (Rule(s, "P", 111, [&] { return true; })) {}
+  if (Rule(s, "P", 112, [&] { return true; })) {}
+  if (Rule(s, "P", 100, [&] { return true; })) {}
+  if (Rule(s, "P", 317, [&] { return true; })) {}
+  if (Rule(s, "P", 318, [&] { return true; })) {}
+  if (Rule(s, "P", 405, [&] { return true; })) {}
+  if (Rule(s, "R", 4, [&] { return true; })) {}
+  if (Rule(s, "R", 5, [&] { return true; })) {}
+  if (Rule(s, "S", 1, [&] { return true; })) {}
+  if (Rule(s, "S", 103, [&] { return true; })) {}
+  if (Rule(s, "S", 10301, [&] { return true; })) {}
+  // Added: a reader the lists lack.
+  if (Rule(s, "S", 90001, [&] { return true; })) {}
+}
+""", }, lists)
+        self.assertEqual(len(problems), 7, problems)
+        self.assertTrue(problems[0].startswith("P#112: list 101 of P ends with rule 11"), problems[0])
+        self.assertTrue(problems[1].startswith("P#318: list 103 of P ends with rule 16"), problems[1])
+        self.assertTrue(problems[2].startswith("P#405: P has no written list 104"), problems[2])
+        self.assertTrue(problems[3].startswith("R#5: list 100 of R ends with rule ?"), problems[3])
+        self.assertTrue(problems[4].startswith("S#1: the written lists have no procedure S"), problems[4])
+        self.assertTrue(problems[5].startswith("S#103: the written lists have no procedure S"), problems[5])
+        self.assertTrue(problems[6].startswith("S#10301 at en_fi/a.cpp:13: the written lists have no "
+                                               "procedure S"), problems[6])
+
+    def test_the_table_of_written_lists(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "lists.tsv"
+            path.write_text("# procedure, list, last rule, highest number held\n"
+                            "P\t101\t11\nP\t103\t16\t17\nR\t100\t?\t4\n\n", encoding="utf-8")
+            self.assertEqual(rule_registry.read_rule_lists(path),
+                             {"P": {101: (11, 11), 103: (16, 17)}, "R": {100: (None, 4)}})
+            path.write_text("P\t101\n", encoding="utf-8")
+            with self.assertRaises(ValueError):
+                rule_registry.read_rule_lists(path)
+        # the table beside the registry reads, and holds the lists of a
+        # procedure the engine numbers from them
+        lists = rule_registry.read_rule_lists()
+        self.assertEqual(lists["RuleLink4"][101][0], 24)
+        self.assertEqual(lists["InflectPrepositionalPhrase"][103][0], 16)
 
 
 if __name__ == "__main__":

@@ -20,6 +20,37 @@ std::string EditEnglish(std::string_view sentence, std::u16string_view final_mar
   return ToUtf8(s.OutputSentence);
 }
 
+// The English post-editor on one sentence translated from `source`.
+std::string EditEnglishOf(std::u16string_view source, std::string_view sentence) {
+  State s;
+  s.SourceSentences = {std::u16string(source)};
+  s.SentenceIndex = 0;
+  s.SourceTokens = {u"", u"x", u"."};
+  s.SourceTokenCount = 2;
+  s.OutputSentence = FromUtf8(sentence);
+  PostEditEnglishOutput(s);
+  return ToUtf8(s.OutputSentence);
+}
+
+// The table's row takes away the "clock" of a time of day; where no "kello"
+// of the source stands in one, "clock" is the noun and stays.
+TEST(EnglishPostEdit, KeepsTheNounClockAndDropsTheClockOfATime) {
+  struct Case {
+    const char16_t* source;
+    const char* before;
+    const char* after;
+  };
+  for (const Case& c : {
+           Case{u"Ostin kellon eilen.", "I bought the clock yesterday", "I bought the clock yesterday."},
+           Case{u"Unohdin kelloni kotiin.", "I forgot my clock at home", "I forgot my clock at home."},
+           Case{u"Kello oli kolme.", "It was clock three", "It was three."},
+           Case{u"Tulemme kello 14.", "We come at clock 14", "We come at 14."},
+           Case{u"Kello soi.", "At five o' clock the clock rang", "At five o' clock the clock rang."},
+       }) {
+    EXPECT_EQ(EditEnglishOf(c.source, c.before), c.after) << ToUtf8(c.source);
+  }
+}
+
 std::string EditFinnish(std::string_view sentence) {
   State s;
   s.OutputSentence = FromUtf8(sentence);

@@ -31,7 +31,11 @@ The numbers follow the conventions of tools/rules/README.md, as far as a
 number can show them:
 
 - a number below 10000 is a rule of the written rule lists (its list's
-  number less 100, times 100, plus the rule's number): not checked;
+  number less 100, times 100, plus the rule's number): tools/rules/rule_lists.tsv
+  gives each procedure's lists and the last rule of each, and the number is
+  a rule of one of them (or one the table still holds beyond it); a
+  procedure the table does not name is one the lists lack, and every one of
+  its rules is numbered from 90001 up;
 - a number from 90001 to 90999 whose hundred (M // 100) is no rule of the
   procedure, or, where those are used up, a number from 100001 up whose
   hundred is a multiple of 100 (1000, 1100, ...: no list has a rule 0), is
@@ -49,6 +53,7 @@ Usage: rule_registry.py SOURCE_ROOT OUT_CPP OUT_TSV
        rule_registry.py --check-unique SOURCE_ROOT
        rule_registry.py --check-numbers SOURCE_ROOT
        rule_registry.py --departures SOURCE_ROOT
+       rule_registry.py --held SOURCE_ROOT
 The first writes OUT_CPP (the registry compiled into the engine) and OUT_TSV
 (one line per identity: procedure, number, place), each only when its text
 changes. The second writes nothing and fails when an identity is given at
@@ -56,7 +61,9 @@ more than one place, listing them. The third writes nothing and fails when
 a number breaks the conventions above, listing them. The fourth prints, as
 a Markdown table, every rule numbered from 90001 up (a rule the written lists
 lack or a departure from one) with its place and the comment at the rule:
-the ledger of departures as the code states it.
+the ledger of departures as the code states it. The fifth prints every rule
+numbered in a written list beyond its last rule that rule_lists.tsv still
+holds (the numbers left to renumber).
 """
 import pathlib
 import re
@@ -797,17 +804,70 @@ def has_comment_at(root, place):
     return any(lines[k].strip().startswith("//") for k in range(max(0, at - 3), at))
 
 
-def number_problems(reg, root):
+# The written rule lists of each procedure: one line per list, with the
+# number of its last rule (see the file's opening comment).
+RULE_LISTS = pathlib.Path(__file__).resolve().parent / "rule_lists.tsv"
+UNKNOWN_LAST_RULE = "?"
+
+
+def read_rule_lists(path=RULE_LISTS):
+    """{procedure: {list: (last rule or None, highest number held)}} from the
+    table of written rule lists."""
+    lists = {}
+    for lineno, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) not in (3, 4):
+            raise ValueError("%s:%d: procedure, list, last rule and perhaps a highest number held"
+                             % (path.name, lineno))
+        proc, number, last = fields[0], int(fields[1]), fields[2]
+        last = None if last == UNKNOWN_LAST_RULE else int(last)
+        held = int(fields[3]) if len(fields) == 4 and fields[3] else (last or 0)
+        lists.setdefault(proc, {})[number] = (last, held)
+    return lists
+
+
+def list_problem(proc, num, lists):
+    """Why the list number `num` (below 10000) is no rule of the lists of
+    `proc`, or None when it is one."""
+    if proc not in lists:
+        return ("%s#%d: the written lists have no procedure %s: a rule of its own is numbered "
+                "from %d up" % (proc, num, proc, FIRST_NEW_RULE))
+    number, rule = 100 + num // 100, num % 100
+    if number not in lists[proc]:
+        return "%s#%d: %s has no written list %d" % (proc, num, proc, number)
+    last, held = lists[proc][number]
+    if rule > max(last or 0, held):
+        return ("%s#%d: list %d of %s ends with rule %s: a rule beyond it is numbered from %d up "
+                "(or is a place N*100+k of its rule N)" % (proc, num, number, proc,
+                                                           last if last is not None else "?",
+                                                           FIRST_NEW_RULE))
+    return None
+
+
+def number_problems(reg, root, lists=None):
     """The identities whose numbers break the numbering conventions, one text each."""
+    if lists is None:
+        lists = read_rule_lists()
     numbers = {}
     for (proc, num) in reg.identities:
         numbers.setdefault(proc, set()).add(num)
     problems = []
     for (proc, num), place in sorted(reg.identities.items()):
-        if num < LOWEST_EXTRA_PLACE or (proc, num) in NUMBERS_BEFORE_CONVENTIONS:
+        if (proc, num) in NUMBERS_BEFORE_CONVENTIONS:
             continue
         own = numbers[proc]
         base, k = divmod(num, 100)
+        if num < LOWEST_EXTRA_PLACE:
+            why = list_problem(proc, num, lists)
+            if why:
+                problems.append("%s at %s" % (why, place))
+            continue
+        if proc not in lists and not is_new_rule_number(num, own):
+            problems.append("%s#%d at %s: the written lists have no procedure %s: its rules are "
+                            "numbered from %d up" % (proc, num, place, proc, FIRST_NEW_RULE))
+            continue
         if is_new_rule_number(num, own):
             if not has_comment_at(root, place):
                 problems.append("%s#%d at %s: a rule numbered from 90001 up carries a comment "
@@ -884,7 +944,29 @@ def departures(root):
     return 1 if reg.errors else 0
 
 
+def held(root):
+    """Prints every rule numbered in a written list beyond the list's last rule
+    that the table of lists still holds: the numbers left to renumber."""
+    root = pathlib.Path(root).resolve()
+    reg = Registry(root)
+    reg.scan()
+    lists = read_rule_lists()
+    count = 0
+    for (proc, num), place in sorted(reg.identities.items()):
+        if num >= LOWEST_EXTRA_PLACE or proc not in lists:
+            continue
+        last, _ = lists[proc].get(100 + num // 100, (None, 0))
+        if last is None or num % 100 > last:
+            print("%s#%d\t%s\tlist %d ends with rule %s" % (proc, num, place, 100 + num // 100,
+                                                       "?" if last is None else last))
+            count += 1
+    print("%d rules held beyond their lists" % count, file=sys.stderr)
+    return 1 if reg.errors else 0
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "--held":
+        return held(argv[2])
     if len(argv) == 3 and argv[1] == "--departures":
         return departures(argv[2])
     if len(argv) == 3 and argv[1] == "--check-unique":

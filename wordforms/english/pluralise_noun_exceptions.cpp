@@ -51,14 +51,21 @@ bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
     SetS(s, ReplaceAll(S(s), u"person", u"persons"));
     return true;
   }
-  // A plural -minen noun: the plural of its English noun, which an -ing
-  // noun or an uncountable one does not take ("adversities", "tightening").
+  // A plural -minen noun: the plural of its English noun.
   if (Rule(s, kProc, 104, [&] { return EndsWith(s.token(0), u"miset"); })) {
     const std::u16string word = Lower(S(s));
-    if (IsUncountableNoun(word) || TakesNoPluralEnding(word) || Contains(word, u" ")) return true;
-    const bool consonant_y =
-        EndsWith(word, u"y") && Len(word) > 2 && !Contains(u"aeiou", CharAt(word, Len(word) - 1));
-    SetS(s, consonant_y ? DropLast(S(s), 1) + u"ies" : S(s) + u"s");
+    // Unlike 104, which adds "s" to every translation: an uncountable noun, an -ing noun or a phrase takes no plural ending ("tightening", not "tightenings"; "information", not "informations").
+    if (Rule(s, kProc, 90003, [&] {
+          return IsUncountableNoun(word) || TakesNoPluralEnding(word) || Contains(word, u" ");
+        }))
+      return true;
+    // Unlike 104's plain "s": a consonant and "y" make "ies" ("adversities", not "adversitys").
+    if (Rule(s, kProc, 90004, [&] {
+          return EndsWith(word, u"y") && Len(word) > 2 && !Contains(u"aeiou", CharAt(word, Len(word) - 1));
+        }))
+      SetS(s, DropLast(S(s), 1) + u"ies");
+    else
+      SetS(s, S(s) + u"s");
     return true;
   }
   call.quantifier = InRange([&] {

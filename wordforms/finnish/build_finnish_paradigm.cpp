@@ -82,8 +82,8 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
 
   // Words that stay as they are.
   if (Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
-  // (A phrase that ends in one, "viime vuonna", is left whole too.)
-  if (Rule(s, kProc, 108, [&] {
+  // Added: an adverb, or a phrase that ends in one ("viime vuonna"), is left whole in noun mode: the noun rows put case endings on it ("kotonassa").
+  if (Rule(s, kProc, 90004, [&] {
         if (mode != kParadigmNoun) return false;
         const std::u16string lower = Lower(word);
         const size_t blank = lower.find_last_of(u' ');

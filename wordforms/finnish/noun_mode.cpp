@@ -117,20 +117,20 @@ void NounTableEndings(ParadigmCall& c) {
     at = FindKey(keys, word, n);
     return at > 0;
   };
-  // A nominative plural of a "-nen" word ("ihmiset") is no key's word; the
+  // Added: a nominative plural of a "-nen" word ("ihmiset") is no key's word; the
   // close of noun mode gives it its plural genitive.
-  if (Rule(s, kProc, 107, [&] {
+  if (Rule(s, kProc, 90003, [&] {
         return IsInflectedForm(word) && Len(word) > 5 && EndsWith(word, u"set") &&
                Contains(u"aeiouyäö", Mid(word, Len(word) - 3, 1));
       })) {
     c.found = 0;
     return;
   }
-  // A lower-case word that ends like a genitive or illative ("tavoitteen",
+  // Added: a lower-case word that ends like a genitive or illative ("tavoitteen",
   // "vuoden", "oman", "lasten") or a nominative plural ("useat",
   // "tehneet") is a form already inflected, for no Finnish nominative ends so: a row keyed on its last letters would put a second
   // case on it ("tavoitteenin"), so it stays whole.
-  if (Rule(s, kProc, 1006, [&] { return IsInflectedEnding(word); })) return;
+  if (Rule(s, kProc, 90008, [&] { return IsInflectedEnding(word); })) return;
   // Added: a noun used only in the plural ("häät", "housut") keeps no row,
   // so that the close of noun mode gives it the plural's endings; a row
   // keyed on its last letters read it as a singular ("häätinsä"), and the
@@ -153,10 +153,10 @@ void NounTableEndings(ParadigmCall& c) {
   c.found = at;
   // A three-letter match drops the first character of every field.
   if (c.found) CopyRow(c, RowAt(s, row), s.CutCount == 3 ? 1 : 0);
-  // A row is shared by the words that end in its key, whatever vowels come
+  // Added: a row is shared by the words that end in its key, whatever vowels come
   // before: a word with no back vowel at all takes front endings
   // ("siveltimiä", "senttiä", not the row's "-ltimia").
-  if (Rule(s, kProc, 1007, [&] {
+  if (Rule(s, kProc, 90009, [&] {
         return c.found != 0 && Lower(word).find_first_of(u"aou") == std::u16string::npos;
       })) {
     for (int k = 1; k <= 9; ++k) {
@@ -167,7 +167,7 @@ void NounTableEndings(ParadigmCall& c) {
       }
     }
   }
-  // Added beside 1007, the other way round: a word with back vowels and no
+  // Added beside 90009, the other way round: a word with back vowels and no
   // front one ("todiste", "juliste") takes back endings where the row was
   // written for a front word: "todistetta", where it gave "todistettä". A
   // word with both ("yläosa", "työura") keeps the row's endings, for the
@@ -205,15 +205,15 @@ void NounTableEndings(ParadigmCall& c) {
 void CloseNounMode(ParadigmCall& c) {
   State& s = c.s;
   const std::u16string& word = c.word;
-  // A lower-case word no row matched that already carries an ending: a
+  // Added: a lower-case word no row matched that already carries an ending: a
   // nominative plural in "-t" after a vowel ("ihmiset", "aivot") or a
   // genitive in "-n" after a vowel ("oman", "vanhan"). Names ("Stephen")
   // are written capitalised and take the endings below.
-  if (Rule(s, kProc, 1003,
-           [&] {
-             return c.found == 0 && Ending(c, 1).empty() &&
-                    (IsInflectedForm(word) || IsPluralOnlyNoun(word));
-           })) {
+  if (Rule(s, kProc, 90005,
+           [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); }) ||
+      // Added beside 90005: a noun used only in the plural that the test there does not read as a plural ("häät", "housut") takes the same plural endings; the close gave it singular ones ("häätinsä").
+      Rule(s, kProc, 90010,
+           [&] { return c.found == 0 && Ending(c, 1).empty() && IsPluralOnlyNoun(word); })) {
     // The word itself in every slot, but for the plural genitive of the
     // plural types whose form follows from the nominative: "-set" takes
     // "-sten" (ihmiset, ihmisten), "-ot"/"-öt"/"-ut" after a consonant take
@@ -273,10 +273,10 @@ void CloseNounMode(ParadigmCall& c) {
     PutBack(c);
     return;
   }
-  // A number, or a name or code ending in a digit ("2017", "SBS6", "TRP-4"):
+  // Added: a number, or a name or code ending in a digit ("2017", "SBS6", "TRP-4"):
   // the ending follows a colon, and the partitive and illative are those of
   // the numeral the last digit is read as ("4:ää", "4:ään", "2:ta").
-  if (Rule(s, kProc, 1004,
+  if (Rule(s, kProc, 90006,
            [&] { return c.found == 0 && Ending(c, 1).empty() && EndsInDigit(word); })) {
     const std::u16string tail = Right(word, 2);
     const auto [partitive, illative] = NumeralEndings(word);
@@ -377,7 +377,8 @@ void NounGradeStems(ParadigmCall& c, bool graded) {
   const std::u16string strong_core = strong.substr(p, strong.size() - p - tail);
   const std::u16string weak_core = weak.substr(p, weak.size() - p - tail);
   const std::u16string plural = stem + Ending(c, 6);
-  if (Rule(s, kProc, 1005, [&] {
+  // Added: the plural stem of the local cases takes the singular stems' consonant gradation ("kaupungeissa", not "kaupunkeissa").
+  if (Rule(s, kProc, 90007, [&] {
         return IsConsonants(strong_core) && (weak_core.empty() || IsConsonants(weak_core)) &&
                strong_core.size() <= 2 && weak_core.size() <= 2 &&
                p >= stem.size() && StartsWith(plural, strong.substr(0, p) + strong_core) &&
