@@ -88,8 +88,10 @@ inline int FirstCodeSlot(const State& s, std::u16string_view code) {
 // question word): each holds a noun, name, modifier, genitive, possessive or
 // subject pronoun, or a noun taken into the words around it that kept its
 // text, and only blanks stand between them ("äitisi", "sinun äitisi", "iso
-// koira", "meidän vanha opettajamme"). A rule finds the question's subject
-// by this span, not by the slot it usually fills.
+// koira", "meidän vanha opettajamme"). An adverb coded as a modifier passes
+// too ("Voiko äitisi huomenna tulla?"): the verb after it is the question's
+// all the same. A rule finds the question's subject by this span, not by the
+// slot it usually fills.
 inline bool NounPhraseAfterOpeningWord(const State& s) {
   if (s.TargetIndex < 5 || Len(s.CodeString) < s.TargetIndex - 1) return false;
   for (int slot = 3; slot <= s.TargetIndex - 2; slot += 2) {
