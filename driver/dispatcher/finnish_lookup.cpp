@@ -457,15 +457,17 @@ bool ImperativeVerbPlace(State& s) {
 
 // Whether the next word reads as a verb, plainly or as a finite form the
 // verb table knows ("suli", "kaatui"); the lookups leave no trace.
-bool NextWordReadsAsVerb(State& s) {
+bool WordReadsAsVerb(State& s, const std::u16string& word) {
   Trial probe(s);
-  s.LookupKey = Lower(NextWord(s));
+  s.LookupKey = Lower(word);
   s.FoundFlag = 0;
   bool verb = Lookup(s, 0, u"") && s.FoundFlag > 0 && IsVerb(s);
   if (s.FoundFlag == 0) verb = FindVerbOfFiniteForm(s) && IsVerb(s);
   probe.Undo();
   return verb;
 }
+
+bool NextWordReadsAsVerb(State& s) { return WordReadsAsVerb(s, NextWord(s)); }
 
 // What the plain lookup makes of the word when a verb may stand in its
 // place: nothing, a word the verb may look like (a noun, name or modifier),
@@ -487,6 +489,28 @@ PlainReading PlainReadingInVerbPlace(State& s) {
 // A one-word key that a verb may replace: no phrase the tokeniser joined.
 bool SingleWordKey(const State& s) {
   return !Contains(s.LookupKey, u" ") && Len(s.LookupKey) >= 2;
+}
+
+// A past person form that opens the sentence and that the dictionary also
+// reads ("Puhelin": telephone, "Näin": thus, "Kukin": each) keeps that
+// reading where the words after it show it is not the clause's verb: a
+// subject pronoun of another person follows it ("Näin se käy", "Näin hän
+// sanoi"), or the next word or the one after it reads as a verb ("Puhelin
+// soi", "Kukin kerta on"); a past verb has its object or adverb there
+// ("Näin hänet eilen", "Istuin sohvalla"). The lookups leave no trace.
+bool OpeningWordIsNoPastVerb(State& s) {
+  if (s.SourceIndex != 1 || s.token(1) != u" " || !SingleWordKey(s)) return false;
+  if (PlainReadingInVerbPlace(s) == PlainReading::kNone) return false;
+  const std::u16string next = Lower(NextWord(s));
+  for (const PersonEnding& p : kPastPersons) {
+    if (!EndsWith(s.LookupKey, p.ending)) continue;
+    if (InWordList(u" se h\u00E4n he ne me te min\u00E4 sin\u00E4 ", next) &&
+        !InWordList(p.pronouns, next))
+      return true;
+    break;
+  }
+  if (NextWordReadsAsVerb(s)) return true;
+  return s.token(3) == u" " && WordReadsAsVerb(s, s.token(4));
 }
 
 // The word right after a negative verb ("en", "ei", "eivät" ...), the verb
@@ -753,8 +777,8 @@ Finish FirstFinnishAttempt(State& s) {
   if (Rule(s, kProc, 90005, [&] { return ObligationWithOnTest(s); })) {
     if (TranslateObligationWithOn(s)) return Finish::kLeave;
   }
-  // Reads a past person form in its clause's verb place as that verb before the dictionary can take it for a noun that looks like it ("Istuin", "Soitin") or the analyser for another word ("Asuin": astia, "Luimme": luu).
-  if (Rule(s, kProc, 90003, [&] { return PastPersonPlace(s); })) {
+  // Reads a past person form in its clause's verb place as that verb before the dictionary can take it for a noun that looks like it ("Istuin", "Soitin") or the analyser for another word ("Asuin": astia, "Luimme": luu); at the sentence opening not where the words after it show the dictionary's reading is right ("Puhelin soi", "Näin se käy").
+  if (Rule(s, kProc, 90003, [&] { return PastPersonPlace(s) && !OpeningWordIsNoPastVerb(s); })) {
     if (TryCandidate(
             s, [&] { FindVerbOfPastPersonForm(s); }, [&] { return IsVerb(s); })) {
       return Finish::kGoOn;

@@ -140,36 +140,61 @@ std::u16string_view IntransitiveReading(std::u16string_view transitive) {
   return {};
 }
 
-// The source word that is the subject of the current verb: the nearest
-// word before it that is no auxiliary, modal or negation ("The car would
-// not start": "car"), in small letters; "" at the sentence's head.
-std::u16string SubjectWordBefore(const State& s) {
-  for (int i = s.SourceIndex - 2; i >= 1; i -= 2) {
-    const std::u16string word = Lower(s.tokenAt(i));
-    if (!IsEntryOf(u" will would can could did does do is are was were has have had not never "
-                   u"always often still just ",
-                   word))
-      return word;
+// The Finnish noun that is the subject of the current verb: the last word
+// of the nearest earlier slot coded as a noun, or taken into the words
+// around it, past the negation verb, a form of "olla", an auxiliary not yet
+// translated ("are") and an emptied slot ("Vanha moottori ei ...":
+// "moottori", "Lapset are ..."), in small letters; "" when no noun stands
+// before the verb.
+std::u16string SubjectNounBefore(const State& s) {
+  for (int k = s.TargetIndex - 2; k >= 1; k -= 2) {
+    const std::u16string noun = Lower(LastWord(s.slotAt(k)));
+    if (noun.empty() || GetCodeAt(s, k) == u"95" ||
+        IsEntryOf(u" ei en et emme ette eivät olisi on ovat oli olivat olen olet olemme olette ", noun))
+      continue;
+    if (GetCodeAt(s, k) != u"01" && GetCodeAt(s, k) != kCodeAbsorbed) return u"";
+    return noun;
   }
   return u"";
 }
 
-// The reading an intransitive verb takes for the kind of its subject: a
-// machine starts by itself ("The engine would not start": "Moottori ei
-// käynnistyisi"), children play without a game ("leikkivät"). "" when the
-// subject calls for none.
+// Whether the noun, or the noun less a possessive suffix, ends in the head.
+bool NounEndsInHead(std::u16string_view noun, std::u16string_view head) {
+  if (EndsWith(noun, head)) return true;
+  for (const std::u16string_view suffix : {u"nsa", u"ns\u00e4", u"mme", u"nne", u"ni", u"si"}) {
+    if (EndsWith(noun, suffix) && EndsWith(noun.substr(0, noun.size() - suffix.size()), head))
+      return true;
+  }
+  return false;
+}
+
+// The reading an intransitive verb takes for the kind of its subject, told
+// by the subject noun or the last part of its compound, in its base form or
+// its stem before a suffix: a machine or device starts by itself ("The
+// engine would not start": "Moottori ei käynnistyisi", "kuorma-auto",
+// "tietokoneeni", "matkapuhelin"), children play without a game
+// ("leikkivät", "koululapset"). "" when the subject calls for none.
 std::u16string_view ReadingForSubject(std::u16string_view reading, std::u16string_view subject) {
   struct Row {
     std::u16string_view reading;
-    std::u16string_view subjects;
+    std::initializer_list<std::u16string_view> heads;
     std::u16string_view chosen;
   };
-  static constexpr Row kRows[] = {
-      {u"alkaa", u" engine engines motor car cars computer computers laptop phone machine printer ",
-       u"käynnistyä"},
-      {u"pelata", u" children child kids kid boy boys girl girls ", u"leikkiä"}};
-  for (const Row& row : kRows)
-    if (row.reading == reading && IsEntryOf(row.subjects, subject)) return row.chosen;
+  static const Row kRows[] = {
+      {u"alkaa",
+       {u"moottori", u"auto", u"kone", u"konee", u"puhelin", u"puhelime", u"tulostin",
+        u"tulostime", u"laite", u"laittee", u"skootteri", u"mopo", u"traktori"},
+       u"k\u00e4ynnisty\u00e4"},
+      {u"pelata",
+       {u"lapsi", u"lapset", u"lapse", u"poika", u"pojat", u"poja", u"tytt\u00f6",
+        u"tyt\u00f6t", u"tytt\u00e4re"},
+       u"leikki\u00e4"}};
+  if (subject.empty()) return {};
+  for (const Row& row : kRows) {
+    if (row.reading != reading) continue;
+    for (const std::u16string_view head : row.heads)
+      if (NounEndsInHead(subject, head)) return row.chosen;
+  }
   return {};
 }
 
@@ -215,12 +240,14 @@ bool VerbReadingRules(State& s) {
       }))
     SetCur(s, std::u16string(IntransitiveReading(Cur(s))));
   // Added beside the rule above: with no object, the verb's reading follows
-  // its subject where the plain one says another thing ("Auto ei alkaisi" is
-  // a car that would not begin; "Lapset pelaavat puutarhassa" play a game).
+  // the kind of its subject where the plain one says another thing ("Auto ei
+  // alkaisi" is a car that would not begin; "Lapset pelaavat puutarhassa"
+  // play a game).
   std::u16string_view for_subject;
   if (Rule(s, kProc, 100009, [&] {
-        if (!verb || !NoObjectFollows(s)) return false;
-        for_subject = ReadingForSubject(Cur(s), SubjectWordBefore(s));
+        if (!verb || !NoObjectFollows(s) || (s.token(1) == u" " && LowerIs(s.token(2), u"to")))
+          return false;
+        for_subject = ReadingForSubject(Cur(s), SubjectNounBefore(s));
         return !for_subject.empty();
       }))
     SetCur(s, std::u16string(for_subject));

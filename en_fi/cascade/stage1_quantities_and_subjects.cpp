@@ -62,6 +62,42 @@ constexpr char16_t kFinnishAdverbsBeforeAVerb[] =
 // the "they" a "They"-less subject slot keeps until the verb reads it.
 constexpr char16_t kQuestionSubjectPronouns[] = u" minä sinä hän se me he they ";
 
+// A question whose verb follows its subject pronoun (slot 3) and an adverb
+// (slot 5): the question verb is built as without the adverb, which then
+// takes the subject's slot, after the subject when it stays, and the rest of
+// a phrase verb follows it ("Tuleeko hän yleensä kotiin"), so that an object
+// still finds the question verb two slots back. A builder that does not
+// take the question leaves the slots as they were.
+Finish BuildQuestionAroundAdverb(State& s, Finish (*build)(State&)) {
+  const std::u16string adverb = s.slot(-2);
+  const std::u16string subject = s.slotAt(3);
+  const std::u16string separator = s.slotAt(6);
+  const std::u16string verb_slot = Cur(s);
+  const std::u16string codes = s.CodeString;
+  if (LowerIs(s.slotAt(3), u"they")) s.setSlotAt(3, u"he");
+  s.setSlotAt(5, Cur(s));
+  s.setSlotAt(6, u"");
+  s.setSlotAt(7, u"");
+  s.TargetIndex = 5;
+  s.CodeString.resize(4);
+  const Finish said = build(s);
+  if (said == Finish::kGoOn) {
+    s.setSlotAt(3, subject);
+    s.setSlotAt(5, adverb);
+    s.setSlotAt(6, separator);
+    s.setSlotAt(7, verb_slot);
+    s.TargetIndex = 7;
+    s.CodeString = codes;
+    return said;
+  }
+  const std::u16string verb = s.slotAt(1);
+  const size_t blank = verb.find(u' ');
+  const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
+  s.setSlotAt(1, verb.substr(0, blank));
+  s.setSlotAt(3, (s.slotAt(3).empty() ? u"" : s.slotAt(3) + u" ") + adverb + rest);
+  return said;
+}
+
 // The adverb goes right after the current verb, before the rest of a
 // phrase ("puhuvat myös ruotsia").
 void PutAdverbAfterVerb(State& s, const std::u16string& adverb) {
@@ -248,6 +284,21 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (Rule(s, kProc, 90020, [&] { return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb; }) &&
       WordEnded(s, BuildOpeningModalQuestion(s)))
     return true;
+  // Added beside the rule above, which builds the question from the modal,
+  // the subject and the verb as its first three words: an adverb, "all" or
+  // "both" between the subject pronoun and the verb goes after the subject
+  // and the question is built as without it ("Can we all sit here?":
+  // "Voimmeko kaikki istua täällä?", where the verb took the subject's person
+  // after the bare modal, "Voi me istumme kaikki täällä?").
+  if (Rule(s, kProc, 100028, [&] {
+        return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
+               s.SourceIndex == 7 && GetCodeAt(s, 5) == u"05" &&
+               (IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) ||
+                IsEntryOf(u" kaikki molemmat ", Lower(s.slot(-2)))) &&
+               IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
+      })) {
+    if (WordEnded(s, BuildQuestionAroundAdverb(s, [](State& question) { return BuildOpeningModalQuestion(question, 1); }))) return true;
+  }
   // Before the rule below, which gives "olisi" and "pitäisi" the subject's
   // person and the verb code ("minä olisin mennä", "sinä pitäisit"): the
   // verb after "olisin" takes the conditional in its place ("menisin"), and
@@ -305,41 +356,30 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
                (LowerIn(kFinnishAdverbsBeforeAVerb, s.slot(-2)) || LowerIs(s.slot(-2), u"ikinä")) &&
                IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
       })) {
-    const std::u16string adverb = s.slot(-2);
     // The verb after "do" is its base form, whatever its past looks like
     // ("read"); "did" gives the question its past.
     s.VerbForm = 0;
-    if (LowerIs(s.slotAt(3), u"they")) s.setSlotAt(3, u"he");
-    s.setSlotAt(5, Cur(s));
-    s.setSlotAt(6, u"");
-    s.setSlotAt(7, u"");
-    s.TargetIndex = 5;
-    s.CodeString.resize(4);
-    const Finish said = BuildDoQuestion(s);
-    // The adverb takes the subject's slot, after the subject when it stays,
-    // and the rest of a phrase verb follows it ("Tuleeko hän yleensä
-    // kotiin"), so that an object still finds the question verb two slots
-    // back.
-    const std::u16string verb = s.slotAt(1);
-    const size_t blank = verb.find(u' ');
-    const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
-    s.setSlotAt(1, verb.substr(0, blank));
-    s.setSlotAt(3, (s.slotAt(3).empty() ? u"" : s.slotAt(3) + u" ") + adverb + rest);
-    if (WordEnded(s, said)) return true;
+    if (WordEnded(s, BuildQuestionAroundAdverb(s, BuildDoQuestion))) return true;
   }
   // Added ahead of rule 515: a question opened by "am", "is", "are", "was"
   // or "were" with a subject pronoun and an -ing verb asks with the verb
   // itself, in the auxiliary's tense and the subject's person, with the
   // question clitic ("Odotatko minua?", "Nukkuuko hän?"); rule 515 gave a
   // statement verb after the question form of "olla" ("Oletko sinä odotat").
+  // An adverb between the subject pronoun and the verb goes after the verb as
+  // in the rule above ("Are you still waiting": "Odotatko vielä").
+  const bool adverb_before_ing = s.TargetIndex == 7 && s.SourceIndex == 7 &&
+                                 IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2)));
   if (Rule(s, kProc, 90058, [&] {
-        return s.TargetIndex == 5 && s.SourceIndex == 5 && s.CurrentClass == kClassVerb &&
-               s.sentenceIsQuestion() && LowerIn(u" am is are was were ", s.tokenAt(1)) &&
-               EndsWith(Lower(s.tokenAt(5)), u"ing") &&
+        return ((s.TargetIndex == 5 && s.SourceIndex == 5) || adverb_before_ing) &&
+               s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
+               LowerIn(u" am is are was were ", s.tokenAt(1)) &&
+               EndsWith(Lower(s.token(0)), u"ing") &&
                IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
       })) {
     s.VerbForm = LowerIn(u" was were ", s.tokenAt(1)) ? 1 : 0;
-    if (WordEnded(s, BuildDoQuestion(s))) return true;
+    if (WordEnded(s, adverb_before_ing ? BuildQuestionAroundAdverb(s, BuildDoQuestion) : BuildDoQuestion(s)))
+      return true;
   }
   // Added ahead of rule 515, which conjugates a verb right after its subject
   // pronoun: a subject pronoun and an adverb before the verb (rule 218 took

@@ -381,7 +381,9 @@ Finish BuildModalQuestion(State& s);
 // takes the subject's person and the clitic and the verb stays in its first
 // infinitive ("Voinko istua ...?"), or after "will"/"would" the verb itself
 // is asked ("Tuletko ...?", "Auttaisitko ...?"): kHandled when built.
-Finish BuildOpeningModalQuestion(State& s);
+// `words_before_verb` counts the source words between the subject and the
+// verb that a caller set aside (an adverb: "Can we all sit").
+Finish BuildOpeningModalQuestion(State& s, int words_before_verb = 0);
 // Whether a noun ends in a possessive suffix ("lapsemme", "ystävänsä").
 bool EndsWithPossessiveSuffix(std::u16string_view noun);
 // Whether the current verb follows a subject of a determiner and its noun

@@ -327,7 +327,7 @@ Finish BuildModalQuestion(State& s) {
   return rewritten ? Finish::kHandled : Finish::kGoOn;
 }
 
-Finish BuildOpeningModalQuestion(State& s) {
+Finish BuildOpeningModalQuestion(State& s, int words_before_verb) {
   const int t = s.TargetIndex;
   const OpeningModal* modal = nullptr;
   for (const OpeningModal& row : kOpeningModals)
@@ -344,7 +344,8 @@ Finish BuildOpeningModalQuestion(State& s) {
   // come in?").
   if (!Rule(s, kModalQuestionProc, 90001, [&] {
         return modal != nullptr && subject.has_value() &&
-               VerbBeginsAtWord(s, SubjectEndsAt(s) + 2) && s.CurrentClass == kClassVerb &&
+               VerbBeginsAtWord(s, SubjectEndsAt(s) + 2 + 2 * words_before_verb) &&
+               s.CurrentClass == kClassVerb &&
                (modal_slot || verb_asked);
       }))
     return Finish::kGoOn;

@@ -306,6 +306,20 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
     s.setToken(0, s.LookupKey);
     if (LookUp(s, 0)) return true;
   }
+  // Added: a decade in digits ("1990s") is the noun of its decade
+  // ("1990-luku"), which the case rules inflect as the dictionary's "1960s"
+  // ("1990-luvun"); the number rule below copied it with its "s" ("We met in
+  // the 1990s": "1990sissä", a non-word).
+  if (Rule(s, kProc, 90001, [&] {
+        const std::u16string year = Left(s.LookupKey, 4);
+        return Len(s.LookupKey) == 5 && EndsWith(s.LookupKey, u"0s") && NumericValue(year) >= 1000 &&
+               NumberText(static_cast<long>(NumericValue(year))) == year;
+      })) {
+    s.appendSlot(Left(s.LookupKey, 4) + u"-luku");
+    s.FoundFlag = 1;
+    s.CurrentClass = kClassNoun;
+    return true;
+  }
   if (Rule(s, kProc, 19, [&] { return NumericValue(s.LookupKey) > 0; })) {
     // An ordinal in digits ("15th", "2nd") is written with a full stop in
     // Finnish ("15.").

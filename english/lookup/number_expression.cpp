@@ -189,11 +189,8 @@ void TranslateNumberExpression(State& s) {
   const bool plural = EndsWith(s.LookupKey, u"-year-olds");
   if (Rule(s, kProcedure, 5, [&] { return plural || EndsWith(s.LookupKey, u"-year-old"); })) {
     if (plural) s.PluralFlag = 1;
-    std::u16string age = Left(s.LookupKey, Find(s.LookupKey, u"-") - 1) + u" vuotias";
-    // Finnish writes the age with a hyphen ("5-vuotias"); "5 vuotias" is
-    // misspelt.
-    if (Rule(s, kProcedure, 90002, [&] { return true; })) age = ReplaceAll(age, u" ", u"-");
-    s.appendSlot(age);
+    // Finnish writes the age with a hyphen ("5-vuotias").
+    s.appendSlot(Left(s.LookupKey, Find(s.LookupKey, u"-") - 1) + u"-vuotias");
     s.CurrentClass = kClassNoun;
     s.FoundFlag = 1;
   }

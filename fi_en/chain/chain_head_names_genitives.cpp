@@ -35,11 +35,12 @@ bool TitleAndVerbRules(State& s) {
     SetCur(s, u"Mrs");
   if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"herra" && BeforeCapitalisedWord(s); }))
     SetCur(s, u"Mr");
-  // Departs from 303 below, which reads a verb after a noun marked by its possessive suffix as "to" + infinitive: the noun is the subject of a question opened by a modal ("Voiko äitisi tulla?"), whose verb is bare, where 303 gave "Can your mother to come".
+  // Departs from 303 below, which reads a verb after a noun marked by its possessive suffix as "to" + infinitive: the noun ends the subject of a question opened by a modal ("Voiko äitisi tulla?", "Voiko sinun äitisi tulla?"), whose verb is bare, where 303 gave "Can your mother to come".
   if (Rule(s, kProc, 100002, [&] {
-        return s.TargetIndex == 5 && CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb &&
-               s.Headword == s.TypedWord && s.mark(-2) == kMarkPreposition &&
-               InWordList(u" can could may might must should ", Lower(s.slot(-4)));
+        return CodesEnd(s, u"01") && GetCodeAt(s, 1) == u"95" && NounPhraseAfterOpeningWord(s) &&
+               s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
+               s.mark(-2) == kMarkPreposition &&
+               InWordList(u" can could may might must should ", Lower(s.slotAt(1)));
       }))
     SetMarkRel(s, -2, kNoMark);
   // A verb found in its dictionary form after a noun with a preposition or a

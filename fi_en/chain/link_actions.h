@@ -85,6 +85,25 @@ inline bool LeftToClockRule(State& s, const char* procedure) {
 inline int FirstCodeSlot(const State& s, std::u16string_view code) {
   return static_cast<int>(FindCode(s, code));
 }
+// Whether the words from slot 3 up to the slot before the current word are
+// one noun phrase after the sentence's opening word (a question's modal or
+// question word): each holds a noun, name, modifier, genitive, possessive or
+// subject pronoun, or a noun taken into the words around it that kept its
+// text, and only blanks stand between them ("äitisi", "sinun äitisi", "iso
+// koira", "meidän vanha opettajamme"). An adverb coded as a modifier passes
+// too ("Voiko äitisi huomenna tulla?"): the verb after it is the question's
+// all the same. A rule finds the question's subject by this span, not by the
+// slot it usually fills.
+inline bool NounPhraseAfterOpeningWord(const State& s) {
+  if (s.TargetIndex < 5 || Len(s.CodeString) < s.TargetIndex - 1) return false;
+  for (int slot = 3; slot <= s.TargetIndex - 2; slot += 2) {
+    if (!IsEntryOf(u" 01 02 04 05 29 71 88 98 ", GetCodeAt(s, slot)) || s.slotAt(slot).empty())
+      return false;
+    if (s.slotAt(slot + 1) != u" ") return false;
+  }
+  return s.slotAt(2) == u" ";
+}
+
 // An earlier slot taken into the words around it: its code becomes "88", so
 // that later code tests no longer see its class.
 inline void AbsorbSlot(State& s, int slot) { SetCodeAt(s, slot, kCodeAbsorbed); }

@@ -83,18 +83,20 @@ Finish FixWhQuestionAuxiliary(State& s) {
   // Added: "voida" that ends a question opened by "how" asks after someone's
   // health ("Miten voit?": "How are you?", "Miten äiti voi?": "How is
   // mother?"); only before an infinitive is it the modal "can", which the
-  // word-by-word reading gave ("How you can?").
+  // word-by-word reading gave ("How you can?"). The subject is the noun
+  // phrase between "how" and the verb ("Miten sinun äitisi voi?").
   const HealthQuestionPerson person = HealthQuestionPersonOf(s.token(0));
   if (Rule(s, kProc, 90301, [&] {
         return !person.be.empty() && LowerIs(Cur(s), u"can") &&
                LowerIs(Trim(s.slotAt(1)), u"how") && s.SourceIndex + 1 == s.SourceTokenCount &&
                ((s.TargetIndex == 3 && !person.subject.empty()) ||
-                (s.TargetIndex == 5 && (CodesEnd(s, u"8829") || CodesEnd(s, u"8801"))));
+                (GetCodeAt(s, 1) == kCodeAbsorbed && NounPhraseAfterOpeningWord(s)));
       })) {
     s.PendingWord.clear();
-    if (s.TargetIndex == 5) {
+    if (s.TargetIndex >= 5) {
+      s.setSlotAt(3, std::u16string(person.be) + u" " + s.slotAt(3));
       SetCur(s, u"");
-      FoldIntoPrevious(s, std::u16string(person.be) + u" " + s.slot(-2));
+      FoldIntoPrevious(s, s.slot(-2));
       return Finish::kHandled;
     }
     SetCur(s, std::u16string(person.be) + u" " + std::u16string(person.subject));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ustr.h"
+#include "state/rule.h"
 #include "state/slot_words.h"
 
 namespace kelvor::fien {
@@ -42,6 +43,14 @@ void MakeGenitiveSubject(State& s, int k, std::u16string_view token) {
   SetCodeRel(s, k, u"29");
   SetMarkRel(s, k, u"  ");
   s.setGenitive(k, 0);
+}
+
+void GenitivePronounBeforeNewModal(State& s, const char* procedure, int number) {
+  if (Rule(s, procedure, number, [&] {
+        return s.TargetIndex > 4 && s.code(-4) == u"98" &&
+               !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 4)).empty();
+      }))
+    MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
 }
 
 std::u16string_view HaveToFor(std::u16string_view subject) {

@@ -21,6 +21,13 @@ bool IsObligationReading(std::u16string_view reading);
 // slot had ("I" always).
 void MakeGenitiveSubject(State& s, int k, std::u16string_view token);
 
+// The rule `number` of `procedure`, beside a rule that made slot T-2 a modal
+// or "had to" after the possessive of a genitive pronoun in slot T-4 ("my
+// should go", "your had to call"): that possessive becomes the subject. A
+// helper that takes its number, not a Rule call: two links write the same
+// test and act after their own rule, each under its own identity.
+void GenitivePronounBeforeNewModal(State& s, const char* procedure, int number);
+
 // "have to" after an English subject that takes a plural verb ("I", "you",
 // "we", "they", a plural in -s written in small letters, "children"), else
 // "has to" (a name in -s is one person).

@@ -73,11 +73,11 @@ bool CoordinationAndAgreementRules(State& s) {
                s.mark(-2) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  // Departs from 409 below, which gives a verb after a noun phrase of several words its third person: the phrase is the subject of a question opened by a modal ("Voisiko ystäväsi auttaa minua?"), whose verb is bare, where 409 gave "Could your friend helps me".
+  // Departs from 409 below, which gives a verb after a noun phrase of several words its third person: the phrase is the subject of a question opened by a modal ("Voisiko ystäväsi auttaa minua?", "Voisiko vanha ystäväsi auttaa?"), whose verb is bare, where 409 gave "Could your friend helps me".
   if (Rule(s, kProc, 90005, [&] {
-        return s.TargetIndex == 5 && CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb &&
-               s.TypedWord == s.Headword &&
-               InWordList(u" can could may might must should ", Lower(s.slot(-4)));
+        return CodesEnd(s, u"01") && GetCodeAt(s, 1) == u"95" && NounPhraseAfterOpeningWord(s) &&
+               s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
+               InWordList(u" can could may might must should ", Lower(s.slotAt(1)));
       }))
     return FinishWith(s, u"03");
   if (Rule(s, kProc, 409, [&] {

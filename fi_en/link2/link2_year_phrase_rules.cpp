@@ -204,13 +204,14 @@ bool TimeWordAndJoinRules(State& s) {
     s.PendingWord = u"from";
     s.CurrentClass = kClassNoun;
   }
-  // Departs from 1030 below, which gives a verb after a noun its third person: after "saako" and its noun subject the verb asks leave ("Saako koira tulla sisään?": can the dog come in), where the held "get" and the third person gave "Does dog get come".
+  // Departs from 1030 below, which gives a verb after a noun its third person: after "saako" and its noun subject the verb asks leave ("Saako koira tulla sisään?": can the dog come in; "Saako iso koira tulla sisään?"), where the held "get" and the third person gave "Does dog get come".
   if (Rule(s, kProc, 90006, [&] {
-        return s.TargetIndex == 5 && s.TypedWord == s.Headword && s.CurrentClass == kClassVerb &&
-               s.sentenceIsQuestion() && LowerIs(s.token(-4), u"saako") &&
-               Lower(s.slot(-4)) == u"does" && EndsWith(s.slot(-2), u" get");
+        return s.TypedWord == s.Headword && s.CurrentClass == kClassVerb &&
+               s.sentenceIsQuestion() && LowerIs(s.tokenAt(1), u"saako") &&
+               Lower(s.slotAt(1)) == u"does" && NounPhraseAfterOpeningWord(s) &&
+               EndsWith(s.slot(-2), u" get");
       })) {
-    s.setSlot(-4, NotLowerStart(s.slot(-4)) ? u"Can" : u"can");
+    s.setSlotAt(1, NotLowerStart(s.slotAt(1)) ? u"Can" : u"can");
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
     return FinishWith(s, u"03");
   }

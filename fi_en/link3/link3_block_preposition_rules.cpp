@@ -249,11 +249,12 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     // Departs from the modal list above, which reads only the slot just
     // before: the infinitive after the modal that opens a question and its
     // one-slot subject (a genitive pronoun is left to the subject rules)
-    // stays bare too ("Voivatko pojat tulla?" gave "Can boys to come?").
+    // stays bare too ("Voivatko pojat tulla?" gave "Can boys to come?"),
+    // whatever words the subject phrase has ("Voivatko pienet pojat tulla?").
     if (Rule(s, kProc, 90405, [&] {
-          return s.TargetIndex == 5 && !CodesEnd(s, u"98") &&
+          return !CodesEnd(s, u"98") && NounPhraseAfterOpeningWord(s) &&
                  s.sentenceIsQuestion() &&
-                 IsEntryOf(u" could would should can must will ", LowerSlot(s, -4));
+                 IsEntryOf(u" could would should can must will ", Lower(s.slotAt(1)));
         })) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);

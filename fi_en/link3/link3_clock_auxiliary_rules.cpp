@@ -158,11 +158,7 @@ bool Link3CoordinationAuxiliaryRules(State& s) {
     s.setSlot(-2, u"had to");
     // Departs from the rule above, which leaves the possessive of a genitive
     // pronoun before the new "had to" ("your had to call"): it is the subject.
-    if (Rule(s, kProc, 90005, [&] {
-          return s.TargetIndex > 4 && s.code(-4) == u"98" &&
-                 !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 4)).empty();
-        }))
-      MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
+    GenitivePronounBeforeNewModal(s, kProc, 90005);
   }
   if (Rule(s, kProc, 1027, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&

@@ -94,10 +94,11 @@ bool Link4VerbFormRules(State& s) {
   }
   // Not in the rules: in a question opened by a modal ("pitääkö minun
   // tulla") the genitive pronoun after it is the subject, "should I come",
-  // where it stayed the possessive ("should my come").
+  // where it stayed the possessive ("should my come"), also with an adverb
+  // between them ("pitääkö nyt minun tulla").
   if (Rule(s, kProc, 90004, [&] {
-        return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.TargetIndex == 5 &&
-               !SubjectOfGenitivePronoun(s.token(-2)).empty() && IsObligationReading(s.slot(-4));
+        return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.TargetIndex >= 5 &&
+               !SubjectOfGenitivePronoun(s.token(-2)).empty() && IsObligationReading(s.slotAt(1));
       })) {
     MakeGenitiveSubject(s, -2, s.token(-2));
     // The modal takes the bare infinitive.

@@ -204,11 +204,7 @@ bool Link5ClockPerfectRules(State& s) {
     s.setSlot(-2, u"should");
     // Departs from the rule above, which leaves the possessive of a genitive
     // pronoun before the new "should" ("my should go"): it is the subject.
-    if (Rule(s, kProc, 90002, [&] {
-          return s.TargetIndex > 4 && s.code(-4) == u"98" &&
-                 !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 4)).empty();
-        }))
-      MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
+    GenitivePronounBeforeNewModal(s, kProc, 90002);
   }
   if (Rule(s, kProc, 523, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

@@ -122,7 +122,7 @@ bool TranslateAblativeHour(State& s) {
   if (s.token(1) == u" " && EndingInList(u" lta lt\u00E4 ", Lower(s.token(2)), 3)) return false;
   Trial probe(s);
   const bool found = LookUpHour(s, hour, probe);
-  // Added: a number word from one to twelve in the ablative, alone after its verb, is the hour it names ("Herään seitsemältä": at seven), where the analysis read the ablative's "from".
+  // Added: a number word from one to twelve in the ablative, not after "kello" (the clock rules') and not before a noun in the ablative that it counts ("kolmelta ystävältä"), is the hour it names ("Herään seitsemältä", "Herään aina seitsemältä": at seven), where the analysis read the ablative's "from".
   if (!Rule(s, kProc, 90101, [&] { return found; })) return false;
   s.setSlot(0, u"at " + s.slot(0));
   s.FoundFlag = 1;

@@ -145,9 +145,12 @@ void IngRegularFormation(State& s) {
   // Not among the steps: a word that is no verb (a pronoun, a modal), or a
   // verb the dictionary already gave in a past form, keeps it: the steps
   // would write non-words ("youing", "maying", "associateding", "tooking").
+  // An irregular past is the verb's own base form where the Finnish headword
+  // is an infinitive ("kairata": "bore", "sahata": "saw"), so it takes -ing.
   if (Rule(s, kProc, 90001, [&] {
         return IsNoVerbWord(word) || IsModalVerb(word) || HasRegularPastEnding(word) ||
-               IsDictionaryPastForm(word) || IsIrregularPastOnly(s, word);
+               IsDictionaryPastForm(word) ||
+               (IsIrregularPastOnly(s, word) && !EndingInList(u" a \u00e4 ", Lower(s.Headword), 1));
       }))
     return;
   // Not among the steps: spellings the steps below misspell, from the
