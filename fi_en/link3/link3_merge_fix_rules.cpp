@@ -189,8 +189,9 @@ bool Link3HeldVerbPrepositionRules(State& s) {
   }
   // Departs from the rule below, which takes a verb found as typed for an
   // infinitive: a Finnish infinitive ends in "a" or "ä", and a finite form
-  // kept as a headword of its own ("tuli": "came", "juoksee": "runs") takes
-  // no "to" ("Kuka tuli?": "Who to came?").
+  // kept as a headword of its own (the auxiliary and modal forms, and the
+  // few of tools/dictdata/verb-form-headwords-kept.tsv: "tuli": "came")
+  // takes no "to" ("Kuka tuli?": "Who to came?").
   if (Rule(s, kProc, 90027, [&] {
         return CodesEnd(s, u"88") && InfinitiveForm(s) && !EndingInList(u" a ä ", s.TypedWord, 1);
       })) {
