@@ -137,7 +137,8 @@ inline std::u16string_view LastCodes(const State& s, int n) {
 // second word either. Outside a rule's test the answer is false. A rule that
 // is meant to hold at the start of a sentence says so with its own test of
 // the position before it reads the codes.
-inline bool CodesEnd(const State& s, std::u16string_view codes) {
+inline bool CodesEnd(const State& s, TextArg codes_arg) {
+  const std::u16string_view codes = codes_arg;
   return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
 }
 
