@@ -81,6 +81,22 @@ inline bool operator==(const std::u16string& a, const char16_t* b) {
 inline bool operator==(std::u16string_view a, const char16_t* b) {
   return detail::EqualsTerminated(a.data(), a.size(), b);
 }
+// Two texts: the standard comparison of char16_t texts compares the
+// characters before it looks at the lengths; these look at the lengths first.
+namespace detail {
+inline bool SameChars(const char16_t* a, const char16_t* b, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+}  // namespace detail
+inline bool operator==(const std::u16string& a, const std::u16string& b) {
+  return a.size() == b.size() && detail::SameChars(a.data(), b.data(), a.size());
+}
+inline bool operator==(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && detail::SameChars(a.data(), b.data(), a.size());
+}
 
 // --- Substrings (1-based) -------------------------------------------------
 std::u16string Mid(std::u16string_view s, long start);

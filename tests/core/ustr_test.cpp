@@ -60,9 +60,10 @@ TEST(Searching, FindIsOneBasedAndZeroWhenAbsent) {
   EXPECT_FALSE(EndsWith(u"sa", u"ssa"));
 }
 
-// A text compared with a literal stops at the first character that differs;
-// the answer is the standard library's for every length relation, and for a
-// text holding a null character.
+// A text compared with a literal stops at the first character that differs,
+// and two texts compare their lengths first; the answer is the standard
+// library's for every length relation, and for a text holding a null
+// character.
 TEST(Literals, ComparisonAgreesWithTheStandardOne) {
   const std::u16string with_null(u"ab\0c", 4);
   const std::vector<std::u16string> texts = {u"",    u"a",   u"ab",  u"abc",  u"abd",
@@ -74,6 +75,10 @@ TEST(Literals, ComparisonAgreesWithTheStandardOne) {
       EXPECT_EQ(text == literal, expected) << text.size() << " vs " << std::u16string(literal).size();
       EXPECT_EQ(std::u16string_view(text) == literal, expected);
       EXPECT_EQ(literal != text, !expected);
+      const std::u16string other(literal);
+      EXPECT_EQ(text == other, expected);
+      EXPECT_EQ(std::u16string_view(text) == std::u16string_view(other), expected);
+      EXPECT_EQ(text != std::u16string_view(other), !expected);
     }
   }
 }
