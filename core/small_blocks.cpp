@@ -101,7 +101,18 @@ void* AllocateOrThrow(std::size_t n) {
 
 }  // namespace
 
-void* operator new(std::size_t n) { return AllocateOrThrow(n); }
+// The common case, a short text whose size has a freed block waiting, is
+// answered here without the set-up of the full allocation.
+void* operator new(std::size_t n) {
+  if (n <= 64) {
+    const std::uint32_t c = ClassOf(n);
+    if (FreeBlock* block = free_lists[c]) {
+      free_lists[c] = block->next;
+      return block;
+    }
+  }
+  return AllocateOrThrow(n);
+}
 void* operator new[](std::size_t n) { return AllocateOrThrow(n); }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
   try {
