@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace kelvor {
 
@@ -28,6 +29,75 @@ inline void NoteOutOfRange() { ++detail::out_of_range_count; }
 // evaluator compares it before and after a test).
 inline unsigned long OutOfRangeCount() { return detail::out_of_range_count; }
 
+// --- Literals ---------------------------------------------------------------
+// Rules compare and search texts against literals for nearly every word.
+// The standard library counts a char16_t literal's characters at every
+// call (the compiler folds that count only for char), so the primitives take
+// their literal arguments as a TextArg, whose length is the literal's size
+// when compiling, and a text compared with a literal stops at the first
+// character that differs.
+namespace detail {
+// The length of a text held in a constant array: its size less the final
+// null, unless the array is padded with nulls (then counted).
+template <size_t N>
+constexpr size_t ArrayTextLength(const char16_t (&text)[N]) {
+  return N >= 2 && text[N - 2] == 0 ? std::char_traits<char16_t>::length(text) : N - 1;
+}
+// Whether the n characters at a are the null-terminated text b.
+inline bool EqualsTerminated(const char16_t* a, size_t n, const char16_t* b) {
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i] || b[i] == 0) return false;
+  }
+  return b[n] == 0;
+}
+}  // namespace detail
+
+// A read-only text argument: a literal (or constant array) with its length
+// known when compiling; a writable array or anything that converts to a view
+// is taken as that view.
+class TextArg {
+ public:
+  template <size_t N>
+  constexpr TextArg(const char16_t (&text)[N])  // NOLINT: stands in for a view
+      : view_(text, detail::ArrayTextLength(text)) {}
+  template <size_t N>
+  constexpr TextArg(char16_t (&text)[N]) : view_(text) {}  // NOLINT
+  template <class T>
+    requires(!std::is_array_v<T> && std::is_convertible_v<const T&, std::u16string_view>)
+  constexpr TextArg(const T& text) : view_(text) {}  // NOLINT
+  constexpr operator std::u16string_view() const { return view_; }  // NOLINT
+  constexpr std::u16string_view view() const { return view_; }
+
+ private:
+  std::u16string_view view_;
+};
+
+// A text compared with a literal or a null-terminated text: the comparison
+// stops at the first character that differs, without counting the literal.
+// Found for every comparison written inside the engine's namespace.
+inline bool operator==(const std::u16string& a, const char16_t* b) {
+  return detail::EqualsTerminated(a.data(), a.size(), b);
+}
+inline bool operator==(std::u16string_view a, const char16_t* b) {
+  return detail::EqualsTerminated(a.data(), a.size(), b);
+}
+// Two texts: the standard comparison of char16_t texts compares the
+// characters before it looks at the lengths; these look at the lengths first.
+namespace detail {
+inline bool SameChars(const char16_t* a, const char16_t* b, size_t n) {
+  for (size_t i = 0; i < n; ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+}  // namespace detail
+inline bool operator==(const std::u16string& a, const std::u16string& b) {
+  return a.size() == b.size() && detail::SameChars(a.data(), b.data(), a.size());
+}
+inline bool operator==(std::u16string_view a, std::u16string_view b) {
+  return a.size() == b.size() && detail::SameChars(a.data(), b.data(), a.size());
+}
+
 // --- Substrings (1-based) -------------------------------------------------
 std::u16string Mid(std::u16string_view s, long start);
 std::u16string Mid(std::u16string_view s, long start, long length);
@@ -42,16 +112,17 @@ inline long Len(std::u16string_view s) { return static_cast<long>(s.size()); }
 // --- Searching --------------------------------------------------------------
 // 1-based position of the first occurrence of what in s at or after start,
 // 0 when there is none. An empty what is never found.
-inline long Find(std::u16string_view s, std::u16string_view what, long start = 1);
+inline long Find(std::u16string_view s, TextArg what, long start = 1);
 // 1-based position of the last occurrence, 0 when there is none.
 long FindLast(std::u16string_view s, std::u16string_view what);
-inline bool Contains(std::u16string_view s, std::u16string_view what);
+inline bool Contains(std::u16string_view s, TextArg what);
 // The answer of s.find(what, from) (0-based, npos when absent), found without
 // reading a long text one character at a time: the search under Find,
 // Contains and the lists, for callers that work with 0-based positions.
 size_t FindText(std::u16string_view s, std::u16string_view what, size_t from = 0);
 // Find and Contains are inline: they are asked several times for every word.
-inline long Find(std::u16string_view s, std::u16string_view what, long start) {
+inline long Find(std::u16string_view s, TextArg what_arg, long start) {
+  const std::u16string_view what = what_arg;
   if (start < 1) {
     NoteOutOfRange();
     return 0;
@@ -60,17 +131,20 @@ inline long Find(std::u16string_view s, std::u16string_view what, long start) {
   const size_t p = FindText(s, what, static_cast<size_t>(start - 1));
   return p == std::u16string_view::npos ? 0 : static_cast<long>(p) + 1;
 }
-inline bool Contains(std::u16string_view s, std::u16string_view what) {
+inline bool Contains(std::u16string_view s, TextArg what_arg) {
+  const std::u16string_view what = what_arg;
   return !what.empty() && FindText(s, what) != std::u16string_view::npos;
 }
-inline bool StartsWith(std::u16string_view s, std::u16string_view prefix) {
+inline bool StartsWith(std::u16string_view s, TextArg prefix_arg) {
+  const std::u16string_view prefix = prefix_arg;
   if (s.size() < prefix.size()) return false;
   for (size_t i = 0; i < prefix.size(); ++i) {
     if (s[i] != prefix[i]) return false;
   }
   return true;
 }
-inline bool EndsWith(std::u16string_view s, std::u16string_view suffix) {
+inline bool EndsWith(std::u16string_view s, TextArg suffix_arg) {
+  const std::u16string_view suffix = suffix_arg;
   if (s.size() < suffix.size()) return false;
   const size_t tail = s.size() - suffix.size();
   for (size_t i = 0; i < suffix.size(); ++i) {
@@ -204,14 +278,16 @@ void AssignLower(std::u16string& target, std::u16string_view text);
 void AppendLower(std::u16string& target, std::u16string_view text);
 // Whether text lower-cased is lower (already in small letters), and whether
 // text is key upper-cased, without building the changed copy.
-inline bool LowerIs(std::u16string_view text, std::u16string_view lower) {
+inline bool LowerIs(std::u16string_view text, TextArg lower_arg) {
+  const std::u16string_view lower = lower_arg;
   if (text.size() != lower.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (LowerChar(text[i]) != lower[i]) return false;
   }
   return true;
 }
-inline bool UpperIs(std::u16string_view text, std::u16string_view key) {
+inline bool UpperIs(std::u16string_view text, TextArg key_arg) {
+  const std::u16string_view key = key_arg;
   if (text.size() != key.size()) return false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != UpperChar(key[i])) return false;

@@ -51,6 +51,9 @@ class WordList {
   friend bool operator==(const WordList& list, std::u16string_view text) {
     return list.text_ == text;
   }
+  friend bool operator==(const WordList& list, const char16_t* text) {
+    return list.text_ == text;
+  }
 
  private:
   void Assign(std::u16string text);
@@ -81,6 +84,9 @@ class StarList {
   operator std::u16string_view() const { return text_; }    // NOLINT: read as a text
   operator const std::u16string&() const { return text_; }  // NOLINT: read as a text
   friend bool operator==(const StarList& list, std::u16string_view text) {
+    return list.text_ == text;
+  }
+  friend bool operator==(const StarList& list, const char16_t* text) {
     return list.text_ == text;
   }
 
@@ -121,6 +127,9 @@ class KeyText {
   operator std::u16string_view() const { return text_; }    // NOLINT: read as a text
   operator const std::u16string&() const { return text_; }  // NOLINT: read as a text
   friend bool operator==(const KeyText& table, std::u16string_view text) {
+    return table.text_ == text;
+  }
+  friend bool operator==(const KeyText& table, const char16_t* text) {
     return table.text_ == text;
   }
 

@@ -183,7 +183,17 @@ namespace {
 // block's index (";", CR or LF). Letters, the common case, are all above
 // ";", so one comparison passes each of them.
 bool HoldsLineOrEntryBreak(std::u16string_view text) {
-  for (const char16_t c : text) {
+  // Four characters at a time while none of them is at or below ";".
+  constexpr uint64_t kLanes = 0x0001000100010001ull;
+  const char16_t* p = text.data();
+  size_t n = text.size();
+  for (; n >= 4; n -= 4, p += 4) {
+    uint64_t chunk;
+    std::memcpy(&chunk, p, sizeof chunk);
+    if (((chunk - kLanes * (u';' + 1)) & ~chunk & (kLanes << 15)) != 0) break;
+  }
+  for (; n > 0; --n, ++p) {
+    const char16_t c = *p;
     if (c <= u';' && (c == u';' || c == u'\r' || c == u'\n')) return true;
   }
   return false;

@@ -141,8 +141,20 @@ inline std::u16string_view LastCodes(const State& s, int n) {
 // second word either. Outside a rule's test the answer is false. A rule that
 // is meant to hold at the start of a sentence says so with its own test of
 // the position before it reads the codes.
-inline bool CodesEnd(const State& s, std::u16string_view codes) {
-  return LastCodes(s, static_cast<int>(codes.size() / 2)) == codes;
+inline bool CodesEnd(const State& s, TextArg codes_arg) {
+  const std::u16string_view codes = codes_arg;
+  const size_t length = codes.size() & ~size_t{1};
+  if (s.CodeString.size() < length) {
+    NoteOutOfRange();
+    return false;
+  }
+  if (length != codes.size()) return false;
+  // Code by code from the last, which differs most often.
+  const char16_t* tail = s.CodeString.data() + (s.CodeString.size() - length);
+  for (size_t i = length; i > 0; i -= 2) {
+    if (tail[i - 1] != codes[i - 1] || tail[i - 2] != codes[i - 2]) return false;
+  }
+  return true;
 }
 
 // The characters of MarkString from slot on (2, 4, 6 or 8 of them).

@@ -812,7 +812,9 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
   std::vector<std::u16string> tried;
   std::optional<FormReading> reading;
   const auto try_candidate = [&](const std::u16string& candidate) {
-    if (std::find(tried.begin(), tried.end(), candidate) != tried.end()) return false;
+    // The engine's comparison, which looks at the lengths first.
+    const auto same = [&](const std::u16string& earlier) { return earlier == candidate; };
+    if (std::find_if(tried.begin(), tried.end(), same) != tried.end()) return false;
     tried.push_back(candidate);
     Trial trial(s);
     const bool found = LookUpAs(s, candidate, kClassNoun) || LookUpAs(s, candidate, kClassModifier);

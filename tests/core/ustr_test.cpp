@@ -60,6 +60,47 @@ TEST(Searching, FindIsOneBasedAndZeroWhenAbsent) {
   EXPECT_FALSE(EndsWith(u"sa", u"ssa"));
 }
 
+// A text compared with a literal stops at the first character that differs,
+// and two texts compare their lengths first; the answer is the standard
+// library's for every length relation, and for a text holding a null
+// character.
+TEST(Literals, ComparisonAgreesWithTheStandardOne) {
+  const std::u16string with_null(u"ab\0c", 4);
+  const std::vector<std::u16string> texts = {u"",    u"a",   u"ab",  u"abc",  u"abd",
+                                             u"abcd", u"b",  u"ABC", with_null, std::u16string(1, 0)};
+  const char16_t* literals[] = {u"", u"a", u"ab", u"abc", u"abcd", u"x"};
+  for (const std::u16string& text : texts) {
+    for (const char16_t* literal : literals) {
+      const bool expected = text.compare(literal) == 0;
+      EXPECT_EQ(text == literal, expected) << text.size() << " vs " << std::u16string(literal).size();
+      EXPECT_EQ(std::u16string_view(text) == literal, expected);
+      EXPECT_EQ(literal != text, !expected);
+      const std::u16string other(literal);
+      EXPECT_EQ(text == other, expected);
+      EXPECT_EQ(std::u16string_view(text) == std::u16string_view(other), expected);
+      EXPECT_EQ(text != std::u16string_view(other), !expected);
+    }
+  }
+}
+
+// A literal argument's length is its array's size less the null; an array
+// padded with nulls, or a writable buffer, is read up to its first null.
+TEST(Literals, ArgumentLengthFollowsTheText) {
+  static constexpr char16_t kPadded[8] = u"ssa";
+  char16_t buffer[8] = {u's', u'a', 0, u'x', u'x', u'x', u'x', 0};
+  EXPECT_EQ(TextArg(u"talossa").view().size(), 7u);
+  EXPECT_EQ(TextArg(u"").view().size(), 0u);
+  EXPECT_EQ(TextArg(kPadded).view(), u"ssa");
+  EXPECT_EQ(TextArg(buffer).view(), u"sa");
+  EXPECT_TRUE(EndsWith(u"talossa", kPadded));
+  EXPECT_TRUE(EndsWith(u"talossa", buffer));
+  EXPECT_FALSE(StartsWith(u"talossa", buffer));
+  EXPECT_EQ(Find(u"talossa", kPadded), 5);
+  EXPECT_TRUE(Contains(u"talossa", std::u16string(u"los")));
+  EXPECT_TRUE(LowerIs(u"TALO", u"talo"));
+  EXPECT_FALSE(UpperIs(u"TALO", u"tal"));
+}
+
 // The searches read eight characters at a time where they can; every answer
 // must still be the plain search's, wherever the match falls against those
 // blocks (first and last place, either side of a block edge, overlaps).

@@ -27,6 +27,12 @@ TEST(Codes, LastAndFirstCodes) {
   EXPECT_EQ(GetFirstCodes(s, 1), u"01");
   EXPECT_EQ(GetFirstCodes(s, 9), u"010395");
   EXPECT_TRUE(CodesEnd(s, u"0395"));
+  // Each code of the sequence counts, the earlier as much as the last.
+  EXPECT_TRUE(CodesEnd(s, u"010395"));
+  EXPECT_FALSE(CodesEnd(s, u"0195"));
+  EXPECT_FALSE(CodesEnd(s, u"0396"));
+  EXPECT_FALSE(CodesEnd(s, u"1395"));
+  EXPECT_FALSE(CodesEnd(s, u"039"));
 }
 
 // A code string shorter than the codes asked for: the test reads codes that

@@ -291,12 +291,17 @@ bool ShortenedWords(ParadigmCall& c) {
 // The form of one numeral in the case: the illative or partitive of the table, or the
 // stem of the local cases with the elative or ablative ending of its vowel
 // harmony.
-std::u16string CaseForm(const NumeralRow& row, NumeralCase which) {
-  if (which == NumeralCase::kIllative) return std::u16string(row.forms[7]);
-  if (which == NumeralCase::kPartitive) return std::u16string(row.forms[6]);
+// Whether stem is the row's form in the case (the illative and the
+// partitive as the table gives them; the ablative and the elative its fifth
+// form with the ending in the vowel of the numeral), read in place.
+bool IsCaseForm(std::u16string_view stem, const NumeralRow& row, NumeralCase which) {
+  if (which == NumeralCase::kIllative) return stem == row.forms[7];
+  if (which == NumeralCase::kPartitive) return stem == row.forms[6];
+  const std::u16string_view head = row.forms[4];
+  if (stem.size() != head.size() + 3 || !StartsWith(stem, head)) return false;
   const bool back = row.word.find_first_of(u"aou") != std::u16string_view::npos;
-  if (which == NumeralCase::kAblative) return std::u16string(row.forms[4]) + (back ? u"lta" : u"ltä");
-  return std::u16string(row.forms[4]) + (back ? u"sta" : u"stä");
+  if (which == NumeralCase::kAblative) return EndsWith(stem, back ? u"lta" : u"ltä");
+  return EndsWith(stem, back ? u"sta" : u"stä");
 }
 
 // The form of "yksi", which the table leaves out, in the case.
@@ -321,7 +326,7 @@ std::u16string NumeralOfCaseForm(std::u16string_view word, NumeralCase which) {
   // "yksi" changes its stem in every case, and the table leaves it out.
   if (stem == OneInCase(which)) base = u"yksi";
   for (const NumeralRow& row : kNumerals) {
-    if (base.empty() && stem == CaseForm(row, which)) base = std::u16string(row.word);
+    if (base.empty() && IsCaseForm(stem, row, which)) base = std::u16string(row.word);
   }
   if (base.empty()) return base;
   if (teen) {
