@@ -51,6 +51,8 @@ std::u16string ClockTime(State& s, std::u16string key) {
 
 // "kello 9 saakka": the number and the words after it make one slot.
 void ClockPhrase(State& s) {
+  // A genitive time (":n") is the complement of a postposition after it.
+  const bool genitive = EndsWith(NextWord(s), u":n");
   std::u16string time = ClockTime(s, NextWord(s));
   ConsumeNextWord(s);
   struct Lead {
@@ -74,8 +76,10 @@ void ClockPhrase(State& s) {
   }
   // A time with no word before it is a point in time, "at 18:00", as the
   // clock-time handler and the rule for a number after "kello" write it;
-  // the bare "18:00" left the English without its preposition.
-  if (Rule(s, kProc, 90002, [&] { return !led; })) time = u"at " + time;
+  // the bare "18:00" left the English without its preposition. A genitive
+  // time stays bare for the postposition after it, which gives the
+  // preposition ("kello 11:n ja 13:n välillä": between 11:00 and 13:00).
+  if (Rule(s, kProc, 90002, [&] { return !led && !genitive; })) time = u"at " + time;
   s.LookupKey = time;
   Append(s, time, kClassPhrase);
 }

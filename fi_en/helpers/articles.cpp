@@ -10,6 +10,7 @@
 #include "state/slot_words.h"
 #include "state/trial.h"
 #include "wordforms/english/word_form_tables.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 
@@ -312,6 +313,42 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   if (Rule(s, kPhraseProc, 20, [&] { return IsEntryOf(kArticleAnWords, P); })) Article = u"an";
   if (Rule(s, kPhraseProc, 21, [&] { return IsEntryOf(kArticleAWords, P); })) Article = u"a";
   FiEn(s).IntroducedNouns += P + u"*";
+}
+
+namespace {
+
+// The English text could be an ordinary phrase: no digit, and no determiner
+// for its first word.
+bool IsPlainPhrase(std::u16string_view english) {
+  if (english.empty()) return false;
+  for (const char16_t c : english) {
+    if (c >= u'0' && c <= u'9') return false;
+  }
+  const std::u16string lower = Lower(english);
+  return !OpensWithoutArticle(HasFirstWord(lower) ? FirstWord(lower) : lower);
+}
+
+}  // namespace
+
+bool IsOpeningCountNoun(const State& s) {
+  const std::u16string typed = Lower(s.TypedWord);
+  const std::u16string english = Lower(Cur(s));
+  return OpensWithDefiniteNoun(s, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
+         s.PluralFlag == 0 && s.token(1) == u" " && NumericValue(s.token(2)) == 0 &&
+         s.tokenAt(s.SourceTokenCount) != u":" && !IsEntryOf(s.MaleFirstNames, typed) &&
+         !IsEntryOf(s.FemaleFirstNames, typed) && !IsEntryOf(s.MonthWords, english) &&
+         IsPlainPhrase(Cur(s)) && !IsMassNoun(english);
+}
+
+bool IsPlainNounModifier(const State& s, std::u16string_view english,
+                         std::u16string_view finnish) {
+  const std::u16string lower = Lower(finnish);
+  const std::u16string english_lower = Lower(english);
+  const std::u16string first =
+      HasFirstWord(english_lower) ? FirstWord(english_lower) : english_lower;
+  return IsPlainPhrase(english) && Lower(english.substr(1)) == english.substr(1) &&
+         !IsEntryOf(s.CasePrepositions, first) && !IsFinnishAdverb(lower) &&
+         !EndsWith(lower, u"sti");
 }
 
 void StripLeadingArticle(State& s, int slot) {

@@ -40,6 +40,20 @@ bool IsMassPartitive(const State& s, std::u16string_view english);
 // "kaunein", "halvimman"): a superlative before a noun takes "the".
 bool IsSuperlativePhrase(std::u16string_view english, std::u16string_view finnish);
 
+// The current word is a common noun that opens the sentence as its definite
+// subject (OpensWithDefiniteNoun), singular, followed by a blank and no
+// number, and a count noun: no listed first name, no season, month or
+// weekday, no mass noun, no English with a digit, and not in a heading that
+// ends in ":". Such a noun takes "the" ("Koira haukkuu": The dog barks).
+bool IsOpeningCountNoun(const State& s);
+
+// `english`, the translation of the Finnish source word `finnish`, is a plain
+// modifier of a noun: no adverb (a listed one or one in -sti), no number, no
+// capital after its first letter, none that opens with a determiner
+// ("every", "last") or a case preposition ("in July").
+bool IsPlainNounModifier(const State& s, std::u16string_view english,
+                         std::u16string_view finnish);
+
 // Removes a leading "a", "an" or "the" (in any of their capitalisations) from
 // output slot `slot`; a slot of one word, or one that opens with another word,
 // is left alone.

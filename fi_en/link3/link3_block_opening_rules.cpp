@@ -75,6 +75,12 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   if (Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
+  // Departs from 112, which leaves a singular count noun opening the sentence bare ("Dog barks."): such a subject takes "the".
+  if (Rule(s, kProc, 90002, [&] { return s.TargetIndex == 1 && s.SourceIndex == 1 && IsOpeningCountNoun(s); })) {
+    SetCur(s, WithOpeningArticle(s, Cur(s)));
+    s.CodeString = u"01";
+    return EndBlockHandled(s);
+  }
   if (RunRuleRows(
           s, kProc, kFirstWordRows,
           [&](const StateTestRow& row) { return s.TargetIndex == 1 && row.holds(s); },

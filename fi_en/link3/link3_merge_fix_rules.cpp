@@ -69,6 +69,17 @@ bool Link3MergeWordFixRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
+  // Departs from 503, which leaves a noun phrase opening the sentence bare ("Big dog is barking."): a singular count noun after one plain modifier takes "the" before both.
+  if (Rule(s, kProc, 90031, [&] {
+        return s.TargetIndex == 3 && s.SourceIndex == 3 && s.CodeString == u"05" &&
+               s.mark(-2) != kMarkNumeral &&
+               IsOpeningCountNoun(s) && IsPlainNounModifier(s, s.slot(-2), s.token(-2));
+      })) {
+    MatchCapitalisationAndPlural(s);
+    FoldIntoPrevious(s, WithOpeningArticle(s, s.slot(-2) + u" " + s.slot(0)));
+    SetCodeRel(s, 0, u"01");
+    return true;
+  }
   if (Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();

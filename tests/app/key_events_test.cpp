@@ -165,7 +165,7 @@ class KeyEventsTest : public QObject {
     QCOMPARE(box_answerer.seen.size(), size_t{1});
     QCOMPARE(box_answerer.seen[0].text, QStringLiteral("fi 82"));
     QCOMPARE(window->state().StopRequested, 0);
-    QCOMPARE(Pane(*window, 1), QStringLiteral("House is red."));
+    QCOMPARE(Pane(*window, 1), QStringLiteral("The house is red."));
   }
 
   void escOnASaveMessageKeepsTheUserDatabaseWindowAndItsWords() {
@@ -204,7 +204,7 @@ class KeyEventsTest : public QObject {
       SetPanes(form, QStringLiteral("Talo on punainen."), QString());
       CtrlCommand(form.Text1[0], Qt::Key_T, ctrl_first);
       QVERIFY2(runs == 1, qPrintable(order));
-      QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+      QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
 
       CtrlCommand(form.Text1[1], Qt::Key_E, ctrl_first);
       QVERIFY2(Pane(form, 0).isEmpty() && Pane(form, 1).isEmpty(), qPrintable(order));

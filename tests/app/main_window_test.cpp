@@ -50,7 +50,7 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(form.Text1[0], QStringLiteral("Talo on punainen."));
     QCOMPARE(Pane(form, 0), QStringLiteral("Talo on punainen."));
     QTest::keyClick(form.Text1[0], Qt::Key_T, Qt::ControlModifier);
-    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
     QCOMPARE(Pane(form, 0), QStringLiteral("Talo on punainen."));
     QCOMPARE(form.state().SourceBoxIndex, 0);
     QCOMPARE(form.state().TranslationRunning, 0);
@@ -241,7 +241,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(messages.shown[0].text, QStringLiteral("fi 82"));
     QCOMPARE(form.state().StopRequested, 1);
     QVERIFY(form.Menu_6[2]->isChecked());
-    QCOMPARE(Pane(form, 1), QStringLiteral("House is red. Car is red."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("The house is red. The car is red."));
     QCOMPARE(form.state().TranslationRunning, 0);
     QVERIFY(!form.Busy());
   }
@@ -262,7 +262,7 @@ class MainWindowTest : public QObject {
     SetPanes(*window, QStringLiteral("Talo on punainen."), QString());
     window->Label1_Click(4);
     QVERIFY(open_after_activation);
-    QCOMPARE(Pane(*window, 1), QStringLiteral("House is red."));
+    QCOMPARE(Pane(*window, 1), QStringLiteral("The house is red."));
     // Once the run is over, an activation closes the files.
     window->Form_Activate();
     QVERIFY(!window->state().WordFileOpen);
@@ -335,14 +335,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(messages.shown[0].text, QStringLiteral("fi 82"));
     QVERIFY(form.Menu_6[2]->isChecked());  // still Finnish to English
     const QString right = Pane(form, 1);
-    QVERIFY(right.startsWith(QStringLiteral("House")));
+    QVERIFY(right.startsWith(QStringLiteral("The house")));
     // Stopped early: the sentences it did not reach are written back as typed.
     QVERIFY(right.trimmed().endsWith(QStringLiteral("Talo on punaisempi kuin kuusikerroksinen auto.")));
     QVERIFY(!form.Busy());
     // The next run translates the whole of a short text.
     SetPanes(form, QStringLiteral("Talo on punainen."), QString());
     form.Label1_Click(4);
-    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
   }
 
   void anInterruptWhileTheRunIsSetUpStopsItBeforeItTranslates() {
@@ -363,7 +363,7 @@ class MainWindowTest : public QObject {
     QTimer::singleShot(0, &form, [&] { QTest::keyClick(form.Text1[0], Qt::Key_Escape); });
     messages.answers = {MessageAnswer::No};
     form.Label1_Click(4);
-    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
   }
 
   void closingInTheMiddleOfARealLongRunEndsTheProgramWhenTheRunStops() {

@@ -43,7 +43,7 @@ class RealLexiconTest : public QObject {
     window.hide();
     SetPanes(form, QStringLiteral("Talo on punainen."), QString());
     form.Label1_Click(4);
-    QCOMPARE(Pane(form, 1), QStringLiteral("House is red."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
   }
 
   void anEntrySavedInTheUserDatabaseIsUsedByTheNextTranslation() {

@@ -106,6 +106,15 @@ const Case kOpening[] = {
      5,
      "",
      1},
+    // A genitive time is the complement of the postposition after it, which
+    // gives the preposition: it stays bare.
+    {"ClockGenitiveBeforePostpositionStaysBare",
+     {"SE", "kello| |11:n| |ja| |13:n| |välillä|. ", 1, "", ""},
+     "11:00",
+     8,
+     3,
+     "",
+     1},
     // A time with no postposition after it is a point in time and takes "at".
     {"ClockLongTimeUnchangedTakesAt", {"SE", "klo| |9.30|. ", 1, "", ""}, "at 9.30", 8, 3},
     {"ClockUntilWithAsti", {"SE", "kello| |16| |asti|. ", 1, "", ""}, "until 16:00", 8, 5},

@@ -8,21 +8,12 @@
 #include "core/word_list.h"
 #include "state/codes.h"
 #include "state/state.h"
+#include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 
 namespace {
-
-// Words after which a noun phrase needs no article of its own.
-constexpr char16_t kDeterminers[] =
-    u" the a an this that these those some any my your his her its our their no every each"
-    u" all such one another other both either neither several many much few most ";
-
-// Nouns whose sentence-opening use takes no article: "people" in general,
-// "part" of a quantity ("Osa ihmisistä"), "clock" telling the time ("Kello
-// on kymmenen", which becomes "It is ten").
-constexpr char16_t kNoArticleNouns[] = u" people part clock ";
 
 // The Finnish form of the word: a nominative singular (the typed word ends in
 // its headword, so a compound read by its last part counts), a nominative
@@ -45,7 +36,10 @@ bool PeoplesName(std::u16string_view word) {
 }  // namespace
 
 bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun) {
-  if (s.TargetIndex != 1 || s.CurrentClass != kClassNoun || noun.empty()) return false;
+  // The first slot, or the slot after one opening modifier ("05"), which the
+  // caller judges.
+  const bool opening = s.TargetIndex == 1 || (s.TargetIndex == 3 && s.CodeString == u"05");
+  if (!opening || s.CurrentClass != kClassNoun || noun.empty()) return false;
   // A hyphenated word ("A-luokka") keeps the capitals it was typed with.
   if (Contains(s.TypedWord, u"-")) return false;
   // A capital that the typed first word did not give belongs to a name.
@@ -54,8 +48,10 @@ bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun) {
   const std::u16string lower = Lower(noun);
   const size_t blank = lower.find(u' ');
   const std::u16string first = blank == std::u16string::npos ? lower : lower.substr(0, blank);
-  if (InWordList(kDeterminers, first) || InWordList(kNoArticleNouns, first) ||
-      InWordList(s.NumberWords, first) || InWordList(s.CasePrepositions, first)) {
+  // A determiner, or a noun that opens a sentence with no article ("people",
+  // "part" of a quantity, "clock" telling the time), from the hand-kept list.
+  if (OpensWithoutArticle(first) || InWordList(s.NumberWords, first) ||
+      InWordList(s.CasePrepositions, first)) {
     return false;
   }
   // A word left untranslated is a name; so is one that stands before a

@@ -64,6 +64,11 @@ bool IsMassNoun(std::u16string_view phrase) {
                                               std::u16string_view(noun)));
 }
 
+bool OpensWithoutArticle(std::u16string_view word) {
+  return !word.empty() &&
+         std::binary_search(std::begin(kNoArticleOpeners), std::end(kNoArticleOpeners), word);
+}
+
 const TableVerbForms* LookUpTableVerb(std::u16string_view base) {
   const VerbFormRow* row = FindRow(kVerbForms, base, [](const VerbFormRow& r) { return r.base; });
   return row ? &row->forms : nullptr;

@@ -23,6 +23,11 @@ bool IsUncountableNoun(std::u16string_view noun);
 // word ("ice cream").
 bool IsMassNoun(std::u16string_view noun);
 
+// A word that opens a noun phrase in place of an article ("every", "many",
+// "my", "this"), says when ("last", "next") or stands without one ("people",
+// "hundreds", "mother" used as a name): the phrase takes no article.
+bool OpensWithoutArticle(std::u16string_view word);
+
 // The forms of a verb that the rules would misspell; each "" when the rules
 // give it.
 struct TableVerbForms {

@@ -33,7 +33,8 @@ void MatchCapitalisationAndPlural(State& s);
 void PluraliseEnglishNoun(State& s);
 
 // Whether `noun`, the English common noun of the current word, opens the
-// sentence as a definite subject or owner and so takes "the": the first slot,
+// sentence as a definite subject or owner and so takes "the": the first slot
+// (or the slot after one opening modifier, coded "05", for the caller to judge),
 // a noun of the dictionary (no name), its translation with no determiner or
 // number of its own (and in lower case when the typed word was), and the
 // Finnish word a nominative or an adessive owner.
