@@ -302,7 +302,7 @@ class UserDatabaseTest : public QObject {
     for (int run = 0; run < 2; ++run) {
       SetPanes(form, QStringLiteral("Talo on punainen. Auto on punainen."), QString());
       form.Label1_Click(4);
-      QCOMPARE(Pane(form, 1), QStringLiteral("Mansion is red. Car is red."));
+      QCOMPARE(Pane(form, 1), QStringLiteral("The mansion is red. The car is red."));
       QCOMPARE(messages.shown.size(), size_t{1});
     }
     QVERIFY(messages.shown[0].kind == MessageKind::Warning);
@@ -319,7 +319,7 @@ class UserDatabaseTest : public QObject {
     WriteFile(f.UserFolder(), "Finnish.oma", "auto{1}wagon\r\n");
     SetPanes(form, QStringLiteral("Auto on punainen."), QString());
     form.Label1_Click(4);
-    QCOMPARE(Pane(form, 1), QStringLiteral("Wagon is red."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("The wagon is red."));
     QCOMPARE(messages.shown.size(), size_t{1});
 
     // A UTF-8 file is read as UTF-8 and named.

@@ -82,12 +82,12 @@ TEST_F(DamagedUserDatabase, ATruncatedRecordIsSkippedAndNamed) {
 // UTF-8: their records are read, and a whole Windows-1252 file is not named.
 TEST_F(DamagedUserDatabase, RecordsOfAHandWrittenOrUtf8FileAreRead) {
   Write("Finnish.oma", "linna{1}fortress\r\n");
-  EXPECT_EQ(Translate("Linna on iso.", false), "Fortress is big.");
+  EXPECT_EQ(Translate("Linna on iso.", false), "The fortress is big.");
   EXPECT_FALSE(report_.Damaged());
   EXPECT_EQ(DescribeUserDatabase(report_), "");
 
   Write("Finnish.oma", "\r\nlinna{1}ch\xc3\xa2teau\r\n");
-  EXPECT_EQ(Translate("Linna on iso.", false), "Ch\xc3\xa2teau is big.");
+  EXPECT_EQ(Translate("Linna on iso.", false), "The ch\xc3\xa2teau is big.");
   EXPECT_EQ(report_.form, UserDatabaseReport::Form::kUtf8);
   EXPECT_NE(DescribeUserDatabase(report_).find("UTF-8"), std::string::npos);
 }
