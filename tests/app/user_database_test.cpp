@@ -326,7 +326,7 @@ class UserDatabaseTest : public QObject {
     WriteFile(f.UserFolder(), "Finnish.oma", "\r\nauto{1}caf\xc3\xa9\r\n");
     SetPanes(form, QStringLiteral("Auto on punainen."), QString());
     form.Label1_Click(4);
-    QCOMPARE(Pane(form, 1), QStringLiteral("Café is red."));
+    QCOMPARE(Pane(form, 1), QStringLiteral("The café is red."));
     QCOMPARE(messages.shown.size(), size_t{2});
     QVERIFY2(messages.shown[1].text.contains(QStringLiteral("UTF-8")), qPrintable(messages.shown[1].text));
   }
