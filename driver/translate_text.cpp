@@ -285,6 +285,33 @@ void RestoreTypedMarks(State& s) {
   PutBackDigitDashes(s.OutputSentence, marks.digit_dashes);
 }
 
+// A sentence typed with its final mark inside closing quotes or brackets
+// was read with the mark after them: where the output ends with those
+// marks and the final mark after them (a blank between them aside), the mark
+// goes back inside ('"Come"!' becomes '"Come!"').
+void PutFinalMarkBackInside(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const MarkInsideClosing inside = FinalMarkInsideClosing(s.SourceSentences[i]);
+  if (inside.mark == 0) return;
+  std::u16string& out = s.OutputSentence;
+  size_t end = out.size();
+  while (end > 0 && out[end - 1] == u' ') --end;
+  // Added: the mark read after the closing quotes or brackets goes back
+  // inside them, where the user typed it.
+  if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && out[end - 1] == inside.mark; })) {
+    return;
+  }
+  size_t closing_end = end - 1;
+  while (closing_end > 0 && out[closing_end - 1] == u' ') --closing_end;
+  if (closing_end < inside.closing.size() ||
+      out.compare(closing_end - inside.closing.size(), inside.closing.size(), inside.closing) != 0) {
+    return;
+  }
+  const size_t closing_start = closing_end - inside.closing.size();
+  out.replace(closing_start, end - closing_start, std::u16string(1, inside.mark) + inside.closing);
+}
+
 // Post-edits the assembled sentence and moves the quote, blank or line break
 // that stands at the front of the working text to its end.
 void FinishSentence(State& s) {
@@ -318,6 +345,7 @@ void FinishSentence(State& s) {
   }
   RestoreOpeningQuote(s);
   RestoreTypedMarks(s);
+  PutFinalMarkBackInside(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.EraseFront(1);

@@ -6,6 +6,7 @@
 #include "driver/active_run.h"
 #include "driver/kept_sentences.h"
 #include "driver/translate.h"
+#include "state/rule.h"
 #include "text/escape_marks.h"
 #include "text/number_points.h"
 #include "text/split_sentences.h"
@@ -81,8 +82,12 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
                                        size_t from) {
   constexpr auto kNone = std::u16string_view::npos;
   const bool blank_first = sentence.front() == u' ';
-  for (size_t at = copy.find(sentence.front(), from); at != kNone;
-       at = copy.find(sentence.front(), at + 1)) {
+  // A straight quote of the sentence stands for a typographic one of the
+  // copy as well.
+  const std::u16string firsts =
+      sentence.front() == u'"' ? u"\"\u201C\u201D" : std::u16string(1, sentence.front());
+  for (size_t at = copy.find_first_of(firsts, from); at != kNone;
+       at = copy.find_first_of(firsts, at + 1)) {
     // A sentence that opens with blanks matches from the first blank of a run.
     if (blank_first && at > from && copy[at - 1] == u' ') continue;
     size_t i = 0;
@@ -92,7 +97,7 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
         if (copy[j] != u' ') break;
         while (i < sentence.size() && sentence[i] == u' ') ++i;
         while (j < copy.size() && copy[j] == u' ') ++j;
-      } else if (sentence[i] == copy[j]) {
+      } else if (sentence[i] == copy[j] || (sentence[i] == u'"' && IsDoubleQuote(copy[j]))) {
         ++i;
         ++j;
       } else {
@@ -103,6 +108,29 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
   }
   return {kNone, kNone};
 }
+
+// The k-th quote of the translation, of those `is_quote` accepts, becomes
+// the k-th of the typed text, when the two hold as many and the typed ones
+// are not all straight (`straight`).
+template <class IsQuote>
+void PutBackQuoteShapes(std::u16string& translation, std::u16string_view typed,
+                        char16_t straight, IsQuote is_quote) {
+  std::u16string shapes;
+  for (const char16_t c : typed) {
+    if (is_quote(c)) shapes += c;
+  }
+  if (shapes.find_first_not_of(straight) == std::u16string::npos) return;
+  if (static_cast<size_t>(std::count_if(translation.begin(), translation.end(), is_quote)) !=
+      shapes.size()) {
+    return;
+  }
+  size_t k = 0;
+  for (char16_t& c : translation) {
+    if (is_quote(c)) c = shapes[k++];
+  }
+}
+
+bool IsSingleQuote(char16_t c) { return c == u'\'' || c == u'\u2018' || c == u'\u2019'; }
 
 // A sentence the run did not translate (interrupted, too long) is written
 // back as the user typed it. A sentence whose place in the copy cannot be
@@ -125,6 +153,15 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   if (at == std::u16string::npos) {
     if (!unchanged && !TrimView(source).empty()) NoteKeptSentence(s, source);
     return;
+  }
+  // Added: the quotes of a translation take the shapes the user typed
+  // ("“no”", "‘no’"), which the rules read as straight ones.
+  const std::u16string_view typed = std::u16string_view(w.copy).substr(at, end - at);
+  if (!unchanged && Rule(s, "WriteTranslation", 90001, [&] {
+        return typed.find_first_of(u"\u201C\u201D\u2018\u2019") != std::u16string_view::npos;
+      })) {
+    PutBackQuoteShapes(translation, typed, u'"', IsDoubleQuote);
+    PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
   }
   w.out.append(w.copy, w.cursor, at - w.cursor);
   w.out += translation;

@@ -41,6 +41,9 @@ inline constexpr char16_t kDigitEnDash = u'\uE00B';
 inline constexpr char16_t kHeldNameElativeJ = u'\uE00C';  // post-edit: the "j" of "Norjasta"
 inline constexpr char16_t kHeldNegatedModal = u'\uE00D';  // a modal already negated
 inline constexpr char16_t kHeldKuulleE = u'\uE00E';  // post-edit: the "e" of "kuulleet"
+// splitter: the sentence after it goes on from the one before (a colon or a
+// dash that ends a sentence for the rules, a line break inside a sentence)
+inline constexpr char16_t kSentenceGoesOn = u'\uE01E';
 
 // The engine's stand-ins and its other marks (number points, held words) are
 // private-use characters. A private-use character the user typed is carried

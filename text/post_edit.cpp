@@ -56,6 +56,86 @@ void CapitaliseFirst(std::u16string& sentence) {
   sentence[0] = UpperChar(sentence[0]);
 }
 
+// The sentence being translated as the user typed it, "" when there is none.
+std::u16string_view SourceSentence(const State& s);
+
+bool IsOpeningMark(char16_t c) {
+  return c == u'"' || c == u'\u201C' || c == u'\u2018' || c == u'\'' || c == u'(' ||
+         c == u'[' || c == u'\u00AB' || c == u' ';
+}
+
+// The first character of `text` after its opening quotes, brackets and
+// blanks; npos when there is none.
+size_t FirstAfterOpening(std::u16string_view text) {
+  size_t at = 0;
+  while (at < text.size() && IsOpeningMark(text[at])) ++at;
+  return at < text.size() ? at : std::u16string_view::npos;
+}
+
+// Where the source sentence begins with a capital after opening quotes or
+// brackets (or blanks), the first letter after the output's opening marks: npos where
+// upper-casing the first character does the same or there is no such letter.
+size_t CapitalAfterOpening(const State& s, const std::u16string& out) {
+  const std::u16string_view source = SourceSentence(s);
+  const size_t typed = FirstAfterOpening(source);
+  const size_t first = FirstAfterOpening(out);
+  if (typed == std::u16string_view::npos || typed == 0 || !IsLetter(source[typed]) ||
+      !BeginsWithCapital(source.substr(typed)) || first == std::u16string::npos || first == 0 ||
+      !IsLetter(out[first])) {
+    return std::u16string::npos;
+  }
+  return first;
+}
+
+// Whether the sentence goes on from the one before it and the user began it
+// with a small letter.
+bool GoesOnInSmallLetters(const State& s) {
+  const std::u16string_view source = SourceSentence(s);
+  const size_t typed = FirstAfterOpening(source);
+  return s.SentenceGoesOnAt(s.SentenceIndex) && typed != std::u16string_view::npos &&
+         IsLowerLetter(source[typed]);
+}
+
+// The capital of the sentence's start, once the departures are decided: none
+// for a sentence that goes on, else on the letter after the opening marks
+// (`after_opening`), else on the first character.
+void CapitaliseStart(std::u16string& out, bool goes_on, size_t after_opening) {
+  if (goes_on) return;
+  if (after_opening == std::u16string::npos) {
+    CapitaliseFirst(out);
+  } else {
+    out[after_opening] = UpperChar(out[after_opening]);
+  }
+}
+
+void CapitaliseEnglishStart(State& s, std::u16string& out) {
+  // Added: a sentence cut from the one before at a colon, a dash or a line
+  // break inside it, begun in small letters, gets no capital ("He came –
+  // And left.").
+  const bool goes_on =
+      Rule(s, "PostEditEnglishOutput", 90004, [&] { return GoesOnInSmallLetters(s); });
+  const size_t at = CapitalAfterOpening(s, out);
+  // Departs from upper-casing the first character alone, which put the
+  // capital on an opening bracket or quote ("(it was good.)"): it goes on the
+  // first letter after them where the user typed one there.
+  const bool after = !goes_on && Rule(s, "PostEditEnglishOutput", 90003,
+                                      [&] { return at != std::u16string::npos; });
+  CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+}
+
+void CapitaliseFinnishStart(State& s, std::u16string& out) {
+  // Added: no capital for a sentence that goes on in small letters, as in
+  // English.
+  const bool goes_on =
+      Rule(s, "PostEditFinnishOutput", 90002, [&] { return GoesOnInSmallLetters(s); });
+  const size_t at = CapitalAfterOpening(s, out);
+  // Departs from upper-casing the first character alone: the capital goes
+  // after the opening brackets and quotes, as in English.
+  const bool after = !goes_on && Rule(s, "PostEditFinnishOutput", 90001,
+                                      [&] { return at != std::u16string::npos; });
+  CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+}
+
 void Apply(std::u16string& sentence, std::u16string_view key, std::u16string_view replacement) {
   sentence = ReplaceAll(sentence, key, replacement);
 }
@@ -310,7 +390,7 @@ std::span<const Replacement> FinnishPhraseTable() { return kFinnishPhrases; }
 void PostEditEnglishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   out = Trim(out);
-  CapitaliseFirst(out);
+  CapitaliseEnglishStart(s, out);
   CopiedWords copied(s, out);
   const TypedClosingBrackets typed_brackets(s, out);
   Apply(out, u"  ", u" ");
@@ -330,7 +410,7 @@ void PostEditEnglishOutput(State& s) {
                  {u" Against ", u" against "}});
   TidyEnd(s, out);
   if (!out.empty()) {
-    CapitaliseFirst(out);
+    CapitaliseEnglishStart(s, out);
     DropLooseQuotes(s, out);
   }
   std::erase(out, u'\r');
@@ -417,7 +497,7 @@ void PostEditFinnishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   s.PumpEvents();
   out = Trim(out);
-  CapitaliseFirst(out);
+  CapitaliseFinnishStart(s, out);
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");

@@ -341,12 +341,22 @@ void TokeniseSentence(State& s) {
   // The cleaning gives every sentence a final mark; one the user did not type
   // is no part of the translation.
   s.FinalMarkSupplied = !TypedFinalMark(sentence);
+  // Added: a sentence that ends with its mark inside closing quotes or
+  // brackets ('"Tule!"', "(Se oli hyvä.)") is read with the mark after them,
+  // as the rules read a quoted last word; the driver puts it back inside.
+  const MarkInsideClosing inside = FinalMarkInsideClosing(sentence);
+  std::u16string read = sentence;
+  if (Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
+    read.resize(read.size() - inside.closing.size() - 1);
+    read += inside.closing;
+    read += inside.mark;
+  }
   // Departs from the splitter's row that wrote a hyphen between blanks as a
   // comma in the whole text: the working copy gets the comma the rules read,
   // and the sentence keeps the hyphen for the output (see TypedMarksOf).
-  std::u16string working = CleanWorkingCopy(sentence);
+  std::u16string working = CleanWorkingCopy(read);
   if (Rule(s, "TokeniseSentence", 90060, [&] { return Contains(sentence, u" - "); })) {
-    working = CleanWithHyphenCommas(sentence);
+    working = CleanWithHyphenCommas(read);
     std::replace(working.begin(), working.end(), kHyphenComma, u',');
   }
   // Departs from the splitter's hyphen for an en dash between digits: the

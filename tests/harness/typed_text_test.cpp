@@ -320,5 +320,61 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
   EXPECT_NE(e.En(u"The (big) dog is here.").find(u"(iso) koira"), std::u16string::npos);
 }
 
+// A text, its direction, a part of its translation as it must stand, and the
+// marks the translation holds as often as the text.
+struct ShownCase {
+  std::u16string text;
+  bool english;
+  std::u16string_view shown;
+};
+
+void ExpectShownKeepingMarks(Engine& e, const ShownCase& c, std::u16string_view marks) {
+  const std::u16string out = e.Translate(c.text, c.english);
+  EXPECT_NE(out.find(c.shown), std::u16string::npos) << ToUtf8(c.text) << " -> " << ToUtf8(out);
+  for (const char16_t mark : marks) {
+    const std::u16string m(1, mark);
+    EXPECT_EQ(Count(out, m), Count(c.text, m)) << ToUtf8(c.text) << " -> " << ToUtf8(out);
+  }
+}
+
+// A sentence that ends inside a closing quote or bracket ends there: the
+// marks inside come back with the closing ones, the blank after them stays,
+// and the next sentence keeps its capital. A quoted sentence in the middle of
+// one that goes on in small letters does not end it.
+TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"\"Tule.\" Se oli hyv\u00E4.", false, u".\" It was"},
+      {u"\"Tule!\" Se oli hyv\u00E4.", false, u"!\" It was"},
+      {u"\"Come.\" It was good.", true, u".\" Se oli"},
+      {u"\"Come?\" It was good.", true, u"?\" Se oli"},
+      {u"H\u00E4n tuli. (Se oli hyv\u00E4.) Sitten h\u00E4n l\u00E4hti.", false,
+       u"(It was good.) Then he left."},
+      {u"He came. (It was good.) Then he left.", true, u"oli hyv\u00E4.) Sitten h\u00E4n"},
+      {u"(Yes, really.) \"Fine,\" he said.", true, u".) \"Hieno,\" h\u00E4n sanoi."},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u".!?\"()");
+  // Going on in small letters, the quoted words stay inside the sentence.
+  EXPECT_EQ(e.Fi(u"H\u00E4n sanoi \"ei.\" ja l\u00E4hti."), u"He said \"no.\" and left.");
+}
+
+// Typographic quotes come back in the shapes typed, with the comma inside a
+// closing one, in both directions; a closing single quote stays one.
+TEST(TypedText, TypographicQuotesComeBackAsTyped) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"H\u00E4n sanoi \u201Cei\u201D t\u00E4n\u00E4\u00E4n.", false, u"\u201Cno\u201D today"},
+      {u"He said \u201Cno\u201D today.", true, u"\u201Cei\u201D t\u00E4n\u00E4\u00E4n"},
+      {u"\u201CHello,\u201D she said.", true, u",\u201D h\u00E4n sanoi."},
+      {u"\u201CHei,\u201D h\u00E4n sanoi.", false, u",\u201D he said."},
+      {u"\u201DTalo on iso.\u201D", false, u"\u201DHouse is big.\u201D"},
+      {u"He said \u2018no\u2019 today.", true, u"\u2019"},
+      {u"\u201CTule.\u201D Se oli hyv\u00E4.", false, u".\u201D It was good."},
+  };
+  for (const ShownCase& c : cases) {
+    ExpectShownKeepingMarks(e, c, u"\"\u201C\u201D\u2018\u2019,");
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
