@@ -113,6 +113,14 @@ bool HasInnerFullStop(std::u16string_view word) {
 // Brings the tokens of a sentence into the form the word loop expects: the
 // sentence always ends in a mark token. Returns false when an interrupt drops
 // the sentence.
+// The length of a last separator with a run of closing parentheses at its
+// front counted as one, as the tokeniser wrote one before it kept the run.
+long LengthWithBracketRunAsOne(std::u16string_view token) {
+  const size_t run = token.find_first_not_of(u')');
+  const size_t brackets = run == std::u16string_view::npos ? token.size() : run;
+  return static_cast<long>(token.size() - (brackets > 1 ? brackets - 1 : 0));
+}
+
 bool FixUpTokens(State& s) {
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
   // The last word loses its full stops; an address at the end keeps its dots,
@@ -123,7 +131,16 @@ bool FixUpTokens(State& s) {
       !HasInnerFullStop(TokenBeforeLast(s))) {
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   }
-  if (Len(LastToken(s)) > 3) {
+  // Departs from measuring a last separator with all its closing
+  // parentheses: a run of them the user typed ("(((talo)))") counts as
+  // one, and the sentence gets no mark it did not have.
+  const bool bracket_run = Rule(s, "TranslateText", 90066, [&] {
+    return LengthWithBracketRunAsOne(LastToken(s)) != Len(LastToken(s));
+  });
+  const auto length = [&](std::u16string_view token) {
+    return bracket_run ? LengthWithBracketRunAsOne(token) : Len(token);
+  };
+  if (length(LastToken(s)) > 3) {
     AddTokenAfterLast(s, u".");
   }
   s.PumpEvents();
@@ -137,7 +154,7 @@ bool FixUpTokens(State& s) {
   if (s.SourceTokenCount > 2 && TrimView(TokenBeforeLast(s)) == u"?") --s.SourceTokenCount;
   if (StartsWith(s.tokenAt(1), u"\"")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   SetLastToken(s, Trim(LastToken(s)));
-  if (Len(TrimView(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
+  if (length(TrimView(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
   if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   if (s.SingleWordMode > 0) s.SourceTokenCount = 1;
   if (s.SourceTokenCount >= 1 && LastToken(s).empty()) SetLastToken(s, u".");

@@ -266,6 +266,15 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     }
   });
   if (JoinRule(t, kProc, 119, [&] { return n > 2; })) {
+    // Departs from giving the separator one bracket for a word that opens
+    // with several: it gets each of them ("((kuva))" lost one).
+    const size_t run = t.T(n).find_first_not_of(u'(');
+    if (Left(t.T(n), 1) == u"(" &&
+        JoinRule(t, kProc, 90065, [&] { return run > 1 && run != std::u16string::npos; })) {
+      const std::u16string before = TrimRight(t.T(n - 1));
+      t.Set(n - 1, before + u" " + std::u16string(run, u'('));
+      t.Set(n, ReplaceAll(t.T(n), u"(", u""));
+    }
     if (Left(t.T(n), 1) == u"(") {
       t.SetLeadingSeparator(u'(');
       t.Set(n, ReplaceAll(t.T(n), u"(", u""));

@@ -465,6 +465,26 @@ void PostEditEnglishOutput(State& s) {
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
+  // A blank between a closing parenthesis and a mark.
+  const auto blank_before_mark = [&](size_t at) {
+    return at > 0 && at + 1 < out.size() && out[at] == u' ' && out[at - 1] == u')' &&
+           std::u16string_view(u".,;:!?").find(out[at + 1]) != std::u16string_view::npos;
+  };
+  // Departs from the row that puts a blank after every closing parenthesis:
+  // before a mark that follows it the blank goes ("It was (good) .").
+  if (Rule(s, "PostEditEnglishOutput", 90005, [&] {
+        for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
+          if (blank_before_mark(at + 1)) return true;
+        }
+        return false;
+      })) {
+    std::u16string kept;
+    kept.reserve(out.size());
+    for (size_t at = 0; at < out.size(); ++at) {
+      if (!blank_before_mark(at)) kept += out[at];
+    }
+    out = std::move(kept);
+  }
 
   s.PumpEvents();
   PostEditEnglishOutput2(s);

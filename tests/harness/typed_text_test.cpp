@@ -376,5 +376,30 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
   }
 }
 
+// Brackets typed in a row, round or square, come back as often as typed, in
+// both directions, also thousands deep and around a sentence's last word; no
+// blank or mark the user did not type comes after them.
+TEST(TypedText, RepeatedBracketsComeBack) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"He said ((yes)) today.", true, u"((kyll\u00E4)) t\u00E4n\u00E4\u00E4n."},
+      {u"H\u00E4n sanoi ((kyll\u00E4)) t\u00E4n\u00E4\u00E4n.", false, u"((yes)) today."},
+      {u"Talo (((iso))) oli t\u00E4ss\u00E4.", false, u"(((big))) was"},
+      {u"Talo on iso (((ja vanha))).", false, u"(((and old)))."},
+      {u"Se oli (hyv\u00E4).", false, u"(good)."},
+      {u"[(yes)]", true, u"[(kyll\u00E4)]"},
+      {u"(((talo)))", false, u"(((house)))"},
+      {u"(((house)))", true, u"(((talo)))"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"()[].");
+  for (const bool english : {false, true}) {
+    const std::u16string deep = Repeat(u"(", 10000) + (english ? u"house" : u"talo") +
+                                Repeat(u")", 10000);
+    const std::u16string out = e.Translate(deep, english);
+    EXPECT_EQ(Count(out, u"("), 10000u) << english;
+    EXPECT_EQ(Count(out, u")"), 10000u) << english;
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
