@@ -250,12 +250,16 @@ void PutBackTypedMarks(std::u16string& out, char16_t seen, std::u16string_view t
       continue;
     }
     const char16_t mark = typed[k++];
-    if (mark != u'-') {
+    if (mark != u'-' && mark != u'\u2014' && mark != kDoubleHyphenComma) {
       result += mark;
       continue;
     }
     if (!result.empty() && result.back() != u' ') result += u' ';
-    result += u'-';
+    if (mark == kDoubleHyphenComma) {
+      result += u"--";
+    } else {
+      result += mark;
+    }
     if (i + 1 < out.size() && out[i + 1] != u' ') result += u' ';
   }
   out = std::move(result);
@@ -289,7 +293,8 @@ void RestoreTypedMarks(State& s) {
   const TypedMarks marks = TypedMarksOf(s.SourceSentences[i]);
   // Departs from the cleaning's round brackets and commas: see above.
   if (!Rule(s, "TranslateText", 90061, [&] {
-        return marks.commas.find(u'-') != std::u16string::npos ||
+        return marks.commas.find_first_of(std::u16string(u"-\u2014") + kDoubleHyphenComma) !=
+                   std::u16string::npos ||
                marks.digit_dashes.find(u'\u2013') != std::u16string::npos ||
                marks.opening.find(u'[') != std::u16string::npos ||
                marks.closing.find(u']') != std::u16string::npos;

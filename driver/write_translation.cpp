@@ -210,6 +210,7 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
   RestoreHeldEnDashes(copy);
+  std::replace(copy.begin(), copy.end(), kHeldEmDash, u'\u2014');
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
   s.host->PutPaneText(s.TargetBoxIndex, std::move(copy));

@@ -34,6 +34,14 @@ inline constexpr char16_t kHeldEnDash = u'\uE009';
 // A comma the cleaning writes for a hyphen between blanks, while the other
 // cleaning rows run: it tells that comma from a typed one.
 inline constexpr char16_t kHyphenComma = u'\uE00A';
+// The same for an em dash between blanks (held by the splitter) and for a
+// double hyphen between blanks (" -- "), which the rules read as the comma
+// of a hyphen.
+inline constexpr char16_t kEmDashComma = u'\uE01C';
+inline constexpr char16_t kDoubleHyphenComma = u'\uE01D';
+// splitter: an em dash between blanks, kept from the rows that drop it;
+// the writer turns it back into the dash
+inline constexpr char16_t kHeldEmDash = u'\uE01B';
 // An en dash the user typed between two digits ("10–12"): the sentence keeps
 // it as this mark, and the tokeniser's working copy reads it as the digit
 // hyphen "û", as the splitter writes a hyphen there.

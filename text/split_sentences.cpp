@@ -315,6 +315,7 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
   for (char16_t& c : text) {
     if (c == kDigitHyphen) c = u'-';
     if (c == kDigitEnDash) c = kEnDash;
+    if (c == kHeldEmDash) c = kEmDash;
   }
   return text;
 }
@@ -370,6 +371,18 @@ void SplitSentences(State& s) {
   // sentence, and the output where the comma comes through, keep the typed
   // hyphen ("Talo on iso - koira on pieni" was written with a comma).
   const bool keep_hyphens = Rule(s, "SplitSentences", 90061, [] { return true; });
+  // Departs from the rows that drop an em dash with the blank after it or
+  // write it as a full stop after a blank: one between blanks stays, held
+  // as a mark of its own, which the tokeniser reads as the hyphen between
+  // blanks and the writer turns back into the dash ("He came — and left —
+  // quickly." lost both dashes).
+  const std::u16string blank_em_dash_blank = u" " + std::u16string(1, kEmDash) + u" ";
+  const bool keep_em_dashes = Rule(s, "SplitSentences", 90067, [&] {
+    return text.find(blank_em_dash_blank) != std::u16string::npos;
+  });
+  if (keep_em_dashes) {
+    ReplaceAllIn(text, blank_em_dash_blank, u" " + std::u16string(1, kHeldEmDash) + u" ");
+  }
   const std::u16string_view hyphen_row = keep_hyphens ? u" - " : u", ";
   ApplyAll(text, {{u"|", u". "},
                   {u"\".", u" \"."},

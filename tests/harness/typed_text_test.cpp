@@ -401,5 +401,21 @@ TEST(TypedText, RepeatedBracketsComeBack) {
   }
 }
 
+// Dashes between blanks come back as typed, em dashes and double hyphens
+// among them, and the words after a dash that goes on with the sentence get
+// no capital.
+TEST(TypedText, DashesComeBackAsTyped) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"He came \u2014 and left \u2014 quickly.", true, u"H\u00E4n tuli \u2014 ja"},
+      {u"H\u00E4n tuli \u2014 ja meni \u2014 kotiin.", false, u"He came \u2014 and went \u2014 home."},
+      {u"She -- the boss -- agreed.", true, u" -- pomo -- "},
+      {u"1990\u20132000 -- ok.", true, u"1990\u20132000 -- ok."},
+      {u"H\u00E4n tuli \u2013 ja l\u00E4hti.", false, u"He came \u2013 and left."},
+      {u"He came \u2013 and left.", true, u"H\u00E4n tuli \u2013 ja"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2014\u2013-,.");
+}
+
 }  // namespace
 }  // namespace kelvor
