@@ -182,6 +182,10 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
     const std::u16string out = e.Fi(text);
     EXPECT_EQ(Count(out, u"\t"), Count(text, u"\t")) << ToUtf8(text) << " -> " << ToUtf8(out);
   }
+  // A name, a number and a place a rule joins into one slot keep both tabs.
+  for (const std::u16string text : {u"Matti\t30\tHelsinki", u"Liisa\t42\tTampere"}) {
+    EXPECT_EQ(Count(e.Fi(text), u"\t"), 2u) << ToUtf8(e.Fi(text));
+  }
   const std::u16string english = u"He\tdoes\tnot\tknow.";
   EXPECT_EQ(Count(e.En(english), u"\t"), Count(english, u"\t")) << ToUtf8(e.En(english));
 }
