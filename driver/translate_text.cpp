@@ -394,9 +394,30 @@ enum class SentenceEnd { kStored, kInterrupted, kReturnFromRun };
 
 // One pass of the sentence loop: tokenising, the words, assembly and
 // post-editing, and the store into TranslatedSentences.
+// A sentence without a letter or a digit (a line of marks): nothing in it
+// is a word to translate.
+bool HoldsNoWord(const State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return false;
+  const std::u16string& source = s.SourceSentences[i];
+  return !TrimView(source).empty() &&
+         std::none_of(source.begin(), source.end(), [](char16_t c) {
+           return IsLetter(c) || IsDigit(c) ||
+                  (c >= kTypedPrivateUseFirst && c < kTypedPrivateUseFirst + kTypedPrivateUseSpan);
+         });
+}
+
 SentenceEnd TranslateSentence(State& s) {
   s.ResetSentenceHead();
   ++s.SentenceIndex;
+  // Added: a sentence of marks alone is written back as typed; the rules
+  // would add a full stop or drop a mark (".,;:-_()" lost its full stop and
+  // hyphen, "-" became "-.").
+  if (s.SingleWordMode == 0 && Rule(s, "TranslateText", 90067, [&] { return HoldsNoWord(s); })) {
+    s.TranslatedSentences[static_cast<size_t>(s.SentenceIndex)] =
+        s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
+    return SentenceEnd::kStored;
+  }
   if (s.SingleWordMode == 0) {
     TokeniseSentence(s);
   } else {

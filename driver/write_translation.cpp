@@ -140,6 +140,15 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   const bool unchanged = translation == source;
   if (unchanged) {
     translation = UndoWordMarks(translation);
+    // Added: the full stops of a sentence of marks alone ("........") are
+    // held from the cleaning that writes a doubled one once.
+    if (Rule(s, "WriteTranslation", 90002, [&] {
+          return translation.find(u"..") != std::u16string::npos &&
+                 std::none_of(translation.begin(), translation.end(),
+                              [](char16_t c) { return IsLetter(c) || IsDigit(c); });
+        })) {
+      std::replace(translation.begin(), translation.end(), u'.', kHeldFullStop);
+    }
   } else if (!Contains(translation, u" ") && EndsWith(translation, u".") &&
              IsCutOffAbbreviation(source)) {
     ReplaceAllIn(translation, u".", u"");
@@ -210,6 +219,7 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
   RestoreHeldEnDashes(copy);
+  std::replace(copy.begin(), copy.end(), kHeldFullStop, u'.');
   std::replace(copy.begin(), copy.end(), kHeldEmDash, u'\u2014');
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);

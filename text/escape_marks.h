@@ -42,6 +42,8 @@ inline constexpr char16_t kDoubleHyphenComma = u'\uE01D';
 // splitter: an em dash between blanks, kept from the rows that drop it;
 // the writer turns it back into the dash
 inline constexpr char16_t kHeldEmDash = u'\uE01B';
+// writer: a full stop of a sentence of marks alone, kept from the cleaning
+inline constexpr char16_t kHeldFullStop = u'\uE01A';
 // An en dash the user typed between two digits ("10–12"): the sentence keeps
 // it as this mark, and the tokeniser's working copy reads it as the digit
 // hyphen "û", as the splitter writes a hyphen there.

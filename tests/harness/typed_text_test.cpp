@@ -421,5 +421,19 @@ TEST(TypedText, DashesComeBackAsTyped) {
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2014\u2013-,.");
 }
 
+// A line of marks alone comes back as typed, in both directions, also beside
+// a translated line; a lone carriage return keeps the line after it.
+TEST(TypedText, LinesOfMarksComeBackAsTyped) {
+  Engine& e = Shared();
+  for (const bool english : {false, true}) {
+    for (const std::u16string text :
+         {u".,;:-_()[]{}<>\"'", u"........", u"..", u"-", u"!!!", u"...", u"***", u"?"}) {
+      EXPECT_EQ(e.Translate(text, english), text) << english;
+    }
+  }
+  EXPECT_EQ(e.En(u"He sent pictures\r."), u"H\u00E4n l\u00E4hetti kuvia\r.");
+  EXPECT_EQ(e.Fi(u"Talo on iso.\r\n-\r\nKoira on pieni."), u"House is big.\r\n-\r\nDog is small.");
+}
+
 }  // namespace
 }  // namespace kelvor
