@@ -220,6 +220,7 @@ std::vector<std::u16string> SplitAtMarks(const std::u16string& text, std::vector
 }
 
 bool EndsInSentenceMark(std::u16string_view line) {
+  if (line.ends_with(u"@@")) line.remove_suffix(2);
   size_t end = line.size();
   while (end > 0 && (line[end - 1] == u' ' || line[end - 1] == u'\t')) --end;
   while (end > 0 && IsClosingMark(line[end - 1])) --end;

@@ -435,5 +435,22 @@ TEST(TypedText, LinesOfMarksComeBackAsTyped) {
   EXPECT_EQ(e.Fi(u"Talo on iso.\r\n-\r\nKoira on pieni."), u"House is big.\r\n-\r\nDog is small.");
 }
 
+// A capital is added only where a sentence really starts: none after a line
+// break inside a sentence, a colon or a dash, nor inside a long run of
+// blanks; a list of lines none of which ends a sentence keeps its capitals.
+TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
+  Engine& e = Shared();
+  EXPECT_EQ(e.Fi(u"T\u00E4m\u00E4 lause jatkuu\nseuraavalle riville."),
+            u"This sentence is continuing\nto next row.");
+  EXPECT_EQ(e.En(u"This sentence goes on\r\nto the next line."),
+            u"T\u00E4m\u00E4 lause jatkuu\r\nseuraavalle linjalle.");
+  EXPECT_NE(e.Fi(u"Huom: t\u00E4m\u00E4 on t\u00E4rke\u00E4\u00E4.").find(u": this"),
+            std::u16string::npos);
+  const std::u16string blanks(100000, u' ');
+  const std::u16string out = e.Fi(u"Talo" + blanks + u"on iso.");
+  EXPECT_NE(out.find(u" is big."), std::u16string::npos) << ToUtf8(out.substr(out.size() - 20));
+  EXPECT_EQ(e.Fi(u"talo\nauto"), u"House\nCar");
+}
+
 }  // namespace
 }  // namespace kelvor
