@@ -452,5 +452,12 @@ TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
   EXPECT_EQ(e.Fi(u"talo\nauto"), u"House\nCar");
 }
 
+// An emoji before a noun is copied as typed, with no case ending after it.
+TEST(TypedText, EmojiTakesNoCaseEnding) {
+  Engine& e = Shared();
+  const std::u16string out = e.En(u"He ate \U0001F600 pizza.");
+  EXPECT_NE(out.find(u"\U0001F600 pizza"), std::u16string::npos) << ToUtf8(out);
+}
+
 }  // namespace
 }  // namespace kelvor
