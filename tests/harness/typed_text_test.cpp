@@ -186,6 +186,10 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
   for (const std::u16string text : {u"Matti\t30\tHelsinki", u"Liisa\t42\tTampere"}) {
     EXPECT_EQ(Count(e.Fi(text), u"\t"), 2u) << ToUtf8(e.Fi(text));
   }
+  // A tab before a quoted word stays, the quote straight or typographic.
+  for (const std::u16string text : {u"Talo on\t\"iso\" nyt.", u"Talo on\t\u201Ciso\u201D nyt."}) {
+    EXPECT_EQ(Count(e.Fi(text), u"\t"), 1u) << ToUtf8(e.Fi(text));
+  }
   const std::u16string english = u"He\tdoes\tnot\tknow.";
   EXPECT_EQ(Count(e.En(english), u"\t"), Count(english, u"\t")) << ToUtf8(e.En(english));
 }
