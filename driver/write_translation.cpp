@@ -32,10 +32,30 @@ void ChoosePanes(State& s) {
   }
 }
 
+// Every blank of a run that opens a line becomes the held blank, which the
+// halving of blank runs does not meet and the cleaning turns back.
+void HoldIndents(std::u16string& text) {
+  bool line_start = true;
+  for (char16_t& c : text) {
+    if (c == u' ' && line_start) {
+      c = kHeldBlank.front();
+      continue;
+    }
+    line_start = c == u'\n' || c == u'\r';
+  }
+}
+
 std::u16string PrepareLayoutCopy(State& s) {
   std::u16string& layout = s.WorkTexts[4];
   ReplaceAllIn(layout, kEnDash, u"-");
   ReplaceAllIn(layout, kSoftHyphen, u"-");
+  // Departs from halving the blanks that open a line: an indent comes back
+  // as typed ("   Koira on pieni." lost two of its three).
+  if (Rule(s, "WriteTranslation", 90003, [&] {
+        return StartsWith(layout, u"  ") || Contains(layout, u"\n  ") || Contains(layout, u"\r  ");
+      })) {
+    HoldIndents(layout);
+  }
   std::u16string copy = ReplaceAll(layout, u"  ", u" ");
   ReplaceAllIn(copy, kSoftHyphen, u"-");
   ReplaceAllIn(copy, u"\na@@", u"\n@@");
@@ -94,9 +114,10 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
     size_t j = at;
     while (i < sentence.size() && j < copy.size()) {
       if (sentence[i] == u' ') {
-        if (copy[j] != u' ') break;
+        const auto blank = [](char16_t c) { return c == u' ' || c == kHeldBlank.front(); };
+        if (!blank(copy[j])) break;
         while (i < sentence.size() && sentence[i] == u' ') ++i;
-        while (j < copy.size() && copy[j] == u' ') ++j;
+        while (j < copy.size() && blank(copy[j])) ++j;
       } else if (sentence[i] == copy[j] || (sentence[i] == u'"' && IsDoubleQuote(copy[j]))) {
         ++i;
         ++j;

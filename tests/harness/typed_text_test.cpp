@@ -456,6 +456,14 @@ TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
   EXPECT_EQ(e.Fi(u"talo\nauto"), u"House\nCar");
 }
 
+// Blanks that open a line (an indent) come back as typed, in both directions.
+TEST(TypedText, IndentsComeBackAsTyped) {
+  Engine& e = Shared();
+  EXPECT_EQ(e.Fi(u"   Koira on pieni."), u"   Dog is small.");
+  EXPECT_EQ(e.En(u"   The dog is small."), u"   Koira on pieni.");
+  EXPECT_EQ(e.Fi(u"Talo on iso.\n    Koira on pieni."), u"House is big.\n    Dog is small.");
+}
+
 // An emoji before a noun is copied as typed, with no case ending after it.
 TEST(TypedText, EmojiTakesNoCaseEnding) {
   Engine& e = Shared();
