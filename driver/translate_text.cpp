@@ -114,6 +114,14 @@ bool HasInnerFullStop(std::u16string_view word) {
 // Brings the tokens of a sentence into the form the word loop expects: the
 // sentence always ends in a mark token. Returns false when an interrupt drops
 // the sentence.
+// The length of a last separator with a run of closing parentheses at its
+// front counted as one, as the tokeniser wrote one before it kept the run.
+long LengthWithBracketRunAsOne(std::u16string_view token) {
+  const size_t run = token.find_first_not_of(u')');
+  const size_t brackets = run == std::u16string_view::npos ? token.size() : run;
+  return static_cast<long>(token.size() - (brackets > 1 ? brackets - 1 : 0));
+}
+
 bool FixUpTokens(State& s) {
   if (s.SourceTokenCount == 2 && s.tokenAt(2) == u" ") s.setTokenAt(2, u". ");
   // The last word loses its full stops; an address at the end keeps its dots,
@@ -127,7 +135,16 @@ bool FixUpTokens(State& s) {
       })) {
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   }
-  if (Len(LastToken(s)) > 3) {
+  // Departs from measuring a last separator with all its closing
+  // parentheses: a run of them the user typed ("(((talo)))") counts as
+  // one, and the sentence gets no mark it did not have.
+  const bool bracket_run = Rule(s, "TranslateText", 90066, [&] {
+    return LengthWithBracketRunAsOne(LastToken(s)) != Len(LastToken(s));
+  });
+  const auto length = [&](std::u16string_view token) {
+    return bracket_run ? LengthWithBracketRunAsOne(token) : Len(token);
+  };
+  if (length(LastToken(s)) > 3) {
     AddTokenAfterLast(s, u".");
   }
   s.PumpEvents();
@@ -141,7 +158,7 @@ bool FixUpTokens(State& s) {
   if (s.SourceTokenCount > 2 && TrimView(TokenBeforeLast(s)) == u"?") --s.SourceTokenCount;
   if (StartsWith(s.tokenAt(1), u"\"")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   SetLastToken(s, Trim(LastToken(s)));
-  if (Len(TrimView(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
+  if (length(TrimView(LastToken(s))) > 2) AddTokenAfterLast(s, u" ");
   if (StartsWith(s.tokenAt(1), u"'")) s.setTokenAt(1, Mid(s.tokenAt(1), 2));
   if (s.SingleWordMode > 0) s.SourceTokenCount = 1;
   if (s.SourceTokenCount >= 1 && LastToken(s).empty()) SetLastToken(s, u".");
@@ -242,12 +259,16 @@ void PutBackTypedMarks(std::u16string& out, char16_t seen, std::u16string_view t
       continue;
     }
     const char16_t mark = typed[k++];
-    if (mark != u'-') {
+    if (mark != u'-' && mark != u'\u2014' && mark != kDoubleHyphenComma) {
       result += mark;
       continue;
     }
     if (!result.empty() && result.back() != u' ') result += u' ';
-    result += u'-';
+    if (mark == kDoubleHyphenComma) {
+      result += u"--";
+    } else {
+      result += mark;
+    }
     if (i + 1 < out.size() && out[i + 1] != u' ') result += u' ';
   }
   out = std::move(result);
@@ -281,7 +302,8 @@ void RestoreTypedMarks(State& s) {
   const TypedMarks marks = TypedMarksOf(s.SourceSentences[i]);
   // Departs from the cleaning's round brackets and commas: see above.
   if (!Rule(s, "TranslateText", 90061, [&] {
-        return marks.commas.find(u'-') != std::u16string::npos ||
+        return marks.commas.find_first_of(std::u16string(u"-\u2014") + kDoubleHyphenComma) !=
+                   std::u16string::npos ||
                marks.digit_dashes.find(u'\u2013') != std::u16string::npos ||
                marks.opening.find(u'[') != std::u16string::npos ||
                marks.closing.find(u']') != std::u16string::npos;
@@ -292,6 +314,33 @@ void RestoreTypedMarks(State& s) {
   PutBackTypedMarks(s.OutputSentence, u'(', marks.opening);
   PutBackTypedMarks(s.OutputSentence, u')', marks.closing);
   PutBackDigitDashes(s.OutputSentence, marks.digit_dashes);
+}
+
+// A sentence typed with its final mark inside closing quotes or brackets
+// was read with the mark after them: where the output ends with those
+// marks and the final mark after them (a blank between them aside), the mark
+// goes back inside ('"Come"!' becomes '"Come!"').
+void PutFinalMarkBackInside(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const MarkInsideClosing inside = FinalMarkInsideClosing(s.SourceSentences[i]);
+  if (inside.mark == 0) return;
+  std::u16string& out = s.OutputSentence;
+  size_t end = out.size();
+  while (end > 0 && out[end - 1] == u' ') --end;
+  // Added: the mark read after the closing quotes or brackets goes back
+  // inside them, where the user typed it.
+  if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && out[end - 1] == inside.mark; })) {
+    return;
+  }
+  size_t closing_end = end - 1;
+  while (closing_end > 0 && out[closing_end - 1] == u' ') --closing_end;
+  if (closing_end < inside.closing.size() ||
+      out.compare(closing_end - inside.closing.size(), inside.closing.size(), inside.closing) != 0) {
+    return;
+  }
+  const size_t closing_start = closing_end - inside.closing.size();
+  out.replace(closing_start, end - closing_start, std::u16string(1, inside.mark) + inside.closing);
 }
 
 // Post-edits the assembled sentence and moves the quote, blank or line break
@@ -327,6 +376,7 @@ void FinishSentence(State& s) {
   }
   RestoreOpeningQuote(s);
   RestoreTypedMarks(s);
+  PutFinalMarkBackInside(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.EraseFront(1);
@@ -353,9 +403,30 @@ enum class SentenceEnd { kStored, kInterrupted, kReturnFromRun };
 
 // One pass of the sentence loop: tokenising, the words, assembly and
 // post-editing, and the store into TranslatedSentences.
+// A sentence without a letter or a digit (a line of marks): nothing in it
+// is a word to translate.
+bool HoldsNoWord(const State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return false;
+  const std::u16string& source = s.SourceSentences[i];
+  return !TrimView(source).empty() &&
+         std::none_of(source.begin(), source.end(), [](char16_t c) {
+           return IsLetter(c) || IsDigit(c) ||
+                  (c >= kTypedPrivateUseFirst && c < kTypedPrivateUseFirst + kTypedPrivateUseSpan);
+         });
+}
+
 SentenceEnd TranslateSentence(State& s) {
   s.ResetSentenceHead();
   ++s.SentenceIndex;
+  // Added: a sentence of marks alone is written back as typed; the rules
+  // would add a full stop or drop a mark (".,;:-_()" lost its full stop and
+  // hyphen, "-" became "-.").
+  if (s.SingleWordMode == 0 && Rule(s, "TranslateText", 90067, [&] { return HoldsNoWord(s); })) {
+    s.TranslatedSentences[static_cast<size_t>(s.SentenceIndex)] =
+        s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
+    return SentenceEnd::kStored;
+  }
   if (s.SingleWordMode == 0) {
     TokeniseSentence(s);
   } else {

@@ -404,6 +404,19 @@ class FoldedTab {
     const size_t brought =
         Tabs(first) + Tabs(current) + (three_words ? Tabs(words_[1]) : size_t{0});
     const std::u16string lower = Lower(joined);
+    const size_t taken = static_cast<size_t>(std::count_if(
+        tab_slots_.begin(), tab_slots_.end(), [&](int k) { return k > joined_at; }));
+    const bool one_kept = three_words && taken == 2 && Tabs(joined) == brought + 1;
+    // Added: a join of three words over two separators with tabs whose rule
+    // kept one tab gets the other at its other seam ("Matti<TAB>30<TAB>
+    // Helsinki" lost the second).
+    if (one_kept && !current.empty() && Rule(s, "RunRuleCascade", 90002, [&] {
+          return OtherSeam(joined, lower, Lower(first), Lower(current)) != std::u16string::npos;
+        })) {
+      joined[OtherSeam(joined, lower, Lower(first), Lower(current))] = u'\t';
+      s.setSlotAt(joined_at, joined);
+      return;
+    }
     if (Tabs(joined) > brought || current.empty() ||
         lower.find(Lower(current)) == std::u16string::npos) {
       return;
@@ -440,6 +453,21 @@ class FoldedTab {
   }
   static size_t Tabs(const std::u16string& text) {
     return static_cast<size_t>(std::count(text.begin(), text.end(), u'\t'));
+  }
+  // Of a joined text that holds a tab at one of its two seams (after the
+  // first word at its start, before the current word at its end), the other
+  // seam where it is a blank; npos otherwise.
+  static size_t OtherSeam(const std::u16string& joined, const std::u16string& lower,
+                          const std::u16string& first, const std::u16string& current) {
+    if (first.empty() || !StartsWith(lower, first) || !EndsWith(lower, current) ||
+        first.size() + current.size() + 1 >= joined.size()) {
+      return std::u16string::npos;
+    }
+    const size_t after_first = first.size();
+    const size_t before_current = joined.size() - current.size() - 1;
+    if (joined[after_first] == u'\t' && joined[before_current] == u' ') return before_current;
+    if (joined[before_current] == u'\t' && joined[after_first] == u' ') return after_first;
+    return std::u16string::npos;
   }
 
   int before_;

@@ -32,10 +32,30 @@ void ChoosePanes(State& s) {
   }
 }
 
+// Every blank of a run that opens a line becomes the held blank, which the
+// halving of blank runs does not meet and the cleaning turns back.
+void HoldIndents(std::u16string& text) {
+  bool line_start = true;
+  for (char16_t& c : text) {
+    if (c == u' ' && line_start) {
+      c = kHeldBlank.front();
+      continue;
+    }
+    line_start = c == u'\n' || c == u'\r';
+  }
+}
+
 std::u16string PrepareLayoutCopy(State& s) {
   std::u16string& layout = s.WorkTexts[4];
   ReplaceAllIn(layout, kEnDash, u"-");
   ReplaceAllIn(layout, kSoftHyphen, u"-");
+  // Departs from halving the blanks that open a line: an indent comes back
+  // as typed ("   Koira on pieni." lost two of its three).
+  if (Rule(s, "WriteTranslation", 90003, [&] {
+        return StartsWith(layout, u"  ") || Contains(layout, u"\n  ") || Contains(layout, u"\r  ");
+      })) {
+    HoldIndents(layout);
+  }
   std::u16string copy = ReplaceAll(layout, u"  ", u" ");
   ReplaceAllIn(copy, kSoftHyphen, u"-");
   ReplaceAllIn(copy, u"\na@@", u"\n@@");
@@ -82,18 +102,23 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
                                        size_t from) {
   constexpr auto kNone = std::u16string_view::npos;
   const bool blank_first = sentence.front() == u' ';
-  for (size_t at = copy.find(sentence.front(), from); at != kNone;
-       at = copy.find(sentence.front(), at + 1)) {
+  // A straight quote of the sentence stands for a typographic one of the
+  // copy as well.
+  const std::u16string firsts =
+      sentence.front() == u'"' ? u"\"\u201C\u201D" : std::u16string(1, sentence.front());
+  for (size_t at = copy.find_first_of(firsts, from); at != kNone;
+       at = copy.find_first_of(firsts, at + 1)) {
     // A sentence that opens with blanks matches from the first blank of a run.
     if (blank_first && at > from && copy[at - 1] == u' ') continue;
     size_t i = 0;
     size_t j = at;
     while (i < sentence.size() && j < copy.size()) {
       if (sentence[i] == u' ') {
-        if (copy[j] != u' ') break;
+        const auto blank = [](char16_t c) { return c == u' ' || c == kHeldBlank.front(); };
+        if (!blank(copy[j])) break;
         while (i < sentence.size() && sentence[i] == u' ') ++i;
-        while (j < copy.size() && copy[j] == u' ') ++j;
-      } else if (sentence[i] == copy[j]) {
+        while (j < copy.size() && blank(copy[j])) ++j;
+      } else if (sentence[i] == copy[j] || (sentence[i] == u'"' && IsDoubleQuote(copy[j]))) {
         ++i;
         ++j;
       } else {
@@ -105,6 +130,29 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
   return {kNone, kNone};
 }
 
+// The k-th quote of the translation, of those `is_quote` accepts, becomes
+// the k-th of the typed text, when the two hold as many and the typed ones
+// are not all straight (`straight`).
+template <class IsQuote>
+void PutBackQuoteShapes(std::u16string& translation, std::u16string_view typed,
+                        char16_t straight, IsQuote is_quote) {
+  std::u16string shapes;
+  for (const char16_t c : typed) {
+    if (is_quote(c)) shapes += c;
+  }
+  if (shapes.find_first_not_of(straight) == std::u16string::npos) return;
+  if (static_cast<size_t>(std::count_if(translation.begin(), translation.end(), is_quote)) !=
+      shapes.size()) {
+    return;
+  }
+  size_t k = 0;
+  for (char16_t& c : translation) {
+    if (is_quote(c)) c = shapes[k++];
+  }
+}
+
+bool IsSingleQuote(char16_t c) { return c == u'\'' || c == u'\u2018' || c == u'\u2019'; }
+
 // A sentence the run did not translate (interrupted, too long) is written
 // back as the user typed it. A sentence whose place in the copy cannot be
 // found keeps its source text there, and the user is told.
@@ -113,6 +161,15 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   const bool unchanged = translation == source;
   if (unchanged) {
     translation = UndoWordMarks(translation);
+    // Added: the full stops of a sentence of marks alone ("........") are
+    // held from the cleaning that writes a doubled one once.
+    if (Rule(s, "WriteTranslation", 90002, [&] {
+          return translation.find(u"..") != std::u16string::npos &&
+                 std::none_of(translation.begin(), translation.end(),
+                              [](char16_t c) { return IsLetter(c) || IsDigit(c); });
+        })) {
+      std::replace(translation.begin(), translation.end(), u'.', kHeldFullStop);
+    }
   } else if (!Contains(translation, u" ") && EndsWith(translation, u".") &&
              IsCutOffAbbreviation(source)) {
     ReplaceAllIn(translation, u".", u"");
@@ -133,6 +190,15 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
         Rule(s, "WriteTranslation", 90002, [] { return true; }))
       NoteKeptSentence(s, source);
     return;
+  }
+  // Added: the quotes of a translation take the shapes the user typed
+  // ("“no”", "‘no’"), which the rules read as straight ones.
+  const std::u16string_view typed = std::u16string_view(w.copy).substr(at, end - at);
+  if (!unchanged && Rule(s, "WriteTranslation", 90001, [&] {
+        return typed.find_first_of(u"\u201C\u201D\u2018\u2019") != std::u16string_view::npos;
+      })) {
+    PutBackQuoteShapes(translation, typed, u'"', IsDoubleQuote);
+    PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
   }
   w.out.append(w.copy, w.cursor, at - w.cursor);
   w.out += translation;
@@ -181,6 +247,8 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
   RestoreHeldEnDashes(copy);
+  std::replace(copy.begin(), copy.end(), kHeldFullStop, u'.');
+  std::replace(copy.begin(), copy.end(), kHeldEmDash, u'\u2014');
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
   s.host->PutPaneText(s.TargetBoxIndex, std::move(copy));

@@ -250,6 +250,16 @@ struct State : RunState, SentenceState, WordState {
   std::vector<std::u16string> SourceSentences;
   std::vector<std::u16string> TranslatedSentences;
   int SentenceCount = 0;
+  // For each sentence of the split, whether it goes on from the one before
+  // it (cut at a colon or a dash, at a line break inside a sentence, or from
+  // an overlong one): there the engine adds no capital. Shorter than the
+  // sentence lists where the splitter did not fill it (a sentence past its
+  // end starts afresh).
+  std::vector<bool> SentenceGoesOn;
+  bool SentenceGoesOnAt(int i) const {
+    return i >= 0 && static_cast<size_t>(i) < SentenceGoesOn.size() &&
+           SentenceGoesOn[static_cast<size_t>(i)];
+  }
 
   // ===== Code positions ======================================================
   // Not in a group: a cache that compares itself with CodeString at each

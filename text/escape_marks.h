@@ -34,6 +34,16 @@ inline constexpr char16_t kHeldEnDash = u'\uE009';
 // A comma the cleaning writes for a hyphen between blanks, while the other
 // cleaning rows run: it tells that comma from a typed one.
 inline constexpr char16_t kHyphenComma = u'\uE00A';
+// The same for an em dash between blanks (held by the splitter) and for a
+// double hyphen between blanks (" -- "), which the rules read as the comma
+// of a hyphen.
+inline constexpr char16_t kEmDashComma = u'\uE01C';
+inline constexpr char16_t kDoubleHyphenComma = u'\uE01D';
+// splitter: an em dash between blanks, kept from the rows that drop it;
+// the writer turns it back into the dash
+inline constexpr char16_t kHeldEmDash = u'\uE01B';
+// writer: a full stop of a sentence of marks alone, kept from the cleaning
+inline constexpr char16_t kHeldFullStop = u'\uE01A';
 // An en dash the user typed between two digits ("10–12"): the sentence keeps
 // it as this mark, and the tokeniser's working copy reads it as the digit
 // hyphen "û", as the splitter writes a hyphen there.
@@ -41,6 +51,9 @@ inline constexpr char16_t kDigitEnDash = u'\uE00B';
 inline constexpr char16_t kHeldNameElativeJ = u'\uE00C';  // post-edit: the "j" of "Norjasta"
 inline constexpr char16_t kHeldNegatedModal = u'\uE00D';  // a modal already negated
 inline constexpr char16_t kHeldKuulleE = u'\uE00E';  // post-edit: the "e" of "kuulleet"
+// splitter: the sentence after it goes on from the one before (a colon or a
+// dash that ends a sentence for the rules, a line break inside a sentence)
+inline constexpr char16_t kSentenceGoesOn = u'\uE01E';
 
 // The engine's stand-ins and its other marks (number points, held words) are
 // private-use characters. A private-use character the user typed is carried

@@ -113,7 +113,11 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     if (JoinOn(t, kProc, 83, u"he's")) t.Set(n, u"he is");
   });
   if (JoinRule(t, kProc, 84, [&] { return StartsWith(t.TV(n), u"\"") && n > 2; })) {
-    t.Set(n - 1, u" \"");
+    // Departs from writing the separator as a blank and the quote where it
+    // held a tab (text pasted from a table): the tab stays in place of the
+    // blank ('on<TAB>"iso"' lost the tab).
+    const bool tab = JoinRule(t, kProc, 90066, [&] { return Contains(t.T(n - 1), u"\t"); });
+    t.Set(n - 1, tab ? u"\t\"" : u" \"");
     t.Set(n, Mid(t.T(n), 2));
   }
   static JoinGate verb_phrases;
@@ -266,6 +270,15 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     }
   });
   if (JoinRule(t, kProc, 119, [&] { return n > 2; })) {
+    // Departs from giving the separator one bracket for a word that opens
+    // with several: it gets each of them ("((kuva))" lost one).
+    const size_t run = t.T(n).find_first_not_of(u'(');
+    if (Left(t.T(n), 1) == u"(" &&
+        JoinRule(t, kProc, 90065, [&] { return run > 1 && run != std::u16string::npos; })) {
+      const std::u16string before = TrimRight(t.T(n - 1));
+      t.Set(n - 1, before + u" " + std::u16string(run, u'('));
+      t.Set(n, ReplaceAll(t.T(n), u"(", u""));
+    }
     if (Left(t.T(n), 1) == u"(") {
       t.SetLeadingSeparator(u'(');
       t.Set(n, ReplaceAll(t.T(n), u"(", u""));

@@ -262,6 +262,14 @@ void JoinTailRules(Tokeniser& t) {
     t.Separator.insert(0, 1, u')');
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
+  // Departs from moving one closing parenthesis of a run that ends the word:
+  // the separator takes the whole run ("kuva)))" kept two of three).
+  if (JoinRule(t, kProc, 90002, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
+    const size_t last = t.T(n).find_last_not_of(u')');
+    const size_t cut = last == std::u16string::npos ? 0 : last + 1;
+    t.Separator.insert(0, t.T(n).size() - cut, u')');
+    t.Set(n, t.T(n).substr(0, cut));
+  }
   VerbParticleMove(t);
   static JoinGate particles;
   particles.Run(t, [&] {

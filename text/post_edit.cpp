@@ -56,6 +56,86 @@ void CapitaliseFirst(std::u16string& sentence) {
   sentence[0] = UpperChar(sentence[0]);
 }
 
+// The sentence being translated as the user typed it, "" when there is none.
+std::u16string_view SourceSentence(const State& s);
+
+bool IsOpeningMark(char16_t c) {
+  return c == u'"' || c == u'\u201C' || c == u'\u2018' || c == u'\'' || c == u'(' ||
+         c == u'[' || c == u'\u00AB' || c == u' ';
+}
+
+// The first character of `text` after its opening quotes, brackets and
+// blanks; npos when there is none.
+size_t FirstAfterOpening(std::u16string_view text) {
+  size_t at = 0;
+  while (at < text.size() && IsOpeningMark(text[at])) ++at;
+  return at < text.size() ? at : std::u16string_view::npos;
+}
+
+// Where the source sentence begins with a capital after opening quotes or
+// brackets (or blanks), the first letter after the output's opening marks: npos where
+// upper-casing the first character does the same or there is no such letter.
+size_t CapitalAfterOpening(const State& s, const std::u16string& out) {
+  const std::u16string_view source = SourceSentence(s);
+  const size_t typed = FirstAfterOpening(source);
+  const size_t first = FirstAfterOpening(out);
+  if (typed == std::u16string_view::npos || typed == 0 || !IsLetter(source[typed]) ||
+      !BeginsWithCapital(source.substr(typed)) || first == std::u16string::npos || first == 0 ||
+      !IsLetter(out[first])) {
+    return std::u16string::npos;
+  }
+  return first;
+}
+
+// Whether the sentence goes on from the one before it and the user began it
+// with a small letter.
+bool GoesOnInSmallLetters(const State& s) {
+  const std::u16string_view source = SourceSentence(s);
+  const size_t typed = FirstAfterOpening(source);
+  return s.SentenceGoesOnAt(s.SentenceIndex) && typed != std::u16string_view::npos &&
+         IsLowerLetter(source[typed]);
+}
+
+// The capital of the sentence's start, once the departures are decided: none
+// for a sentence that goes on, else on the letter after the opening marks
+// (`after_opening`), else on the first character.
+void CapitaliseStart(std::u16string& out, bool goes_on, size_t after_opening) {
+  if (goes_on) return;
+  if (after_opening == std::u16string::npos) {
+    CapitaliseFirst(out);
+  } else {
+    out[after_opening] = UpperChar(out[after_opening]);
+  }
+}
+
+void CapitaliseEnglishStart(State& s, std::u16string& out) {
+  // Added: a sentence cut from the one before at a colon, a dash or a line
+  // break inside it, begun in small letters, gets no capital ("He came –
+  // And left.").
+  const bool goes_on =
+      Rule(s, "PostEditEnglishOutput", 90004, [&] { return GoesOnInSmallLetters(s); });
+  const size_t at = CapitalAfterOpening(s, out);
+  // Departs from upper-casing the first character alone, which put the
+  // capital on an opening bracket or quote ("(it was good.)"): it goes on the
+  // first letter after them where the user typed one there.
+  const bool after = !goes_on && Rule(s, "PostEditEnglishOutput", 90003,
+                                      [&] { return at != std::u16string::npos; });
+  CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+}
+
+void CapitaliseFinnishStart(State& s, std::u16string& out) {
+  // Added: no capital for a sentence that goes on in small letters, as in
+  // English.
+  const bool goes_on =
+      Rule(s, "PostEditFinnishOutput", 90002, [&] { return GoesOnInSmallLetters(s); });
+  const size_t at = CapitalAfterOpening(s, out);
+  // Departs from upper-casing the first character alone: the capital goes
+  // after the opening brackets and quotes, as in English.
+  const bool after = !goes_on && Rule(s, "PostEditFinnishOutput", 90001,
+                                      [&] { return at != std::u16string::npos; });
+  CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+}
+
 void Apply(std::u16string& sentence, std::u16string_view key, std::u16string_view replacement) {
   sentence = ReplaceAll(sentence, key, replacement);
 }
@@ -342,7 +422,7 @@ std::span<const Replacement> FinnishPhraseTable() { return kFinnishPhrases; }
 void PostEditEnglishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   out = Trim(out);
-  CapitaliseFirst(out);
+  CapitaliseEnglishStart(s, out);
   CopiedWords copied(s, out);
   const TypedClosingBrackets typed_brackets(s, out);
   Apply(out, u"  ", u" ");
@@ -362,7 +442,7 @@ void PostEditEnglishOutput(State& s) {
                  {u" Against ", u" against "}});
   TidyEnd(s, out);
   if (!out.empty()) {
-    CapitaliseFirst(out);
+    CapitaliseEnglishStart(s, out);
     DropLooseQuotes(s, out);
   }
   std::erase(out, u'\r');
@@ -428,6 +508,26 @@ void PostEditEnglishOutput(State& s) {
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
+  // A blank between a closing parenthesis and a mark.
+  const auto blank_before_mark = [&](size_t at) {
+    return at > 0 && at + 1 < out.size() && out[at] == u' ' && out[at - 1] == u')' &&
+           std::u16string_view(u".,;:!?").find(out[at + 1]) != std::u16string_view::npos;
+  };
+  // Departs from the row that puts a blank after every closing parenthesis:
+  // before a mark that follows it the blank goes ("It was (good) .").
+  if (Rule(s, "PostEditEnglishOutput", 90005, [&] {
+        for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
+          if (blank_before_mark(at + 1)) return true;
+        }
+        return false;
+      })) {
+    std::u16string kept;
+    kept.reserve(out.size());
+    for (size_t at = 0; at < out.size(); ++at) {
+      if (!blank_before_mark(at)) kept += out[at];
+    }
+    out = std::move(kept);
+  }
 
   s.PumpEvents();
   PostEditEnglishOutput2(s);
@@ -460,7 +560,7 @@ void PostEditFinnishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   s.PumpEvents();
   out = Trim(out);
-  CapitaliseFirst(out);
+  CapitaliseFinnishStart(s, out);
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");

@@ -1,7 +1,9 @@
 #include "text/replacements.h"
 #include "text/split_sentences.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "state/rule.h"
 #include "text/escape_marks.h"
@@ -72,12 +74,73 @@ void MarkDigitHyphens(State& s, std::u16string& text) {
   }
 }
 
-// A full stop followed by anything above the blank (a decimal point, an
-// abbreviation) is protected as "*" while the sentence marks are placed.
-void ProtectInnerFullStops(std::u16string& text) {
-  for (size_t p = 0; p < text.size(); ++p) {
-    if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] > u' ') text[p] = u'*';
+// Whether the run of closing marks that starts at `at` ends a sentence whose
+// final mark stands just before it: the run is followed by the end of the
+// text or of its line, or by blanks and then anything but a small letter (as
+// a full stop before a small letter ends no sentence). The end of the run,
+// or npos.
+size_t EndOfClosingRun(std::u16string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsClosingMark(text[end])) ++end;
+  if (end == at) return std::u16string_view::npos;
+  size_t next = end;
+  while (next < text.size() && text[next] == u' ') ++next;
+  if (next == end && next < text.size() && text[next] != u'\r' && text[next] != u'\n' &&
+      text.substr(next, 2) != u"@@") {
+    return std::u16string_view::npos;
   }
+  if (next < text.size() && IsAsciiLower(text[next])) return std::u16string_view::npos;
+  return end;
+}
+
+// The full stops before closing brackets lose their stop, but for one that
+// ends its sentence inside the bracket (`keep_sentence_ends`).
+void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t p = 0; p < text.size(); ++p) {
+    if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] == u')' &&
+        !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos)) {
+      continue;
+    }
+    out += text[p];
+  }
+  text = std::move(out);
+}
+
+// A full stop followed by anything above the blank (a decimal point, an
+// abbreviation) is protected as "*" while the sentence marks are placed; one
+// followed by closing marks that end its sentence is not, when
+// `sentence_ends` holds.
+void ProtectInnerFullStops(std::u16string& text, bool sentence_ends) {
+  for (size_t p = 0; p < text.size(); ++p) {
+    if (text[p] != u'.' || p + 1 >= text.size() || text[p + 1] <= u' ') continue;
+    if (sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) continue;
+    text[p] = u'*';
+  }
+}
+
+// Each sentence mark placed before a run of closing marks that ends the
+// sentence moves after the run, so that the quote or bracket stays with the
+// sentence it closes.
+void MoveMarksAfterClosingRuns(std::u16string& text) {
+  if (text.find(u"@@") == std::u16string::npos) return;
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  size_t p = 0;
+  while (p < text.size()) {
+    if (text.compare(p, 2, u"@@") == 0) {
+      const size_t end = EndOfClosingRun(text, p + 2);
+      if (end != std::u16string::npos) {
+        out.append(text, p + 2, end - p - 2);
+        out += u"@@";
+        p = end;
+        continue;
+      }
+    }
+    out += text[p++];
+  }
+  text = std::move(out);
 }
 
 // A sentence of more words than the token arrays take at once is translated
@@ -100,7 +163,8 @@ bool TakesASlot(const std::u16string& sentence, size_t i) {
   return !IsWordGap(sentence[i]) || sentence[i] == u' ';
 }
 
-void CutIntoPieces(const std::u16string& sentence, std::vector<std::u16string>& pieces) {
+void CutIntoPieces(const std::u16string& sentence, std::vector<std::u16string>& pieces,
+                   std::vector<bool>& goes_on) {
   size_t start = 0;
   size_t words = 0;
   size_t half_way = 0;  // where the piece's later half of words begins
@@ -120,6 +184,7 @@ void CutIntoPieces(const std::u16string& sentence, std::vector<std::u16string>& 
       }
     }
     pieces.push_back(sentence.substr(start, gap - start));
+    goes_on.push_back(start > 0);
     start = gap;
     // The words after the cut open the next piece.
     words = 0;
@@ -129,29 +194,129 @@ void CutIntoPieces(const std::u16string& sentence, std::vector<std::u16string>& 
     half_way = start;
   }
   pieces.push_back(sentence.substr(start));
+  goes_on.push_back(start > 0);
 }
 
 // The pieces between the sentence marks; a sentence too long to translate at
-// once is cut into several.
-std::vector<std::u16string> SplitAtMarks(const std::u16string& text) {
+// once is cut into several. A piece that holds the mark of a sentence that
+// goes on, and each later piece of a cut sentence, goes on from the one
+// before it; the marks are taken out.
+std::vector<std::u16string> SplitAtMarks(const std::u16string& text, std::vector<bool>& goes_on) {
   std::vector<std::u16string> pieces;
+  goes_on.clear();
   size_t start = 0;
   for (;;) {
     const size_t p = text.find(u"@@", start);
     const size_t end = p == std::u16string::npos ? text.size() : p;
-    CutIntoPieces(text.substr(start, end - start), pieces);
+    std::u16string piece = text.substr(start, end - start);
+    const bool marked = piece.find(kSentenceGoesOn) != std::u16string::npos;
+    if (marked) std::erase(piece, kSentenceGoesOn);
+    const size_t first = pieces.size();
+    CutIntoPieces(piece, pieces, goes_on);
+    if (marked) goes_on[first] = true;
     if (p == std::u16string::npos) return pieces;
     start = p + 2;
   }
 }
 
+bool EndsInSentenceMark(std::u16string_view line) {
+  if (line.ends_with(u"@@")) line.remove_suffix(2);
+  size_t end = line.size();
+  while (end > 0 && (line[end - 1] == u' ' || line[end - 1] == u'\t')) --end;
+  while (end > 0 && IsClosingMark(line[end - 1])) --end;
+  return end > 0 && std::u16string_view(u".!?:;\uE006").find(line[end - 1]) !=
+                        std::u16string_view::npos;
+}
+
+// Each line break inside a sentence marks the line after it as going on from
+// that sentence: a break after a line that has words but no sentence mark at
+// its end, before a line that goes on in small letters, where a later line
+// of the same paragraph ends in a sentence mark (lines of a list or a table,
+// which none ends, are no sentence).
+void MarkLineBreaksInsideSentences(std::u16string& text) {
+  if (text.find(u"\r\n") == std::u16string::npos) return;
+  struct Line {
+    size_t start, end;  // the line's text, without its break
+    bool ended;         // it ends in a sentence mark
+    bool blank;
+  };
+  std::vector<Line> lines;
+  for (size_t start = 0;;) {
+    const size_t brk = text.find(u"\r\n", start);
+    const size_t end = brk == std::u16string::npos ? text.size() : brk;
+    const std::u16string_view line = std::u16string_view(text).substr(start, end - start);
+    lines.push_back({start, end, EndsInSentenceMark(line), TrimView(line).empty()});
+    if (brk == std::u16string::npos) break;
+    start = brk + 2;
+  }
+  // Whether a line from this one on, before a blank line, ends in a mark.
+  std::vector<bool> mark_follows(lines.size() + 1, false);
+  for (size_t k = lines.size(); k-- > 0;) {
+    mark_follows[k] = !lines[k].blank && (lines[k].ended || mark_follows[k + 1]);
+  }
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  size_t copied = 0;
+  for (size_t k = 1; k < lines.size(); ++k) {
+    const Line& before = lines[k - 1];
+    size_t next = lines[k].start;
+    while (next < lines[k].end && (text[next] == u' ' || text[next] == u'\t')) ++next;
+    if (before.blank || before.ended || next >= lines[k].end || !IsLowerLetter(text[next]) ||
+        !mark_follows[k]) {
+      continue;
+    }
+    out.append(text, copied, next - copied);
+    out += kSentenceGoesOn;
+    copied = next;
+  }
+  out.append(text, copied);
+  text = std::move(out);
+}
+
+// The held colons and dashes come out of the text for the rules; the
+// sentence after each goes on from the one it ends.
+void TakeOutHeldMarks(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size());
+  bool pending = false;
+  for (const char16_t c : text) {
+    if (c == kHeldColon || c == kHeldEnDash) {
+      pending = true;
+      continue;
+    }
+    if (pending && c != u' ' && c != u'.') {
+      out += kSentenceGoesOn;
+      pending = false;
+    }
+    out += c;
+  }
+  text = std::move(out);
+}
+
 }  // namespace
+
+bool IsDoubleQuote(char16_t c) { return c == u'"' || c == u'\u201C' || c == u'\u201D'; }
+
+bool IsClosingMark(char16_t c) {
+  return c == u'"' || c == u'\u201D' || c == u'\u2019' || c == u')' || c == u']' ||
+         c == u'\u00BB';
+}
+
+MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence) {
+  size_t start = sentence.size();
+  while (start > 0 && IsClosingMark(sentence[start - 1])) --start;
+  if (start == sentence.size() || start == 0) return {};
+  const char16_t mark = sentence[start - 1];
+  if (mark != u'.' && mark != u'!' && mark != u'?') return {};
+  return {mark, std::u16string(sentence.substr(start))};
+}
 
 std::u16string UndoWordMarks(std::u16string_view sentence) {
   std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
   for (char16_t& c : text) {
     if (c == kDigitHyphen) c = u'-';
     if (c == kDigitEnDash) c = kEnDash;
+    if (c == kHeldEmDash) c = kEmDash;
   }
   return text;
 }
@@ -159,6 +324,19 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
 void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
   EscapeTypedMarks(text);
+  // Added: typographic double quotes are read as straight ones, as the
+  // rules know only those; the layout copy keeps the typed shapes, and the
+  // writer puts them back ('“ei”' lost its closing quote).
+  std::u16string quote_shapes;
+  if (Rule(s, "SplitSentences", 90066, [&] {
+        return text.find_first_of(u"\u201C\u201D") != std::u16string::npos;
+      })) {
+    for (char16_t& c : text) {
+      if (!IsDoubleQuote(c)) continue;
+      quote_shapes += c;
+      c = u'"';
+    }
+  }
 
   // Normalisation.
   if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
@@ -194,6 +372,18 @@ void SplitSentences(State& s) {
   // sentence, and the output where the comma comes through, keep the typed
   // hyphen ("Talo on iso - koira on pieni" was written with a comma).
   const bool keep_hyphens = Rule(s, "SplitSentences", 90061, [] { return true; });
+  // Departs from the rows that drop an em dash with the blank after it or
+  // write it as a full stop after a blank: one between blanks stays, held
+  // as a mark of its own, which the tokeniser reads as the hyphen between
+  // blanks and the writer turns back into the dash ("He came — and left —
+  // quickly." lost both dashes).
+  const std::u16string blank_em_dash_blank = u" " + std::u16string(1, kEmDash) + u" ";
+  const bool keep_em_dashes = Rule(s, "SplitSentences", 90067, [&] {
+    return text.find(blank_em_dash_blank) != std::u16string::npos;
+  });
+  if (keep_em_dashes) {
+    ReplaceAllIn(text, blank_em_dash_blank, u" " + std::u16string(1, kHeldEmDash) + u" ");
+  }
   const std::u16string_view hyphen_row = keep_hyphens ? u" - " : u", ";
   ApplyAll(text, {{u"|", u". "},
                   {u"\".", u" \"."},
@@ -213,8 +403,13 @@ void SplitSentences(State& s) {
       }
     }
   }
-  ApplyAll(text, {{u".)", u")"},
-                  {u". p", u" p"},
+  // Departs from the row that drops every full stop before a closing
+  // bracket: one that ends its sentence inside the bracket stays, and the
+  // sentence ends after the bracket ("(Se oli hyvä.) Sitten" lost the stop,
+  // and the next sentence its capital).
+  const bool closing_ends = Rule(s, "SplitSentences", 90064, [] { return true; });
+  DropStopsBeforeBrackets(text, closing_ends);
+  ApplyAll(text, {{u". p", u" p"},
                   {em_blank, u""},
                   {blank_em, u".."},
                   {std::u16string_view(&kEnDash, 1), u"-"},
@@ -233,11 +428,32 @@ void SplitSentences(State& s) {
   // full stop, which the writer drops (".:" -> ":").
   // A held en dash stays a mark in the copy; the writer puts the dash there.
   s.WorkTexts[4] = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u":");
-  text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
-  text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
+  if (!quote_shapes.empty()) {
+    std::u16string& copy = s.WorkTexts[4];
+    if (static_cast<size_t>(std::count(copy.begin(), copy.end(), u'"')) == quote_shapes.size()) {
+      size_t k = 0;
+      for (char16_t& c : copy) {
+        if (c == u'"') c = quote_shapes[k++];
+      }
+    }
+  }
+  // Added: the sentence after a held colon or dash, or after a line break
+  // inside a sentence, goes on from the one before, and gets no capital the
+  // user did not type ("Hän tuli – ja lähti." gave "He came – And left.").
+  if (Rule(s, "SplitSentences", 90065, [] { return true; })) {
+    TakeOutHeldMarks(text);
+    MarkLineBreaksInsideSentences(text);
+  } else {
+    text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
+    text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
+  }
 
   // Sentence marks and the split.
-  ProtectInnerFullStops(text);
+  // Departs from protecting every full stop before a closing quote or
+  // bracket, and from placing the sentence mark before them: a sentence
+  // that ends inside them ends after them ('"Tule." Se oli hyvä.' was one
+  // sentence and lost the capital of "Se"; '"Tule!" Se' lost the blank).
+  ProtectInnerFullStops(text, closing_ends);
   text += u"@@";
   ApplyAll(text, {{u". )", u")"},
                   {u"\r\n\r\n", u"@@"},
@@ -245,14 +461,16 @@ void SplitSentences(State& s) {
                   {u"?", u"?@@"},
                   {u"!", u"!@@"},
                   {u".", u".@@"},
-                  {u"*", u"."},
-                  {u"@@ @@", u"@@"},
+                  {u"*", u"."}});
+  if (closing_ends) MoveMarksAfterClosingRuns(text);
+  ApplyAll(text, {{u"@@ @@", u"@@"},
                   {u"@@@@", u"@@"},
                   {u"ym.", u"ym"},
                   {u"^", u"-"},
                   {u". ", u"@@"}});
 
-  s.TranslatedSentences = SplitAtMarks(text);
+  s.TranslatedSentences = SplitAtMarks(text, s.SentenceGoesOn);
+  std::erase(text, kSentenceGoesOn);
   // Added: a sentence of more words than the token arrays take is translated in pieces (CutIntoPieces); its words past the arrays' end were lost.
   Rule(s, "SplitSentences", 90001, [&] {
     size_t marks = 0;

@@ -17,4 +17,20 @@ void SplitSentences(State& s);
 // the marks were written, so every mark left is one of the splitter's.
 std::u16string UndoWordMarks(std::u16string_view sentence);
 
+// A straight or typographic double quote.
+bool IsDoubleQuote(char16_t c);
+
+// A closing quote or bracket, of the kind that may follow a sentence's final
+// mark ('"Tule."', "(Se oli hyvä.)").
+bool IsClosingMark(char16_t c);
+
+// The final mark (".", "!" or "?") of a sentence that ends with it inside a
+// run of closing quotes and brackets, and that run: {u'.', u"\")"} for
+// '(Hän sanoi "ei.")'. {0, ""} for a sentence that does not end so.
+struct MarkInsideClosing {
+  char16_t mark = 0;
+  std::u16string closing;
+};
+MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence);
+
 }  // namespace kelvor

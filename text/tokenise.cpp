@@ -108,7 +108,15 @@ constexpr char16_t kDigitHyphenMark = u'\u00FB';
 // The working copy as the rules read it, with each comma that stands for a
 // typed hyphen still its stand-in.
 std::u16string CleanWithHyphenCommas(std::u16string_view sentence) {
-  return CleanWorkingCopy(ReplaceAll(sentence, u" - ", std::u16string(1, kHyphenComma) + u" "));
+  std::u16string text = ReplaceAll(sentence, u" - ", std::u16string(1, kHyphenComma) + u" ");
+  ReplaceAllIn(text, u" " + std::u16string(1, kHeldEmDash) + u" ",
+               std::u16string(1, kEmDashComma) + u" ");
+  ReplaceAllIn(text, u" -- ", std::u16string(1, kDoubleHyphenComma) + u" ");
+  return CleanWorkingCopy(std::move(text));
+}
+
+bool IsDashComma(char16_t c) {
+  return c == kHyphenComma || c == kEmDashComma || c == kDoubleHyphenComma;
 }
 
 // The words between the blanks. A tab separates words too (text pasted from
@@ -244,12 +252,20 @@ void StoreRemainder(Tokeniser& t, size_t from) {
 
 }  // namespace
 
+bool HasDashBetweenBlanks(std::u16string_view sentence) {
+  return Contains(sentence, u" - ") ||
+         Contains(sentence, u" " + std::u16string(1, kHeldEmDash) + u" ") ||
+         Contains(sentence, u" -- ");
+}
+
 TypedMarks TypedMarksOf(std::u16string_view sentence) {
   TypedMarks marks;
-  // Without a hyphen between blanks every comma is the typed one.
-  if (Contains(sentence, u" - ")) {
+  // Without a dash between blanks every comma is the typed one.
+  if (HasDashBetweenBlanks(sentence)) {
     for (const char16_t c : CleanWithHyphenCommas(sentence)) {
       if (c == u',' || c == kHyphenComma) marks.commas += c == u',' ? u',' : u'-';
+      if (c == kEmDashComma) marks.commas += u'\u2014';
+      if (c == kDoubleHyphenComma) marks.commas += kDoubleHyphenComma;
     }
   }
   for (const char16_t c : sentence) {
@@ -341,13 +357,25 @@ void TokeniseSentence(State& s) {
   // The cleaning gives every sentence a final mark; one the user did not type
   // is no part of the translation.
   s.FinalMarkSupplied = !TypedFinalMark(sentence);
+  // Added: a sentence that ends with its mark inside closing quotes or
+  // brackets ('"Tule!"', "(Se oli hyvä.)") is read with the mark after them,
+  // as the rules read a quoted last word; the driver puts it back inside.
+  const MarkInsideClosing inside = FinalMarkInsideClosing(sentence);
+  std::u16string read = sentence;
+  if (Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
+    read.resize(read.size() - inside.closing.size() - 1);
+    read += inside.closing;
+    read += inside.mark;
+  }
   // Departs from the splitter's row that wrote a hyphen between blanks as a
   // comma in the whole text: the working copy gets the comma the rules read,
   // and the sentence keeps the hyphen for the output (see TypedMarksOf).
-  std::u16string working = CleanWorkingCopy(sentence);
-  if (Rule(s, "TokeniseSentence", 90060, [&] { return Contains(sentence, u" - "); })) {
-    working = CleanWithHyphenCommas(sentence);
-    std::replace(working.begin(), working.end(), kHyphenComma, u',');
+  std::u16string working = CleanWorkingCopy(read);
+  // An em dash or a double hyphen between blanks is read so as well (the
+  // splitter's rows dropped the dash: "He came — and left" lost both).
+  if (Rule(s, "TokeniseSentence", 90060, [&] { return HasDashBetweenBlanks(sentence); })) {
+    working = CleanWithHyphenCommas(read);
+    std::replace_if(working.begin(), working.end(), IsDashComma, u',');
   }
   // Departs from the splitter's hyphen for an en dash between digits: the
   // sentence keeps the dash, the working copy has the digit hyphen.

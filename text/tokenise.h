@@ -16,6 +16,8 @@ void TokeniseSentence(State& s);
 // ")" or "]"), which the cleaning makes round. The commas are listed only
 // where a hyphen between blanks stands among them.
 struct TypedMarks {
+  // A dash between blanks stands as "-", "—" or, for a double hyphen,
+  // kDoubleHyphenComma.
   std::u16string commas;
   std::u16string opening;
   std::u16string closing;
@@ -25,5 +27,9 @@ struct TypedMarks {
 };
 // Of a sentence as TokeniseSentence left it in SourceSentences.
 TypedMarks TypedMarksOf(std::u16string_view sentence);
+
+// Whether the sentence holds a dash between blanks that the rules read as a
+// comma: a hyphen, an em dash or a double hyphen.
+bool HasDashBetweenBlanks(std::u16string_view sentence);
 
 }  // namespace kelvor

@@ -80,13 +80,14 @@ class MainWindowTest : public QObject {
     form.Label1_Click(4);
     // Only the right pane held text: it is the source. The engine reads it
     // cleaned; the pane keeps what the user typed, comma and blanks too.
-    const QString cleaned = QStringLiteral("Talo ( auto) on \u201Cpunainen\" ja  kuusi.");
+    const QString cleaned = QStringLiteral("Talo ( auto) on \u201Cpunainen\u201D ja  kuusi.");
     QCOMPARE(Pane(form, 1), typed);
     QCOMPARE(Q(form.state().InputText), cleaned);
     // The left pane receives the translation.
     const QString translation = Pane(form, 0);
     QVERIFY2(translation.startsWith(QStringLiteral("House (")) &&
-                 translation.contains(QStringLiteral("red")),
+                 translation.contains(QStringLiteral("red")) &&
+                 translation.contains(QStringLiteral("\u201D")),
              qPrintable(translation));
     QCOMPARE(form.state().SourceBoxIndex, 1);
   }

@@ -182,6 +182,14 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
     const std::u16string out = e.Fi(text);
     EXPECT_EQ(Count(out, u"\t"), Count(text, u"\t")) << ToUtf8(text) << " -> " << ToUtf8(out);
   }
+  // A name, a number and a place a rule joins into one slot keep both tabs.
+  for (const std::u16string text : {u"Matti\t30\tHelsinki", u"Liisa\t42\tTampere"}) {
+    EXPECT_EQ(Count(e.Fi(text), u"\t"), 2u) << ToUtf8(e.Fi(text));
+  }
+  // A tab before a quoted word stays, the quote straight or typographic.
+  for (const std::u16string text : {u"Talo on\t\"iso\" nyt.", u"Talo on\t\u201Ciso\u201D nyt."}) {
+    EXPECT_EQ(Count(e.Fi(text), u"\t"), 1u) << ToUtf8(e.Fi(text));
+  }
   const std::u16string english = u"He\tdoes\tnot\tknow.";
   EXPECT_EQ(Count(e.En(english), u"\t"), Count(english, u"\t")) << ToUtf8(e.En(english));
 }
@@ -318,6 +326,149 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
   }
   EXPECT_NE(e.Fi(u"\"Talo on iso,\" h\u00E4n sanoi.").find(u",\""), std::u16string::npos);
   EXPECT_NE(e.En(u"The (big) dog is here.").find(u"(iso) koira"), std::u16string::npos);
+}
+
+// A text, its direction, a part of its translation as it must stand, and the
+// marks the translation holds as often as the text.
+struct ShownCase {
+  std::u16string text;
+  bool english;
+  std::u16string_view shown;
+};
+
+void ExpectShownKeepingMarks(Engine& e, const ShownCase& c, std::u16string_view marks) {
+  const std::u16string out = e.Translate(c.text, c.english);
+  EXPECT_NE(out.find(c.shown), std::u16string::npos) << ToUtf8(c.text) << " -> " << ToUtf8(out);
+  for (const char16_t mark : marks) {
+    const std::u16string m(1, mark);
+    EXPECT_EQ(Count(out, m), Count(c.text, m)) << ToUtf8(c.text) << " -> " << ToUtf8(out);
+  }
+}
+
+// A sentence that ends inside a closing quote or bracket ends there: the
+// marks inside come back with the closing ones, the blank after them stays,
+// and the next sentence keeps its capital. A quoted sentence in the middle of
+// one that goes on in small letters does not end it.
+TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"\"Tule.\" Se oli hyv\u00E4.", false, u".\" It was"},
+      {u"\"Tule!\" Se oli hyv\u00E4.", false, u"!\" It was"},
+      {u"\"Come.\" It was good.", true, u".\" Se oli"},
+      {u"\"Come?\" It was good.", true, u"?\" Se oli"},
+      {u"H\u00E4n tuli. (Se oli hyv\u00E4.) Sitten h\u00E4n l\u00E4hti.", false,
+       u"(It was good.) Then he left."},
+      {u"He came. (It was good.) Then he left.", true, u"oli hyv\u00E4.) Sitten h\u00E4n"},
+      {u"(Yes, really.) \"Fine,\" he said.", true, u".) \"Hieno,\" h\u00E4n sanoi."},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u".!?\"()");
+  // Going on in small letters, the quoted words stay inside the sentence.
+  EXPECT_EQ(e.Fi(u"H\u00E4n sanoi \"ei.\" ja l\u00E4hti."), u"He said \"no.\" and left.");
+}
+
+// Typographic quotes come back in the shapes typed, with the comma inside a
+// closing one, in both directions; a closing single quote stays one.
+TEST(TypedText, TypographicQuotesComeBackAsTyped) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"H\u00E4n sanoi \u201Cei\u201D t\u00E4n\u00E4\u00E4n.", false, u"\u201Cno\u201D today"},
+      {u"He said \u201Cno\u201D today.", true, u"\u201Cei\u201D t\u00E4n\u00E4\u00E4n"},
+      {u"\u201CHello,\u201D she said.", true, u",\u201D h\u00E4n sanoi."},
+      {u"\u201CHei,\u201D h\u00E4n sanoi.", false, u",\u201D he said."},
+      {u"\u201DTalo on iso.\u201D", false, u"\u201DHouse is big.\u201D"},
+      {u"He said \u2018no\u2019 today.", true, u"\u2019"},
+      {u"\u201CTule.\u201D Se oli hyv\u00E4.", false, u".\u201D It was good."},
+  };
+  for (const ShownCase& c : cases) {
+    ExpectShownKeepingMarks(e, c, u"\"\u201C\u201D\u2018\u2019,");
+  }
+}
+
+// Brackets typed in a row, round or square, come back as often as typed, in
+// both directions, also thousands deep and around a sentence's last word; no
+// blank or mark the user did not type comes after them.
+TEST(TypedText, RepeatedBracketsComeBack) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"He said ((yes)) today.", true, u"((kyll\u00E4)) t\u00E4n\u00E4\u00E4n."},
+      {u"H\u00E4n sanoi ((kyll\u00E4)) t\u00E4n\u00E4\u00E4n.", false, u"((yes)) today."},
+      {u"Talo (((iso))) oli t\u00E4ss\u00E4.", false, u"(((big))) was"},
+      {u"Talo on iso (((ja vanha))).", false, u"(((and old)))."},
+      {u"Se oli (hyv\u00E4).", false, u"(good)."},
+      {u"[(yes)]", true, u"[(kyll\u00E4)]"},
+      {u"(((talo)))", false, u"(((house)))"},
+      {u"(((house)))", true, u"(((talo)))"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"()[].");
+  for (const bool english : {false, true}) {
+    const std::u16string deep = Repeat(u"(", 10000) + (english ? u"house" : u"talo") +
+                                Repeat(u")", 10000);
+    const std::u16string out = e.Translate(deep, english);
+    EXPECT_EQ(Count(out, u"("), 10000u) << english;
+    EXPECT_EQ(Count(out, u")"), 10000u) << english;
+  }
+}
+
+// Dashes between blanks come back as typed, em dashes and double hyphens
+// among them, and the words after a dash that goes on with the sentence get
+// no capital.
+TEST(TypedText, DashesComeBackAsTyped) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"He came \u2014 and left \u2014 quickly.", true, u"H\u00E4n tuli \u2014 ja"},
+      {u"H\u00E4n tuli \u2014 ja meni \u2014 kotiin.", false, u"He came \u2014 and went \u2014 home."},
+      {u"She -- the boss -- agreed.", true, u" -- pomo -- "},
+      {u"1990\u20132000 -- ok.", true, u"1990\u20132000 -- ok."},
+      {u"H\u00E4n tuli \u2013 ja l\u00E4hti.", false, u"He came \u2013 and left."},
+      {u"He came \u2013 and left.", true, u"H\u00E4n tuli \u2013 ja"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2014\u2013-,.");
+}
+
+// A line of marks alone comes back as typed, in both directions, also beside
+// a translated line; a lone carriage return keeps the line after it.
+TEST(TypedText, LinesOfMarksComeBackAsTyped) {
+  Engine& e = Shared();
+  for (const bool english : {false, true}) {
+    for (const std::u16string text :
+         {u".,;:-_()[]{}<>\"'", u"........", u"..", u"-", u"!!!", u"...", u"***", u"?"}) {
+      EXPECT_EQ(e.Translate(text, english), text) << english;
+    }
+  }
+  EXPECT_EQ(e.En(u"He sent pictures\r."), u"H\u00E4n l\u00E4hetti kuvia\r.");
+  EXPECT_EQ(e.Fi(u"Talo on iso.\r\n-\r\nKoira on pieni."), u"House is big.\r\n-\r\nDog is small.");
+}
+
+// A capital is added only where a sentence really starts: none after a line
+// break inside a sentence, a colon or a dash, nor inside a long run of
+// blanks; a list of lines none of which ends a sentence keeps its capitals.
+TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
+  Engine& e = Shared();
+  EXPECT_EQ(e.Fi(u"T\u00E4m\u00E4 lause jatkuu\nseuraavalle riville."),
+            u"This sentence is continuing\nto next row.");
+  EXPECT_EQ(e.En(u"This sentence goes on\r\nto the next line."),
+            u"T\u00E4m\u00E4 lause jatkuu\r\nseuraavalle linjalle.");
+  EXPECT_NE(e.Fi(u"Huom: t\u00E4m\u00E4 on t\u00E4rke\u00E4\u00E4.").find(u": this"),
+            std::u16string::npos);
+  const std::u16string blanks(100000, u' ');
+  const std::u16string out = e.Fi(u"Talo" + blanks + u"on iso.");
+  EXPECT_NE(out.find(u" is big."), std::u16string::npos) << ToUtf8(out.substr(out.size() - 20));
+  EXPECT_EQ(e.Fi(u"talo\nauto"), u"House\nCar");
+}
+
+// Blanks that open a line (an indent) come back as typed, in both directions.
+TEST(TypedText, IndentsComeBackAsTyped) {
+  Engine& e = Shared();
+  EXPECT_EQ(e.Fi(u"   Koira on pieni."), u"   Dog is small.");
+  EXPECT_EQ(e.En(u"   The dog is small."), u"   Koira on pieni.");
+  EXPECT_EQ(e.Fi(u"Talo on iso.\n    Koira on pieni."), u"House is big.\n    Dog is small.");
+}
+
+// An emoji before a noun is copied as typed, with no case ending after it.
+TEST(TypedText, EmojiTakesNoCaseEnding) {
+  Engine& e = Shared();
+  const std::u16string out = e.En(u"He ate \U0001F600 pizza.");
+  EXPECT_NE(out.find(u"\U0001F600 pizza"), std::u16string::npos) << ToUtf8(out);
 }
 
 }  // namespace

@@ -100,6 +100,16 @@ bool PronounsAndNames(ParadigmCall& c) {
     ColonForms(c);
     return Finish(c, 3);
   }
+  // Departs from the rule below for two characters that are no letters or
+  // digits (an emoji is two of them): no case ending is written after them
+  // ("😀:n pizza").
+  if (Rule(s, kProc, 90003, [&] {
+        return word.size() == 2 && !IsLetter(word[0]) && !IsDigit(word[0]) &&
+               !IsLetter(word[1]) && !IsDigit(word[1]);
+      })) {
+    SetAll(c, word);
+    return Finish(c, 2);
+  }
   if (Rule(s, kProc, 217, [&] { return word.size() == 2 && word != u"yö"; })) {
     if (Contains(u"aeiou", word.substr(1))) {
       PlainForms(c);
