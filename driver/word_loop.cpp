@@ -410,7 +410,7 @@ class FoldedTab {
     // Added: a join of three words over two separators with tabs whose rule
     // kept one tab gets the other at its other seam ("Matti<TAB>30<TAB>
     // Helsinki" lost the second).
-    if (one_kept && !current.empty() && Rule(s, "RunRuleCascade", 90002, [&] {
+    if (one_kept && !current.empty() && Rule(s, "RunRuleCascade", 90003, [&] {
           return OtherSeam(joined, lower, Lower(first), Lower(current)) != std::u16string::npos;
         })) {
       joined[OtherSeam(joined, lower, Lower(first), Lower(current))] = u'\t';

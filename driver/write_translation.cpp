@@ -163,7 +163,7 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
     translation = UndoWordMarks(translation);
     // Added: the full stops of a sentence of marks alone ("........") are
     // held from the cleaning that writes a doubled one once.
-    if (Rule(s, "WriteTranslation", 90002, [&] {
+    if (Rule(s, "WriteTranslation", 90005, [&] {
           return translation.find(u"..") != std::u16string::npos &&
                  std::none_of(translation.begin(), translation.end(),
                               [](char16_t c) { return IsLetter(c) || IsDigit(c); });
@@ -194,7 +194,7 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   // Added: the quotes of a translation take the shapes the user typed
   // ("“no”", "‘no’"), which the rules read as straight ones.
   const std::u16string_view typed = std::u16string_view(w.copy).substr(at, end - at);
-  if (!unchanged && Rule(s, "WriteTranslation", 90001, [&] {
+  if (!unchanged && Rule(s, "WriteTranslation", 90004, [&] {
         return typed.find_first_of(u"\u201C\u201D\u2018\u2019") != std::u16string_view::npos;
       })) {
     PutBackQuoteShapes(translation, typed, u'"', IsDoubleQuote);

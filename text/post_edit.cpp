@@ -118,7 +118,7 @@ void CapitaliseEnglishStart(State& s, std::u16string& out) {
   // Departs from upper-casing the first character alone, which put the
   // capital on an opening bracket or quote ("(it was good.)"): it goes on the
   // first letter after them where the user typed one there.
-  const bool after = !goes_on && Rule(s, "PostEditEnglishOutput", 90003,
+  const bool after = !goes_on && Rule(s, "PostEditEnglishOutput", 90006,
                                       [&] { return at != std::u16string::npos; });
   CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
 }

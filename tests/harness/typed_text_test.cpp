@@ -375,7 +375,7 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
       {u"He said \u201Cno\u201D today.", true, u"\u201Cei\u201D t\u00E4n\u00E4\u00E4n"},
       {u"\u201CHello,\u201D she said.", true, u",\u201D h\u00E4n sanoi."},
       {u"\u201CHei,\u201D h\u00E4n sanoi.", false, u",\u201D he said."},
-      {u"\u201DTalo on iso.\u201D", false, u"\u201DHouse is big.\u201D"},
+      {u"\u201DTalo on iso.\u201D", false, u"\u201DThe house is big.\u201D"},
       {u"He said \u2018no\u2019 today.", true, u"\u2019"},
       {u"\u201CTule.\u201D Se oli hyv\u00E4.", false, u".\u201D It was good."},
   };
@@ -436,7 +436,7 @@ TEST(TypedText, LinesOfMarksComeBackAsTyped) {
     }
   }
   EXPECT_EQ(e.En(u"He sent pictures\r."), u"H\u00E4n l\u00E4hetti kuvia\r.");
-  EXPECT_EQ(e.Fi(u"Talo on iso.\r\n-\r\nKoira on pieni."), u"House is big.\r\n-\r\nDog is small.");
+  EXPECT_EQ(e.Fi(u"Talo on iso.\r\n-\r\nKoira on pieni."), u"The house is big.\r\n-\r\nThe dog is small.");
 }
 
 // A capital is added only where a sentence really starts: none after a line
@@ -459,9 +459,9 @@ TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
 // Blanks that open a line (an indent) come back as typed, in both directions.
 TEST(TypedText, IndentsComeBackAsTyped) {
   Engine& e = Shared();
-  EXPECT_EQ(e.Fi(u"   Koira on pieni."), u"   Dog is small.");
+  EXPECT_EQ(e.Fi(u"   Koira on pieni."), u"   The dog is small.");
   EXPECT_EQ(e.En(u"   The dog is small."), u"   Koira on pieni.");
-  EXPECT_EQ(e.Fi(u"Talo on iso.\n    Koira on pieni."), u"House is big.\n    Dog is small.");
+  EXPECT_EQ(e.Fi(u"Talo on iso.\n    Koira on pieni."), u"The house is big.\n    The dog is small.");
 }
 
 // An emoji before a noun is copied as typed, with no case ending after it.

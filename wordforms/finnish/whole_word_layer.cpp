@@ -103,7 +103,7 @@ bool PronounsAndNames(ParadigmCall& c) {
   // Departs from the rule below for two characters that are no letters or
   // digits (an emoji is two of them): no case ending is written after them
   // ("😀:n pizza").
-  if (Rule(s, kProc, 90003, [&] {
+  if (Rule(s, kProc, 90011, [&] {
         return word.size() == 2 && !IsLetter(word[0]) && !IsDigit(word[0]) &&
                !IsLetter(word[1]) && !IsDigit(word[1]);
       })) {
