@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Gives every rule written as a test of its own its act's boundary.
+
+`Rule()` (and the tokeniser's join rules) give a RuleAct: while it is alive
+as a named value, the rule's act is running, and the trace credits what
+changes to that rule (state/rule.h). Tested as a temporary, as in
+`if (Rule(...)) { act }`, it dies at the end of the test and the act has no
+boundary. This rewrites the two forms in which a rule's test is the whole
+test of an `if`:
+
+  if (Rule(s, kProc, 505, test)) { act }
+    -> if (auto act505 = Rule(s, kProc, 505, test)) { act }
+  if (!Rule(s, kProc, 12, test)) return false;   (the act is the rest of the block)
+    -> const RuleAct act12 = Rule(s, kProc, 12, test);
+       if (!act12) return false;
+
+(the value is named `act` and the rule's number, or `rule_act` when the
+number is no literal, so that acts nested in one function have names of their
+own). A rule tested together with something else, or kept as a flag, is left
+as it is: it has no act of its own to bound. Nothing changes in what any rule
+does, nor in its identity; only the trace sees the boundary.
+
+Run from the top of a checkout:
+  tools/refactor/rule_act_boundaries.py [--dry-run | --check]
+--check lists every rule of the two forms still without its boundary and
+fails when there is one (the test suite runs it, so that a rule written in
+the old form is caught). It can be run again: a rule already rewritten is
+left as it is.
+"""
+import pathlib
+import re
+import sys
+
+FOLDERS = ["core", "state", "lexicon", "text", "wordforms", "english", "finnish", "fi_en", "en_fi",
+           "driver"]
+# The calls that give a RuleAct: Rule itself and the tokeniser's join rules.
+CALLS = r"(?:Rule|JoinRule|JoinOn|JoinOnAny|JoinOnLower|JoinOnLowerAny|JoinOnListed|JoinOnLowerListed|JoinOnPrefix)"
+PLAIN = re.compile(r"\bif \((" + CALLS + r")\(")
+NEGATED = re.compile(r"^([ \t]*)if \(!(" + CALLS + r")\(", re.M)
+# What a negated rule's `if` may do alone on its line: leave the block.
+LEAVES = re.compile(r"[ \t]*(return\b[^;{}]*;|continue;|break;)[ \t]*(//[^\n]*)?\n")
+
+
+def closing(text, open_at):
+    """The index of the parenthesis that closes the one at open_at."""
+    depth, k, n = 0, open_at, len(text)
+    while k < n:
+        c = text[k]
+        if c in "\"'":
+            # A string or character literal (u"...", '...'), escapes included.
+            k += 1
+            while k < n and text[k] != c:
+                k += 2 if text[k] == "\\" else 1
+        elif text.startswith("//", k):
+            k = text.find("\n", k)
+            if k < 0:
+                return -1
+        elif c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+            if depth == 0:
+                return k
+        k += 1
+    return -1
+
+
+def third_argument(text, open_at, close_at):
+    """The call's third argument (the rule's number), stripped."""
+    depth, start, args, k = 0, open_at + 1, [], open_at + 1
+    while k < close_at:
+        c = text[k]
+        if c in "\"'":
+            k += 1
+            while k < close_at and text[k] != c:
+                k += 2 if text[k] == "\\" else 1
+        elif c in "([{":
+            depth += 1
+        elif c in ")]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            args.append(text[start:k])
+            start = k + 1
+            if len(args) == 3:
+                break
+        k += 1
+    if len(args) < 3:
+        args.append(text[start:k])
+    return args[2].strip() if len(args) >= 3 else ""
+
+
+def act_name(number):
+    return "act" + number if re.fullmatch(r"\d+", number) else "rule_act"
+
+
+def rewrite(text):
+    """The text with both forms rewritten, and the number of rules rewritten."""
+    count = 0
+    out, at = [], 0
+    for m in PLAIN.finditer(text):
+        open_at = m.end() - 1
+        close_at = closing(text, open_at)
+        # Only a rule that is the whole test: its call closes the `if`'s test.
+        if close_at < 0 or text[close_at + 1:close_at + 2] != ")":
+            continue
+        name = act_name(third_argument(text, open_at, close_at))
+        out.append(text[at:m.start()])
+        out.append("if (auto %s = %s(" % (name, m.group(1)))
+        at = m.end()
+        count += 1
+    out.append(text[at:])
+    text = "".join(out)
+
+    out, at = [], 0
+    for m in NEGATED.finditer(text):
+        indent, call = m.group(1), m.group(2)
+        # The `if` stands alone: after a block's opening, a statement or a comment.
+        before = text[:m.start()].rstrip()
+        if before and before[-1] not in "{};" and not re.search(r"//[^\n]*$", before):
+            continue
+        open_at = m.end() - 1
+        close_at = closing(text, open_at)
+        if close_at < 0 or text[close_at + 1:close_at + 2] != ")":
+            continue
+        leave = LEAVES.match(text, close_at + 2)
+        if leave is None or re.match(r"\s*else\b", text[leave.end():]):
+            continue
+        name = act_name(third_argument(text, open_at, close_at))
+        out.append(text[at:m.start()])
+        out.append("%sconst RuleAct %s = %s%s;\n%sif (!%s)" %
+                   (indent, name, call, text[open_at:close_at + 1], indent, name))
+        at = close_at + 2
+        count += 1
+    out.append(text[at:])
+    return "".join(out), count
+
+
+def sources(root):
+    for folder in FOLDERS:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix in (".h", ".cpp", ".inc") and path.is_file():
+                yield path.relative_to(root).as_posix(), path
+
+
+def main(argv):
+    dry = "--dry-run" in argv or "--check" in argv
+    root = pathlib.Path(next((a for a in argv if not a.startswith("--")), "."))
+    changed = total = 0
+    for rel, path in sources(root):
+        old = path.read_text(encoding="utf-8")
+        new, count = rewrite(old)
+        if new == old:
+            continue
+        changed += 1
+        total += count
+        print(("%s: %d rules without their act's boundary" if dry else "changed %s (%d rules)")
+              % (rel, count))
+        if not dry:
+            path.write_text(new, encoding="utf-8")
+    print("%d rules in %d files" % (total, changed))
+    return 1 if "--check" in argv and changed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
