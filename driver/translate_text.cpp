@@ -79,7 +79,7 @@ void SetUpRun(State& s) {
   // held by a mark of its own, which ends the sentence as the colon did but
   // comes back in the output ("Hän tuli – ja lähti." gave "He came: And
   // left."); a dash heading the text or a line keeps its place likewise.
-  if (Rule(s, "TranslateText", 90060, [] { return true; })) {
+  if (auto act90060 = Rule(s, "TranslateText", 90060, [] { return true; })) {
     HoldEnDashes(TextToSplit(s));
   } else {
     ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
@@ -213,7 +213,7 @@ void RestoreOpeningQuote(State& s) {
   // Added: a quote followed by a blank at the front is the closing one of a
   // first word the rules moved away ('"Ei" hän sanoi.' put "ei" into the
   // verb); the opening quote still goes before it.
-  if (Rule(s, "TranslateText", 90062, [&] { return StartsWith(out, u"\" "); })) {
+  if (auto act90062 = Rule(s, "TranslateText", 90062, [&] { return StartsWith(out, u"\" "); })) {
     out.insert(0, 1, u'"');
   }
 }
@@ -308,7 +308,7 @@ void FinishSentence(State& s) {
     // Departs from the first fix, " oli ei " to " ei oli ": after the
     // negation verb the past of "olla" is "ollut" ("Minulla ei ollut
     // aikaa"); "ei oli" is no Finnish form.
-    if (Rule(s, "TranslateText", 90501, [&] { return Contains(out, u" oli ei "); }))
+    if (auto act90501 = Rule(s, "TranslateText", 90501, [&] { return Contains(out, u" oli ei "); }))
       ReplaceAllIn(out, u" oli ei ", u" ei ollut ");
     static constexpr std::u16string_view kFixes[][2] = {
         {u" his ", u" hänen "},  {u" was ", u" oli "},

@@ -144,7 +144,7 @@ void DropArticle(State& s) {
     // Departs from the plain drop: the separator, now in the output, leaves
     // the source, or the copy into the empty slot before the next word wrote
     // it a second time ("The (dog)" gave "( (koira)").
-    if (Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
+    if (auto act90050 = Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
   }
 }
 
@@ -515,7 +515,8 @@ class FoldedMark {
         puts.end());
     if (puts.empty()) return;
     // Departs from the joins that drop the separators: their typed marks stay.
-    if (!Rule(s, "RunRuleCascade", 90001, [] { return true; })) return;
+    const RuleAct act90001 = Rule(s, "RunRuleCascade", 90001, [] { return true; });
+    if (!act90001) return;
     for (const Put& put : puts) joined.replace(put.seam, 1, *put.separator);  // right to left
     s.setSlotAt(joined_at, joined);
   }
@@ -570,7 +571,7 @@ void RunRuleCascadeOfDirection(State& s) {
     s.HeldVerb.clear();
   }
   // A first slot still holding the English "Our" gets its Finnish form.
-  if (Rule(s, "RunRuleCascade", 1, [&] { return s.slotAt(1) == u"Our"; })) {
+  if (auto act1 = Rule(s, "RunRuleCascade", 1, [&] { return s.slotAt(1) == u"Our"; })) {
     s.setSlotAt(1, u"Meidän");
   }
   // A word the cascade left uncoded gets the code of its class and a mark of

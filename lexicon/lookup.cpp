@@ -239,11 +239,11 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
     s.WantedClass = u":2";
   }
   // Takes the noun reading, not the name reading the entry gives first, of a Finnish word typed in lower case: "ruotsia" is the language, Swedish, and only "Ruotsi" the country.
-  if (Rule(s, kProc, 90701, [&] { return TypedInLowerCase(s) && s.WantedClass == u":2" && Contains(er, u":1"); })) {
+  if (auto act90701 = Rule(s, kProc, 90701, [&] { return TypedInLowerCase(s) && s.WantedClass == u":2" && Contains(er, u":1"); })) {
     s.WantedClass = u":1";
   }
   // Departs from the choice by the word's place (a noun at the end of the sentence, after a noun, before a mark) for the adjective the degree reader guesses from a comparative or superlative: that place is the degree's, and an entry that gives its adjective reading first keeps it ("Se on nuorempi.": nuori, not the noun "youth").
-  if (Rule(s, kProc, 90702, [&] { return AdjectiveReadingWanted() && FirstReadingClass(er) == u":5"; })) {
+  if (auto act90702 = Rule(s, kProc, 90702, [&] { return AdjectiveReadingWanted() && FirstReadingClass(er) == u":5"; })) {
     s.WantedClass = u":5";
   }
 

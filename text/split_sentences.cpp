@@ -171,7 +171,7 @@ void SplitSentences(State& s) {
   // ": ") ends the sentence as that colon did, and is held after the full
   // stop in the same way, so that the output shows the dash ("Hän tuli – ja
   // lähti." gave "He came: And left.").
-  if (Rule(s, "SplitSentences", 90060,
+  if (auto act90060 = Rule(s, "SplitSentences", 90060,
            [&] { return text.find(kHeldEnDash) != std::u16string::npos; })) {
     const std::u16string blank_dash_blank = u" " + std::u16string(1, kHeldEnDash) + u" ";
     text = ReplaceAll(text, blank_dash_blank, std::u16string(u".") + kHeldEnDash + u"  ");
@@ -205,7 +205,7 @@ void SplitSentences(State& s) {
   // Departs from the row that makes every en dash a hyphen, for one between
   // two digits ("10–12" gave "10-12"): the sentence keeps a mark of its own,
   // which the tokeniser reads as the digit hyphen.
-  if (Rule(s, "SplitSentences", 90062,
+  if (auto act90062 = Rule(s, "SplitSentences", 90062,
            [&] { return text.find(kEnDash) != std::u16string::npos; })) {
     for (size_t p = 1; p + 1 < text.size(); ++p) {
       if (text[p] == kEnDash && IsDigit(text[p - 1]) && IsDigit(text[p + 1])) {

@@ -345,13 +345,13 @@ void TokeniseSentence(State& s) {
   // comma in the whole text: the working copy gets the comma the rules read,
   // and the sentence keeps the hyphen for the output (see TypedMarksOf).
   std::u16string working = CleanWorkingCopy(sentence);
-  if (Rule(s, "TokeniseSentence", 90060, [&] { return Contains(sentence, u" - "); })) {
+  if (auto act90060 = Rule(s, "TokeniseSentence", 90060, [&] { return Contains(sentence, u" - "); })) {
     working = CleanWithHyphenCommas(sentence);
     std::replace(working.begin(), working.end(), kHyphenComma, u',');
   }
   // Departs from the splitter's hyphen for an en dash between digits: the
   // sentence keeps the dash, the working copy has the digit hyphen.
-  if (Rule(s, "TokeniseSentence", 90063,
+  if (auto act90063 = Rule(s, "TokeniseSentence", 90063,
            [&] { return working.find(kDigitEnDash) != std::u16string::npos; })) {
     std::replace(working.begin(), working.end(), kDigitEnDash, kDigitHyphenMark);
   }

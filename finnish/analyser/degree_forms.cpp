@@ -270,7 +270,7 @@ bool AnalyseDegreeForm(State& s) {
   if (!ending.empty()) {
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     const bool adverb = ending == u"mmin";
-    if (Rule(s, kDegreeProc, 1, [&] { return ComparativeStem(s, stem); })) {
+    if (auto act1 = Rule(s, kDegreeProc, 1, [&] { return ComparativeStem(s, stem); })) {
       WriteDegree(s, Degree::kComparative, adverb);
       s.PendingWord = CasePreposition(ending);
       return true;
@@ -283,7 +283,7 @@ bool AnalyseDegreeForm(State& s) {
     }
   }
   // "paras", the superlative of "hyvä", in its own cases ("parhaat", "parhaan").
-  if (Rule(s, kDegreeProc, 3, [&] {
+  if (auto act3 = Rule(s, kDegreeProc, 3, [&] {
         return (word == u"paras" || word == u"parasta" || StartsWith(word, u"parhaa") ||
                 StartsWith(word, u"parhai")) &&
                LookUpAs(s, u"hyv\u00E4", kClassModifier);
@@ -291,13 +291,13 @@ bool AnalyseDegreeForm(State& s) {
     WriteDegree(s, Degree::kSuperlative, false);
     return true;
   }
-  if (Rule(s, kDegreeProc, 4, [&] {
+  if (auto act4 = Rule(s, kDegreeProc, 4, [&] {
         return EndsWith(word, u"in") && SuperlativeStem(s, Left(word, Len(word) - 2));
       })) {
     WriteDegree(s, Degree::kSuperlative, false);
     return true;
   }
-  if (Rule(s, kDegreeProc, 5, [&] {
+  if (auto act5 = Rule(s, kDegreeProc, 5, [&] {
         return EndsWith(word, u"sti") && AdjectiveOfGenitive(s, Left(word, Len(word) - 3) + u"n");
       })) {
     WriteDegree(s, Degree::kAdverb, false);
@@ -484,13 +484,13 @@ bool VerbOfPastForm(State& s, const std::u16string& word,
     if (!EndsWith(word, ending)) continue;
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     if (!EndsWith(stem, u"i")) continue;
-    if (Rule(s, kFiniteProc, 1, [&] { return VerbOfPastStem(s, stem, table); })) {
+    if (auto act1 = Rule(s, kFiniteProc, 1, [&] { return VerbOfPastStem(s, stem, table); })) {
       s.VerbForm = 1;
       PersonOf(s, ending);
       return true;
     }
     // Added: a past in -oi/-öi that no record of the verb table gives but the paradigm generator's rules do ("laitoin": laittaa, which was read as a noun).
-    if (Rule(s, kFiniteProc, 90501, [&] { return VerbOfGeneratedPast(s, stem); })) {
+    if (auto act90501 = Rule(s, kFiniteProc, 90501, [&] { return VerbOfGeneratedPast(s, stem); })) {
       s.VerbForm = 1;
       PersonOf(s, ending);
       return true;
@@ -511,7 +511,7 @@ bool VerbOfPresentForm(State& s, const std::u16string& word,
   const KeyText& table = s.VerbParadigms[2];
   for (std::u16string_view ending : endings) {
     if (!EndsWith(word, ending) || Len(word) <= Len(ending) + 2) continue;
-    if (Rule(s, kFiniteProc, 4, [&] {
+    if (auto act4 = Rule(s, kFiniteProc, 4, [&] {
           return VerbOfPresentStem(s, Left(word, Len(word) - Len(ending)), table);
         })) {
       s.VerbForm = 0;
@@ -542,7 +542,7 @@ bool FindVerbOfPastPersonForm(State& s) {
     }
     if (Len(past) < 3) break;
     const KeyText& table = s.VerbParadigms[2];
-    if (Rule(s, kFiniteProc, 5, [&] {
+    if (auto act5 = Rule(s, kFiniteProc, 5, [&] {
           return VerbOfPastStem(s, stem, table, [&] {
             return StartsWith(past, Left(Lower(s.slot(0)), 3));
           });
@@ -563,7 +563,7 @@ bool FindVerbOfFiniteForm(State& s) {
   const auto cut = [&](long n) { return Left(word, Len(word) - n); };
   if (VerbOfPastForm(s, word, {u"", u"vat", u"v\u00E4t", u"n", u"t", u"mme", u"tte"})) return true;
   // The past passive ("kerrottiin" was told).
-  if (Rule(s, kFiniteProc, 2, [&] {
+  if (auto act2 = Rule(s, kFiniteProc, 2, [&] {
         return EndsWith(word, u"iin") && VerbBehind(s, word, table, kPastPassive);
       })) {
     s.VerbForm = 3;
@@ -574,7 +574,7 @@ bool FindVerbOfFiniteForm(State& s) {
   // ("arvelee", "neuvoo"); the plural, first and second persons add their
   // ending to it.
   const long n = Len(word);
-  if (Rule(s, kFiniteProc, 3, [&] {
+  if (auto act3 = Rule(s, kFiniteProc, 3, [&] {
         return n > 3 && IsFinnishVowel(word[n - 1]) && word[n - 1] == word[n - 2] &&
                VerbOfPresentStem(s, cut(1), table);
       })) {
@@ -602,7 +602,8 @@ bool FindWordOfCaseStem(State& s) {
     const std::u16string_view ending = EndsWith(word, back) ? back : EndsWith(word, front) ? std::u16string_view(front) : u"";
     if (ending.empty()) continue;
     const std::u16string stem = Left(word, Len(word) - Len(ending));
-    if (!Rule(s, kCaseStemProc, 1, [&] { return WordOfGenitive(s, stem + u"n", true); })) return false;
+    const RuleAct act1 = Rule(s, kCaseStemProc, 1, [&] { return WordOfGenitive(s, stem + u"n", true); });
+    if (!act1) return false;
     s.PendingWord = preposition;
     return true;
   }
@@ -793,10 +794,10 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
   };
   std::u16string_view minen_preposition;
   const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
-  if (Rule(s, kInflectedProc, 2, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
+  if (auto act2 = Rule(s, kInflectedProc, 2, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
   std::u16string_view participle_preposition;
   const bool participle = VerbOfParticiple(s, word, participle_preposition);
-  if (Rule(s, kInflectedProc, 3, [&] { return participle; }))
+  if (auto act3 = Rule(s, kInflectedProc, 3, [&] { return participle; }))
     return write_ing_form(kClassModifier, participle_preposition);
   std::vector<std::u16string> tried;
   std::optional<FormReading> reading;
@@ -826,10 +827,11 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
     return false;
   };
   const bool found = find();
-  if (!Rule(s, kInflectedProc, 1, [&] { return found; })) return false;
+  const RuleAct act1 = Rule(s, kInflectedProc, 1, [&] { return found; });
+  if (!act1) return false;
   s.setGenitive(0, 0);
   // Added: a genitive singular whose stem differs from its nominative is read as that word's genitive ("lyhyen tarinan": of a short story), where the word was kept as a name ("lyhye").
-  if (Rule(s, kInflectedProc, 90001, [&] { return reading->genitive; })) s.setGenitive(0, 1);
+  if (auto act90001 = Rule(s, kInflectedProc, 90001, [&] { return reading->genitive; })) s.setGenitive(0, 1);
   s.PluralFlag = reading->plural ? 1 : 0;
   if (reading->plural && s.CurrentClass == kClassNoun) PluraliseEnglishNoun(s);
   s.PendingWord = reading->preposition;
@@ -856,13 +858,13 @@ bool FindWordOfInflectedForm(State& s) {
     const bool lengthened = suffix.size() == 2 && suffix[1] == u'n';
     if (lengthened && rest.back() != suffix[0]) continue;
     const bool read = ReadInflected(s, rest, true);
-    if (Rule(s, kInflectedProc, 4, [&] { return read; })) {
+    if (auto act4 = Rule(s, kInflectedProc, 4, [&] { return read; })) {
       const std::u16string_view owner = suffix == u"ni"    ? u"my"
                                         : suffix == u"mme" ? u"our"
                                         : suffix == u"si" || suffix == u"nne" ? u"your"
                                                                              : u"";
       // Added: a first or second person's suffix names the owner ("kätesi": your hand, "vedessämme": in our water), which was dropped.
-      if (Rule(s, kInflectedProc, 90501, [&] { return !owner.empty(); })) {
+      if (auto act90501 = Rule(s, kInflectedProc, 90501, [&] { return !owner.empty(); })) {
         s.PendingWord = s.PendingWord.empty() ? std::u16string(owner)
                                               : s.PendingWord + u" " + std::u16string(owner);
       }

@@ -343,7 +343,8 @@ bool ConditionalWithSubject(State& s) {
     cut = 8;
     phrase = u"would we";
   }
-  if (!Rule(s, kProc, 15, [&] { return cut > 0; })) return false;
+  const RuleAct act15 = Rule(s, kProc, 15, [&] { return cut > 0; });
+  if (!act15) return false;
   for (const QuestionVerbCandidate& c :
        {QuestionVerbCandidate{0, cut, u"a"}, QuestionVerbCandidate{0, cut, u"ea"},
         QuestionVerbCandidate{0, cut + 1, u"yöda"}, QuestionVerbCandidate{0, cut + 1, u"ta"}}) {
@@ -360,7 +361,8 @@ bool ConditionalWithSubject(State& s) {
 // "-aako"/"-ääkö" read as the verb itself: "do", or "does" before "se" or
 // "hän". Not after a word coded "77".
 bool PresentOfLongVowelVerb(State& s) {
-  if (!Rule(s, kProc, 32, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); })) return false;
+  const RuleAct act32 = Rule(s, kProc, 32, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); });
+  if (!act32) return false;
   Trial trial(s);
   LookUpWord(s, 2, u"");
   if (s.FoundFlag == 0 || s.CurrentClass != kClassVerb || CodesEnd(s, u"77")) {
@@ -381,7 +383,8 @@ bool PresentOfLongVowelVerb(State& s) {
 // A third-person plural in -vatko/-vätkö: the infinitive first, then the
 // present-tense table.
 bool ThirdPersonPlural(State& s) {
-  if (!Rule(s, kProc, 35, [&] { return EndsIn(s.LookupKey, u" vatko vätkö "); })) return false;
+  const RuleAct act35 = Rule(s, kProc, 35, [&] { return EndsIn(s.LookupKey, u" vatko vätkö "); });
+  if (!act35) return false;
   {
     Trial trial(s);
     LookUpWord(s, 5, u"a");
@@ -403,16 +406,16 @@ bool ThirdPersonPlural(State& s) {
 
 // The question-clitic rules in their order.
 void AnalyseQuestionClitic(State& s) {
-  if (Rule(s, kProc, 1, [&] { return Contains(s.LookupKey, u" "); })) return;
+  if (auto act1 = Rule(s, kProc, 1, [&] { return Contains(s.LookupKey, u" "); })) return;
   const std::u16string entry_key = s.LookupKey;
   s.FoundFlag = 0;
-  if (Rule(s, kProc, 2, [&] { return s.LookupKey == u"tuliko"; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return s.LookupKey == u"tuliko"; })) {
     WriteSlot(s, u"did", kClassPhrase);
     s.HeldPhraseVerb = u"come";
     return;
   }
   if (TryRules(s, kPresentAndPast)) return;
-  if (Rule(s, kProc, 5, [&] { return s.LookupKey == u"lämpeneekö"; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.LookupKey == u"lämpeneekö"; })) {
     WriteSlot(s, u"get warm", kClassVerb);
     HoldVerb(s, s.HeldVerb, u"do");
     return;
@@ -420,11 +423,11 @@ void AnalyseQuestionClitic(State& s) {
   if (TryRules(s, kVerbTypes)) return;
   if (ConditionalWithSubject(s)) return;
   if (TryRules(s, kPersonAndPlural)) return;
-  if (Rule(s, kProc, 25, [&] { return s.LookupKey == u"saako"; })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return s.LookupKey == u"saako"; })) {
     WriteSlot(s, u"can", kClassVerb);
     return;
   }
-  if (Rule(s, kProc, 26, [&] { return s.LookupKey == u"pitääkö"; })) {
+  if (auto act26 = Rule(s, kProc, 26, [&] { return s.LookupKey == u"pitääkö"; })) {
     WriteSlot(s, u"should", kClassPhrase);
     return;
   }
@@ -508,7 +511,7 @@ void SettleQuestionFront(State& s) {
   const std::u16string auxiliary = Lower(f.auxiliary);
   // Departs from the question rules, which put "do"/"would" before a modal
   // reading ("do I can sit"): the modal moves into the auxiliary's place.
-  if (Rule(s, kProc, 90001, [&] { return wordforms::IsModalVerb(f.verb); })) {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] { return wordforms::IsModalVerb(f.verb); })) {
     std::u16string modal = ModalInPlaceOf(auxiliary, f.verb);
     if (f.auxiliary != auxiliary) modal[0] = UpperChar(modal[0]);
     WriteQuestionFront(s, f, modal, u"");
@@ -516,7 +519,7 @@ void SettleQuestionFront(State& s) {
   }
   // Departs from the question rules, which keep a third-person reading after
   // "do" ("do you knows how"): the verb takes its base form.
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return InWordList(u" do does did ", auxiliary) && wordforms::HasThirdPersonEnding(f.verb) &&
                f.verb != u"does";
       })) {

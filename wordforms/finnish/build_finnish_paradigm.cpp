@@ -81,9 +81,9 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
   ParadigmCall c{s, mode, word, CurrentSlotText(s), IsCurrentSlot(s, word)};
 
   // Words that stay as they are.
-  if (Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
+  if (auto act101 = Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
   // (A phrase that ends in one, "viime vuonna", is left whole too.)
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         if (mode != kParadigmNoun) return false;
         const std::u16string lower = Lower(word);
         const size_t blank = lower.find_last_of(u' ');
@@ -92,7 +92,7 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
     return;
   // A singular adjective in "-n" other than "-nen" ("oman") keeps its form;
   // the class and number tested are the current word's, so only for it.
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return c.word_is_current && EndsWith(word, u"n") && !EndsWith(word, u"nen") &&
                mode == kParadigmNoun && s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
       })) {
