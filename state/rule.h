@@ -36,27 +36,27 @@ namespace kelvor {
 
 // Passes a rule that fired to the trace and the rule counts; gives the state
 // when the trace wants to hear where the rule's act ends.
-State* NoteFiredRule(State& s, const char* procedure, int number);
+[[gnu::cold]] State* NoteFiredRule(State& s, const char* procedure, int number);
 // Tells the trace that the act of the rule fired last (and still open) ended;
 // `scoped` is false for a rule tested as a temporary, whose act has no block.
-void EndRuleAct(State& s, bool scoped);
+[[gnu::cold]] void EndRuleAct(State& s, bool scoped);
 
 // Whether a rule fired, alive as long as its act runs.
 class RuleAct {
  public:
-  RuleAct(bool fired, State* traced) : traced_(traced), fired_(fired) {}
+  [[gnu::always_inline]] RuleAct(bool fired, State* traced) : traced_(traced), fired_(fired) {}
   RuleAct(const RuleAct&) = delete;
   RuleAct& operator=(const RuleAct&) = delete;
-  ~RuleAct() {
+  [[gnu::always_inline]] ~RuleAct() {
     if (traced_ != nullptr) [[unlikely]] EndRuleAct(*traced_, scoped_);
   }
   // Tested as a named value: the act is the block the value lives in.
-  operator bool() const& {
+  [[gnu::always_inline]] operator bool() const& {
     scoped_ = true;
     return fired_;
   }
   // Tested as a temporary: no block of its own.
-  operator bool() const&& { return fired_; }
+  [[gnu::always_inline]] operator bool() const&& { return fired_; }
 
  private:
   State* traced_;
