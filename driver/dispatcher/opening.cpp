@@ -18,19 +18,21 @@ constexpr const char* kProc = "PreprocessWordOpening";
 constexpr char16_t kKeptNames[] = u" Aino Tuuli Sauli ";
 
 // The Finnish partitive of an English object pronoun that ends a clause.
-struct ObjectPronoun {
+struct ClauseEndPronoun {
   std::u16string_view english, partitive, nominative;
 };
 
 // The English object pronoun's Finnish partitive ("Help me": "Auta minua")
 // and nominative ("than me": "kuin minä"); nullptr for any other word.
-const ObjectPronoun* FindObjectPronoun(std::u16string_view key) {
-  static constexpr ObjectPronoun kPronouns[] = {
-      {u"me", u"minua", u"min\u00e4"}, {u"you", u"sinua", u"sin\u00e4"},
-      {u"us", u"meit\u00e4", u"me"},   {u"them", u"heit\u00e4", u"he"},
-      {u"him", u"h\u00e4nt\u00e4", u"h\u00e4n"}, {u"her", u"h\u00e4nt\u00e4", u"h\u00e4n"},
-      {u"it", u"sit\u00e4", u"se"}};
-  for (const ObjectPronoun& p : kPronouns) {
+const ClauseEndPronoun* FindObjectPronoun(std::u16string_view key) {
+  static constexpr ClauseEndPronoun kPronouns[] = {{u"me", u"minua", u"min\u00e4"},
+                                                   {u"you", u"sinua", u"sin\u00e4"},
+                                                   {u"us", u"meit\u00e4", u"me"},
+                                                   {u"them", u"heit\u00e4", u"he"},
+                                                   {u"him", u"h\u00e4nt\u00e4", u"h\u00e4n"},
+                                                   {u"her", u"h\u00e4nt\u00e4", u"h\u00e4n"},
+                                                   {u"it", u"sit\u00e4", u"se"}};
+  for (const ClauseEndPronoun& p : kPronouns) {
     if (key == p.english) return &p;
   }
   return nullptr;
@@ -162,7 +164,7 @@ Finish OpeningRules(Word& w) {
       })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
-  const ObjectPronoun* pronoun = nullptr;
+  const ClauseEndPronoun* pronoun = nullptr;
   if (auto act2 = Rule(s, kProc, 2, [&] {
         pronoun = FindObjectPronoun(key);
         return s.EnglishSource() && Separator(s) != u" " && pronoun != nullptr;

@@ -22,10 +22,10 @@ constexpr const char* kProc = kLink10BlockProc;
 // A surname kept as the name when it opens a sentence.
 constexpr std::u16string_view kOpeningSurname = u"Orpo";
 
-using Row = std::pair<std::u16string_view, std::u16string_view>;
+using BeHaveForm = std::pair<std::u16string_view, std::u16string_view>;
 
 // The first row whose key is the text gives its value; "" when none.
-std::u16string_view RowValue(std::initializer_list<Row> rows, std::u16string_view key) {
+std::u16string_view RowValue(std::initializer_list<BeHaveForm> rows, std::u16string_view key) {
   for (const auto& [from, to] : rows)
     if (key == from) return to;
   return {};
@@ -94,8 +94,8 @@ void Link10BlockSubjectRules(State& s) {
   if (auto act410 = Rule(s, kProc, 410,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     for (const auto& [be, have] :
-         {Row{u" am", u" have"}, Row{u" are", u" have"}, Row{u" is", u" has"},
-          Row{u" was", u" had"}, Row{u" were", u" had"}}) {
+         {BeHaveForm{u" am", u" have"}, BeHaveForm{u" are", u" have"}, BeHaveForm{u" is", u" has"},
+          BeHaveForm{u" was", u" had"}, BeHaveForm{u" were", u" had"}}) {
       if (EndsWith(s.slot(-4), be)) {
         ReplaceInSlot(s, -4, be, have);
         break;
