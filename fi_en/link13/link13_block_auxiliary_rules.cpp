@@ -22,14 +22,14 @@ constexpr const char* kProc = kLink13BlockProc;
 bool FinishInfinitive(State& s) {
   SetCur(s, u"to " + Cur(s));
   AppendCode(s, u"03");
-  return Fire(s);
+  return true;
 }
 
 // The slot two back and the current one gone into one slot that keeps the
 // code of the slot two back: the word is finished.
 bool FoldAndFinish(State& s, std::u16string_view joined) {
   FoldIntoPrevious(s, joined);
-  return Fire(s);
+  return true;
 }
 
 // Name completion, possessives, infinitives, homographs, perfects.
@@ -118,7 +118,7 @@ bool InfinitiveAndPerfectRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
   if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"be ") && s.PendingWord.empty() &&
@@ -126,7 +126,7 @@ bool InfinitiveAndPerfectRules(State& s) {
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -151,7 +151,7 @@ bool HeldVerbAndArticleRules(State& s) {
   if (auto act319 = Rule(s, kProc, 319,
            [&] { return StartsWith(Cur(s), u"have ") && s.PreviousPluralFlag > 0; })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act320 = Rule(s, kProc, 320, [&] {
         return StartsWith(Cur(s), u"to have ") && LastLettersIn(u" nsa nsä ", s.token(0), 3);
@@ -179,7 +179,7 @@ bool HeldVerbAndArticleRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
@@ -196,7 +196,7 @@ bool HeldVerbAndArticleRules(State& s) {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"to" && s.token(0) == u"asti";
       })) {
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act327 = Rule(s, kProc, 327, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"don't";
@@ -210,14 +210,14 @@ bool HeldVerbAndArticleRules(State& s) {
     SetCur(s, u"were " + Cur(s));
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.IngFormFlag > 0;
       })) {
     MakeIngForm(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act330 = Rule(s, kProc, 330,
            [&] { return !s.PendingWord.empty() && IsEntryOf(s.MonthWords, Cur(s)); })) {
@@ -225,7 +225,7 @@ bool HeldVerbAndArticleRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -238,7 +238,7 @@ bool ComparativeAndMergeRules(State& s) {
       })) {
     FinishGenitiveNoun(s);
     AbsorbPrevious(s);
-    return Fire(s);
+    return true;
   }
   if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -286,7 +286,7 @@ bool ComparativeAndMergeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
-    return Fire(s);
+    return true;
   }
   if (auto act339 = Rule(s, kProc, 339, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassAdposition &&
@@ -297,7 +297,7 @@ bool ComparativeAndMergeRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     s.setSeparator(u", ");
-    return Fire(s);
+    return true;
   }
   return false;
 }

@@ -33,7 +33,7 @@ bool PerfectAndNameRules(State& s) {
       })) {
     s.setSlotAt(1, u"manage");
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.TrackedPossessive == u"their" && EndsWith(s.PendingWord, u"his");
@@ -51,14 +51,14 @@ bool PerfectAndNameRules(State& s) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
   if (auto act804 = Rule(s, kProc, 804, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would" && s.VerbForm == 0;
       })) {
     SetCur(s, u"would " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   // Rules 805 and 806: the possessive before the whole phrase.
   // A pending possessive (the tracked one, or a first- or second-person
@@ -79,7 +79,7 @@ bool PerfectAndNameRules(State& s) {
     FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
-    return Fire(s);
+    return true;
   }
   if (auto act807 = Rule(s, kProc, 807, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -131,7 +131,7 @@ bool PerfectAndNameRules(State& s) {
     s.CodeString = u"88";
     SetMarkAt(s, 1, u"    ");
     s.setSeparator(u", ");
-    return Fire(s);
+    return true;
   }
   if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -140,7 +140,7 @@ bool PerfectAndNameRules(State& s) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
   if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have been ") &&
@@ -165,7 +165,7 @@ bool SenseStateRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"be" && s.CurrentToken == u"olevat";
       })) {
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act822 = Rule(s, kProc, 822, [&] {
         return Cur(s) == u"from the beginning" && s.PreviousClass > kClassName;
@@ -181,7 +181,7 @@ bool SenseStateRules(State& s) {
   }
   if (auto act825 = Rule(s, kProc, 825, [&] { return Cur(s) == u"don't"; })) {
     AppendCode(s, kCodeNegation);
-    return Fire(s);
+    return true;
   }
   if (auto act826 = Rule(s, kProc, 826, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
     SetCur(s, u"they");
@@ -204,7 +204,7 @@ bool SenseStateRules(State& s) {
                EndsWith(Cur(s), u"ly");
       })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act831 = Rule(s, kProc, 831, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"they" && s.token(0) == u"heitä";
@@ -224,7 +224,7 @@ bool SenseStateRules(State& s) {
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
-    return Fire(s);
+    return true;
   }
   if (auto act835 = Rule(s, kProc, 835, [&] {
         return Cur(s) == u"pay" && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
@@ -241,7 +241,7 @@ bool SenseStateRules(State& s) {
                IsEntryOf(u" can could would should must ", LowerCased(FirstWord(s.slot(-2))));
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -302,7 +302,7 @@ bool PossessiveAndAdpositionRules(State& s) {
     s.setSlot(2, u"is not");
     s.TargetIndex += 2;
     AppendCode(s, u"8878");
-    return Fire(s);
+    return true;
   }
   if (auto act849 = Rule(s, kProc, 849, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass == kClassAdposition &&
@@ -312,7 +312,7 @@ bool PossessiveAndAdpositionRules(State& s) {
     s.TargetIndex -= 6;
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 6) + u"88";
     SetMarkRel(s, 0, u"      ");
-    return Fire(s);
+    return true;
   }
   return false;
 }

@@ -42,7 +42,7 @@ bool SharedPrepositionRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
   if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() &&
@@ -52,7 +52,7 @@ bool SharedPrepositionRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   if (auto act605 = Rule(s, kProc, 605, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
@@ -63,7 +63,7 @@ bool SharedPrepositionRules(State& s) {
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
     AppendCode(s, kCodeAbsorbed);
     if (InRange([&] { return s.token(1) == u" "; })) s.setSeparator(u", ");
-    return Fire(s);
+    return true;
   }
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
@@ -74,7 +74,7 @@ bool SharedPrepositionRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   if (auto act607 = Rule(s, kProc, 607, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" with on in ", s.PendingWord) &&
@@ -94,7 +94,7 @@ bool SharedPrepositionRules(State& s) {
     s.PendingWord.clear();
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u"%");
@@ -112,7 +112,7 @@ bool SharedPrepositionRules(State& s) {
     SetCodeAt(s, negation, kCodeAbsorbed);
     // The verb that took the negation is finished with its own code.
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -123,7 +123,7 @@ bool PassiveAndHaveRules(State& s) {
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return CapitalFirst(s.token(0)) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass);
@@ -134,7 +134,7 @@ bool PassiveAndHaveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"by" &&
@@ -142,7 +142,7 @@ bool PassiveAndHaveRules(State& s) {
       })) {
     FoldIntoPrevious(s, u"by " + Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -151,7 +151,7 @@ bool PassiveAndHaveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -168,14 +168,14 @@ bool PassiveAndHaveRules(State& s) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"is ");
       })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   // Rules 619 and 620: a "to have" slot before a noun becomes a genitive modifier.
   // A noun with a pending word or a genitive after "to have ...": the
@@ -205,7 +205,7 @@ bool PassiveAndHaveRules(State& s) {
     s.setGenitive(0, 1);
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"05");
-    return Fire(s);
+    return true;
   }
   if (auto act622 = Rule(s, kProc, 622,
            [&] { return s.PendingWord == u"to have" && s.PreviousClass == kClassVerb; })) {
@@ -213,7 +213,7 @@ bool PassiveAndHaveRules(State& s) {
     s.setGenitive(0, 1);
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"05");
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -232,7 +232,7 @@ bool ArticleAndCoordinationRules(State& s) {
       ChooseArticleForSlot(s, s.TargetIndex - 2, article);
       FoldIntoPrevious(s, article + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
       SetCodeRel(s, 0, u"01");
-      return Fire(s);
+      return true;
     }
   }
   if (auto act624 = Rule(s, kProc, 624, [&] {
@@ -280,13 +280,13 @@ bool ArticleAndCoordinationRules(State& s) {
             DropLastCode(s);
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
+    return true;
   if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.CurrentToken, u"i") && s.CurrentClass == kClassPhrase;
       })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   return false;
 }

@@ -45,7 +45,7 @@ bool GenitiveJoinRules(State& s) {
       ChooseArticleForSlot(s, s.TargetIndex, article);
     MatchCapitalisationAndPlural(s);
     AbsorbedJoin(s, lead + article + u" " + Cur(s) + joiner + s.slot(-2), u"xx");
-    return Fire(s);
+    return true;
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"03") && s.token(0) == u"jo" && Cur(s) == u"already" &&
@@ -56,7 +56,7 @@ bool GenitiveJoinRules(State& s) {
     else
       s.setSlot(-2, u"already " + s.slot(-2));
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act703 = Rule(s, kProc, 703, [&] {
         return IsEntryOf(u" what where when why how ", Cur(s)) &&
@@ -71,7 +71,7 @@ bool GenitiveJoinRules(State& s) {
                !s.PreviousPendingWord.empty();
       })) {
     FoldIntoPrevious(s, u"those " + s.slot(-2));
-    return Fire(s);
+    return true;
   }
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -81,7 +81,7 @@ bool GenitiveJoinRules(State& s) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -91,7 +91,7 @@ bool GenitiveJoinRules(State& s) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   // The auxiliary two back, the verb form of the participle after it, and
   // the auxiliary of the perfect it becomes.
@@ -108,7 +108,7 @@ bool GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"92") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     FinishGenitiveNoun(s);
-    return Fire(s);
+    return true;
   }
   if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassAdposition &&
@@ -116,14 +116,14 @@ bool GenitiveJoinRules(State& s) {
       })) {
     AbsorbPrevious(s);
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    return Fire(s);
+    return true;
   }
   if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.CurrentClass == kClassOther && Contains(u" van vän ", Right(s.token(0), 3) + u" ") &&
                StartsWith(Cur(s), u"to be ");
       })) {
     AppendCode(s, u"92");
-    return Fire(s);
+    return true;
   }
   if (auto act713 = Rule(s, kProc, 713, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
@@ -132,7 +132,7 @@ bool GenitiveJoinRules(State& s) {
     MakeIngForm(s);
     SetCur(s, u"are " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -158,7 +158,7 @@ bool VerbFixRules(State& s) {
     s.CurrentClass = kClassModifier;
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
-    return Fire(s);
+    return true;
   }
   if (auto act716 = Rule(s, kProc, 716,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
@@ -191,7 +191,7 @@ bool VerbFixRules(State& s) {
       s.setGenitive(-2, 0);
       AbsorbedJoin(s, s.slot(-2) + u"'s " + Cur(s), kNoMark);
     }
-    return Fire(s);
+    return true;
   }
   if (auto act720 = Rule(s, kProc, 720, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0;
@@ -205,14 +205,14 @@ bool VerbFixRules(State& s) {
            [&] { return Cur(s) == u"named by" && s.CurrentClass == kClassVerb; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"being" && s.token(0) == u"olevien" &&
                !s.PreviousPendingWord.empty();
       })) {
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act723 = Rule(s, kProc, 723, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && CapitalFirst(s.token(0)) &&
@@ -231,7 +231,7 @@ bool VerbFixRules(State& s) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     AppendCode(s, u"05");
-    return Fire(s);
+    return true;
   }
   // A verb in its dictionary form, after a verb or after "like": "to" goes
   // in front.
@@ -245,14 +245,14 @@ bool VerbFixRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkPreposition);
       })) {
     FinishGenitiveNoun(s);
-    return Fire(s);
+    return true;
   }
   if (auto act729 = Rule(s, kProc, 729, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

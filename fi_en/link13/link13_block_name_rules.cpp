@@ -32,7 +32,7 @@ bool PhraseAndModalRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
   if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"01") && s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3;
@@ -47,7 +47,7 @@ bool PhraseAndModalRules(State& s) {
     s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
-    return Fire(s);
+    return true;
   }
   if (auto act204 = Rule(s, kProc, 204, [&] {
         return StartsWith(Cur(s), u"is ") && IsNounClass(s.PreviousClass) &&
@@ -59,7 +59,7 @@ bool PhraseAndModalRules(State& s) {
                IsEntryOf(u" can must could would should ", AfterFirstBlank(s.slot(-2)));
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act206 = Rule(s, kProc, 206, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
     if (EndsWith(s.slot(-2), u" resident"))
@@ -75,7 +75,7 @@ bool PhraseAndModalRules(State& s) {
       })) {
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act208 = Rule(s, kProc, 208, [&] {
         return CapitalFirst(s.token(0)) && LowerIs(s.token(0), s.Headword) &&
@@ -105,7 +105,7 @@ bool PhraseAndModalRules(State& s) {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to be ") && s.genitive(-2) > 0;
       })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -137,7 +137,7 @@ bool WordSenseRules(State& s) {
     SetCur(s, u"belongs to");
     s.CurrentClass = kClassVerb;
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return Cur(s) == u"lives" && s.token(0) == u"asuu"; })) {
     SetCur(s, u"live");
@@ -150,14 +150,14 @@ bool WordSenseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
   if (auto act220 = Rule(s, kProc, 220, [&] { return s.CurrentToken == u"Yhdysvaltain"; }))
     s.setGenitive(0, 1);
   if (auto act221 = Rule(s, kProc, 221,
            [&] { return s.CurrentClass == kClassPhrase && s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   const long auxiliary = FindCode(s, u"95");
   if (auto act222 = Rule(s, kProc, 222, [&] { return auxiliary > 0 && s.token(1) != u" "; }))
@@ -170,7 +170,7 @@ bool WordSenseRules(State& s) {
     SetCur(s, u"does");
     s.HeldVerb = u"keep";
     s.CodeString = u"88";
-    return Fire(s);
+    return true;
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
@@ -205,7 +205,7 @@ bool NameAndNumberRules(State& s) {
       })) {
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act230 = Rule(s, kProc, 230, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb &&
@@ -213,7 +213,7 @@ bool NameAndNumberRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act231 = Rule(s, kProc, 231, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.CurrentToken, s.Headword) &&
@@ -237,7 +237,7 @@ bool NameAndNumberRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     SetCodeRel(s, -2, u"01");
     FoldIntoPrevious(s, s.slot(-2) + u" people");
-    return Fire(s);
+    return true;
   }
   if (auto act236 = Rule(s, kProc, 236, [&] { return EndsWith(Cur(s), u" man"); }))
     s.TrackedPossessive = u"his";

@@ -44,7 +44,7 @@ bool FightAndNumberRules(State& s) {
     const long cut = EndsWith(Cur(s), u"in") ? 2 : 1;
     SetCur(s, Left(Cur(s), Len(Cur(s)) - cut));
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
   if (auto act403 = Rule(s, kProc, 403, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"is ") && Contains(s.slot(-2), u" and ");
@@ -79,7 +79,7 @@ bool FightAndNumberRules(State& s) {
     s.setSlotAt(1, s.slotAt(3) + joint + s.slotAt(1));
     s.TargetIndex = 1;
     s.CodeString = u"88";
-    return Fire(s);
+    return true;
   }
   const bool number =
       NumericValue(Cur(s)) > 0 || IsEntryOf(s.NumberWords, Cur(s));
@@ -90,7 +90,7 @@ bool FightAndNumberRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetMarkRel(s, 0, kMarkNumeral);
     SetCodeRel(s, 0, u"05");
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -111,7 +111,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
     }
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return call.NegationSlot > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0;
@@ -126,7 +126,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
     AppendCode(s, u"03");
     s.setSlotAt(call.NegationSlot, u"");
     call.NegationSlot = 0;
-    return Fire(s);
+    return true;
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"0305") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -136,7 +136,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
     s.setSlot(-2, u"to " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, -2, u"03");
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act412 = Rule(s, kProc, 412, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.VerbForm == 0 &&
@@ -144,7 +144,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
                s.SourceIndex + 2 >= s.SourceTokenCount;
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act413 = Rule(s, kProc, 413,
            [&] { return EndsWith(Cur(s), u" his") && s.TrackedPossessive == u"her"; }))
@@ -171,7 +171,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act418 = Rule(s, kProc, 418, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
@@ -199,7 +199,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
   if (auto act421 = Rule(s, kProc, 421,
            [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition; })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -234,7 +234,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
     ConjugateEnglishVerb(s);
     s.setSlot(-4, s.slot(-4) + u" " + Cur(s));
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act427 = Rule(s, kProc, 427, [&] {
         return s.CurrentClass == kClassOther && !s.PendingWord.empty() &&
@@ -257,7 +257,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
                s.PendingWord.empty() && s.PluralFlag == 0 && EndsWith(s.slot(-2), u" be");
       })) {
     AppendCode(s, u"05");
-    return Fire(s);
+    return true;
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -271,7 +271,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
   }
   if (auto act432 = Rule(s, kProc, 432, [&] { return Cur(s) == u"is"; })) {
     AppendCode(s, u"95");
-    return Fire(s);
+    return true;
   }
   return false;
 }

@@ -35,7 +35,7 @@ bool NounRunRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -48,7 +48,7 @@ bool NounRunRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -71,7 +71,7 @@ bool NounRunRules(State& s) {
     s.CodeString = u"88";
     SetMarkAt(s, 1, u"      ");
     s.TargetIndex = 1;
-    return Fire(s);
+    return true;
   }
   if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassAdposition &&
@@ -81,7 +81,7 @@ bool NounRunRules(State& s) {
     // again, with its code.
     s.setSlot(-4, Cur(s) + u" " + s.slot(-4));
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -89,7 +89,7 @@ bool NounRunRules(State& s) {
       })) {
     FinishGenitiveNoun(s);
     s.setSlot(-1, u", ");
-    return Fire(s);
+    return true;
   }
   if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"030101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -97,7 +97,7 @@ bool NounRunRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -117,14 +117,14 @@ bool VerbAgreementRules(State& s) {
       })) {
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -132,7 +132,7 @@ bool VerbAgreementRules(State& s) {
                s.HeldVerb.empty() && s.PreviousPluralFlag > 0;
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
@@ -146,7 +146,7 @@ bool VerbAgreementRules(State& s) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkPreposition);
     SetCur(s, s.PendingWord + u" the " + Cur(s));
-    return Fire(s);
+    return true;
   }
   if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -181,7 +181,7 @@ bool VerbAgreementRules(State& s) {
     AbsorbPrevious(s);
   if (auto act519 = Rule(s, kProc, 519, [&] { return Cur(s) == u"just before"; })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   if (auto act520 = Rule(s, kProc, 520, [&] { return Cur(s) == u"is not"; }))
     s.CurrentClass = kClassAuxiliary;
@@ -207,7 +207,7 @@ bool PrepositionPhraseRules(State& s) {
     FoldIntoPrevious(s, u"to be the " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
     s.setGenitive(0, 0);
-    return Fire(s);
+    return true;
   }
   if (auto act523 = Rule(s, kProc, 523, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 &&
@@ -226,12 +226,12 @@ bool PrepositionPhraseRules(State& s) {
     if (preposition && pronoun) {
       AppendCode(s, u"35");
       SetMarkRel(s, 0, kMarkPreposition);
-      return Fire(s);
+      return true;
     }
     if (preposition && s.PreviousClass == kClassAdposition) {
       AppendCode(s, u"01");
       SetMarkRel(s, 0, kMarkPreposition);
-      return Fire(s);
+      return true;
     }
     if (StartsWith(phrase, u"to be ") && EndsWith(phrase, u"ing")) preposition = false;
     // The word placed and finished by the helper ends the block.
@@ -250,7 +250,7 @@ bool PrepositionPhraseRules(State& s) {
     s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
-    return Fire(s);
+    return true;
   }
   return false;
 }

@@ -26,7 +26,7 @@ bool OpeningVerbAndMergeRules(State& s) {
       })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
   if (auto act102 = Rule(s, kProc, 102, [&] { return Cur(s) == u"under" && s.CurrentToken == u"alle"; }))
     s.CurrentClass = kClassModifier;
@@ -41,7 +41,7 @@ bool OpeningVerbAndMergeRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag == 0 && s.VerbForm == 0 &&
@@ -50,7 +50,7 @@ bool OpeningVerbAndMergeRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
@@ -80,7 +80,7 @@ bool OpeningVerbAndMergeRules(State& s) {
             AppendCode(s, u"05");
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
+    return true;
   if (auto act109 = Rule(s, kProc, 109, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && MarkIs(s, -2, kMarkGenitive);
@@ -90,7 +90,7 @@ bool OpeningVerbAndMergeRules(State& s) {
     s.TargetIndex = 1;
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   if (auto act110 = Rule(s, kProc, 110, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"being used" && MarkIs(s, -2, kMarkGenitive);
@@ -106,7 +106,7 @@ bool OpeningVerbAndMergeRules(State& s) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, Cur(s) + u" of the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -145,7 +145,7 @@ bool CapitalAndPhraseRules(State& s) {
     if (!be.empty()) {
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", be));
       AppendCode(s, u"03");
-      return Fire(s);
+      return true;
     }
   }
   if (auto act119 = Rule(s, kProc, 119, [&] {
@@ -177,7 +177,7 @@ bool CapitalAndPhraseRules(State& s) {
     FoldIntoPrevious(s, u"to " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
-    return Fire(s);
+    return true;
   }
   // The endings and the letters read.
   static constexpr TextNumberRow kVaParticiples[] = {{124, u" va vä ", 2}, {125, u" vaa vää ", 3}};
@@ -194,7 +194,7 @@ bool CapitalAndPhraseRules(State& s) {
             AppendCode(s, u"05");
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
+    return true;
   if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"0192") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -4, kMarkPreposition);
@@ -216,7 +216,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
       })) {
     AttachTimeParticle(s);
     // A "still" it moved into the verb before finished the word.
-    if (WordFinished(s)) return Fire(s);
+    if (WordFinished(s)) return true;
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {
         return s.CurrentClass == kClassVerb && IsEntryOf(u" can must could would should ", Cur(s));
@@ -251,14 +251,14 @@ bool ContinuousAndInfinitiveRules(State& s) {
             if (row.rule == 131) s.PendingWord = Mid(s.PendingWord, Len(auxiliary) + 1);
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
+    return true;
   if (auto act132 = Rule(s, kProc, 132, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PluralFlag == 0 && Contains(s.slot(-2), u"'s");
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act133 = Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
@@ -266,7 +266,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
       })) {
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -275,7 +275,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
@@ -288,7 +288,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
       })) {
     AppendCode(s, u"03");
     s.TrackedPossessive = u"their";
-    return Fire(s);
+    return true;
   }
   if (auto act137 = Rule(s, kProc, 137, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
@@ -297,7 +297,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     s.TrackedPossessive = u"their";
-    return Fire(s);
+    return true;
   }
   if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"9588") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -307,7 +307,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
   if (auto act139 = Rule(s, kProc, 139, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -322,7 +322,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
                s.VerbForm == 0 && s.IngFormFlag == 0;
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }
