@@ -41,16 +41,22 @@ NEGATED = re.compile(r"^([ \t]*)if \(!(" + CALLS + r")\(", re.M)
 LEAVES = re.compile(r"[ \t]*(return\b[^;{}]*;|continue;|break;)[ \t]*(//[^\n]*)?\n")
 
 
+def literal_end(text, k, end):
+    """The index of the quote that ends the string or character literal
+    (u"...", '...') opening at k, escapes included."""
+    quote, k = text[k], k + 1
+    while k < end and text[k] != quote:
+        k += 2 if text[k] == "\\" else 1
+    return k
+
+
 def closing(text, open_at):
     """The index of the parenthesis that closes the one at open_at."""
     depth, k, n = 0, open_at, len(text)
     while k < n:
         c = text[k]
         if c in "\"'":
-            # A string or character literal (u"...", '...'), escapes included.
-            k += 1
-            while k < n and text[k] != c:
-                k += 2 if text[k] == "\\" else 1
+            k = literal_end(text, k, n)
         elif text.startswith("//", k):
             k = text.find("\n", k)
             if k < 0:
@@ -68,12 +74,10 @@ def closing(text, open_at):
 def third_argument(text, open_at, close_at):
     """The call's third argument (the rule's number), stripped."""
     depth, start, args, k = 0, open_at + 1, [], open_at + 1
-    while k < close_at:
+    while k < close_at and len(args) < 3:
         c = text[k]
         if c in "\"'":
-            k += 1
-            while k < close_at and text[k] != c:
-                k += 2 if text[k] == "\\" else 1
+            k = literal_end(text, k, close_at)
         elif c in "([{":
             depth += 1
         elif c in ")]}":
@@ -81,8 +85,6 @@ def third_argument(text, open_at, close_at):
         elif c == "," and depth == 0:
             args.append(text[start:k])
             start = k + 1
-            if len(args) == 3:
-                break
         k += 1
     if len(args) < 3:
         args.append(text[start:k])
