@@ -22,10 +22,12 @@
 // The rule's act is the block its RuleAct is alive in: the trace is told
 // when the act ends, so what the act changed (the changes of rules fired
 // inside it included) is credited to the rule. A RuleAct tested as a
-// temporary (`if (auto rule_act = Rule(...))`, `bool x = Rule(...)`, `return Rule(...)`
-// into a bool) has no act of its own: the trace credits it with what
-// changed until the next rule fired. Outside tracing a RuleAct is the bool
-// it gives and a null pointer.
+// temporary (the call itself as an `if`'s test, `bool x = Rule(...)`,
+// `return Rule(...)` into a bool, `Rule(...) || Rule(...)`) has no act of
+// its own: the trace credits it with what changed until the next rule fired.
+// A rule tried only after a guard is written
+// `if (auto act7 = ready ? Rule(...) : RuleNotTried())`. Outside tracing a
+// RuleAct is the bool it gives and a null pointer.
 #pragma once
 
 #include "core/ustr.h"
@@ -63,6 +65,10 @@ class RuleAct {
   bool fired_;
   mutable bool scoped_ = false;
 };
+
+// The RuleAct of a rule whose guard kept it from being tried: false, and
+// nothing for the trace or the counts.
+[[gnu::always_inline]] inline RuleAct RuleNotTried() { return RuleAct(false, nullptr); }
 
 template <typename Test>
 RuleAct Rule(State& s, const char* procedure, int number, Test&& test) {

@@ -5,24 +5,26 @@
 as a named value, the rule's act is running, and the trace credits what
 changes to that rule (state/rule.h). Tested as a temporary, as in
 `if (Rule(...)) { act }`, it dies at the end of the test and the act has no
-boundary. This rewrites the two forms in which a rule's test is the whole
-test of an `if`:
+boundary. This rewrites the three forms in which a rule's test is the whole
+test of an `if`, or all of it after a guard:
 
   if (Rule(s, kProc, 505, test)) { act }
     -> if (auto act505 = Rule(s, kProc, 505, test)) { act }
+  if (ready && Rule(s, kProc, 7, test)) { act }
+    -> if (auto act7 = ready ? Rule(s, kProc, 7, test) : RuleNotTried()) { act }
   if (!Rule(s, kProc, 12, test)) return false;   (the act is the rest of the block)
     -> const RuleAct act12 = Rule(s, kProc, 12, test);
        if (!act12) return false;
 
 (the value is named `act` and the rule's number, or `rule_act` when the
 number is no literal, so that acts nested in one function have names of their
-own). A rule tested together with something else, or kept as a flag, is left
-as it is: it has no act of its own to bound. Nothing changes in what any rule
+own). A rule tested otherwise together with something else, or kept as a
+flag, is left as it is: it has no act of its own to bound. Nothing changes in what any rule
 does, nor in its identity; only the trace sees the boundary.
 
 Run from the top of a checkout:
   tools/refactor/rule_act_boundaries.py [--dry-run | --check]
---check lists every rule of the two forms still without its boundary and
+--check lists every rule of the three forms still without its boundary and
 fails when there is one (the test suite runs it, so that a rule written in
 the old form is caught). It can be run again: a rule already rewritten is
 left as it is.
@@ -36,6 +38,8 @@ FOLDERS = ["core", "state", "lexicon", "text", "wordforms", "english", "finnish"
 # The calls that give a RuleAct: Rule itself and the tokeniser's join rules.
 CALLS = r"(?:Rule|JoinRule|JoinOn|JoinOnAny|JoinOnLower|JoinOnLowerAny|JoinOnListed|JoinOnLowerListed|JoinOnPrefix)"
 PLAIN = re.compile(r"\bif \((" + CALLS + r")\(")
+# A rule tried only when what stands before it holds: `if (P && Rule(...))`.
+GUARDED = re.compile(r"\bif \(((?:(?!\bif \()[^;{}])*?) && (" + CALLS + r")\(")
 NEGATED = re.compile(r"^([ \t]*)if \(!(" + CALLS + r")\(", re.M)
 # What a negated rule's `if` may do alone on its line: leave the block.
 LEAVES = re.compile(r"[ \t]*(return\b[^;{}]*;|continue;|break;)[ \t]*(//[^\n]*)?\n")
@@ -100,6 +104,9 @@ def rewrite(text):
     count = 0
     out, at = [], 0
     for m in PLAIN.finditer(text):
+        # A comment that shows the old form is prose, not a rule.
+        if "//" in text[text.rfind("\n", 0, m.start()) + 1:m.start()]:
+            continue
         open_at = m.end() - 1
         close_at = closing(text, open_at)
         # Only a rule that is the whole test: its call closes the `if`'s test.
@@ -109,6 +116,29 @@ def rewrite(text):
         out.append(text[at:m.start()])
         out.append("if (auto %s = %s(" % (name, m.group(1)))
         at = m.end()
+        count += 1
+    out.append(text[at:])
+    text = "".join(out)
+
+    out, at = [], 0
+    for m in GUARDED.finditer(text):
+        guard, call = m.group(1), m.group(2)
+        if "//" in text[text.rfind("\n", 0, m.start()) + 1:m.start()]:
+            continue
+        # The guard alone before the rule: no `||` or `?` that would bind it
+        # otherwise, its parentheses balanced, the rule's call the test's end.
+        if "||" in guard or "?" in guard or guard.count("(") != guard.count(")"):
+            continue
+        open_at = m.end() - 1
+        close_at = closing(text, open_at)
+        if close_at < 0 or text[close_at + 1:close_at + 2] != ")":
+            continue
+        name = act_name(third_argument(text, open_at, close_at))
+        out.append(text[at:m.start()])
+        out.append("if (auto %s = %s ? %s%s : RuleNotTried())" %
+                   (name, guard if re.fullmatch(r"!?[\w.]+", guard) else "(%s)" % guard,
+                    call, text[open_at:close_at + 1]))
+        at = close_at + 2
         count += 1
     out.append(text[at:])
     text = "".join(out)
