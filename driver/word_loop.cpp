@@ -74,7 +74,7 @@ void CleanToken(State& s) {
   // typed closing quote ("Hän sanoi 'kyllä'." gave "He said 'yes."): it
   // moves into the separator after the word.
   const bool apostrophe = EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se");
-  if (apostrophe && Rule(s, "TranslateText", 90064, [] { return true; })) {
+  if (auto act90064 = apostrophe ? Rule(s, "TranslateText", 90064, [] { return true; }) : RuleNotTried()) {
     MoveLastCharToSeparator(s);
   } else if (apostrophe) {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));

@@ -202,9 +202,9 @@ void EndWord(Tokeniser& t) {
   // after the closing quote came off it (a comma typed before the quote)
   // goes before the quote ('"Talo on iso," hän sanoi.' lost its comma).
   const std::u16string mark = Trim(t.FinalSeparator());
-  if (quote_kept && Rule(s, "TokeniseSentence", 90061, [&] {
+  if (auto act90061 = quote_kept ? Rule(s, "TokeniseSentence", 90061, [&] {
         return !mark.empty() && mark.find_first_of(u" \t\"") == std::u16string::npos;
-      })) {
+      }) : RuleNotTried()) {
     t.Set(n, mark + u"\" ");
   }
   if (TrimView(t.T(n)) == u",") {

@@ -191,9 +191,9 @@ Finish OpeningRules(Word& w) {
     // Unlike 2, which gives every object pronoun the partitive: after a verb
     // a total object takes the accusative ("näin hänet."), except after a
     // negation, an ongoing action or a partitive verb ("autoin häntä.").
-    if (!compared && !recipient && !given_to && Rule(s, kProc, 90701, [&] {
+    if (auto act90701 = (!compared && !recipient && !given_to) ? Rule(s, kProc, 90701, [&] {
           return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s);
-        })) {
+        }) : RuleNotTried()) {
       form = std::u16string(AccusativePronoun(key));
     }
     Append(s, form, kClassPhrase);

@@ -27,7 +27,7 @@ Finish AppendFunctionWord(State& s, int word_class) {
 Finish NounAfterQuantity(State& s) {
   const auto noun = [&] { return s.CurrentClass < kClassVerb; };
   bool kept = TryStemCandidate(s, u":1", 0, u"", noun);
-  if (!kept && Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); })) {
+  if (auto act1902 = !kept ? Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); }) : RuleNotTried()) {
     kept = TryCandidate(
         s, [&] { Lookup(s, 1, u""); }, noun);
     if (kept) s.PluralFlag = 1;

@@ -109,7 +109,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // Added: a double quote after the word stays as typed; the listed rule
   // below wrote an apostrophe in its place ("hello" came out "hei').
   const bool keeps_quote = Rule(s, kProc, 90019, [&] { return StartsWith(s.token(1), u"\""); });
-  if (!keeps_quote && Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); }))
+  if (auto act913 = !keeps_quote ? Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); }) : RuleNotTried())
     s.setSeparator(u"' ");
   if (auto act914 = Rule(s, kProc, 914,
            [&] { return CodesEnd(s, u"6198") && s.CurrentClass == kClassModifier; })) {
@@ -202,10 +202,10 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
            CodesEnd(s, u"95") && (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
   });
   // A plural noun after a plural noun (and "ja"): one list.
-  if (!after_auxiliary && Rule(s, kProc, 918, [&] {
+  if (auto act918 = !after_auxiliary ? Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
-      })) {
+      }) : RuleNotTried()) {
     NominativePlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;

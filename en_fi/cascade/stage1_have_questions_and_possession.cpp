@@ -212,10 +212,10 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
            Contains(s.SavedEntryLine, u":7");
   });
   // A base form that merely ends in "d" is no past form.
-  if (!past_headword && Rule(s, kProc, 807, [&] {
+  if (auto act807 = !past_headword ? Rule(s, kProc, 807, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm != 2 && s.TypedWord == s.Headword &&
                EndsWith(s.TypedWord, u"d");
-      }))
+      }) : RuleNotTried())
     s.VerbForm = 0;
   // Unlike 808, which makes a closing "that" the object "sitä": after "than"
   // it is the subject of the comparison, "tuo" ("kalliimpi kuin sitä").
@@ -224,9 +224,9 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
            LowerIs(s.token(-2), u"than");
   });
   if (compared_that) SetCur(s, u"tuo");
-  if (!compared_that && Rule(s, kProc, 808, [&] {
+  if (auto act808 = !compared_that ? Rule(s, kProc, 808, [&] {
         return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount;
-      }))
+      }) : RuleNotTried())
     SetCur(s, u"sitä");
   if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"olla"; })) {
     AppendCode(s, u"95");

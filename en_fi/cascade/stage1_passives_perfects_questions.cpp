@@ -67,7 +67,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   const bool merged_back = Rule(s, kProc, 90032, [&] {
     return s.TargetIndex > 2 && s.slot(-1).empty() && s.TargetIndex <= s.SlotBeforeLookup;
   });
-  if (!merged_back && Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
+  if (auto act1903 = !merged_back ? Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }) : RuleNotTried())
     s.setSlot(-1, s.token(-1));
   // A past form after a sign (not a plain blank) is a simple past.
   if (auto act1904 = Rule(s, kProc, 1904, [&] {

@@ -90,9 +90,9 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
            (IsEntryOf(u" was were ", LowerCased(s.token(-2))) ||
             (IsEntryOf(u" was were ", LowerCased(s.token(-4))) && LowerIs(s.token(-2), s.TypedWord)));
   });
-  if (!took_auxiliary_slot && Rule(s, kProc, 1405, [&] {
+  if (auto act1405 = !took_auxiliary_slot ? Rule(s, kProc, 1405, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
-      }))
+      }) : RuleNotTried())
     CodeAtSlot(s, -2, u"95");
   // A modifier, then a plural noun: one slot, the noun in the partitive
   // plural.

@@ -151,10 +151,10 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   });
   // The pronoun after "do"/"does"/"did" opening a question is its subject,
   // not an object ("Do you speak ...?").
-  if (!verb_object && Rule(s, kProc, 708, [&] {
+  if (auto act708 = !verb_object ? Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty() &&
                !OpensDoQuestion(s);
-      }))
+      }) : RuleNotTried())
     SetCur(s, TableWord(kObjectPronounGenitives, Lower(Cur(s))));
   if (auto act709 = Rule(s, kProc, 709, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

@@ -197,11 +197,11 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
            !EnFi(s).ObjectModifierNominative.empty();
   });
   // A plural noun in -a after a number: "kertaa", joined to the number.
-  if (!object_adjective && Rule(s, kProc, 208, [&] {
+  if (auto act208 = !object_adjective ? Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (last.empty() || last == u"a" || last == u"ä");
-      })) {
+      }) : RuleNotTried()) {
     SetCur(s, Cur(s) + Right(Cur(s), 1));
     FoldWithBlank(s);
     CodeAtSlot(s, 0, kCodeAbsorbed);

@@ -194,10 +194,10 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     return s.CurrentClass == kClassVerb && s.VerbForm == 1 && EndsWith(s.TypedWord, u"ing") &&
            s.token(-2) == u"was";
   });
-  if (!past_continuous && Rule(s, kProc, 2021, [&] {
+  if (auto act2021 = !past_continuous ? Rule(s, kProc, 2021, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.token(-2) == u"was" || (s.SourceIndex > 4 && s.token(-4) == u"has"));
-      })) {
+      }) : RuleNotTried()) {
     SetCur(s, VerbFormOf(s, Cur(s), 4));
     AppendCode(s, u"03");
     return true;

@@ -80,9 +80,9 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   const bool before_i = Rule(s, kProc, 90001, [&] {
     return SameLower(Cur(s), s.TypedWord) && s.token(2) == u"I";
   });
-  if (!before_i && Rule(s, kProc, 807, [&] {
+  if (auto act807 = !before_i ? Rule(s, kProc, 807, [&] {
         return SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.token(2));
-      })) {
+      }) : RuleNotTried()) {
     CapitaliseCurrent(s);
     return FinishWith(s, u"01");
   }

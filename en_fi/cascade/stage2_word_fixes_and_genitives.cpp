@@ -194,10 +194,10 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
            EndsWith(s.slot(-2), u"stin") && CodesEnd(s, u"03");
   });
-  if (!verb_two_back && Rule(s, kProc, 406, [&] {
+  if (auto act406 = !verb_two_back ? Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
                EndsWith(s.slot(-2), u"stin");
-      }))
+      }) : RuleNotTried())
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"stin", u"sti"));
   if (auto act407 = Rule(s, kProc, 407,
            [&] { return Cur(s) == u"of" && s.TargetIndex > 2 && NumberAbove0(s.token(-2)); })) {

@@ -93,10 +93,10 @@ bool VerbRepairAndNameJoinRules(State& s) {
            IsEntryOf(u" olen olet on olemme olette ovat olin olit oli olimme olitte olivat ",
                      blank == std::u16string::npos ? word : word.substr(blank + 1));
   });
-  if (!be_after_kun && Rule(s, kProc, 1510, [&] {
+  if (auto act1510 = !be_after_kun ? Rule(s, kProc, 1510, [&] {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
                IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", LowerCased(s.slot(-2)));
-      })) {
+      }) : RuleNotTried()) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }

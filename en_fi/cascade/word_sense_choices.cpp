@@ -247,7 +247,7 @@ void MarkAndLateChoices(State& s) {
   // in small letters ("jos Minulla oli" for "if I had").
   const bool pronoun_i_later =
       Rule(s, kProc, 90901, [&] { return s.TypedWord == u"I" && s.TargetIndex > 1; });
-  if (!pronoun_i_later && Rule(s, kProc, 219, [&] { return BeginsWithCapital(s.TypedWord); }))
+  if (auto act219 = !pronoun_i_later ? Rule(s, kProc, 219, [&] { return BeginsWithCapital(s.TypedWord); }) : RuleNotTried())
     CapitaliseCurrent(s);
   // A verb whose translation ends in "aa" or "ää" carries its number itself.
   if (auto act220 = Rule(s, kProc, 220, [&] {

@@ -277,7 +277,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   const bool case_after_auxiliary = Rule(s, kProc, 90003, [&] {
     return CodesEnd(s, u"9590") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
   });
-  if (!case_after_auxiliary && Rule(s, kProc, 201, [&] { return CodesEnd(s, u"9590"); })) {
+  if (auto act201 = !case_after_auxiliary ? Rule(s, kProc, 201, [&] { return CodesEnd(s, u"9590"); }) : RuleNotTried()) {
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[1]);
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);

@@ -63,10 +63,10 @@ void EndingAdjustments(State& s, Phrase& p) {
   // "järviin", into the lakes, and "mökkiin", into the cottage.
   const bool listed_allative = Rule(s, kProc, 90604, [&] { return p.listed_series; });
   // A word in -i takes its illative by doubling: Helsinki, Helsinkiin.
-  if (!listed_allative && Rule(s, kProc, 305, [&] {
+  if (auto act305 = !listed_allative ? Rule(s, kProc, 305, [&] {
         return p.previous_allative != u"lle" && p.ending == u"lle" && EndsWith(word, u"i") &&
                !EndsWith(word, u"mpi");
-      })) {
+      }) : RuleNotTried()) {
     p.ending.clear();
     s.CutCount = 0;
     s.setSlot(0, word + u"in");

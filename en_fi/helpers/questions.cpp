@@ -238,9 +238,9 @@ Finish BuildDoQuestion(State& s) {
   // The noun stays after the verb in either number; a noun subject of a
   // "did" question is coded as absorbed ("88") by then.
   bool noun_subject = false;
-  if (found == nullptr && Rule(s, kDoQuestionProc, 90201, [&] {
+  if (auto act90201 = (found == nullptr) ? Rule(s, kDoQuestionProc, 90201, [&] {
         return (GetCodeAt(s, 3) == u"01" || GetCodeAt(s, 3) == kCodeAbsorbed) && !subject.empty();
-      })) {
+      }) : RuleNotTried()) {
     const std::u16string_view pronoun = GetMarkAt(s, 3) == kMarkPlural ? u"he" : u"hän";
     for (const QuestionSubject& row : kQuestionSubjects)
       if (!row.english && row.subject == pronoun) found = &row;

@@ -328,9 +328,9 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     // Departure: an -ing form is built on the verb's base, so a stem that is
     // also a past form of another verb takes its own verb reading: "boring"
     // is "bore" (tylsistyttää), not the past of "bear" ("Elokuva kantoi").
-    if (hit && hit.headword != W && Rule(s, kProcedure, 90002, [&] {
+    if (auto act90002 = (hit && hit.headword != W) ? Rule(s, kProcedure, 90002, [&] {
           return WithoutPastFormReadings(hit.line) != hit.line;
-        })) {
+        }) : RuleNotTried()) {
       hit.line = WithoutPastFormReadings(hit.line);
       ing_stem_without_past = true;
     }

@@ -261,13 +261,13 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     return InWordList(s.LanguageNames, s.LookupKey) &&
            InWordList(u" well very too now here there today fluently badly perfectly quite a ", next);
   });
-  if (!language_before_adverb && Rule(s, kProc, 31701, [&] {
+  if (auto act31701 = !language_before_adverb ? Rule(s, kProc, 31701, [&] {
         return BeginsWithCapital(s.TypedWord) && s.token(1) == u" " && !s.token(2).empty() &&
                !BeginsWithCapital(s.token(2)) &&
                !InWordList(u" is are am was were be been will can must could would should has "
                            u"have had do does did and or of in on at to ",
                            s.token(2));
-      })) {
+      }) : RuleNotTried()) {
     if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
   // Unlike 318, reads a language name after a verb of speaking or learning, or "in", as typed in lower case, the Finnish noun it is ("speaks German": "puhuu saksaa"); its English capital would make it a name, Saksa, which takes no partitive. Elsewhere it stays the nationality ("Russian President": "Venäläinen presidentti").

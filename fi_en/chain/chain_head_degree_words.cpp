@@ -125,10 +125,10 @@ bool DegreeWordRules(State& s) {
     return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
            IsEntryOf(kClauseAdverbs, LowerCased(s.PreviousHeadword));
   });
-  if (!clause_adverb && Rule(s, kProc, 1103, [&] {
+  if (auto act1103 = !clause_adverb ? Rule(s, kProc, 1103, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                AfterDegreeWord(s);
-      })) {
+      }) : RuleNotTried()) {
     JoinUnderPreposition(s);
     return true;
   }
@@ -139,7 +139,7 @@ bool DegreeWordRules(State& s) {
     return object_pronoun && s.TargetIndex > 4 && s.PendingWord == u"to" &&
            EndingInList(u" maan mään ", Lower(s.TypedWord), 4);
   });
-  if (!object_before_infinitive && Rule(s, kProc, 1104, [&] { return object_pronoun; }))
+  if (auto act1104 = !object_before_infinitive ? Rule(s, kProc, 1104, [&] { return object_pronoun; }) : RuleNotTried())
     MergeWithBlank(s);
   return false;
 }

@@ -74,9 +74,9 @@ bool ParticipleAndPluralRules(State& s) {
            !s.PendingWord.empty() && last != numeral && !InWordList(s.NumberWords, Lower(last)) &&
            std::none_of(last.begin(), last.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
   });
-  if (!counted_already && Rule(s, kProc, 1109, [&] {
+  if (auto act1109 = !counted_already ? Rule(s, kProc, 1109, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
-      }))
+      }) : RuleNotTried())
     s.PluralFlag = 1;
   if (auto act1110 = Rule(s, kProc, 1110, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&

@@ -66,9 +66,9 @@ bool Link5GenitivePostposition(State& s) {
   });
   // "luona" after a form of "käydä" is where one goes or has been: "to", and
   // a perfect "gone" is "been" (Kävin Liisan luona: I went to Liisa's place).
-  if (persons_home && Rule(s, kProc, 90031, [&] {
+  if (auto act90031 = persons_home ? Rule(s, kProc, 90031, [&] {
         return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.token(-4));
-      })) {
+      }) : RuleNotTried()) {
     SetCur(s, u"to");
     if (InRange([&] { return ContainsWholeWords(s.slot(-4), u"gone"); })) {
       ReplaceInSlot(s, -4, u"gone", u"been");

@@ -122,9 +122,9 @@ bool Link6InfinitiveGenitiveRules(State& s) {
     s.setGenitive(0, 1);
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
-  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 216, [&] {
+  if (auto act216 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 216, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      })) {
+      }) : RuleNotTried()) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

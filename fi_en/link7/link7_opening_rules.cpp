@@ -102,9 +102,9 @@ bool Link7OpeningJoinRules(State& s) {
     return true;
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
-  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 107, [&] {
+  if (auto act107 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 107, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      })) {
+      }) : RuleNotTried()) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

@@ -517,15 +517,15 @@ void TryGenitiveBaseForms(State& s) {
   auto look = [&](int cut, std::u16string_view ending) {
     LookUpWord(s, cut, ending);
   };
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 1, [&] { return EndsWith(key, u"sen"); }))
+  if (auto act1 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 1, [&] { return EndsWith(key, u"sen"); }) : RuleNotTried())
     look(3, u"nen");
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 2, [&] { return EndsWith(key, u"jen"); })) {
+  if (auto act2 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 2, [&] { return EndsWith(key, u"jen"); }) : RuleNotTried()) {
     look(4, u"a");
     if (miss()) look(3, u"");
   }
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 3, [&] { return EndsWith(key, u"ksen"); }))
+  if (auto act3 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 3, [&] { return EndsWith(key, u"ksen"); }) : RuleNotTried())
     look(4, u"s");
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 4, [&] { return EndsWith(key, u"s"); }))
+  if (auto act4 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 4, [&] { return EndsWith(key, u"s"); }) : RuleNotTried())
     look(1, u"nen");
   if (miss() &&
       Rule(s, "TryGenitiveBaseForms", 5, [&] { return EndsWith(key, u"in") && Len(key) > 2; })) {

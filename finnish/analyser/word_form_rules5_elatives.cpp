@@ -337,7 +337,7 @@ bool EndingN(State& s) {
   if (auto act812 = Rule(s, kProc5, 812, [&] { return KeyEnds(s, u" n "); })) {
     bool found = LookUpFirst(s, {{1, u""}, {1, u"da"}});
     // Reads a first-person past ("asuin": asua) through the verb table before the last guess of the stem gives another word ("astia").
-    if (!found && Rule(s, kProc5, 90001, [&] { return FindVerbOfPastPersonForm(s); })) return true;
+    if (auto act90001 = !found ? Rule(s, kProc5, 90001, [&] { return FindVerbOfPastPersonForm(s); }) : RuleNotTried()) return true;
     if (found || LookUpFirst(s, {{3, u"tia"}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"i";

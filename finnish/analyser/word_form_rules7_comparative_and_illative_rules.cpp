@@ -191,8 +191,8 @@ bool TettavanaAndVa(State& s) {
     s.PendingWord = u"as";
     done = FirstKept(s, {{0, u""}}) > 0;
   }
-  if (!done && Rule(s, kSeventh, 516,
-                    [&] { return EndsIn(s.LookupKey, u" va vä ") && s.SourceIndex > 2; })) {
+  if (auto act516 = !done ? Rule(s, kSeventh, 516,
+                    [&] { return EndsIn(s.LookupKey, u" va vä ") && s.SourceIndex > 2; }) : RuleNotTried()) {
     if (!FirstKept(s, {{2, u"a"}})) FirstKept(s, {kDerivedForm});
     s.VerbForm = 0;
     if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {

@@ -322,11 +322,11 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (p > 0 && Rule(s, kProc, 513, [&] {
+  if (auto act513 = (p > 0) ? Rule(s, kProc, 513, [&] {
         s.LookupKey = Left(whole, p - 1);
         if (!LookUp(s)) return false;
         return SecondPartOrGiveBack(s, Mid(whole, p + 1));
-      })) {
+      }) : RuleNotTried()) {
     if (Contains(s.slot(0), u" ") && s.CurrentClass == kClassOther) SplitLeadingPreposition(s);
     JoinIntoSeparatorSlot(s, u" ");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));

@@ -62,7 +62,7 @@ bool GroupAWholeForms(State& s) {
     return s.CurrentClass == kClassVerb && s.TargetIndex == 1 && NotLowerStart(S(s)) && HasBlank(S(s)) &&
            Lower(Mid(S(s), Find(S(s), u" "))) == Mid(S(s), Find(S(s), u" "));
   });
-  if (!capitalised_verb_phrase && Rule(s, kProc, 106, [&] { return NotLowerStart(S(s)) && HasBlank(S(s)); })) {
+  if (auto act106 = !capitalised_verb_phrase ? Rule(s, kProc, 106, [&] { return NotLowerStart(S(s)) && HasBlank(S(s)); }) : RuleNotTried()) {
     s.CurrentClass = kClassName;
     return true;
   }
