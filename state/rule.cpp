@@ -13,6 +13,10 @@ State* NoteFiredRule(State& s, const char* procedure, int number) {
   return s.RuleActEnd ? &s : nullptr;
 }
 
+void NoteReusedRule(State& s, const char* procedure, int number) {
+  if (State* traced = NoteFiredRule(s, procedure, number)) EndRuleAct(*traced, false);
+}
+
 void EndRuleAct(State& s, bool scoped) {
   if (s.RuleActEnd) s.RuleActEnd(scoped);
 }

@@ -39,6 +39,10 @@ namespace kelvor {
 // Passes a rule that fired to the trace and the rule counts; gives the state
 // when the trace wants to hear where the rule's act ends.
 [[gnu::cold]] State* NoteFiredRule(State& s, const char* procedure, int number);
+// Passes on a rule that fired when a step ran before and whose result is
+// reused now: counted and traced as if it fired here, with no act of its own
+// (the trace credits it with what changes until the next rule fires).
+void NoteReusedRule(State& s, const char* procedure, int number);
 // Tells the trace that the act of the rule fired last (and still open) ended;
 // `scoped` is false for a rule tested as a temporary, whose act has no block.
 [[gnu::cold]] void EndRuleAct(State& s, bool scoped);

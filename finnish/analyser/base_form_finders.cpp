@@ -274,7 +274,7 @@ void SearchOrReplayMiss(State& s, int kind, int type, int strip_count, const std
   }
   for (const Miss& miss : m.kept) {
     if (!miss.Reads(m.generation, kind, type, strip_count, s, ending)) continue;
-    for (const auto& [procedure, number] : miss.fired) NoteFiredRule(s, procedure, number);
+    for (const auto& [procedure, number] : miss.fired) NoteReusedRule(s, procedure, number);
     for (unsigned long k = 0; k < miss.out_of_range; ++k) NoteOutOfRange();
     s.FoundFlag = 0;
     s.FoundPosition = 0;

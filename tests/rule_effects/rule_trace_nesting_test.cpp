@@ -76,5 +76,25 @@ TEST(RuleTraceNesting, HelperRuleStandsUnderTheRuleWhoseActCalledIt) {
   EXPECT_NE(first.find("RuleLink5#505"), std::string::npos) << trace;
 }
 
+// A rule reused from an earlier search (the misses the base-form finders
+// keep, the paradigms built before) has no act of its own here: no act is
+// left open to nest the next sentence under it, so each sentence's first word
+// starts at the outermost level.
+TEST(RuleTraceNesting, NoActLeftOpenFromOneSentenceToTheNext) {
+  const std::string trace = TraceOfWord(
+      false,
+      "Pohjanmaalla päivä järjestetään Vaasassa ravintola Fondiksessa ja Kantarelliksessa.\n"
+      "Amerikkalainen olympiajuoksija kertoo kirjassaan sairaudestaan ja ryhtymisestään prostituoiduksi",
+      0);
+  const std::vector<std::string> lines = Lines(trace);
+  int sentences = 0;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (lines[i].rfind("trace [1] ", 0) != 0) continue;
+    ++sentences;
+    EXPECT_EQ(lines[i + 1].rfind("  [1] ", 0), 0u) << lines[i + 1];
+  }
+  EXPECT_EQ(sentences, 2) << trace;
+}
+
 }  // namespace
 }  // namespace kelvor::testing

@@ -252,7 +252,7 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
     // out as it went in was not rewritten. A build of the current slot's
     // word says nothing of that: the put-back gave the slot its text back.
     if (b.word_is_current == word_is_current || (!b.word_is_current && !b.rewritten)) {
-      for (const auto& [procedure, number] : b.fired) NoteFiredRule(s, procedure, number);
+      for (const auto& [procedure, number] : b.fired) NoteReusedRule(s, procedure, number);
       for (unsigned long k = 0; k < b.out_of_range; ++k) NoteOutOfRange();
       for (size_t k = 0; k < s.ParadigmEndings.size(); ++k) s.ParadigmEndings[k].assign(b.Text(k));
       s.CutCount = b.cut_count;
