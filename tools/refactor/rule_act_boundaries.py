@@ -99,20 +99,32 @@ def act_name(number):
     return "act" + number if re.fullmatch(r"\d+", number) else "rule_act"
 
 
+def in_comment(text, at):
+    """Whether `at` stands in a line comment (prose that shows a rule)."""
+    return "//" in text[text.rfind("\n", 0, at) + 1:at]
+
+
+def whole_test_call(text, m):
+    """For a match ending at the call's opening parenthesis: the index of its
+    closing one and the act's name, or None when the call is not the end of
+    the `if`'s test."""
+    open_at = m.end() - 1
+    close_at = closing(text, open_at)
+    if close_at < 0 or text[close_at + 1:close_at + 2] != ")":
+        return None
+    return open_at, close_at, act_name(third_argument(text, open_at, close_at))
+
+
 def rewrite(text):
-    """The text with both forms rewritten, and the number of rules rewritten."""
+    """The text with the three forms rewritten, and the number of rules rewritten."""
     count = 0
     out, at = [], 0
     for m in PLAIN.finditer(text):
-        # A comment that shows the old form is prose, not a rule.
-        if "//" in text[text.rfind("\n", 0, m.start()) + 1:m.start()]:
-            continue
-        open_at = m.end() - 1
-        close_at = closing(text, open_at)
         # Only a rule that is the whole test: its call closes the `if`'s test.
-        if close_at < 0 or text[close_at + 1:close_at + 2] != ")":
+        call = None if in_comment(text, m.start()) else whole_test_call(text, m)
+        if call is None:
             continue
-        name = act_name(third_argument(text, open_at, close_at))
+        name = call[2]
         out.append(text[at:m.start()])
         out.append("if (auto %s = %s(" % (name, m.group(1)))
         at = m.end()
@@ -123,17 +135,15 @@ def rewrite(text):
     out, at = [], 0
     for m in GUARDED.finditer(text):
         guard, call = m.group(1), m.group(2)
-        if "//" in text[text.rfind("\n", 0, m.start()) + 1:m.start()]:
-            continue
         # The guard alone before the rule: no `||` or `?` that would bind it
         # otherwise, its parentheses balanced, the rule's call the test's end.
-        if "||" in guard or "?" in guard or guard.count("(") != guard.count(")"):
+        if in_comment(text, m.start()) or "||" in guard or "?" in guard or \
+                guard.count("(") != guard.count(")"):
             continue
-        open_at = m.end() - 1
-        close_at = closing(text, open_at)
-        if close_at < 0 or text[close_at + 1:close_at + 2] != ")":
+        found = whole_test_call(text, m)
+        if found is None:
             continue
-        name = act_name(third_argument(text, open_at, close_at))
+        open_at, close_at, name = found
         out.append(text[at:m.start()])
         out.append("if (auto %s = %s ? %s%s : RuleNotTried())" %
                    (name, guard if re.fullmatch(r"!?[\w.]+", guard) else "(%s)" % guard,
@@ -150,14 +160,13 @@ def rewrite(text):
         before = text[:m.start()].rstrip()
         if before and before[-1] not in "{};" and not re.search(r"//[^\n]*$", before):
             continue
-        open_at = m.end() - 1
-        close_at = closing(text, open_at)
-        if close_at < 0 or text[close_at + 1:close_at + 2] != ")":
+        found = whole_test_call(text, m)
+        if found is None:
             continue
+        open_at, close_at, name = found
         leave = LEAVES.match(text, close_at + 2)
         if leave is None or re.match(r"\s*else\b", text[leave.end():]):
             continue
-        name = act_name(third_argument(text, open_at, close_at))
         out.append(text[at:m.start()])
         out.append("%sconst RuleAct %s = %s%s;\n%sif (!%s)" %
                    (indent, name, call, text[open_at:close_at + 1], indent, name))
