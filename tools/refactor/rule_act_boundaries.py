@@ -115,65 +115,70 @@ def whole_test_call(text, m):
     return open_at, close_at, act_name(third_argument(text, open_at, close_at))
 
 
-def rewrite(text):
-    """The text with the three forms rewritten, and the number of rules rewritten."""
-    count = 0
-    out, at = [], 0
-    for m in PLAIN.finditer(text):
-        # Only a rule that is the whole test: its call closes the `if`'s test.
-        call = None if in_comment(text, m.start()) else whole_test_call(text, m)
-        if call is None:
+def substitute(text, pattern, replace):
+    """Each match of pattern that replace(text, m) takes, as (end, new): new
+    stands in the place of text[m.start():end]. None leaves the match."""
+    out, at, count = [], 0, 0
+    for m in pattern.finditer(text):
+        done = replace(text, m)
+        if done is None:
             continue
-        name = call[2]
+        end, new = done
         out.append(text[at:m.start()])
-        out.append("if (auto %s = %s(" % (name, m.group(1)))
-        at = m.end()
-        count += 1
-    out.append(text[at:])
-    text = "".join(out)
-
-    out, at = [], 0
-    for m in GUARDED.finditer(text):
-        guard, call = m.group(1), m.group(2)
-        # The guard alone before the rule: no `||` or `?` that would bind it
-        # otherwise, its parentheses balanced, the rule's call the test's end.
-        if in_comment(text, m.start()) or "||" in guard or "?" in guard or \
-                guard.count("(") != guard.count(")"):
-            continue
-        found = whole_test_call(text, m)
-        if found is None:
-            continue
-        open_at, close_at, name = found
-        out.append(text[at:m.start()])
-        out.append("if (auto %s = %s ? %s%s : RuleNotTried())" %
-                   (name, guard if re.fullmatch(r"!?[\w.]+", guard) else "(%s)" % guard,
-                    call, text[open_at:close_at + 1]))
-        at = close_at + 2
-        count += 1
-    out.append(text[at:])
-    text = "".join(out)
-
-    out, at = [], 0
-    for m in NEGATED.finditer(text):
-        indent, call = m.group(1), m.group(2)
-        # The `if` stands alone: after a block's opening, a statement or a comment.
-        before = text[:m.start()].rstrip()
-        if before and before[-1] not in "{};" and not re.search(r"//[^\n]*$", before):
-            continue
-        found = whole_test_call(text, m)
-        if found is None:
-            continue
-        open_at, close_at, name = found
-        leave = LEAVES.match(text, close_at + 2)
-        if leave is None or re.match(r"\s*else\b", text[leave.end():]):
-            continue
-        out.append(text[at:m.start()])
-        out.append("%sconst RuleAct %s = %s%s;\n%sif (!%s)" %
-                   (indent, name, call, text[open_at:close_at + 1], indent, name))
-        at = close_at + 2
-        count += 1
+        out.append(new)
+        at, count = end, count + 1
     out.append(text[at:])
     return "".join(out), count
+
+
+def plain(text, m):
+    # Only a rule that is the whole test: its call closes the `if`'s test.
+    found = None if in_comment(text, m.start()) else whole_test_call(text, m)
+    if found is None:
+        return None
+    return m.end(), "if (auto %s = %s(" % (found[2], m.group(1))
+
+
+def guarded(text, m):
+    guard, call = m.group(1), m.group(2)
+    # The guard alone before the rule: no `||` or `?` that would bind it
+    # otherwise, its parentheses balanced, the rule's call the test's end.
+    if in_comment(text, m.start()) or "||" in guard or "?" in guard or \
+            guard.count("(") != guard.count(")"):
+        return None
+    found = whole_test_call(text, m)
+    if found is None:
+        return None
+    open_at, close_at, name = found
+    return close_at + 2, "if (auto %s = %s ? %s%s : RuleNotTried())" % (
+        name, guard if re.fullmatch(r"!?[\w.]+", guard) else "(%s)" % guard, call,
+        text[open_at:close_at + 1])
+
+
+def negated(text, m):
+    indent, call = m.group(1), m.group(2)
+    # The `if` stands alone: after a block's opening, a statement or a comment.
+    before = text[:m.start()].rstrip()
+    if before and before[-1] not in "{};" and not re.search(r"//[^\n]*$", before):
+        return None
+    found = whole_test_call(text, m)
+    if found is None:
+        return None
+    open_at, close_at, name = found
+    leave = LEAVES.match(text, close_at + 2)
+    if leave is None or re.match(r"\s*else\b", text[leave.end():]):
+        return None
+    return close_at + 2, "%sconst RuleAct %s = %s%s;\n%sif (!%s)" % (
+        indent, name, call, text[open_at:close_at + 1], indent, name)
+
+
+def rewrite(text):
+    """The text with the three forms rewritten, and the number of rules rewritten."""
+    total = 0
+    for pattern, replace in ((PLAIN, plain), (GUARDED, guarded), (NEGATED, negated)):
+        text, count = substitute(text, pattern, replace)
+        total += count
+    return text, total
 
 
 def sources(root):
