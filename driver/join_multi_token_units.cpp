@@ -63,24 +63,24 @@ bool StartsWithBackslashOnly(std::u16string_view token) {
 }
 
 void QuotesAndMarks(State& s) {
-  if (Rule(s, kProc, 1, [&] { return s.LookupKey == u"oy" && LowerIs(s.tokenRefRel(4), u"ab"); })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return s.LookupKey == u"oy" && LowerIs(s.tokenRefRel(4), u"ab"); })) {
     s.setToken(4, s.token(0) + u" " + s.token(2) + u" " + s.token(4));
     s.SourceIndex += 4;
     RefreshKey(s);
   }
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return StartsWith(s.LookupKey, kQuote) && s.SourceIndex + 2 < s.SourceTokenCount;
       })) {
     if (s.TargetIndex > 1) s.setSlot(-1, s.slot(-1) + u" \"");
     s.setToken(0, Mid(s.token(0), 2));
     RefreshKey(s);
   }
-  if (Rule(s, kProc, 3, [&] { return EndsWith(s.LookupKey, kQuote); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return EndsWith(s.LookupKey, kQuote); })) {
     s.setToken(1, std::u16string(kQuote) + s.token(1));
     s.setToken(0, Left(s.token(0), Len(s.token(0)) - 1));
     RefreshKey(s);
   }
-  if (Rule(s, kProc, 4, [&] { return EndsWith(s.LookupKey, u"-") && Len(s.LookupKey) > 2; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return EndsWith(s.LookupKey, u"-") && Len(s.LookupKey) > 2; })) {
     s.setToken(1, u"-" + s.token(1));
     s.setToken(0, Left(s.token(0), Len(s.token(0)) - 1));
     RefreshKey(s);
@@ -88,39 +88,39 @@ void QuotesAndMarks(State& s) {
 }
 
 void Passthroughs(State& s) {
-  if (Rule(s, kProc, 5,
+  if (auto act5 = Rule(s, kProc, 5,
            [&] { return Contains(s.LookupKey, u"\r") || StartsWith(s.LookupKey, u"\\"); })) {
     CopyKey(s);
   }
-  if (Rule(s, kProc, 6, [&] { return IsBlank(s.LookupKey); })) CopyKey(s);
-  if (Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return IsBlank(s.LookupKey); })) CopyKey(s);
+  if (auto act7 = Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) {
     CopyAddressAndSeparator(s);
   }
   while (Rule(s, kProc, 8, [&] { return StartsWith(s.LookupKey, u"["); })) {
     CopyWordAndSeparator(s);
     if (s.SourceIndex + 2 >= s.SourceTokenCount) break;
   }
-  if (Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyAddressAndSeparator(s);
+  if (auto act9 = Rule(s, kProc, 9, [&] { return Contains(s.LookupKey, u"www"); })) CopyAddressAndSeparator(s);
   // A typed "@" reaches the joiner escaped (raw only in single-word mode,
   // which splits no sentences).
-  if (Rule(s, kProc, 10, [&] {
+  if (auto act10 = Rule(s, kProc, 10, [&] {
         return Contains(s.LookupKey, u"@") ||
                s.LookupKey.find(kEscapedAt) != std::u16string::npos;
       })) {
     CopyAddressAndSeparator(s);
   }
-  if (Rule(s, kProc, 11, [&] {
+  if (auto act11 = Rule(s, kProc, 11, [&] {
         return Len(s.LookupKey) > 2 && s.SourceIndex > 1 && StartsWith(s.LookupKey, u"'");
       })) {
     // The key keeps its apostrophe.
     s.setSlot(0, s.slot(0) + u"'");
     s.setToken(0, Mid(s.token(0), 2));
   }
-  if (Rule(s, kProc, 12, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
-  if (Rule(s, kProc, 13, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
-  if (Rule(s, kProc, 14, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
-  if (Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
-  if (Rule(s, kProc, 16, [&] {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
+  if (auto act13 = Rule(s, kProc, 13, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
+  if (auto act14 = Rule(s, kProc, 14, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
+  if (auto act15 = Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
+  if (auto act16 = Rule(s, kProc, 16, [&] {
         const std::u16string& t = s.token(0);
         return !IsBlank(t) && s.PunctuationMarks.find(t[0]) != std::u16string::npos;
       })) {
@@ -133,11 +133,11 @@ void Passthroughs(State& s) {
     s.appendSlot(Left(t, n));
     s.setToken(0, Mid(t, n + 1));
   }
-  if (Rule(s, kProc, 17, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
+  if (auto act17 = Rule(s, kProc, 17, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
 }
 
 void FinnishJoins(State& s) {
-  if (Rule(s, kProc, 18, [&] {
+  if (auto act18 = Rule(s, kProc, 18, [&] {
         const std::u16string first = Left(s.token(2), 1);
         return s.tokenRefRel(0) == u"Terve" && s.SourceIndex < 2 && Upper(first) == first;
       })) {
@@ -145,24 +145,24 @@ void FinnishJoins(State& s) {
     AppendCode(s, kCodeLeaveAlone);
     ++s.SourceIndex;
   }
-  if (Rule(s, kProc, 19, [&] { return s.tokenRefRel(0) == u"oy"; })) {
+  if (auto act19 = Rule(s, kProc, 19, [&] { return s.tokenRefRel(0) == u"oy"; })) {
     for (int k : {4, 6, 8}) {
       if (InRange([&] { return LowerIs(Left(s.tokenRefRel(k), 2), u"ab"); })) s.SourceIndex += 2;
     }
   }
-  if (Rule(s, kProc, 20, [&] {
+  if (auto act20 = Rule(s, kProc, 20, [&] {
         return InWordList(u" minä sinä me te ", LowerCased(s.tokenRefRel(0))) &&
                InWordList(u" olen olin olet olit olemme olimme olette olitte ", LowerCased(s.token(2)));
       })) {
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 21, [&] {
+  if (auto act21 = Rule(s, kProc, 21, [&] {
         return s.tokenRefRel(0) == u"siitä" && TrimView(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
       })) {
     s.SourceIndex += 2;
     s.setToken(0, u"siitä");
   }
-  if (Rule(s, kProc, 22, [&] { return LowerIs(s.tokenRefRel(0), u"oy"); })) {
+  if (auto act22 = Rule(s, kProc, 22, [&] { return LowerIs(s.tokenRefRel(0), u"oy"); })) {
     if (InRange([&] { return LowerIs(s.tokenRefRel(4), u"ab"); }) ||
         InRange([&] { return LowerIs(s.tokenRefRel(6), u"ab"); })) {
       s.SourceIndex += 2;
@@ -172,11 +172,11 @@ void FinnishJoins(State& s) {
     }
   }
   RefreshKey(s);  // rule 23
-  if (Rule(s, kProc, 24, [&] { return s.tokenRefRel(0) == u"välisenä" && s.tokenRefRel(2) == u"aikana"; })) {
+  if (auto act24 = Rule(s, kProc, 24, [&] { return s.tokenRefRel(0) == u"välisenä" && s.tokenRefRel(2) == u"aikana"; })) {
     // The key stays "välisenä" until the lookup set-up reads the token.
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 25, [&] { return StartsWith(s.LookupKey, u"-") && Len(s.LookupKey) > 2; })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return StartsWith(s.LookupKey, u"-") && Len(s.LookupKey) > 2; })) {
     if (s.TargetIndex > 0) s.setSlot(-1, s.slot(-1) + u"-");
     s.setToken(0, Mid(s.token(0), 2));
     RefreshKey(s);
@@ -184,11 +184,11 @@ void FinnishJoins(State& s) {
 }
 
 void FinnishWordOrders(State& s) {
-  if (Rule(s, kProc, 26,
+  if (auto act26 = Rule(s, kProc, 26,
            [&] { return InWordList(u" syttyä syttyi ", s.tokenRefRel(0)) && s.tokenRefRel(4) == u"tuleen"; })) {
     SwapTokens(s, 0, 2);
   }
-  if (Rule(s, kProc, 27,
+  if (auto act27 = Rule(s, kProc, 27,
            [&] { return InWordList(u" minulla sinulla meillä heillä hänellä ", s.tokenRefRel(0)); })) {
     const bool negated = InRange([&] { return InWordList(u" ei eivät ", s.tokenRefRel(2)); });
     if (!negated &&
@@ -204,11 +204,11 @@ void FinnishWordOrders(State& s) {
       s.setToken(6, four);
     }
   }
-  if (Rule(s, kProc, 28, [&] { return s.tokenRefRel(0) == u"ota" && s.tokenRefRel(4) == u"vastaan"; })) {
+  if (auto act28 = Rule(s, kProc, 28, [&] { return s.tokenRefRel(0) == u"ota" && s.tokenRefRel(4) == u"vastaan"; })) {
     s.setToken(4, s.token(2));
     s.setToken(2, u"vastaan");
   }
-  if (Rule(s, kProc, 29, [&] { return Contains(s.tokenRefRel(0), u"\u00ff"); })) {
+  if (auto act29 = Rule(s, kProc, 29, [&] { return Contains(s.tokenRefRel(0), u"\u00ff"); })) {
     std::u16string t = s.token(0);
     t[t.find(u'\u00ff')] = u'.';
     s.setToken(0, t);

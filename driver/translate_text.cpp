@@ -80,7 +80,7 @@ void SetUpRun(State& s) {
   // held by a mark of its own, which ends the sentence as the colon did but
   // comes back in the output ("Hän tuli – ja lähti." gave "He came: And
   // left."); a dash heading the text or a line keeps its place likewise.
-  if (Rule(s, "TranslateText", 90060, [] { return true; })) {
+  if (auto act90060 = Rule(s, "TranslateText", 90060, [] { return true; })) {
     HoldEnDashes(TextToSplit(s));
   } else {
     ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
@@ -180,7 +180,7 @@ void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
   if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
     s.TranslatedSentences[i] = s.SourceSentences[i];
     // Added: the user is told of a sentence kept as typed because it was too long to translate.
-    if (cause == DropCause::kLength && Rule(s, "TranslateText", 90005, [] { return true; }))
+    if (auto act90005 = (cause == DropCause::kLength) ? Rule(s, "TranslateText", 90005, [] { return true; }) : RuleNotTried())
       NoteKeptSentence(s, s.SourceSentences[i]);
   }
 }
@@ -201,7 +201,7 @@ void DropSuppliedEndMark(State& s) {
   const bool separator = before.empty() || before == u"\"" ||
                          before.find_first_not_of(u')') == std::u16string::npos;
   // Added: the mark the fix-ups supplied where the user typed none is not shown; the output gained a full stop the user never typed.
-  if (Rule(s, "TranslateText", 90001, [&] {
+  if (auto act90001 = Rule(s, "TranslateText", 90001, [&] {
         return separator && (EndsWith(last, u".") || EndsWith(last, u":"));
       })) {
     s.setSlotAt(end, before);
@@ -239,7 +239,7 @@ void RestoreOpeningQuote(State& s) {
   // Added: a quote followed by a blank at the front is the closing one of a
   // first word the rules moved away ('"Ei" hän sanoi.' put "ei" into the
   // verb); the opening quote still goes before it.
-  if (Rule(s, "TranslateText", 90062, [&] { return StartsWith(out, u"\" "); })) {
+  if (auto act90062 = Rule(s, "TranslateText", 90062, [&] { return StartsWith(out, u"\" "); })) {
     out.insert(0, 1, u'"');
   }
 }
@@ -366,7 +366,7 @@ void FinishSentence(State& s) {
     // Departs from the first fix, " oli ei " to " ei oli ": after the
     // negation verb the past of "olla" is "ollut" ("Minulla ei ollut
     // aikaa"); "ei oli" is no Finnish form.
-    if (Rule(s, "TranslateText", 90501, [&] { return Contains(out, u" oli ei "); }))
+    if (auto act90501 = Rule(s, "TranslateText", 90501, [&] { return Contains(out, u" oli ei "); }))
       ReplaceAllIn(out, u" oli ei ", u" ei ollut ");
     static constexpr std::u16string_view kFixes[][2] = {
         {u" his ", u" hänen "},  {u" was ", u" oli "},
@@ -422,7 +422,7 @@ SentenceEnd TranslateSentence(State& s) {
   // Added: a sentence of marks alone is written back as typed; the rules
   // would add a full stop or drop a mark (".,;:-_()" lost its full stop and
   // hyphen, "-" became "-.").
-  if (s.SingleWordMode == 0 && Rule(s, "TranslateText", 90067, [&] { return HoldsNoWord(s); })) {
+  if (auto act90067 = (s.SingleWordMode == 0) ? Rule(s, "TranslateText", 90067, [&] { return HoldsNoWord(s); }) : RuleNotTried()) {
     s.TranslatedSentences[static_cast<size_t>(s.SentenceIndex)] =
         s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
     return SentenceEnd::kStored;

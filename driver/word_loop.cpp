@@ -74,7 +74,7 @@ void CleanToken(State& s) {
   // typed closing quote ("Hän sanoi 'kyllä'." gave "He said 'yes."): it
   // moves into the separator after the word.
   const bool apostrophe = EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se");
-  if (apostrophe && Rule(s, "TranslateText", 90064, [] { return true; })) {
+  if (auto act90064 = apostrophe ? Rule(s, "TranslateText", 90064, [] { return true; }) : RuleNotTried()) {
     MoveLastCharToSeparator(s);
   } else if (apostrophe) {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
@@ -144,7 +144,7 @@ void DropArticle(State& s) {
     // Departs from the plain drop: the separator, now in the output, leaves
     // the source, or the copy into the empty slot before the next word wrote
     // it a second time ("The (dog)" gave "( (koira)").
-    if (Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
+    if (auto act90050 = Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
   }
 }
 
@@ -410,9 +410,9 @@ class FoldedTab {
     // Added: a join of three words over two separators with tabs whose rule
     // kept one tab gets the other at its other seam ("Matti<TAB>30<TAB>
     // Helsinki" lost the second).
-    if (one_kept && !current.empty() && Rule(s, "RunRuleCascade", 90003, [&] {
+    if (auto act90003 = (one_kept && !current.empty()) ? Rule(s, "RunRuleCascade", 90003, [&] {
           return OtherSeam(joined, lower, Lower(first), Lower(current)) != std::u16string::npos;
-        })) {
+        }) : RuleNotTried()) {
       joined[OtherSeam(joined, lower, Lower(first), Lower(current))] = u'\t';
       s.setSlotAt(joined_at, joined);
       return;
@@ -423,7 +423,8 @@ class FoldedTab {
     }
     const size_t seam = Seam(lower, Lower(first), Lower(current));
     // Added: the tab of a separator a rule folded into a joined slot comes back at the seam; the table lost a column.
-    if (!Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; })) return;
+    const RuleAct act90002 = Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; });
+    if (!act90002) return;
     joined[seam] = u'\t';
     s.setSlotAt(joined_at, joined);
   }
@@ -544,7 +545,8 @@ class FoldedMark {
         puts.end());
     if (puts.empty()) return;
     // Departs from the joins that drop the separators: their typed marks stay.
-    if (!Rule(s, "RunRuleCascade", 90001, [] { return true; })) return;
+    const RuleAct act90001 = Rule(s, "RunRuleCascade", 90001, [] { return true; });
+    if (!act90001) return;
     for (const Put& put : puts) joined.replace(put.seam, 1, *put.separator);  // right to left
     s.setSlotAt(joined_at, joined);
   }
@@ -580,7 +582,7 @@ void RunRuleCascadeOfDirection(State& s) {
     RuleChainHead(s);
     if (s.PluralFlag > 0 && IsNounClass(s.CurrentClass)) s.LastPluralNounSlot = s.TargetIndex;
     // Added: the headword of the sentence's last word read as a verb is kept for the object after it, whose case the verb decides ("Kirjoitin kirjeen äidille": the letter is the object, not mother's); a question verb in -ko/-kö is read as a phrase ("do you meet").
-    if (Rule(s, "RunRuleCascade", 90002, [&] {
+    if (auto act90002 = Rule(s, "RunRuleCascade", 90002, [&] {
           return s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase;
         }))
       s.LastVerbHeadword = s.Headword;
@@ -601,7 +603,7 @@ void RunRuleCascadeOfDirection(State& s) {
     s.HeldVerb.clear();
   }
   // A first slot still holding the English "Our" gets its Finnish form.
-  if (Rule(s, "RunRuleCascade", 1, [&] { return s.slotAt(1) == u"Our"; })) {
+  if (auto act1 = Rule(s, "RunRuleCascade", 1, [&] { return s.slotAt(1) == u"Our"; })) {
     s.setSlotAt(1, u"Meidän");
   }
   // A word the cascade left uncoded gets the code of its class and a mark of
@@ -644,7 +646,8 @@ std::u16string WithTabsOfTakenSeparators(State& s, int word_start,
     if (k % 2 == 0 && s.tokenAt(k).find(u'\t') != std::u16string::npos) tabs += u'\t';
   }
   // Added: the tabs of the separators a pass took with its words go into the separator after it; the table lost a column.
-  if (!Rule(s, "TranslateText", 90003, [&] { return !tabs.empty(); })) return separator;
+  const RuleAct act90003 = Rule(s, "TranslateText", 90003, [&] { return !tabs.empty(); });
+  if (!act90003) return separator;
   const size_t blank = separator.find(u' ');
   if (blank == std::u16string::npos) return tabs + separator;
   return separator.replace(blank, 1, tabs);

@@ -51,7 +51,7 @@ std::u16string PrepareLayoutCopy(State& s) {
   ReplaceAllIn(layout, kSoftHyphen, u"-");
   // Departs from halving the blanks that open a line: an indent comes back
   // as typed ("   Koira on pieni." lost two of its three).
-  if (Rule(s, "WriteTranslation", 90003, [&] {
+  if (auto act90003 = Rule(s, "WriteTranslation", 90003, [&] {
         return StartsWith(layout, u"  ") || Contains(layout, u"\n  ") || Contains(layout, u"\r  ");
       })) {
     HoldIndents(layout);
@@ -163,7 +163,7 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
     translation = UndoWordMarks(translation);
     // Added: the full stops of a sentence of marks alone ("........") are
     // held from the cleaning that writes a doubled one once.
-    if (Rule(s, "WriteTranslation", 90005, [&] {
+    if (auto act90005 = Rule(s, "WriteTranslation", 90005, [&] {
           return translation.find(u"..") != std::u16string::npos &&
                  std::none_of(translation.begin(), translation.end(),
                               [](char16_t c) { return IsLetter(c) || IsDigit(c); });
@@ -194,9 +194,9 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   // Added: the quotes of a translation take the shapes the user typed
   // ("“no”", "‘no’"), which the rules read as straight ones.
   const std::u16string_view typed = std::u16string_view(w.copy).substr(at, end - at);
-  if (!unchanged && Rule(s, "WriteTranslation", 90004, [&] {
+  if (auto act90004 = !unchanged ? Rule(s, "WriteTranslation", 90004, [&] {
         return typed.find_first_of(u"\u201C\u201D\u2018\u2019") != std::u16string_view::npos;
-      })) {
+      }) : RuleNotTried()) {
     PutBackQuoteShapes(translation, typed, u'"', IsDoubleQuote);
     PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
   }

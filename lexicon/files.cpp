@@ -81,8 +81,8 @@ bool OpenWordFile(State& s) {
 
 namespace {
 
-using Form = UserDatabaseReport::Form;
-using Problem = UserDatabaseReport::Problem;
+using DatabaseForm = UserDatabaseReport::Form;
+using RecordProblem = UserDatabaseReport::Problem;
 
 // Whether bytes are UTF-16 without a byte-order mark: NUL bytes only at the
 // odd (little-endian) or only at the even (big-endian) positions, as the
@@ -150,28 +150,28 @@ void ForEachLine(const Text& text, Each each) {
 }
 
 // Why a line is not read as a record; nothing for a record or a blank line.
-std::optional<Problem> LineProblem(std::u16string_view line) {
+std::optional<RecordProblem> LineProblem(std::u16string_view line) {
   if (TrimView(line).empty()) return std::nullopt;
   for (const char16_t c : line) {
-    if (c < 0x20 && c != u'\t') return Problem::kControlCharacter;
+    if (c < 0x20 && c != u'\t') return RecordProblem::kControlCharacter;
   }
   const size_t open = line.find(u'{');
-  if (open == std::u16string_view::npos) return Problem::kNotARecord;
+  if (open == std::u16string_view::npos) return RecordProblem::kNotARecord;
   const size_t close = line.find(u'}', open);
-  if (close == std::u16string_view::npos) return Problem::kCutShort;
-  if (TrimView(line.substr(close + 1)).empty()) return Problem::kNoTranslation;
+  if (close == std::u16string_view::npos) return RecordProblem::kCutShort;
+  if (TrimView(line.substr(close + 1)).empty()) return RecordProblem::kNoTranslation;
   return std::nullopt;
 }
 
 }  // namespace
 
-Form UserDatabaseForm(std::string_view bytes) {
+DatabaseForm UserDatabaseForm(std::string_view bytes) {
   if (bytes.size() >= 2 && ((bytes[0] == '\xFF' && bytes[1] == '\xFE') ||
                             (bytes[0] == '\xFE' && bytes[1] == '\xFF'))) {
-    return Form::kUtf16;
+    return DatabaseForm::kUtf16;
   }
-  if (bytes.find('\0') == std::string_view::npos) return Form::kWindows1252;
-  return Utf16WithoutMark(bytes) != 0 ? Form::kUtf16 : Form::kBinary;
+  if (bytes.find('\0') == std::string_view::npos) return DatabaseForm::kWindows1252;
+  return Utf16WithoutMark(bytes) != 0 ? DatabaseForm::kUtf16 : DatabaseForm::kBinary;
 }
 
 UserDatabaseReport ReadUserDatabase(State& s) {
@@ -185,7 +185,7 @@ UserDatabaseReport ReadUserDatabase(State& s) {
   // empty, and kept, since the user-database window appends to it.
   if (bytes->size() <= 4) return report;
   report.form = UserDatabaseForm(*bytes);
-  if (report.form == Form::kBinary) {
+  if (report.form == DatabaseForm::kBinary) {
     report.binary_at = static_cast<long>(bytes->find('\0')) + 1;
     return report;
   }
@@ -195,7 +195,7 @@ UserDatabaseReport ReadUserDatabase(State& s) {
   long number = 0;
   auto take = [&](std::u16string_view line, bool has_end) {
     ++number;
-    const std::optional<Problem> problem = LineProblem(line);
+    const std::optional<RecordProblem> problem = LineProblem(line);
     if (problem) {
       report.skipped.push_back({number, std::u16string(line), *problem});
     } else {
@@ -205,7 +205,7 @@ UserDatabaseReport ReadUserDatabase(State& s) {
     }
     if (has_end) text += u"\r\n";
   };
-  if (report.form == Form::kUtf16) {
+  if (report.form == DatabaseForm::kUtf16) {
     const bool marked = (*bytes)[0] == '\xFF' || (*bytes)[0] == '\xFE';
     const bool little_endian = marked ? (*bytes)[0] == '\xFF' : Utf16WithoutMark(*bytes) == 1;
     const std::u16string decoded =
@@ -218,7 +218,7 @@ UserDatabaseReport ReadUserDatabase(State& s) {
     ForEachLine(view, [&](std::string_view line, bool has_end) {
       take(FromLineBytes(line, report), has_end);
     });
-    if (marked || report.utf8_lines > 0) report.form = Form::kUtf8;
+    if (marked || report.utf8_lines > 0) report.form = DatabaseForm::kUtf8;
   }
   return report;
 }
@@ -230,19 +230,19 @@ std::string DescribeUserDatabase(const UserDatabaseReport& report) {
                               (report.records == 1 ? " record was read" : " records were read");
   std::string text;
   switch (report.form) {
-    case Form::kBinary:
+    case DatabaseForm::kBinary:
       return file + " is not a text file (a NUL byte at byte " + std::to_string(report.binary_at) +
              "): nothing of it was read. The file is kept as it is.";
-    case Form::kUtf16:
+    case DatabaseForm::kUtf16:
       text = file + " is UTF-16 text, not Windows-1252: it was read as UTF-16 and " + records +
              "; the user-database window adds nothing to it.";
       break;
-    case Form::kUtf8:
+    case DatabaseForm::kUtf8:
       text = file + " holds UTF-8 text, not Windows-1252: " + std::to_string(report.utf8_lines) +
              (report.utf8_lines == 1 ? " line was" : " lines were") + " read as UTF-8 and " +
              records + ".";
       break;
-    case Form::kWindows1252:
+    case DatabaseForm::kWindows1252:
       text = file + ": " + records + ".";
       break;
   }
@@ -255,16 +255,16 @@ std::string DescribeUserDatabase(const UserDatabaseReport& report) {
       text += "line " + std::to_string(line.number) + " \"" + ToUtf8(line.text.substr(0, 60)) +
               (line.text.size() > 60 ? "..." : "") + "\" (";
       switch (line.problem) {
-        case Problem::kCutShort:
+        case RecordProblem::kCutShort:
           text += "cut short: no \"}\"";
           break;
-        case Problem::kNotARecord:
+        case RecordProblem::kNotARecord:
           text += "no \"{\": not a record";
           break;
-        case Problem::kNoTranslation:
+        case RecordProblem::kNoTranslation:
           text += "no translation after \"}\"";
           break;
-        case Problem::kControlCharacter:
+        case RecordProblem::kControlCharacter:
           text += "a control character";
           break;
       }

@@ -236,15 +236,15 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   s.WantedClass = FirstReadingClass(er);
   ChooseClassFromContext(s, s.WantedClass, er);
   // Added: a word written with a capital after the sentence's first word that the dictionary also holds as a name takes the name reading ("Virta", "Lahti"), where the first reading made the name a common word ("current", "bay").
-  if (Rule(s, kProc, 90003, [&] { return Contains(er, u":2") && CapitalisedInsideSentence(s, strip_count, ending); })) {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return Contains(er, u":2") && CapitalisedInsideSentence(s, strip_count, ending); })) {
     s.WantedClass = u":2";
   }
   // Takes the noun reading, not the name reading the entry gives first, of a Finnish word typed in lower case: "ruotsia" is the language, Swedish, and only "Ruotsi" the country.
-  if (Rule(s, kProc, 90701, [&] { return TypedInLowerCase(s) && s.WantedClass == u":2" && Contains(er, u":1"); })) {
+  if (auto act90701 = Rule(s, kProc, 90701, [&] { return TypedInLowerCase(s) && s.WantedClass == u":2" && Contains(er, u":1"); })) {
     s.WantedClass = u":1";
   }
   // Departs from the choice by the word's place (a noun at the end of the sentence, after a noun, before a mark) for the adjective the degree reader guesses from a comparative or superlative: that place is the degree's, and an entry that gives its adjective reading first keeps it ("Se on nuorempi.": nuori, not the noun "youth").
-  if (Rule(s, kProc, 90702, [&] { return AdjectiveReadingWanted() && FirstReadingClass(er) == u":5"; })) {
+  if (auto act90702 = Rule(s, kProc, 90702, [&] { return AdjectiveReadingWanted() && FirstReadingClass(er) == u":5"; })) {
     s.WantedClass = u":5";
   }
 
@@ -554,7 +554,7 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   s.FoundFlag = 1;
   ChooseReading(s, strip_count, ending);
   // Added: a first name of the name lists that the word is no case of ("kalleimman": Kalle, "Kaukoliikenne") is withdrawn, so the word goes on to the analysers; the name made a common word a person.
-  if (s.FoundFlag > 0 && s.FinnishSource() && Rule(s, kProc, 90004, [&] { return NameOfItsOwn(s) && !TypedAsName(s); })) {
+  if (auto act90004 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90004, [&] { return NameOfItsOwn(s) && !TypedAsName(s); }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);
   }

@@ -3,11 +3,14 @@
 // Every rule of the engine has an identity: the procedure it belongs to and
 // its number in that procedure. A rule is written as
 //
-//   if (Rule(s, "RuleLink2", 14, [&] {
+//   if (auto act14 = Rule(s, "RuleLink2", 14, [&] {
 //         return s.slot(-2) == u"the" && CodesEnd(s, u"01");
 //       })) {
 //     ... actions ...
 //   }
+//
+// or, for a rule whose act is the rest of a block (a gate, a row of a
+// table), `const RuleAct act = Rule(...); if (!act) return ...;`.
 //
 // The test fires only when it is true and read nothing out of range: a test
 // that touched a slot, token, code, mark or character position that does not
@@ -15,6 +18,16 @@
 // state's trace, so the harness can print per word which rules fired, and
 // counted while rule counting is on (rule_counts.h). A rule that does not
 // fire costs nothing beyond its test.
+//
+// The rule's act is the block its RuleAct is alive in: the trace is told
+// when the act ends, so what the act changed (the changes of rules fired
+// inside it included) is credited to the rule. A RuleAct tested as a
+// temporary (the call itself as an `if`'s test, `bool x = Rule(...)`,
+// `return Rule(...)` into a bool, `Rule(...) || Rule(...)`) has no act of
+// its own: the trace credits it with what changed until the next rule fired.
+// A rule tried only after a guard is written
+// `if (auto act7 = ready ? Rule(...) : RuleNotTried())`. Outside tracing a
+// RuleAct is the bool it gives and a null pointer.
 #pragma once
 
 #include "core/ustr.h"
@@ -23,18 +36,53 @@
 
 namespace kelvor {
 
-// Passes a rule that fired to the trace and the rule counts.
-void NoteFiredRule(State& s, const char* procedure, int number);
+// Passes a rule that fired to the trace and the rule counts; gives the state
+// when the trace wants to hear where the rule's act ends.
+[[gnu::cold]] State* NoteFiredRule(State& s, const char* procedure, int number);
+// Passes on a rule that fired when a step ran before and whose result is
+// reused now: counted and traced as if it fired here, with no act of its own
+// (the trace credits it with what changes until the next rule fires).
+void NoteReusedRule(State& s, const char* procedure, int number);
+// Tells the trace that the act of the rule fired last (and still open) ended;
+// `scoped` is false for a rule tested as a temporary, whose act has no block.
+[[gnu::cold]] void EndRuleAct(State& s, bool scoped);
+
+// Whether a rule fired, alive as long as its act runs.
+class RuleAct {
+ public:
+  [[gnu::always_inline]] RuleAct(bool fired, State* traced) : traced_(traced), fired_(fired) {}
+  RuleAct(const RuleAct&) = delete;
+  RuleAct& operator=(const RuleAct&) = delete;
+  [[gnu::always_inline]] ~RuleAct() {
+    if (traced_ != nullptr) [[unlikely]] EndRuleAct(*traced_, scoped_);
+  }
+  // Tested as a named value: the act is the block the value lives in.
+  [[gnu::always_inline]] operator bool() const& {
+    scoped_ = true;
+    return fired_;
+  }
+  // Tested as a temporary: no block of its own.
+  [[gnu::always_inline]] operator bool() const&& { return fired_; }
+
+ private:
+  State* traced_;
+  bool fired_;
+  mutable bool scoped_ = false;
+};
+
+// The RuleAct of a rule whose guard kept it from being tried: false, and
+// nothing for the trace or the counts.
+[[gnu::always_inline]] inline RuleAct RuleNotTried() { return RuleAct(false, nullptr); }
 
 template <typename Test>
-bool Rule(State& s, const char* procedure, int number, Test&& test) {
+RuleAct Rule(State& s, const char* procedure, int number, Test&& test) {
   const unsigned long before = OutOfRangeCount();
   const bool result = test();
-  if (!result || OutOfRangeCount() != before) return false;
+  if (!result || OutOfRangeCount() != before) return RuleAct(false, nullptr);
   if (s.RuleTrace || RuleCountingOn()) [[unlikely]] {
-    NoteFiredRule(s, procedure, number);
+    return RuleAct(true, NoteFiredRule(s, procedure, number));
   }
-  return true;
+  return RuleAct(true, nullptr);
 }
 
 // For a test with no rule identity of its own (a guard inside a rule): true

@@ -108,7 +108,8 @@ template <typename Row, std::size_t N, typename Test, typename Act>
 RuleRowsAnswer<Row, Act> RunRuleRows(State& s, const char* procedure, const Row (&rows)[N],
                                      Test&& test, Act&& act) {
   for (const Row& row : rows) {
-    if (!Rule(s, procedure, row.rule, [&] { return test(row); })) continue;
+    const RuleAct rule_act = Rule(s, procedure, row.rule, [&] { return test(row); });
+    if (!rule_act) continue;
     if constexpr (std::is_void_v<decltype(act(row))>) {
       act(row);
     } else if constexpr (std::is_same_v<decltype(act(row)), Finish>) {

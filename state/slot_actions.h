@@ -110,7 +110,7 @@ inline void CapitaliseCurrent(State& s) {
   const std::u16string& word = Cur(s);
   // A Finnish month or weekday name is a common noun: the capital of the
   // English name it translates made "syntyi Elokuussa".
-  if (Rule(s, "CapitaliseCurrent", 90001, [&] { return IsFinnishMonthOrWeekday(word); })) return;
+  if (auto act90001 = Rule(s, "CapitaliseCurrent", 90001, [&] { return IsFinnishMonthOrWeekday(word); })) return;
   if (!word.empty()) SetCur(s, UpperFirst(word));
 }
 

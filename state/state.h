@@ -421,6 +421,9 @@ struct State : RunState, SentenceState, WordState {
   // Not in a group: the harness sets it once for the life of the state.
   // When set, every rule that fires is passed to it (the harness's trace).
   std::function<void(const RuleFiring&)> RuleTrace;
+  // When set too, called as each act of a rule passed to RuleTrace ends
+  // (rule.h): `scoped` false for a rule tested without a block of its own.
+  std::function<void(bool scoped)> RuleActEnd;
 
   // ===== Kept until their owner sets them again =============================
   // Not in a group: see its comment.

@@ -55,53 +55,53 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
 
   static JoinGate auxiliaries;
   auxiliaries.Run(t, [&] {
-    if (JoinOn(t, kProc, 68, u"be", [&] { return n > 2 && t.TV(n - 2) == u"will"; })) {
+    if (auto act68 = JoinOn(t, kProc, 68, u"be", [&] { return n > 2 && t.TV(n - 2) == u"will"; })) {
       t.Set(n - 2, u"will be");
       t.Drop();
     }
-    if (JoinOn(t, kProc, 69, u"be", [&] { return n > 2 && t.TV(n - 2) == u"to"; })) {
+    if (auto act69 = JoinOn(t, kProc, 69, u"be", [&] { return n > 2 && t.TV(n - 2) == u"to"; })) {
       t.Set(n - 2, u"to be");
       t.Drop();
     }
-    if (JoinOn(t, kProc, 70, u"on", [&] { return n > 2 && t.TV(n - 2) == u"focus"; }))
+    if (auto act70 = JoinOn(t, kProc, 70, u"on", [&] { return n > 2 && t.TV(n - 2) == u"focus"; }))
       t.Set(n, u"to");
   });
-  if (JoinRule(t, kProc, 71, [&] { return ContinuesNumber(t, group_slot) && EndsInDigit(t.T(n)); })) join_group();
-  if (JoinRule(t, kProc, 72, [&] { return EndsWith(t.TV(n), u"'ll"); })) t.Set(n, Left(t.T(n), Len(t.T(n)) - 3));
+  if (auto act71 = JoinRule(t, kProc, 71, [&] { return ContinuesNumber(t, group_slot) && EndsInDigit(t.T(n)); })) join_group();
+  if (auto act72 = JoinRule(t, kProc, 72, [&] { return EndsWith(t.TV(n), u"'ll"); })) t.Set(n, Left(t.T(n), Len(t.T(n)) - 3));
   static JoinGate negated_verbs;
   negated_verbs.Run(t, [&] {
-    if (JoinOn(t, kProc, 73, u"longer", [&] { return n > 2 && t.TV(n - 2) == u"no"; })) {
+    if (auto act73 = JoinOn(t, kProc, 73, u"longer", [&] { return n > 2 && t.TV(n - 2) == u"no"; })) {
       t.Set(n - 2, u"no longer");
       t.Drop();
     }
-    if (JoinOn(t, kProc, 74, u"ja",
+    if (auto act74 = JoinOn(t, kProc, 74, u"ja",
                [&] { return n > 2 && t.TV(n - 2) == u"hein\u00E4" && t.TV(n - 1) == u"- "; })) {
       t.Set(n - 2, u"hein\u00E4kuu");
     }
-    if (JoinOn(t, kProc, 75, u"kimppuun", [&] { return p.KavivatPosition > 0; })) {
+    if (auto act75 = JoinOn(t, kProc, 75, u"kimppuun", [&] { return p.KavivatPosition > 0; })) {
       t.JoinAt(p.KavivatPosition, u"k\u00E4viv\u00E4t kimppuun");
     }
-    if (JoinOn(t, kProc, 76, u"ollut", [&] { return p.NegationPosition > 0; })) {
+    if (auto act76 = JoinOn(t, kProc, 76, u"ollut", [&] { return p.NegationPosition > 0; })) {
       t.JoinAt(p.NegationPosition, u"ei ollut");
     }
-    if (JoinOn(t, kProc, 77, u"ollut", [&] { return p.OnPosition2 > 0; })) {
+    if (auto act77 = JoinOn(t, kProc, 77, u"ollut", [&] { return p.OnPosition2 > 0; })) {
       t.JoinAt(p.OnPosition2, u"on ollut");
     }
-    if (JoinOn(t, kProc, 78, u"voinut", [&] { return p.OlisiPosition > 0; })) {
+    if (auto act78 = JoinOn(t, kProc, 78, u"voinut", [&] { return p.OlisiPosition > 0; })) {
       const int joined = p.OlisiPosition;
       t.JoinAt(p.OlisiPosition, u"olisi voinut");
       p.OlisiVoinutPosition = joined;
     }
-    if (JoinOn(t, kProc, 79, u"p\u00E4\u00E4st\u00E4", [&] { return p.OlisiVoinutPosition > 0; })) {
+    if (auto act79 = JoinOn(t, kProc, 79, u"p\u00E4\u00E4st\u00E4", [&] { return p.OlisiVoinutPosition > 0; })) {
       t.JoinAt(p.OlisiVoinutPosition, u"olisi voinut p\u00E4\u00E4st\u00E4");
     }
-    if (JoinOn(t, kProc, 80, u"ole", [&] { return s.JoinPosition2 > 0; })) {
+    if (auto act80 = JoinOn(t, kProc, 80, u"ole", [&] { return s.JoinPosition2 > 0; })) {
       t.Set(n, u"ei ole");
       t.Set(s.JoinPosition2, u"ja");
       s.JoinPosition2 = 0;
     }
   });
-  if (JoinRule(t, kProc, 81, [&] {
+  if (auto act81 = JoinRule(t, kProc, 81, [&] {
         return EndsWith(t.TV(n), u"00") && ContinuesNumber(t, group_slot) &&
                NumericValue(t.T(n - 2)) > 0;
       })) {
@@ -109,10 +109,10 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   }
   static JoinGate pronoun_contractions;
   pronoun_contractions.Run(t, [&] {
-    if (JoinOn(t, kProc, 82, u"He's")) t.Set(n, u"He is");
-    if (JoinOn(t, kProc, 83, u"he's")) t.Set(n, u"he is");
+    if (auto act82 = JoinOn(t, kProc, 82, u"He's")) t.Set(n, u"He is");
+    if (auto act83 = JoinOn(t, kProc, 83, u"he's")) t.Set(n, u"he is");
   });
-  if (JoinRule(t, kProc, 84, [&] { return StartsWith(t.TV(n), u"\"") && n > 2; })) {
+  if (auto act84 = JoinRule(t, kProc, 84, [&] { return StartsWith(t.TV(n), u"\"") && n > 2; })) {
     // Departs from writing the separator as a blank and the quote where it
     // held a tab (text pasted from a table): the tab stays in place of the
     // blank ('on<TAB>"iso"' lost the tab).
@@ -122,31 +122,31 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   }
   static JoinGate verb_phrases;
   verb_phrases.Run(t, [&] {
-    if (JoinOn(t, kProc, 85, u"l\u00E4hte\u00E4",
+    if (auto act85 = JoinOn(t, kProc, 85, u"l\u00E4hte\u00E4",
                [&] { return n > 4 && t.TV(n - 4) == u"ei kannata"; })) {
       t.Set(n - 4, t.T(n - 4) + u" l\u00E4hte\u00E4");
       t.Drop();
     }
-    if (JoinOn(t, kProc, 86, u"about",
+    if (auto act86 = JoinOn(t, kProc, 86, u"about",
                [&] { return n > 2 && InWordList(u" lie lied lying ", t.T(n - 2)); })) {
       t.Set(n, u"from");
     }
-    if (JoinOn(t, kProc, 87, u"liity", [&] { return p.NegationPosition > 0; })) {
+    if (auto act87 = JoinOn(t, kProc, 87, u"liity", [&] { return p.NegationPosition > 0; })) {
       t.JoinAt(p.NegationPosition, u"ei liity");
     }
-    if (JoinOn(t, kProc, 88, u"puheen", [&] { return p.PitiPosition > 0; })) {
+    if (auto act88 = JoinOn(t, kProc, 88, u"puheen", [&] { return p.PitiPosition > 0; })) {
       t.JoinAt(p.PitiPosition, u"piti puheen");
     }
-    if (JoinOn(t, kProc, 89, u"puheen", [&] { return p.PitaaPosition > 0; })) {
+    if (auto act89 = JoinOn(t, kProc, 89, u"puheen", [&] { return p.PitaaPosition > 0; })) {
       t.JoinAt(p.PitaaPosition, u"pit\u00E4\u00E4 puheen");
     }
-    if (JoinOn(t, kProc, 90, u"nuku", [&] { return p.NegationPosition > 0; })) {
+    if (auto act90 = JoinOn(t, kProc, 90, u"nuku", [&] { return p.NegationPosition > 0; })) {
       t.Set(p.NegationPosition, u"");
       t.Set(n, u"ei nuku");
       p.NegationPosition = 0;
     }
   });
-  if (JoinRule(t, kProc, 91, [&] {
+  if (auto act91 = JoinRule(t, kProc, 91, [&] {
         return BeginsWithCapital(t.T(n)) && n > 3 && t.TV(n - 4) == u"von" && t.TV(n - 2) == u"der";
       })) {
     t.Set(n - 4, u"Von der " + t.T(n));
@@ -155,44 +155,44 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   }
   static JoinGate verb_positions;
   verb_positions.Run(t, [&] {
-    if (JoinOn(t, kProc, 92, u"vet\u00E4\u00E4")) p.VetaaPosition2 = n;
-    if (JoinOn(t, kProc, 93, u"pit\u00E4\u00E4")) s.OllaPosition = n;
-    if (JoinOn(t, kProc, 94, u"kaataa")) p.KaataaPosition = n;
-    if (JoinOn(t, kProc, 95, u"vett\u00E4", [&] { return p.KaataaPosition > 0; })) {
+    if (auto act92 = JoinOn(t, kProc, 92, u"vet\u00E4\u00E4")) p.VetaaPosition2 = n;
+    if (auto act93 = JoinOn(t, kProc, 93, u"pit\u00E4\u00E4")) s.OllaPosition = n;
+    if (auto act94 = JoinOn(t, kProc, 94, u"kaataa")) p.KaataaPosition = n;
+    if (auto act95 = JoinOn(t, kProc, 95, u"vett\u00E4", [&] { return p.KaataaPosition > 0; })) {
       t.JoinAt(p.KaataaPosition, u"kaataa vett\u00E4");
     }
-    if (JoinOn(t, kProc, 96, u"mukaan", [&] { return p.VetaaPosition2 > 0; })) {
+    if (auto act96 = JoinOn(t, kProc, 96, u"mukaan", [&] { return p.VetaaPosition2 > 0; })) {
       t.JoinAt(p.VetaaPosition2, u"vet\u00E4\u00E4 mukaan");
     }
-    if (JoinOn(t, kProc, 97, u"olla", [&] { return s.OllaPosition > 0; })) {
+    if (auto act97 = JoinOn(t, kProc, 97, u"olla", [&] { return s.OllaPosition > 0; })) {
       t.JoinAt(s.OllaPosition, u"pit\u00E4\u00E4 olla");
     }
-    if (JoinOnLower(t, kProc, 98, u"mit\u00E4")) p.MitaPosition = n;
-    if (JoinOnLower(t, kProc, 99, u"won't")) t.Set(n, u"will not");
-    if (JoinOn(t, kProc, 100, u"k\u00E4y", [&] { return p.MitaPosition > 0; })) {
+    if (auto act98 = JoinOnLower(t, kProc, 98, u"mit\u00E4")) p.MitaPosition = n;
+    if (auto act99 = JoinOnLower(t, kProc, 99, u"won't")) t.Set(n, u"will not");
+    if (auto act100 = JoinOn(t, kProc, 100, u"k\u00E4y", [&] { return p.MitaPosition > 0; })) {
       t.JoinAt(p.MitaPosition, u"mit\u00E4 k\u00E4y");
     }
-    if (JoinOn(t, kProc, 101, u"selvityksen",
+    if (auto act101 = JoinOn(t, kProc, 101, u"selvityksen",
                [&] { return n > 4 && t.TV(n - 4) == u"pyyt\u00E4\u00E4"; })) {
       t.Set(n, t.T(n - 2));
       t.Set(n - 2, u"selvityksen");
     }
   });
-  if (JoinRule(t, kProc, 102, [&] { return StartsWith(t.TV(n), u"-") && n > 2; })) {
+  if (auto act102 = JoinRule(t, kProc, 102, [&] { return StartsWith(t.TV(n), u"-") && n > 2; })) {
     t.Set(n, ReplaceAll(t.T(n), u"-", u""));
     t.SetLeadingSeparator(u'-');
   }
   static JoinGate prepositions;
   prepositions.Run(t, [&] {
-    if (JoinOn(t, kProc, 103, u"for", [&] { return n > 2 && t.TV(n - 2) == u"support"; })) {
+    if (auto act103 = JoinOn(t, kProc, 103, u"for", [&] { return n > 2 && t.TV(n - 2) == u"support"; })) {
       t.Set(n, u"to");
     }
-    if (JoinOn(t, kProc, 104, u"ja", [&] { return n > 2 && Right(t.T(n - 2), 1) == u"-"; })) {
+    if (auto act104 = JoinOn(t, kProc, 104, u"ja", [&] { return n > 2 && Right(t.T(n - 2), 1) == u"-"; })) {
       t.SetTrailingSeparator(u'-');
       t.Set(n - 2, Left(t.T(n - 2), Len(t.T(n - 2)) - 1));
     }
   });
-  if (JoinRule(t, kProc, 105, [&] { return EndsWith(t.TV(n), u"\"") && n > 2; })) {
+  if (auto act105 = JoinRule(t, kProc, 105, [&] { return EndsWith(t.TV(n), u"\"") && n > 2; })) {
     t.Set(n + 1, u"\" ");
     t.QuoteSeparatorSlot = n + 1;
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
@@ -200,7 +200,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   // Departs from rule 106, which deletes the sentence's opening quote: unless
   // the word closes the quote itself, the quote goes into the separator
   // before the first word, so that it is written ('"Tule."' gave 'Come.').
-  if (JoinRule(t, kProc, 90050, [&] {
+  if (auto act90050 = JoinRule(t, kProc, 90050, [&] {
         return StartsWith(t.TV(n), u"\"") && n == 1 && !EndsWith(t.TV(n), u"\"");
       })) {
     t.Set(n - 1, t.T(n - 1) + u"\"");
@@ -210,7 +210,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   // deleted ('"Ei" hän sanoi.' gave 'He does not said.'): the opening quote
   // goes into the separator before the word, as above, and the closing one
   // into the separator after it, as rule 105 does for a later word.
-  if (JoinRule(t, kProc, 90062, [&] {
+  if (auto act90062 = JoinRule(t, kProc, 90062, [&] {
         return n == 1 && t.TV(n).size() > 2 && StartsWith(t.TV(n), u"\"") &&
                EndsWith(t.TV(n), u"\"");
       })) {
@@ -220,21 +220,21 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     t.QuoteSeparatorSlot = n + 1;
     t.Set(n, word.substr(1, word.size() - 2));
   }
-  if (JoinRule(t, kProc, 106, [&] { return StartsWith(t.TV(n), u"\"") && n == 1; })) {
+  if (auto act106 = JoinRule(t, kProc, 106, [&] { return StartsWith(t.TV(n), u"\"") && n == 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
   }
   static JoinGate pending_verbs;
   pending_verbs.Run(t, [&] {
-    if (JoinOn(t, kProc, 107, u"j\u00E4tt\u00E4\u00E4")) p.JattaaPosition3 = n;
-    if (JoinOn(t, kProc, 108, u"p\u00E4\u00E4sseet")) p.PaastaPosition = n;
-    if (JoinOnAny(t, kProc, 109, {u"tekee", u"tehd\u00E4"})) p.TehdaPosition2 = n;
-    if (JoinOn(t, kProc, 110, u"pysty", [&] { return s.JoinPosition2 > 0; })) {
+    if (auto act107 = JoinOn(t, kProc, 107, u"j\u00E4tt\u00E4\u00E4")) p.JattaaPosition3 = n;
+    if (auto act108 = JoinOn(t, kProc, 108, u"p\u00E4\u00E4sseet")) p.PaastaPosition = n;
+    if (auto act109 = JoinOnAny(t, kProc, 109, {u"tekee", u"tehd\u00E4"})) p.TehdaPosition2 = n;
+    if (auto act110 = JoinOn(t, kProc, 110, u"pysty", [&] { return s.JoinPosition2 > 0; })) {
       t.Set(n, u"ei pysty");
       t.Set(s.JoinPosition2, u"ja");
       s.JoinPosition2 = 0;
     }
   });
-  if (JoinRule(t, kProc, 111, [&] {
+  if (auto act111 = JoinRule(t, kProc, 111, [&] {
         return StartsWith(t.TV(n), u"000") && ContinuesNumber(t, group_slot) &&
                NumericValue(t.T(n - 2)) > 0;
       })) {
@@ -242,24 +242,24 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   }
   static JoinGate late_joins;
   late_joins.Run(t, [&] {
-    if (JoinOn(t, kProc, 112, u"t\u00F6it\u00E4", [&] { return p.TehdaPosition2 > 0; })) {
+    if (auto act112 = JoinOn(t, kProc, 112, u"t\u00F6it\u00E4", [&] { return p.TehdaPosition2 > 0; })) {
       t.JoinAt(p.TehdaPosition2, t.T(p.TehdaPosition2) + u" t\u00F6it\u00E4");
     }
-    if (JoinOn(t, kProc, 113, u"p\u00E4\u00E4st\u00E4")) p.PaastaPosition = n;
-    if (JoinOn(t, kProc, 114, u"v\u00E4list\u00E4", [&] { return p.JattaaPosition3 > 0; })) {
+    if (auto act113 = JoinOn(t, kProc, 113, u"p\u00E4\u00E4st\u00E4")) p.PaastaPosition = n;
+    if (auto act114 = JoinOn(t, kProc, 114, u"v\u00E4list\u00E4", [&] { return p.JattaaPosition3 > 0; })) {
       t.JoinAt(p.JattaaPosition3, t.T(p.JattaaPosition3) + u" v\u00E4list\u00E4");
     }
-    if (JoinOn(t, kProc, 115, u"pakoon", [&] { return p.PaastaPosition > 0; })) {
+    if (auto act115 = JoinOn(t, kProc, 115, u"pakoon", [&] { return p.PaastaPosition > 0; })) {
       t.JoinAt(p.PaastaPosition, t.T(p.PaastaPosition) + u" pakoon");
     }
-    if (JoinOn(t, kProc, 116, u"of",
+    if (auto act116 = JoinOn(t, kProc, 116, u"of",
                [&] { return n > 2 && InWordList(u" some any ", t.T(n - 2)); })) {
       t.Set(n, u"from");
     }
-    if (JoinOn(t, kProc, 117, u"v\u00E4liin", [&] { return p.JattaaPosition3 > 0; })) {
+    if (auto act117 = JoinOn(t, kProc, 117, u"v\u00E4liin", [&] { return p.JattaaPosition3 > 0; })) {
       t.JoinAt(p.JattaaPosition3, t.T(p.JattaaPosition3) + u" v\u00E4liin");
     }
-    if (JoinOnLowerListed(
+    if (auto act118 = JoinOnLowerListed(
             t, kProc, 118, u" mit\u00E4 mik\u00E4 miss\u00E4 miksi milloin kuinka ",
             [&] { return !t.SplitWords.empty() && t.SplitWords.back() == u"on?" && n == 1; })) {
       t.SplitWords.back() = u"?";
@@ -269,7 +269,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       t.Set(n, u"on");
     }
   });
-  if (JoinRule(t, kProc, 119, [&] { return n > 2; })) {
+  if (auto act119 = JoinRule(t, kProc, 119, [&] { return n > 2; })) {
     // Departs from giving the separator one bracket for a word that opens
     // with several: it gets each of them ("((kuva))" lost one).
     const size_t run = t.T(n).find_first_not_of(u'(');
@@ -290,12 +290,12 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
   }
   static JoinGate closing_words;
   closing_words.Run(t, [&] {
-    if (JoinOn(t, kProc, 120, u"ellei")) {
+    if (auto act120 = JoinOn(t, kProc, 120, u"ellei")) {
       p.NegationPosition = 0;
       p.PendingVerbPosition = 0;
       p.NegationVerbPosition = 0;
     }
-    if (JoinOn(t, kProc, 121, u"ole", [&] { return s.JoinPosition2 > 0; })) {
+    if (auto act121 = JoinOn(t, kProc, 121, u"ole", [&] { return s.JoinPosition2 > 0; })) {
       t.Set(n, u"ei ole");
       t.Set(s.JoinPosition2, u"ja");
       s.JoinPosition2 = 0;

@@ -82,12 +82,12 @@ namespace {
 void VerbParticleMove(Tokeniser& t) {
   int& n = t.n;
   SavedPositions& p = t.p;
-  if (JoinRule(t, kProc, 30, [&] {
+  if (auto act30 = JoinRule(t, kProc, 30, [&] {
         return IsPairVerb(t.LowerT(n)) && p.PendingVerbPosition == 0;
       })) {
     p.PendingVerbPosition = n;
   }
-  if (JoinRule(t, kProc, 3002, [&] {
+  if (auto act3002 = JoinRule(t, kProc, 3002, [&] {
         return IsPairParticle(t.T(n)) && p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
                IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
       })) {
@@ -101,10 +101,10 @@ void VerbParticleMove(Tokeniser& t) {
 
 void EnglishSourceRules(Tokeniser& t) {
   int& n = t.n;
-  if (JoinRule(t, kProc, 36, [&] { return EndsWith(t.T(n), u"%"); })) {
+  if (auto act36 = JoinRule(t, kProc, 36, [&] { return EndsWith(t.T(n), u"%"); })) {
     t.Expand(Left(t.T(n), Len(t.T(n)) - 1), u"per cent");
   }
-  if (JoinOn(t, kProc, 3602, u"'s", [&] { return n > 2; })) {
+  if (auto act3602 = JoinOn(t, kProc, 3602, u"'s", [&] { return n > 2; })) {
     t.Drop();
     t.Set(n, t.T(n) + u"'s");
   }
@@ -113,7 +113,7 @@ void EnglishSourceRules(Tokeniser& t) {
   // asks politely by itself ("Voisitko sulkea oven?"), and the word between
   // them cut the verb off the modal ("Suljeko sinun ole kiltti ovi?"). After
   // "do" it may be the verb ("Do you please him?").
-  if (JoinOnLower(t, kProc, 90001, u"please", [&] {
+  if (auto act90001 = JoinOnLower(t, kProc, 90001, u"please", [&] {
         return n > 4 && InWordList(u" i you we he she they ", t.LowerT(n - 2)) &&
                InWordList(u" can could would will may might shall should ", t.LowerT(n - 4)) &&
                !t.SplitWords.empty() && EndsWith(t.SplitWords.back(), u"?");
@@ -130,17 +130,17 @@ void JoinTailRules(Tokeniser& t) {
 
   static JoinGate opening;
   opening.Run(t, [&] {
-    if (JoinOnLower(t, kProc, 1, u"h\u00E4net", [&] { return n > 2 && t.TV(n - 2) == u"on"; })) {
+    if (auto act1 = JoinOnLower(t, kProc, 1, u"h\u00E4net", [&] { return n > 2 && t.TV(n - 2) == u"on"; })) {
       t.Set(n, u"on");
       t.Set(n - 2, u"h\u00E4n");
     }
-    if (JoinOnLower(t, kProc, 2, u"ett\u00E4", [&] { return s.JoinPosition > 0; })) {
+    if (auto act2 = JoinOnLower(t, kProc, 2, u"ett\u00E4", [&] { return s.JoinPosition > 0; })) {
       t.Set(s.JoinPosition, u"molempi");
       t.Set(n, u"ja");
       s.JoinPosition = 0;
     }
   });
-  if (JoinRule(t, kProc, 3, [&] {
+  if (auto act3 = JoinRule(t, kProc, 3, [&] {
         return p.PendingVerbPosition > 0 && p.PendingVerbPosition < n &&
                IsVerbParticlePair(t.LowerT(p.PendingVerbPosition), t.T(n));
       })) {
@@ -151,24 +151,24 @@ void JoinTailRules(Tokeniser& t) {
   }
   static JoinGate verb_words;
   verb_words.Run(t, [&] {
-    if (JoinOn(t, kProc, 4, u"oli")) p.OliPosition = n;
-    if (JoinOn(t, kProc, 5, u"esimerkiksi", [&] { return n > 2 && t.TV(n - 2) == u"ei"; })) {
+    if (auto act4 = JoinOn(t, kProc, 4, u"oli")) p.OliPosition = n;
+    if (auto act5 = JoinOn(t, kProc, 5, u"esimerkiksi", [&] { return n > 2 && t.TV(n - 2) == u"ei"; })) {
       p.NegationPosition = n;
       t.Set(n, u"ei");
       t.Set(n - 2, u"esimerkiksi");
     }
-    if (JoinOn(t, kProc, 6, u"ollut", [&] { return p.OnPosition > 0 && n - 2 == p.OnPosition; })) {
+    if (auto act6 = JoinOn(t, kProc, 6, u"ollut", [&] { return p.OnPosition > 0 && n - 2 == p.OnPosition; })) {
       t.Set(n - 2, u"on ollut");
       t.Drop();
       p.OnPosition = 0;
       p.OllutPosition = 0;
     }
-    if (JoinOn(t, kProc, 7, u"be",
+    if (auto act7 = JoinOn(t, kProc, 7, u"be",
                [&] { return n > 6 && t.TV(n - 4) == u"will" && t.TV(n - 2) == u"not"; })) {
       t.Set(n - 4, u"not");
       t.Set(n - 2, u"will");
     }
-    if (JoinOn(t, kProc, 8, u"being", [&] {
+    if (auto act8 = JoinOn(t, kProc, 8, u"being", [&] {
           return n > 6 && InWordList(u" is are am ", t.T(n - 4)) && t.TV(n - 2) == u"not";
         })) {
       t.Set(n - 4, u"not");
@@ -176,25 +176,25 @@ void JoinTailRules(Tokeniser& t) {
       t.Set(n, u"be");
     }
   });
-  if (JoinRule(t, kProc, 9, [&] { return EndsWith(t.T(n), u"'ve"); }))
+  if (auto act9 = JoinRule(t, kProc, 9, [&] { return EndsWith(t.T(n), u"'ve"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
-  if (JoinRule(t, kProc, 10, [&] { return EndsWith(t.T(n), u"'d"); }))
+  if (auto act10 = JoinRule(t, kProc, 10, [&] { return EndsWith(t.T(n), u"'d"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
-  if (JoinRule(t, kProc, 11, [&] {
+  if (auto act11 = JoinRule(t, kProc, 11, [&] {
         return !t.T(n).empty() && Contains(kTrailingMarks, t.TV(n).substr(t.T(n).size() - 1));
       })) {
     const std::u16string word = t.T(n);
     t.MoveTrailingMarkToSeparator(word.back());
     t.Set(n, Left(word, Len(word) - 1));
   }
-  if (JoinOn(t, kProc, 12, u"do", [&] { return p.ModalPosition > 0; })) {
+  if (auto act12 = JoinOn(t, kProc, 12, u"do", [&] { return p.ModalPosition > 0; })) {
     t.Set(n, t.T(p.ModalPosition) + u" " + t.T(n));
     t.Set(p.ModalPosition, u"");
     p.ModalPosition = 0;
   }
   // An empty token has no mark to give away, so the separator before it
   // (perhaps a comma) stays as it is.
-  if (JoinRule(t, kProc, 13, [&] {
+  if (auto act13 = JoinRule(t, kProc, 13, [&] {
         return !t.T(n).empty() && Contains(kLeadingMarks, t.TV(n).substr(0, 1)) && n > 1;
       })) {
     const std::u16string word = t.T(n);
@@ -203,33 +203,33 @@ void JoinTailRules(Tokeniser& t) {
   }
   static JoinGate pronouns_and_negations;
   pronouns_and_negations.Run(t, [&] {
-    if (JoinOn(t, kProc, 14, u"he")) s.TrackedPossessive = u"their";
-    if (JoinOn(t, kProc, 15, u"se")) s.TrackedPossessive = u"its";
-    if (JoinOn(t, kProc, 16, u"on")) p.OnPosition = n;
-    if (JoinOnLower(t, kProc, 17, u"ei")) p.NegationPosition = n;
-    if (JoinOn(t, kProc, 18, u"ik\u00E4v\u00E4\u00E4", [&] { return p.OnPosition > 0; })) {
+    if (auto act14 = JoinOn(t, kProc, 14, u"he")) s.TrackedPossessive = u"their";
+    if (auto act15 = JoinOn(t, kProc, 15, u"se")) s.TrackedPossessive = u"its";
+    if (auto act16 = JoinOn(t, kProc, 16, u"on")) p.OnPosition = n;
+    if (auto act17 = JoinOnLower(t, kProc, 17, u"ei")) p.NegationPosition = n;
+    if (auto act18 = JoinOn(t, kProc, 18, u"ik\u00E4v\u00E4\u00E4", [&] { return p.OnPosition > 0; })) {
       t.JoinAt(p.OnPosition, t.T(p.OnPosition) + u" ik\u00E4v\u00E4\u00E4");
     }
-    if (JoinOnListed(t, kProc, 19, u" ei en et emme ")) p.NegationVerbPosition = n;
-    if (JoinOn(t, kProc, 20, u"ole", [&] {
+    if (auto act19 = JoinOnListed(t, kProc, 19, u" ei en et emme ")) p.NegationVerbPosition = n;
+    if (auto act20 = JoinOn(t, kProc, 20, u"ole", [&] {
           return p.NegationVerbPosition > 0 && p.EiOlePosition == 0 &&
                  !EndsWith(t.T(p.NegationVerbPosition), u" ole");
         })) {
       t.Set(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ole");
       t.Drop();
     }
-    if (JoinOn(t, kProc, 21, u"ollut",
+    if (auto act21 = JoinOn(t, kProc, 21, u"ollut",
                [&] { return p.NegationVerbPosition > 0 && p.EiOlePosition == 0; })) {
       t.JoinAt(p.NegationVerbPosition, t.T(p.NegationVerbPosition) + u" ollut");
     }
-    if (JoinOnLowerListed(t, kProc, 22, u" how's who's what's when's why's that's there's where's ",
+    if (auto act22 = JoinOnLowerListed(t, kProc, 22, u" how's who's what's when's why's that's there's where's ",
                            [&] { return s.TargetLetter() == u'S'; })) {
       t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"is");
     }
-    if (JoinOnLower(t, kProc, 23, u"saada")) p.SaadaPosition = n;
-    if (JoinOnLower(t, kProc, 24, u"sek\u00E4")) s.JoinPosition = n;
-    if (JoinOn(t, kProc, 25, u"etteiv\u00E4t")) p.EivatPosition = n;
-    if (JoinOnLower(t, kProc, 26, u"ett\u00E4",
+    if (auto act23 = JoinOnLower(t, kProc, 23, u"saada")) p.SaadaPosition = n;
+    if (auto act24 = JoinOnLower(t, kProc, 24, u"sek\u00E4")) s.JoinPosition = n;
+    if (auto act25 = JoinOn(t, kProc, 25, u"etteiv\u00E4t")) p.EivatPosition = n;
+    if (auto act26 = JoinOnLower(t, kProc, 26, u"ett\u00E4",
                     [&] { return n > 2 && t.TV(n - 2) == u"siit\u00E4"; })) {
       // "siitä, että" is read as one "että": the comma between them goes with
       // "siitä" instead of moving behind "että".
@@ -237,14 +237,14 @@ void JoinTailRules(Tokeniser& t) {
       t.Drop();
       t.Set(n, u"ett\u00E4");
     }
-    if (JoinOnLower(t, kProc, 27, u"olisi", [&] { return s.JoinPosition2 > 0; })) {
+    if (auto act27 = JoinOnLower(t, kProc, 27, u"olisi", [&] { return s.JoinPosition2 > 0; })) {
       t.Set(s.JoinPosition2, u"ja");
       t.Set(n, u"ei olisi");
       s.JoinPosition2 = 0;
     }
-    if (JoinOn(t, kProc, 28, u"uus")) t.Set(n, u"uusi");
+    if (auto act28 = JoinOn(t, kProc, 28, u"uus")) t.Set(n, u"uusi");
   });
-  if (JoinRule(t, kProc, 29, [&] {
+  if (auto act29 = JoinRule(t, kProc, 29, [&] {
         return !t.T(n).empty() && Contains(u"\".,:;?!", t.TV(n).substr(t.T(n).size() - 1));
       })) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
@@ -258,13 +258,13 @@ void JoinTailRules(Tokeniser& t) {
   // A closing parenthesis before the mark that rule 11 moved out ("(red
   // car).") goes in front of that mark, so that the word is looked up
   // without it and the parenthesis is written once.
-  if (JoinRule(t, kProc, 2901, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
+  if (auto act2901 = JoinRule(t, kProc, 2901, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
     t.Separator.insert(0, 1, u')');
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   // Departs from moving one closing parenthesis of a run that ends the word:
   // the separator takes the whole run ("kuva)))" kept two of three).
-  if (JoinRule(t, kProc, 90002, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
+  if (auto act90002 = JoinRule(t, kProc, 90002, [&] { return Len(t.T(n)) > 1 && EndsWith(t.T(n), u")"); })) {
     const size_t last = t.T(n).find_last_not_of(u')');
     const size_t cut = last == std::u16string::npos ? 0 : last + 1;
     t.Separator.insert(0, t.T(n).size() - cut, u')');
@@ -273,26 +273,26 @@ void JoinTailRules(Tokeniser& t) {
   VerbParticleMove(t);
   static JoinGate particles;
   particles.Run(t, [&] {
-    if (JoinOn(t, kProc, 31, u"en\u00E4\u00E4", [&] { return p.EiOlePosition > 0; })) {
+    if (auto act31 = JoinOn(t, kProc, 31, u"en\u00E4\u00E4", [&] { return p.EiOlePosition > 0; })) {
       t.Set(n, u"ei ole en\u00E4\u00E4");
       t.Set(p.EiOlePosition, u"");
       p.EiOlePosition = 0;
     }
-    if (JoinOn(t, kProc, 32, u"hy\u00F6k\u00E4nneen")) p.HyokataPosition = n;
-    if (JoinOn(t, kProc, 33, u"kimppuun", [&] { return p.HyokataPosition > 0; })) {
+    if (auto act32 = JoinOn(t, kProc, 32, u"hy\u00F6k\u00E4nneen")) p.HyokataPosition = n;
+    if (auto act33 = JoinOn(t, kProc, 33, u"kimppuun", [&] { return p.HyokataPosition > 0; })) {
       t.JoinAt(p.HyokataPosition, t.T(p.HyokataPosition) + u" kimppuun");
     }
-    if (JoinOn(t, kProc, 34, u"eteenp\u00E4in", [&] { return p.PaastiinPosition > 0; })) {
+    if (auto act34 = JoinOn(t, kProc, 34, u"eteenp\u00E4in", [&] { return p.PaastiinPosition > 0; })) {
       t.JoinAt(p.PaastiinPosition, u"p\u00E4\u00E4stiin eteenp\u00E4in");
     }
-    if (JoinOn(t, kProc, 35, u"kiinni", [&] { return p.SaadaPosition > 0; })) {
+    if (auto act35 = JoinOn(t, kProc, 35, u"kiinni", [&] { return p.SaadaPosition > 0; })) {
       t.JoinAt(p.SaadaPosition, u"saada kiinni");
     }
   });
   s.PumpEvents();
   if (s.EnglishSource()) EnglishSourceRules(t);
   // A web address keeps its slashes.
-  if (JoinRule(t, kProc, 37, [&] {
+  if (auto act37 = JoinRule(t, kProc, 37, [&] {
         const long slash = Find(t.T(n), u"/");
         return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n));
       })) {
@@ -303,14 +303,14 @@ void JoinTailRules(Tokeniser& t) {
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so
   // the words after it stay at odd slots.
-  if (JoinRule(t, kProc, 38, [&] { return StartsWith(t.TV(n), u"\\") && n > 1 && t.TV(n - 1) == u" "; })) {
+  if (auto act38 = JoinRule(t, kProc, 38, [&] { return StartsWith(t.TV(n), u"\\") && n > 1 && t.TV(n - 1) == u" "; })) {
     s.CutCount = 1;
   }
   static JoinGate dialect_pronouns;
   dialect_pronouns.Run(t, [&] {
-    if (JoinOnLower(t, kProc, 39, u"miun")) t.Set(n, u"minun");
-    if (JoinOnLower(t, kProc, 3902, u"siun")) t.Set(n, u"sinun");
-    if (JoinOnLower(t, kProc, 3903, u"meij\u00E4n")) t.Set(n, u"meid\u00E4n");
+    if (auto act39 = JoinOnLower(t, kProc, 39, u"miun")) t.Set(n, u"minun");
+    if (auto act3902 = JoinOnLower(t, kProc, 3902, u"siun")) t.Set(n, u"sinun");
+    if (auto act3903 = JoinOnLower(t, kProc, 3903, u"meij\u00E4n")) t.Set(n, u"meid\u00E4n");
   });
 }
 

@@ -458,7 +458,7 @@ void PostEditEnglishOutput(State& s) {
   // Departs from the plain row for a quote that opens a quotation (at the
   // start or after a blank), which it turned into an apostrophe ('Book
   // "seven' gave "Book 'seven"): only a quote after a word's end is one.
-  if (Rule(s, "PostEditEnglishOutput", 90002, [&] { return Contains(out, u"\"s"); })) {
+  if (auto act90002 = Rule(s, "PostEditEnglishOutput", 90002, [&] { return Contains(out, u"\"s"); })) {
     for (size_t at = out.find(u"\"s"); at != std::u16string::npos; at = out.find(u"\"s", at + 1)) {
       if (at > 0 && out[at - 1] != u' ' && out[at - 1] != u'\t') out[at] = u'\'';
     }
@@ -467,7 +467,7 @@ void PostEditEnglishOutput(State& s) {
   // sentence: before a capitalised word it is the article of a name that
   // the rules capitalised with it ("in The United States"), and stays as
   // "the".
-  if (Rule(s, "PostEditEnglishOutput", 90501, [&] { return Contains(out, u" The "); })) {
+  if (auto act90501 = Rule(s, "PostEditEnglishOutput", 90501, [&] { return Contains(out, u" The "); })) {
     for (size_t at = out.find(u" The "); at != std::u16string::npos;
          at = out.find(u" The ", at + 1)) {
       if (at + 5 < out.size() && LowerChar(out[at + 5]) != out[at + 5]) {
@@ -479,7 +479,7 @@ void PostEditEnglishOutput(State& s) {
   if (!Contains(out, u" Stone age")) Apply(out, u" Stone ", u" Kivi ");
 
   // Departs from the table, whose row removes every " clock " the rules did not mask: that takes away the clock-time word ("kello oli kolme": it was three), but where no "kello" of the source stands in a time of day the word is the noun, which the row lost ("Ostin kellon eilen." gave "I bought yesterday."); it is masked as the second table writes back.
-  if (Rule(s, "PostEditEnglishOutput", 90003, [&] {
+  if (auto act90003 = Rule(s, "PostEditEnglishOutput", 90003, [&] {
         return Contains(out, u" clock ") && !SourceSentence(s).empty() &&
                !ClockTimeInSource(SourceSentence(s));
       })) {
@@ -502,7 +502,7 @@ void PostEditEnglishOutput(State& s) {
     return found;
   };
   // Departs from the table, whose row capitalises the pronoun "i" only between blanks: before a closing mark it stayed small ("older than i.").
-  if (Rule(s, "PostEditEnglishOutput", 90701, [&] { return !small_i_before_mark().empty(); })) {
+  if (auto act90701 = Rule(s, "PostEditEnglishOutput", 90701, [&] { return !small_i_before_mark().empty(); })) {
     for (const size_t at : small_i_before_mark()) out[at] = u'I';
   }
   // The table puts a blank after every closing parenthesis; where the
@@ -515,7 +515,7 @@ void PostEditEnglishOutput(State& s) {
   };
   // Departs from the row that puts a blank after every closing parenthesis:
   // before a mark that follows it the blank goes ("It was (good) .").
-  if (Rule(s, "PostEditEnglishOutput", 90005, [&] {
+  if (auto act90005 = Rule(s, "PostEditEnglishOutput", 90005, [&] {
         for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
           if (blank_before_mark(at + 1)) return true;
         }

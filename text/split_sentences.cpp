@@ -235,12 +235,12 @@ bool EndsInSentenceMark(std::u16string_view line) {
 // which none ends, are no sentence).
 void MarkLineBreaksInsideSentences(std::u16string& text) {
   if (text.find(u"\r\n") == std::u16string::npos) return;
-  struct Line {
+  struct LineSpan {
     size_t start, end;  // the line's text, without its break
     bool ended;         // it ends in a sentence mark
     bool blank;
   };
-  std::vector<Line> lines;
+  std::vector<LineSpan> lines;
   for (size_t start = 0;;) {
     const size_t brk = text.find(u"\r\n", start);
     const size_t end = brk == std::u16string::npos ? text.size() : brk;
@@ -258,7 +258,7 @@ void MarkLineBreaksInsideSentences(std::u16string& text) {
   out.reserve(text.size() + 8);
   size_t copied = 0;
   for (size_t k = 1; k < lines.size(); ++k) {
-    const Line& before = lines[k - 1];
+    const LineSpan& before = lines[k - 1];
     size_t next = lines[k].start;
     while (next < lines[k].end && (text[next] == u' ' || text[next] == u'\t')) ++next;
     if (before.blank || before.ended || next >= lines[k].end || !IsLowerLetter(text[next]) ||
@@ -328,7 +328,7 @@ void SplitSentences(State& s) {
   // rules know only those; the layout copy keeps the typed shapes, and the
   // writer puts them back ('“ei”' lost its closing quote).
   std::u16string quote_shapes;
-  if (Rule(s, "SplitSentences", 90066, [&] {
+  if (auto act90066 = Rule(s, "SplitSentences", 90066, [&] {
         return text.find_first_of(u"\u201C\u201D") != std::u16string::npos;
       })) {
     for (char16_t& c : text) {
@@ -349,7 +349,7 @@ void SplitSentences(State& s) {
   // ": ") ends the sentence as that colon did, and is held after the full
   // stop in the same way, so that the output shows the dash ("Hän tuli – ja
   // lähti." gave "He came: And left.").
-  if (Rule(s, "SplitSentences", 90060,
+  if (auto act90060 = Rule(s, "SplitSentences", 90060,
            [&] { return text.find(kHeldEnDash) != std::u16string::npos; })) {
     const std::u16string blank_dash_blank = u" " + std::u16string(1, kHeldEnDash) + u" ";
     text = ReplaceAll(text, blank_dash_blank, std::u16string(u".") + kHeldEnDash + u"  ");
@@ -395,7 +395,7 @@ void SplitSentences(State& s) {
   // Departs from the row that makes every en dash a hyphen, for one between
   // two digits ("10–12" gave "10-12"): the sentence keeps a mark of its own,
   // which the tokeniser reads as the digit hyphen.
-  if (Rule(s, "SplitSentences", 90062,
+  if (auto act90062 = Rule(s, "SplitSentences", 90062,
            [&] { return text.find(kEnDash) != std::u16string::npos; })) {
     for (size_t p = 1; p + 1 < text.size(); ++p) {
       if (text[p] == kEnDash && IsDigit(text[p - 1]) && IsDigit(text[p + 1])) {
@@ -440,7 +440,7 @@ void SplitSentences(State& s) {
   // Added: the sentence after a held colon or dash, or after a line break
   // inside a sentence, goes on from the one before, and gets no capital the
   // user did not type ("Hän tuli – ja lähti." gave "He came – And left.").
-  if (Rule(s, "SplitSentences", 90065, [] { return true; })) {
+  if (auto act90065 = Rule(s, "SplitSentences", 90065, [] { return true; })) {
     TakeOutHeldMarks(text);
     MarkLineBreaksInsideSentences(text);
   } else {

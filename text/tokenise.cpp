@@ -210,9 +210,9 @@ void EndWord(Tokeniser& t) {
   // after the closing quote came off it (a comma typed before the quote)
   // goes before the quote ('"Talo on iso," hän sanoi.' lost its comma).
   const std::u16string mark = Trim(t.FinalSeparator());
-  if (quote_kept && Rule(s, "TokeniseSentence", 90061, [&] {
+  if (auto act90061 = quote_kept ? Rule(s, "TokeniseSentence", 90061, [&] {
         return !mark.empty() && mark.find_first_of(u" \t\"") == std::u16string::npos;
-      })) {
+      }) : RuleNotTried()) {
     t.Set(n, mark + u"\" ");
   }
   if (TrimView(t.T(n)) == u",") {
@@ -362,7 +362,7 @@ void TokeniseSentence(State& s) {
   // as the rules read a quoted last word; the driver puts it back inside.
   const MarkInsideClosing inside = FinalMarkInsideClosing(sentence);
   std::u16string read = sentence;
-  if (Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
+  if (auto act90064 = Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
     read.resize(read.size() - inside.closing.size() - 1);
     read += inside.closing;
     read += inside.mark;
@@ -373,13 +373,13 @@ void TokeniseSentence(State& s) {
   std::u16string working = CleanWorkingCopy(read);
   // An em dash or a double hyphen between blanks is read so as well (the
   // splitter's rows dropped the dash: "He came — and left" lost both).
-  if (Rule(s, "TokeniseSentence", 90060, [&] { return HasDashBetweenBlanks(sentence); })) {
+  if (auto act90060 = Rule(s, "TokeniseSentence", 90060, [&] { return HasDashBetweenBlanks(sentence); })) {
     working = CleanWithHyphenCommas(read);
     std::replace_if(working.begin(), working.end(), IsDashComma, u',');
   }
   // Departs from the splitter's hyphen for an en dash between digits: the
   // sentence keeps the dash, the working copy has the digit hyphen.
-  if (Rule(s, "TokeniseSentence", 90063,
+  if (auto act90063 = Rule(s, "TokeniseSentence", 90063,
            [&] { return working.find(kDigitEnDash) != std::u16string::npos; })) {
     std::replace(working.begin(), working.end(), kDigitEnDash, kDigitHyphenMark);
   }

@@ -335,38 +335,39 @@ class JoinGate {
 // is not led by the current word. JoinOn and its kin are rules that fire only
 // when the current word is the one named and the rest of the test holds,
 // which lets a JoinGate skip them for other words; while a gate learns its
-// words, every rule answers false without testing anything.
+// words, every rule answers false without testing anything. Each gives the
+// rule's RuleAct, so its act is bounded as a Rule's is (state/rule.h).
 struct AlwaysTrue {
   bool operator()() const { return true; }
 };
 
 template <typename Test>
-bool JoinRule(Tokeniser& t, const char* procedure, int number, Test&& test) {
+RuleAct JoinRule(Tokeniser& t, const char* procedure, int number, Test&& test) {
   if (t.learning != nullptr) [[unlikely]] {
     t.learning->OpenAlways();
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, test);
 }
 
 // The word is `word`.
 template <typename Rest = AlwaysTrue>
-bool JoinOn(Tokeniser& t, const char* procedure, int number, std::u16string_view word,
+RuleAct JoinOn(Tokeniser& t, const char* procedure, int number, std::u16string_view word,
             Rest&& rest = Rest{}) {
   if (t.learning != nullptr) [[unlikely]] {
     t.learning->AddLowerWord(Lower(word));
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, [&] { return t.TV(t.n) == word && rest(); });
 }
 
 // The word is one of `words`.
 template <typename Rest = AlwaysTrue>
-bool JoinOnAny(Tokeniser& t, const char* procedure, int number,
+RuleAct JoinOnAny(Tokeniser& t, const char* procedure, int number,
                std::initializer_list<std::u16string_view> words, Rest&& rest = Rest{}) {
   if (t.learning != nullptr) [[unlikely]] {
     for (std::u16string_view word : words) t.learning->AddLowerWord(Lower(word));
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, [&] {
     return std::find(words.begin(), words.end(), t.TV(t.n)) != words.end() && rest();
@@ -375,22 +376,22 @@ bool JoinOnAny(Tokeniser& t, const char* procedure, int number,
 
 // The word lower-cased is `word`.
 template <typename Rest = AlwaysTrue>
-bool JoinOnLower(Tokeniser& t, const char* procedure, int number, std::u16string_view word,
+RuleAct JoinOnLower(Tokeniser& t, const char* procedure, int number, std::u16string_view word,
                  Rest&& rest = Rest{}) {
   if (t.learning != nullptr) [[unlikely]] {
     t.learning->AddLowerWord(word);
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, [&] { return t.LowerT(t.n) == word && rest(); });
 }
 
 // The word lower-cased is one of `words`.
 template <typename Rest = AlwaysTrue>
-bool JoinOnLowerAny(Tokeniser& t, const char* procedure, int number,
+RuleAct JoinOnLowerAny(Tokeniser& t, const char* procedure, int number,
                     std::initializer_list<std::u16string_view> words, Rest&& rest = Rest{}) {
   if (t.learning != nullptr) [[unlikely]] {
     for (std::u16string_view word : words) t.learning->AddLowerWord(word);
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, [&] {
     return std::find(words.begin(), words.end(), t.LowerT(t.n)) != words.end() && rest();
@@ -399,32 +400,32 @@ bool JoinOnLowerAny(Tokeniser& t, const char* procedure, int number,
 
 // The word is an entry of the blank-separated list.
 template <typename Rest = AlwaysTrue>
-bool JoinOnListed(Tokeniser& t, const char* procedure, int number, std::u16string_view list,
+RuleAct JoinOnListed(Tokeniser& t, const char* procedure, int number, std::u16string_view list,
                   Rest&& rest = Rest{}) {
   if (t.learning != nullptr) [[unlikely]] {
     t.learning->AddLowerList(Lower(list));
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, [&] { return InWordList(list, t.T(t.n)) && rest(); });
 }
 
 // The word lower-cased is an entry of the blank-separated list.
 template <typename Rest = AlwaysTrue>
-bool JoinOnLowerListed(Tokeniser& t, const char* procedure, int number, std::u16string_view list,
+RuleAct JoinOnLowerListed(Tokeniser& t, const char* procedure, int number, std::u16string_view list,
                        Rest&& rest = Rest{}) {
   if (t.learning != nullptr) [[unlikely]] {
     t.learning->AddLowerList(list);
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, [&] { return InWordList(list, t.LowerT(t.n)) && rest(); });
 }
 
 // The word begins with `prefix`.
-inline bool JoinOnPrefix(Tokeniser& t, const char* procedure, int number,
+inline RuleAct JoinOnPrefix(Tokeniser& t, const char* procedure, int number,
                          std::u16string_view prefix) {
   if (t.learning != nullptr) [[unlikely]] {
     t.learning->AddLowerPrefix(Lower(prefix));
-    return false;
+    return RuleAct(false, nullptr);
   }
   return Rule(t.s, procedure, number, [&] { return StartsWith(t.TV(t.n), prefix); });
 }

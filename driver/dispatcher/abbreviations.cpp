@@ -37,46 +37,46 @@ Finish HyphenatedWord(Word& w) {
 Finish FinnishBlock(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 1, [&] { return key == u"osaa" && s.PreviousClass == kClassVerb; })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return key == u"osaa" && s.PreviousClass == kClassVerb; })) {
     Append(s, u"some", kClassModifier);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 2, [&] { return key == u"öiksi"; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return key == u"öiksi"; })) {
     AppendPlural(s, u"night", kClassNoun);
     s.PendingWord = u"for";
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 3, [&] { return key == kShortSurname; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return key == kShortSurname; })) {
     Append(s, Upper(Left(key, 1)) + Mid(key, 2), kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 4, [&] { return key == u"x:ssä"; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return key == u"x:ssä"; })) {
     Append(s, u"X", kClassNoun);
     s.PendingWord = u"in";
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 5, [&] { return key == u"it-jätti"; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return key == u"it-jätti"; })) {
     Append(s, u"IT giant", kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] { return s.TypedWord == kNameAlsoNoun; })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return s.TypedWord == kNameAlsoNoun; })) {
     Append(s, s.TypedWord, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 7, [&] { return s.TypedWord == kNameAlsoNounGenitive; })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return s.TypedWord == kNameAlsoNounGenitive; })) {
     AppendGenitive(s, kNameAlsoNoun, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 8, [&] { return s.TypedWord == u"m-rokkotapausta"; })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return s.TypedWord == u"m-rokkotapausta"; })) {
     AppendPlural(s, u"M-Pox case", kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 9, [&] { return s.TypedWord == u"m-rokkoepidemiaa"; })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s.TypedWord == u"m-rokkoepidemiaa"; })) {
     Append(s, u"M-Pox epidemic", kClassNoun);
     return Finish::kLeave;
   }
   // The second character in capitals: an abbreviation (or a one-letter word).
-  if (Rule(s, kProc, 10, [&] {
+  if (auto act10 = Rule(s, kProc, 10, [&] {
         const std::u16string second = Mid(Token(s), 2, 1);
         return second == Upper(second);
       })) {
@@ -84,8 +84,8 @@ Finish FinnishBlock(Word& w) {
     ExpandAbbreviation(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 11, [&] { return key == u"salli"; })) s.setToken(0, u"sallia");
-  if (Rule(s, kProc, 12, [&] { return Contains(key, u"-"); })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return key == u"salli"; })) s.setToken(0, u"sallia");
+  if (auto act12 = Rule(s, kProc, 12, [&] { return Contains(key, u"-"); })) {
     if (HyphenatedWord(w) == Finish::kLeave) return Finish::kLeave;
   }
   return Finish::kGoOn;
@@ -99,13 +99,13 @@ Finish FinnishAbbreviationsAndShortForms(Word& w) {
   s.FoundFlag = 0;
   KeepPersonName(s);
   if (s.FoundFlag > 0) return Finish::kLeave;
-  if (Rule(s, kSharedProc, 2, [&] {
+  if (auto act2 = Rule(s, kSharedProc, 2, [&] {
         return s.FinnishSource() && s.LookupKey != u"eivät" && s.FoundFlag == 0 &&
                s.PreviousPluralFlag > 0 && EndingIn(s, u" vat vät ", 3);
       })) {
     if (Lookup(s, 0, u"")) return Finish::kLeave;
   }
-  if (Rule(s, kSharedProc, 3, [&] { return !UpperIs(s.TypedWord, s.LookupKey); })) {
+  if (auto act3 = Rule(s, kSharedProc, 3, [&] { return !UpperIs(s.TypedWord, s.LookupKey); })) {
     if (TranslateShortForm(s) != Finish::kGoOn) return Finish::kLeave;
   }
   return Finish::kGoOn;

@@ -36,7 +36,7 @@ Finish ClockHour(State& s) {
 // English "the" skipped, a surname, and a few fixed words.
 Finish FinnishUnfound(Word& w) {
   State& s = w.s;
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return Separator(s) == u" " && BeginsWithCapital(Token(s)) &&
                BeginsWithCapital(NextWord(s)) && NumericValue(NextWord(s)) == 0 &&
                NextWordExists(s);
@@ -49,29 +49,29 @@ Finish FinnishUnfound(Word& w) {
     }
     s.LookupKey = w.SavedKey;
   }
-  if (Rule(s, kProc, 132,
+  if (auto act132 = Rule(s, kProc, 132,
            [&] { return s.LookupKey == u"the" && Separator(s) == u" " && NextWordExists(s); })) {
     ConsumeNextWord(s);
     s.LookupKey = Lower(Token(s));
   }
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 133, [&] { return key == kSurnameGenitive; })) {
+  if (auto act133 = Rule(s, kProc, 133, [&] { return key == kSurnameGenitive; })) {
     PutGenitive(s, kSurname, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 134, [&] { return key == u"ent"; })) {
+  if (auto act134 = Rule(s, kProc, 134, [&] { return key == u"ent"; })) {
     s.LookupKey = u"entinen";
     s.setToken(0, s.LookupKey);
   }
-  if (Rule(s, kProc, 135, [&] { return Token(s) == u"Setan"; })) {
+  if (auto act135 = Rule(s, kProc, 135, [&] { return Token(s) == u"Setan"; })) {
     PutGenitive(s, u"SETA", kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 136, [&] { return key == u"tämän"; })) {
+  if (auto act136 = Rule(s, kProc, 136, [&] { return key == u"tämän"; })) {
     PutGenitive(s, u"this", kClassModifier);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 137, [&] { return key == u"siirry"; })) {
+  if (auto act137 = Rule(s, kProc, 137, [&] { return key == u"siirry"; })) {
     Put(s, u"transfer", kClassVerb);
     return Finish::kLeave;
   }
@@ -86,39 +86,39 @@ Finish ClockTimesAndLastAnalysis(Word& w) {
   s.SavedPreviousPlural = s.PreviousPluralFlag;
   s.SavedPreviousPluralIndex = s.SourceIndex;
   w.SavedKey = key;
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return InWordList(u" kl kello ", key) && NumericValue(NextWord(s)) > 0 &&
                EndsInDigit(NextWord(s));
       })) {
     return ClockHour(s);
   }
-  if (Rule(s, kProc, 3, [&] { return key == u"mä"; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return key == u"mä"; })) {
     s.LookupKey = u"minä";
     s.setToken(0, s.LookupKey);
   }
-  if (Rule(s, kProc, 4, [&] { return key == u"sä"; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return key == u"sä"; })) {
     s.LookupKey = u"sinä";
     s.setToken(0, s.LookupKey);
   }
-  if (Rule(s, kProc, 5, [&] { return EndsInDigit(Token(s)) && DigitInitial(NextWord(s)); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return EndsInDigit(Token(s)) && DigitInitial(NextWord(s)); })) {
     const std::u16string joined = Token(s) + NextWord(s);
     s.setToken(0, joined);
     s.LookupKey = Lower(joined);
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 6, [&] { return NumericValue(key) > 0 && EndsWith(Token(s), u":lla"); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return NumericValue(key) > 0 && EndsWith(Token(s), u":lla"); })) {
     Put(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"by";
     return Finish::kLeave;
   }
   const std::u16string token = Token(s);
-  if (Rule(s, kProc, 7, [&] { return token == u"se"; })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return token == u"se"; })) {
     Put(s, u"it", kClassPossessive);
     return Finish::kHandled;
   }
   // (Only a word with a separator after it: the parenthesis must have a
   // place to go.)
-  if (Rule(s, kProc, 8, [&] {
+  if (auto act8 = Rule(s, kProc, 8, [&] {
         return Len(key) > 2 && EndsWith(key, u")") && s.SourceIndex + 1 <= s.SourceTokenCount;
       })) {
     // The parenthesis goes in front of the separator, which keeps whatever
@@ -130,23 +130,23 @@ Finish ClockTimesAndLastAnalysis(Word& w) {
     s.setToken(0, Left(Token(s), Len(Token(s)) - 1));
     s.TypedWord = Token(s);
   }
-  if (Rule(s, kProc, 9, [&] { return token == u"Me"; })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return token == u"Me"; })) {
     Put(s, u"we", kClassSubjectPronoun);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 10, [&] { return token == u"Se"; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return token == u"Se"; })) {
     Put(s, u"it", kClassSubjectPronoun);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 11, [&] { return InWordList(u" kl kello ", key) && s.FoundFlag == 0; })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return InWordList(u" kl kello ", key) && s.FoundFlag == 0; })) {
     TranslateClockTime(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
   // An untranslated word's own slot, when one is appended later, is odd.
-  if (Rule(s, kProc, 12, [&] { return s.FoundFlag == 0 && s.TargetIndex % 2 != 0; })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return s.FoundFlag == 0 && s.TargetIndex % 2 != 0; })) {
     s.appendSlot(u" ");
   }
-  if (Rule(s, kProc, 13, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
     if (FinnishUnfound(w) == Finish::kLeave) return Finish::kLeave;
   }
   if (s.FoundFlag == 0) {
@@ -155,7 +155,7 @@ Finish ClockTimesAndLastAnalysis(Word& w) {
   }
   if (s.FoundFlag > 0) return Finish::kHandled;
   w.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 17, [&] { return s.FinnishSource(); })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return s.FinnishSource(); })) {
     AnalyseWordForm(s);
     if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
   }

@@ -15,7 +15,7 @@ constexpr const char* kProc = "PreprocessWordEnglishContext";
 Finish TwoWordVerbAndContext(Word& w) {
   State& s = w.s;
   s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
-  if (Rule(s, kProc, 2, [&] { return s.LookupKey == u"lots of"; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return s.LookupKey == u"lots of"; })) {
     const int word_class = s.CurrentClass;
     Put(s, u"rutkasti", word_class);
     ConsumeNextWord(s);
@@ -26,11 +26,11 @@ Finish TwoWordVerbAndContext(Word& w) {
     return Finish::kHandled;
   }
   s.LookupKey = w.SavedKey;
-  if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"0190") && s.slot(-1) == u"to"; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return CodesEnd(s, u"0190") && s.slot(-1) == u"to"; })) {
     s.PossessiveBeforeFlag = 0;
     if (TakeVerb(s, 0, u"")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"6101") && EndsWith(s.LookupKey, u"s") && s.PreviousPluralFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 1;
@@ -39,11 +39,11 @@ Finish TwoWordVerbAndContext(Word& w) {
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 7, [&] { return CodesEnd(s, u"05"); })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return CodesEnd(s, u"05"); })) {
     s.PossessiveBeforeFlag = 1;
     if (TakeNoun(s, 0, u"")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 8, [&] {
+  if (auto act8 = Rule(s, kProc, 8, [&] {
         return Separator(s) == u" " && InWordList(u" me you us them him her it ", NextWord(s));
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -56,7 +56,7 @@ Finish TwoWordVerbAndContext(Word& w) {
 // readings that the words before it ask for.
 Finish InsideSentence(Word& w) {
   State& s = w.s;
-  if (Rule(s, kProc, 31, [&] { return Separator(s) == u" "; })) {
+  if (auto act31 = Rule(s, kProc, 31, [&] { return Separator(s) == u" "; })) {
     s.LookupKey = s.LookupKey + u" " + NextWord(s);
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
@@ -67,24 +67,24 @@ Finish InsideSentence(Word& w) {
   // After a form of "be" an -ing word is the verb of its stem: the stem
   // search takes only a verb ("using" is not the pronoun "us") and tries a
   // stem that lost its "e" with it first ("noting" is "note").
-  if (Rule(s, kProc, 32, [&] { return CodesEnd(s, u"95") && EndsWith(s.LookupKey, u"ing"); })) {
+  if (auto act32 = Rule(s, kProc, 32, [&] { return CodesEnd(s, u"95") && EndsWith(s.LookupKey, u"ing"); })) {
     s.PossessiveBeforeFlag = 0;
     if (TryStemCandidate(s, u":3", 0, u"", [&] { return s.CurrentClass == kClassVerb; })) {
       s.VerbForm = 2;
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 33, [&] { return s.token(-2) == u"will"; })) {
+  if (auto act33 = Rule(s, kProc, 33, [&] { return s.token(-2) == u"will"; })) {
     if (TakeWithPreference(s, 0, 0, u"")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 34,
+  if (auto act34 = Rule(s, kProc, 34,
            [&] { return EndsWith(s.LookupKey, u"s") && NumericValue(s.slot(-1)) > 0; })) {
     if (TakeWithPreference(s, 1, 1, u"")) {
       s.PluralFlag = 1;
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 35,
+  if (auto act35 = Rule(s, kProc, 35,
            [&] { return InStarList(u"*on pakko*oli pakko*että*kaikki*", s.slot(-1)); })) {
     s.PossessiveBeforeFlag = 0;
     if (TakeVerb(s, 0, u"")) {
@@ -100,22 +100,22 @@ Finish InsideSentence(Word& w) {
 Finish EnglishContextLookups(Word& w) {
   State& s = w.s;
   if (!s.EnglishSource()) return Finish::kGoOn;
-  if (Rule(s, kProc, 1, [&] { return Separator(s) == u" " && s.FoundFlag == 0; })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return Separator(s) == u" " && s.FoundFlag == 0; })) {
     const Finish exit = TwoWordVerbAndContext(w);
     if (exit != Finish::kGoOn) return exit;
   }
-  if (Rule(s, kProc, 10,
+  if (auto act10 = Rule(s, kProc, 10,
            [&] { return InWordList(s.CasePrepositions, s.LookupKey) && s.FoundFlag == 0; })) {
     Append(s, s.LookupKey, kClassPendingPreposition);
     const bool on_its = InRange([&] { return s.LookupKey == u"on" && NextWord(s) == u"its"; });
     return on_its ? Finish::kLeave : Finish::kHandled;
   }
-  if (Rule(s, kProc, 30, [&] { return s.FoundFlag == 0 && s.TargetIndex > 1; })) {
+  if (auto act30 = Rule(s, kProc, 30, [&] { return s.FoundFlag == 0 && s.TargetIndex > 1; })) {
     const Finish exit = InsideSentence(w);
     if (exit != Finish::kGoOn) return exit;
   }
   const std::u16string token = Token(s);
-  if (Rule(s, kProc, 40, [&] {
+  if (auto act40 = Rule(s, kProc, 40, [&] {
         return BeginsWithCapital(token) && s.SourceIndex > 2 && BeginsWithCapital(s.token(-2)) &&
                s.slot(-1) == s.token(-2);
       })) {
@@ -123,7 +123,7 @@ Finish EnglishContextLookups(Word& w) {
     return Finish::kLeave;
   }
   // A word that already has its slot gets no second one here.
-  if (Rule(s, kProc, 50, [&] {
+  if (auto act50 = Rule(s, kProc, 50, [&] {
         return s.FoundFlag == 0 && BeginsWithCapital(token) && BeginsWithCapital(NextWord(s));
       })) {
     if (Take(s, 0, u"")) return Finish::kHandled;

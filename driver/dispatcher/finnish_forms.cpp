@@ -45,18 +45,18 @@ bool ParticipleRewritten(State& s) { return RewriteParticipleAsHaveTo(s) != Fini
 
 // A -vat/-vät form after a plural subject: its verb through the stems.
 Finish PluralVerb(State& s) {
-  if (Rule(s, kProc, 731, [&] { return EndingIn(s, u" livat livät ", 5); })) {
+  if (auto act731 = Rule(s, kProc, 731, [&] { return EndingIn(s, u" livat livät ", 5); })) {
     if (Lookup(s, 4, u"la")) {
       s.VerbForm = 1;
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 732, [&] { return EndingIn(s, u" levat levät ", 5); })) {
+  if (auto act732 = Rule(s, kProc, 732, [&] { return EndingIn(s, u" levat levät ", 5); })) {
     if (Lookup(s, 4, u"la")) return Finish::kLeave;
   }
   // Departs from the cuts below, whose "taa" reads the past of an -ata verb as another verb
   // ("Pojat pelasivat": pelastaa, "Boys rescue"): a -sivat form goes on to the analyser, which reads it as that past.
-  if (Rule(s, kProc, 90101, [&] { return EndingIn(s, u" sivat sivät ", 5); })) return Finish::kGoOn;
+  if (auto act90101 = Rule(s, kProc, 90101, [&] { return EndingIn(s, u" sivat sivät ", 5); })) return Finish::kGoOn;
   if (LookupFirstOf(s, {{3, u""}, {3, u"a"}, {4, u"ta"}, {4, u"taa"}, {4, u"la"}, {1, u""}})) {
     return Finish::kLeave;
   }
@@ -68,47 +68,47 @@ Finish PluralVerb(State& s) {
 Finish FinnishSpecialForms(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return s.FinnishSource() && BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0 &&
                s.TargetIndex > 1 && Separator(s) == u" " && BeginsWithCapital(NextWord(s)) &&
                NumericValue(NextWord(s)) == 0;
       })) {
     if (NameBeforeName(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 2, [&] { return key == u"ei" && s.FoundFlag == 0; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return key == u"ei" && s.FoundFlag == 0; })) {
     Append(s, u"no", kClassNegation);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 3, [&] { return key == u"ei ole" && s.FoundFlag == 0; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return key == u"ei ole" && s.FoundFlag == 0; })) {
     Append(s, u"is not", kClassNegation);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 4, [&] { return InWordList(u" sta stä ", key) && s.FoundFlag == 0; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return InWordList(u" sta stä ", key) && s.FoundFlag == 0; })) {
     if (Lookup(s, 0, u"a")) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 5, [&] {
+  if (auto act5 = Rule(s, kProc, 5, [&] {
         return s.FinnishSource() && CodesEnd(s, u"95") && EndingIn(s, u" va vä ", 2) &&
                s.FoundFlag == 0;
       })) {
     if (ParticipleRewritten(s)) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return s.FinnishSource() && s.TargetIndex > 2 && EndingIn(s, u" va vä ", 2) &&
                s.FoundFlag == 0;
       })) {
     if (ParticipleRewritten(s)) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 7,
+  if (auto act7 = Rule(s, kProc, 7,
            [&] { return s.FinnishSource() && s.FoundFlag == 0 && s.TargetIndex > 1; })) {
-    if (Rule(s, kProc, 71, [&] { return InWordList(u" jotka ne he ", s.token(-2)); })) {
+    if (auto act71 = Rule(s, kProc, 71, [&] { return InWordList(u" jotka ne he ", s.token(-2)); })) {
       s.PreviousPluralFlag = 1;
     }
     const bool plural_verb_form =
         key != u"eivät" && EndingIn(s, u" vat vät ", 3) && s.SourceIndex > 2;
-    if (Rule(s, kProc, 72, [&] { return plural_verb_form && s.PreviousPluralFlag == 0; })) {
+    if (auto act72 = Rule(s, kProc, 72, [&] { return plural_verb_form && s.PreviousPluralFlag == 0; })) {
       if (Lookup(s, 0, u"")) return Finish::kLeave;
     }
-    if (Rule(s, kProc, 73, [&] {
+    if (auto act73 = Rule(s, kProc, 73, [&] {
           return plural_verb_form && s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb;
         })) {
       if (PluralVerb(s) == Finish::kLeave) return Finish::kLeave;

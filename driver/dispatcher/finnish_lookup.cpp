@@ -213,7 +213,7 @@ bool PerfectOfBe(State& s) {
 // goes to the compound analysis, and a final -in or -n is read as the
 // genitive of a name when what is left is a known word or name.
 Finish UnknownCapitalisedWord(State& s) {
-  if (Rule(s, kProc, 80801, [&] { return Len(s.LookupKey) > 7; })) {
+  if (auto act80801 = Rule(s, kProc, 80801, [&] { return Len(s.LookupKey) > 7; })) {
     s.FoundFlag = 0;
     AnalyseUnknownWord(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
@@ -221,7 +221,7 @@ Finish UnknownCapitalisedWord(State& s) {
   if (!NameLike(s)) return Finish::kGoOn;
   for (const auto& [number, ending] : {std::pair{80802, u"in"}, std::pair{80803, u"n"}}) {
     const std::u16string_view cut(ending);
-    if (Rule(s, kProc, number, [&] {
+    if (auto rule_act = Rule(s, kProc, number, [&] {
           return EndsWith(s.LookupKey, cut) &&
                  KnownWordOrName(s, Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
         })) {
@@ -667,7 +667,7 @@ bool PluralPartitiveAfterVerb(State& s) {
 Finish FirstFinnishAttempt(State& s) {
   // Departs from the chain head, which leaves a postposition behind "jonka" ("which after", "which with"), and from the genitive join before a postposition, which puts "the" after it ("according to the whose"): "jonka" or "joiden" and its postposition are one phrase, the preposition before "which" ("after which", "according to which").
   std::u16string preposition;
-  if (Rule(s, kProc, 90602, [&] {
+  if (auto act90602 = Rule(s, kProc, 90602, [&] {
         if (!InWordList(u" jonka joiden ", s.LookupKey) || s.token(1) != u" ") return false;
         preposition = PrepositionOfPostposition(s);
         return !preposition.empty();
@@ -677,7 +677,7 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kLeave;
   }
   // Reads "jonka" before a noun in its base form as the owner "whose" ("Mies, jonka auto on punainen": "whose car"), where its one reading "which" made the noun its object ("which car is red"); before a verb, a pronoun or an inflected noun it stays "which". The plural "joiden", whose genitive reading takes a second "'s" there ("whose's car"), is "whose" before such a noun too.
-  if (Rule(s, kProc, 90304, [&] {
+  if (auto act90304 = Rule(s, kProc, 90304, [&] {
         return InWordList(u" jonka joiden ", s.LookupKey) && s.token(1) == u" " &&
                NounInBaseFormNext(s);
       })) {
@@ -685,7 +685,7 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kLeave;
   }
   // Departs from the reading "which has"/"who have" of "jolla" and "joilla", which holds only before "on", "oli" or "ei" (the owner of "Mies, jolla on auto"): before any other word the adessive is the means or the company, "with which" ("Avain, jolla avasin oven": "which has I opened").
-  if (Rule(s, kProc, 90303, [&] {
+  if (auto act90303 = Rule(s, kProc, 90303, [&] {
         return InWordList(u" jolla joilla ", s.LookupKey) && s.token(1) == u" " &&
                !NextWord(s).empty() &&
                !InWordList(u" on oli ole ollut olisi ei eiv\u00e4t ", Lower(SplitFirstWord(NextWord(s)).word));
@@ -694,18 +694,18 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kLeave;
   }
   // Added: "et" and "ette" before "voi", which the tokeniser leaves apart, are read with it as the joined forms above are ("Et voi tulla": "You cannot come", where it gave "You can do not come").
-  if (Rule(s, kProc, 90013, [&] {
+  if (auto act90013 = Rule(s, kProc, 90013, [&] {
         return (s.LookupKey == u"et" || s.LookupKey == u"ette") && Lower(NextWord(s)) == u"voi";
       })) {
     Append(s, SubjectOnce(s, NegatedCan(s.LookupKey + u" voi")), kClassVerb);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
+  if (auto act801 = Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"et"; })) {
+  if (auto act802 = Rule(s, kProc, 802, [&] { return s.LookupKey == u"et"; })) {
     Append(s, u"you do not", kClassNegation);
     return Finish::kLeave;
   }
@@ -715,14 +715,14 @@ Finish FirstFinnishAttempt(State& s) {
   // "be" ("En ollut kotona": "I was not home", where it gave "Not been");
   // after the same subject pronoun ("Sinä et ollut") the subject is not
   // written again.
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return !NegatedBe(s.LookupKey).empty() && !EndsWith(s.LookupKey, u" ole");
       })) {
     Append(s, SubjectOnce(s, NegatedBe(s.LookupKey)), kClassPhrase);
     return Finish::kLeave;
   }
   // Added: the tokeniser joins the negative verbs of the first and second persons with "voi", which the dictionary has only as "ei voi" ("cannot"); the join is that with the person's subject ("En voi tulla": "I cannot come", where the join stayed untranslated); after the same subject pronoun the subject is not written again.
-  if (Rule(s, kProc, 90012, [&] { return !NegatedCan(s.LookupKey).empty(); })) {
+  if (auto act90012 = Rule(s, kProc, 90012, [&] { return !NegatedCan(s.LookupKey).empty(); })) {
     Append(s, SubjectOnce(s, NegatedCan(s.LookupKey)), kClassVerb);
     return Finish::kLeave;
   }
@@ -732,7 +732,7 @@ Finish FirstFinnishAttempt(State& s) {
   // above give the negative verb ("Emme ole valmiita": "We are not ready");
   // a reading with its subject is a verb's, the third person's "are not" a
   // phrase, as the negated-perfect rules after it read them.
-  if (Rule(s, kProc, 90020, [&] {
+  if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return !NegatedBe(s.LookupKey).empty() && EndsWith(s.LookupKey, u" ole");
       })) {
     const bool third = StartsWith(s.LookupKey, u"eiv\u00e4t ");
@@ -744,7 +744,7 @@ Finish FirstFinnishAttempt(State& s) {
   // the one the negative verb gives and the verb the negated perfect of "be"
   // ("En ole ollut sairas": "I have not been sick", where the joined words
   // were copied as the user typed them).
-  if (Rule(s, kProc, 90301, [&] { return !NegatedPerfectOfBe(s.LookupKey).empty(); })) {
+  if (auto act90301 = Rule(s, kProc, 90301, [&] { return !NegatedPerfectOfBe(s.LookupKey).empty(); })) {
     Append(s, SubjectOnce(s, NegatedPerfectOfBe(s.LookupKey)), kClassPhrase);
     return Finish::kLeave;
   }
@@ -753,14 +753,14 @@ Finish FirstFinnishAttempt(State& s) {
   // the negative verb gives and the verb the negated conditional of "be"
   // ("En olisi tullut": "I would not have come", where it gave "Not would be
   // come").
-  if (Rule(s, kProc, 90302, [&] { return !NegatedConditionalBe(s.LookupKey).empty(); })) {
+  if (auto act90302 = Rule(s, kProc, 90302, [&] { return !NegatedConditionalBe(s.LookupKey).empty(); })) {
     Append(s, SubjectOnce(s, NegatedConditionalBe(s.LookupKey)), kClassPhrase);
     return Finish::kLeave;
   }
   // Added: "ette" before "ole", which the tokeniser leaves apart, is read
   // with it as the joined negative verbs above are ("Te ette ole myöhässä":
   // "You are not late").
-  if (Rule(s, kProc, 90021, [&] { return s.LookupKey == u"ette" && Lower(NextWord(s)) == u"ole"; })) {
+  if (auto act90021 = Rule(s, kProc, 90021, [&] { return s.LookupKey == u"ette" && Lower(NextWord(s)) == u"ole"; })) {
     Append(s, NegatedBe(u"ette ole"), kClassVerb);
     ConsumeNextWord(s);
     return Finish::kLeave;
@@ -770,22 +770,22 @@ Finish FirstFinnishAttempt(State& s) {
   // lacks; the form's own reading with its "be" made "have" and "been" after
   // it is the perfect ("Olen ollut sairas": "I have been sick", where it gave
   // "I am been").
-  if (Rule(s, kProc, 90002, [&] { return IsPerfectOfBe(s.LookupKey); })) {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] { return IsPerfectOfBe(s.LookupKey); })) {
     if (PerfectOfBe(s)) return Finish::kLeave;
   }
   // Unlike the numbers run's obligation rule (20), which the word never reaches once the "on" rule has made it "is": "on" before a -vaksi form is read as the obligation ahead of the lookup ("Vero on maksavaksi.": "Tax has to be paid.", where the listed path gave "Tax is to be financial.").
-  if (Rule(s, kProc, 90005, [&] { return ObligationWithOnTest(s); })) {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] { return ObligationWithOnTest(s); })) {
     if (TranslateObligationWithOn(s)) return Finish::kLeave;
   }
   // Reads a past person form in its clause's verb place as that verb before the dictionary can take it for a noun that looks like it ("Istuin", "Soitin") or the analyser for another word ("Asuin": astia, "Luimme": luu); at the sentence opening not where the words after it show the dictionary's reading is right ("Puhelin soi", "Näin se käy").
-  if (Rule(s, kProc, 90003, [&] { return PastPersonPlace(s) && !OpeningWordIsNoPastVerb(s); })) {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return PastPersonPlace(s) && !OpeningWordIsNoPastVerb(s); })) {
     if (TryCandidate(
             s, [&] { FindVerbOfPastPersonForm(s); }, [&] { return IsVerb(s); })) {
       return Finish::kGoOn;
     }
   }
   // Added: the same past person form as the second word after an opening adverb is that verb too ("Eilen soitin äidille" gave "Yesterday player to the mother", "Tänään join kahvia" "Today already coffee").
-  if (Rule(s, kProc, 90503, [&] { return PastPersonAfterOpeningAdverb(s); })) {
+  if (auto act90503 = Rule(s, kProc, 90503, [&] { return PastPersonAfterOpeningAdverb(s); })) {
     if (TryCandidate(
             s, [&] { FindVerbOfPastPersonForm(s); }, [&] { return IsVerb(s); })) {
       return Finish::kGoOn;
@@ -809,24 +809,24 @@ Finish FirstFinnishAttempt(State& s) {
   // for a noun that looks like it ("Älä lähde!" gave "Not
   // Spring!", "Älä usko häntä." "Not faith him."); the imperative has no
   // subject of its own.
-  if (Rule(s, kProc, 90401, [&] { return ImperativeVerbPlace(s); })) {
+  if (auto act90401 = Rule(s, kProc, 90401, [&] { return ImperativeVerbPlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }
   // Added: the first word of a sentence before an object or adverb is the imperative's verb, read through its first person form ("laita": "laitan") where the plain lookup takes it for a noun or modifier that looks like it or the analyser for another word ("Laita kengät eteiseen" gave "Edge shoes", "Muista avaimet" "From other keys"); the imperative has no subject of its own.
-  if (Rule(s, kProc, 90501, [&] { return OpeningImperativePlace(s); })) {
+  if (auto act90501 = Rule(s, kProc, 90501, [&] { return OpeningImperativePlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }
   // Added: the word after a negative verb is the verb it negates, read through its first person form ("maksa": "maksan") where the plain lookup takes it for a noun that looks like it or the analyser for another verb ("Hän ei maksa laskua" gave "He not liver a bill", "En ehdi" "I do not run dry"); the negative verb gives the subject.
-  if (Rule(s, kProc, 90502, [&] { return NegatedVerbPlace(s); })) {
+  if (auto act90502 = Rule(s, kProc, 90502, [&] { return NegatedVerbPlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }
   // Reads a present person form in its clause's verb place as that verb where the plain lookup reads it as a case of a noun it is no form of ("Tunnen": tunne, whose genitive is "tunteen"; "Lähden": lähde).
   const PresentPerson present = PresentPersonReading(s);
-  if (Rule(s, kProc, 90100, [&] { return present == PresentPerson::kVerbNow; })) {
+  if (auto act90100 = Rule(s, kProc, 90100, [&] { return present == PresentPerson::kVerbNow; })) {
     if (PresentVerbFound(s)) return Finish::kGoOn;
   }
   // Reads a third-person singular past right after "hän" as that verb where the plain lookup would take a noun that looks like it ("Hän muisti": memory, "Hän oppi": learning, "Hän vietti": drive); "hän" is never a determiner, so no noun phrase starts there.
-  if (Rule(s, kProc, 90011, [&] {
+  if (auto act90011 = Rule(s, kProc, 90011, [&] {
         return ThirdPersonPastPlace(s) && Lower(s.token(-2)) == u"h\u00E4n" &&
                PlainReadingIsNoVerb(s) && PastVerbFound(s);
       })) {
@@ -835,20 +835,20 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kGoOn;
   }
   // Added: where the sentence asks for a degree, before "kuin" or after a form of "olla", or for a superlative after a genitive, a comparative or superlative of a dictionary adjective is read as that degree before the lookup's other reading of the word ("on vanhempi kuin": parent, "kaupungin vanhin kirkko": elder); so is a superlative in -in the lookup takes for a plural form of the same adjective ("Isoin huone": big).
-  if (Rule(s, kProc, 90701, [&] { return DegreeReadingWanted(s); })) return Finish::kLeave;
+  if (auto act90701 = Rule(s, kProc, 90701, [&] { return DegreeReadingWanted(s); })) return Finish::kLeave;
   // A verb reading is set aside so that the essive and "on" come first.
   if (TryCandidate(
           s, [&] { Lookup(s, 0, u""); }, [&] { return !IsVerb(s); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 804, [&] { return EndingIn(s, u" na nä ", 2); })) {
+  if (auto act804 = Rule(s, kProc, 804, [&] { return EndingIn(s, u" na nä ", 2); })) {
     if (TryCandidate(
             s, [&] { Lookup(s, 2, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
       s.PendingWord = u"as";
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 805, [&] { return s.LookupKey == u"on"; })) {
+  if (auto act805 = Rule(s, kProc, 805, [&] { return s.LookupKey == u"on"; })) {
     Append(s, u"is", kClassAuxiliary);
     return Finish::kLeave;
   }
@@ -869,7 +869,7 @@ Finish FirstFinnishAttempt(State& s) {
   Trial analysed(s);
   AnalyseWordForm(s);
   // Reads a present person form in its verb place that the dictionary lacks as that verb where the analyser reads it as a genitive, plural or possessive of a noun that looks like it (a local case keeps its reading) ("Tunnet": tunne, "Tunnemme": tunne, "Annan": anti).
-  if (Rule(s, kProc, 90101, [&] {
+  if (auto act90101 = Rule(s, kProc, 90101, [&] {
         return s.FoundFlag > 0 && s.CurrentClass != kClassVerb &&
                present == PresentPerson::kVerbAfterAnalyser && !LocalCaseReading(s) &&
                !(s.CurrentClass <= kClassName && NounFormStays(s));
@@ -878,7 +878,7 @@ Finish FirstFinnishAttempt(State& s) {
     if (PresentVerbFound(s)) return Finish::kGoOn;
   }
   // Reads a third-person singular past right after its subject pronoun or its subject relative as that verb, in the past, where the analyser reads it as another word, such as a noun with a possessive ending ("joka tilasi": tila, "your space"; "Hän pääsi": pää, "your head").
-  if (Rule(s, kProc, 90601, [&] {
+  if (auto act90601 = Rule(s, kProc, 90601, [&] {
         return s.FoundFlag > 0 && s.CurrentClass != kClassVerb && third_person_past;
       })) {
     analysed.Undo();
@@ -887,7 +887,7 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kGoOn;
   }
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;
-  if (Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
+  if (auto act808 = Rule(s, kProc, 808, [&] { return BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0; })) {
     return UnknownCapitalisedWord(s);
   }
   return Finish::kGoOn;
@@ -921,7 +921,7 @@ Finish SecondFinnishAttempt(State& s) {
     s.FoundFlag = 0;
     AnalyseWordForm(s);
   }
-  if (Rule(s, kProc, 1102, [&] {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return LowerIs(s.TypedWord, s.Headword) && EndsWith(s.TypedWord, u"in") && s.FoundFlag == 1;
       })) {
     s.setSlot(0, Left(s.slot(0), Len(s.slot(0)) - 2));
@@ -964,7 +964,7 @@ Finish OrdinaryFinnishLookup(Word& w) {
     return Finish::kLeave;
   const Finish finish = OrdinaryFinnishLookupSteps(w);
   // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer; the passive ("maksetaan") has a payer and stays "pay".
-  if (Rule(s, kProc, 90103, [&] {
+  if (auto act90103 = Rule(s, kProc, 90103, [&] {
         return s.FinnishSource() && s.FoundFlag > 0 && s.CurrentClass == kClassVerb &&
                s.Headword == u"maksaa" && !StartsWith(LowerCased(s.TypedWord), u"makset") &&
                CostForPay(s.slot(0)) != s.slot(0) && PriceFollows(s);
@@ -978,24 +978,24 @@ namespace {
 
 Finish OrdinaryFinnishLookupSteps(Word& w) {
   State& s = w.s;
-  if (Rule(s, kProc, 8, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
     if (FirstFinnishAttempt(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 9, [&] {
+  if (auto act9 = Rule(s, kProc, 9, [&] {
         return s.FoundFlag == 0 && s.SourceIndex > 2 &&
                InWordList(u" will not could would should must ", s.token(-2));
       })) {
     if (TryStemCandidate(s, u":3", 0, u"", [&] { return IsVerb(s); })) return Finish::kLeave;
   }
   w.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 10,
+  if (auto act10 = Rule(s, kProc, 10,
            [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"d") && s.FoundFlag == 0; })) {
     if (EnglishPastForm(s)) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 11, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return s.FinnishSource() && s.FoundFlag == 0; })) {
     if (SecondFinnishAttempt(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 12, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassVerb; })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassVerb; })) {
     if (s.TypedWord != s.Headword) s.LookupKey = s.Headword;
     LookUpPhraseOfVerb(s);
     return Finish::kLeave;

@@ -42,7 +42,7 @@ void JoinedVerbAndParticle(State& s, long blank) {
 // A Finnish word with a hyphen: an -a/-ä form without its last letter, the
 // whole word, the hyphen handler.
 Finish HyphenatedWord(State& s) {
-  if (Rule(s, kProc, 111, [&] { return Contains(u"aä", Right(s.LookupKey, 1)); })) {
+  if (auto act111 = Rule(s, kProc, 111, [&] { return Contains(u"aä", Right(s.LookupKey, 1)); })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   Lookup(s, 0, u"");
@@ -74,13 +74,13 @@ Finish TagEnglishWord(State& s) {
 // result some earlier word left behind never stands in for that answer.
 Finish FinnishPluralVerb(Word& w, Finish special) {
   State& s = w.s;
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         return InWordList(u" is are was were be been ", s.slot(0)) && special != Finish::kGoOn;
       })) {
     s.CurrentClass = kClassAuxiliary;
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 142, [&] { return EndingIn(s, u" vat vät ", 3) && s.SourceIndex == 1; })) {
+  if (auto act142 = Rule(s, kProc, 142, [&] { return EndingIn(s, u" vat vät ", 3) && s.SourceIndex == 1; })) {
     w.SavedKey = s.LookupKey;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
     if (Lookup(s, 0, u"")) return Finish::kLeave;
@@ -216,7 +216,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   AssignLower(s.LookupKey, TokenInPlace(s));
   s.TypedWord = TokenInPlace(s);
   const long blank = Find(s.LookupKey, u" ");
-  if (Rule(s, kProc, 2, [&] { return s.FinnishSource() && blank > 0; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return s.FinnishSource() && blank > 0; })) {
     JoinedVerbAndParticle(s, blank);
   }
   // Added: a "will" opening a question before a determiner ("Will your
@@ -225,7 +225,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // as the first word of its subject; the lookup that reads the word after
   // "will" as its verb made "the" the pronoun "se" and left "your" no owner
   // of its noun.
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return s.EnglishSource() && s.SourceIndex == 1 && LowerIs(s.TypedWord, u"will") &&
                s.sentenceIsQuestion() && s.token(1) == u" " &&
                InWordList(u" my your his her its our their the a an this that these those ",
@@ -239,7 +239,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     s.TypedWord = TokenInPlace(s);
   }
   const int saved_index = s.TargetIndex;
-  if (Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;
     PreprocessEnglishWord(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
@@ -250,7 +250,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // The special-word handler's answer; a word it reported has left here, so
   // the later rules that ask for it see kGoOn.
   Finish special = Finish::kGoOn;
-  if (Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.FinnishSource() && SeparatorInPlace(s) == u" "; })) {
     special = TranslateSpecialWord(s);
     if (special != Finish::kGoOn) return Finish::kLeave;
   }
@@ -292,7 +292,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // form of "olla" takes the partitive plural, as a plural subject's
   // predicate does ("koirat ovat isompia kuin kissat", "he ovat yhtä
   // kiireisiä kuin me"); it was left singular ("ovat isompi kuin").
-  if (Rule(s, kProc, 90803, [&] {
+  if (auto act90803 = Rule(s, kProc, 90803, [&] {
         return s.EnglishSource() && (key == u"than" || equal_second) && CodesEnd(s, u"05") &&
                !s.slot(-1).empty() && !Contains(s.slot(-1), u" ") &&
                (plural_olla(-3) || (s.slot(-3) == u"yht\u00e4" && plural_olla(-5)));
@@ -309,7 +309,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // day is the preposition of a starting point, read as "from" (the elative)
   // with "lähtien" after the phrase, a year as "vuodesta 2010 lähtien"; it
   // was always the conjunction "koska" ("koska maanantai").
-  if (Rule(s, kProc, 90201, [&] { return s.EnglishSource() && SinceBeforeATime(s, key); })) {
+  if (auto act90201 = Rule(s, kProc, 90201, [&] { return s.EnglishSource() && SinceBeforeATime(s, key); })) {
     const std::u16string& next = NextWord(s);
     if (IsYear(next)) {
       Append(s, u"vuodesta " + next + u" lähtien", kClassPhrase);
@@ -322,13 +322,13 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // Added: "until" before an hour, a day, a month or a time of day is the
   // preposition of an end point, the illative with "asti" after the phrase
   // ("kuuteen asti"); it was always the conjunction "kunnes" ("kunnes kuusi").
-  if (Rule(s, kProc, 90601, [&] { return s.EnglishSource() && UntilBeforeATime(s, key); })) {
+  if (auto act90601 = Rule(s, kProc, 90601, [&] { return s.EnglishSource() && UntilBeforeATime(s, key); })) {
     Append(s, u"until", kClassPendingPreposition);
     return Finish::kLeave;
   }
   // Added: "for a long time" is the adverb "pitkään"; read word by word it
   // was a stretch planned ahead, "pitkäksi ajaksi".
-  if (Rule(s, kProc, 90602, [&] { return s.EnglishSource() && ForALongTime(s, key); })) {
+  if (auto act90602 = Rule(s, kProc, 90602, [&] { return s.EnglishSource() && ForALongTime(s, key); })) {
     Append(s, u"pitk\u00e4\u00e4n", kClassPhrase);
     for (int k = 0; k < 3; ++k) ConsumeNextWord(s);
     return Finish::kLeave;
@@ -339,7 +339,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
       Rule(s, kProc, 6, [&] { return s.EnglishSource() && InWordList(s.CasePrepositions, key); })) {
     Append(s, key, kClassPendingPreposition);
   }
-  if (Rule(s, kProc, 7, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] {
         return s.EnglishSource() && InWordList(u" is am are was were has have had ", key);
       })) {
     Append(s, key, kClassAuxiliary);
@@ -347,19 +347,19 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // Unlike 8, which takes "her" for the owner wherever it stands ("näin hänen
   // asemalla"): after a verb and before a word that begins no noun phrase (a
   // preposition, an adverb, a particle) it is the object pronoun.
-  if (Rule(s, kProc, 90701, [&] {
+  if (auto act90701 = Rule(s, kProc, 90701, [&] {
         return s.EnglishSource() && key == u"her" && (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
                FollowsAnObjectPronoun(NextWord(s));
       })) {
     Append(s, PronounObjectIsPartial(s) ? u"häntä" : u"hänet", kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 8, [&] {
+  if (auto act8 = Rule(s, kProc, 8, [&] {
         return s.EnglishSource() && InWordList(u" my your our their his her its ", key);
       })) {
     Append(s, key, kClassSubjectPronoun);
   }
-  if (Rule(s, kProc, 9, [&] { return s.EnglishSource() && key == u"of"; })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s.EnglishSource() && key == u"of"; })) {
     // "of" is also a case preposition: it keeps the one slot it has, with
     // the class of "of".
     if (s.FoundFlag > 0 && s.slot(0) == key) {
@@ -368,7 +368,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
       Append(s, key, kClassOf);
     }
   }
-  if (Rule(s, kProc, 10, [&] {
+  if (auto act10 = Rule(s, kProc, 10, [&] {
         return s.FinnishSource() && CodesEnd(s, u"01") && s.FoundFlag == 0 &&
                s.PreviousPendingWord.empty() && EndingIn(s, u" aa ää ", 2) &&
                s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
@@ -378,7 +378,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kProc, 11,
+  if (auto act11 = Rule(s, kProc, 11,
            [&] { return s.FinnishSource() && Contains(key, u"-") && s.FoundFlag == 0; })) {
     if (HyphenatedWord(s) == Finish::kLeave) return Finish::kLeave;
   }
@@ -386,7 +386,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // please.", "Two coffees, please.") or closing a question ("Can I have the
   // bill please?") is the "kiitos" that closes a request, after a comma; its
   // reading "ole kiltti" (be kind) opens one.
-  if (Rule(s, kProc, 90501, [&] {
+  if (auto act90501 = Rule(s, kProc, 90501, [&] {
         return s.EnglishSource() && key == u"please" && s.SourceIndex > 1 &&
                s.SourceIndex + 1 >= s.SourceTokenCount &&
                (Contains(s.token(-1), u",") || Contains(s.token(1), u"?"));
@@ -396,14 +396,14 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return Finish::kLeave;
   }
   // Added: "kiitos" after a comma, closing a request or a question ("Kaksi kahvia, kiitos.", "Sulje ovi, kiitos.", "Saisinko teetä, kiitos?") is "please"; "thank you" stays after a statement or a lone reply ("Olen kunnossa, kiitos.", "Ei, kiitos.").
-  if (Rule(s, kProc, 90901, [&] {
+  if (auto act90901 = Rule(s, kProc, 90901, [&] {
         return s.FinnishSource() && key == u"kiitos" && Contains(s.token(-1), u",") &&
                s.SourceIndex + 1 >= s.SourceTokenCount && ClosesRequest(s);
       })) {
     Append(s, u"please", kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 12, [&] { return key == u"jo"; })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return key == u"jo"; })) {
     Append(s, u"already", kClassPhrase);
     return Finish::kLeave;
   }
@@ -411,7 +411,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // verb "tehdä": it is taken here, before the source-word analysis reads it
   // as a verb after its subject, and it takes the person of a subject
   // pronoun (after "did", of a singular or plural subject).
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 &&
                InWordList(u" do does did ", key) && NextWord(s) == u"not";
       })) {
@@ -420,21 +420,21 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     s.CurrentClass = kClassPhrase;
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 13, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
     if (TagEnglishWord(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 14,
+  if (auto act14 = Rule(s, kProc, 14,
            [&] { return s.FinnishSource() && key != u"eivät" && s.FoundFlag == 0; })) {
     if (FinnishPluralVerb(w, special) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 15, [&] {
+  if (auto act15 = Rule(s, kProc, 15, [&] {
         return Contains(u"aaää", Right(key, 2)) && s.FoundFlag == 0 &&
                s.PreviousClass == kClassModifier &&
                !(s.FinnishSource() && s.mark(-1) != kMarkNumeral && WholeWordIsVerb(s));
       })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 16, [&] {
+  if (auto act16 = Rule(s, kProc, 16, [&] {
         return s.FinnishSource() && BeginsWithCapital(s.TypedWord) && s.FoundFlag == 0 &&
                s.TargetIndex > 1;
       })) {

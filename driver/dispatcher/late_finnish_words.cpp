@@ -25,55 +25,55 @@ constexpr std::u16string_view kFullName = u"Mao Zedong";
 Finish LateFinnishWords(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return key != u"eivät" && s.FoundFlag == 0 && s.FinnishSource() && CodesEnd(s, u"01") &&
                EndsInPluralVerb(s) && s.PreviousPluralFlag > 0;
       })) {
     if (Take(s, 3, u"a")) return Finish::kHandled;
   }
   // After a number "mm" is the unit, not the abbreviation of "muun muassa".
-  if (Rule(s, kProc, 201,
+  if (auto act201 = Rule(s, kProc, 201,
            [&] { return key == u"mm" && s.TargetIndex > 1 && EndsInDigit(s.slot(-1)); })) {
     Put(s, u"mm", kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 2, [&] { return key == u"mm"; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return key == u"mm"; })) {
     Put(s, u"for instance", kClassPhrase);
     s.setSeparator(u" ");
     return Finish::kLeave;
   }
   // "saa" is read as "saada"; the lookup of rule 10 puts its translation in
   // place of the word's candidate.
-  if (Rule(s, kProc, 3, [&] { return s.FoundFlag > 0 && key == u"saa"; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.FoundFlag > 0 && key == u"saa"; })) {
     s.LookupKey = u"saada";
     s.setToken(0, u"saada");
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"01") && Contains(u"aaää", Right(key, 2)) && s.genitive(-1) > 0;
       })) {
     if (Take(s, 1, u"")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 5, [&] { return key == kFirstName && BeginsWithCapital(NextWord(s)); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return key == kFirstName && BeginsWithCapital(NextWord(s)); })) {
     Put(s, kFirstName, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] { return key == kFamilyName && NextWord(s) == kGivenName; })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return key == kFamilyName && NextWord(s) == kGivenName; })) {
     Put(s, kFullName, kClassName);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 7, [&] { return key == u"vei"; })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return key == u"vei"; })) {
     Put(s, u"take", kClassVerb);
     s.VerbForm = 2;
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 8, [&] { return key == u"palasivat"; })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return key == u"palasivat"; })) {
     Put(s, u"return", kClassVerb);
     s.VerbForm = 1;
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 9, [&] {
+  if (auto act9 = Rule(s, kProc, 9, [&] {
         return key != u"eivät" && s.SourceIndex > 4 && EndsInPluralVerb(s) && Len(key) > 5 &&
                s.token(-4) == u"ja";
       })) {
@@ -84,7 +84,7 @@ Finish LateFinnishWords(Word& w) {
   if (s.FoundFlag > 0) return Finish::kHandled;
   s.LookupKey = Lower(Token(s));
   w.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 12, [&] {
+  if (auto act12 = Rule(s, kProc, 12, [&] {
         if (!EndsWith(key, u":n")) return false;
         const std::u16string stem = Left(key, Len(key) - 2);
         return Left(Token(s), Len(stem)) == Upper(stem);

@@ -29,11 +29,11 @@ constexpr char16_t kBeParticipleEndings[] = u" dettava dettävä tettava tettäv
 // joined to it.
 Finish Number(State& s) {
   Put(s, Token(s), kClassModifier);
-  if (Rule(s, kProc, 11, [&] { return Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
     s.setSlot(0, s.slot(0) + NextWord(s));
     ConsumeNextWord(s);
   }
-  if (Rule(s, kProc, 12, [&] { return NextWord(s) == u"mm"; })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return NextWord(s) == u"mm"; })) {
     s.setSlot(0, s.slot(0) + u"mm");
     ConsumeNextWord(s);
   }
@@ -42,10 +42,10 @@ Finish Number(State& s) {
 
 // An English word opening the sentence before a preposition is a noun.
 Finish SentenceOpener(State& s) {
-  if (Rule(s, kProc, 21, [&] { return InWordList(s.CasePrepositions, NextWord(s)); })) {
+  if (auto act21 = Rule(s, kProc, 21, [&] { return InWordList(s.CasePrepositions, NextWord(s)); })) {
     if (TakeWithPreference(s, 1, 0, u"")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 22, [&] { return NextWord(s) == u"of"; })) {
+  if (auto act22 = Rule(s, kProc, 22, [&] { return NextWord(s) == u"of"; })) {
     if (TakeWithPreference(s, 1, 0, u"")) return Finish::kHandled;
   }
   return Finish::kGoOn;
@@ -105,18 +105,18 @@ Finish NumbersAndObligation(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
   const std::u16string token = Token(s);
-  if (Rule(s, kProc, 1, [&] { return EndsInDigit(key); })) return Number(s);
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return EndsInDigit(key); })) return Number(s);
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return s.EnglishSource() && Separator(s) == u" " && s.FoundFlag == 0 && s.TargetIndex == 0;
       })) {
     if (SentenceOpener(s) == Finish::kHandled) return Finish::kHandled;
   }
   if (s.EnglishSource() && s.FoundFlag > 0) return Finish::kHandled;
-  if (Rule(s, kProc, 4, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"in"); })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"in"); })) {
     PutGenitive(s, Left(key, Len(key) - 2), kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 5, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"n"); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return StartsWith(key, u"al-") && EndsWith(key, u"n"); })) {
     PutGenitive(s, Left(key, Len(key) - 1), kClassName);
     return Finish::kLeave;
   }
@@ -132,7 +132,7 @@ Finish NumbersAndObligation(Word& w) {
           [&](const TranslationRow& row) { return PutFixed(s, row, Finish::kLeave); });
       said != Finish::kGoOn)
     return said;
-  if (Rule(s, kProc, 10, [&] { return key == u"hirveä" && s.PreviousClass == kClassModifier; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return key == u"hirveä" && s.PreviousClass == kClassModifier; })) {
     Put(s, u"elk", kClassNoun);
     return Finish::kLeave;
   }
@@ -147,38 +147,38 @@ Finish NumbersAndObligation(Word& w) {
           [&](const TranslationRow& row) { return PutFixed(s, row, Finish::kHandled); });
       said != Finish::kGoOn)
     return said;
-  if (Rule(s, kProc, 14, [&] { return key == kSurnameGenitive; })) {
+  if (auto act14 = Rule(s, kProc, 14, [&] { return key == kSurnameGenitive; })) {
     PutGenitive(s, kSurname, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 15, [&] { return key == u"tuo" && NextWord(s) == u"mukaan"; })) {
+  if (auto act15 = Rule(s, kProc, 15, [&] { return key == u"tuo" && NextWord(s) == u"mukaan"; })) {
     Put(s, u"brings along", kClassPhrase);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 16,
+  if (auto act16 = Rule(s, kProc, 16,
            [&] { return token == kFiveLetterGivenName || token == kSixLetterGivenName; })) {
     Put(s, token, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 18, [&] { return token == u"vaikuttavat"; })) {
+  if (auto act18 = Rule(s, kProc, 18, [&] { return token == u"vaikuttavat"; })) {
     Put(s, u"affect", kClassVerb);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 19, [&] { return token == kNameAlsoConjunction; })) {
+  if (auto act19 = Rule(s, kProc, 19, [&] { return token == kNameAlsoConjunction; })) {
     Put(s, token, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 20, [&] { return ObligationWithOnTest(s); })) {
+  if (auto act20 = Rule(s, kProc, 20, [&] { return ObligationWithOnTest(s); })) {
     if (TranslateObligationWithOn(s)) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 2102, [&] {
+  if (auto act2102 = Rule(s, kProc, 2102, [&] {
         return s.TargetIndex > 1 && EndsWith(s.slot(-1), u"must") &&
                EndingIn(s, kParticipleEndings, 7);
       })) {
     if (TakeFirstOf(s, {{6, u"aa"}, {6, u"taa"}, {7, u"tua"}})) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 2202,
+  if (auto act2202 = Rule(s, kProc, 2202,
            [&] { return FindCode(s, u"95") > 0 && EndingIn(s, kBeParticipleEndings, 7); })) {
     if (ObligationAfterBe(s) == Finish::kLeave) return Finish::kLeave;
   }

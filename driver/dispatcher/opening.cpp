@@ -18,19 +18,21 @@ constexpr const char* kProc = "PreprocessWordOpening";
 constexpr char16_t kKeptNames[] = u" Aino Tuuli Sauli ";
 
 // The Finnish partitive of an English object pronoun that ends a clause.
-struct ObjectPronoun {
+struct ClauseEndPronoun {
   std::u16string_view english, partitive, nominative;
 };
 
 // The English object pronoun's Finnish partitive ("Help me": "Auta minua")
 // and nominative ("than me": "kuin minä"); nullptr for any other word.
-const ObjectPronoun* FindObjectPronoun(std::u16string_view key) {
-  static constexpr ObjectPronoun kPronouns[] = {
-      {u"me", u"minua", u"min\u00e4"}, {u"you", u"sinua", u"sin\u00e4"},
-      {u"us", u"meit\u00e4", u"me"},   {u"them", u"heit\u00e4", u"he"},
-      {u"him", u"h\u00e4nt\u00e4", u"h\u00e4n"}, {u"her", u"h\u00e4nt\u00e4", u"h\u00e4n"},
-      {u"it", u"sit\u00e4", u"se"}};
-  for (const ObjectPronoun& p : kPronouns) {
+const ClauseEndPronoun* FindObjectPronoun(std::u16string_view key) {
+  static constexpr ClauseEndPronoun kPronouns[] = {{u"me", u"minua", u"min\u00e4"},
+                                                   {u"you", u"sinua", u"sin\u00e4"},
+                                                   {u"us", u"meit\u00e4", u"me"},
+                                                   {u"them", u"heit\u00e4", u"he"},
+                                                   {u"him", u"h\u00e4nt\u00e4", u"h\u00e4n"},
+                                                   {u"her", u"h\u00e4nt\u00e4", u"h\u00e4n"},
+                                                   {u"it", u"sit\u00e4", u"se"}};
+  for (const ClauseEndPronoun& p : kPronouns) {
     if (key == p.english) return &p;
   }
   return nullptr;
@@ -69,7 +71,7 @@ void ClockPhrase(State& s) {
   }
   // "asti" as "saakka", as the clock-time handler reads both; read on its
   // own it came after the time ("16:00 until").
-  if (Rule(s, kProc, 90003, [&] { return !led && NextWord(s) == u"asti"; })) {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return !led && NextWord(s) == u"asti"; })) {
     time = u"until " + time;
     ConsumeNextWord(s);
     led = true;
@@ -79,7 +81,7 @@ void ClockPhrase(State& s) {
   // the bare "18:00" left the English without its preposition. A genitive
   // time stays bare for the postposition after it, which gives the
   // preposition ("kello 11:n ja 13:n välillä": between 11:00 and 13:00).
-  if (Rule(s, kProc, 90002, [&] { return !led && !genitive; })) time = u"at " + time;
+  if (auto act90002 = Rule(s, kProc, 90002, [&] { return !led && !genitive; })) time = u"at " + time;
   s.LookupKey = time;
   Append(s, time, kClassPhrase);
 }
@@ -96,11 +98,11 @@ Finish PluralVerbAfterNoun(State& s) {
   // Departs from the stems below, whose cut of five letters and "a" reads the past of an -ata
   // verb as its present ("Opiskelijat halusivat": halua, "Students want"): a -sivat form goes on
   // to the analyser, which reads it as that past.
-  if (Rule(s, kProc, 90101, [&] { return EndingIn(s, u" sivat sivät ", 5); })) return Finish::kGoOn;
+  if (auto act90101 = Rule(s, kProc, 90101, [&] { return EndingIn(s, u" sivat sivät ", 5); })) return Finish::kGoOn;
   // Departs from the step: a stem is taken only as a verb, where any reading
   // was, and "söivät" less five letters plus "a" read "sa", "you" ("Miehet
   // söivät kalaa": "Men you a fish"); the word is then analysed as usual.
-  if (Rule(s, kProc, 90004, [&] { return InRange([&] { return EndsWith(s.token(-2), u"t"); }); })) {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] { return InRange([&] { return EndsWith(s.token(-2), u"t"); }); })) {
     for (const auto& [cut, ending] :
          {std::pair{0, u""}, std::pair{3, u"a"}, std::pair{3, u"da"}, std::pair{5, u"a"}}) {
       if (TryCandidate(
@@ -157,17 +159,17 @@ Finish OpeningRules(Word& w) {
   // A time or ordinal day typed as one word goes to the number-expression
   // procedure, which otherwise sees only hyphenated words: "5pm" came out
   // as "5pmillä".
-  if (Rule(s, kProc, 90001, [&] { return s.EnglishSource() && IsTimeOrOrdinal(s, key); })) {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] { return s.EnglishSource() && IsTimeOrOrdinal(s, key); })) {
     if (NumberExpression(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return s.FinnishSource() && CodesEnd(s, u"01") && Contains(u"aaää", Right(key, 2)) &&
                s.mark(-1) == u"g1";
       })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
-  const ObjectPronoun* pronoun = nullptr;
-  if (Rule(s, kProc, 2, [&] {
+  const ClauseEndPronoun* pronoun = nullptr;
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         pronoun = FindObjectPronoun(key);
         return s.EnglishSource() && Separator(s) != u" " && pronoun != nullptr;
       })) {
@@ -193,40 +195,40 @@ Finish OpeningRules(Word& w) {
     // Unlike 2, which gives every object pronoun the partitive: after a verb
     // a total object takes the accusative ("näin hänet."), except after a
     // negation, an ongoing action or a partitive verb ("autoin häntä.").
-    if (!compared && !recipient && !given_to && Rule(s, kProc, 90701, [&] {
+    if (auto act90701 = (!compared && !recipient && !given_to) ? Rule(s, kProc, 90701, [&] {
           return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s);
-        })) {
+        }) : RuleNotTried()) {
       form = std::u16string(AccusativePronoun(key));
     }
     Append(s, form, kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 3, [&] { return s.TypedWord == u"Perun"; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.TypedWord == u"Perun"; })) {
     AppendGenitive(s, u"Peru", kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 4, [&] { return s.TypedWord == u"example" && NextWord(s) == u"of"; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.TypedWord == u"example" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
   }
-  if (Rule(s, kProc, 5, [&] { return InWordList(kKeptNames, s.TypedWord); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return InWordList(kKeptNames, s.TypedWord); })) {
     Append(s, s.TypedWord, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] { return EndsInDigit(s.TypedWord); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return EndsInDigit(s.TypedWord); })) {
     Append(s, s.TypedWord, kClassModifier);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 7,
+  if (auto act7 = Rule(s, kProc, 7,
            [&] { return CodesEnd(s, u"01") && key == u"kannattaa" && s.genitive(-1) > 0; })) {
     Append(s, u"should", kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 8,
+  if (auto act8 = Rule(s, kProc, 8,
            [&] { return key == u"viestiä" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     AppendPlural(s, u"message", kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 9, [&] { return s.TypedWord == u"GP"; })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s.TypedWord == u"GP"; })) {
     if (InRange([&] { return NextWord(s) == u"practice" || NextWord(s) == u"surgery"; })) {
       Append(s, u"lääkäriasema", kClassNoun);
       ConsumeNextWord(s);
@@ -235,17 +237,17 @@ Finish OpeningRules(Word& w) {
     }
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 10, [&] { return s.TypedWord == u"GPs"; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return s.TypedWord == u"GPs"; })) {
     AppendPlural(s, u"lääkäri", kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 11, [&] {
+  if (auto act11 = Rule(s, kProc, 11, [&] {
         return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
                CodesEnd(s, u"01");
       })) {
     if (PluralVerbAfterNoun(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 12, [&] {
+  if (auto act12 = Rule(s, kProc, 12, [&] {
         return s.FinnishSource() && key != u"eivät" && EndingIn(s, u" vat vät ", 3) &&
                CodesEnd(s, u"018801");
       })) {
@@ -256,24 +258,24 @@ Finish OpeningRules(Word& w) {
       }
     }
   }
-  if (Rule(s, kProc, 13, [&] { return key == u"eu:n" && NextWord(s) == u"linjaa"; })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return key == u"eu:n" && NextWord(s) == u"linjaa"; })) {
     Append(s, u"EU policy", kClassNoun);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 14,
+  if (auto act14 = Rule(s, kProc, 14,
            [&] { return InWordList(u" kello klo ", key) && NumericValue(NextWord(s)) > 0; })) {
     ClockPhrase(s);
     return Finish::kLeave;
   }
   // "kello kolmelta": the hour as a number word. The dictionary knows
   // "kello", so the clock-time handler is called here, before the lookup.
-  if (Rule(s, kProc, 16,
+  if (auto act16 = Rule(s, kProc, 16,
            [&] { return key == u"kello" && InWordList(u" lta ltä ", Right(NextWord(s), 3)); })) {
     TranslateClockTime(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 15,
+  if (auto act15 = Rule(s, kProc, 15,
            [&] { return NumericValue(key) > 0 && s.SourceIndex > 2 && s.token(-2) == u"kello"; })) {
     s.LookupKey = ClockTime(s, key);
     Append(s, u"at " + s.LookupKey, kClassPhrase);

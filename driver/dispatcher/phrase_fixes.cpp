@@ -112,120 +112,120 @@ bool AppendFirstFixed(State& s, const FixedWord (&table)[N], const std::u16strin
 Finish FixedWordsAndPhraseFixes(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return CodesEnd(s, u"95") && EndsWith(s.TypedWord, u"t") && s.token(-2) == u"olivat";
       })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 2, [&] { return EndingIn(s, u" :aan :ään ", 4); })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return EndingIn(s, u" :aan :ään ", 4); })) {
     Append(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 3, [&] { return !NominativeOfSurname(s.TypedWord).empty(); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return !NominativeOfSurname(s.TypedWord).empty(); })) {
     AppendGenitive(s, NominativeOfSurname(s.TypedWord), kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 4, [&] { return s.TypedWord == u"tee"; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.TypedWord == u"tee"; })) {
     Append(s, u"make", kClassVerb);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 5, [&] { return InWordList(kFirstNames, s.TypedWord); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return InWordList(kFirstNames, s.TypedWord); })) {
     Append(s, s.TypedWord, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] { return key == u"ne" && s.TargetIndex == 0; })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return key == u"ne" && s.TargetIndex == 0; })) {
     Append(s, u"they", kClassSubjectPronoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 7, [&] { return key == u"ne" && s.PreviousClass == kClassVerb; })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return key == u"ne" && s.PreviousClass == kClassVerb; })) {
     Append(s, u"them", kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 8, [&] { return Token(s) == u"ne"; })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return Token(s) == u"ne"; })) {
     s.setToken(0, u"he");
     s.LookupKey = u"he";
   }
-  if (Rule(s, kProc, 9, [&] { return key == u"one" && NextWord(s) == u"of"; })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return key == u"one" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from ");
   }
-  if (Rule(s, kProc, 10, [&] { return InWordList(s.NumberWords, key) && NextWord(s) == u"of"; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return InWordList(s.NumberWords, key) && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from ");
   }
-  if (Rule(s, kProc, 11, [&] {
+  if (auto act11 = Rule(s, kProc, 11, [&] {
         const std::u16string& t = Token(s);
         return LowerIs(t, u"a") || LowerIs(t, u"an") || LowerIs(t, u"the");
       })) {
     SkipCurrentWord(w);
   }
-  if (Rule(s, kProc, 12, [&] { return InWordList(kOllaParticiples, LowerCased(Token(s))); })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return InWordList(kOllaParticiples, LowerCased(Token(s))); })) {
     SkipCurrentWord(w);
   }
-  if (Rule(s, kProc, 13, [&] { return key == u"as" && NextWord(s) == u"of"; })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return key == u"as" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
   }
   if (AppendFirstFixed(s, kFixedKeys, key)) return Finish::kLeave;
-  if (Rule(s, kProc, 19, [&] { return CodesEnd(s, u"9001") && key == u"strike"; })) {
+  if (auto act19 = Rule(s, kProc, 19, [&] { return CodesEnd(s, u"9001") && key == u"strike"; })) {
     Append(s, u"isku", kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 20, [&] { return key == u"appealing" && NextWord(s) == u"for"; })) {
+  if (auto act20 = Rule(s, kProc, 20, [&] { return key == u"appealing" && NextWord(s) == u"for"; })) {
     Append(s, u"anomassa", kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 21, [&] { return key == u"impact" && NextWord(s) == u"on"; })) {
+  if (auto act21 = Rule(s, kProc, 21, [&] { return key == u"impact" && NextWord(s) == u"on"; })) {
     s.setToken(2, u"to");
     Append(s, u"vaikutus", kClassNoun);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 22, [&] { return key == u"costs" && NextWord(s) == u"of"; })) {
+  if (auto act22 = Rule(s, kProc, 22, [&] { return key == u"costs" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
   }
-  if (Rule(s, kProc, 23,
+  if (auto act23 = Rule(s, kProc, 23,
            [&] { return BeginsWithCapital(s.TypedWord) && EndingIn(s, u" maan mään ", 4); })) {
     if (Lookup(s, 1, u"")) {
       s.setGenitive(0, 1);
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 24, [&] { return s.TypedWord == u"would" && NextWord(s) == u"also"; })) {
+  if (auto act24 = Rule(s, kProc, 24, [&] { return s.TypedWord == u"would" && NextWord(s) == u"also"; })) {
     s.setToken(0, u"also");
     s.setToken(2, u"would");
   }
-  if (Rule(s, kProc, 25, [&] { return s.TypedWord == u"with" && NextWord(s) == u"no"; })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return s.TypedWord == u"with" && NextWord(s) == u"no"; })) {
     Append(s, u"ilma", kClassPhrase);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 26, [&] { return s.TypedWord == u"Act"; })) s.setToken(0, u"law");
-  if (Rule(s, kProc, 27, [&] { return s.TypedWord == u"including" && NextWord(s) == u"the"; })) {
+  if (auto act26 = Rule(s, kProc, 26, [&] { return s.TypedWord == u"Act"; })) s.setToken(0, u"law");
+  if (auto act27 = Rule(s, kProc, 27, [&] { return s.TypedWord == u"including" && NextWord(s) == u"the"; })) {
     Append(s, u"mukaan lukien", kClassPhrase);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
   if (AppendFirstFixed(s, kFixedTokens, s.TypedWord)) return Finish::kLeave;
-  if (Rule(s, kProc, 32, [&] { return s.TypedWord == u"more" && NextWord(s) == u"about"; })) {
+  if (auto act32 = Rule(s, kProc, 32, [&] { return s.TypedWord == u"more" && NextWord(s) == u"about"; })) {
     s.setToken(2, u"from");
   }
-  if (Rule(s, kProc, 33, [&] { return InWordList(kFirmNameTokens, s.TypedWord); })) {
+  if (auto act33 = Rule(s, kProc, 33, [&] { return InWordList(kFirmNameTokens, s.TypedWord); })) {
     s.CurrentClass = kClassName;
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 34, [&] { return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1)); })) {
+  if (auto act34 = Rule(s, kProc, 34, [&] { return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1)); })) {
     if (Lookup(s, 0, u"")) return Finish::kLeave;
   }
   if (AppendFirstFixed(s, kLateFixedTokens, s.TypedWord)) return Finish::kLeave;
-  if (Rule(s, kProc, 37, [&] { return InWordList(kEnglishFirstNames, s.TypedWord); })) {
+  if (auto act37 = Rule(s, kProc, 37, [&] { return InWordList(kEnglishFirstNames, s.TypedWord); })) {
     Append(s, s.TypedWord, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 38, [&] { return s.TypedWord == u"into"; })) s.setToken(0, u"to");
-  if (Rule(s, kProc, 39, [&] { return s.TypedWord == u"out" && NextWord(s) == u"of"; })) {
+  if (auto act38 = Rule(s, kProc, 38, [&] { return s.TypedWord == u"into"; })) s.setToken(0, u"to");
+  if (auto act39 = Rule(s, kProc, 39, [&] { return s.TypedWord == u"out" && NextWord(s) == u"of"; })) {
     s.setToken(2, u"from");
     Append(s, u"pois", kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 44, [&] { return Len(key) >= 11 && Right(key, 11) == u"-myönteinen"; })) {
+  if (auto act44 = Rule(s, kProc, 44, [&] { return Len(key) >= 11 && Right(key, 11) == u"-myönteinen"; })) {
     Append(s, u"pro-" + Left(key, Len(key) - 11), kClassModifier);
     return Finish::kLeave;
   }

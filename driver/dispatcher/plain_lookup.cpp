@@ -27,7 +27,7 @@ Finish AppendFunctionWord(State& s, int word_class) {
 Finish NounAfterQuantity(State& s) {
   const auto noun = [&] { return s.CurrentClass < kClassVerb; };
   bool kept = TryStemCandidate(s, u":1", 0, u"", noun);
-  if (!kept && Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); })) {
+  if (auto act1902 = !kept ? Rule(s, kProc, 1902, [&] { return EndsWith(s.LookupKey, u"s"); }) : RuleNotTried()) {
     kept = TryCandidate(
         s, [&] { Lookup(s, 1, u""); }, noun);
     if (kept) s.PluralFlag = 1;
@@ -65,34 +65,34 @@ Finish PlainLookup(Word& w) {
   State& s = w.s;
   Reset(w);
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 15, [&] {
+  if (auto act15 = Rule(s, kProc, 15, [&] {
         return s.EnglishSource() && (InWordList(s.EnglishMaleFirstNames, key) ||
                                      InWordList(s.EnglishFemaleFirstNames, key));
       })) {
     return AppendFunctionWord(s, kClassName);
   }
-  if (Rule(s, kProc, 16, [&] { return InWordList(s.CasePrepositions, key); })) {
+  if (auto act16 = Rule(s, kProc, 16, [&] { return InWordList(s.CasePrepositions, key); })) {
     return AppendFunctionWord(s, kClassPendingPreposition);
   }
-  if (Rule(s, kProc, 17, [&] { return InWordList(u" my your our their his her its ", key); })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return InWordList(u" my your our their his her its ", key); })) {
     return AppendFunctionWord(s, kClassPossessive);
   }
-  if (Rule(s, kProc, 18, [&] { return InWordList(u" i you we they he she it ", key); })) {
+  if (auto act18 = Rule(s, kProc, 18, [&] { return InWordList(u" i you we they he she it ", key); })) {
     return AppendFunctionWord(s, kClassSubjectPronoun);
   }
-  if (Rule(s, kProc, 19, [&] {
+  if (auto act19 = Rule(s, kProc, 19, [&] {
         return s.EnglishSource() && s.TargetIndex > 2 &&
                (CodesEnd(s, u"05") || InWordList(u" more much some few ", s.token(-2)));
       })) {
     if (NounAfterQuantity(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 20, [&] {
+  if (auto act20 = Rule(s, kProc, 20, [&] {
         return s.FinnishSource() && CodesEnd(s, u"01") && EndingIn(s, u" paa pää ", 3) &&
                s.genitive(-1) == 0;
       })) {
     if (VerbStem(s, 3, u"vata") == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 21, [&] {
+  if (auto act21 = Rule(s, kProc, 21, [&] {
         return s.FinnishSource() && CodesEnd(s, u"01") && EndingIn(s, u" aa ää ", 2) &&
                LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
@@ -100,18 +100,18 @@ Finish PlainLookup(Word& w) {
   }
   // After a negation a -ta/-tä word is a partitive that the later rules read.
   const bool skip_lookup = FindCode(s, kCodeNegation) > 0 && EndingIn(s, u" ta tä ", 2);
-  if (Rule(s, kProc, 23, [&] { return !skip_lookup && s.FoundFlag == 0; })) Lookup(s, 0, u"");
-  if (Rule(s, kProc, 24, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading6; })) {
+  if (auto act23 = Rule(s, kProc, 23, [&] { return !skip_lookup && s.FoundFlag == 0; })) Lookup(s, 0, u"");
+  if (auto act24 = Rule(s, kProc, 24, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading6; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 25, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading7; })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading7; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 26, [&] { return s.FoundFlag > 0; })) return Finish::kLeave;
-  if (Rule(s, kProc, 27, [&] { return EndsWith(key, u":n"); })) {
+  if (auto act26 = Rule(s, kProc, 26, [&] { return s.FoundFlag > 0; })) return Finish::kLeave;
+  if (auto act27 = Rule(s, kProc, 27, [&] { return EndsWith(key, u":n"); })) {
     AppendGenitive(s, Left(s.TypedWord, Len(s.TypedWord) - 2), kClassName);
     return Finish::kLeave;
   }
@@ -120,7 +120,7 @@ Finish PlainLookup(Word& w) {
     TranslateProperName(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 29, [&] {
+  if (auto act29 = Rule(s, kProc, 29, [&] {
         return s.FinnishSource() && BeginsWithCapital(s.TypedWord) &&
                NumericValue(s.TypedWord) == 0 && s.TargetIndex > 1;
       })) {
@@ -133,11 +133,11 @@ Finish PlainLookup(Word& w) {
     }
   }
   Reset(w);
-  if (Rule(s, kProc, 31, [&] { return EndsInDigit(key) && Separator(s) != u" "; })) {
+  if (auto act31 = Rule(s, kProc, 31, [&] { return EndsInDigit(key) && Separator(s) != u" "; })) {
     Append(s, key, kClassModifier);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 32, [&] {
+  if (auto act32 = Rule(s, kProc, 32, [&] {
         return s.TypedWord == u"strikes" && s.TargetIndex > 1 && BeginsWithCapital(s.slot(-1));
       })) {
     Append(s, u"isku", kClassNoun);

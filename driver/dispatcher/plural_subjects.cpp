@@ -22,7 +22,7 @@ bool LongPluralVerb(const State& s) {
 Finish PluralVerb(Word& w, bool& plural_subject) {
   State& s = w.s;
   if (Take(s, 0, u"")) return Finish::kLeave;
-  if (Rule(s, kProc, 22, [&] {
+  if (auto act22 = Rule(s, kProc, 22, [&] {
         return s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 && s.FoundFlag == 0;
       })) {
     AnalyseWordForm(s);
@@ -33,10 +33,10 @@ Finish PluralVerb(Word& w, bool& plural_subject) {
     }
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 23, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
-  if (Rule(s, kProc, 24, [&] { return LowerIs(s.token(-2), u"jotka"); })) plural_subject = true;
-  if (Rule(s, kProc, 25, [&] { return LowerIs(s.slot(-2), u"they"); })) plural_subject = true;
-  if (Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", LowerCased(s.token(-2))); })) {
+  if (auto act23 = Rule(s, kProc, 23, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
+  if (auto act24 = Rule(s, kProc, 24, [&] { return LowerIs(s.token(-2), u"jotka"); })) plural_subject = true;
+  if (auto act25 = Rule(s, kProc, 25, [&] { return LowerIs(s.slot(-2), u"they"); })) plural_subject = true;
+  if (auto act26 = Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", LowerCased(s.token(-2))); })) {
     plural_subject = true;
   }
   return Finish::kGoOn;
@@ -47,7 +47,7 @@ Finish PluralVerb(Word& w, bool& plural_subject) {
 Finish VerbAfterPluralSubject(Word& w) {
   State& s = w.s;
   w.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 42, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
+  if (auto act42 = Rule(s, kProc, 42, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
     s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
@@ -55,7 +55,7 @@ Finish VerbAfterPluralSubject(Word& w) {
     }
   }
   s.LookupKey = w.SavedKey;
-  if (Rule(s, kProc, 44, [&] { return EndingIn(s, u" ivat ivät ", 4); })) {
+  if (auto act44 = Rule(s, kProc, 44, [&] { return EndingIn(s, u" ivat ivät ", 4); })) {
     if (TakeVerb(s, 4, u"a")) {
       s.VerbForm = 1;
       return Finish::kHandled;
@@ -98,12 +98,12 @@ std::u16string DeterminerCandidate(const State& s) {
 Finish PluralSubjectsAndQuestions(Word& w) {
   State& s = w.s;
   bool plural_subject = false;
-  if (Rule(s, kProc, 2,
+  if (auto act2 = Rule(s, kProc, 2,
            [&] { return s.FinnishSource() && LongPluralVerb(s) && s.TargetIndex > 1; })) {
     const Finish exit = PluralVerb(w, plural_subject);
     if (exit != Finish::kGoOn) return exit;
   }
-  if (Rule(s, kProc, 3, [&] { return LongPluralVerb(s) && s.SourceIndex > 4; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return LongPluralVerb(s) && s.SourceIndex > 4; })) {
     if (InRange([&] {
           return InWordList(u" vat vät ", Right(s.token(-4), 3)) && s.token(-2) == u"ja";
         })) {
@@ -111,20 +111,20 @@ Finish PluralSubjectsAndQuestions(Word& w) {
     }
     if (InRange([&] { return s.token(-4) == u"ja"; })) plural_subject = true;
   }
-  if (Rule(s, kProc, 4, [&] { return plural_subject; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return plural_subject; })) {
     const Finish exit = VerbAfterPluralSubject(w);
     if (exit != Finish::kGoOn) return exit;
   }
   s.LookupKey = w.SavedKey;
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return s.TargetIndex > 1 && EndingIn(s, u" ava ävä ", 3) &&
                InWordList(u" is are was were ", LowerCased(s.slotAt(1))) &&
                s.sentenceIsQuestion();
       })) {
     SetCodeAt(s, 1, kCodePhrase);
   }
-  if (Rule(s, kProc, 7, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
-    if (Rule(s, kProc, 71, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
+    if (auto act71 = Rule(s, kProc, 71, [&] {
           return s.TargetIndex > 2 && s.PreviousClass == kClassPendingPreposition &&
                  Separator(s) == u" " &&
                  InWordList(u" a an the my your our their his her its ", DeterminerCandidate(s)) &&

@@ -28,7 +28,7 @@ Finish ThirdPersonPluralVerb(Word& w) {
   }
   s.LookupKey = w.SavedKey;
   if (Take(s, 0, u"")) return Finish::kLeave;
-  if (Rule(s, kProc, 103,
+  if (auto act103 = Rule(s, kProc, 103,
            [&] { return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0; })) {
     if (TakeNoun(s, 1, u"")) {
       s.PluralFlag = 1;
@@ -52,32 +52,32 @@ Finish ThirdPersonPluralVerb(Word& w) {
     if (s.FoundFlag > 0) analysis.Undo();
   }
   s.LookupKey = w.SavedKey;
-  if (Rule(s, kProc, 109, [&] { return CodesEnd(s, u"01") && EndsWith(NextWord(s), u"t"); })) {
+  if (auto act109 = Rule(s, kProc, 109, [&] { return CodesEnd(s, u"01") && EndsWith(NextWord(s), u"t"); })) {
     if (Keep(
             s, [&] { Lookup(s, 1, u""); }, [&] { return s.CurrentClass == kClassModifier; })) {
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 110, [&] { return CodesEnd(s, u"01") && Contains(s.slot(-1), u" and "); })) {
+  if (auto act110 = Rule(s, kProc, 110, [&] { return CodesEnd(s, u"01") && Contains(s.slot(-1), u" and "); })) {
     if (Take(s, 3, u"a")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.SourceIndex > 2 && s.PreviousClass < kClassVerb && EndsWith(s.token(-2), u"t");
       })) {
     if (TakeVerb(s, 3, u"a")) return Finish::kHandled;
     if (Len(s.LookupKey) > 9 && Take(s, 6, u"ata")) return Finish::kHandled;
   }
   const bool after_plural_noun = CodesEnd(s, u"01") && s.PreviousPluralFlag > 0;
-  if (Rule(s, kProc, 112, [&] { return after_plural_noun; })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return after_plural_noun; })) {
     if (Take(s, 3, u"a")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 113, [&] { return after_plural_noun; })) {
+  if (auto act113 = Rule(s, kProc, 113, [&] { return after_plural_noun; })) {
     if (Take(s, 4, u"la")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 114, [&] { return LowerIs(s.token(-2), u"ihmiset"); })) {
+  if (auto act114 = Rule(s, kProc, 114, [&] { return LowerIs(s.token(-2), u"ihmiset"); })) {
     if (Take(s, 4, u"ta")) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 115, [&] { return s.mark(-2) == kMarkGenitive; })) {
+  if (auto act115 = Rule(s, kProc, 115, [&] { return s.mark(-2) == kMarkGenitive; })) {
     if (Take(s, 1, u"")) {
       s.PluralFlag = 1;
       return Finish::kLeave;
@@ -106,7 +106,7 @@ Finish NegatedConjunction(State& s, std::u16string_view conjunction) {
 Finish PluralVerbsAndNegatedConjunctions(Word& w) {
   State& s = w.s;
   const bool plural_context = PluralContext(s);
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return plural_context && s.LookupKey != u"eivät" && Len(s.LookupKey) > 7 &&
                EndsInPluralVerb(s) && Separator(s) == u" ";
       })) {
@@ -116,7 +116,7 @@ Finish PluralVerbsAndNegatedConjunctions(Word& w) {
   std::u16string conjunction;
   if (s.LookupKey == u"and") conjunction = u" eikä";
   if (s.LookupKey == u"that") conjunction = u" ettei";
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return s.TargetIndex > 1 && !conjunction.empty() &&
                InStarList(u"*do*does*did*", LowerCased(NextWord(s))) && s.token(4) == u"not" &&
                !s.token(6).empty();

@@ -25,7 +25,7 @@ constexpr std::u16string_view kFourLetterGivenName = u"Usva";      // also "mist
 Finish WordBeforePunctuation(State& s) {
   Take(s, 0, u"");
   if (s.FoundFlag == 0) AnalyseWordForm(s);
-  if (Rule(s, kProc, 71, [&] {
+  if (auto act71 = Rule(s, kProc, 71, [&] {
         return s.Headword != s.TypedWord && s.FoundFlag > 0 && s.CurrentClass == kClassVerb;
       })) {
     s.LookupKey = s.Headword;
@@ -39,12 +39,12 @@ Finish WordBeforePunctuation(State& s) {
 // an auxiliary that the next word carries, and is skipped.
 Finish AuxiliaryWill(Word& w) {
   State& s = w.s;
-  if (Rule(s, kProc, 131, [&] { return NextWord(s) == u"be"; })) {
+  if (auto act131 = Rule(s, kProc, 131, [&] { return NextWord(s) == u"be"; })) {
     Put(s, u"tule", kClassAuxiliary);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 132,
+  if (auto act132 = Rule(s, kProc, 132,
            [&] { return !InWordList(u" my your our their his her its a an the ", s.token(-2)); })) {
     DropWord(w);
   }
@@ -63,28 +63,28 @@ void NegatedDo(State& s, std::u16string_view translation) {
 Finish FixedTokensAndPossessives(Word& w) {
   State& s = w.s;
   const std::u16string token = Token(s);
-  if (Rule(s, kProc, 1, [&] { return token == u"F-16-hävittäjiä"; })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return token == u"F-16-hävittäjiä"; })) {
     Put(s, u"F16 fighter planes", kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 2, [&] { return token == u"is"; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return token == u"is"; })) {
     Put(s, u"is", kClassAuxiliary);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 3, [&] { return token == kSurnameAlsoAdjective; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return token == kSurnameAlsoAdjective; })) {
     Put(s, token, kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 4, [&] { return token == u"men"; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return token == u"men"; })) {
     Put(s, u"mies", kClassNoun);
     s.PluralFlag = 1;
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 5, [&] { return token == u"PS"; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return token == u"PS"; })) {
     Put(s, u"PS", kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 6, [&] { return s.LookupKey == u"yli" && EndsWith(NextWord(s), u":een"); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return s.LookupKey == u"yli" && EndsWith(NextWord(s), u":een"); })) {
     s.LookupKey = NextWord(s);
     Put(s, u"over " + Left(s.LookupKey, Len(s.LookupKey) - 4), kClassName);
     s.PendingWord = u"to";
@@ -92,14 +92,14 @@ Finish FixedTokensAndPossessives(Word& w) {
     return Finish::kLeave;
   }
   const bool blank_follows = BlankFollows(s);
-  if (Rule(s, kProc, 7, [&] { return s.FinnishSource() && !blank_follows; })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return s.FinnishSource() && !blank_follows; })) {
     if (WordBeforePunctuation(s) == Finish::kLeave) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 8, [&] { return s.EnglishSource() && Contains(s.LookupKey, u"-"); })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return s.EnglishSource() && Contains(s.LookupKey, u"-"); })) {
     if (s.FoundFlag == 0) TranslateHyphenatedEnglish(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (Rule(s, kProc, 9, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"'s"); })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"'s"); })) {
     // An irregular plural before "'s" is read as its singular, plural
     // ("children's": "child", "women's": "woman").
     const PossessorStem stem = IrregularPluralPossessor(s.LookupKey);
@@ -111,7 +111,7 @@ Finish FixedTokensAndPossessives(Word& w) {
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 10, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"'"); })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"'"); })) {
     if (Take(s, 1, u"")) {
       s.setGenitive(0, 1);
       return Finish::kLeave;
@@ -119,7 +119,7 @@ Finish FixedTokensAndPossessives(Word& w) {
   }
   s.LookupKey = w.SavedKey;
   s.CapitalisedWord = BeginsWithCapital(token) && s.TargetIndex > 1 ? 1 : 0;
-  if (Rule(s, kProc, 13, [&] { return token == u"will" && s.SourceIndex > 3; })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return token == u"will" && s.SourceIndex > 3; })) {
     if (AuxiliaryWill(w) == Finish::kLeave) return Finish::kLeave;
   }
   // From here on the current token may be the word after a skipped "will".
@@ -129,36 +129,36 @@ Finish FixedTokensAndPossessives(Word& w) {
   s.ComparedToken = word;
   s.CapitalisedToken = BeginsWithCapital(word) ? 1 : 0;
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 15, [&] { return word == kNameAlsoNoun; })) Put(s, word, kClassModifier);
-  if (Rule(s, kProc, 16, [&] { return word == u"skies"; })) {
+  if (auto act15 = Rule(s, kProc, 15, [&] { return word == kNameAlsoNoun; })) Put(s, word, kClassModifier);
+  if (auto act16 = Rule(s, kProc, 16, [&] { return word == u"skies"; })) {
     Put(s, u"sky", kClassName);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 17, [&] { return word == u"and"; })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return word == u"and"; })) {
     Put(s, u"ja", kClassPhrase);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 18, [&] { return word == kFourLetterGivenName; })) Put(s, word, kClassName);
-  if (Rule(s, kProc, 19, [&] { return word == u"drills" && Separator(s) == u"' "; })) {
+  if (auto act18 = Rule(s, kProc, 18, [&] { return word == kFourLetterGivenName; })) Put(s, word, kClassName);
+  if (auto act19 = Rule(s, kProc, 19, [&] { return word == u"drills" && Separator(s) == u"' "; })) {
     PutGenitive(s, u"harjoitus", kClassNoun);
     s.PluralFlag = 1;
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 20, [&] { return key == u"do" && NextWord(s) == u"not"; })) {
+  if (auto act20 = Rule(s, kProc, 20, [&] { return key == u"do" && NextWord(s) == u"not"; })) {
     NegatedDo(s, u"eivät");
   }
-  if (Rule(s, kProc, 21, [&] { return key == u"does" && NextWord(s) == u"not"; })) {
+  if (auto act21 = Rule(s, kProc, 21, [&] { return key == u"does" && NextWord(s) == u"not"; })) {
     NegatedDo(s, u"ei");
   }
-  if (Rule(s, kProc, 22, [&] { return key == u"with"; })) {
+  if (auto act22 = Rule(s, kProc, 22, [&] { return key == u"with"; })) {
     Put(s, u"kanssa", kClassFinnishPostposition);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 23, [&] { return InWordList(s.CasePrepositions, key) && s.FoundFlag == 0; })) {
+  if (auto act23 = Rule(s, kProc, 23, [&] { return InWordList(s.CasePrepositions, key) && s.FoundFlag == 0; })) {
     Append(s, key, kClassPendingPreposition);
   }
   if (s.FoundFlag > 0) return Finish::kHandled;
-  if (Rule(s, kProc, 25, [&] { return s.EnglishSource() && HasNoLowerCase(word); })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return s.EnglishSource() && HasNoLowerCase(word); })) {
     Append(s, word, kClassName);
     return Finish::kLeave;
   }

@@ -18,7 +18,7 @@ bool DigitInitial(std::u16string_view text) { return !text.empty() && IsDigit(te
 // word, still unfound.
 Finish Ordinal(State& s) {
   Put(s, Left(s.LookupKey, Len(s.LookupKey) - 2), kClassPhrase);
-  if (Rule(s, kProc, 11, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
     s.FoundFlag = 0;
     s.appendSlot(u" ");
     s.SourceIndex += 2;
@@ -33,7 +33,7 @@ Finish Ordinal(State& s) {
 Finish Postposition(Word& w) {
   State& s = w.s;
   w.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 112, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
     s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
@@ -55,23 +55,23 @@ Finish Postposition(Word& w) {
 Finish OrdinalsAndPostpositions(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 1, [&] { return EndsWith(key, u":s") && DigitInitial(key); })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return EndsWith(key, u":s") && DigitInitial(key); })) {
     return Ordinal(s);
   }
-  if (Rule(s, kProc, 2,
+  if (auto act2 = Rule(s, kProc, 2,
            [&] { return CodesEnd(s, u"01") && key == u"uhkaa" && s.genitive(-1) > 0; })) {
     Put(s, u"threat", kClassNoun);
     return Finish::kLeave;
   }
   if (s.FoundFlag > 0 && s.EnglishSource()) return Finish::kHandled;
-  if (Rule(s, kProc, 4,
+  if (auto act4 = Rule(s, kProc, 4,
            [&] { return EndsInDigit(key) && Separator(s) == u" " && EndsInDigit(NextWord(s)); })) {
     const std::u16string number = key;
     ConsumeNextWord(s);
     Put(s, number + u" " + Token(s), kClassModifier);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 5, [&] {
+  if (auto act5 = Rule(s, kProc, 5, [&] {
         return s.TargetIndex > 2 && EndsInDigit(key) && EndsInDigit(s.slot(-1)) &&
                NextWordExists(s) && s.FoundFlag == 0;
       })) {
@@ -80,19 +80,19 @@ Finish OrdinalsAndPostpositions(Word& w) {
     s.LookupKey = Lower(Token(s));
   }
   const long dash = Find(key, u"û");
-  if (Rule(s, kProc, 6, [&] { return dash > 0; })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return dash > 0; })) {
     s.LookupKey[static_cast<size_t>(dash - 1)] = u'-';
     std::u16string word = Token(s);
     if (dash <= Len(word)) word[static_cast<size_t>(dash - 1)] = u'-';
     s.setToken(0, word);
   }
   w.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 8, [&] { return EndingIn(s, u" :een :aan :ään ", 4); })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return EndingIn(s, u" :een :aan :ään ", 4); })) {
     Put(s, Left(key, Len(key) - 4), kClassNoun);
     s.PendingWord = u"to";
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 1102, [&] { return InWordList(s.FinnishPostpositions, key); })) {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] { return InWordList(s.FinnishPostpositions, key); })) {
     return Postposition(w);
   }
   return Finish::kGoOn;

@@ -115,11 +115,11 @@ void ClosingPart(Word& w) {
   State& s = w.s;
   s.LookupKey = s.FoundFlag == 0 ? Lower(TokenInPlace(s)) : s.CurrentToken;
   const std::u16string saved_slot = s.slot(0);
-  if (Rule(s, "PreprocessWordClosing", 3,
+  if (auto act3 = Rule(s, "PreprocessWordClosing", 3,
            [&] { return s.TypedWord != s.Headword && s.CurrentClass == kClassVerb; })) {
     if (LookUpPhraseOfVerb(s) != Finish::kGoOn) return;
   }
-  if (Rule(s, "PreprocessWordClosing", 4, [&] { return StartsWith(s.slot(0), u"to have "); })) {
+  if (auto act4 = Rule(s, "PreprocessWordClosing", 4, [&] { return StartsWith(s.slot(0), u"to have "); })) {
     s.TypedWord = s.Headword;
     if (LookUpPhraseOfVerb(s) != Finish::kGoOn) return;
   }

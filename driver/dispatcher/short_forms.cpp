@@ -43,61 +43,61 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   // read and its use.
   auto token = [&]() -> const std::u16string& { return s.token(0); };
 
-  if (Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return EndsInDigit(token()) && s.token(2) == u"mm"; })) {
     AnswerHandled(s, token() + u" millimetres", kClassPhrase);
     s.SourceIndex += 2;
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 2, [&] { return EndsWith(token(), u")"); })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return EndsWith(token(), u")"); })) {
     s.setToken(0, ReplaceAll(token(), u")", u""));
     s.prependToSeparator(u")");
   }
-  if (Rule(s, kProc, 3,
+  if (auto act3 = Rule(s, kProc, 3,
            [&] { return LowerIs(token(), u"will") && s.sentenceIsQuestion(); })) {
     s.QuestionSlot = s.TargetIndex + 1;
   }
-  if (Rule(s, kProc, 4,
+  if (auto act4 = Rule(s, kProc, 4,
            [&] { return token() == u"about" && InWordList(u" a an the ", s.token(2)); })) {
     s.setToken(0, u"from");
   }
   // Added before rule 5: "let us" before a verb is the suggestion "let's"
   // ("Let us go": "Mennään"); read word by word it gave the participle of
   // "antaa" and an object ("Antanut meidät käydä").
-  if (Rule(s, kProc, 90802, [&] {
+  if (auto act90802 = Rule(s, kProc, 90802, [&] {
         return s.EnglishSource() && LowerIs(token(), u"let") && s.token(1) == u" " &&
                LowerIs(s.token(2), u"us") && s.token(3) == u" " && !s.token(4).empty();
       })) {
     s.setToken(0, u"let's");
     s.setToken(2, u"");
   }
-  if (Rule(s, kProc, 5, [&] { return LowerIs(token(), u"lets"); })) s.setToken(0, u"let's");
+  if (auto act5 = Rule(s, kProc, 5, [&] { return LowerIs(token(), u"lets"); })) s.setToken(0, u"let's");
   // Added before rule 6: an English "let's" is a suggestion, not a statement
   // about "we"; the slot its "we" takes is kept, so that the verb after it
   // takes the passive ("Syödään nyt.", where "Me syömme nyt." said we eat).
-  if (Rule(s, kProc, 90801, [&] { return s.EnglishSource() && LowerIs(token(), u"let's"); }))
+  if (auto act90801 = Rule(s, kProc, 90801, [&] { return s.EnglishSource() && LowerIs(token(), u"let's"); }))
     EnFi(s).SuggestionSubjectSlot = s.TargetIndex + 1;
-  if (Rule(s, kProc, 6, [&] { return LowerIs(token(), u"let's"); })) s.setToken(0, u"we");
-  if (Rule(s, kProc, 7, [&] { return LowerIs(token(), u"alettu"); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return LowerIs(token(), u"let's"); })) s.setToken(0, u"we");
+  if (auto act7 = Rule(s, kProc, 7, [&] { return LowerIs(token(), u"alettu"); })) {
     s.setToken(0, u"alkaa");
     s.VerbForm = 2;
   }
   const std::u16string lower_token = Lower(token());
-  if (Rule(s, kProc, 8, [&] { return InWordList(s.MaleFirstNames, lower_token); })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return InWordList(s.MaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"his";
   }
-  if (Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, lower_token); })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return InWordList(s.FemaleFirstNames, lower_token); })) {
     s.TrackedPossessive = u"her";
   }
   // The splitter writes the "s'" of a plural possessive as "xx".
-  if (Rule(s, kProc, 10, [&] { return EndsWith(token(), u"xx"); })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return EndsWith(token(), u"xx"); })) {
     typed_possessive = token();
     s.setToken(0, ReplaceAll(token(), u"xx", u"'s"));
   }
-  if (Rule(s, kProc, 11, [&] { return true; })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return true; })) {
     s.LookupKey = typed_possessive.empty() ? lower_token : Lower(token());
     s.TypedWord = token();
   }
-  if (Rule(s, kProc, 12, [&] {
+  if (auto act12 = Rule(s, kProc, 12, [&] {
         return s.TargetLetter() == u'E' && CodesEnd(s, u"01") && EndsInVat(s) &&
                s.mark(-1) == kMarkGenitive;
       })) {
@@ -106,7 +106,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     if (s.FoundFlag > 0) return Finish::kHandled;
     s.LookupKey = Lower(token());
   }
-  if (Rule(s, kProc, 13, [&] {
+  if (auto act13 = Rule(s, kProc, 13, [&] {
         return s.TargetLetter() == u'E' && CodesEnd(s, u"01") && EndsInVat(s) &&
                (EndsWith(s.token(-2), u"t") || s.PreviousPluralFlag > 0);
       })) {
@@ -115,7 +115,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     if (s.FoundFlag > 0) return Finish::kHandled;
     s.LookupKey = Lower(token());
   }
-  if (Rule(s, kProc, 14, [&] { return EndsWith(token(), u"s") && s.token(1) == u"' "; })) {
+  if (auto act14 = Rule(s, kProc, 14, [&] { return EndsWith(token(), u"s") && s.token(1) == u"' "; })) {
     s.setToken(1, u" ");
     std::u16string wanted = u":1";
     StripEnglishInflection(s, wanted, 0, u"");
@@ -126,47 +126,47 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     }
   }
   // A word after an opening quote: the word before the quote is left alone.
-  if (Rule(s, kProc, 15, [&] { return s.TargetIndex > 2 && s.token(-1) == u" \""; })) {
+  if (auto act15 = Rule(s, kProc, 15, [&] { return s.TargetIndex > 2 && s.token(-1) == u" \""; })) {
     SetCodeAt(s, s.TargetIndex - 1, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 16, [&] { return StartsWith(token(), u"H5N1-"); })) {
+  if (auto act16 = Rule(s, kProc, 16, [&] { return StartsWith(token(), u"H5N1-"); })) {
     s.appendSlot(u"H5N1");
     AppendCode(s, u"01");
     s.appendSlot(u" ");
     s.LookupKey = Mid(key, 6);
     s.setToken(0, key);
   }
-  if (Rule(s, kProc, 17, [&] { return key == u"t-paidassa"; })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return key == u"t-paidassa"; })) {
     AnswerHandled(s, u"T-shirt", kClassNoun);
     s.PendingWord = u"in";
     return Finish::kHandled;
   }
 
   // Fixed tokens, compared as typed.
-  if (Rule(s, kProc, 18, [&] { return token() == kName1; })) {
+  if (auto act18 = Rule(s, kProc, 18, [&] { return token() == kName1; })) {
     return AnswerHandled(s, token(), kClassName);
   }
-  if (Rule(s, kProc, 19, [&] { return token() == kName2; })) {
+  if (auto act19 = Rule(s, kProc, 19, [&] { return token() == kName2; })) {
     return AnswerHandled(s, token(), kClassName);
   }
-  if (Rule(s, kProc, 20, [&] { return token() == u"PM"; })) {
+  if (auto act20 = Rule(s, kProc, 20, [&] { return token() == u"PM"; })) {
     return AnswerHandled(s, u"pääministeri", kClassName);
   }
-  if (Rule(s, kProc, 21, [&] { return token() == u"HS"; })) {
+  if (auto act21 = Rule(s, kProc, 21, [&] { return token() == u"HS"; })) {
     return AnswerHandled(s, u"Helsinki Sanomat", kClassName);
   }
-  if (Rule(s, kProc, 22, [&] { return token() == kName3; })) {
+  if (auto act22 = Rule(s, kProc, 22, [&] { return token() == kName3; })) {
     return AnswerHandled(s, token(), kClassName);
   }
-  if (Rule(s, kProc, 23, [&] { return token() == kName4; })) {
+  if (auto act23 = Rule(s, kProc, 23, [&] { return token() == kName4; })) {
     return AnswerHandled(s, token(), kClassName);
   }
-  if (Rule(s, kProc, 24, [&] { return token() == u"patient's"; })) {
+  if (auto act24 = Rule(s, kProc, 24, [&] { return token() == u"patient's"; })) {
     AnswerHandled(s, u"potilas", kClassNoun);
     s.setGenitive(0, 1);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 25, [&] {
+  if (auto act25 = Rule(s, kProc, 25, [&] {
         const std::u16string& t = token();
         return t.size() == kName4.size() + 1 && StartsWith(t, kName4) && t.back() == u'n';
       })) {
@@ -174,34 +174,34 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     s.setGenitive(0, 1);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 26, [&] { return token() == kName5; })) {
+  if (auto act26 = Rule(s, kProc, 26, [&] { return token() == kName5; })) {
     return AnswerHandled(s, token(), kClassName);
   }
-  if (Rule(s, kProc, 27, [&] { return token() == kName6 && s.TargetIndex > 1; })) {
+  if (auto act27 = Rule(s, kProc, 27, [&] { return token() == kName6 && s.TargetIndex > 1; })) {
     return AnswerHandled(s, token(), kClassName);
   }
-  if (Rule(s, kProc, 28, [&] { return token() == kName7; })) {
+  if (auto act28 = Rule(s, kProc, 28, [&] { return token() == kName7; })) {
     return AnswerHandled(s, token(), kClassName);
   }
-  if (Rule(s, kProc, 29, [&] { return s.TypedWord == u"EV"; })) {
+  if (auto act29 = Rule(s, kProc, 29, [&] { return s.TypedWord == u"EV"; })) {
     return AnswerHandled(s, u"sähköauto", kClassNoun);
   }
 
-  if (Rule(s, kProc, 30, [&] { return key != u"i" && UpperIs(token(), key); })) {
+  if (auto act30 = Rule(s, kProc, 30, [&] { return key != u"i" && UpperIs(token(), key); })) {
     return AnswerHandled(s, token(), kClassName);
   }
   // "is being" / "are being": "being" is dropped, the auxiliary takes its place.
-  if (Rule(s, kProc, 31, [&] { return s.token(2) == u"being" && InWordList(u" is are ", key); })) {
+  if (auto act31 = Rule(s, kProc, 31, [&] { return s.token(2) == u"being" && InWordList(u" is are ", key); })) {
     s.SourceIndex += 2;
     s.setToken(0, s.token(-2));
     s.LookupKey = Lower(token());
   }
   // "kello" before an hour word in the ablative: "kello" is dropped.
-  if (Rule(s, kProc, 32, [&] { return key == u"kello" && EndsWith(s.token(2), u"ltä"); })) {
+  if (auto act32 = Rule(s, kProc, 32, [&] { return key == u"kello" && EndsWith(s.token(2), u"ltä"); })) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(token());
   }
-  if (Rule(s, kProc, 33, [&] { return key == u"kello" && BeginsWithDigit(s.token(2)); })) {
+  if (auto act33 = Rule(s, kProc, 33, [&] { return key == u"kello" && BeginsWithDigit(s.token(2)); })) {
     s.PendingWord = u"at";
     s.SourceIndex += 2;
     if (EndsWith(token(), u":n")) {
@@ -222,7 +222,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     AnswerHandled(s, s.PendingWord + u" " + key, kClassPhrase);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 34,
+  if (auto act34 = Rule(s, kProc, 34,
            [&] { return EndsWith(token(), u":een") && Contains(u"123456789", CharAt(key, 1)); })) {
     AnswerHandled(s, Left(key, Len(key) - 4), kClassModifier);
     s.PendingWord = u"to";

@@ -235,7 +235,7 @@ bool VerbReadingRules(State& s) {
   // ("He left early": "Hän lähti aikaisin", "The bus started to move":
   // "Linja-auto alkoi liikkua"); with an object it keeps the transitive one
   // ("jätin laukkuni", "aloitimme kokouksen", "siirrä pöytää").
-  if (Rule(s, kProc, 90045, [&] {
+  if (auto act90045 = Rule(s, kProc, 90045, [&] {
         return verb && !IntransitiveReading(Cur(s)).empty() && NoObjectFollows(s);
       }))
     SetCur(s, std::u16string(IntransitiveReading(Cur(s))));
@@ -244,7 +244,7 @@ bool VerbReadingRules(State& s) {
   // alkaisi" is a car that would not begin; "Lapset pelaavat puutarhassa"
   // play a game).
   std::u16string_view for_subject;
-  if (Rule(s, kProc, 100009, [&] {
+  if (auto act100009 = Rule(s, kProc, 100009, [&] {
         if (!verb || !NoObjectFollows(s) || (s.token(1) == u" " && LowerIs(s.token(2), u"to")))
           return false;
         for_subject = ReadingForSubject(Cur(s), SubjectNounBefore(s));
@@ -254,7 +254,7 @@ bool VerbReadingRules(State& s) {
   // Added: "lie" before "to" and the one lied to, and "lied" anywhere (the
   // past of lying down is "lay"), is "valehdella" ("Don't lie to me": "Älä
   // valehtele minulle"); "maata" lay down before the person.
-  if (Rule(s, kProc, 100011, [&] {
+  if (auto act100011 = Rule(s, kProc, 100011, [&] {
         return verb && Cur(s) == u"maata" &&
                (LowerIs(s.token(2), u"to") || LowerIs(s.TypedWord, u"lied"));
       }))
@@ -262,7 +262,7 @@ bool VerbReadingRules(State& s) {
   // Added: "move" before a place is moving house, "muuttaa" ("We moved to
   // Tampere": "Muutimme Tampereelle"); with no object the rule above made it
   // "liikkua".
-  if (Rule(s, kProc, 90046, [&] {
+  if (auto act90046 = Rule(s, kProc, 90046, [&] {
         return verb && (Cur(s) == u"siirtää" || Cur(s) == u"liikkua") && MovesToAPlace(s);
       }))
     SetCur(s, u"muuttaa");
@@ -270,7 +270,7 @@ bool VerbReadingRules(State& s) {
   // object, are the adverbs ("He left early": "Hän lähti aikaisin"), not the
   // adjectives that took the object's case ("lähti aikaisen").
   const bool after_copula = AfterCopula(s);
-  if (Rule(s, kProc, 90047, [&] {
+  if (auto act90047 = Rule(s, kProc, 90047, [&] {
         return s.CurrentClass == kClassModifier &&
                IsEntryOf(u" early late ", LowerCased(s.token(0))) && s.TargetIndex > 2 &&
                NoObjectFollows(s) && !after_copula;
@@ -291,7 +291,7 @@ bool VerbReadingRules(State& s) {
   // case. The adjective "myöhäinen" of "a late evening" said the person was
   // late in life, the noun "koti" made the home what one is. "It is late"
   // tells the hour.
-  if (Rule(s, kProc, 100023, [&] {
+  if (auto act100023 = Rule(s, kProc, 100023, [&] {
         if (!IsEntryOf(u" late home ", LowerCased(s.token(0))) || s.TargetIndex <= 2 ||
             !nothing_after())
           return false;
@@ -309,7 +309,7 @@ bool VerbReadingRules(State& s) {
   // a verb of going where to, "minnekään" ("hän ei mennyt minnekään"); the
   // lookup's "missään" said where the finding or going was done.
   std::u16string_view anywhere;
-  if (Rule(s, kProc, 100025, [&] {
+  if (auto act100025 = Rule(s, kProc, 100025, [&] {
         if (!LowerIs(s.token(0), u"anywhere") || Cur(s) != u"missään") return false;
         for (int k = -2; k >= -8 && s.SourceIndex + k >= 1; k -= 2) {
           const std::u16string word = Lower(s.token(k));
@@ -328,7 +328,7 @@ bool VerbReadingRules(State& s) {
   // lähdin"); the preposition "ennen" and the postposition "jälkeen" made
   // the clause a noun ("ennen minä lähdin", "jälkeen me söimme"). A comma
   // parts it from the main clause before it.
-  if (Rule(s, kProc, 100024, [&] {
+  if (auto act100024 = Rule(s, kProc, 100024, [&] {
         return IsEntryOf(u" before after ", LowerCased(s.token(0))) &&
                (Cur(s) == u"ennen" || Cur(s) == u"jälkeen") && s.token(1) == u" " &&
                IsEntryOf(u" i you he she we they ", LowerCased(s.token(2))) &&
@@ -341,7 +341,7 @@ bool VerbReadingRules(State& s) {
   }
   // Added: "been to" a place is having been there, with the inessive ("I have
   // been to Oulu": "Olen ollut Oulussa"), not going there ("ollut Ouluun").
-  if (Rule(s, kProc, 90048, [&] {
+  if (auto act90048 = Rule(s, kProc, 90048, [&] {
         return s.CurrentClass == kClassPendingPreposition && LowerIs(Cur(s), u"to") &&
                s.token(-1) == u" " && LowerIs(s.token(-2), u"been");
       }))
@@ -351,7 +351,7 @@ bool VerbReadingRules(State& s) {
   // conditional is the verb "be" itself, so it takes "olla"'s place and
   // code ("Hän olisi onnellinen", "Olisimme siellä"). Before an -ing verb
   // the progressive rules read "olla" ("he kiristäisivät").
-  if (Rule(s, kProc, 90049, [&] {
+  if (auto act90049 = Rule(s, kProc, 90049, [&] {
         return Cur(s) == u"olla" && s.TargetIndex > 2 &&
                IsEntryOf(u" olisi olisin olisit olisimme olisitte olisivat ",
                          LastWord(Lower(s.slot(-2)))) &&
@@ -467,7 +467,7 @@ bool OpeningRules(State& s) {
   // has happened already, "jo" ("Have you eaten yet?": "Oletko jo syönyt?");
   // "vielä" asked whether it still goes on. It is an adverb, not a modifier
   // of the object; in a perfect question it stands before the participle.
-  if (Rule(s, kProc, 100010, [&] {
+  if (auto act100010 = Rule(s, kProc, 100010, [&] {
         return LowerIs(s.token(0), u"yet") && Cur(s) == u"vielä" && s.sentenceIsQuestion() &&
                !NegatedBefore(s);
       })) {
@@ -481,7 +481,7 @@ bool OpeningRules(State& s) {
   // Added: "any" before a noun in a question or after a negation is
   // "yhtään" and the noun its singular partitive ("en nähnyt yhtään autoa",
   // "ostitko yhtään leipää?"); "mikään" there agreed with nothing.
-  if (Rule(s, kProc, 90041, [&] {
+  if (auto act90041 = Rule(s, kProc, 90041, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.token(-2), u"any") &&
                s.token(-1) == u" " && s.slot(-2) == u"mik\u00e4\u00e4n" && CodesEnd(s, u"05") &&
                NegatedOrAsked(s);
@@ -498,7 +498,7 @@ bool OpeningRules(State& s) {
   // täällä lääkäriä?", "Ei ole maitoa.", "On lippuja."); the verb-object
   // rules gave it the genitive of a whole object ("Onko lääkärin täällä?")
   // or left the nominative after "ei ole".
-  if (Rule(s, kProc, 100015, [&] {
+  if (auto act100015 = Rule(s, kProc, 100015, [&] {
         if (!IsNounClass(s.CurrentClass)) return false;
         const ExistentialNoun kind = ExistentialNounKind(s);
         return kind == ExistentialNoun::kAskedOrNegated ||
@@ -513,7 +513,7 @@ bool OpeningRules(State& s) {
   // alone in the partitive ("ostimme omenoita", "hänellä on ystäviä", "joi
   // maitoa"); "jotkut" there agreed with nothing ("ostimme joidenkin
   // omenaa"). As the subject ("Some people") it stays "jotkut".
-  if (Rule(s, kProc, 100002, [&] {
+  if (auto act100002 = Rule(s, kProc, 100002, [&] {
         return IsNounClass(s.CurrentClass) && DeterminerOfAmount(s, u"some", u"jotku");
       })) {
     PartitiveAfterDeterminer(s, u"");
@@ -522,7 +522,7 @@ bool OpeningRules(State& s) {
   // Added: "no" before what an owner has ("I have no car", "We had no
   // time") is its negation with the partitive, as after any negation ("ei
   // autoa", "ei aikaa"); the nominative ("ei auto") said no amount.
-  if (Rule(s, kProc, 100003, [&] {
+  if (auto act100003 = Rule(s, kProc, 100003, [&] {
         return IsNounClass(s.CurrentClass) && DeterminerOfAmount(s, u"no", u"ei") &&
                CodesEnd(s, u"9505");
       })) {
@@ -534,7 +534,7 @@ bool OpeningRules(State& s) {
   // as "i am" gives "olen"; left alone, "was" became "oli" for every person
   // ("Minä oli väsynyt", "Minä ei oli väsynyt"). Before a verb the passive
   // and progressive rules still read the pronoun and "was".
-  if (Rule(s, kProc, 90014, [&] {
+  if (auto act90014 = Rule(s, kProc, 90014, [&] {
         return CodesEnd(s, u"2995") && s.CurrentClass != kClassVerb &&
                !PastOfOllaFor(LowerCased(s.slot(-4)), s.slot(-2)).empty() &&
                !(Lower(s.token(0)) == u"not" && EndsWith(s.token(2), u"ing"));
@@ -547,7 +547,7 @@ bool OpeningRules(State& s) {
   // the weather is no subject in Finnish, and a kind of weather is in the
   // partitive ("Oli tuulista aamulla"); "Se oli tuulinen" is a thing that
   // was windy.
-  if (Rule(s, kProc, 90094, [&] {
+  if (auto act90094 = Rule(s, kProc, 90094, [&] {
         if (!IsEntryOf(kWeatherWords, LowerCased(s.TypedWord))) return false;
         const int k = IsEntryOf(u" very too so quite really rather ", LowerCased(s.token(-2))) ? -4 : -2;
         return s.SourceIndex + k - 2 == 1 && LowerIs(s.token(k - 2), u"it") &&
@@ -563,7 +563,7 @@ bool OpeningRules(State& s) {
   // Added: the same for a phrase that begins with "was"/"were" ("were
   // late": "olivat myöhässä") after "minä", "sinä" or "me": the phrase's
   // "oli"/"olivat" takes the person ("Olit myöhässä", not "Sinä olivat").
-  if (Rule(s, kProc, 90017, [&] {
+  if (auto act90017 = Rule(s, kProc, 90017, [&] {
         const std::u16string_view form = PastOfOllaFor(LowerCased(s.slot(-2)), english_be);
         return CodesEnd(s, u"29") && !phrase.rest.empty() && !form.empty() &&
                form.find(u' ') == std::u16string_view::npos;
@@ -578,7 +578,7 @@ bool OpeningRules(State& s) {
   // the most beautiful town" "eniten kaunis kaupunki".
   const bool comparative = LowerIs(s.token(-2), u"more") && s.slot(-2) == u"enemm\u00e4n";
   const bool superlative = LowerIs(s.token(-2), u"most") && s.slot(-2) == u"eniten";
-  if (Rule(s, kProc, 90060, [&] {
+  if (auto act90060 = Rule(s, kProc, 90060, [&] {
         return (comparative || superlative) && CodesEnd(s, u"05") &&
                s.CurrentClass == kClassModifier && !Cur(s).empty() && !Contains(Cur(s), u" ") &&
                // An adverb in -ly takes a degree only as a Finnish -sti adverb
@@ -594,7 +594,7 @@ bool OpeningRules(State& s) {
   // nominative or the object's genitive ("enemmän raha", "enemmän ajan"), and
   // a plural in -a was made singular ("enemmän ystävää"). Not with a
   // preposition's case still to come, nor for a noun before its head.
-  if (Rule(s, kProc, 90062, [&] {
+  if (auto act90062 = Rule(s, kProc, 90062, [&] {
         return CodesEnd(s, u"05") && !CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" enemm\u00e4n v\u00e4hemm\u00e4n ", LowerCased(s.slot(-2))) &&
                IsEntryOf(u" more less fewer ", LowerCased(s.token(-2))) && !Cur(s).empty() &&
@@ -611,7 +611,7 @@ bool OpeningRules(State& s) {
   // between, no noun after it) says how it is done: the
   // adverb "paremmin", "huonommin", which takes no case ("puhuu paremman"
   // made it the verb's object).
-  if (Rule(s, kProc, 90063, [&] {
+  if (auto act90063 = Rule(s, kProc, 90063, [&] {
         return CodesEnd(s, u"03") && IsEntryOf(u" better worse ", LowerCased(s.TypedWord)) &&
                !IsEntryOf(u" a an the my your his her our their its this that some any much ",
                           LowerCased(s.token(-2))) &&
@@ -622,16 +622,16 @@ bool OpeningRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return IsEntryOf(u" what where when why how ", s.Headword) && s.token(2) == u"will";
       })) {
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
     AppendCode(s, u"61");
     return true;
   }
@@ -670,7 +670,7 @@ void EnglishFinnishRules1(State& s) {
   // no verb (a passive participle still takes "tule"), "will be" is the
   // present of "olla" in the subject's person.
   const int will_be = s.token(-2) == u"will be" ? -2 : -4;
-  if (Rule(s, kProc, 100006, [&] {
+  if (auto act100006 = Rule(s, kProc, 100006, [&] {
         return s.EnglishSource() && s.TargetIndex > 4 && s.CurrentClass != kClassVerb &&
                s.slot(-2) == u"tule" && GetCodeAt(s, s.TargetIndex - 2) == u"95" &&
                s.token(will_be) == u"will be";
@@ -680,7 +680,7 @@ void EnglishFinnishRules1(State& s) {
   // which is the third person singular only ("Minä ei tule."): the negation
   // verb takes the person of the subject pronoun, as after "do" and "did".
   std::u16string_view negation;
-  if (Rule(s, kProc, 100007, [&] {
+  if (auto act100007 = Rule(s, kProc, 100007, [&] {
         if (!s.EnglishSource() || s.TargetIndex <= 2 || !NegatedWill(s)) return false;
         negation = TableWord(kNegationForSubject, Lower(s.slot(-2)));
         return !negation.empty() && negation != u"ei";
@@ -691,7 +691,7 @@ void EnglishFinnishRules1(State& s) {
   // "olla" after "kukaan" or "mikään" ("Kukaan ei ollut kotona"); it stood
   // affirmative ("Ei kukaan oli"). Before an -ing form or a participle the
   // progressive and passive rules read "is" and "was" themselves.
-  if (Rule(s, kProc, 100005, [&] {
+  if (auto act100005 = Rule(s, kProc, 100005, [&] {
         if (!s.EnglishSource() || s.TargetIndex != 3 ||
             !IsEntryOf(u" is was ", Lower(s.TypedWord)) ||
             !(LowerIs(s.slot(-2), u"ei kukaan") || LowerIs(s.slot(-2), u"ei mitään")))

@@ -20,25 +20,25 @@ constexpr const char* kProc = kStage1Proc;
 bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   // A modifier before a finished phrase, a function word, a pronoun, a
   // postposition, a preposition or an auxiliary.
-  if (Rule(s, kProc, 1501,
+  if (auto act1501 = Rule(s, kProc, 1501,
            [&] { return CodesEnd(s, u"05") && s.CurrentClass > kClassFormReading7; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1502, [&] {
+  if (auto act1502 = Rule(s, kProc, 1502, [&] {
         return Cur(s) == u"sarja" && s.TypedWord == u"set" && s.token(2) == u"of" &&
                s.TargetIndex > 2;
       }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   // A word copied with its "'s" (one the dictionary lacks) is a genitive.
-  if (Rule(s, kProc, 1503, [&] { return HasPossessiveS(Cur(s)); })) {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] { return HasPossessiveS(Cur(s)); })) {
     SetCur(s, ReplaceAll(Cur(s), u"'s", u""));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1504,
+  if (auto act1504 = Rule(s, kProc, 1504,
            [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassOf; })) {
     AppendCode(s, u"91");
     return true;
   }
-  if (Rule(s, kProc, 1505, [&] {
+  if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                (s.slot(-2) == u"noin" || s.slot(-2) == u"alla");
       })) {
@@ -49,13 +49,13 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
       CodeAtSlot(s, -2, u"61");
     }
   }
-  if (Rule(s, kProc, 1506, [&] {
+  if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"ei oli";
       }))
     s.VerbForm = 2;
   // "force" after a word with a capital ("Air Force").
-  if (Rule(s, kProc, 1507, [&] {
+  if (auto act1507 = Rule(s, kProc, 1507, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"pakottaa" && CapitalOrSign(s.token(-2));
       })) {
     SetCur(s, u"joukue");
@@ -64,7 +64,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   }
   // "ei ole", a modifier, then a past form: the modifier moves in front and
   // "ei ole" takes the past active participle.
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return CodesEnd(s, u"8805") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-4) == u"ei ole";
       })) {
@@ -76,7 +76,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
     return true;
   }
   // An -ing verb opening the sentence before a case preposition.
-  if (Rule(s, kProc, 1509, [&] {
+  if (auto act1509 = Rule(s, kProc, 1509, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.IngFormFlag == 1 &&
                s.CasePrepositions.Has(s.token(2));
       })) {
@@ -84,7 +84,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1510, [&] {
+  if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                IsEntryOf(u" is are am ", s.slot(-2));
       })) {

@@ -34,28 +34,28 @@ void DropArticle(State& s) {
 }  // namespace
 
 bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                LowerIn(u" do does did ", s.tokenAt(1));
       })) {
     if (WordEnded(s, BuildDoQuestion(s))) return true;
   }
-  if (Rule(s, kProc, 902, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"for"; }))
+  if (auto act902 = Rule(s, kProc, 902, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"for"; }))
     SetCur(s, u"of");
-  if (Rule(s, kProc, 903, [&] {
+  if (auto act903 = Rule(s, kProc, 903, [&] {
         return Cur(s) == u"juuri" && s.SourceIndex > 2 && IsEntryOf(kArticles, s.token(-2));
       })) {
     SetCur(s, u"reilu");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 904,
+  if (auto act904 = Rule(s, kProc, 904,
            [&] { return Cur(s) == u"tuki" && s.TargetIndex > 2 && s.slot(-2) == u"että"; })) {
     s.setSlot(-2, u"joka");
     SetCur(s, u"tukea");
     s.CurrentClass = kClassVerb;
   }
   // The object of a verbal noun goes before it in the genitive.
-  if (Rule(s, kProc, 905, [&] {
+  if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"minen");
       })) {
@@ -66,7 +66,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // case. The joined slot keeps its code, so the word is finished whatever
   // the case ending did; the answer of the noun's own inflection stands when
   // the case-ending call gives none.
-  if (Rule(s, kProc, 906, [&] {
+  if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -76,31 +76,31 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     const Finish said = InflectPrepositionalPhrase(s);
     if (WordEnded(s, said != Finish::kGoOn ? said : number)) return true;
   }
-  if (Rule(s, kProc, 907,
+  if (auto act907 = Rule(s, kProc, 907,
            [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
-  if (Rule(s, kProc, 908,
+  if (auto act908 = Rule(s, kProc, 908,
            [&] { return CodesEnd(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
     s.setSlot(-2, u"ennen");
     CodeAtSlot(s, -2, u"05");
   }
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 910, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
+  if (auto act910 = Rule(s, kProc, 910, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     DropArticle(s);
     AppendCode(s, u"91");
     return true;
   }
   // Articles before the phrase go (up to two of them).
-  if (Rule(s, kProc, 911, [&] { return CodesEnd(s, u"9001") || CodesEnd(s, u"9005"); })) {
+  if (auto act911 = Rule(s, kProc, 911, [&] { return CodesEnd(s, u"9001") || CodesEnd(s, u"9005"); })) {
     if (InRange([&] { return IsEntryOf(kArticles, s.token(-2)); })) DropArticle(s);
     if (InRange([&] { return IsEntryOf(kArticles, s.token(-4)); })) DropArticle(s);
   }
   // "noun of noun": the two nouns change places, "of" goes.
-  if (Rule(s, kProc, 912,
+  if (auto act912 = Rule(s, kProc, 912,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
@@ -109,20 +109,20 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // Added: a double quote after the word stays as typed; the listed rule
   // below wrote an apostrophe in its place ("hello" came out "hei').
   const bool keeps_quote = Rule(s, kProc, 90019, [&] { return StartsWith(s.token(1), u"\""); });
-  if (!keeps_quote && Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); }))
+  if (auto act913 = !keeps_quote ? Rule(s, kProc, 913, [&] { return StartsWith(s.token(1), u"\""); }) : RuleNotTried())
     s.setSeparator(u"' ");
-  if (Rule(s, kProc, 914,
+  if (auto act914 = Rule(s, kProc, 914,
            [&] { return CodesEnd(s, u"6198") && s.CurrentClass == kClassModifier; })) {
     InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 915, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ja"; })) {
+  if (auto act915 = Rule(s, kProc, 915, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
     return true;
   }
   // A plural noun first in the sentence.
-  if (Rule(s, kProc, 916,
+  if (auto act916 = Rule(s, kProc, 916,
            [&] { return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     NominativePlural(s);
     s.CodeString = u"01";
@@ -132,7 +132,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // Added before the next rules, which give every plural object the
   // nominative plural: the persons called ("soittaa") are in the allative
   // ("soitan vanhemmilleni"), not "soitan vanhemmat".
-  if (Rule(s, kProc, 90040, [&] {
+  if (auto act90040 = Rule(s, kProc, 90040, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                ObjectTakesAllative(s);
       })) {
@@ -145,7 +145,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // nominative plural: the object of a verb that takes the elative ("pitää
   // kissoista") and of a negated verb (the partitive, "en näe kissoja"),
   // where the nominative is wrong ("en pidä kissat").
-  if (Rule(s, kProc, 90009, [&] {
+  if (auto act90009 = Rule(s, kProc, 90009, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (ObjectTakesElative(s) || ObjectOfNegatedVerb(s));
       })) {
@@ -162,7 +162,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // after its article, is the question's subject, in the genitive plural
   // ("Pitäisikö lasten odottaa?"); built on the nominative plural later, its
   // genitive was no word ("lapsetien").
-  if (Rule(s, kProc, 100027, [&] {
+  if (auto act100027 = Rule(s, kProc, 100027, [&] {
         return s.TargetIndex == 3 && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.sentenceIsQuestion() &&
                IsEntryOf(u" should must ", LowerCased(s.tokenAt(1))) &&
@@ -176,7 +176,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // Unlike 917, which gives every plural object the nominative plural: the
   // plural object of a partitive verb, of an ongoing action or with no
   // article is an indefinite number of things ("ostimme omenoita").
-  if (Rule(s, kProc, 90071, [&] {
+  if (auto act90071 = Rule(s, kProc, 90071, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (ObjectOfPartitiveVerb(s) || ObjectOfOngoingAction(s) || ObjectWithoutArticle(s));
       })) {
@@ -185,7 +185,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 917, [&] {
+  if (auto act917 = Rule(s, kProc, 917, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
     NominativePlural(s);
@@ -202,10 +202,10 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
            CodesEnd(s, u"95") && (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
   });
   // A plural noun after a plural noun (and "ja"): one list.
-  if (!after_auxiliary && Rule(s, kProc, 918, [&] {
+  if (auto act918 = !after_auxiliary ? Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
-      })) {
+      }) : RuleNotTried()) {
     NominativePlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
@@ -214,7 +214,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // only: after a number above one and its adjective the noun takes the
   // partitive singular, as the adjective did ("kaksi uutta taloa", not
   // "kaksi uutta talot").
-  if (Rule(s, kProc, 90010, [&] {
+  if (auto act90010 = Rule(s, kProc, 90010, [&] {
         if (!(CodesEnd(s, u"01") || CodesEnd(s, u"05")) || s.FunctionCodeSeen != 0 ||
             !IsNounClass(s.CurrentClass) || Contains(Cur(s), u" ") || s.mark(-2) == kMarkGenitive)
           return false;
@@ -230,7 +230,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // Added before the next rule: after an owner with "'s" or "s'" a plural
   // noun is the owned things themselves, the nominative plural ("lasten
   // lelut"), where the next rule's number rule gave the partitive.
-  if (Rule(s, kProc, 90011, [&] {
+  if (auto act90011 = Rule(s, kProc, 90011, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.FunctionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.genitive(0) == 0 &&
                AfterPossessiveOwner(s);
@@ -242,7 +242,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // A noun after a noun or an adjective, joined to it.
-  if (Rule(s, kProc, 919, [&] {
+  if (auto act919 = Rule(s, kProc, 919, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.FunctionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -251,20 +251,20 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 920, [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; }))
+  if (auto act920 = Rule(s, kProc, 920, [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 921,
+  if (auto act921 = Rule(s, kProc, 921,
            [&] { return CodesEnd(s, u"6101") && IsNounClass(s.CurrentClass); })) {
     if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }
   // A word typed in its dictionary form is no plural.
-  if (Rule(s, kProc, 922, [&] {
+  if (auto act922 = Rule(s, kProc, 922, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                SameLower(s.token(0), s.Headword);
       }))
     s.PluralFlag = 0;
   // "ei ole" before an -ing verb: the plain negation and the present stem.
-  if (Rule(s, kProc, 923, [&] {
+  if (auto act923 = Rule(s, kProc, 923, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"ei ole" &&
                EndsWith(s.TypedWord, u"ing");
       })) {

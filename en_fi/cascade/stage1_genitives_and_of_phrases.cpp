@@ -18,7 +18,7 @@ constexpr const char* kProc = kStage1Proc;
 }  // namespace
 
 bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
-  if (Rule(s, kProc, 1101,
+  if (auto act1101 = Rule(s, kProc, 1101,
            [&] { return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass); })) {
     // "'s" marks a singular owner, except on an irregular plural
     // ("children's").
@@ -26,30 +26,30 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     s.setGenitive(0, 1);
   }
   // A number before "lähtien" goes in front of it.
-  if (Rule(s, kProc, 1102,
+  if (auto act1102 = Rule(s, kProc, 1102,
            [&] { return HoldsNumber(Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"lähtien"; })) {
     FoldIntoPrevious(s, Cur(s) + u" lähtien");
     return true;
   }
-  if (Rule(s, kProc, 1103, [&] {
+  if (auto act1103 = Rule(s, kProc, 1103, [&] {
         return IsEntryOf(u" puhe puhua huomautus kommentti kommentoida ", Cur(s)) &&
                s.token(2) == u"on" && !InWordList(s.MonthWords, s.token(4));
       }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 1104, [&] {
+  if (auto act1104 = Rule(s, kProc, 1104, [&] {
         return (EndsWith(s.TypedWord, u"'s") && s.TargetIndex == 1) || EndsWith(s.TypedWord, u"s'");
       })) {
     InflectNounGenitive(s, s.TargetIndex);
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1105, [&] {
+  if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1106, [&] {
+  if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"kesken";
       })) {
     CodeAtSlot(s, -2, u"61");
@@ -57,12 +57,12 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1107, [&] { return CodesEnd(s, u"610191"); })) {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] { return CodesEnd(s, u"610191"); })) {
     if (WordEnded(s, InflectNounList(s))) return true;
   }
   // "noun of noun" closing a phrase: the genitive phrase before the first
   // noun, all in the first noun's slot.
-  if (Rule(s, kProc, 1108, [&] {
+  if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     InflectNounGenitive(s, s.TargetIndex);
@@ -74,31 +74,31 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1109,
+  if (auto act1109 = Rule(s, kProc, 1109,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     SwapSlots(s, 6);
     s.setSlot(-4, u"");
     CodeAtSlot(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 1110,
+  if (auto act1110 = Rule(s, kProc, 1110,
            [&] { return CodesEnd(s, u"019105") && IsNounClass(s.CurrentClass); })) {
     InflectNounGenitive(s, s.TargetIndex);
     FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1111, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
+  if (auto act1111 = Rule(s, kProc, 1111, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
   }
-  if (Rule(s, kProc, 1112, [&] {
+  if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return (CodesEnd(s, u"9505") || CodesEnd(s, u"9501")) &&
                s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // "for" + a number + "years": the number "vuoteen", "years" consumed.
-  if (Rule(s, kProc, 1113, [&] {
+  if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return HoldsNumber(Cur(s)) && CodesEnd(s, u"9001") && s.slot(-4) == u"for" &&
                s.token(2) == u"years";
       })) {
@@ -107,23 +107,23 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1114,
+  if (auto act1114 = Rule(s, kProc, 1114,
            [&] { return CodesEnd(s, u"9001") && EndsWith(s.TypedWord, u"'s"); }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 1115, [&] {
+  if (auto act1115 = Rule(s, kProc, 1115, [&] {
         return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kHaveForms, s.token(2));
       }))
     s.setSeparator(u", ");
-  if (Rule(s, kProc, 1116,
+  if (auto act1116 = Rule(s, kProc, 1116,
            [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1117,
+  if (auto act1117 = Rule(s, kProc, 1117,
            [&] { return CodesEnd(s, u"9001") && EndsWith(s.TypedWord, u"s'"); }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 1118, [&] {
+  if (auto act1118 = Rule(s, kProc, 1118, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass != kClassVerb && s.token(1) != u" ";
       }))
     CodeAtSlot(s, -2, kCodeAbsorbed);

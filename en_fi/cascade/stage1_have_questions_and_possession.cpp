@@ -83,7 +83,7 @@ void NegateModalBeforeVerb(State& s, std::u16string_view negated_modal) {
 }  // namespace
 
 bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"että");
       }))
     s.setSlot(-2, u"tuo");
@@ -92,7 +92,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // a plural negation verb ("ei tullut", "emme tulleet").
   // Added beside the next rule: a verb after the negative imperative "älä"
   // takes the form it takes after "ei" ("älä avaa", not "älä avata").
-  if (Rule(s, kProc, 90013, [&] {
+  if (auto act90013 = Rule(s, kProc, 90013, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"älä");
       })) {
     s.VerbForm = 0;
@@ -102,7 +102,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // the imperative, as a verb opening the sentence is, joined to it by "ja"
   // unless a comma stands between; nothing gave it a form ("Ole kiltti
   // sulkea oven" for "Please close the door").
-  if (Rule(s, kProc, 90095, [&] {
+  if (auto act90095 = Rule(s, kProc, 90095, [&] {
         return s.TargetIndex == 3 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                LowerIs(s.slotAt(1), u"ole kiltti") && LowerIs(s.token(-2), u"please");
       })) {
@@ -116,7 +116,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // pitäisi juoda", "Sinun ei pidä pysäköidä"); rule 802 gives the negative
   // form of the verb and leaves the modal before "ei" ("Sinun pitäisi ei
   // juo").
-  if (Rule(s, kProc, 90092, [&] {
+  if (auto act90092 = Rule(s, kProc, 90092, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
                !TableWord(kNegatedObligation, Lower(s.slot(-4))).empty();
       })) {
@@ -128,7 +128,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // voineet löytää"), where the conditional says what one would not be able
   // to do ("Emme voisi löytää"); a question ("Couldn't you come?") asks
   // politely and keeps it.
-  if (Rule(s, kProc, 90084, [&] {
+  if (auto act90084 = Rule(s, kProc, 90084, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
                !s.sentenceIsQuestion() && LowerIs(s.token(-2), u"not") && LowerIs(s.token(-4), u"could") &&
                !TableWord(kCouldNotPast, Lower(s.slot(-4))).empty();
@@ -141,7 +141,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // negation verb takes that person and goes before the modal, which keeps
   // its tense, and the verb its first infinitive ("En voisi nukkua"; rule
   // 802 gave "Minä voisin ei nuku").
-  if (Rule(s, kProc, 90098, [&] {
+  if (auto act90098 = Rule(s, kProc, 90098, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
                !TableWord(kNegatedVoida, Lower(s.slot(-4))).empty();
       })) {
@@ -151,7 +151,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   }
   // Added: the "ei voi" that "cannot" became takes the person of a subject
   // pronoun before it ("Sinä ei voi pysäköidä").
-  if (Rule(s, kProc, 90099, [&] {
+  if (auto act90099 = Rule(s, kProc, 90099, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
                LowerIs(s.slot(-2), u"ei voi") &&
                !TableWord(kCannotForSubject, Lower(s.slot(-4))).empty();
@@ -159,7 +159,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.setSlot(-2, TableWord(kCannotForSubject, Lower(s.slot(-4))));
     DropPersonPronoun(s, -4);
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" ei en et emme ette eivät ", LowerCased(s.slot(-2)));
       })) {
@@ -171,7 +171,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.sentenceIsQuestion();
       })) {
     InflectNounNumber(s, s.TargetIndex);
@@ -179,7 +179,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   // A question with "has", "have" or "had": "onko" and the participle.
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         const int a = call.AuxiliaryCodePosition;
         return a > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.sentenceIsQuestion() &&
                IsEntryOf(kHaveForms, s.slotAt(a));
@@ -191,13 +191,13 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     SetCodeAt(s, a, kCodeAbsorbed);
     if (built) return true;
   }
-  if (Rule(s, kProc, 805,
+  if (auto act805 = Rule(s, kProc, 805,
            [&] { return CodesEnd(s, u"05") && s.VerbForm == 1 && s.token(-1) != u" "; })) {
     s.VerbForm = 3;
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 806, [&] { return CodesEnd(s, u"01") && s.VerbForm == 2; })) {
+  if (auto act806 = Rule(s, kProc, 806, [&] { return CodesEnd(s, u"01") && s.VerbForm == 2; })) {
     s.VerbForm = 1;
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
@@ -212,10 +212,10 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
            Contains(s.SavedEntryLine, u":7");
   });
   // A base form that merely ends in "d" is no past form.
-  if (!past_headword && Rule(s, kProc, 807, [&] {
+  if (auto act807 = !past_headword ? Rule(s, kProc, 807, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm != 2 && s.TypedWord == s.Headword &&
                EndsWith(s.TypedWord, u"d");
-      }))
+      }) : RuleNotTried())
     s.VerbForm = 0;
   // Unlike 808, which makes a closing "that" the object "sitä": after "than"
   // it is the subject of the comparison, "tuo" ("kalliimpi kuin sitä").
@@ -224,17 +224,17 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
            LowerIs(s.token(-2), u"than");
   });
   if (compared_that) SetCur(s, u"tuo");
-  if (!compared_that && Rule(s, kProc, 808, [&] {
+  if (auto act808 = !compared_that ? Rule(s, kProc, 808, [&] {
         return Cur(s) == u"että" && s.SourceIndex + 2 >= s.SourceTokenCount;
-      }))
+      }) : RuleNotTried())
     SetCur(s, u"sitä");
-  if (Rule(s, kProc, 809, [&] { return Cur(s) == u"olla"; })) {
+  if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"olla"; })) {
     AppendCode(s, u"95");
     // Added: "be" after "will" and a negation verb of a person other than
     // the third singular ("not will be", the tokeniser's order) is the
     // negative form "ole"; "olla" stayed ("Me emme olla myöhässä."), where
     // "ei olla" alone is mended later.
-    if (Rule(s, kProc, 100008, [&] {
+    if (auto act100008 = Rule(s, kProc, 100008, [&] {
           return s.EnglishSource() && LowerIs(s.token(0), u"be") &&
                  LowerIs(s.token(-2), u"will") && LowerIs(s.token(-4), u"not") &&
                  IsEntryOf(u" en et emme ette eiv\u00e4t ", s.slot(-2));
@@ -242,7 +242,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       SetCur(s, u"ole");
     return true;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && s.slot(-2) == u"on ollut";
       })) {
@@ -250,57 +250,57 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 2;
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 811, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
+  if (auto act811 = Rule(s, kProc, 811, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 812,
+  if (auto act812 = Rule(s, kProc, 812,
            [&] { return CodesEnd(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
     TranslatePossessiveDeterminer(s);
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 813,
+  if (auto act813 = Rule(s, kProc, 813,
            [&] { return CodesEnd(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"pitää";
       })) {
     SetCur(s, u"kuin");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 815, [&] { return CodesEnd(s, u"03") && Cur(s) == u"by"; })) {
+  if (auto act815 = Rule(s, kProc, 815, [&] { return CodesEnd(s, u"03") && Cur(s) == u"by"; })) {
     AppendCode(s, u"90");
     return true;
   }
   // A participle reading after a subject pronoun is a past tense.
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     s.VerbForm = 1;
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"olisi voinut";
       }))
     s.setSlot(-2, u"voi olla");
-  if (Rule(s, kProc, 818,
+  if (auto act818 = Rule(s, kProc, 818,
            [&] { return Cur(s) == u"selkä" && IsEntryOf(u" a an the any some ", s.token(2)); })) {
     SetCur(s, u"tukea");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 819, [&] { return Cur(s) == u"selkä" && s.VerbForm > 0; })) {
+  if (auto act819 = Rule(s, kProc, 819, [&] { return Cur(s) == u"selkä" && s.VerbForm > 0; })) {
     SetCur(s, u"tukea");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"tukea" && s.CurrentClass == kClassVerb &&
                s.token(2) == u"to";
       })) {
     SetCur(s, u"takaisin");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kHaveForms, s.token(2));
       })) {
@@ -309,7 +309,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   // A verbal noun after a noun: the -massa form where the ending allows.
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndsWith(Cur(s), u"minen") && EndsWith(s.TypedWord, u"ing");
       })) {
@@ -324,7 +324,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     }
   }
   // "X has Y": the adessive possession "X:lla on Y".
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return CodesEnd(s, u"0195") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kHaveForms, s.slot(-2));
       })) {
@@ -336,25 +336,25 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.setSlot(-2, s.slot(-2) == u"had" ? u"oli" : u"on");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 824, [&] { return CodesEnd(s, u"01") && s.slot(-2) == u"kengänpohja"; })) {
+  if (auto act824 = Rule(s, kProc, 824, [&] { return CodesEnd(s, u"01") && s.slot(-2) == u"kengänpohja"; })) {
     s.setSlot(-2, u"ainoa");
     CodeAtSlot(s, -2, u"05");
   }
-  if (Rule(s, kProc, 825, [&] {
+  if (auto act825 = Rule(s, kProc, 825, [&] {
         return CodesEnd(s, u"8890") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to" &&
                s.slot(-4) == u"on menossa";
       }))
     s.setSlot(-4, u"aikoo");
-  if (Rule(s, kProc, 826, [&] {
+  if (auto act826 = Rule(s, kProc, 826, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 827,
+  if (auto act827 = Rule(s, kProc, 827,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.token(2) == u"by"; })) {
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 828, [&] {
+  if (auto act828 = Rule(s, kProc, 828, [&] {
         return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.TypedWord, u"'s");
       })) {

@@ -60,46 +60,46 @@ std::u16string HeadwordOpening(const State& s) {
 bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   // After a waiting preposition a multi-word entry keeps its class here.
   bool multi_word_entry = !HeadwordOpening(s).empty();
-  if (Rule(s, kProc, 2101, [&] {
+  if (auto act2101 = Rule(s, kProc, 2101, [&] {
         return multi_word_entry &&
                (CodesEnd(s, u"90") || CodesEnd(s, u"9005") || CodesEnd(s, u"9001"));
       }))
     multi_word_entry = false;
-  if (Rule(s, kProc, 2102, [&] {
+  if (auto act2102 = Rule(s, kProc, 2102, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.NumberWords.Has(s.token(-2));
       })) {
     CodeAtSlot(s, -2, u"05");
     MarkAtSlot(s, -2, kMarkNumeral);
   }
-  if (Rule(s, kProc, 2103, [&] {
+  if (auto act2103 = Rule(s, kProc, 2103, [&] {
         return CodesEnd(s, u"8895") && s.CurrentClass == kClassVerb && s.slot(-4) == u"kuka";
       }))
     s.setSlot(-4, u"joka");
-  if (Rule(s, kProc, 2104, [&] {
+  if (auto act2104 = Rule(s, kProc, 2104, [&] {
         return s.CurrentClass == kClassOther && multi_word_entry &&
                !s.CasePrepositions.Has(HeadwordOpening(s));
       }))
     s.CurrentClass = kClassPhrase;
   // A plural noun followed by the apostrophe of a plural possessive.
-  if (Rule(s, kProc, 2105, [&] {
+  if (auto act2105 = Rule(s, kProc, 2105, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(1) == u"' ";
       })) {
     s.setGenitive(0, 1);
     s.setSeparator(u" ");
   }
-  if (Rule(s, kProc, 2106, [&] {
+  if (auto act2106 = Rule(s, kProc, 2106, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                IsEntryOf(u" i you we they he she it ", LowerCased(s.token(2)));
       }))
     s.VerbForm = 1;
   // A Finnish modal coded earlier in the sentence counts as an auxiliary.
-  if (Rule(s, kProc, 2107, [&] { return FindCode(s, kCodeFinnishModal) > 0; }))
+  if (auto act2107 = Rule(s, kProc, 2107, [&] { return FindCode(s, kCodeFinnishModal) > 0; }))
     ReplaceCodes(s, kCodeFinnishModal, u"95");
-  if (Rule(s, kProc, 2108, [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); }))
+  if (auto act2108 = Rule(s, kProc, 2108, [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); }))
     RepairNationalityWord(s);
-  if (Rule(s, kProc, 2109, [&] { return HasWordFix(Cur(s)); })) ApplyWordFixes(s);
-  if (Rule(s, kProc, 2110, [&] {
+  if (auto act2109 = Rule(s, kProc, 2109, [&] { return HasWordFix(Cur(s)); })) ApplyWordFixes(s);
+  if (auto act2110 = Rule(s, kProc, 2110, [&] {
         return s.CurrentClass == kClassOther && !HeadwordOpening(s).empty() &&
                s.CasePrepositions.Has(HeadwordOpening(s));
       })) {
@@ -108,7 +108,7 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   }
   // A postposition, a noun, then a word that is no noun: the noun goes
   // before its postposition and both are absorbed.
-  if (Rule(s, kProc, 2111,
+  if (auto act2111 = Rule(s, kProc, 2111,
            [&] { return CodesEnd(s, u"6101") && s.CurrentClass > kClassName; })) {
     SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
@@ -117,13 +117,13 @@ bool HeadwordPronounOrderAndConditionalRules(State& s, Stage1Call&) {
   // Added: the verb after a person form of "olisi" that a subject pronoun
   // gave it ("minä olisin" + "go"): "olisi" with the pronoun before it, so
   // that the conditional below takes the pronoun's person ("menisin").
-  if (Rule(s, kProc, 90024, [&] {
+  if (auto act90024 = Rule(s, kProc, 90024, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" olisin olisit olisimme olisivat ", s.slot(-2)) &&
                GetCodeAt(s, s.TargetIndex - 4) == kCodeAbsorbed;
       }))
     s.setSlot(-2, u"olisi");
-  if (Rule(s, kProc, 2112, [&] {
+  if (auto act2112 = Rule(s, kProc, 2112, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"olisi";
       }))
     BuildConditional(s);

@@ -20,7 +20,7 @@ constexpr std::u16string_view kMarkName = u"TT";
 
 bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
   // A capitalised noun after a name joins it.
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TypedCapitalised(s) &&
                s.mark(-2) == kMarkName;
       })) {
@@ -28,7 +28,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     MergeWithBlank(s);
   }
   // A capitalised word after "The" is a name, kept as typed.
-  if (Rule(s, kProc, 402,
+  if (auto act402 = Rule(s, kProc, 402,
            [&] { return s.TargetIndex > 2 && TypedCapitalised(s) && s.token(-2) == u"The"; })) {
     SetCur(s, s.TypedWord);
     AppendCode(s, u"01");
@@ -36,54 +36,54 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     return true;
   }
   // "would not": the negation, and the next word step takes "would".
-  if (Rule(s, kProc, 403, [&] { return Cur(s) == u"olisi" && s.token(2) == u"not"; })) {
+  if (auto act403 = Rule(s, kProc, 403, [&] { return Cur(s) == u"olisi" && s.token(2) == u"not"; })) {
     SetCur(s, u"ei");
     s.setToken(2, u"would");
   }
   // Added beside the rule above: "would never" is the negation with
   // "koskaan", and the conditional verb after it ("En koskaan tekisi sitä";
   // it gave "Minä olisin ei koskaan tehdä sitä").
-  if (Rule(s, kProc, 90089, [&] { return Cur(s) == u"olisi" && s.token(2) == u"never"; })) {
+  if (auto act90089 = Rule(s, kProc, 90089, [&] { return Cur(s) == u"olisi" && s.token(2) == u"never"; })) {
     SetCur(s, u"ei koskaan");
     s.setToken(2, u"would");
   }
-  if (Rule(s, kProc, 404, [&] { return s.Headword == u"speech" && s.token(2) == u"on"; }))
+  if (auto act404 = Rule(s, kProc, 404, [&] { return s.Headword == u"speech" && s.token(2) == u"on"; }))
     s.setToken(2, u"from");
   // A word found as typed is no plural.
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.Headword == s.TypedWord;
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 406, [&] { return s.TargetIndex > 1 && s.slot(-1).empty(); }))
+  if (auto act406 = Rule(s, kProc, 406, [&] { return s.TargetIndex > 1 && s.slot(-1).empty(); }))
     s.setSlot(-1, s.token(-1));
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return s.CurrentClass == kClassVerb && s.SourceIndex > 3 && s.VerbForm == 0 &&
                EndsWith(s.slot(-2), u" ei");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 408, [&] { return Cur(s) == u"varaan"; }))
+  if (auto act408 = Rule(s, kProc, 408, [&] { return Cur(s) == u"varaan"; }))
     s.CurrentClass = kClassFinnishPostposition;
   // Every word passes the "have" question rewrite; it ends no word.
-  if (Rule(s, kProc, 409, [] { return true; })) RewriteHaveQuestion(s);
+  if (auto act409 = Rule(s, kProc, 409, [] { return true; })) RewriteHaveQuestion(s);
   // Added before the next rule: the -ing form after a subject and "be" found
   // as one headword ("i am", "he is") is the progressive, a present, not the
   // past that the "have" rewrite chose ("He is sleeping." gave "He nukkui.").
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
       }))
     s.VerbForm = 0;
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && Contains(s.PreviousHeadword, u" ");
       })) {
     if (WordEnded(s, RewriteIAm(s))) return true;
   }
-  if (Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return FindCode(s, u"98") > 0; })) {
     if (WordEnded(s, AttachPossessiveSuffixToNoun(s))) return true;
   }
   // Added: a plural noun that took its possessive suffix just now ("my friends", its determiner and it coded "8888") and opens the clause is the subject of the main verb after it (a modal is left to its own rules), which gets the noun's code "01" back so that the verb rules give the verb its person; else the past became a participle and the present stayed an infinitive ("Lapsemme nukkua", "Ystävänsä tullut").
-  if (Rule(s, kProc, 90034, [&] {
+  if (auto act90034 = Rule(s, kProc, 90034, [&] {
         return CodesEnd(s, u"8888") && s.CurrentClass == kClassVerb && s.mark(-2) == kMarkPlural &&
                s.SourceIndex > 4 &&
                InWordList(u" my your our their his her its ", Lower(s.token(-4))) &&
@@ -91,11 +91,11 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
                !InWordList(u" can could may might must shall should will would ", Lower(s.token(0)));
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"01");
-  if (Rule(s, kProc, 412,
+  if (auto act412 = Rule(s, kProc, 412,
            [&] { return CodesEnd(s, u"01") && s.TypedWord == u"run" && s.VerbForm == 2; }))
     s.VerbForm = 0;
   // A noun after a postposition before "of": its genitive, the "of" consumed.
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     InflectNounGenitive(s, call.NewSlot);
@@ -103,17 +103,17 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"ja"; })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
     return true;
   }
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
   }
   // A postposition, its noun and an adjective or verb: the noun goes first.
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"6101") &&
                (s.CurrentClass == kClassModifier || s.CurrentClass == kClassVerb);
       })) {

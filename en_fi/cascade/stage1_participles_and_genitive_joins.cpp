@@ -56,17 +56,17 @@ void JoinToPossessor(State& s) {
 
 bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   // The builder's answer is not read here: the later rules run for the verb.
-  if (Rule(s, kProc, 1801, [&] {
+  if (auto act1801 = Rule(s, kProc, 1801, [&] {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" a an the ", s.token(-2));
       })) {
     s.VerbForm = 3;
     BuildPerfectParticiple(s);
   }
-  if (Rule(s, kProc, 1802,
+  if (auto act1802 = Rule(s, kProc, 1802,
            [&] { return IsEntryOf(u" miselle miseksi misesta misella ", Right(Cur(s), 7)); }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 1803, [&] {
+  if (auto act1803 = Rule(s, kProc, 1803, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -74,28 +74,28 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     BuildPerfectParticiple(s);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1804, [&] {
+  if (auto act1804 = Rule(s, kProc, 1804, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.slot(-2) == u"olevan";
       })) {
     BuildPassiveParticiple(s);
     return true;
   }
   // After "will be" a verb typed in its dictionary form.
-  if (Rule(s, kProc, 1805, [&] {
+  if (auto act1805 = Rule(s, kProc, 1805, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.PreviousHeadword == u"will be";
       })) {
     BuildPassiveParticiple(s);
     return true;
   }
-  if (Rule(s, kProc, 1806, [&] {
+  if (auto act1806 = Rule(s, kProc, 1806, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     JoinToPossessor(s);
     if (s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0) return true;
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 1807, [&] {
+  if (auto act1807 = Rule(s, kProc, 1807, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                HasPossessiveS(s.token(-2));
       })) {
@@ -103,7 +103,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     DropLastCode(s);
   }
   // A verb before "by": its -malla/-mällä form, and "by" is consumed.
-  if (Rule(s, kProc, 1808, [&] {
+  if (auto act1808 = Rule(s, kProc, 1808, [&] {
         return !CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.token(2) == u"by" && s.slot(-1) == u" ";
       })) {
@@ -123,21 +123,21 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
            }) &&
       WordEnded(s, TranslateVerbPhrase(s)))
     return true;
-  if (Rule(s, kProc, 1811, [&] {
+  if (auto act1811 = Rule(s, kProc, 1811, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassPendingPreposition &&
                Cur(s) == u"to";
       })) {
     AppendCode(s, u"90");
     return true;
   }
-  if (Rule(s, kProc, 1812, [&] {
+  if (auto act1812 = Rule(s, kProc, 1812, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(-2) == u"that" &&
                s.slot(-2) == u"joka";
       }))
     s.setSlot(-2, u"että");
   // A noun after a preposition and a genitive joins it in the genitive; after
   // a preposition and a number it joins the number and is coded later.
-  if (Rule(s, kProc, 1813, [&] {
+  if (auto act1813 = Rule(s, kProc, 1813, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                (s.genitive(0) > 0 || HoldsNumber(s.slot(-2)));
       })) {
@@ -153,7 +153,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
   // Differs from the swap below: a subject and "olla" in one slot ("hän on",
   // "olemme") take the negation inside ("hän ei ole", "emme ole"); the swap
   // alone gave "ei olemme".
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase &&
                IsEntryOf(u" ei not ", LowerCased(Cur(s))) && !NegatedSubjectOlla(s.slot(-2)).empty();
       })) {
@@ -163,7 +163,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 1814, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
+  if (auto act1814 = Rule(s, kProc, 1814, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -2, kCodeAbsorbed);
     AppendCode(s, u"95");

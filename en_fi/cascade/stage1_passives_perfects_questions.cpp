@@ -47,13 +47,13 @@ int GerundDistance(const State& s, const Stage1Call& call) {
 bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   // A verbal noun and its genitive before a word that is no noun: the
   // genitive goes first.
-  if (Rule(s, kProc, 1901, [&] {
+  if (auto act1901 = Rule(s, kProc, 1901, [&] {
         return CodesEnd(s, u"0101") && s.CurrentClass > kClassName && s.mark(-4, 4) == u"ngg1";
       })) {
     SwapSlotsRel(s, -4, -2);
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 1902, [&] {
+  if (auto act1902 = Rule(s, kProc, 1902, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" is are ", s.slot(-2));
       })) {
@@ -67,10 +67,10 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   const bool merged_back = Rule(s, kProc, 90032, [&] {
     return s.TargetIndex > 2 && s.slot(-1).empty() && s.TargetIndex <= s.SlotBeforeLookup;
   });
-  if (!merged_back && Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
+  if (auto act1903 = !merged_back ? Rule(s, kProc, 1903, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }) : RuleNotTried())
     s.setSlot(-1, s.token(-1));
   // A past form after a sign (not a plain blank) is a simple past.
-  if (Rule(s, kProc, 1904, [&] {
+  if (auto act1904 = Rule(s, kProc, 1904, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-1) != u" ";
       })) {
@@ -83,7 +83,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
            }) &&
       WordEnded(s, BuildModalQuestion(s)))
     return true;
-  if (Rule(s, kProc, 1906, [&] {
+  if (auto act1906 = Rule(s, kProc, 1906, [&] {
         return s.sentenceIsQuestion() && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
                s.TargetIndex == 1;
       })) {
@@ -91,7 +91,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     s.CodeString = u"03";
     return true;
   }
-  if (Rule(s, kProc, 1907, [&] {
+  if (auto act1907 = Rule(s, kProc, 1907, [&] {
         return CodesEnd(s, u"95") && EndsWith(s.TypedWord, u"ing") &&
                s.CurrentClass == kClassVerb && IsEntryOf(u" is are am on ", s.slot(-2));
       })) {
@@ -99,16 +99,16 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1908, [&] { return s.CurrentClass == kClassModifier && s.PluralFlag > 0; }))
+  if (auto act1908 = Rule(s, kProc, 1908, [&] { return s.CurrentClass == kClassModifier && s.PluralFlag > 0; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 1909, [&] {
+  if (auto act1909 = Rule(s, kProc, 1909, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"sisältää" && s.TypedWord == u"including" &&
                HoldsNumber(s.token(2));
       })) {
     SetCur(s, u"mukaan lukien");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1910, [&] {
+  if (auto act1910 = Rule(s, kProc, 1910, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     InflectNounPartitivePlural(s);
@@ -116,7 +116,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1911, [&] {
+  if (auto act1911 = Rule(s, kProc, 1911, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.token(-2) == u"getting";
       })) {
@@ -135,14 +135,14 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1913, [&] {
+  if (auto act1913 = Rule(s, kProc, 1913, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                !EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
       })) {
     BuildPastPassive(s);
     return true;
   }
-  if (Rule(s, kProc, 1914, [&] {
+  if (auto act1914 = Rule(s, kProc, 1914, [&] {
         // The first word too ("Swimming is fun").
         return (Len(s.CodeString) < 2 || !CodesEnd(s, u"90")) && EndsWith(Cur(s), u"minen") &&
                EndsWith(s.TypedWord, u"ing");
@@ -152,7 +152,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     return true;
   }
   const int gerund_distance = GerundDistance(s, call);
-  if (Rule(s, kProc, 1915,
+  if (auto act1915 = Rule(s, kProc, 1915,
            [&] { return gerund_distance > 0 && s.mark(-gerund_distance) == kMarkIngNoun; })) {
     JoinNounNoun(s);
     if (s.token(1) == u" ") return true;
@@ -160,32 +160,32 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -4, u"8888");
     return true;
   }
-  if (Rule(s, kProc, 1916, [&] {
+  if (auto act1916 = Rule(s, kProc, 1916, [&] {
         return CodesEnd(s, u"0101") && s.CurrentClass > kClassVerb && s.mark(-4, 4) == u"ngg1";
       })) {
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 1917,
+  if (auto act1917 = Rule(s, kProc, 1917,
            [&] { return CodesEnd(s, u"01") && s.CasePrepositions.Has(Lower(s.slot(-2))); })) {
     s.setSlot(-2, Lower(s.slot(-2)));
     CodeAtSlot(s, -2, u"90");
   }
-  if (Rule(s, kProc, 1918, [&] {
+  if (auto act1918 = Rule(s, kProc, 1918, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" has have had ", s.slot(-2));
       })) {
     BuildPerfectTense(s);
     return true;
   }
-  if (Rule(s, kProc, 1919, [&] {
+  if (auto act1919 = Rule(s, kProc, 1919, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"olevan";
       })) {
     BuildPresentPassive(s);
     return true;
   }
-  if (Rule(s, kProc, 1920, [&] {
+  if (auto act1920 = Rule(s, kProc, 1920, [&] {
         return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.PluralFlag == 1;
       })) {
     BuildThirdPersonPresent(s);

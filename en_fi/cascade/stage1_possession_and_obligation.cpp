@@ -99,7 +99,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // of "have to" + verb ("minulla on luvalle" for "I have to go"); the owner
   // takes the genitive and "to" becomes "täytyy", whose verb the obligation
   // rules below build ("minun on mentävä").
-  if (Rule(s, kProc, 90023, [&] {
+  if (auto act90023 = Rule(s, kProc, 90023, [&] {
         return s.TargetIndex > 2 && LowerIs(s.TypedWord, u"to") && CodesEnd(s, u"95") &&
                !s.token(2).empty() &&
                !IsEntryOf(u" a an the my your his her its our their this that ",
@@ -116,7 +116,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // Added beside 90023: "have to be", one word in the tokens, is the
   // obligation of "olla" ("meidän on oltava kotona"); the owner phrase and
   // "olla" were read as the perfect "olemme olleet" (we have been).
-  if (Rule(s, kProc, 100022, [&] {
+  if (auto act100022 = Rule(s, kProc, 100022, [&] {
         return s.TargetIndex > 2 && LowerIs(s.TypedWord, u"to be") && CodesEnd(s, u"95") &&
                !TableWord(kObligedOwners, Lower(s.slot(-2))).empty();
       })) {
@@ -128,16 +128,16 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     AppendCode(s, u"08");
     return true;
   }
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"sitä";
       }))
     s.setSlot(-2, u"että");
-  if (Rule(s, kProc, 602, [&] { return Cur(s) == u"lavastaa" && HoldsNumber(s.token(2)); })) {
+  if (auto act602 = Rule(s, kProc, 602, [&] { return Cur(s) == u"lavastaa" && HoldsNumber(s.token(2)); })) {
     SetCur(s, u"vaihe");
     s.CurrentClass = kClassNoun;
   }
   // An adjective after a possessive determiner: its genitive.
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"nen");
       })) {
@@ -146,7 +146,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     return true;
   }
   // A -minen noun after a comparative: the -massa (-mässä) form.
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                EndsWith(Cur(s), u"minen") && EndsWith(s.slot(-2), u"mpi");
       })) {
@@ -157,7 +157,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (EndsWith(s.slot(-2), u"lla on") || EndsWith(s.slot(-2), u"llä on"));
       })) {
@@ -166,7 +166,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // Beside the rule above, which reads only "-lla on": the past and the
   // negated owner phrases too ("hänellä oli" + "eaten" was left "hänellä oli
   // syönyt" for "he had eaten").
-  if (Rule(s, kProc, 90003, [&] {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsPossessionPhrase(s.slot(-2)) && !EndsWith(s.slot(-2), u"lla on") &&
                !EndsWith(s.slot(-2), u"llä on");
@@ -177,20 +177,20 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // ("hänellä on jo syönyt"): "hänellä on jo" + "eaten" gives "hän on jo
   // syönyt", "heillä ei ollut koskaan" + "seen" "he eivät olleet koskaan
   // nähneet".
-  if (Rule(s, kProc, 90004, [&] {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                CodesEnd(s, u"9505") && IsPossessionPhrase(s.slot(-4));
       })) {
     if (WordEnded(s, RewriteHavePossession(s, 35))) return true;
   }
   // "has", "have" or "had" after a noun is an auxiliary.
-  if (Rule(s, kProc, 606,
+  if (auto act606 = Rule(s, kProc, 606,
            [&] { return CodesEnd(s, u"01") && IsEntryOf(kHaveForms, Cur(s)); })) {
     SetMarkAt(s, s.TargetIndex - 2, s.PreviousPluralFlag > 0 ? kMarkPlural : kNoMark);
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass != kClassVerb &&
                IsEntryOf(kHaveForms, s.token(-2));
       }))
@@ -199,7 +199,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // "has" and a modifier of the owned thing ("The doctor has a big dog") also
   // gives the owner's adessive; 607 missed it and left "Lääkäri on iso koira",
   // which says the doctor is a big dog.
-  if (Rule(s, kProc, 90082, [&] {
+  if (auto act90082 = Rule(s, kProc, 90082, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass != kClassVerb &&
                !IsNounClass(s.CurrentClass) && IsEntryOf(kHaveForms, s.slot(-2)) &&
                IsEntryOf(u" a an the some any ", LowerCased(s.token(-2))) &&
@@ -211,7 +211,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // ei ole autoa" ("did not have": "ei ollut"); no other rule turns the
   // negated "have" into possession ("minä en on auto"). An owner with a
   // possessive suffix is in the adessive already ("isälläni ei ole autoa").
-  if (Rule(s, kProc, 90005, [&] {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
         return s.TargetIndex > 6 && CodesEnd(s, u"8895") && IsNounClass(s.CurrentClass) &&
                (IsEntryOf(u" 29 01 ", GetCodeAt(s, s.TargetIndex - 6)) ||
                 OwnerWithSuffixInAdessive(s)) &&
@@ -223,7 +223,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     return true;
   }
   // A verb after an obligation.
-  if (Rule(s, kProc, 608, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+  if (auto act608 = Rule(s, kProc, 608, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     const std::u16string before = s.slot(-2);
     if (before == u"on pakko" || before == u"täytyä" || before == u"täytyy") {
       if (VerbPhraseBuilt(s)) return true;
@@ -234,18 +234,18 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       if (VerbPhraseBuilt(s)) return true;
     }
   }
-  if (Rule(s, kProc, 609, [&] { return CodesEnd(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
+  if (auto act609 = Rule(s, kProc, 609, [&] { return CodesEnd(s, u"95") && EndsWith(Cur(s), u"on pakko"); }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 610,
+  if (auto act610 = Rule(s, kProc, 610,
            [&] { return s.token(2) == u"about" && InStarList(kSpeechNouns, s.Headword); }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" and or ", s.token(2));
       })) {
     if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(-1) == u" ";
       })) {
     if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
@@ -253,7 +253,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // Unlike 613, which gives a plural noun ending the sentence the partitive:
   // after the "kuin" of "than" or "as" it is the subject of the comparison,
   // in the nominative plural ("isompi kuin kissat", not "kuin kissoja").
-  if (Rule(s, kProc, 90064, [&] {
+  if (auto act90064 = Rule(s, kProc, 90064, [&] {
         return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.token(1) != u" " && s.slot(-2) == u"kuin" &&
                (IsEntryOf(u" than as ", LowerCased(s.token(-2))) ||
@@ -265,13 +265,13 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     CapitaliseLikeTyped(s);
     return true;
   }
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return CodesEnd(s, kCodeAbsorbed) && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(1) != u" ";
       })) {
     if (WordEnded(s, InflectNounNumber(s, s.TargetIndex))) return true;
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.token(-2));
       }))
@@ -281,7 +281,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // "muutama", the partitive singular ("kaksi taloa", "monta vuotta", not
   // "kaksi taloja"); so also a noun English leaves singular after a number
   // ("7 percent"), unless a preposition's case ending is still to come.
-  if (Rule(s, kProc, 90006, [&] {
+  if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                // The second word too: one code alone is no "9005" tail.
                ((IsCardinalAboveOne(s.slot(-2)) &&
@@ -298,7 +298,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // that the subject rules do not inflect it again; the rule below gave "iso
   // autoja ovat". An intensifier before the adjective ("Hyvin isot autot")
   // leaves the phrase the subject.
-  if (Rule(s, kProc, 90007, [&] {
+  if (auto act90007 = Rule(s, kProc, 90007, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 &&
                (OpensTheSentence(s, s.TargetIndex - 2) ||
@@ -315,7 +315,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // noun's case instead, where the rule below left it genitive ("ostaa ison
   // autoja"): the partitive plural ("ostaa isoja autoja"), the elative
   // plural after "like" ("pitää isoista autoista").
-  if (Rule(s, kProc, 90008, [&] {
+  if (auto act90008 = Rule(s, kProc, 90008, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && EnFi(s).ObjectModifierSlot == s.TargetIndex - 2 &&
                !EnFi(s).ObjectModifierNominative.empty() && !Contains(Cur(s), u" ");
@@ -333,7 +333,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     return true;
   }
   // A plural noun after an adjective: the partitive plural, joined to it.
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
@@ -341,12 +341,12 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                s.slot(-2) == u"on menossa";
       }))
     s.setSlot(-2, u"aikoa");
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.PreviousClass == kClassPossessive;
       }))
@@ -357,7 +357,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // left. The joined phrase is finished here, as after a number and an
   // adjective, so that no plural rule inflects it again. A plural kept as a
   // headword of its own has its plural form already and is left to 618.
-  if (Rule(s, kProc, 90029, [&] {
+  if (auto act90029 = Rule(s, kProc, 90029, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.token(1) == u" " && !Contains(Cur(s), u" ") && IsCardinalAboveOne(s.slot(-2)) &&
                !SameLower(s.token(0), s.Headword);
@@ -371,15 +371,15 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     return true;
   }
   // An adjective and its noun, joined through the separator between them.
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       }))
     RepairNationalityWord(s);
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"kovin";
       })) {
@@ -388,7 +388,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // A plural noun subject before "have": kept for the possession phrase.
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                IsEntryOf(kHaveForms, s.token(2)) && !IsEntryOf(u" been to ", s.token(4));
       })) {

@@ -36,7 +36,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
       InflectedAsPhrase(s))
     return true;
-  if (Rule(s, kProc, 1402, [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     s.CurrentClass = kClassNoun;
     if (InflectedAsPhrase(s)) return true;
   }
@@ -44,7 +44,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // for a place and gives its illative ("annoin avaimet Mattiin", into
   // Matti): a person's given name there is the one given, sent or told to,
   // in the allative ("Matille"), in the place of "to".
-  if (Rule(s, kProc, 90043, [&] {
+  if (auto act90043 = Rule(s, kProc, 90043, [&] {
         return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"to" &&
                IsGivenName(s);
       })) {
@@ -56,7 +56,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // Added: an object pronoun after "to" inside the clause ("puhuin hänelle
   // eilen") is in the allative, in the place of "to"; the lookup's
   // partitive ("puhuin häntä") is the case of another object.
-  if (Rule(s, kProc, 90044, [&] { return CodesEnd(s, u"90") && PronounOfRecipient(s); })) {
+  if (auto act90044 = Rule(s, kProc, 90044, [&] { return CodesEnd(s, u"90") && PronounOfRecipient(s); })) {
     FoldIntoPrevious(s, AllativePronoun(LowerCased(s.token(0))));
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
@@ -67,7 +67,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // "for" + a number above one + a unit of time: the length of time is the
   // number and the partitive ("for ten years": "kymmenen vuotta"), not the
   // translative the preposition gives ("kymmeneksi vuosiksi").
-  if (Rule(s, kProc, 14041, [&] {
+  if (auto act14041 = Rule(s, kProc, 14041, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier &&
                LowerIs(s.token(-2), u"for") && IsCardinalAboveOne(Cur(s)) &&
                IsEntryOf(kTimeUnits, LowerCased(s.token(2)));
@@ -90,13 +90,13 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
            (IsEntryOf(u" was were ", LowerCased(s.token(-2))) ||
             (IsEntryOf(u" was were ", LowerCased(s.token(-4))) && LowerIs(s.token(-2), s.TypedWord)));
   });
-  if (!took_auxiliary_slot && Rule(s, kProc, 1405, [&] {
+  if (auto act1405 = !took_auxiliary_slot ? Rule(s, kProc, 1405, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PreviousClass == kClassAuxiliary;
-      }))
+      }) : RuleNotTried())
     CodeAtSlot(s, -2, u"95");
   // A modifier, then a plural noun: one slot, the noun in the partitive
   // plural.
-  if (Rule(s, kProc, 1406, [&] {
+  if (auto act1406 = Rule(s, kProc, 1406, [&] {
         return CodesEnd(s, u"05") && call.AdpositionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.token(2) != u"of";
       })) {
@@ -104,7 +104,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1407, [&] {
+  if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am was were ", s.slot(-2));
       })) {
@@ -119,14 +119,14 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   }
   // A verb, a modifier, then a noun: the noun in the genitive of its number
   // joins the modifier.
-  if (Rule(s, kProc, 1408, [&] {
+  if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), s.PluralFlag == 1 ? 2 : 1));
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1409, [&] {
+  if (auto act1409 = Rule(s, kProc, 1409, [&] {
         return s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassVerb && s.IngFormFlag == 1;
       })) {
@@ -136,7 +136,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   }
   // A noun, a relative word, then a verb, in a sentence that is not a
   // question.
-  if (Rule(s, kProc, 1410, [&] {
+  if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && !s.sentenceIsQuestion() && s.slot(-2) == u"kuka";
       }))
@@ -144,7 +144,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   // Unlike 1410, also a verb with a person or past ending, "että" for "that"
   // and "joka" for "which" (plural after a plural noun): the relative after
   // a noun is never the question word "kuka". Its commas are written here.
-  if (Rule(s, kProc, 90030, [&] {
+  if (auto act90030 = Rule(s, kProc, 90030, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
                !s.sentenceIsQuestion() &&
                IsEntryOf(u" kuka että joka jotka ", s.slot(-2)) &&
@@ -164,7 +164,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
       }) &&
       WordEnded(s, TranslateVerbPhrase(s)))
     return true;
-  if (Rule(s, kProc, 1411, [&] {
+  if (auto act1411 = Rule(s, kProc, 1411, [&] {
         return CodesEnd(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were ", s.slot(-4));
       })) {
@@ -172,7 +172,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     s.VerbForm = 2;
   }
   // "nothing to do": "ei mitään" and the -ava/-ävä participle.
-  if (Rule(s, kProc, 1412, [&] {
+  if (auto act1412 = Rule(s, kProc, 1412, [&] {
         return CodesEnd(s, u"8890") && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" something anything nothing ", LowerCased(s.token(-4))) && s.slot(-2) == u"to";
       })) {

@@ -69,32 +69,32 @@ void FoldGivenTo(State& s, std::u16string_view recipient) {
 }  // namespace
 
 bool PronounFormRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 701,
+  if (auto act701 = Rule(s, kProc, 701,
            [&] { return s.CurrentClass != kClassAuxiliary && s.CurrentClass > kClassModifier; }))
     EnFi(s).RememberedSubjectNoun.clear();
-  if (Rule(s, kProc, 702,
+  if (auto act702 = Rule(s, kProc, 702,
            [&] { return IsNounClass(s.CurrentClass) && call.SubjectPronounCodePosition > 0; }))
     SetCodeAt(s, call.SubjectPronounCodePosition, kCodeAbsorbed);
-  if (Rule(s, kProc, 703,
+  if (auto act703 = Rule(s, kProc, 703,
            [&] { return EndsWith(s.TypedWord, u"'s") && IsNounClass(s.CurrentClass); })) {
     s.PluralFlag = 0;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 704,
+  if (auto act704 = Rule(s, kProc, 704,
            [&] { return EndsWith(s.TypedWord, u"s'") && IsNounClass(s.CurrentClass); })) {
     s.PluralFlag = 1;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 705, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
+  if (auto act705 = Rule(s, kProc, 705, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && !PronounOfBeForm(Lower(s.slot(-2)), false).empty();
       })) {
     s.setSlot(-2, PronounOfBeForm(Lower(s.slot(-2)), false));
     CodeAtSlot(s, -2, u"29");
   }
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !TableWord(kNegatedPossessions, Lower(s.slot(-2))).empty();
       }))
@@ -105,20 +105,20 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   // its case as right after the verb ("lähetä hänelle sähköposti", "kerroin
   // hänelle totuuden", "lähetitkö heille laskun?"); the lookup's partitive
   // ("kerroin häntä totuus") made both objects.
-  if (Rule(s, kProc, 90065, [&] { return AfterVerbOrItsSubject(s) && PronounGivenTo(s); })) {
+  if (auto act90065 = Rule(s, kProc, 90065, [&] { return AfterVerbOrItsSubject(s) && PronounGivenTo(s); })) {
     FoldGivenTo(s, AllativePronoun(LowerCased(s.token(0))));
     return true;
   }
   // Added: a given name there is the one given to as well ("annoitko
   // Annalle kirjan"); it stood as a second object in the nominative.
-  if (Rule(s, kProc, 90067, [&] { return AfterVerbOrItsSubject(s) && NameGivenTo(s); })) {
+  if (auto act90067 = Rule(s, kProc, 90067, [&] { return AfterVerbOrItsSubject(s) && NameGivenTo(s); })) {
     InflectAllativeObject(s);
     FoldGivenTo(s, Cur(s));
     return true;
   }
   // Added: so is a noun after "the" there ("näytti vieraille puutarhan",
   // "kerro kuljettajalle osoite"); it stood as a second object.
-  if (Rule(s, kProc, 90068, [&] {
+  if (auto act90068 = Rule(s, kProc, 90068, [&] {
         return AfterVerbOrItsSubject(s) && IsNounClass(s.CurrentClass) &&
                LowerIs(s.token(-2), u"the") && NounGivenTo(s);
       })) {
@@ -129,7 +129,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   // Added: so is a noun after an owner's "'s", which joins the verb with
   // the owner's genitive before it ("annoin Annan veljelle avaimet"); the
   // two were joined into one object ("Annan veli avaimet").
-  if (Rule(s, kProc, 90069, [&] {
+  if (auto act90069 = Rule(s, kProc, 90069, [&] {
         return GenitiveAfterVerbOrItsSubject(s) && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive && !LowerIs(s.token(-2), u"the") && NounGivenTo(s);
       })) {
@@ -151,12 +151,12 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   });
   // The pronoun after "do"/"does"/"did" opening a question is its subject,
   // not an object ("Do you speak ...?").
-  if (!verb_object && Rule(s, kProc, 708, [&] {
+  if (auto act708 = !verb_object ? Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty() &&
                !OpensDoQuestion(s);
-      }))
+      }) : RuleNotTried())
     SetCur(s, TableWord(kObjectPronounGenitives, Lower(Cur(s))));
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                !PronounOfBeForm(Lower(s.slot(-2)), true).empty();
       })) {
@@ -164,15 +164,15 @@ bool PronounFormRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -2, u"29");
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 710,
+  if (auto act710 = Rule(s, kProc, 710,
            [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"lle") && s.slot(-4) == u"for";
       }))
     s.setSlot(-4, u"to");
-  if (Rule(s, kProc, 712, [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassOf; })) {
+  if (auto act712 = Rule(s, kProc, 712, [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassOf; })) {
     AppendCode(s, u"91");
     return true;
   }

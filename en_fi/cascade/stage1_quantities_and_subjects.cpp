@@ -189,77 +189,77 @@ bool SentenceHasWould(const State& s) {
 }  // namespace
 
 bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
-  if (Rule(s, kProc, 501, [&] { return EndsWith(Cur(s), u"ihmisiä"); })) {
+  if (auto act501 = Rule(s, kProc, 501, [&] { return EndsWith(Cur(s), u"ihmisiä"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"ihmisiä", u"ihminen"));
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 502, [&] { return CodesEnd(s, u"03") && Cur(s) == u"of"; })) {
+  if (auto act502 = Rule(s, kProc, 502, [&] { return CodesEnd(s, u"03") && Cur(s) == u"of"; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
   // An adjective right after a preposition is taken as a noun.
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
       })) {
     CodeAtSlot(s, -2, u"01");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 504, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
+  if (auto act504 = Rule(s, kProc, 504, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
     AppendCode(s, u"91");
     return true;
   }
-  if (Rule(s, kProc, 505, [&] { return Cur(s) == u"vähän" && HoldsNumber(s.token(2)); }))
+  if (auto act505 = Rule(s, kProc, 505, [&] { return Cur(s) == u"vähän" && HoldsNumber(s.token(2)); }))
     SetCur(s, u"noin");
-  if (Rule(s, kProc, 506,
+  if (auto act506 = Rule(s, kProc, 506,
            [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && TypedCapitalised(s); }))
     CapitaliseCurrent(s);
   // Never fires for an English source, which sets no plural flag above 1.
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 1 && Cur(s) == u"vähän";
       }))
     SetCur(s, u"muutamia");
   // "last" before a month.
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return Cur(s) == u"kestää" && InWordList(s.MonthWords, LowerCased(s.token(2)));
       })) {
     SetCur(s, u"viime");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
                s.slot(-2) == u"meneisyydessä";
       }))
     RewriteLastTime(s);
   // A finished phrase after a preposition takes the preposition's slot.
-  if (Rule(s, kProc, 510,
+  if (auto act510 = Rule(s, kProc, 510,
            [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassPhrase; })) {
     FoldIntoPrevious(s, Cur(s));
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return Cur(s) == u"selkä" && InWordList(s.CasePrepositions, s.token(2)) &&
                !CodesEnd(s, u"98");
       }))
     SetCur(s, u"takaisin");
   // The verb after a modal is its base form.
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.SourceIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                !CodesEnd(s, u"95") &&
                IsEntryOf(u" can could would should must will ", s.token(-4));
       }))
     s.VerbForm = 0;
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.SourceIndex > 2 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0 && s.slot(-2) != u"olevan" && s.token(-2) == u"to be";
       }))
     s.VerbForm = 0;
   // "over" before an adjective is the preposition "from".
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.slot(-2) == u"yli" &&
                NumericValue(Cur(s)) == 0 && !InWordList(s.NumberWords, Cur(s));
       })) {
@@ -272,7 +272,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // pronoun, so that the question is built as for a pronoun, in the
   // subject's number; the verb took the modal's place with no person
   // ("Voi sinun sisaren ajosi?", "Puhuko englantia sinun lapsesi?").
-  if (Rule(s, kProc, 100026, [&] {
+  if (auto act100026 = Rule(s, kProc, 100026, [&] {
         return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
                LowerIn(u" do does did can could may might will would should must ", s.tokenAt(1)) &&
                OpensWithNounSubject(s);
@@ -290,7 +290,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // and the question is built as without it ("Can we all sit here?":
   // "Voimmeko kaikki istua täällä?", where the verb took the subject's person
   // after the bare modal, "Voi me istumme kaikki täällä?").
-  if (Rule(s, kProc, 100028, [&] {
+  if (auto act100028 = Rule(s, kProc, 100028, [&] {
         return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
                s.SourceIndex == 7 && GetCodeAt(s, 5) == u"05" &&
                (IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) ||
@@ -308,7 +308,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
                                    IsEntryOf(u" olisi pitäisi ", Cur(s)) && s.token(1) == u" ";
   // "would like" is the conditional of "haluta", with the subject's person
   // ("haluaisin", "he haluaisivat").
-  if (Rule(s, kProc, 90022, [&] {
+  if (auto act90022 = Rule(s, kProc, 90022, [&] {
         return modal_after_subject && Cur(s) == u"olisi" && LowerIs(s.token(2), u"like");
       })) {
     SetCur(s, u"haluta");
@@ -317,7 +317,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // Departs from the subject conjugation below for "olisi" and "pitäisi" (see above).
-  if (Rule(s, kProc, 90021, [&] { return modal_after_subject; })) {
+  if (auto act90021 = Rule(s, kProc, 90021, [&] { return modal_after_subject; })) {
     if (Cur(s) == u"pitäisi") {
       // Coded as a verb, so that its verb keeps the infinitive.
       PutSubjectInGenitive(s);
@@ -351,7 +351,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // stands after the verb, or after a third person subject the verb keeps
   // ("Menetkö usein", "Tekeekö hän yleensä", "Kävitkö ikinä"); the verb was
   // left a statement after "tehdä" ("Tehdä sinä menet usein").
-  if (Rule(s, kProc, 90057, [&] {
+  if (auto act90057 = Rule(s, kProc, 90057, [&] {
         return s.TargetIndex == 7 && s.CurrentClass == kClassVerb && OpensDoQuestion(s) &&
                (LowerIn(kFinnishAdverbsBeforeAVerb, s.slot(-2)) || LowerIs(s.slot(-2), u"ikinä")) &&
                IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
@@ -370,7 +370,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // in the rule above ("Are you still waiting": "Odotatko vielä").
   const bool adverb_before_ing = s.TargetIndex == 7 && s.SourceIndex == 7 &&
                                  IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2)));
-  if (Rule(s, kProc, 90058, [&] {
+  if (auto act90058 = Rule(s, kProc, 90058, [&] {
         return ((s.TargetIndex == 5 && s.SourceIndex == 5) || adverb_before_ing) &&
                s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                LowerIn(u" am is are was were ", s.tokenAt(1)) &&
@@ -388,7 +388,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // negation verb in the subject's person with "koskaan", and the verb its
   // negative form ("emme koskaan syö", "hän ei koskaan soittanut"). The verb
   // was left in its base form ("minä usein käydä").
-  if (Rule(s, kProc, 90054, [&] {
+  if (auto act90054 = Rule(s, kProc, 90054, [&] {
         return CodesEnd(s, u"8805") && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
                !TableWord(kNegationForSubject, Lower(s.slot(-4))).empty() &&
                !s.slot(-2).empty() &&
@@ -417,7 +417,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added beside the rule above: the same after a noun subject ("lapset
   // pelaavat usein", "isäni ei koskaan juo"), the verb in the third person
   // of the noun's number.
-  if (Rule(s, kProc, 90056, [&] {
+  if (auto act90056 = Rule(s, kProc, 90056, [&] {
         return (CodesEnd(s, u"0105") || (Len(s.CodeString) >= 6 && CodesEnd(s, u"888805"))) &&
                s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
                (IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) ||
@@ -445,7 +445,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // subject pronoun negates the modal: the negation verb in the subject's
   // person before the modal's negative form, "koskaan" after it ("hän ei voi
   // koskaan muistaa"); it was left "hän voi ei koskaan muistaa".
-  if (Rule(s, kProc, 90055, [&] {
+  if (auto act90055 = Rule(s, kProc, 90055, [&] {
         return CodesEnd(s, u"880305") && s.CurrentClass == kClassVerb && s.TargetIndex > 6 &&
                LowerIs(s.slot(-2), u"ei koskaan") &&
                !TableWord(kNegationForSubject, Lower(s.slot(-6))).empty() &&
@@ -458,7 +458,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added ahead of rule 515: the past tense of an "if" clause in a
   // sentence with "would" is the conditional, as the main clause is; rule
   // 515 gives it the past ("Tulisin jos sinä kysyit").
-  if (Rule(s, kProc, 90096, [&] {
+  if (auto act90096 = Rule(s, kProc, 90096, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.TargetIndex > 4 && LowerIs(s.slot(-4), u"jos") && SentenceHasWould(s);
       })) {
@@ -469,7 +469,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // before what is owned ("jos minulla olisi rahaa"; it gave "jos minulla
   // oli"). Before a participle the phrase is the pluperfect's, which the
   // perfect rules rebuild, and is left.
-  if (Rule(s, kProc, 90097, [&] {
+  if (auto act90097 = Rule(s, kProc, 90097, [&] {
         const std::u16string owner = s.slot(-2);
         return s.TargetIndex > 4 && s.CurrentClass != kClassVerb && LowerIs(s.slot(-4), u"jos") &&
                (EndsWith(owner, u"lla oli") || EndsWith(owner, u"llä oli")) &&
@@ -478,7 +478,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, s.slot(-2) + u"si");
   // Added ahead of rule 515: the verb after "did", which went from a question
   // opened by a question word ("What did you buy?"), is in the past.
-  if (Rule(s, kProc, 90051, [&] {
+  if (auto act90051 = Rule(s, kProc, 90051, [&] {
         return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
                s.sentenceIsQuestion() && AuxiliaryAfterQuestionWord(s) == u"did" &&
                QuestionWordInFirstSlot(s);
@@ -488,7 +488,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // question's subject, in the nominative plural and marked plural for its
   // verb ("Milloin kaupat avataan?"); the plural-noun rules took it for an
   // object and gave the partitive ("Milloin kauppoja avaa?").
-  if (Rule(s, kProc, 90085, [&] {
+  if (auto act90085 = Rule(s, kProc, 90085, [&] {
         return s.TargetIndex == 5 && CodesEnd(s, u"8788") && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.sentenceIsQuestion() &&
                QuestionWordInFirstSlot(s) &&
@@ -502,7 +502,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added ahead of rule 90053: "take" in a question opened by "how long" is
   // how long something lasts, "kestää" ("Kuinka kauan matka kestää?");
   // "ottaa" said the trip was taken in hand.
-  if (Rule(s, kProc, 100019, [&] {
+  if (auto act100019 = Rule(s, kProc, 100019, [&] {
         return s.CurrentClass == kClassVerb && Cur(s) == u"ottaa" && s.sentenceIsQuestion() &&
                LowerIs(s.slotAt(1), u"kuinka kauan");
       }))
@@ -514,7 +514,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // ("Paljonko lippu maksaa?"), also after a subject with its possessive
   // suffix ("Missä veljesi asuu?") and after a demonstrative ("Paljonko
   // tämä maksaa?"); it was left in its stem ("Mitä lääkäri sano?").
-  if (Rule(s, kProc, 90053, [&] {
+  if (auto act90053 = Rule(s, kProc, 90053, [&] {
         return QuestionWordThenSubject(s) && s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                QuestionWordInFirstSlot(s) &&
                IsEntryOf(u" do does did ", AuxiliaryAfterQuestionWord(s));
@@ -530,7 +530,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added ahead of rule 515: in a clause opened by "kun" or "jossa" a first
   // or second person subject goes into the verb's person ending ("kun
   // saavut", "jossa asumme"), as in the object relative clause above.
-  if (Rule(s, kProc, 90052, [&] {
+  if (auto act90052 = Rule(s, kProc, 90052, [&] {
         return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" kun jossa ", LowerCased(s.slot(-4))) &&
                IsEntryOf(u" minä sinä me te ", LowerCased(s.slot(-2)));
@@ -543,7 +543,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // suggestion, the present passive in the subject's place ("Mennään
   // kotiin."); rule 515 gave it the first person plural of a statement
   // ("Me menemme kotiin.": we go home).
-  if (Rule(s, kProc, 100013, [&] {
+  if (auto act100013 = Rule(s, kProc, 100013, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
                EnFi(s).SuggestionSubjectSlot == s.TargetIndex - 2 && LowerIs(s.slot(-2), u"me");
       })) {
@@ -554,7 +554,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added beside it: "let's not" is the negation "ei" before the passive
   // without its "-an" ("Ei unohdeta avaimia."); rule 515's "Me ei unohda"
   // said we do not forget.
-  if (Rule(s, kProc, 100017, [&] {
+  if (auto act100017 = Rule(s, kProc, 100017, [&] {
         return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb &&
                EnFi(s).SuggestionSubjectSlot == s.TargetIndex - 4 && LowerIs(s.slot(-4), u"me") &&
                s.slot(-2) == u"ei";
@@ -570,19 +570,19 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // The verb of a question that opens with "do", "does" or "did" and a
   // subject is left to the do-question builder, which gives it the subject's
   // person and the question clitic.
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
                !(s.TargetIndex == 5 && OpensDoQuestion(s));
       })) {
     ConjugateForSubject(s);
     return true;
   }
-  if (Rule(s, kProc, 516, [&] { return CodesEnd(s, u"0161"); })) {
+  if (auto act516 = Rule(s, kProc, 516, [&] { return CodesEnd(s, u"0161"); })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     SetMarkAt(s, s.TargetIndex - 4, kNoMark);
   }
   // "Did" opening a question.
-  if (Rule(s, kProc, 517,
+  if (auto act517 = Rule(s, kProc, 517,
            [&] { return s.TargetIndex == 1 && s.sentenceIsQuestion() && LowerIs(s.TypedWord, u"did"); })) {
     SetCur(s, u"tehdä");
     s.CodeString = kCodeQuestion;
@@ -592,7 +592,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // opening a question asks for something: "saada" in the owner's person
   // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
   // 518 read the owner phrase as the question's verb ("Onko minulla lasku?").
-  if (Rule(s, kProc, 90090, [&] {
+  if (auto act90090 = Rule(s, kProc, 90090, [&] {
         return s.TargetIndex == 3 && s.sentenceIsQuestion() &&
                !RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))).empty();
       })) {
@@ -605,7 +605,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // a verb with the question clitic ("Haluaisitko"), a verb after "to" is
   // its infinitive, and the first word stays; the next rule puts the later
   // verb in its place ("Would you like to dance?" gave "Tanssiko?").
-  if (Rule(s, kProc, 90093, [&] {
+  if (auto act90093 = Rule(s, kProc, 90093, [&] {
         const std::u16string first = Lower(s.slotAt(1));
         return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
                CodesEnd(s, u"90") && s.slot(-2) == u"to" &&
@@ -614,7 +614,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     if (VerbPhraseBuilt(s)) return true;
   }
   // A verb opening a question.
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
                !(s.TargetIndex == 5 && OpensDoQuestion(s));
       })) {
@@ -622,13 +622,13 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCodeAt(s, 1, kCodeQuestion);
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.token(-2) == u"pretty" &&
                s.slot(-2) == u"sievä";
       }))
     s.setSlot(-2, u"todellista");
   // A verb after a verb: the "did", "do" or "does" before it goes.
-  if (Rule(s, kProc, 520, [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb; })) {
+  if (auto act520 = Rule(s, kProc, 520, [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb; })) {
     if (InRange([&] { return IsEntryOf(kPastOfTehda, s.slot(-2)); })) {
       s.setSlot(-2, u"");
       s.VerbForm = 1;
@@ -642,7 +642,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     }
   }
   // An -ing verb takes the auxiliary's slot.
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing");
       })) {
@@ -650,20 +650,20 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     MergeAndGoOn(s, Cur(s));
     if (VerbPhraseBuilt(s)) return true;
   }
-  if (Rule(s, kProc, 522, [&] { return Cur(s) == u"tehdä" && s.Headword == u"commit"; }))
+  if (auto act522 = Rule(s, kProc, 522, [&] { return Cur(s) == u"tehdä" && s.Headword == u"commit"; }))
     SetCur(s, u"sitoutua");
-  if (Rule(s, kProc, 523, [&] {
+  if (auto act523 = Rule(s, kProc, 523, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai ", Cur(s));
       })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 524, [&] {
+  if (auto act524 = Rule(s, kProc, 524, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"Minulla on";
       }))
     s.setSlot(-2, u"minulla on");
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.slot(-2) == u"kanssa" || InWordList(s.CasePrepositions, s.token(-2)));
       })) {

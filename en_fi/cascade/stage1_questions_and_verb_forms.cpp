@@ -134,22 +134,22 @@ bool DifferentNumbers(std::u16string_view a, std::u16string_view b) {
 }  // namespace
 
 bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
-  if (Rule(s, kProc, 201, [&] { return Cur(s) == u"johtaman"; }))
+  if (auto act201 = Rule(s, kProc, 201, [&] { return Cur(s) == u"johtaman"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 202, [&] { return s.Headword == u"in connection with"; }))
+  if (auto act202 = Rule(s, kProc, 202, [&] { return s.Headword == u"in connection with"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 203, [&] { return Cur(s) == u"meidät" && s.token(0) == u"US"; })) {
+  if (auto act203 = Rule(s, kProc, 203, [&] { return Cur(s) == u"meidät" && s.token(0) == u"US"; })) {
     SetCur(s, u"Yhdysvaltalle");
     s.CurrentClass = kClassPhrase;
   }
   // "olinko" for "was I in": "oli", and the next word step takes "in" again.
-  if (Rule(s, kProc, 204, [&] { return Cur(s) == u"olinko" && s.token(0) == u"in"; })) {
+  if (auto act204 = Rule(s, kProc, 204, [&] { return Cur(s) == u"olinko" && s.token(0) == u"in"; })) {
     SetCur(s, u"oli");
     s.CurrentClass = kClassAuxiliary;
     s.SourceIndex -= 2;
   }
   // A verb after a postposition becomes its past passive participle.
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
@@ -157,14 +157,14 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.VerbForm = 0;
   }
   // A word left as typed after a preposition joins the word before it.
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
                s.token(-2) == s.slot(-2);
       })) {
     if (InRange([&] { return TypedCapitalised(s); })) CapitaliseCurrent(s);
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 207,
+  if (auto act207 = Rule(s, kProc, 207,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"aika" && HoldsNumber(s.token(-2)); }))
     SetCur(s, u"kerta");
   // Added ahead of 208, which doubles the last vowel of a plural noun after
@@ -172,7 +172,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // adjective that rule 90025 left as a question's subject joins it, both in
   // the nominative of the noun's number ("Missä on vanha kirkko?", "Missä
   // olivat vanhat valokuvat?"); the postposition rules made both genitives.
-  if (Rule(s, kProc, 90026, [&] {
+  if (auto act90026 = Rule(s, kProc, 90026, [&] {
         return CodesEnd(s, u"876105") && IsEntryOf(kBeAfterQuestionWord, s.slot(-4)) &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -197,19 +197,19 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
            !EnFi(s).ObjectModifierNominative.empty();
   });
   // A plural noun in -a after a number: "kertaa", joined to the number.
-  if (!object_adjective && Rule(s, kProc, 208, [&] {
+  if (auto act208 = !object_adjective ? Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (last.empty() || last == u"a" || last == u"ä");
-      })) {
+      }) : RuleNotTried()) {
     SetCur(s, Cur(s) + Right(Cur(s), 1));
     FoldWithBlank(s);
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 209, [&] { return CodesEnd(s, u"8701") && s.CurrentClass == kClassVerb; }))
+  if (auto act209 = Rule(s, kProc, 209, [&] { return CodesEnd(s, u"8701") && s.CurrentClass == kClassVerb; }))
     CodeAtSlot(s, -4, u"8888");
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return s.sentenceIsQuestion() && IsEntryOf(u" kuinka mitä missä milloin miksi ", Cur(s));
       })) {
     s.CurrentClass = kClassQuestionWord;
@@ -221,7 +221,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // word, so that the question rules see one ("Kuinka kauan matka kestää?");
   // word by word it gave "Mitä ajoittaa tehdä junan lähde?".
   const std::u16string_view question_phrase = QuestionPhraseFor(s.tokenAt(1), s.tokenAt(3));
-  if (Rule(s, kProc, 100014, [&] {
+  if (auto act100014 = Rule(s, kProc, 100014, [&] {
         return s.sentenceIsQuestion() && s.SourceIndex == 3 && !question_phrase.empty() &&
                LowerIn(u" do does did will ", s.tokenAt(5)) &&
                ((s.TargetIndex == 1 && s.CodeString.empty()) ||
@@ -239,7 +239,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // Added: the "there" of a question opened by "is" or "was" ("Is there a
   // doctor here?") says that something is: it is no place, and gives no
   // word ("Onko täällä lääkäriä?"; it gave "Onko siellä lääkäri täällä?").
-  if (Rule(s, kProc, 100016, [&] {
+  if (auto act100016 = Rule(s, kProc, 100016, [&] {
         return s.sentenceIsQuestion() && s.SourceIndex == 3 && s.TargetIndex == 3 &&
                LowerIs(s.token(0), u"there") && s.token(1) == u" " &&
                LowerIn(u" is are was were ", s.tokenAt(1));
@@ -250,7 +250,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     FoldIntoPrevious(s, QuestionFormOf(past ? u"was" : u"is")->second);
     return true;
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, kCodeQuestion) &&
                IsEntryOf(u" voi voisi pitäisi täytyä olisi is are has have was were ", Cur(s));
       })) {
@@ -262,7 +262,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   }
   // A question word, a moved auxiliary and a noun: the noun goes before the
   // auxiliary. An auxiliary slot already emptied counts as one.
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"876101") && s.CurrentClass > kClassName &&
                (IsEntryOf(u" voi pitäisi täytyä olisi on ovat oli ", s.slot(-4)) ||
                 s.slot(-4).empty());
@@ -281,7 +281,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // 303 reads an absorbed "on" as the English preposition and the case rules
   // then drop it ("Missä pankki nyt?"); coded as the verb it is, it stays
   // ("Missä pankki on nyt?").
-  if (Rule(s, kProc, 90027, [&] {
+  if (auto act90027 = Rule(s, kProc, 90027, [&] {
         return CodesEnd(s, u"888888") && s.slot(-2) == u"on" &&
                IsEntryOf(u" kuinka mitä mikä missä milloin miksi ", s.slot(-6)) &&
                s.sentenceIsQuestion();
@@ -294,7 +294,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // number, the verb agreeing ("Missä ovat avaimet?", "Missä olivat kuvat?"),
   // and "what" asks in the nominative ("Mikä oli ongelma?", "Mitkä olivat
   // tulokset?").
-  if (Rule(s, kProc, 90025, [&] {
+  if (auto act90025 = Rule(s, kProc, 90025, [&] {
         return CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2)) &&
                (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
       })) {
@@ -312,7 +312,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // "they" untranslated ("Missä ovat they?"), and "am", which rule 211 does
   // not list, became the question form ("Missä olenko minä?"). Before an
   // -ing verb the progressive rules take the pair as it is.
-  if (Rule(s, kProc, 90028, [&] {
+  if (auto act90028 = Rule(s, kProc, 90028, [&] {
         return ((CodesEnd(s, u"8761") && IsEntryOf(kBeAfterQuestionWord, s.slot(-2))) ||
                 (CodesEnd(s, u"8795") && s.slot(-2) == u"am")) &&
                SubjectPronounWithBe(s.TypedWord) != nullptr &&
@@ -336,7 +336,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // a key?" the question verb and leaves "tehdä" and the owner as they were
   // ("Tehdä opettaja onko avain?"): possession asks with "onko" ("oliko"
   // after "did") before the owner in the adessive ("Onko opettajalla avain?").
-  if (Rule(s, kProc, 90083, [&] {
+  if (auto act90083 = Rule(s, kProc, 90083, [&] {
         return s.sentenceIsQuestion() && s.CurrentClass != kClassVerb && !LowerIs(s.token(0), u"to") &&
                IsEntryOf(u" 03 87 ", GetCodeAt(s, 1)) && CodesEnd(s, u"95") &&
                ((s.TargetIndex == 7 && IsEntryOf(u" 01 29 ", GetCodeAt(s, 3))) ||
@@ -348,7 +348,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // Added: before "minä", "sinä" or "me" the question form takes the
   // person's ending; the table below gives the third person for every
   // subject ("Olivatko sinä", and "am" not at all).
-  if (Rule(s, kProc, 90015, [&] {
+  if (auto act90015 = Rule(s, kProc, 90015, [&] {
         return CodesEnd(s, u"95") && s.sentenceIsQuestion() &&
                PersonQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
       })) {
@@ -360,7 +360,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // its auxiliary takes the person and tense of its subject pronoun; the
   // next rule's table gives "onko" for every person of "have" and nothing
   // for "had" ("Onko sinä nähneet", "Oli sinä kuulit").
-  if (Rule(s, kProc, 90091, [&] {
+  if (auto act90091 = Rule(s, kProc, 90091, [&] {
         return s.TargetIndex == 3 && CodesEnd(s, u"95") && s.sentenceIsQuestion() &&
                PerfectQuestionFormOf(Lower(s.slot(-2)), LowerCased(Cur(s))) != nullptr;
       })) {
@@ -370,7 +370,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     // The person ending names a first or second person subject.
     if (IsEntryOf(u" minä sinä me ", LowerCased(Cur(s)))) SetCur(s, u"");
   }
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"95") && s.sentenceIsQuestion() &&
                QuestionFormOf(Lower(s.slot(-2))) != nullptr;
       })) {
@@ -395,14 +395,14 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   // a "that" right after "do", "does" or "did" in a question is the
   // question's subject, the demonstrative "tuo" ("Paljonko tuo maksaa?");
   // no noun stands before it for a relative clause to follow.
-  if (Rule(s, kProc, 90059, [&] {
+  if (auto act90059 = Rule(s, kProc, 90059, [&] {
         return s.TargetIndex > 2 && s.SourceIndex > 4 && s.CurrentClass == kClassVerb &&
                s.sentenceIsQuestion() && LowerIs(s.slot(-2), u"että") &&
                LowerIs(s.token(-2), u"that") && LowerIn(u" do does did ", s.token(-4));
       }))
     s.setSlot(-2, u"tuo");
   // A verb after a function word: "was going to", "toinen", "että", "menossa".
-  if (Rule(s, kProc, 216, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+  if (auto act216 = Rule(s, kProc, 216, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     if (s.PreviousHeadword == u"was going to") {
       s.setSlot(-2, u"");
       s.VerbForm = 0;
@@ -416,18 +416,18 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     if (before == u"ovat menossa" || before == u"on menossa") s.setSlot(-2, u"aikoa");
   }
   // A preposition before a noun that already carries its case goes.
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai ", Cur(s)) && s.mark(-2) == kMarkPreposition;
       })) {
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, u"8888");
   }
-  if (Rule(s, kProc, 218,
+  if (auto act218 = Rule(s, kProc, 218,
            [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassModifier; }))
     CodeAtSlot(s, -2, kCodeAbsorbed);
   // "ja" after a postposition and a noun moves to the postposition.
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"6101") && s.CurrentClass > kClassName &&
                EndsWith(s.slot(-2), u" ja");
       })) {
@@ -435,7 +435,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" ja", u""));
   }
   // A past participle after a noun goes to the verb-phrase rules.
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                DifferentNumbers(Lower(s.token(0)), s.Headword);
       })) {

@@ -35,31 +35,31 @@ std::u16string GenitiveOfPrevious(State& s) {
 }  // namespace
 
 bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
-  if (Rule(s, kProc, 2001,
+  if (auto act2001 = Rule(s, kProc, 2001,
            [&] { return CodesEnd(s, u"05") && s.NumberWords.Has(Lower(s.token(-2))); }))
     MarkAtSlot(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 2002,
+  if (auto act2002 = Rule(s, kProc, 2002,
            [&] { return s.TargetIndex > 4 && Cur(s) == u"lakko" && CapitalOrSign(s.slot(-2)); }))
     SetCur(s, u"isku");
-  if (Rule(s, kProc, 2003, [&] { return CodesEnd(s, u"03") && Cur(s) == u"of"; })) {
+  if (auto act2003 = Rule(s, kProc, 2003, [&] { return CodesEnd(s, u"03") && Cur(s) == u"of"; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
-  if (Rule(s, kProc, 2004, [&] { return CodesEnd(s, u"05") && Cur(s) == u"loitsu"; }))
+  if (auto act2004 = Rule(s, kProc, 2004, [&] { return CodesEnd(s, u"05") && Cur(s) == u"loitsu"; }))
     SetCur(s, u"aika");
-  if (Rule(s, kProc, 2005,
+  if (auto act2005 = Rule(s, kProc, 2005,
            [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassPendingPreposition; })) {
     s.setSlot(-1, u", ");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 2006, [&] {
+  if (auto act2006 = Rule(s, kProc, 2006, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"noin" &&
                IsEntryOf(u" concern worry happy sad anxious angry ", s.token(-2));
       })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
-  if (Rule(s, kProc, 2007,
+  if (auto act2007 = Rule(s, kProc, 2007,
            [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && Untranslated(s); })) {
     s.PluralFlag = 0;
     if (s.TargetIndex == 1) {
@@ -67,13 +67,13 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
       return true;
     }
   }
-  if (Rule(s, kProc, 2008,
+  if (auto act2008 = Rule(s, kProc, 2008,
            [&] { return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && Untranslated(s); })) {
     s.CodeString = u"01";
     return true;
   }
-  if (Rule(s, kProc, 2009, [&] { return Cur(s) == u"ennen"; })) s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 2010, [&] {
+  if (auto act2009 = Rule(s, kProc, 2009, [&] { return Cur(s) == u"ennen"; })) s.CurrentClass = kClassPhrase;
+  if (auto act2010 = Rule(s, kProc, 2010, [&] {
         return s.TargetIndex > 4 && IsEntryOf(u" ja tai vai ", Cur(s)) && s.token(1) == u" \"";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
@@ -83,7 +83,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   // Unlike 2011, which leaves a noun before "of" in the nominative for the
   // "of" phrase to make it an owner: a measure ("a bottle of milk") is the
   // verb's object itself and takes its case ("tarvitsemme pullon maitoa").
-  if (Rule(s, kProc, 90073, [&] {
+  if (auto act90073 = Rule(s, kProc, 90073, [&] {
         return CodesEnd(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass) &&
                IsEnglishMeasure(LowerCased(s.token(0)));
       })) {
@@ -91,21 +91,21 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 2011, [&] {
+  if (auto act2011 = Rule(s, kProc, 2011, [&] {
         return CodesEnd(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 2012, [&] {
+  if (auto act2012 = Rule(s, kProc, 2012, [&] {
         return s.TargetIndex > 2 && HoldsNumber(s.slot(-2)) && !Contains(s.slot(-2), u" ");
       }))
     MarkAtSlot(s, -2, kMarkNumeral);
   // A noun or modifier after a number: the partitive, in one slot with the
   // number; singular after a number above one ("kaksi isoa", "50 000
   // kausiluonteista"), plural otherwise.
-  if (Rule(s, kProc, 2013, [&] {
+  if (auto act2013 = Rule(s, kProc, 2013, [&] {
         return s.TargetIndex > 2 && NounOrModifier(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       })) {
     if (s.FunctionCodeSeen == 0)
@@ -119,28 +119,28 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   // Unlike 2014, which makes the noun after "of" a genitive owner before its
   // thing ("kahvin kuppi maksaa", the coffee's cup): after a measure the
   // thing measured follows it in the partitive ("kuppi kahvia maksaa").
-  if (Rule(s, kProc, 90042, [&] {
+  if (auto act90042 = Rule(s, kProc, 90042, [&] {
         return CodesEnd(s, u"0191") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
                IsEnglishMeasure(LowerCased(s.token(-4)));
       })) {
     FinishMeasuredThing(s);
     return true;
   }
-  if (Rule(s, kProc, 2014, [&] {
+  if (auto act2014 = Rule(s, kProc, 2014, [&] {
         return CodesEnd(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 2015, [&] {
+  if (auto act2015 = Rule(s, kProc, 2015, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-2));
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 2016, [&] {
+  if (auto act2016 = Rule(s, kProc, 2016, [&] {
         return CodesEnd(s, u"019505") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-4));
       })) {
@@ -149,7 +149,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   }
   // A noun after a subject and "has", "have" or "had", with or without a
   // modifier between.
-  if (Rule(s, kProc, 2017,
+  if (auto act2017 = Rule(s, kProc, 2017,
            [&] {
              return IsNounClass(s.CurrentClass) &&
                     ((CodesEnd(s, u"0195") && IsEntryOf(u" has have had ", s.slot(-2))) ||
@@ -159,12 +159,12 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     RewriteHadHasSubject(s);
     return true;
   }
-  if (Rule(s, kProc, 2018, [&] { return CodesEnd(s, u"8891"); })) {
+  if (auto act2018 = Rule(s, kProc, 2018, [&] { return CodesEnd(s, u"8891"); })) {
     CodeAtSlot(s, -2, u"90");
     s.setSlot(-2, u"from");
   }
   // A word ending in a digit (an empty word too) is a modifier.
-  if (Rule(s, kProc, 2019, [&] { return Cur(s).empty() || EndsInDigit(Cur(s)); })) {
+  if (auto act2019 = Rule(s, kProc, 2019, [&] { return Cur(s).empty() || EndsInDigit(Cur(s)); })) {
     s.CurrentClass = kClassModifier;
     if (CodesEnd(s, u"91")) {
       AppendCode(s, u"05");
@@ -174,7 +174,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   }
   // A noun after a source word with "'s": that word's genitive and the noun
   // in one slot, coded as the current word.
-  if (Rule(s, kProc, 2020, [&] {
+  if (auto act2020 = Rule(s, kProc, 2020, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) != kMarkGenitive && HasPossessiveS(s.token(-2));
       })) {
@@ -194,10 +194,10 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
     return s.CurrentClass == kClassVerb && s.VerbForm == 1 && EndsWith(s.TypedWord, u"ing") &&
            s.token(-2) == u"was";
   });
-  if (!past_continuous && Rule(s, kProc, 2021, [&] {
+  if (auto act2021 = !past_continuous ? Rule(s, kProc, 2021, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.token(-2) == u"was" || (s.SourceIndex > 4 && s.token(-4) == u"has"));
-      })) {
+      }) : RuleNotTried()) {
     SetCur(s, VerbFormOf(s, Cur(s), 4));
     AppendCode(s, u"03");
     return true;

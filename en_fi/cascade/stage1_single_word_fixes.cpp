@@ -33,111 +33,111 @@ const BeFormReading* BeFormOf(std::u16string_view word) {
 }  // namespace
 
 bool SingleWordFixRules(State& s, Stage1Call&) {
-  if (Rule(s, kProc, 1201, [&] {
+  if (auto act1201 = Rule(s, kProc, 1201, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                IsEntryOf(u" paljon monta muutama ", s.slot(-2));
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1202,
+  if (auto act1202 = Rule(s, kProc, 1202,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.token(2) == u"by"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 1203, [&] { return Cur(s) == u"omaisuus" && s.PluralFlag > 0; }))
+  if (auto act1203 = Rule(s, kProc, 1203, [&] { return Cur(s) == u"omaisuus" && s.PluralFlag > 0; }))
     SetCur(s, u"kiinteistö");
-  if (Rule(s, kProc, 1204, [&] { return Cur(s) == u"joukkoja"; })) {
+  if (auto act1204 = Rule(s, kProc, 1204, [&] { return Cur(s) == u"joukkoja"; })) {
     SetCur(s, u"joukko");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1205, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
+  if (auto act1205 = Rule(s, kProc, 1205, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 1206, [&] { return Cur(s) == u"taakka" && s.token(2) == u"on"; }))
+  if (auto act1206 = Rule(s, kProc, 1206, [&] { return Cur(s) == u"taakka" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
-  if (Rule(s, kProc, 1207,
+  if (auto act1207 = Rule(s, kProc, 1207,
            [&] { return HasPossessiveS(s.TypedWord) && IsNounClass(s.CurrentClass); })) {
     s.PluralFlag = 0;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1208, [&] { return Cur(s) == u"oli"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 1209, [&] { return Cur(s) == u"on ollut"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1208 = Rule(s, kProc, 1208, [&] { return Cur(s) == u"oli"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act1209 = Rule(s, kProc, 1209, [&] { return Cur(s) == u"on ollut"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return Cur(s) == u"milloin" && s.TargetIndex == 1 && !s.sentenceIsQuestion();
       }))
     SetCur(s, u"kun");
-  if (Rule(s, kProc, 1211,
+  if (auto act1211 = Rule(s, kProc, 1211,
            [&] { return Cur(s) == u"lakkoilla" && LowerIs(s.TypedWord, u"struck"); }))
     SetCur(s, u"iskeä");
-  if (Rule(s, kProc, 1212, [&] { return Cur(s) == u"he" && LowerIs(s.TypedWord, u"they"); })) {
+  if (auto act1212 = Rule(s, kProc, 1212, [&] { return Cur(s) == u"he" && LowerIs(s.TypedWord, u"they"); })) {
     SetCur(s, u"they");
     AppendCode(s, u"29");
     return true;
   }
-  if (Rule(s, kProc, 1213, [&] { return Cur(s) == u"uk:ssa"; })) {
+  if (auto act1213 = Rule(s, kProc, 1213, [&] { return Cur(s) == u"uk:ssa"; })) {
     SplitOffPreposition(s, u"in", u"Uk:ssa");
     return true;
   }
-  if (Rule(s, kProc, 1214, [&] {
+  if (auto act1214 = Rule(s, kProc, 1214, [&] {
         return Len(Cur(s)) > 6 && CapitalOrSign(s.TypedWord) && s.TargetIndex > 2 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                IsEntryOf(u" ainen äinen ", Right(Cur(s), 5));
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 1215, [&] { return s.CurrentClass == kClassOther && s.token(1) != u" "; })) {
+  if (auto act1215 = Rule(s, kProc, 1215, [&] { return s.CurrentClass == kClassOther && s.token(1) != u" "; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1216, [&] {
+  if (auto act1216 = Rule(s, kProc, 1216, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.slot(-2) == u"kovin";
       }))
     s.setSlot(-2, u"hyvin");
-  if (Rule(s, kProc, 1217, [&] { return Cur(s) == u"liian" && s.token(1) != u" "; }))
+  if (auto act1217 = Rule(s, kProc, 1217, [&] { return Cur(s) == u"liian" && s.token(1) != u" "; }))
     SetCur(s, u"myös");
-  if (Rule(s, kProc, 1218, [&] { return s.token(0) == u"Western"; })) {
+  if (auto act1218 = Rule(s, kProc, 1218, [&] { return s.token(0) == u"Western"; })) {
     SetCur(s, u"länsi");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 1219, [&] { return Cur(s) == u"ihmisiä"; })) {
+  if (auto act1219 = Rule(s, kProc, 1219, [&] { return Cur(s) == u"ihmisiä"; })) {
     SetCur(s, u"ihminen");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1220, [&] { return Cur(s) == u"on ollut"; })) {
+  if (auto act1220 = Rule(s, kProc, 1220, [&] { return Cur(s) == u"on ollut"; })) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 1221, [&] { return Cur(s) == u"ulkona"; })) {
+  if (auto act1221 = Rule(s, kProc, 1221, [&] { return Cur(s) == u"ulkona"; })) {
     AppendCode(s, u"61");
     return true;
   }
-  if (Rule(s, kProc, 1222, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
+  if (auto act1222 = Rule(s, kProc, 1222, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
   // "for" is given back so that the next word step translates it again.
-  if (Rule(s, kProc, 1223, [&] { return Cur(s) == u"kysyntä" && s.token(0) == u"for"; }))
+  if (auto act1223 = Rule(s, kProc, 1223, [&] { return Cur(s) == u"kysyntä" && s.token(0) == u"for"; }))
     s.SourceIndex -= 2;
-  if (Rule(s, kProc, 1224, [&] {
+  if (auto act1224 = Rule(s, kProc, 1224, [&] {
         return InStarList(u"*minulla on*sinulla on*meillä on*heillä on*hänellä on*sillä on*"
                           u"minulla oli*sinulla oli*meillä oli*heillä oli*hänellä oli*sillä oli*"
                           u"hän on*se on*he ovat*",
                           Cur(s));
       }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 1225, [&] { return Cur(s) == u"is" && s.TypedWord == u"has"; }))
+  if (auto act1225 = Rule(s, kProc, 1225, [&] { return Cur(s) == u"is" && s.TypedWord == u"has"; }))
     SetCur(s, u"has");
-  if (Rule(s, kProc, 1226, [&] { return BeFormOf(Cur(s)) != nullptr; })) {
+  if (auto act1226 = Rule(s, kProc, 1226, [&] { return BeFormOf(Cur(s)) != nullptr; })) {
     SetCur(s, BeFormOf(Cur(s))->english);
     if (s.FunctionCodeSeen == 0) {
       AppendCode(s, u"95");
       return true;
     }
   }
-  if (Rule(s, kProc, 1227, [&] { return CodesEnd(s, u"91") && Cur(s) == u"vain"; }))
+  if (auto act1227 = Rule(s, kProc, 1227, [&] { return CodesEnd(s, u"91") && Cur(s) == u"vain"; }))
     s.CurrentClass = kClassModifier;
   // "one out of": "out" is consumed and "of" reads "from".
-  if (Rule(s, kProc, 1228,
+  if (auto act1228 = Rule(s, kProc, 1228,
            [&] { return Cur(s) == u"yksi" && s.token(2) == u"out" && s.token(4) == u"of"; })) {
     s.setToken(4, u"from");
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 1229, [&] { return Cur(s) == u"jokaiselle"; })) {
+  if (auto act1229 = Rule(s, kProc, 1229, [&] { return Cur(s) == u"jokaiselle"; })) {
     SplitOffPreposition(s, u"to", Cur(s));
     return true;
   }

@@ -98,11 +98,11 @@ void NounBeforeOf(State& s) {
 }  // namespace
 
 bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
-  if (Rule(s, kProc, 301,
+  if (auto act301 = Rule(s, kProc, 301,
            [&] { return CodesEnd(s, u"9061") && EndsWith(s.slot(-2), u"minen"); }))
     InflectGerundAfterEarlierPreposition(s);
   // A postposition after a noun ("-mistä"), and "People".
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         // "People" opens a sentence: no code before it is read.
         return (Len(s.CodeString) >= 2 && CodesEnd(s, u"01") &&
                 s.CurrentClass == kClassFinnishPostposition) ||
@@ -131,13 +131,13 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
       Rule(s, kProc, 303, [&] { return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on"; }))
     CodeAtSlot(s, -2, u"90");
   for (const SenseRow& row : kSenseRows) {
-    if (Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);
+    if (auto act304 = Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);
   }
   // Unlike 2018 and 305: the noun after "full of" is what fills, in the
   // partitive after "täynnä" ("Huone oli täynnä ihmisiä"); they gave "of"
   // after the absorbed "täysi" the elative or dropped it before a nominative
   // ("täysi vedestä", "täysi ihmiset"), which says nothing filled it.
-  if (Rule(s, kProc, 100020, [&] {
+  if (auto act100020 = Rule(s, kProc, 100020, [&] {
         return IsNounClass(s.CurrentClass) && CodesEnd(s, u"8891") && s.slot(-2) == u"of" &&
                LowerIs(s.token(-2), u"of") && LowerIs(s.token(-4), u"full");
       })) {
@@ -152,7 +152,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 305, [&] {  // the first word too
+  if (auto act305 = Rule(s, kProc, 305, [&] {  // the first word too
         return (Len(s.CodeString) < 2 || !CodesEnd(s, u"05")) && s.TypedWord == u"people";
       })) {
     SetCur(s, u"ihmiset");
@@ -160,10 +160,10 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 306, [&] { return Cur(s) == u"on" && s.TypedWord == u"has"; }))
+  if (auto act306 = Rule(s, kProc, 306, [&] { return Cur(s) == u"on" && s.TypedWord == u"has"; }))
     s.CurrentClass = kClassAuxiliary;
   for (const PostpositionRow& row : kPostpositionRows) {
-    if (Rule(s, kProc, 307, [&] { return row.holds(s); })) {
+    if (auto act307 = Rule(s, kProc, 307, [&] { return row.holds(s); })) {
       s.CurrentClass = kClassFinnishPostposition;
       if (!row.becomes.empty()) SetCur(s, row.becomes);
     }
@@ -172,13 +172,13 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   // noun phrase is the postposition as well, after the noun's genitive
   // ("asuu koulun lähellä"); left a word of its own it was finished before
   // the noun ("asuu lähellä koulu", "Hotelli lähellä on asema").
-  if (Rule(s, kProc, 100004, [&] {
+  if (auto act100004 = Rule(s, kProc, 100004, [&] {
         return Cur(s) == u"l\u00e4hell\u00e4" && LowerIs(s.TypedWord, u"near") &&
                IsEntryOf(u" the a an my your his her our their this that ",
                          LowerCased(s.token(2)));
       }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 308, [&] { return CodesEnd(s, u"95") && Cur(s) == u"vaikka"; })) {
+  if (auto act308 = Rule(s, kProc, 308, [&] { return CodesEnd(s, u"95") && Cur(s) == u"vaikka"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -196,18 +196,18 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, u"ii");
     return true;
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return s.PendingWord.empty() && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.token(-2) == u"to be";
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                s.slot(-2) == u"under";
       }))
     CodeAtSlot(s, -2, u"61");
   // A verbal noun before an article: the -massa form.
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return EndsWith(Cur(s), u"minen") && s.CurrentClass == kClassFinnishPostposition &&
                s.token(1) == u" " && IsEntryOf(u" a an the ", s.token(2)) &&
                !StartsWith(Cur(s), u"i");
@@ -218,19 +218,19 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 313,
+  if (auto act313 = Rule(s, kProc, 313,
            [&] { return CodesEnd(s, u"61019101") && s.CurrentClass > kClassName; })) {
     InflectCommaList(s);
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"019101") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" and or ", s.token(0));
       })) {
     if (WordEnded(s, InflectCoordinatedNouns(s))) return true;
   }
   // A plural noun before "of" after a postposition.
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                s.PluralFlag > 0;
       })) {
@@ -238,52 +238,52 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     NounBeforeOf(s);
     return true;
   }
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return CodesEnd(s, u"6105") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       }))
     s.VerbForm = 3;
-  if (Rule(s, kProc, 317,
+  if (auto act317 = Rule(s, kProc, 317,
            [&] { return CodesEnd(s, u"019101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 318, [&] { return CodesEnd(s, u"05") && Cur(s) == u"ihmisiä"; })) {
+  if (auto act318 = Rule(s, kProc, 318, [&] { return CodesEnd(s, u"05") && Cur(s) == u"ihmisiä"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" ihmisiä");
     CodeAtSlot(s, 0, u"01");
     return true;
   }
   // A verbal noun typed as such: never an English word.
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && VerbalNoun(s.TypedWord);
       })) {
     const bool inflected = WordEnded(s, InflectPrepositionalPhrase(s));
     s.CurrentClass = kClassFinnishPostposition;
     if (inflected) return true;
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen") && s.slot(-2) == u"by";
       }))
     s.setSlot(-2, u"on");
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sti");
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     NounBeforeOf(s);
     return true;
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s));
       })) {
     MassaForm(s);
     return true;
   }
-  if (Rule(s, kProc, 324, [&] {
+  if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && VerbalNoun(Cur(s)) &&
                s.mark(-2) == u"ii";
       })) {
@@ -291,14 +291,14 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // An -ing verb after "is" takes the slot of "is".
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return EndsWith(s.TypedWord, u"ing") && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && s.slot(-2) == u"is";
       })) {
     s.PluralFlag = 1;
     MergeAndGoOn(s, Cur(s));
   }
-  if (Rule(s, kProc, 326, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(-2), u"'s");
       })) {

@@ -32,49 +32,49 @@ bool PaddedClass(int current_class) {
 }  // namespace
 
 bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1701, [&] {
+  if (auto act1701 = Rule(s, kProc, 1701, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing");
       }))
     RewritePerfectProgressive(s);
-  if (Rule(s, kProc, 1702, [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassOf; })) {
+  if (auto act1702 = Rule(s, kProc, 1702, [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassOf; })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
   // "with" after a noun in a sentence with no waiting preposition.
-  if (Rule(s, kProc, 1703, [&] {
+  if (auto act1703 = Rule(s, kProc, 1703, [&] {
         return CodesEnd(s, u"01") && FindCode(s, u"90") == 0 && Cur(s) == u"with";
       })) {
     SetCur(s, u"kanssa");
     s.CurrentClass = kClassFinnishPostposition;
   }
-  if (Rule(s, kProc, 1704, [&] {
+  if (auto act1704 = Rule(s, kProc, 1704, [&] {
         return Cur(s) == u"on" && s.CurrentClass == kClassVerb && s.token(0) == u"is";
       })) {
     s.CurrentClass = kClassAuxiliary;
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 1705, [&] { return Cur(s) == u"ehkä" && s.token(0) == u"May"; })) {
+  if (auto act1705 = Rule(s, kProc, 1705, [&] { return Cur(s) == u"ehkä" && s.token(0) == u"May"; })) {
     s.CurrentClass = kClassName;
     SetCur(s, u"Toukokuu");
   }
-  if (Rule(s, kProc, 1706,
+  if (auto act1706 = Rule(s, kProc, 1706,
            [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(0) == u"is"; }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 1707, [&] {
+  if (auto act1707 = Rule(s, kProc, 1707, [&] {
         return s.SourceIndex > 2 && Cur(s) == u"luja" && LowerIs(s.token(-2), u"the");
       })) {
     SetCur(s, u"yhtiö");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1708, [&] {
+  if (auto act1708 = Rule(s, kProc, 1708, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sesti");
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1709, [&] {
+  if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                PaddedClass(s.CurrentClass);
       })) {
@@ -83,7 +83,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   }
   // A quantity word, then a plural noun: one slot with the noun in the
   // partitive plural.
-  if (Rule(s, kProc, 1710, [&] {
+  if (auto act1710 = Rule(s, kProc, 1710, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassNoun && s.PluralFlag > 0;
       })) {
@@ -93,7 +93,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   }
   // The negative present passive: "ei" + the past passive with "tiin" made
   // the present's long vowel.
-  if (Rule(s, kProc, 1711, [&] {
+  if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.slot(-2) == u"ei ole" || s.slot(-2) == u"eivät ole");
       })) {
@@ -102,13 +102,13 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     SetCur(s, u"ei " + ReplaceAll(Cur(s), u"tiin", vowel));
     return true;
   }
-  if (Rule(s, kProc, 1712,
+  if (auto act1712 = Rule(s, kProc, 1712,
            [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     CodeAtSlot(s, -4, u"8888");
     s.setSlot(-4, u"");
   }
   // A verbal noun before an article takes its -massa form.
-  if (Rule(s, kProc, 1713, [&] {
+  if (auto act1713 = Rule(s, kProc, 1713, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                EndsWith(Cur(s), u"minen") && s.token(1) == u" " &&
                IsEntryOf(u" a an the ", s.token(2));
@@ -118,23 +118,23 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     SetCur(s, ReplaceAll(Cur(s), u"minen", u"m" + vowel + u"ss" + vowel));
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1714, [&] {
+  if (auto act1714 = Rule(s, kProc, 1714, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" be been could would should ", s.token(-2));
       }))
     s.VerbForm = IsEntryOf(u" be been ", s.token(-2)) ? 2 : 0;
-  if (Rule(s, kProc, 1715, [&] {
+  if (auto act1715 = Rule(s, kProc, 1715, [&] {
         return Cur(s) == u"lähti" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u" ole");
       })) {
     SetCur(s, u"lähteä");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 1716,
+  if (auto act1716 = Rule(s, kProc, 1716,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0; }))
     RewritePerfectProgressive(s);
   // A plural verb, "ja" or "tai", then a plural noun: its nominative plural.
-  if (Rule(s, kProc, 1717, [&] {
+  if (auto act1717 = Rule(s, kProc, 1717, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-4), u"vat") || EndsWith(s.slot(-4), u"vät")) &&
                IsEntryOf(u" ja tai ", s.slot(-2));
@@ -145,7 +145,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
     return true;
   }
   // "is walking": the verb takes the place of "is".
-  if (Rule(s, kProc, 1718, [&] {
+  if (auto act1718 = Rule(s, kProc, 1718, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" is are am ", s.slot(-2));
       })) {
@@ -155,14 +155,14 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
   }
   // "ja" or "tai" after a noun that follows a postposition or a waiting
   // preposition joins the noun's slot, which keeps its code.
-  if (Rule(s, kProc, 1719, [&] {
+  if (auto act1719 = Rule(s, kProc, 1719, [&] {
         return (CodesEnd(s, u"6101") || CodesEnd(s, u"9001")) &&
                IsEntryOf(u" ja tai ", Cur(s));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1720, [&] {
+  if (auto act1720 = Rule(s, kProc, 1720, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were ", s.slot(-2));
       })) {

@@ -58,22 +58,22 @@ void DropPrepositionBeforeNoun(State& s) {
 }  // namespace
 
 bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1301, [&] { return CodesEnd(s, u"03") && Cur(s) == u"it"; }))
+  if (auto act1301 = Rule(s, kProc, 1301, [&] { return CodesEnd(s, u"03") && Cur(s) == u"it"; }))
     SetCur(s, u"sen");
-  if (Rule(s, kProc, 1302, [&] { return Cur(s) == u"with"; })) {
+  if (auto act1302 = Rule(s, kProc, 1302, [&] { return Cur(s) == u"with"; })) {
     SetCur(s, u"kanssa");
     s.CurrentClass = kClassFinnishPostposition;
   }
-  if (Rule(s, kProc, 1303, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
+  if (auto act1303 = Rule(s, kProc, 1303, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 1304, [&] {
+  if (auto act1304 = Rule(s, kProc, 1304, [&] {
         return Cur(s) == u"velvollisuus" && s.TargetIndex > 2 && HoldsNumber(s.slot(-2));
       }))
     SetCur(s, u"vero");
   // A form of "have" follows the noun (not "have to"; "has" only after a
   // singular), with nothing but a blank between them.
   call.HaveVerbFollows = 0;
-  if (Rule(s, kProc, 1305, [&] {
+  if (auto act1305 = Rule(s, kProc, 1305, [&] {
         const std::u16string have = s.token(2);
         return IsNounClass(s.CurrentClass) && s.token(4) != u"to" &&
                (have == u"have" || have == u"had" || (have == u"has" && s.PluralFlag == 0)) &&
@@ -83,11 +83,11 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   const bool past_form_follows = call.HaveVerbFollows == 1 &&
                                  InRange([&] { return EndsWith(s.token(4), u"d"); }) &&
                                  PastFormFollows(s);
-  if (Rule(s, kProc, 1306, [&] { return past_form_follows; })) {
+  if (auto act1306 = Rule(s, kProc, 1306, [&] { return past_form_follows; })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1307, [&] {
+  if (auto act1307 = Rule(s, kProc, 1307, [&] {
         const std::u16string next = s.token(4);
         return call.HaveVerbFollows == 1 && next != u"not" && next != u"been" &&
                !StartsWith(next, u"to ");
@@ -97,18 +97,18 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 1308, [&] {
+  if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return s.CurrentClass == kClassOther && Contains(s.Headword, u" ") &&
                s.CasePrepositions.Has(HeadwordFirstWord(s));
       })) {
     SplitOffPreposition(s, HeadwordFirstWord(s), Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1309,
+  if (auto act1309 = Rule(s, kProc, 1309,
            [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier; })) {
     const std::u16string negated = NegatedSubjectOlla(s.slot(-2));
     // Unlike 1309, which only codes the word: "never" ("ei koskaan") after a subject and "olla" puts the negation into the verb's slot ("he eivät olleet koskaan", not "he olivat ei koskaan").
-    if (Rule(s, kProc, 90036, [&] { return Cur(s) == u"ei koskaan" && !negated.empty(); })) {
+    if (auto act90036 = Rule(s, kProc, 90036, [&] { return Cur(s) == u"ei koskaan" && !negated.empty(); })) {
       s.setSlot(-2, negated);
       SetCur(s, u"koskaan");
     }
@@ -129,32 +129,32 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     AppendCode(s, u"05");
     return true;
   };
-  if (Rule(s, kProc, 1310,
+  if (auto act1310 = Rule(s, kProc, 1310,
            [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier; }))
     return object_modifier();
   // Unlike 1310, which reads only a modifier right after its verb: in a
   // question whose verb ("ostiko") stands before the subject's absorbed slot
   // the modifier opens the object as well ("Ostiko hän uuden auton?"); it
   // was left a nominative predicate ("uusi auto").
-  if (Rule(s, kProc, 100021, [&] {
+  if (auto act100021 = Rule(s, kProc, 100021, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassModifier &&
                s.sentenceIsQuestion() && s.token(1) == u" " &&
                InWordList(u" a an the ", LowerCased(s.token(-2))) &&
                IsEntryOf(u" ko kö ", Right(s.slot(-4), 2));
       }))
     return object_modifier();
-  if (Rule(s, kProc, 1311,
+  if (auto act1311 = Rule(s, kProc, 1311,
            [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 1312, [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; }))
+  if (auto act1312 = Rule(s, kProc, 1312, [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; }))
     DropPrepositionBeforeNoun(s);
-  if (Rule(s, kProc, 1313, [&] {
+  if (auto act1313 = Rule(s, kProc, 1313, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       }))
     DropPrepositionBeforeNoun(s);
   // A plural object of a verb takes the partitive plural, and loses the mark
   // the lookup gave it.
-  if (Rule(s, kProc, 1314, [&] {
+  if (auto act1314 = Rule(s, kProc, 1314, [&] {
         return CodesEnd(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.token(2) != u"of";
       })) {
@@ -163,7 +163,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
     MarkAtSlot(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1315, [&] {
+  if (auto act1315 = Rule(s, kProc, 1315, [&] {
         return CodesEnd(s, u"03") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassModifier;
       })) {
@@ -174,12 +174,12 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   }
   // A preposition and two nouns: the current word takes the place of the
   // noun before it, so the rules after see a preposition and one noun.
-  if (Rule(s, kProc, 1316, [&] { return CodesEnd(s, u"900101"); })) {
+  if (auto act1316 = Rule(s, kProc, 1316, [&] { return CodesEnd(s, u"900101"); })) {
     s.setSlot(-2, Cur(s));
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 1317, [&] {
+  if (auto act1317 = Rule(s, kProc, 1317, [&] {
         return CodesEnd(s, u"90") && HasPossessiveS(s.token(0)) && IsNounClass(s.CurrentClass);
       })) {
     if (CapitalOrSign(s.TypedWord)) CapitaliseCurrent(s);

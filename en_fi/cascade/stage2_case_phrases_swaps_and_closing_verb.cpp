@@ -21,7 +21,7 @@ constexpr const char* kProc = kStage2Proc;
 
 bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // A noun after "kun " and a noun: "kun" goes, the noun takes the essive.
-  if (Rule(s, kProc, 1701, [&] {
+  if (auto act1701 = Rule(s, kProc, 1701, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass > kClassModifier &&
                StartsWith(s.slot(-2), u"kun ");
       })) {
@@ -32,7 +32,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // An -nen adjective and a singular noun: the adjective takes "st" and the
   // harmony vowel for "nen", the noun in -s after it the partitive.
-  if (Rule(s, kProc, 1702, [&] {
+  if (auto act1702 = Rule(s, kProc, 1702, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0;
       })) {
@@ -44,7 +44,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     if (s.token(1) == u" ") return Finish(s, u"01");
   }
   // A modifier after a genitive noun joins its slot.
-  if (Rule(s, kProc, 1703, [&] {
+  if (auto act1703 = Rule(s, kProc, 1703, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkGenitive && s.genitive(0) == 0;
       })) {
@@ -53,7 +53,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A plural noun before a case preposition, no preposition so far: the
   // partitive plural.
-  if (Rule(s, kProc, 1704, [&] {
+  if (auto act1704 = Rule(s, kProc, 1704, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                InWordList(s.CasePrepositions, s.token(2)) && FindCode(s, u"90") == 0;
       })) {
@@ -62,7 +62,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A noun, "of" and a noun before a word that is no noun: the noun after
   // "of" in the genitive goes first, the current word takes the slot of "of".
-  if (Rule(s, kProc, 1705,
+  if (auto act1705 = Rule(s, kProc, 1705,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
@@ -79,7 +79,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     }
   }
   // An adjective and a plural noun: both inflected, one slot.
-  if (Rule(s, kProc, 1706, [&] {
+  if (auto act1706 = Rule(s, kProc, 1706, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
@@ -94,31 +94,31 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A preposition and a noun before a word that is no noun: the preposition
   // goes.
-  if (Rule(s, kProc, 1707,
+  if (auto act1707 = Rule(s, kProc, 1707,
            [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, u"");
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   }
   // An absorbed word moves in front of the subject pronoun or auxiliary.
-  if (Rule(s, kProc, 1708,
+  if (auto act1708 = Rule(s, kProc, 1708,
            [&] { return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     SwapSlotsRel(s, -4, -2);
     SetCodeAt(s, s.TargetIndex - 4, u"8829");
   }
-  if (Rule(s, kProc, 1709, [&] {
+  if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return CodesEnd(s, u"9588") && !CodesEnd(s, u"299588") &&
                s.CurrentClass == kClassVerb;
       })) {
     SwapSlotsRel(s, -4, -2);
     SetCodeAt(s, s.TargetIndex - 4, u"8829");
   }
-  if (Rule(s, kProc, 1710, [&] {
+  if (auto act1710 = Rule(s, kProc, 1710, [&] {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                s.token(-2) == u"who";
       }))
     s.VerbForm = 1;
   // A number after a preposition, before "years": "vuosi" joins it.
-  if (Rule(s, kProc, 1711, [&] {
+  if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return NumericValue(s.token(0)) > 0 && CodesEnd(s, u"90") && s.token(2) == u"years";
       })) {
     SetCur(s, Cur(s) + u" vuosi");
@@ -126,7 +126,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
     s.CurrentClass = kClassNoun;
   }
   // "to ever": "koskaan" in a slot of its own, then "to".
-  if (Rule(s, kProc, 1712, [&] { return Cur(s) == u"to" && s.token(2) == u"ever"; })) {
+  if (auto act1712 = Rule(s, kProc, 1712, [&] { return Cur(s) == u"to" && s.token(2) == u"ever"; })) {
     SetCur(s, u"koskaan");
     AppendCode(s, kCodeAbsorbed);
     InsertAfter(s, u"to");
@@ -134,7 +134,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // An -ing verb after a subject pronoun and a form of "be": the verb takes
   // the auxiliary's slot, past or present.
-  if (Rule(s, kProc, 1713, [&] {
+  if (auto act1713 = Rule(s, kProc, 1713, [&] {
         return CodesEnd(s, u"2995") && EndsWith(s.token(0), u"ing") &&
                s.CurrentClass == kClassVerb;
       })) {
@@ -147,14 +147,14 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
       s.VerbForm = 0;
     }
   }
-  if (Rule(s, kProc, 1714, [&] {
+  if (auto act1714 = Rule(s, kProc, 1714, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u" ja");
       }))
     MergeWithBlank(s);
   // The second word, no noun, after a plural noun not marked plural: the
   // noun in the nominative plural.
-  if (Rule(s, kProc, 1715, [&] {
+  if (auto act1715 = Rule(s, kProc, 1715, [&] {
         return s.TargetIndex == 3 && s.CurrentClass > kClassName && CodesEnd(s, u"01") &&
                s.PreviousPluralFlag > 0 && s.mark(-2) != kMarkPlural;
       }))
@@ -162,7 +162,7 @@ bool CaseWordOrderAndClosingVerbRules(State& s, Stage2Call& /*call*/) {
   // The closing rule: a plain verb, no function word so far, takes its
   // present stem (an -ing verb after "is", "are" or "am" in that word's
   // slot).
-  if (Rule(s, kProc, 1716, [&] {
+  if (auto act1716 = Rule(s, kProc, 1716, [&] {
         return s.FunctionCodeSeen == 0 && s.VerbForm == 0 && s.PluralFlag == 0 &&
                s.CurrentClass == kClassVerb;
       })) {

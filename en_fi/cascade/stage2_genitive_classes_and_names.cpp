@@ -38,7 +38,7 @@ std::u16string CapitaliseNameWords(std::u16string_view text) {
 bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   // A modifier after a noun and "of": a genitive-looking one is finished as
   // a noun, any other becomes a noun for the genitive rule below.
-  if (Rule(s, kProc, 901,
+  if (auto act901 = Rule(s, kProc, 901,
            [&] { return CodesEnd(s, u"0191") && s.CurrentClass == kClassModifier; })) {
     if (EndsWith(Cur(s), u"n") && !EndsWith(Cur(s), u"nen")) return Finish(s, u"01");
     s.CurrentClass = kClassNoun;
@@ -46,7 +46,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   // The noun after a noun and "of" takes the genitive; before punctuation the
   // genitive moves in front of the noun it belongs to and the three slots
   // become one.
-  if (Rule(s, kProc, 902,
+  if (auto act902 = Rule(s, kProc, 902,
            [&] { return CodesEnd(s, u"0191") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     AppendCode(s, u"01");
@@ -58,23 +58,23 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
     }
     return true;
   }
-  if (Rule(s, kProc, 903,
+  if (auto act903 = Rule(s, kProc, 903,
            [&] { return IsEntryOf(u" ja tai ", Cur(s)) && IsEntryOf(u" a an the ", s.token(2)); }))
     return Finish(s, u"88");
-  if (Rule(s, kProc, 904, [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassOther; }))
+  if (auto act904 = Rule(s, kProc, 904, [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassOther; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 905,
+  if (auto act905 = Rule(s, kProc, 905,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassFinnishPostposition; }))
     return Finish(s, u"61");
-  if (Rule(s, kProc, 906, [&] { return InStarList(kPossessionPhrases, Cur(s)); }))
+  if (auto act906 = Rule(s, kProc, 906, [&] { return InStarList(kPossessionPhrases, Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   // "ja" after a prepositional phrase joins it with the separator between.
-  if (Rule(s, kProc, 907, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"ja"; })) {
+  if (auto act907 = Rule(s, kProc, 907, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"ja"; })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + u"ja");
     return true;
   }
   // "to", a modifier, then a verb: "to" moves next to the verb.
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassVerb &&
                s.PreviousClass == kClassModifier && s.slot(-4) == u"to";
       })) {
@@ -83,7 +83,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 4, u"0590");
   }
   // A capitalised noun after a noun, with no function word so far: one name.
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.TypedWord);
       })) {
@@ -91,54 +91,54 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 910, [&] { return Cur(s) == u"kysymys" && s.token(2) == u"over"; }))
+  if (auto act910 = Rule(s, kProc, 910, [&] { return Cur(s) == u"kysymys" && s.token(2) == u"over"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 911,
+  if (auto act911 = Rule(s, kProc, 911,
            [&] { return LowerIs(s.TypedWord, s.Headword + u"s") && IsNounClass(s.CurrentClass); }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 912, [&] { return Cur(s) == u"sisältämässä" && s.FunctionCodeSeen == 0; })) {
+  if (auto act912 = Rule(s, kProc, 912, [&] { return Cur(s) == u"sisältämässä" && s.FunctionCodeSeen == 0; })) {
     SetCur(s, u"mukaan");
     s.CurrentClass = kClassPhrase;
     return Finish(s, u"88");
   }
-  if (Rule(s, kProc, 913, [&] { return Cur(s) == u"huoli" && s.token(2) == u"about"; }))
+  if (auto act913 = Rule(s, kProc, 913, [&] { return Cur(s) == u"huoli" && s.token(2) == u"about"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 914, [&] { return Cur(s) == u"ehtojen mukaisesti"; }))
+  if (auto act914 = Rule(s, kProc, 914, [&] { return Cur(s) == u"ehtojen mukaisesti"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 915, [&] { return Cur(s) == u"ei ole"; })) s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 916, [&] { return EndsWith(Cur(s), u" ollut"); }))
+  if (auto act915 = Rule(s, kProc, 915, [&] { return Cur(s) == u"ei ole"; })) s.CurrentClass = kClassPhrase;
+  if (auto act916 = Rule(s, kProc, 916, [&] { return EndsWith(Cur(s), u" ollut"); }))
     s.CurrentClass = kClassAuxiliary;
   // "will" after the word is consumed: the word after it comes next.
-  if (Rule(s, kProc, 917, [&] { return s.token(2) == u"will"; })) s.SourceIndex += 2;
+  if (auto act917 = Rule(s, kProc, 917, [&] { return s.token(2) == u"will"; })) s.SourceIndex += 2;
   // "where" inside a statement is the relative "jossa", not the question word.
-  if (Rule(s, kProc, 918,
+  if (auto act918 = Rule(s, kProc, 918,
            [&] { return Cur(s) == u"missä" && s.TargetIndex > 2 && !s.sentenceIsQuestion(); }))
     SetCur(s, u"jossa");
   // "that" after a verb is consumed.
-  if (Rule(s, kProc, 919, [&] { return s.token(2) == u"that" && s.CurrentClass == kClassVerb; }))
+  if (auto act919 = Rule(s, kProc, 919, [&] { return s.token(2) == u"that" && s.CurrentClass == kClassVerb; }))
     s.SourceIndex += 2;
-  if (Rule(s, kProc, 920, [&] { return s.CurrentClass == kClassSubjectPronoun; }))
+  if (auto act920 = Rule(s, kProc, 920, [&] { return s.CurrentClass == kClassSubjectPronoun; }))
     return Finish(s, u"29");
   // A postposition after punctuation: the word before it is absorbed.
-  if (Rule(s, kProc, 921, [&] { return CodesEnd(s, u"61") && s.token(-1) != u" "; }))
+  if (auto act921 = Rule(s, kProc, 921, [&] { return CodesEnd(s, u"61") && s.token(-1) != u" "; }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   // A postposition that opens the sentence.
-  if (Rule(s, kProc, 922, [&] { return s.CodeString == u"61"; })) s.setSlot(-2, Lower(s.slot(-2)));
-  if (Rule(s, kProc, 923, [&] {
+  if (auto act922 = Rule(s, kProc, 922, [&] { return s.CodeString == u"61"; })) s.setSlot(-2, Lower(s.slot(-2)));
+  if (auto act923 = Rule(s, kProc, 923, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"pieni";
       }))
     s.setSlot(-2, u"vähän");
   // The possessed word after "'s" joins the possessor's slot and goes on as
   // a noun.
-  if (Rule(s, kProc, 924, [&] {
+  if (auto act924 = Rule(s, kProc, 924, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                HasPossessiveS(s.token(-2));
       })) {
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 925, [&] {
+  if (auto act925 = Rule(s, kProc, 925, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     MergeWithBlank(s);
@@ -146,17 +146,17 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
   }
   // Unlike 926, a Finnish month or weekday name keeps its small letter: the
   // capital of the English name made "ennen Lauantai".
-  if (Rule(s, kProc, 90040, [&] {
+  if (auto act90040 = Rule(s, kProc, 90040, [&] {
         return BeginsWithCapital(s.TypedWord) && IsFinnishMonthOrWeekday(Cur(s));
       })) {
-  } else if (Rule(s, kProc, 926, [&] {
+  } else if (auto act926 = Rule(s, kProc, 926, [&] {
                return BeginsWithCapital(s.TypedWord) && s.TargetIndex > 2 &&
                       IsNounClass(s.CurrentClass);
              })) {
     SetCur(s, CapitaliseNameWords(Cur(s)));
   }
   // A prepositional phrase that ends the sentence takes its case now.
-  if (Rule(s, kProc, 927, [&] {
+  if (auto act927 = Rule(s, kProc, 927, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) &&
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
@@ -165,16 +165,16 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
     // The case ending may have coded or folded the word already.
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 928, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 2; }))
+  if (auto act928 = Rule(s, kProc, 928, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 2; }))
     CapitaliseCurrent(s);
-  if (Rule(s, kProc, 929, [&] { return CodesEnd(s, u"88"); }))
+  if (auto act929 = Rule(s, kProc, 929, [&] { return CodesEnd(s, u"88"); }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-  if (Rule(s, kProc, 930, [&] { return InWordList(s.FinnishPostpositions, Cur(s)); }))
+  if (auto act930 = Rule(s, kProc, 930, [&] { return InWordList(s.FinnishPostpositions, Cur(s)); }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 931, [&] { return Cur(s) == u"sattuessa"; }))
+  if (auto act931 = Rule(s, kProc, 931, [&] { return Cur(s) == u"sattuessa"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 932, [&] { return Cur(s) == u"I"; })) s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 933, [&] { return Cur(s) == u"one"; })) s.CurrentClass = kClassModifier;
+  if (auto act932 = Rule(s, kProc, 932, [&] { return Cur(s) == u"I"; })) s.CurrentClass = kClassSubjectPronoun;
+  if (auto act933 = Rule(s, kProc, 933, [&] { return Cur(s) == u"one"; })) s.CurrentClass = kClassModifier;
   return false;
 }
 

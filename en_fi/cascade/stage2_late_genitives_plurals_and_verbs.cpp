@@ -29,31 +29,31 @@ void InsertOf(State& s) {
 
 bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   // A word left untranslated counts as singular.
-  if (Rule(s, kProc, 1501,
+  if (auto act1501 = Rule(s, kProc, 1501,
            [&] { return SameLower(Cur(s), s.TypedWord) && IsNounClass(s.CurrentClass); }))
     s.PluralFlag = 0;
   // After an absorbed word the sentence's first "of" is emptied and absorbed.
   const long first_of = FindCode(s, u"91");
-  if (Rule(s, kProc, 1502, [&] { return CodesEnd(s, u"88") && first_of > 0; })) {
+  if (auto act1502 = Rule(s, kProc, 1502, [&] { return CodesEnd(s, u"88") && first_of > 0; })) {
     s.setSlotAt(static_cast<int>(first_of), u"");
     SetCodeAt(s, static_cast<int>(first_of), kCodeAbsorbed);
   }
   // The first word, before "of": a noun.
-  if (Rule(s, kProc, 1503, [&] { return s.token(2) == u"of" && s.TargetIndex == 1; })) {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] { return s.token(2) == u"of" && s.TargetIndex == 1; })) {
     AppendCode(s, u"01");
     if (s.PluralFlag > 0) SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
   // A modifier after a possessive determiner: a genitive-looking one is
   // finished, any other becomes a noun.
-  if (Rule(s, kProc, 1504,
+  if (auto act1504 = Rule(s, kProc, 1504,
            [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier; })) {
     if (EndsWith(Cur(s), u"n") && !EndsWith(Cur(s), u"nen")) return Finish(s, u"05");
     s.CurrentClass = kClassNoun;
   }
   // A noun, "of", a noun, then this noun: the genitive joins the second
   // noun; before punctuation the phrase moves in front of the first noun.
-  if (Rule(s, kProc, 1505,
+  if (auto act1505 = Rule(s, kProc, 1505,
            [&] { return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -64,7 +64,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 4, u"888888");
     return true;
   }
-  if (Rule(s, kProc, 1506,
+  if (auto act1506 = Rule(s, kProc, 1506,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
     s.setSlot(-4, u"");
@@ -73,7 +73,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A modifier after a numeral joins the numeral's slot, a consonant-final
   // one in the partitive; a following "and" comes along as "ja".
-  if (Rule(s, kProc, 1507, [&] {
+  if (auto act1507 = Rule(s, kProc, 1507, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
                (NumericValue(s.slot(-2)) > 0 || InWordList(s.NumberWords, LowerCased(s.token(-2))));
       })) {
@@ -88,7 +88,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     }
     return true;
   }
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return CodesEnd(s, u"88") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
@@ -97,7 +97,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A participle after "of" or a case preposition: the past passive
   // participle.
-  if (Rule(s, kProc, 1509, [&] {
+  if (auto act1509 = Rule(s, kProc, 1509, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                (s.token(-2) == u"of" || InWordList(s.CasePrepositions, s.token(-2)));
       })) {
@@ -106,7 +106,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A verb after an absorbed word: the present with its last letter doubled,
   // after "jotka" the plural ending.
-  if (Rule(s, kProc, 1510,
+  if (auto act1510 = Rule(s, kProc, 1510,
            [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb; })) {
     ConjugateVerbSlot(s, s.TargetIndex, s.VerbForm + 1, u"");
     std::u16string suffix;
@@ -115,7 +115,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, Cur(s) + suffix);
     return FinishMarked(s, u"03", kMarkPastTense);
   }
-  if (Rule(s, kProc, 1511, [&] {
+  if (auto act1511 = Rule(s, kProc, 1511, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
@@ -123,7 +123,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A noun and "of", then a noun before punctuation: the genitive before the
   // first noun, one slot; after a postposition the postposition follows.
-  if (Rule(s, kProc, 1512, [&] {
+  if (auto act1512 = Rule(s, kProc, 1512, [&] {
         return CodesEnd(s, u"0191") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.setSlot(-4, NounForm(s, Cur(s), 1 + s.PluralFlag) + u" " + s.slot(-4));
@@ -140,7 +140,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   }
   // A plural noun after an -ava or -ävä adjective: both in the partitive,
   // one slot.
-  if (Rule(s, kProc, 1513, [&] {
+  if (auto act1513 = Rule(s, kProc, 1513, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                IsEntryOf(u" ava ävä ", Right(s.slot(-2), 3));
       })) {
@@ -150,12 +150,12 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   // A noun after a "'s" word: the possessor in the genitive, one slot.
-  if (Rule(s, kProc, 1514, [&] {
+  if (auto act1514 = Rule(s, kProc, 1514, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                HasPossessiveS(s.token(-2)) && s.mark(-2) != kMarkGenitive;
       }))
     MergeAndGoOn(s, NounForm(s, s.slot(-2), 1) + u" " + Cur(s));
-  if (Rule(s, kProc, 1515, [&] {
+  if (auto act1515 = Rule(s, kProc, 1515, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                HasPossessiveS(s.token(-2));
       })) {
@@ -166,13 +166,13 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   // An irregular simple past: the past stem.
-  if (Rule(s, kProc, 1516, [&] {
+  if (auto act1516 = Rule(s, kProc, 1516, [&] {
         return !EndsWith(s.TypedWord, u"d") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 2, u"");
     return FinishMarked(s, u"03", kMarkPastTense);
   }
-  if (Rule(s, kProc, 1517, [&] {
+  if (auto act1517 = Rule(s, kProc, 1517, [&] {
         return CodesEnd(s, u"07") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 4, u"");
@@ -181,18 +181,18 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     s.PluralFlag = 0;
   }
   // A capitalised noun after a word left untranslated: one name.
-  if (Rule(s, kProc, 1518, [&] {
+  if (auto act1518 = Rule(s, kProc, 1518, [&] {
         return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && Upper(s.slot(-2)) == Upper(s.token(-2));
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1519, [&] {
+  if (auto act1519 = Rule(s, kProc, 1519, [&] {
         return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"eri";
       }))
     MergeAndGoOn(s, u"eri " + Cur(s));
   // A postposition and a noun before "of": the genitive joins the noun and
   // "of" takes its place.
-  if (Rule(s, kProc, 1520, [&] {
+  if (auto act1520 = Rule(s, kProc, 1520, [&] {
         return CodesEnd(s, u"6101") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag));
@@ -200,7 +200,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     s.SourceIndex += 2;
     return Finish(s, u"91");
   }
-  if (Rule(s, kProc, 1521, [&] {
+  if (auto act1521 = Rule(s, kProc, 1521, [&] {
         return CodesEnd(s, u"0161") && s.CurrentClass == kClassModifier &&
                s.slot(-2) == u"kanssa";
       })) {
@@ -208,25 +208,25 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
   // "määrä" ("amount") before "of": an "of" slot of its own.
-  if (Rule(s, kProc, 1522, [&] { return Cur(s) == u"määrä" && s.token(2) == u"of"; })) {
+  if (auto act1522 = Rule(s, kProc, 1522, [&] { return Cur(s) == u"määrä" && s.token(2) == u"of"; })) {
     InsertAfter(s, u"of");
     s.CurrentClass = kClassNoun;
     s.SourceIndex += 2;
     AppendCode(s, u"0191");
     return true;
   }
-  if (Rule(s, kProc, 1523, [&] {
+  if (auto act1523 = Rule(s, kProc, 1523, [&] {
         return s.Headword == u"report" && s.token(2) == u"on" && s.CurrentClass == kClassVerb;
       }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 1524,
+  if (auto act1524 = Rule(s, kProc, 1524,
            [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // A noun after a postposition: the possessive suffix; an "of" after it
   // gets a slot of its own.
-  if (Rule(s, kProc, 1525, [&] {
+  if (auto act1525 = Rule(s, kProc, 1525, [&] {
         return CodesEnd(s, u"61") || (CodesEnd(s, u"6101") && FindCode(s, u"610191") == 0);
       })) {
     const kelvor::Finish said = AttachPossessiveSuffix(s);

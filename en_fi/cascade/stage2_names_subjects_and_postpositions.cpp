@@ -21,7 +21,7 @@ constexpr const char* kProc = kStage2Proc;
 bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
   // A postposition, a pronoun and a noun before punctuation: the
   // postposition closes the phrase, all in one slot.
-  if (Rule(s, kProc, 1401, [&] {
+  if (auto act1401 = Rule(s, kProc, 1401, [&] {
         return CodesEnd(s, u"612901") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     s.setSlot(-6, s.slot(-4) + u" " + s.slot(-2) + u" " + NounForm(s, Cur(s), 1 + s.PluralFlag) +
@@ -30,30 +30,30 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 6);
     return Finish(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1402, [&] {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       }))
     return Finish(s, u"01");
   // A modifier before "of": "of" is read as "from".
-  if (Rule(s, kProc, 1403,
+  if (auto act1403 = Rule(s, kProc, 1403,
            [&] { return s.token(2) == u"of" && s.CurrentClass == kClassModifier; })) {
     s.setToken(2, u"from");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1404,
+  if (auto act1404 = Rule(s, kProc, 1404,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassSubjectPronoun; }))
     return Finish(s, u"29");
   // A verb after a subject pronoun takes its person.
-  if (Rule(s, kProc, 1405,
+  if (auto act1405 = Rule(s, kProc, 1405,
            [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
     ConjugateForSubject(s);
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 1406,
+  if (auto act1406 = Rule(s, kProc, 1406,
            [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier; }))
     return Finish(s, u"05");
   // An -maton or -mätön adjective after "is", "am" or "are": the partitive.
-  if (Rule(s, kProc, 1407, [&] {
+  if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"9505") && s.CurrentClass > kClassName &&
                IsEntryOf(u" is am are ", s.slot(-4));
       })) {
@@ -61,13 +61,13 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
     if (EndsWith(s.slot(-2), u"mätön")) s.setSlot(-2, s.slot(-2) + u"tä");
   }
   // A capitalised noun after a preposition, before another capitalised word.
-  if (Rule(s, kProc, 1408, [&] {
+  if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return CodesEnd(s, u"90") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(2));
       }))
     return Finish(s, u"01");
   // Capitalised nouns in a row, no function word so far: one name.
-  if (Rule(s, kProc, 1409, [&] {
+  if (auto act1409 = Rule(s, kProc, 1409, [&] {
         return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 &&
                BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.slot(-2));
@@ -77,18 +77,18 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   // A noun after a postposition before punctuation: the possessive suffix.
-  if (Rule(s, kProc, 1410, [&] {
+  if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return CodesEnd(s, u"61") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
-  if (Rule(s, kProc, 1411, [&] {
+  if (auto act1411 = Rule(s, kProc, 1411, [&] {
         return CodesEnd(s, u"61") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(2));
       }))
     return Finish(s, u"01");
   // Capitalised nouns in a row: one name, joined with a blank.
-  if (Rule(s, kProc, 1412, [&] {
+  if (auto act1412 = Rule(s, kProc, 1412, [&] {
         return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && BeginsWithCapital(s.slot(-2));
       })) {

@@ -47,14 +47,14 @@ constexpr char16_t kPerfectAuxiliaries[] =
 }  // namespace
 
 bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
-  if (Rule(s, kProc, 1001, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
-  if (Rule(s, kProc, 1002, [&] { return Cur(s) == u"päästä" && s.token(2) == u"the"; }))
+  if (auto act1001 = Rule(s, kProc, 1001, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
+  if (auto act1002 = Rule(s, kProc, 1002, [&] { return Cur(s) == u"päästä" && s.token(2) == u"the"; }))
     s.setToken(2, u"to");
   // Where the last modifier stood, for the verb-phrase rules.
-  if (Rule(s, kProc, 1003, [&] { return s.CurrentClass == kClassModifier; }))
+  if (auto act1003 = Rule(s, kProc, 1003, [&] { return s.CurrentClass == kClassModifier; }))
     EnFi(s).ModifierPosition = s.SourceIndex;
   // "like" after a plural noun is the comparison, not the verb.
-  if (Rule(s, kProc, 1004, [&] {
+  if (auto act1004 = Rule(s, kProc, 1004, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"pitää" && s.token(0) == u"like" &&
                s.mark(-2) == kMarkPlural;
       })) {
@@ -62,7 +62,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     s.CurrentClass = kClassPhrase;
   }
   // A plural noun after a numeral takes the partitive.
-  if (Rule(s, kProc, 1005, [&] {
+  if (auto act1005 = Rule(s, kProc, 1005, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && s.PluralFlag > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -76,10 +76,10 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, StemWith(s, word, s.ParadigmEndings[4]));
     return FinishMarked(s, u"01", kNoMark);
   }
-  if (Rule(s, kProc, 1006, [&] { return CodesEnd(s, u"619805"); })) {
+  if (auto act1006 = Rule(s, kProc, 1006, [&] { return CodesEnd(s, u"619805"); })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
-  if (Rule(s, kProc, 1007, [&] { return CodesEnd(s, u"619801"); })) {
+  if (auto act1007 = Rule(s, kProc, 1007, [&] { return CodesEnd(s, u"619801"); })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A modifier after a possessive determiner takes the genitive.
@@ -96,7 +96,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     return FinishMarked(s, u"01", kMarkGenitive);
   }
   // A noun after a genitive noun, one blank between: the two share a slot.
-  if (Rule(s, kProc, 1009, [&] {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -105,7 +105,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   // An object pronoun, "was" or "were" and a participle: the past passive.
-  if (Rule(s, kProc, 1010, [&] {
+  if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return CodesEnd(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" was were oli olivat ", s.slot(-2));
       })) {
@@ -114,7 +114,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   }
   // Two nouns in a row, no function word so far: one compound slot, the
   // first noun in the genitive unless it is marked or already ends in "n".
-  if (Rule(s, kProc, 1011, [&] {
+  if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
@@ -127,7 +127,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   // A singular noun after an article.
-  if (Rule(s, kProc, 1012, [&] {
+  if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.SourceIndex > 2 &&
                s.PluralFlag == 0;
       })) {
@@ -137,14 +137,14 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   // An auxiliary before a participle is coded as one; "was" and "were" keep
   // the passive rule below from acting.
   bool past_auxiliary = false;
-  if (Rule(s, kProc, 1013,
+  if (auto act1013 = Rule(s, kProc, 1013,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
     if (InStarList(kPerfectAuxiliaries, s.slot(-2))) SetCodeAt(s, s.TargetIndex - 2, u"95");
     if (IsEntryOf(u" was were ", s.slot(-2))) past_auxiliary = true;
   }
   // The passive or perfect after an auxiliary; a subject form of "olla"
   // becomes the object pronoun.
-  if (Rule(s, kProc, 1014, [&] {
+  if (auto act1014 = Rule(s, kProc, 1014, [&] {
         return CodesEnd(s, u"95") && !past_auxiliary && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
       })) {

@@ -36,7 +36,7 @@ constexpr PossessionBeforeParticiple kPossessionPerfects[] = {
 bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   // A participle after an auxiliary: a possession phrase becomes "olla",
   // the verb its past active participle.
-  if (Rule(s, kProc, 1601, [&] {
+  if (auto act1601 = Rule(s, kProc, 1601, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     for (const PossessionBeforeParticiple& row : kPossessionPerfects) {
@@ -52,35 +52,35 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1602, [&] {
+  if (auto act1602 = Rule(s, kProc, 1602, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 3));
     return FinishMarked(s, u"03", kMarkPastParticiple);
   }
   // A past form with neither an auxiliary nor a subject pronoun so far.
-  if (Rule(s, kProc, 1603, [&] {
+  if (auto act1603 = Rule(s, kProc, 1603, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 0 && FindCode(s, u"95") == 0 &&
                FindCode(s, u"29") == 0;
       })) {
     SetCur(s, VerbFormOf(s, Cur(s), 2));
     return FinishMarked(s, u"03", kMarkPastTense);
   }
-  if (Rule(s, kProc, 1604, [&] { return EndsWith(Cur(s), u"minen") && Cur(s) != u"ihminen"; }))
+  if (auto act1604 = Rule(s, kProc, 1604, [&] { return EndsWith(Cur(s), u"minen") && Cur(s) != u"ihminen"; }))
     InflectGerundAfterPreposition(s);
   // A plural noun before a word that is no noun: the partitive plural.
-  if (Rule(s, kProc, 1605, [&] {
+  if (auto act1605 = Rule(s, kProc, 1605, [&] {
         return CodesEnd(s, u"0501") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
       }))
     s.setSlot(-2, NounForm(s, s.slot(-2), 4));
-  if (Rule(s, kProc, 1606, [&] {
+  if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass > kClassName && s.mark(-2) == kMarkPlural;
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 4));
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
   // An -llinen adjective after a form of "be": the partitive.
-  if (Rule(s, kProc, 1607, [&] {
+  if (auto act1607 = Rule(s, kProc, 1607, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"llinen") &&
                IsEntryOf(u" is am are was were ovat oli ", s.slot(-2));
@@ -88,7 +88,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, ReplaceAll(Cur(s), u"llinen", u"llist" + Harmony(Cur(s))));
     return Finish(s, u"05");
   }
-  if (Rule(s, kProc, 1608, [&] {
+  if (auto act1608 = Rule(s, kProc, 1608, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"olevan";
       })) {
@@ -97,7 +97,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   }
   // Two plural nouns that open the sentence: one slot, the first in the
   // genitive.
-  if (Rule(s, kProc, 1609, [&] {
+  if (auto act1609 = Rule(s, kProc, 1609, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.mark(-2) == kNoMark;
       })) {
@@ -108,7 +108,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   // A plural subject before "are": the nominative plural.
-  if (Rule(s, kProc, 1610, [&] {
+  if (auto act1610 = Rule(s, kProc, 1610, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.FunctionCodeSeen == 0 &&
                s.token(2) == u"are";
       })) {
@@ -116,7 +116,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     return FinishMarked(s, u"01", kMarkPlural);
   }
   // A noun after a genitive noun that follows a verb: the same slot.
-  if (Rule(s, kProc, 1611, [&] {
+  if (auto act1611 = Rule(s, kProc, 1611, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -125,7 +125,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
   }
   // A plural noun after a verb, before "and" or "or": the genitive plural
   // with the Finnish conjunction.
-  if (Rule(s, kProc, 1612, [&] {
+  if (auto act1612 = Rule(s, kProc, 1612, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                IsEntryOf(u" and or ", s.token(2));
       })) {
@@ -135,19 +135,19 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     return FinishMarked(s, u"01", kMarkGenitive);
   }
   // A plural antecedent of "jotka" before a plain verb: the nominative plural.
-  if (Rule(s, kProc, 1613, [&] {
+  if (auto act1613 = Rule(s, kProc, 1613, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.mark(-4) == kMarkPlural && s.slot(-2) == u"jotka";
       }))
     s.setSlot(-4, NounForm(s, s.slot(-4), 3));
-  if (Rule(s, kProc, 1614, [&] {
+  if (auto act1614 = Rule(s, kProc, 1614, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
     s.CurrentClass = kClassModifier;
   }
   // "for" and a -minen noun: the -miseksi form in the slot of "for".
-  if (Rule(s, kProc, 1615, [&] {
+  if (auto act1615 = Rule(s, kProc, 1615, [&] {
         return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen") &&
                IsNounClass(s.CurrentClass) && s.slot(-2) == u"for";
       })) {
@@ -158,7 +158,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
     s.CurrentClass = kClassPurpose;
   }
   // A noun after a purpose word: the noun goes in front of it.
-  if (Rule(s, kProc, 1616, [&] { return CodesEnd(s, u"45") && IsNounClass(s.CurrentClass); })) {
+  if (auto act1616 = Rule(s, kProc, 1616, [&] { return CodesEnd(s, u"45") && IsNounClass(s.CurrentClass); })) {
     InflectWordSlot(s, kParadigmNoun, s.TargetIndex, s.PluralFlag + 1);
     MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
   }

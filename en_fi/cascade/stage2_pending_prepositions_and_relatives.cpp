@@ -36,21 +36,21 @@ void PutRelativePronounBefore(State& s) {
 
 bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   // A clock time "10:30" is written "10.30".
-  if (Rule(s, kProc, 801, [&] { return Contains(Cur(s), u":") && NumberAbove0(Cur(s)); })) {
+  if (auto act801 = Rule(s, kProc, 801, [&] { return Contains(Cur(s), u":") && NumberAbove0(Cur(s)); })) {
     std::u16string time = Cur(s);
     time[static_cast<size_t>(Find(time, u":") - 1)] = u'.';
     SetCur(s, time);
   }
-  if (Rule(s, kProc, 802, [&] { return CodesEnd(s, u"019101") && Cur(s) == u"ja"; })) {
+  if (auto act802 = Rule(s, kProc, 802, [&] { return CodesEnd(s, u"019101") && Cur(s) == u"ja"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 803,
+  if (auto act803 = Rule(s, kProc, 803,
            [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, u"");
     RecodeBack(s, 4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"90") && s.token(1) == u" " && IsNounClass(s.CurrentClass);
       })) {
     InflectPrepositionalPhrase(s);
@@ -59,14 +59,14 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     MarkCurrent(s, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"over" &&
                s.token(4) == u"the";
       }))
     s.setToken(2, u"from");
   // Noun + "of" + noun closed by a word that is no noun: the noun after "of"
   // goes before its head in one slot.
-  if (Rule(s, kProc, 806,
+  if (auto act806 = Rule(s, kProc, 806,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     const std::u16string kept = Cur(s);
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
@@ -80,21 +80,21 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   const bool before_i = Rule(s, kProc, 90001, [&] {
     return SameLower(Cur(s), s.TypedWord) && s.token(2) == u"I";
   });
-  if (!before_i && Rule(s, kProc, 807, [&] {
+  if (auto act807 = !before_i ? Rule(s, kProc, 807, [&] {
         return SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.token(2));
-      })) {
+      }) : RuleNotTried()) {
     CapitaliseCurrent(s);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 808,
+  if (auto act808 = Rule(s, kProc, 808,
            [&] { return Cur(s) == u"että" && IsEntryOf(u" can must ", s.token(2)); }))
     SetCur(s, u"joka");
-  if (Rule(s, kProc, 809, [&] { return CodesEnd(s, u"6101") && Cur(s) == u"ja"; })) {
+  if (auto act809 = Rule(s, kProc, 809, [&] { return CodesEnd(s, u"6101") && Cur(s) == u"ja"; })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
   // A past verb after a relative pronoun: its past stem.
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" joka jotka ", s.slot(-2));
       })) {
@@ -102,36 +102,36 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     SetCur(s, VerbFormOf(s, verb.word, 2) + verb.rest);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 811, [&] { return CodesEnd(s, u"91") && EndsWith(Cur(s), u"minen"); })) {
+  if (auto act811 = Rule(s, kProc, 811, [&] { return CodesEnd(s, u"91") && EndsWith(Cur(s), u"minen"); })) {
     s.setSlot(-2, u"from");
     RecodeBack(s, 2, u"90");
   }
   // An auxiliary two words back comes next to the verb.
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" am is are was were has have had be ", s.slot(-4));
       })) {
     SwapTwoBack(s);
     RecodeBack(s, 4, u"8895");
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"joka olla";
       })) {
     s.setSlot(-2, u"is");
     RecodeBack(s, 2, u"95");
   }
-  if (Rule(s, kProc, 814,
+  if (auto act814 = Rule(s, kProc, 814,
            [&] { return IsEntryOf(u" is are am was were has have had oli olivat ovat ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 815,
+  if (auto act815 = Rule(s, kProc, 815,
            [&] { return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     SwapTwoBack(s);
     RecodeBack(s, 4, u"8829");
   }
   // An entry whose key begins with a case preposition: the preposition in a
   // slot of its own before the translation.
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return s.CurrentClass == kClassOther && Contains(s.EntryHead, u" ") &&
                InWordList(s.CasePrepositions, SplitFirstWord(s.EntryHead).word);
       })) {
@@ -143,7 +143,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     return true;
   }
   // An -ing form after a bare auxiliary: the auxiliary goes.
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return EndsWith(s.token(0), u"ing") && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
       })) {
     if (IsEntryOf(u" am is are ovat ", s.slot(-2))) {
@@ -159,7 +159,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
   }
   // An -ing form: a subject merged with its auxiliary loses the auxiliary;
   // otherwise a relative pronoun goes before the verb.
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return EndsWith(s.token(0), u"ing") && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
       })) {
     s.PluralFlag = 0;
@@ -182,7 +182,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     if (s.PluralFlag == 0) PutRelativePronounBefore(s);
   }
   // A second passive participle joined by "and" joins the first.
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.token(-2) == u"and";
       })) {
@@ -192,14 +192,14 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return CodesEnd(s, u"6101") && s.token(1) != u" " && IsNounClass(s.CurrentClass);
       })) {
     if (WordEnded(s, AttachPossessiveSuffix(s))) return true;
   }
   // A Finnish form of "be" with its subject before a participle: the
   // present passive with the object pronoun.
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                InStarList(u"*olen*olet*olemme*he ovat*hän on*se on*", LowerCased(s.slot(-2)));
       })) {

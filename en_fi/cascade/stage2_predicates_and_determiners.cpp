@@ -50,59 +50,59 @@ bool SourceIsStripped(const State& s, std::u16string_view ending) {
 bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   // An adjective after an auxiliary: the partitive of an -inen adjective,
   // the partitive plural after a plural subject.
-  if (Rule(s, kProc, 1201,
+  if (auto act1201 = Rule(s, kProc, 1201,
            [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, PredicateAdjective(s));
     if (s.token(2) == u"about") s.setToken(2, u"from");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     return Finish(s, u"05");
   }
-  if (Rule(s, kProc, 1202, [&] { return Cur(s) == u"työskennellä" && s.sentenceIsQuestion(); }))
+  if (auto act1202 = Rule(s, kProc, 1202, [&] { return Cur(s) == u"työskennellä" && s.sentenceIsQuestion(); }))
     SetCur(s, u"toimia");
-  if (Rule(s, kProc, 1203,
+  if (auto act1203 = Rule(s, kProc, 1203,
            [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier; }))
     return Finish(s, u"05");
-  if (Rule(s, kProc, 1204,
+  if (auto act1204 = Rule(s, kProc, 1204,
            [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassPossessive; }))
     return Finish(s, u"98");
-  if (Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassOf; }))
+  if (auto act1205 = Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassOf; }))
     return Finish(s, u"91");
   // Number and tense as the source word shows them against its headword.
-  if (Rule(s, kProc, 1206, [&] { return SourceIsStripped(s, u"") && s.PluralFlag > 0; }))
+  if (auto act1206 = Rule(s, kProc, 1206, [&] { return SourceIsStripped(s, u"") && s.PluralFlag > 0; }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 1207, [&] { return SourceIsStripped(s, u"s") && s.PluralFlag == 0; }))
+  if (auto act1207 = Rule(s, kProc, 1207, [&] { return SourceIsStripped(s, u"s") && s.PluralFlag == 0; }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1208, [&] { return SourceIsStripped(s, u"d") && s.VerbForm == 0; }))
+  if (auto act1208 = Rule(s, kProc, 1208, [&] { return SourceIsStripped(s, u"d") && s.VerbForm == 0; }))
     s.VerbForm = 1;
   // A participle two words after the sentence's first auxiliary: a
   // possession phrase there becomes the perfect.
-  if (Rule(s, kProc, 1209, [&] {
+  if (auto act1209 = Rule(s, kProc, 1209, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.TargetIndex - 4 == call.FirstAuxiliarySlot;
       })) {
     if (RewriteHavePossession(s, 33) != Finish::kGoOn) return true;
   }
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                LowerIs(s.slot(-2), u"kun");
       }))
     s.VerbForm = 3;
-  if (Rule(s, kProc, 1211, [&] {
+  if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.slot(-2) == u"voisi";
       })) {
     s.setSlot(-2, u"voi");
     return Finish(s, u"03");
   }
-  if (Rule(s, kProc, 1212, [&] { return s.CurrentClass == kClassPossessive; })) {
+  if (auto act1212 = Rule(s, kProc, 1212, [&] { return s.CurrentClass == kClassPossessive; })) {
     AppendCode(s, u"98");
     return true;
   }
-  if (Rule(s, kProc, 1213, [&] { return CodesEnd(s, u"6198"); })) {
+  if (auto act1213 = Rule(s, kProc, 1213, [&] { return CodesEnd(s, u"6198"); })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;
   }
   // A noun or modifier after a preposition and a possessive determiner.
-  if (Rule(s, kProc, 1214, [&] {
+  if (auto act1214 = Rule(s, kProc, 1214, [&] {
         // Each tail where the codes are long enough for it.
         return (Len(s.CodeString) >= 6 && (CodesEnd(s, u"909801") || CodesEnd(s, u"909805"))) ||
                (CodesEnd(s, u"9098") && s.CurrentClass == kClassModifier) ||
@@ -120,7 +120,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
   int distance = 99;
   if (!participle && CodesEnd(s, u"98") && IsNounClass(s.CurrentClass)) distance = 2;
   if (CodesEnd(s, u"9801") && IsNounClass(s.CurrentClass)) distance = 4;
-  if (Rule(s, kProc, 1215, [&] { return distance != 99; })) {
+  if (auto act1215 = Rule(s, kProc, 1215, [&] { return distance != 99; })) {
     const std::u16string determiner = s.slot(-distance);
     std::u16string suffix = u"nsa";
     std::u16string pronoun = u"hänen";
@@ -139,18 +139,18 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // Unlike 1215, which leaves the possessed noun in the nominative: the
     // object of a partitive verb, of an ongoing action or of a negated verb
     // is in the partitive ("odotan ystävääni", "ei löydä avaimiansa").
-    if (Rule(s, kProc, 90065,
+    if (auto act90065 = Rule(s, kProc, 90065,
              [&] { return distance == 2 && PossessedObjectIsPartial(s, -2); }))
       SetCur(s, StemWith(s, built, s.ParadigmEndings[s.PluralFlag > 0 ? 4 : 7]) + suffix);
     // Unlike 1215, which leaves the possessed noun in the nominative: the
     // person called is in the allative ("he soittavat vanhemmilleen").
-    if (Rule(s, kProc, 90043, [&] { return distance == 2 && PossessorCalled(s, 2); }))
+    if (auto act90043 = Rule(s, kProc, 90043, [&] { return distance == 2 && PossessorCalled(s, 2); }))
       SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + (s.PluralFlag > 0 ? 1 : 0)]) +
                     AllativePossessiveSuffix(suffix));
     // Added beside 90043: what is answered and owned is in the illative
     // with the suffix ("vastasi kysymykseeni"), a person in the allative
     // ("vastasi äidilleen"); the nominative said the question was the answer.
-    if (Rule(s, kProc, 100003, [&] { return distance == 2 && PossessorAnswered(s, 2); })) {
+    if (auto act100003 = Rule(s, kProc, 100003, [&] { return distance == 2 && PossessorAnswered(s, 2); })) {
       const int number = s.PluralFlag > 0 ? 1 : 0;
       if (AnsweredPerson(s)) {
         SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + number]) +
@@ -163,7 +163,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // Added beside 90043: the person visited is at whose place, the genitive
     // with the suffix and "luona" ("hän kävi ystävänsä luona", "vanhempiensa
     // luona"); the nominative said the friend was gone through.
-    if (Rule(s, kProc, 90098, [&] { return distance == 2 && PersonVisitedOwned(s, 2); })) {
+    if (auto act90098 = Rule(s, kProc, 90098, [&] { return distance == 2 && PersonVisitedOwned(s, 2); })) {
       if (s.PluralFlag > 0) {
         const std::u16string genitive = StemWith(s, built, s.ParadigmEndings[2]);
         SetCur(s, Left(genitive, Len(genitive) - 1) + suffix);
@@ -179,7 +179,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     // Unlike 1215, which keeps the genitive pronoun ("he myivät heidän
     // talonsa", someone else's): the subject's own thing has the suffix
     // alone ("he myivät talonsa").
-    if (Rule(s, kProc, 90042,
+    if (auto act90042 = Rule(s, kProc, 90042,
              [&] { return OwnerIsThirdPersonSubject(s, s.TargetIndex - distance); }))
       pronoun.clear();
     SetCodeAt(s, s.TargetIndex - 2, kCodePostpositionPhrase);
@@ -187,7 +187,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     return Finish(s, u"88");
   }
   // A -lainen or -läinen adjective after a noun is a noun itself.
-  if (Rule(s, kProc, 1216, [&] {
+  if (auto act1216 = Rule(s, kProc, 1216, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" lainen läinen ", Right(Cur(s), 6));
       }))

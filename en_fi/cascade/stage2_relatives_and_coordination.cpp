@@ -21,14 +21,14 @@ constexpr char16_t kTitles[] = u" Mr Mrs Lord herra Herra Rouva ";
 }  // namespace
 
 bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.slot(-2) == u"joka";
       })) {
     MergeAndGoOn(s, u"joka " + Cur(s));
     s.CurrentClass = kClassPhrase;
   }
   // A singular common noun after a modifier joins the modifier's slot.
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassNoun &&
                s.PluralFlag == 0;
       })) {
@@ -38,7 +38,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
   }
   // Each choice tested in turn: a repeated word, a title and its name, "he",
   // "who" after "these" or "those", "voi" after "jotka".
-  if (Rule(s, kProc, 603, [&] { return s.TargetIndex > 2; })) {
+  if (auto act603 = Rule(s, kProc, 603, [&] { return s.TargetIndex > 2; })) {
     if (InRange([&] { return Cur(s) == s.slot(-2); })) s.setSlot(-2, u"");
     if (InRange([&] { return IsEntryOf(kTitles, s.slot(-2)); })) {
       CapitaliseCurrent(s);
@@ -51,7 +51,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
       SetCur(s, u"jotka");
     if (InRange([&] { return s.slot(-2) == u"jotka" && Cur(s) == u"voi"; })) SetCur(s, u"voivat");
   }
-  if (Rule(s, kProc, 604,
+  if (auto act604 = Rule(s, kProc, 604,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0; })) {
     if (s.slot(-2) == u"olevan") {
       s.setSlot(-2, u"is");
@@ -59,16 +59,16 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     }
     if (InRange([&] { return ArticleWord(Lower(s.token(-2))); })) s.VerbForm = 3;
   }
-  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass); }))
+  if (auto act605 = Rule(s, kProc, 605, [&] { return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass); }))
     RecodeBack(s, 2, u"01");
-  if (Rule(s, kProc, 606, [&] { return Cur(s) == u"with"; })) {
+  if (auto act606 = Rule(s, kProc, 606, [&] { return Cur(s) == u"with"; })) {
     SetCur(s, u"kanssa");
     s.CurrentClass = kClassFinnishPostposition;
   }
-  if (Rule(s, kProc, 607, [&] { return Cur(s) == u"veloittaa" && s.token(2) == u"with"; }))
+  if (auto act607 = Rule(s, kProc, 607, [&] { return Cur(s) == u"veloittaa" && s.token(2) == u"with"; }))
     SetCur(s, u"syyttää");
   // A plural noun after a number word takes the partitive singular.
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return s.FunctionCodeSeen == 0 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && InWordList(s.NumberWords, s.token(-2)) && Len(Cur(s)) >= 2 &&
                !Contains(u"aeiouäö", Mid(Cur(s), Len(Cur(s)) - 1, 1));
@@ -76,7 +76,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     SetCur(s, NounForm(s, Cur(s), 7));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
@@ -84,16 +84,16 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     if (s.PluralFlag == 0) s.CurrentClass = kClassModifier;
   }
   // A preposition, a noun and a modifier: the modifier joins the noun.
-  if (Rule(s, kProc, 610, [&] { return CodesEnd(s, u"900105"); })) {
+  if (auto act610 = Rule(s, kProc, 610, [&] { return CodesEnd(s, u"900105"); })) {
     s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2));
     s.setSlot(-2, Cur(s));
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 611, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 1; }))
+  if (auto act611 = Rule(s, kProc, 611, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 1; }))
     CapitaliseCurrent(s);
   // Two nouns joined by "ja" or "tai" end in the first noun's slot.
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag == 0 && IsEntryOf(u" ja tai ", s.slot(-2));
       })) {
@@ -102,13 +102,13 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 613,
+  if (auto act613 = Rule(s, kProc, 613,
            [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
   // The noun moves before its postposition.
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"6101") && s.CurrentClass > kClassName &&
                s.CurrentClass != kClassOf;
       })) {
@@ -117,31 +117,31 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
     s.setSlot(-4, kept);
     RecodeBack(s, 4, u"8888");
   }
-  if (Rule(s, kProc, 615, [&] { return Cur(s) == u"ohi" && s.token(1) != u" "; }))
+  if (auto act615 = Rule(s, kProc, 615, [&] { return Cur(s) == u"ohi" && s.token(1) != u" "; }))
     SetCur(s, u"menneisyys");
-  if (Rule(s, kProc, 616, [&] { return CodesEnd(s, u"01") && Cur(s) == u"kärpänen"; })) {
+  if (auto act616 = Rule(s, kProc, 616, [&] { return CodesEnd(s, u"01") && Cur(s) == u"kärpänen"; })) {
     SetCur(s, u"lentää");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 617,
+  if (auto act617 = Rule(s, kProc, 617,
            [&] { return CodesEnd(s, u"0191") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassPendingPreposition;
       })) {
     RecodeBack(s, 4, u"8888");
     return FinishWith(s, u"90");
   }
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                EndsWith(s.token(-2), u"'s");
       }))
     return FinishWith(s, u"01");
-  if (Rule(s, kProc, 620, [&] { return CodesEnd(s, u"90") && s.genitive(0) > 0; })) {
+  if (auto act620 = Rule(s, kProc, 620, [&] { return CodesEnd(s, u"90") && s.genitive(0) > 0; })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" ");
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 621, [&] { return Cur(s) == u"ettei ole"; })) return FinishWith(s, u"88");
+  if (auto act621 = Rule(s, kProc, 621, [&] { return Cur(s) == u"ettei ole"; })) return FinishWith(s, u"88");
   return false;
 }
 

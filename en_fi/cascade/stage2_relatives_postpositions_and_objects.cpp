@@ -27,7 +27,7 @@ constexpr const char* kProc = kStage2Proc;
 // "pidän kissoista").
 bool FinishAsObject(State& s) {
   // Unlike 411, 1108 and 1109, which give the object the genitive: the object of "like" ("pitää") is in the elative ("Pidän kissasta", not "Pidän kissan").
-  if (Rule(s, kProc, 90003, [&] { return ObjectTakesElative(s); })) {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return ObjectTakesElative(s); })) {
     InflectElativeObject(s);
     return Finish(s, u"01");
   }
@@ -35,14 +35,14 @@ bool FinishAsObject(State& s) {
   // where one is, in the inessive ("kävimme museossa"), a person is at whose
   // place, the genitive and "luona" ("kävin ystävän luona"); the genitive
   // object ("kävimme museon") said nothing.
-  if (Rule(s, kProc, 90097, [&] { return ObjectOfVisit(s); })) {
+  if (auto act90097 = Rule(s, kProc, 90097, [&] { return ObjectOfVisit(s); })) {
     InflectVisitedObject(s);
     return Finish(s, u"01");
   }
   // Added: the person called ("soittaa") stands in the allative, negated or
   // not ("soitin lääkärille", "soititko Pekalle"); the genitive said the
   // doctor was rung up like a bell.
-  if (Rule(s, kProc, 90041, [&] { return ObjectTakesAllative(s); })) {
+  if (auto act90041 = Rule(s, kProc, 90041, [&] { return ObjectTakesAllative(s); })) {
     InflectAllativeObject(s);
     return Finish(s, u"01");
   }
@@ -50,12 +50,12 @@ bool FinishAsObject(State& s) {
   // thing in the illative ("vastaa puhelimeen", "vastasin kirjeeseen"), a
   // person in the allative ("vastasin opettajalle"); the genitive or the
   // nominative said the phone itself was the answer.
-  if (Rule(s, kProc, 100002, [&] { return ObjectOfAnswer(s); })) {
+  if (auto act100002 = Rule(s, kProc, 100002, [&] { return ObjectOfAnswer(s); })) {
     InflectAnsweredObject(s);
     return Finish(s, u"01");
   }
   // Unlike 411, 1108 and 1109, which give the object the genitive: the object of a negated verb is in the partitive ("En syö lihaa", not "En syö lihan").
-  if (Rule(s, kProc, 90004, [&] { return ObjectOfNegatedVerb(s); })) {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] { return ObjectOfNegatedVerb(s); })) {
     InflectPartitiveObject(s);
     return Finish(s, u"01");
   }
@@ -80,11 +80,11 @@ bool FinishAsObject(State& s) {
   }
   // Unlike 411: the total object of an imperative is in the nominative
   // ("Avaa ovi!"); the genitive ("Avaa oven!") is ungrammatical there.
-  if (Rule(s, kProc, 90074, [&] { return s.PluralFlag == 0 && ObjectOfImperative(s); }))
+  if (auto act90074 = Rule(s, kProc, 90074, [&] { return s.PluralFlag == 0 && ObjectOfImperative(s); }))
     return Finish(s, u"01");
   // Unlike 411: so is the total object of the passive that "let's" gave, the
   // verb right before it ("Otetaan taksi."; "Otetaan taksin." is no Finnish).
-  if (Rule(s, kProc, 100001, [&] {
+  if (auto act100001 = Rule(s, kProc, 100001, [&] {
         const int verb_slot = EnFi(s).SuggestionSubjectSlot;
         return s.PluralFlag == 0 && verb_slot > 0 && CodesEnd(s, u"03") &&
                s.CodeString.size() == static_cast<std::size_t>(verb_slot + 1);
@@ -93,7 +93,7 @@ bool FinishAsObject(State& s) {
   // Unlike 411, which gives a plural object the genitive plural ("myikö hän
   // autojen?"), no case of an object: a whole plural object is in the
   // nominative plural ("myikö hän autot?").
-  if (Rule(s, kProc, 90066, [&] { return s.PluralFlag > 0; })) {
+  if (auto act90066 = Rule(s, kProc, 90066, [&] { return s.PluralFlag > 0; })) {
     SetCur(s, NounForm(s, Cur(s), 3));
     return Finish(s, u"01");
   }
@@ -103,7 +103,7 @@ bool FinishAsObject(State& s) {
 
 bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // "who" or "which" after a plural noun: "jotka", the noun in the plural.
-  if (Rule(s, kProc, 1101, [&] {
+  if (auto act1101 = Rule(s, kProc, 1101, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(u" kuka joka ", Cur(s)) &&
                s.mark(-2) == kMarkPlural;
       })) {
@@ -111,7 +111,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     SetCur(s, u"jotka");
   }
   // A participle after a modifier is a modifier itself.
-  if (Rule(s, kProc, 1102, [&] {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return CodesEnd(s, u"01") && s.PreviousClass == kClassModifier &&
                s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
@@ -121,7 +121,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   }
   // A postposition, a noun, then no noun: the noun goes before the
   // postposition.
-  if (Rule(s, kProc, 1103,
+  if (auto act1103 = Rule(s, kProc, 1103,
            [&] { return CodesEnd(s, u"6101") && s.CurrentClass > kClassName; })) {
     s.setSlot(-4, s.slot(-2) + u" " + s.slot(-4));
     s.setSlot(-2, u"");
@@ -130,7 +130,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // A postposition, a noun, "of" and a noun become one slot, the noun after
   // "of" in the genitive first. The merged slot carries its code, so the
   // word is finished here.
-  if (Rule(s, kProc, 1104,
+  if (auto act1104 = Rule(s, kProc, 1104,
            [&] { return CodesEnd(s, u"61019101") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     s.setSlot(-8, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-6) + u" " + s.slot(-8));
@@ -140,7 +140,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   }
   // A verb after "to have": its plural past active participle, "to have"
   // emptied.
-  if (Rule(s, kProc, 1105, [&] {
+  if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to have";
       })) {
     const std::u16string built = BuildParadigm(s, kParadigmVerb, Cur(s));
@@ -153,7 +153,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // A postposition, a noun, "of", then a noun: the genitive; before
   // punctuation the phrase joins the postposition's slot, which carries its
   // code, so the word is finished there too.
-  if (Rule(s, kProc, 1106,
+  if (auto act1106 = Rule(s, kProc, 1106,
            [&] { return CodesEnd(s, u"610191") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     if (s.token(1) == u" ") return FinishMarked(s, u"01", kMarkGenitive);
@@ -165,17 +165,17 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     return true;
   }
   // The word right after a verb is its object.
-  if (Rule(s, kProc, 1107, [&] {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                !EndsWith(Cur(s), u"n");
       }))
     return FinishAsObject(s);
-  if (Rule(s, kProc, 1108, [&] { return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass); }))
+  if (auto act1108 = Rule(s, kProc, 1108, [&] { return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass); }))
     return FinishAsObject(s);
-  if (Rule(s, kProc, 1109, [&] { return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass); }))
+  if (auto act1109 = Rule(s, kProc, 1109, [&] { return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass); }))
     return FinishAsObject(s);
   // A participle after an absorbed word: the past passive participle + "na".
-  if (Rule(s, kProc, 1110, [&] {
+  if (auto act1110 = Rule(s, kProc, 1110, [&] {
         return CodesEnd(s, u"88") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
       })) {
@@ -183,14 +183,14 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     return Finish(s, u"88");
   }
   // "is" after "fall": "on" as a place.
-  if (Rule(s, kProc, 1111,
+  if (auto act1111 = Rule(s, kProc, 1111,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"is" && s.PreviousHeadword == u"fall"; })) {
     SetCur(s, u"päällä");
     s.CurrentClass = kClassFinnishPostposition;
   }
   // "jolla on" before a participle: "joka" and "has" in two slots, the verb
   // moved on after them.
-  if (Rule(s, kProc, 1112, [&] {
+  if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"jolla on";
       })) {
@@ -202,60 +202,60 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
     AppendCode(s, u"95");
     s.TargetIndex += 2;
   }
-  if (Rule(s, kProc, 1113, [&] {
+  if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" voi voivat ", s.slot(-2));
       }))
     return Finish(s, u"03");
-  if (Rule(s, kProc, 1114, [&] {
+  if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"kuka" && IsEntryOf(u" these those ", s.token(-2));
       })) {
     SetCur(s, u"jotka");
     return Finish(s, u"88");
   }
-  if (Rule(s, kProc, 1115, [&] {
+  if (auto act1115 = Rule(s, kProc, 1115, [&] {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.token(0), u"ing") &&
                IsEntryOf(u" am is are ", s.token(-2));
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1116,
+  if (auto act1116 = Rule(s, kProc, 1116,
            [&] { return s.CurrentClass == kClassVerb && s.token(2) == u"to be"; })) {
     s.setToken(2, u"");
     SetCur(s, Cur(s) + u" olevan");
   }
-  if (Rule(s, kProc, 1117, [&] {
+  if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassModifier &&
                s.token(-2) == u"and";
       }))
     s.CurrentClass = kClassNoun;
   // The opening "salli" ("allow") before a noun is "anna" ("let").
-  if (Rule(s, kProc, 1118, [&] {
+  if (auto act1118 = Rule(s, kProc, 1118, [&] {
         return s.CodeString == u"03" && IsNounClass(s.CurrentClass) &&
                LowerIs(s.slot(-2), u"salli");
       }))
     s.setSlot(-2, u"anna");
   // Before a verb it is the auxiliary, for the verb-phrase rules.
-  if (Rule(s, kProc, 1119, [&] {
+  if (auto act1119 = Rule(s, kProc, 1119, [&] {
         return s.CodeString == u"03" && s.CurrentClass == kClassVerb &&
                LowerIs(s.slot(-2), u"salli");
       })) {
     s.setSlot(-2, u"is");
     s.CodeString = u"95";
   }
-  if (Rule(s, kProc, 1120, [&] {
+  if (auto act1120 = Rule(s, kProc, 1120, [&] {
         return CodesEnd(s, u"29av") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                LowerIs(s.slot(-2), u"olisi");
       })) {
     s.setSlot(-2, u"is");
     SetCodeAt(s, s.TargetIndex - 2, u"95");
   }
-  if (Rule(s, kProc, 1121,
+  if (auto act1121 = Rule(s, kProc, 1121,
            [&] { return CodesEnd(s, u"610191") && LowerIs(s.slot(-6), u"jälkeen"); })) {
     s.setSlot(-6, u"kun");
     SetCodeAt(s, s.TargetIndex - 6, kCodeAbsorbed);
   }
   // A regular past participle after a modifier is a passive participle.
-  if (Rule(s, kProc, 1122, [&] {
+  if (auto act1122 = Rule(s, kProc, 1122, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.IrregularFormKind == 0;
       })) {
@@ -268,7 +268,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // takes the question word's code, so that the question rules see one
   // ("Paljonko lippu maksaa?", where the "tehdä" of "does" stayed: "Paljonko
   // tehdä lipun maksoi?").
-  if (Rule(s, kProc, 90083, [&] {
+  if (auto act90083 = Rule(s, kProc, 90083, [&] {
         return s.TargetIndex == 1 && s.CodeString.empty() && s.sentenceIsQuestion() &&
                LowerIs(s.token(-2), u"how") && LowerIs(s.token(0), u"much") &&
                LowerIs(s.slotAt(1), u"paljonko");
@@ -278,7 +278,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // or "were" right before the adjective: with a word of degree between
   // ("The rooms were too small") the adjective agrees with the plural
   // subject too, in the partitive plural ("liian pieniä", not "liian pieni").
-  if (Rule(s, kProc, 90082, [&] {
+  if (auto act90082 = Rule(s, kProc, 90082, [&] {
         return s.CurrentClass == kClassModifier && CodesEnd(s, u"05") &&
                IsEntryOf(u" liian hyvin todella erittäin melko varsin tosi aika niin ",
                          LowerCased(s.slot(-2))) &&
@@ -292,7 +292,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
   // A modifier with no function word so far; -inen adjectives take the
   // partitive. The predicate of a plural subject ("the cars are red") takes
   // the partitive plural, whatever its ending: "punaisia", "isoja".
-  if (Rule(s, kProc, 1123,
+  if (auto act1123 = Rule(s, kProc, 1123,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassModifier; })) {
     SetCur(s, PredicateAdjective(s));
     return Finish(s, u"05");

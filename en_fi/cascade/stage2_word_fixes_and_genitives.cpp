@@ -99,26 +99,26 @@ bool CoordinatedNounsHandled(State& s) { return WordEnded(s, InflectCoordinatedN
 
 bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // A subject pronoun beyond an absorbed slot moves next to its verb.
-  if (Rule(s, kProc, 401,
+  if (auto act401 = Rule(s, kProc, 401,
            [&] { return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb; })) {
     const std::u16string kept = Lower(s.slot(-4));
     s.setSlot(-4, s.slot(-2));
     s.setSlot(-2, kept);
     RecodeBack(s, 4, u"8829");
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"voima" && s.token(0) == u"might";
       })) {
     SetCur(s, u"ehkä");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"29") && Cur(s) == u"voima" && s.token(0) == u"might";
       })) {
     SetCur(s, u"ehkä");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return CodesEnd(s, u"98") && Cur(s) == u"kurssia" && s.TypedWord == u"rates";
       })) {
     SetCur(s, u"kurssi");
@@ -128,7 +128,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // Added: the person visited, an object pronoun, is at whose place,
   // "luona" with the person's suffix ("he käyvät luonamme", "kävin hänen
   // luonaan"); the partitive or accusative ("käyvät meidät") said nothing.
-  if (Rule(s, kProc, 90099, [&] {
+  if (auto act90099 = Rule(s, kProc, 90099, [&] {
         return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
                !VisitedPronoun(LowerCased(s.token(0))).empty() && ObjectOfVisit(s);
       }))
@@ -136,7 +136,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // Unlike the lexicon's reading of an object pronoun after a verb, always the
   // partitive ("häntä"): a total object takes the accusative ("tunnen hänet"),
   // except after a negation, an ongoing action or a partitive verb.
-  if (Rule(s, kProc, 90075, [&] {
+  if (auto act90075 = Rule(s, kProc, 90075, [&] {
         return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
                !AccusativePronoun(LowerCased(s.token(0))).empty() &&
                IsEntryOf(u" minua sinua meitä heitä häntä sitä ", Lower(Cur(s))) &&
@@ -149,7 +149,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // conjunction inside a statement is "kun", after a comma ("Soitan, kun
   // tulen"), where it read as the question word ("Soitan milloin tulen").
   // After a verb of knowing or asking it opens an indirect question and stays.
-  if (Rule(s, kProc, 90051, [&] {
+  if (auto act90051 = Rule(s, kProc, 90051, [&] {
         return Cur(s) == u"milloin" && s.TargetIndex > 2 && SentenceIsNoQuestion(s) &&
                !IsEntryOf(kIndirectQuestionVerbs, LowerCased(s.token(-2)));
       })) {
@@ -158,7 +158,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   }
   // Added: a clause opened by "jos" inside the sentence takes a comma before
   // it, as one opened by "kun" does ("Menisimme, jos meillä olisi aikaa").
-  if (Rule(s, kProc, 90047, [&] { return Cur(s) == u"jos" && s.TargetIndex > 2; }))
+  if (auto act90047 = Rule(s, kProc, 90047, [&] { return Cur(s) == u"jos" && s.TargetIndex > 2; }))
     CommaBeforeConjunction(s);
   // Ahead of rule 405 likewise, for the choice of "jossa" for "missä" in a
   // statement (rule 918): "where" after a noun is the relative "jossa",
@@ -166,7 +166,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // question word ("Talo missä me asumme on vanha"). After a verb of telling
   // and its object ("told the children where") it opens an indirect question
   // and stays.
-  if (Rule(s, kProc, 90052, [&] {
+  if (auto act90052 = Rule(s, kProc, 90052, [&] {
         return Cur(s) == u"missä" && s.TargetIndex > 2 && SentenceIsNoQuestion(s) &&
                CodesEnd(s, u"01") &&
                (s.SourceIndex <= 4 ||
@@ -181,11 +181,11 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // Unlike 405, which ends a finished phrase before rule 723 reads it: "that"
   // opening the sentence is the pronoun "se" also as a phrase of its lookup
   // ("Että talo on vanha" read the conjunction).
-  if (Rule(s, kProc, 100004, [&] {
+  if (auto act100004 = Rule(s, kProc, 100004, [&] {
         return Cur(s) == u"että" && s.TargetIndex == 1 && FinishedPhraseCodedHere(s);
       }))
     SetCur(s, u"se");
-  if (Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
+  if (auto act405 = Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
     return FinishWith(s, u"88");
   // Unlike 406, which cuts the "stin" of the word two back to "sti" whatever
   // it is: a verb coded there ("ostin", "muistin") is no adverb and keeps its
@@ -194,18 +194,18 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
            EndsWith(s.slot(-2), u"stin") && CodesEnd(s, u"03");
   });
-  if (!verb_two_back && Rule(s, kProc, 406, [&] {
+  if (auto act406 = !verb_two_back ? Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.PreviousClass == kClassModifier &&
                EndsWith(s.slot(-2), u"stin");
-      }))
+      }) : RuleNotTried())
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"stin", u"sti"));
-  if (Rule(s, kProc, 407,
+  if (auto act407 = Rule(s, kProc, 407,
            [&] { return Cur(s) == u"of" && s.TargetIndex > 2 && NumberAbove0(s.token(-2)); })) {
     SetCur(s, u"from");
     s.CurrentClass = kClassPendingPreposition;
   }
   // "will" before a verb goes; after a Finnish modal the verb stays as it is.
-  if (Rule(s, kProc, 408, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     if (InRange([&] { return s.token(-2) == u"will" && s.slot(-2) == u"tulla"; })) {
       s.setSlot(-2, u"");
       RecodeBack(s, 2, kCodeAbsorbed);
@@ -213,10 +213,10 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     if (InRange([&] { return IsEntryOf(u" voi voisi pitäisi ", s.slot(-2)); }))
       return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 409, [&] { return NumberAbove0(Cur(s)) && IsNounClass(s.CurrentClass); }))
+  if (auto act409 = Rule(s, kProc, 409, [&] { return NumberAbove0(Cur(s)) && IsNounClass(s.CurrentClass); }))
     s.CurrentClass = kClassModifier;
   // A capitalised name of up to three words ends in one slot.
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return s.FunctionCodeSeen == 0 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.token(0));
       })) {
@@ -230,7 +230,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // word, is the question's subject, in the nominative, plural after a
   // plural ("Pysähtyykö juna", "Nukkuivatko lapset", "Voiko Maria");
   // "Pysähdykö junan" read the subject as an object.
-  if (Rule(s, kProc, 90057, [&] {
+  if (auto act90057 = Rule(s, kProc, 90057, [&] {
         return s.TargetIndex == 3 && (CodesEnd(s, u"03") || CodesEnd(s, u"87")) &&
                IsNounClass(s.CurrentClass) &&
                (ArticleWord(s.token(-2)) || s.SourceIndex == 3) &&
@@ -250,7 +250,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     return FinishWith(s, u"01");
   }
   // The object after a verb and an article takes the genitive form.
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && ArticleWord(s.token(-2));
       }))
     return FinishAsObject(s);
@@ -259,7 +259,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // nominative. A word whose first reading is a modifier ("coffee") is the
   // noun where a mark ends its phrase ("Saanko kahvin?"); a noun joined to
   // the object's modifier follows its case ("Ostiko hän uuden auton?").
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"0388") &&
                (IsNounClass(s.CurrentClass) ||
                 (s.CurrentClass == kClassModifier && s.token(1) != u" ")) &&
@@ -275,7 +275,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // says the whole of one thing ("Meillä on aika": "we have the time").
   // A do-question's owner stands in two slots before the emptied "have"
   // ("Does she have time?": "onko", "hänellä", "").
-  if (Rule(s, kProc, 90046, [&] {
+  if (auto act90046 = Rule(s, kProc, 90046, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                (IsOwnerPhrase(Lower(s.slot(-2))) ||
                 (s.slot(-2).empty() && CodesEnd(s, u"888888") &&
@@ -289,7 +289,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   // builder leaves coded as absorbed: it takes the object's case as after any
   // verb ("Ostaisin talon", "Haluaisin kahvia", "En ostaisi taloa"), not the
   // nominative.
-  if (Rule(s, kProc, 90045, [&] {
+  if (auto act90045 = Rule(s, kProc, 90045, [&] {
         return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass) &&
                s.TargetIndex > 2 && IsConditionalVerb(s.slot(-2)) &&
                (ArticleWord(s.token(-2)) || ObjectWithoutArticle(s));
@@ -302,36 +302,36 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     InflectPartitiveObject(s);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 412, [&] { return CodesEnd(s, u"019198"); }))
+  if (auto act412 = Rule(s, kProc, 412, [&] { return CodesEnd(s, u"019198"); }))
     if (CoordinatedNounsHandled(s)) return true;
-  if (Rule(s, kProc, 413, [&] { return CodesEnd(s, u"019101"); }))
+  if (auto act413 = Rule(s, kProc, 413, [&] { return CodesEnd(s, u"019101"); }))
     if (CoordinatedNounsHandled(s)) return true;
-  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"0191"); }))
+  if (auto act414 = Rule(s, kProc, 414, [&] { return CodesEnd(s, u"0191"); }))
     if (CoordinatedNounsHandled(s)) return true;
   // A verb after a subject pronoun: any past form is the simple past.
-  if (Rule(s, kProc, 415, [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (auto act415 = Rule(s, kProc, 415, [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
     if (s.VerbForm > 0) s.VerbForm = 1;
     if (WordEnded(s, TranslateVerbPhrase(s))) return true;
   }
-  if (Rule(s, kProc, 416,
+  if (auto act416 = Rule(s, kProc, 416,
            [&] { return IsEntryOf(kTellingWords, Cur(s)) && s.token(2) == u"about"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 417, [&] { return IsEntryOf(kSpeakingWords, Cur(s)) && s.token(2) == u"of"; }))
+  if (auto act417 = Rule(s, kProc, 417, [&] { return IsEntryOf(kSpeakingWords, Cur(s)) && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 418, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
+  if (auto act418 = Rule(s, kProc, 418, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 419, [&] { return IsEntryOf(kEnglishSubjectPronouns, Cur(s)); }))
+  if (auto act419 = Rule(s, kProc, 419, [&] { return IsEntryOf(kEnglishSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
   // The verb-phrase rules recognise this subject by its English text.
-  if (Rule(s, kProc, 420, [&] { return s.token(0) == u"they"; })) SetCur(s, u"they");
-  if (Rule(s, kProc, 421,
+  if (auto act420 = Rule(s, kProc, 420, [&] { return s.token(0) == u"they"; })) SetCur(s, u"they");
+  if (auto act421 = Rule(s, kProc, 421,
            [&] { return CodesEnd(s, u"2905") && s.CurrentClass == kClassVerb; })) {
     SwapBack(s);
     RecodeBack(s, 4, u"0529");
   }
   // A modifier right after a subject pronoun takes the pronoun's slot, and
   // the pronoun is translated again after it.
-  if (Rule(s, kProc, 422, [&] { return CodesEnd(s, u"29"); })) {
+  if (auto act422 = Rule(s, kProc, 422, [&] { return CodesEnd(s, u"29"); })) {
     s.setSlot(-2, Lower(s.slot(-2)));
     if (s.CurrentClass == kClassModifier) {
       s.TargetIndex -= 2;
@@ -342,30 +342,30 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       return true;
     }
   }
-  if (Rule(s, kProc, 423, [&] { return NumberAbove0(Cur(s)); })) s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 424, [] { return true; })) {
+  if (auto act423 = Rule(s, kProc, 423, [&] { return NumberAbove0(Cur(s)); })) s.CurrentClass = kClassModifier;
+  if (auto act424 = Rule(s, kProc, 424, [] { return true; })) {
     const std::u16string kept = Cur(s);
     s.TargetIndex = static_cast<int>(Len(s.CodeString)) + 1;
     SetCur(s, kept);
   }
-  if (Rule(s, kProc, 425,
+  if (auto act425 = Rule(s, kProc, 425,
            [&] { return Cur(s) == u"ei" && s.TypedWord == u"No" && NumberAbove0(s.token(2)); }))
     SetCur(s, kMarkNumeral);
-  if (Rule(s, kProc, 426, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
-  if (Rule(s, kProc, 427, [&] { return Cur(s) == u"ajoissa"; }))
+  if (auto act426 = Rule(s, kProc, 426, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
+  if (auto act427 = Rule(s, kProc, 427, [&] { return Cur(s) == u"ajoissa"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 428,
+  if (auto act428 = Rule(s, kProc, 428,
            [&] { return SentenceIsNoQuestion(s) && s.TargetIndex > 2 && s.slot(-2) == u"onko"; }))
     s.setSlot(-2, u"on");
   // A noun after a genitive phrase joins it.
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     RecodeBack(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 430, [&] {
+  if (auto act430 = Rule(s, kProc, 430, [&] {
         return CodesEnd(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
@@ -376,7 +376,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   }
   // A noun flagged as a genitive; with a modifier before it both take the
   // genitive in one slot coded "11".
-  if (Rule(s, kProc, 431, [&] {
+  if (auto act431 = Rule(s, kProc, 431, [&] {
         return s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));

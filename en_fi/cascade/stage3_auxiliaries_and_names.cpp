@@ -91,28 +91,28 @@ void MoveCopulaOntoNoun(State& s) {
 }  // namespace
 
 void AuxiliaryAndPrepositionRules(State& s) {
-  if (Rule(s, kProc, 401, [&] { return CodesEnd(s, u"03") && s.TypedWord == u"lives"; })) {
+  if (auto act401 = Rule(s, kProc, 401, [&] { return CodesEnd(s, u"03") && s.TypedWord == u"lives"; })) {
     SetCur(s, u"henki");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 402, [&] { return s.token(0) == u"pressure" && s.token(2) == u"on"; }))
+  if (auto act402 = Rule(s, kProc, 402, [&] { return s.token(0) == u"pressure" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return Cur(s) != u"ihminen" && EndsWith(Cur(s), u"minen") &&
                InWordList(s.CasePrepositions, s.token(2));
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" have has has ", LowerCased(s.token(-2))) && s.slot(-2) == u"on";
       })) {
     SetCodeAt(s, s.TargetIndex - 2, u"95");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 405, [&] { return Cur(s) == u"he" && s.token(0) == u"he"; }))
+  if (auto act405 = Rule(s, kProc, 405, [&] { return Cur(s) == u"he" && s.token(0) == u"he"; }))
     SetCur(s, u"hän");
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" tehdä do does did ", LowerCased(s.slot(-2)));
       })) {
@@ -120,29 +120,29 @@ void AuxiliaryAndPrepositionRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"on ollut" && s.mark(-2) == kMarkPlural;
       }))
     SetCur(s, u"ovat olleet");
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"lakko" && HasPossessiveS(s.token(-2));
       }))
     SetCur(s, u"isku");
-  if (Rule(s, kProc, 409, [&] { return CodesEnd(s, u"05") && Cur(s) == u"lakko"; }))
+  if (auto act409 = Rule(s, kProc, 409, [&] { return CodesEnd(s, u"05") && Cur(s) == u"lakko"; }))
     SetCur(s, u"isku");
-  if (Rule(s, kProc, 410,
+  if (auto act410 = Rule(s, kProc, 410,
            [&] { return Cur(s) == u"by" && InWordList(s.MonthWords, LowerCased(s.token(2))); })) {
     SetCur(s, u"ennen");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return InWordList(s.CasePrepositions, LowerCased(s.TypedWord)) && s.CurrentClass == kClassOther;
       }))
     HandOnCasePreposition(s);
-  if (Rule(s, kProc, 412,
+  if (auto act412 = Rule(s, kProc, 412,
            [&] { return CodesEnd(s, u"01919801") && s.CurrentClass > kClassName; }))
     OfPossessiveAsGenitive(s);
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsPossessionPhrase(Lower(s.slot(-2)));
       })) {
@@ -150,7 +150,7 @@ void AuxiliaryAndPrepositionRules(State& s) {
       if (LowerIs(s.slot(-2), phrase)) s.setSlot(-2, olla);
     }
   }
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
                IsPossessionPhrase(Lower(s.slot(-4)));
       })) {
@@ -161,49 +161,49 @@ void AuxiliaryAndPrepositionRules(State& s) {
 }
 
 bool NameAndVerbMoveRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         const std::u16string before = s.token(-2);
         return Cur(s) == u"puolue" && s.TargetIndex > 2 && !before.empty() &&
                LowerIs(Left(before, 1), Left(before, 1));
       }))
     SetCur(s, u"juhla");
-  if (Rule(s, kProc, 502, [&] { return s.CodeString == u"61"; })) s.setSlot(-2, Lower(s.slot(-2)));
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] { return s.CodeString == u"61"; })) s.setSlot(-2, Lower(s.slot(-2)));
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return Cur(s) == u"milloin" && s.TargetIndex == 1 && !s.sentenceIsQuestion();
       })) {
     SetCur(s, u"kun");
     s.setSeparator(u", ");
   }
   // Only one kind of genitive code and mark from here on.
-  if (Rule(s, kProc, 504, [&] { return true; })) {
+  if (auto act504 = Rule(s, kProc, 504, [&] { return true; })) {
     ReplaceCodes(s, u"02", u"01");
     ReplaceWordMarks(s, kMarkGenitivePlural, kMarkGenitive);
   }
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass > kClassName &&
                !s.sentenceIsQuestion();
       }))
     MoveCopulaOntoNoun(s);
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.token(-2) == u"further" && s.slot(-2) == u"edistää";
       })) {
     MergeAndGoOn(s, Cur(s) + u" edelleen");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"pitäisi";
       })) {
     s.setSlot(-2, u"jos");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return s.token(1) == u" " && BeginsWithCapital(s.TypedWord) &&
                BeginsWithCapital(s.token(2)) && s.SourceIndex > 2 && IsNounClass(s.CurrentClass);
       })) {
     if (SameLower(s.Headword, s.TypedWord)) SetCur(s, s.Headword);
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return Cur(s) == u"sanantapa" && s.SourceIndex > 2 &&
                !IsEntryOf(u" a an the ", LowerCased(s.token(-2)));
       })) {
@@ -211,7 +211,7 @@ bool NameAndVerbMoveRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.IngFormFlag = 1;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"03") && EndsWith(s.PreviousHeadword, u" to") &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -220,25 +220,25 @@ bool NameAndVerbMoveRules(State& s) {
     InsertAfter(s, word);
     s.setSlot(-2, u"to");
   }
-  if (Rule(s, kProc, 511, [&] { return Cur(s) == u"ja" && IsEntryOf(u" a an the ", s.token(2)); }))
+  if (auto act511 = Rule(s, kProc, 511, [&] { return Cur(s) == u"ja" && IsEntryOf(u" a an the ", s.token(2)); }))
     s.CurrentClass = kClassFormReading7;
-  if (Rule(s, kProc, 512, [&] { return Cur(s) == u"lisää" && s.CurrentClass == kClassModifier; }))
+  if (auto act512 = Rule(s, kProc, 512, [&] { return Cur(s) == u"lisää" && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 513, [&] { return Cur(s) == u"oli ollut"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 514, [&] { return s.CurrentClass == kClassVerb; })) BuildConditional(s);
+  if (auto act513 = Rule(s, kProc, 513, [&] { return Cur(s) == u"oli ollut"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act514 = Rule(s, kProc, 514, [&] { return s.CurrentClass == kClassVerb; })) BuildConditional(s);
   // BuildConditional may code an auxiliary for the word itself.
   if (WordFinished(s)) return true;
-  if (Rule(s, kProc, 515,
+  if (auto act515 = Rule(s, kProc, 515,
            [&] { return StartsWith(s.Headword, u"to be ") && s.token(1) == u" "; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return FindCode(s, u"95") > 0 && s.CurrentClass == kClassVerb && FindCode(s, u"03") == 0 &&
                s.VerbForm > 0 && !IsEntryOf(u" to will could would should must ", s.token(-2));
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                (EndsWith(s.slot(-2), u" ollut") || s.slot(-2) == u"pitäisi olla");
       })) {
@@ -248,7 +248,7 @@ bool NameAndVerbMoveRules(State& s) {
     }
     if (s.slot(-2) == u"pitäisi olla" && s.VerbForm == 0) s.setSlot(-2, u"pitäisi");
   }
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return s.token(1) != u" " && CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" maton mätön ", Right(Cur(s), 5));
       })) {

@@ -43,7 +43,7 @@ void LookAheadGoingTo(State& s) {
 }
 
 void ClosingRules(State& s) {
-  if (Rule(s, kProc, 1901, [&] {
+  if (auto act1901 = Rule(s, kProc, 1901, [&] {
         return (CodesEnd(s, u"0302") || CodesEnd(s, u"0301")) &&
                IsNounClass(s.CurrentClass) && NumericValue(s.slot(-2)) > 0;
       })) {
@@ -57,36 +57,36 @@ void ClosingRules(State& s) {
     }
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1902, [&] {
+  if (auto act1902 = Rule(s, kProc, 1902, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" ja tai ", s.slot(-2));
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1903, [&] {
+  if (auto act1903 = Rule(s, kProc, 1903, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"että";
       })) {
     s.setSlot(-2, u"joka");
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1904, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag == 1; }))
+  if (auto act1904 = Rule(s, kProc, 1904, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag == 1; }))
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
-  if (Rule(s, kProc, 1905, [&] {
+  if (auto act1905 = Rule(s, kProc, 1905, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 1906, [&] { return Cur(s) == u"is" && s.token(0) == u"on"; })) {
+  if (auto act1906 = Rule(s, kProc, 1906, [&] { return Cur(s) == u"is" && s.token(0) == u"on"; })) {
     SetCur(s, u"on");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 1907, [&] { return IsEntryOf(u" ei eivät ", Cur(s)); }))
+  if (auto act1907 = Rule(s, kProc, 1907, [&] { return IsEntryOf(u" ei eivät ", Cur(s)); }))
     s.CurrentClass = kClassNegation;
-  if (Rule(s, kProc, 1908, [&] {
+  if (auto act1908 = Rule(s, kProc, 1908, [&] {
         return IsNounClass(s.CurrentClass) && InWordList(s.NumberWords, s.CurrentToken);
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 1909, [&] { return EndsWith(Cur(s), u" menossa") && s.token(2) == u"to"; }))
+  if (auto act1909 = Rule(s, kProc, 1909, [&] { return EndsWith(Cur(s), u" menossa") && s.token(2) == u"to"; }))
     LookAheadGoingTo(s);
-  if (Rule(s, kProc, 1910, [&] {
+  if (auto act1910 = Rule(s, kProc, 1910, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.CapitalisedWord > 0 &&
                IsEntryOf(u" rouva herra ", s.slot(-2));
       })) {
@@ -95,29 +95,29 @@ void ClosingRules(State& s) {
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1911, [&] {
+  if (auto act1911 = Rule(s, kProc, 1911, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag > 0;
       })) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1912, [&] {
+  if (auto act1912 = Rule(s, kProc, 1912, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       })) {
     s.VerbForm = 3;
     SetMarkAt(s, s.TargetIndex, u"p3");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 1913,
+  if (auto act1913 = Rule(s, kProc, 1913,
            [&] { return CodesEnd(s, u"900505") && IsNounClass(s.CurrentClass); }))
     s.CodeString.back() = u'1';
-  if (Rule(s, kProc, 1914, [&] { return s.TargetIndex > Len(s.CodeString) + 1; })) {
+  if (auto act1914 = Rule(s, kProc, 1914, [&] { return s.TargetIndex > Len(s.CodeString) + 1; })) {
     const int next = static_cast<int>(Len(s.CodeString)) + 1;
     s.setSlotAt(next, Cur(s));
     s.TargetIndex = next;
   }
-  if (Rule(s, kProc, 1915, [&] {
+  if (auto act1915 = Rule(s, kProc, 1915, [&] {
         return s.TargetIndex > 4 &&
                GetCodeAt(s, s.TargetIndex - 4) + GetCodeAt(s, s.TargetIndex - 2) == u"0190" &&
                s.slot(-2) == u"of";
@@ -125,23 +125,23 @@ void ClosingRules(State& s) {
     if (IsNounClass(s.CurrentClass)) SetCodeAt(s, s.TargetIndex - 2, u"91");
     if (s.CurrentClass == kClassModifier) SetCodeAt(s, s.TargetIndex - 2, u"91");
   }
-  if (Rule(s, kProc, 1916, [&] {
+  if (auto act1916 = Rule(s, kProc, 1916, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kMarkPlural);
-  if (Rule(s, kProc, 1917, [&] {
+  if (auto act1917 = Rule(s, kProc, 1917, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.mark(-2) != kMarkNumeral;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kMarkPlural);
-  if (Rule(s, kProc, 1918,
+  if (auto act1918 = Rule(s, kProc, 1918,
            [&] { return IsEntryOf(u" minun sinun meidän heidän hänen sen ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 1919, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
+  if (auto act1919 = Rule(s, kProc, 1919, [&] { return IsEntryOf(u" minä sinä me he hän se ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 1920, [&] { return Cur(s) == u"on"; }))
+  if (auto act1920 = Rule(s, kProc, 1920, [&] { return Cur(s) == u"on"; }))
     s.CurrentClass = kClassPendingPreposition;
-  if (Rule(s, kProc, 1921, [&] {
+  if (auto act1921 = Rule(s, kProc, 1921, [&] {
         return s.SourceIndex > 2 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                (LowerIs(s.slot(-2), u"menossa") ||
                 IsEntryOf(u" leave leaves leaving left ", s.token(-2)));
@@ -153,12 +153,12 @@ void ClosingRules(State& s) {
     }
     if (IsEntryOf(u" leave leaves leaving left ", s.token(-2))) PrepositionBeforeWord(s, u"from");
   }
-  if (Rule(s, kProc, 1922, [&] {
+  if (auto act1922 = Rule(s, kProc, 1922, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" puhua kertoa ", s.slot(-2));
       }))
     PrepositionBeforeWord(s, u"to");
-  if (Rule(s, kProc, 1923, [&] { return IsEntryOf(u" is are was were oli ovat ", Cur(s)); }))
+  if (auto act1923 = Rule(s, kProc, 1923, [&] { return IsEntryOf(u" is are was were oli ovat ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
 }
 

@@ -59,7 +59,7 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kGenitivePronouns[
 }  // namespace
 
 bool HeadwordAndMergeRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return Contains(s.PreviousHeadword, u" ") && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && SplitOf(s.PreviousHeadword) != nullptr;
       })) {
@@ -72,17 +72,17 @@ bool HeadwordAndMergeRules(State& s) {
       AppendCode(s, u"95");
     }
   }
-  if (Rule(s, kProc, 202, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
-  if (Rule(s, kProc, 203, [&] { return CodesEnd(s, u"0303") && IsNounClass(s.CurrentClass); }))
+  if (auto act202 = Rule(s, kProc, 202, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
+  if (auto act203 = Rule(s, kProc, 203, [&] { return CodesEnd(s, u"0303") && IsNounClass(s.CurrentClass); }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
-  if (Rule(s, kProc, 204,
+  if (auto act204 = Rule(s, kProc, 204,
            [&] { return CodesEnd(s, u"0303") && s.CurrentClass == kClassModifier; }))
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"0390") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
       }))
     MergeAndGoOn(s, Cur(s));
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       })) {
     SetCur(s, NounForm(s, Cur(s), 7));
@@ -90,13 +90,13 @@ bool HeadwordAndMergeRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kNoMark);
     if (CodesEnd(s, u"03")) s.CodeString.back() = u'8';
   }
-  if (Rule(s, kProc, 207, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return PastVerbAfterNoun(s); })) PastStemAfterNoun(s);
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(2) == u"and" &&
                LowerIs(s.slot(-2), u"molempi");
       }))
     s.setSlot(-2, u"sekä");
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
@@ -104,14 +104,14 @@ bool HeadwordAndMergeRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     const int plural = s.mark(-2) == kMarkPlural ? 1 : 0;
     MergeAndGoOn(s, NounForm(s, s.slot(-2), 1 + plural) + u" " + Cur(s));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -125,7 +125,7 @@ bool HeadwordAndMergeRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkAt(s, s.TargetIndex, kNoMark);
   }
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return s.CodeString == u"0103" && GetMarkAt(s, 1) == kMarkPlural &&
                GetMarkAt(s, 3) == kMarkPastParticiple;
       })) {
@@ -140,67 +140,67 @@ bool HeadwordAndMergeRules(State& s) {
 }
 
 bool SenseAndPronounRules(State& s) {
-  if (Rule(s, kProc, 301, [&] { return Cur(s) == u"olla"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 302, [&] { return Cur(s) == u"yli"; })) s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 303, [&] { return Cur(s) == u"sanoo"; })) {
+  if (auto act301 = Rule(s, kProc, 301, [&] { return Cur(s) == u"olla"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act302 = Rule(s, kProc, 302, [&] { return Cur(s) == u"yli"; })) s.CurrentClass = kClassPhrase;
+  if (auto act303 = Rule(s, kProc, 303, [&] { return Cur(s) == u"sanoo"; })) {
     SetCur(s, u"sanoa");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 304, [&] { return Cur(s) == u"kerro"; })) {
+  if (auto act304 = Rule(s, kProc, 304, [&] { return Cur(s) == u"kerro"; })) {
     SetCur(s, u"kertoa");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 305, [&] { return Cur(s) == u"mennä" && LowerIs(s.TypedWord, u"went"); }))
+  if (auto act305 = Rule(s, kProc, 305, [&] { return Cur(s) == u"mennä" && LowerIs(s.TypedWord, u"went"); }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 306,
+  if (auto act306 = Rule(s, kProc, 306,
            [&] { return Cur(s) == u"ihminen" && LowerIs(s.TypedWord, u"people"); })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 307, [&] { return Cur(s) == u"ihmisiä"; })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"ihmisiä"; })) {
     SetCur(s, u"ihminen");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 308, [&] { return Cur(s) == u"tapaus" && s.token(2) == u"of"; }))
+  if (auto act308 = Rule(s, kProc, 308, [&] { return Cur(s) == u"tapaus" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 309, [&] { return Cur(s) == u"elävä" && s.token(2) == u"of"; })) {
+  if (auto act309 = Rule(s, kProc, 309, [&] { return Cur(s) == u"elävä" && s.token(2) == u"of"; })) {
     SetCur(s, u"elämä");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 310,
+  if (auto act310 = Rule(s, kProc, 310,
            [&] { return Cur(s) == u"vihje" && s.token(2) == u"to" && s.token(4) == u"the"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 311, [&] { return Cur(s) == u"iltapäivällä" && s.token(0) == u"PM"; })) {
+  if (auto act311 = Rule(s, kProc, 311, [&] { return Cur(s) == u"iltapäivällä" && s.token(0) == u"PM"; })) {
     SetCur(s, u"pääministeri");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 312,
+  if (auto act312 = Rule(s, kProc, 312,
            [&] { return Cur(s) == u"jotka ovat" && s.sentenceIsQuestion(); })) {
     SetCur(s, u"ketkä ovat");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 313, [&] { return Cur(s) == u"miehittää" && s.token(0) == u"men"; })) {
+  if (auto act313 = Rule(s, kProc, 313, [&] { return Cur(s) == u"miehittää" && s.token(0) == u"men"; })) {
     SetCur(s, u"mies");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 314, [&] { return Cur(s) == u"ehdottaa" && s.token(2) == u"for"; }))
+  if (auto act314 = Rule(s, kProc, 314, [&] { return Cur(s) == u"ehdottaa" && s.token(2) == u"for"; }))
     s.setToken(2, u"to");
-  if (Rule(s, kProc, 315, [&] { return Cur(s) == u"kohdistaa" && s.token(2) == u"on"; }))
+  if (auto act315 = Rule(s, kProc, 315, [&] { return Cur(s) == u"kohdistaa" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
-  if (Rule(s, kProc, 316,
+  if (auto act316 = Rule(s, kProc, 316,
            [&] { return IsEntryOf(u" vähän muutama pala ", Cur(s)) && s.token(2) == u"from"; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 317, [&] { return CodesEnd(s, u"61") && s.CurrentClass == kClassPhrase; }))
+  if (auto act317 = Rule(s, kProc, 317, [&] { return CodesEnd(s, u"61") && s.CurrentClass == kClassPhrase; }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-  if (Rule(s, kProc, 318, [&] { return CodesEnd(s, u"9005") && Cur(s) == u"eri"; })) {
+  if (auto act318 = Rule(s, kProc, 318, [&] { return CodesEnd(s, u"9005") && Cur(s) == u"eri"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" eri");
     return true;
   }
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return s.TargetIndex > 3 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" olin olit olimme ", LowerCased(s.slot(-2)));
       })) {
@@ -212,7 +212,7 @@ bool SenseAndPronounRules(State& s) {
       }
     }
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return s.TargetIndex > 2 && s.PreviousClass == kClassVerb &&
                IsEntryOf(u" minä sinä me he hän se ", Cur(s));
       })) {
@@ -223,7 +223,7 @@ bool SenseAndPronounRules(State& s) {
       }
     }
   }
-  if (Rule(s, kProc, 321,
+  if (auto act321 = Rule(s, kProc, 321,
            [&] { return CodesEnd(s, u"6101") && s.CurrentClass == kClassPossessive; })) {
     if (s.token(1) == u" ") {
       FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
@@ -231,14 +231,14 @@ bool SenseAndPronounRules(State& s) {
     }
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 322, [&] { return HasPossessiveS(s.token(0)); })) {
+  if (auto act322 = Rule(s, kProc, 322, [&] { return HasPossessiveS(s.token(0)); })) {
     s.setGenitive(0, 1);
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                LowerIs(s.slot(-2), u"kaihdin");
       }))

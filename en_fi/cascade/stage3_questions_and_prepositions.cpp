@@ -87,7 +87,7 @@ void NounAfterPostposition(State& s) {
 }  // namespace
 
 void ModalAndQuestionRules(State& s) {
-  if (Rule(s, kProc, 1201, [&] {
+  if (auto act1201 = Rule(s, kProc, 1201, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsInModalPerfect(s);
       })) {
     for (const auto& [modal, verb_form] : kModalPerfects) {
@@ -95,7 +95,7 @@ void ModalAndQuestionRules(State& s) {
     }
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1202, [&] {
+  if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (s.slot(-2) == u"olivat" || s.slot(-2) == u"were" || s.token(-2) == u"had");
       })) {
@@ -103,19 +103,19 @@ void ModalAndQuestionRules(State& s) {
     if (s.slot(-2) == u"were") s.setSlot(-2, u"was");
     if (s.token(-2) == u"had") s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 1203, [&] {
+  if (auto act1203 = Rule(s, kProc, 1203, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"tulla";
       }))
     s.setSlot(-2, u" ");
-  if (Rule(s, kProc, 1204,
+  if (auto act1204 = Rule(s, kProc, 1204,
            [&] { return s.CurrentClass == kClassVerb && !Contains(Cur(s), u" "); })) {
     LookUpPhraseByFirstWord(s);
   }
-  if (Rule(s, kProc, 1205, [&] { return Cur(s) == u"alusta lähtien"; }))
+  if (auto act1205 = Rule(s, kProc, 1205, [&] { return Cur(s) == u"alusta lähtien"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 1206, [&] { return Cur(s) == u"of" && s.token(4) == u"of"; }))
+  if (auto act1206 = Rule(s, kProc, 1206, [&] { return Cur(s) == u"of" && s.token(4) == u"of"; }))
     s.setToken(4, u"from");
-  if (Rule(s, kProc, 1207, [&] {
+  if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return StartsWith(s.Headword, u"as ") &&
                (EndsWith(Cur(s), u"na") || EndsWith(Cur(s), u"nä")) &&
                s.CurrentClass != kClassFinnishPostposition;
@@ -125,18 +125,18 @@ void ModalAndQuestionRules(State& s) {
     s.setSlot(-2, u"kkk");
     AppendCode(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1208, [&] {
+  if (auto act1208 = Rule(s, kProc, 1208, [&] {
         return s.CurrentClass == kClassPossessive &&
                !Replacement(kPossessiveDeterminers, Cur(s)).empty();
       }))
     SetCur(s, Replacement(kPossessiveDeterminers, Cur(s)));
-  if (Rule(s, kProc, 1209,
+  if (auto act1209 = Rule(s, kProc, 1209,
            [&] { return s.TargetIndex == 1 && !Replacement(kQuestionOpeners, Cur(s)).empty(); }))
     SetCur(s, Replacement(kQuestionOpeners, Cur(s)));
 }
 
 bool PrepositionalPhraseRules(State& s) {
-  if (Rule(s, kProc, 1301, [&] { return CodesEnd(s, u"90"); })) {
+  if (auto act1301 = Rule(s, kProc, 1301, [&] { return CodesEnd(s, u"90"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -149,7 +149,7 @@ bool PrepositionalPhraseRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1302, [&] { return CodesEnd(s, u"9005"); })) {
+  if (auto act1302 = Rule(s, kProc, 1302, [&] { return CodesEnd(s, u"9005"); })) {
     if (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier)
       InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
@@ -161,37 +161,37 @@ bool PrepositionalPhraseRules(State& s) {
   if (s.TargetIndex > 2) {
     for (size_t row = 0; row < kWholeSlotPossessionRows; ++row) {
       const auto& [phrase, auxiliary] = kPossessionAuxiliaries[row];
-      if (Rule(s, kProc, 130301, [&, phrase = phrase] {
+      if (auto act130301 = Rule(s, kProc, 130301, [&, phrase = phrase] {
             return s.CurrentClass == kClassVerb && s.VerbForm > 0 && s.slot(-2) == phrase;
           })) {
         s.setSlot(-2, auxiliary);
         s.VerbForm = 2;
       }
     }
-    if (Rule(s, kProc, 130302,
+    if (auto act130302 = Rule(s, kProc, 130302,
              [&] { return s.slot(-2) == u"ei voi olla" && s.CurrentClass == kClassVerb; })) {
       s.setSlot(-2, u"ei voidaan");
       s.CurrentClass = kClassPhrase;
     }
     // Unlike 130302, whose "ei voidaan" is ungrammatical: a negated passive takes the connegative ("ei voida korjata").
-    if (Rule(s, kProc, 90001, [&] { return s.slot(-2) == u"ei voidaan"; })) s.setSlot(-2, u"ei voida");
+    if (auto act90001 = Rule(s, kProc, 90001, [&] { return s.slot(-2) == u"ei voidaan"; })) s.setSlot(-2, u"ei voida");
     for (const std::u16string_view modal : {u"pitäisi", u"voi", u"voisi", u"olisi"}) {
-      if (Rule(s, kProc, 130303, [&] { return Cur(s) == modal; })) {
+      if (auto act130303 = Rule(s, kProc, 130303, [&] { return Cur(s) == modal; })) {
         AppendCode(s, kCodeFinnishModal);
         return true;
       }
     }
-    if (Rule(s, kProc, 130304, [&] { return Cur(s) == u"tuki" && s.token(2) == u"for"; }))
+    if (auto act130304 = Rule(s, kProc, 130304, [&] { return Cur(s) == u"tuki" && s.token(2) == u"for"; }))
       s.setToken(2, u"to");
     for (const std::u16string_view negated : {u"is not", u"are not", u"am not"}) {
-      if (Rule(s, kProc, 130305, [&] {
+      if (auto act130305 = Rule(s, kProc, 130305, [&] {
             return EndsWith(s.PreviousHeadword, negated) && s.VerbForm == 2 &&
                    s.CurrentClass == kClassVerb;
           }))
         s.VerbForm = 3;
     }
   }
-  if (Rule(s, kProc, 1304, [&] {
+  if (auto act1304 = Rule(s, kProc, 1304, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                HoldsPossessionPhrase(s.slot(-2));
       })) {
@@ -202,61 +202,61 @@ bool PrepositionalPhraseRules(State& s) {
 }
 
 bool CodeRepairAndOfRules(State& s) {
-  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"0591"); })) {
+  if (auto act1401 = Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"0591"); })) {
     s.setSlot(-2, u"from");
     SetCodeAt(s, s.TargetIndex - 4, u"8890");
   }
-  if (Rule(s, kProc, 1402, [&] { return Cur(s) == u"pyytää" && s.token(2) == u"about"; })) {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] { return Cur(s) == u"pyytää" && s.token(2) == u"about"; })) {
     SetCur(s, u"kysyä");
     s.setToken(2, u"from");
   }
-  if (Rule(s, kProc, 1403, [&] {
+  if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return CodesEnd(s, u"2903") && s.CurrentClass == kClassVerb &&
                LowerIs(s.slot(-2), u"tehdä") && s.token(-2) == u"do";
       })) {
     FoldIntoPrevious(s, Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1404, [&] {
+  if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassName &&
                LowerIs(s.TypedWord, s.Headword) && s.mark(-2) == kMarkGenitive;
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1405, [&] {
+  if (auto act1405 = Rule(s, kProc, 1405, [&] {
         return CodesEnd(s, u"01") && s.PreviousClass < kClassName &&
                s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkPlural;
       }))
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
-  if (Rule(s, kProc, 1406,
+  if (auto act1406 = Rule(s, kProc, 1406,
            [&] { return CodesEnd(s, u"9001") && s.CurrentClass > kClassName; })) {
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
     s.setSlot(-4, u"");
   }
-  if (Rule(s, kProc, 1407, [&] {
+  if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1408, [&] { return CodesEnd(s, u"9005"); })) s.CodeString.back() = u'1';
-  if (Rule(s, kProc, 1409, [&] {
+  if (auto act1408 = Rule(s, kProc, 1408, [&] { return CodesEnd(s, u"9005"); })) s.CodeString.back() = u'1';
+  if (auto act1409 = Rule(s, kProc, 1409, [&] {
         return CodesEnd(s, u"6190") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"in";
       }))
     MergeAndGoOn(s, Cur(s));
-  if (Rule(s, kProc, 1410, [&] {
+  if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" " + s.slot(-2));
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1411, [&] {
+  if (auto act1411 = Rule(s, kProc, 1411, [&] {
         return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) != u"of";
       })) {
     NounAfterPostposition(s);
     return true;
   }
-  if (Rule(s, kProc, 1412, [&] {
+  if (auto act1412 = Rule(s, kProc, 1412, [&] {
         return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                s.slot(-2) == u"to";
       })) {
@@ -265,7 +265,7 @@ bool CodeRepairAndOfRules(State& s) {
     s.CurrentClass = kClassNoun;
     SetMarkAt(s, s.TargetIndex, kMarkPreposition);
   }
-  if (Rule(s, kProc, 1413, [&] {
+  if (auto act1413 = Rule(s, kProc, 1413, [&] {
         return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     SetCur(s, NounForm(s, Cur(s), 1));

@@ -38,7 +38,7 @@ std::u16string_view ProgressiveEnding(std::u16string_view ending) {
 }  // namespace
 
 bool VerbRepairAndNameJoinRules(State& s) {
-  if (Rule(s, kProc, 1501, [&] {
+  if (auto act1501 = Rule(s, kProc, 1501, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"tulee olemaan";
       })) {
@@ -46,7 +46,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, u"95");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 1502, [&] {
+  if (auto act1502 = Rule(s, kProc, 1502, [&] {
         return (CodesEnd(s, u"90") || CodesEnd(s, u"91")) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3;
       })) {
@@ -54,32 +54,32 @@ bool VerbRepairAndNameJoinRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 1503, [&] {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     s.CurrentClass = kClassNoun;
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
   }
-  if (Rule(s, kProc, 1504, [&] { return Cur(s) == u"neuvottelu" && s.token(2) == u"on"; }))
+  if (auto act1504 = Rule(s, kProc, 1504, [&] { return Cur(s) == u"neuvottelu" && s.token(2) == u"on"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 1505, [&] { return Cur(s) == u"viime" && s.TypedWord == u"last"; })) {
+  if (auto act1505 = Rule(s, kProc, 1505, [&] { return Cur(s) == u"viime" && s.TypedWord == u"last"; })) {
     SetCur(s, u"viimeinen");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 1506, [&] {
+  if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                EndsWith(s.slot(-2), u"voinut");
       }))
     s.VerbForm = 0;
-  if (Rule(s, kProc, 1507, [&] { return Cur(s) == u"määrästä"; }))
+  if (auto act1507 = Rule(s, kProc, 1507, [&] { return Cur(s) == u"määrästä"; }))
     s.CurrentClass = kClassFinnishPostposition;
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag == 0 &&
                s.VerbForm == 0 && s.Headword == s.TypedWord;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1509,
+  if (auto act1509 = Rule(s, kProc, 1509,
            [&] { return (CodesEnd(s, u"01") || CodesEnd(s, u"02")) && UntranslatedNameBefore(s); }))
     JoinName(s);
   // Unlike rule 1510, a form of "olla" after "kun" ("olet", "hän on"; not
@@ -93,25 +93,25 @@ bool VerbRepairAndNameJoinRules(State& s) {
            IsEntryOf(u" olen olet on olemme olette ovat olin olit oli olimme olitte olivat ",
                      blank == std::u16string::npos ? word : word.substr(blank + 1));
   });
-  if (!be_after_kun && Rule(s, kProc, 1510, [&] {
+  if (auto act1510 = !be_after_kun ? Rule(s, kProc, 1510, [&] {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
                IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", LowerCased(s.slot(-2)));
-      })) {
+      }) : RuleNotTried()) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1511, [&] { return CodesEnd(s, u"02") && UntranslatedNameBefore(s); }))
+  if (auto act1511 = Rule(s, kProc, 1511, [&] { return CodesEnd(s, u"02") && UntranslatedNameBefore(s); }))
     JoinName(s);
-  if (Rule(s, kProc, 1512, [&] {
+  if (auto act1512 = Rule(s, kProc, 1512, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"voi olla";
       })) {
     s.setSlot(-2, u"voidaan");
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 1513, [&] { return s.Headword == u"many" && s.token(2) == u"of"; }))
+  if (auto act1513 = Rule(s, kProc, 1513, [&] { return s.Headword == u"many" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
-  if (Rule(s, kProc, 1514, [&] {
+  if (auto act1514 = Rule(s, kProc, 1514, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"minen") &&
                Cur(s) != u"ihminen";
       })) {
@@ -121,17 +121,17 @@ bool VerbRepairAndNameJoinRules(State& s) {
            Left(Cur(s), Len(Cur(s)) - 5) + std::u16string(ProgressiveEnding(s.ParadigmEndings[4])));
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1515, [&] {
+  if (auto act1515 = Rule(s, kProc, 1515, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1516, [&] {
+  if (auto act1516 = Rule(s, kProc, 1516, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier &&
                (s.slot(-2) == u"is" || s.slot(-2) == u"was") && s.token(-2) == u"a" &&
                EndsWith(Cur(s), u"nen");
       }))
     SetMarkAt(s, s.TargetIndex, u"aa");
-  if (Rule(s, kProc, 1517, [&] {
+  if (auto act1517 = Rule(s, kProc, 1517, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NumericValue(Cur(s)) == 0 &&
                BeginsWithCapital(s.TypedWord) && !Contains(Cur(s), u"-") &&
                IsEntryOf(u" north east south west northern eastern southern western ", LowerCased(s.token(-2)));
@@ -140,25 +140,25 @@ bool VerbRepairAndNameJoinRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + u"-" + Cur(s));
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1518, [&] {
+  if (auto act1518 = Rule(s, kProc, 1518, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                (EndsWith(s.slot(-2), u" voida") || s.slot(-2) == u"voida");
       })) {
     if (EndsWith(s.slot(-2), u" voida")) s.VerbForm = 0;
     if (s.slot(-2) == u"voida") s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 1519, [&] {
+  if (auto act1519 = Rule(s, kProc, 1519, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.slot(-1) != u" ";
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 1520, [&] { return Cur(s) == u"tapahtumapaikalla"; }))
+  if (auto act1520 = Rule(s, kProc, 1520, [&] { return Cur(s) == u"tapahtumapaikalla"; }))
     s.CurrentClass = kClassFinnishPostposition;
   return false;
 }
 
 bool ProgressiveAndObjectRules(State& s) {
-  if (Rule(s, kProc, 1601, [&] {
+  if (auto act1601 = Rule(s, kProc, 1601, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.token(-2));
@@ -169,7 +169,7 @@ bool ProgressiveAndObjectRules(State& s) {
                   PresentWithEnding(s, ProgressiveEnding(s.ParadigmEndings[1])) + verb.rest);
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1602,
+  if (auto act1602 = Rule(s, kProc, 1602,
            [&] { return s.PendingWord == u"van" && s.CurrentClass == kClassVerb; })) {
     std::u16string word = Cur(s);
     BuildFinnishParadigm(s, kParadigmVerb, word);
@@ -178,7 +178,7 @@ bool ProgressiveAndObjectRules(State& s) {
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1603, [&] { return CodesEnd(s, u"ww03") && IsNounClass(s.CurrentClass); })) {
+  if (auto act1603 = Rule(s, kProc, 1603, [&] { return CodesEnd(s, u"ww03") && IsNounClass(s.CurrentClass); })) {
     std::u16string verb = s.slot(-2);
     BuildFinnishParadigm(s, kParadigmVerb, verb);
     const std::u16string_view ending =
@@ -187,7 +187,7 @@ bool ProgressiveAndObjectRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 4, u"8861");
     s.setSlot(-4, u"");
   }
-  if (Rule(s, kProc, 1604, [&] { return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass); })) {
+  if (auto act1604 = Rule(s, kProc, 1604, [&] { return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass); })) {
     std::u16string word = Cur(s);
     const std::u16string first = Left(word, 1);
     BuildFinnishParadigm(s, kParadigmNoun, word);
@@ -196,14 +196,14 @@ bool ProgressiveAndObjectRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1605, [&] {
+  if (auto act1605 = Rule(s, kProc, 1605, [&] {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                EndsInDigit(s.token(2));
       })) {
     SetCur(s, NounForm(s, Cur(s), 1) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 1606, [&] {
+  if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       })) {

@@ -17,17 +17,17 @@ constexpr const char* kProc = kStage3Proc;
 
 void VerbAfterNounRules(State& s) {
   const bool hyphenated = Contains(Cur(s), u"-");
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                !hyphenated;
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                !hyphenated;
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return BeginsWithCapital(s.TypedWord) && Contains(Cur(s), u"-") &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -36,48 +36,48 @@ void VerbAfterNounRules(State& s) {
     word = Left(word, dash) + UpperFirst(Mid(word, dash + 1));
     SetCur(s, word);
   }
-  if (Rule(s, kProc, 604, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
-  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"for"; }))
+  if (auto act604 = Rule(s, kProc, 604, [&] { return Cur(s) == u"of"; })) s.CurrentClass = kClassOf;
+  if (auto act605 = Rule(s, kProc, 605, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"for"; }))
     SetCur(s, u"to");
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     if (s.token(-2) == u"he") s.setSlot(-2, u"hän");
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.token(-2) == u"may";
       })) {
     s.setSlot(-2, u"ehkä");
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 608,
+  if (auto act608 = Rule(s, kProc, 608,
            [&] { return CodesEnd(s, u"610191") && IsNounClass(s.CurrentClass); }))
     MergeAndGoOn(s, Cur(s));
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassPossessive &&
                s.slot(-2) == u"with";
       })) {
     SetCodeAt(s, s.TargetIndex - 2, u"61");
     s.setSlot(-2, u"kanssa");
   }
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return CodesEnd(s, u"9801") && IsNounClass(s.CurrentClass) && s.slot(-1) == u" " &&
                EndsWith(s.slot(-2), u"minen");
       }))
     MergeAndGoOn(s, ReplaceAll(s.slot(-2), u"minen", u"misen") + u" " + Cur(s));
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) &&
                EndsWith(Cur(s), u"minen") && s.slot(-2) == u"ja";
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"77");
-  if (Rule(s, kProc, 612, [&] { return NumericValue(Cur(s)) > 0 && IsNounClass(s.CurrentClass); }))
+  if (auto act612 = Rule(s, kProc, 612, [&] { return NumericValue(Cur(s)) > 0 && IsNounClass(s.CurrentClass); }))
     s.CurrentClass = kClassModifier;
 }
 
 bool KunAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"kun";
       })) {
@@ -85,7 +85,7 @@ bool KunAndGenitiveRules(State& s) {
     s.setSlot(-2, u"");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"olevan";
       })) {
@@ -93,7 +93,7 @@ bool KunAndGenitiveRules(State& s) {
     s.setSlot(-2, u"");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && HasPossessiveS(s.token(-2));
       })) {
     // A possessor already put into the genitive keeps its form.
@@ -101,14 +101,14 @@ bool KunAndGenitiveRules(State& s) {
     MergeWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kNoMark);
   }
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return FindCode(s, u"95") == 0 && CodesEnd(s, u"03") &&
                s.CurrentClass == kClassModifier && s.mark(-2) == kMarkPastParticiple;
       })) {
     ConjugateVerbSlot(s, s.TargetIndex - 2, 4, u"");
     SetMarkAt(s, s.TargetIndex - 2, kNoMark);
   }
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.slot(-2) == u"tulla";
       })) {
@@ -116,7 +116,7 @@ bool KunAndGenitiveRules(State& s) {
     s.CurrentClass = kClassPhrase;
     MergeAndGoOn(s, Cur(s));
   }
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && !CodesEnd(s, u"6101") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.PreviousHeadword, u"ing") &&
                (EndsWith(s.slot(-2), u"minen") || EndsWith(s.slot(-2), u"misen"));
@@ -125,7 +125,7 @@ bool KunAndGenitiveRules(State& s) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     MergeAndGoOn(s, Cur(s) + u" " + verbal_noun);
   }
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && HasPossessiveS(s.token(0)) &&
                BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                SameLower(s.token(-2), s.slot(-2));
@@ -140,7 +140,7 @@ bool KunAndGenitiveRules(State& s) {
   const long of_at = FindCode(s, u"91");
   const long postposition_at = FindCode(s, u"61");
   const long pronoun_at = FindCode(s, u"29");
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return preposition_at + of_at + postposition_at + pronoun_at == 0 &&
                s.CurrentClass == kClassVerb && s.PluralFlag > 0;
       })) {
@@ -150,10 +150,10 @@ bool KunAndGenitiveRules(State& s) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 709,
+  if (auto act709 = Rule(s, kProc, 709,
            [&] { return BeginsWithCapital(s.TypedWord) && s.CurrentClass == kClassName; }))
     CapitaliseCurrent(s);
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       })) {
     const int t = s.TargetIndex;
@@ -166,12 +166,12 @@ bool KunAndGenitiveRules(State& s) {
     s.TargetIndex = t - 2;
     return true;
   }
-  if (Rule(s, kProc, 711,
+  if (auto act711 = Rule(s, kProc, 711,
            [&] { return CodesEnd(s, u"0305") && s.CurrentClass == kClassModifier; })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 2));
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && preposition_at == 0 &&
                of_at == 0 && postposition_at == 0 && HasPossessiveS(s.TypedWord);
       })) {
@@ -187,7 +187,7 @@ bool KunAndGenitiveRules(State& s) {
 }
 
 void PerfectAndGoingToRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                (IsEntryOf(u" olen olet ", s.slot(-2)) || s.slot(-2) == u"meillä on");
       })) {
@@ -198,7 +198,7 @@ void PerfectAndGoingToRules(State& s) {
       s.setSlot(-2, u"olemme");
     }
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.slot(-2) == u"menossa" &&
                (StartsWith(s.slot(-4), u"en ") || StartsWith(s.slot(-4), u"et ") ||
                 StartsWith(s.slot(-4), u"emme "));
@@ -214,9 +214,9 @@ void PerfectAndGoingToRules(State& s) {
       s.setSlot(-2, u"");
     }
   }
-  if (Rule(s, kProc, 803, [&] { return CodesEnd(s, u"03") && Cur(s) == u"että"; }))
+  if (auto act803 = Rule(s, kProc, 803, [&] { return CodesEnd(s, u"03") && Cur(s) == u"että"; }))
     SetCur(s, u"sitä");
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"0191") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                (EndsWith(Cur(s), u"ttaa") || EndsWith(Cur(s), u"ttää"));
       })) {
@@ -226,25 +226,25 @@ void PerfectAndGoingToRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     s.setSlot(-2, u"");
   }
-  if (Rule(s, kProc, 805, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"näkeminen"; })) {
+  if (auto act805 = Rule(s, kProc, 805, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"näkeminen"; })) {
     SetCur(s, u"katsomassa");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         const bool possessive = InRange([&] { return HasPossessiveS(s.token(0)); });
         return possessive || s.CurrentClass == kClassName;
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(2) == u"of" &&
                HasPossessiveS(s.token(-2));
       }))
     s.setSlot(-1, u". ");
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return CodesEnd(s, u"0190") && IsNounClass(s.CurrentClass) &&
                HasPossessiveS(s.TypedWord) && s.slot(-2) == u"in";
       })) {
@@ -252,11 +252,11 @@ void PerfectAndGoingToRules(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, u"61");
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"90") && BeginsWithCapital(s.TypedWord) && s.slot(-2) == u"with";
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"61");
-  if (Rule(s, kProc, 811, [&] { return CodesEnd(s, u"61") && s.slot(-2) == u"with"; }))
+  if (auto act811 = Rule(s, kProc, 811, [&] { return CodesEnd(s, u"61") && s.slot(-2) == u"with"; }))
     s.setSlot(-2, u"kanssa");
 }
 

@@ -63,7 +63,7 @@ void BuildConditional(State& s) {
     std::u16string slot = s.slotAt(t);
     // Departs from appending the ending to the whole slot, which put it behind
     // the words after the verb ("menisi kotiinn"): it goes on the verb.
-    if (Rule(s, kProc, 90001, [&] { return !rest.empty() && EndsWith(slot, rest); }))
+    if (auto act90001 = Rule(s, kProc, 90001, [&] { return !rest.empty() && EndsWith(slot, rest); }))
       slot = Left(slot, Len(slot) - Len(rest)) + std::u16string(ending) + rest;
     else
       slot += ending;

@@ -47,10 +47,10 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
   caseEnding = ColumnEnding(s, Lower(preposition));
   // Departs from the table's translative of "for": what one thanks for is
   // in the elative ("kiitos kukista"); "kiitos kukiksi" thanks as flowers.
-  if (Rule(s, kProc, 90501, [&] { return ThanksFor(s, prepositionSlot); })) caseEnding = u"sta";
+  if (auto act90501 = Rule(s, kProc, 90501, [&] { return ThanksFor(s, prepositionSlot); })) caseEnding = u"sta";
 
   // A place name after "to" takes its own illative: Helsinki, "in".
-  if (Rule(s, kProc, 2, [&] { return preposition == u"to" && BeginsWithCapital(s.token(0)); })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return preposition == u"to" && BeginsWithCapital(s.token(0)); })) {
     stemEnding = Right(s.slot(0), 1) + u"n";
     s.CutCount = 0;
     return;
@@ -61,7 +61,7 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
   if (IsSuperlativeModifier(s)) (void)FinnishSuperlativeParadigm(s, word);
 
   // The ablative of "tie" and of words in -ko, in the word's vowel harmony.
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return (EndsWith(word, u"tie") || EndsWith(word, u"ko")) && caseEnding == u"sta";
       }))
     caseEnding = u"lt" + std::u16string(1, HarmonyVowel(word));
@@ -70,7 +70,7 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
   std::u16string& stem = s.ParadigmEndings[k];
   bool illative = false;
   // The illative plural after "to" when no verb stands two words back.
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return s.TargetIndex > 4 && caseEnding == u"lle" &&
                GetCodeAt(s, s.TargetIndex - 4) != u"03" &&
                (EndsWith(stem, u"oi") || EndsWith(stem, u"\u00f6i"));
@@ -81,12 +81,12 @@ void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& case
     stem = EndsWith(illative_plural, u"hin") ? illative_plural : stem + u"hin";
     illative = true;
   }
-  if (Rule(s, kProc, 7, [&] { return stem == u"kyloi" || stem == u"kyl\u00f6i"; })) stem = u"kyli";
-  if (Rule(s, kProc, 8, [&] { return stem == u"saude"; })) stem = u"saukse";
+  if (auto act7 = Rule(s, kProc, 7, [&] { return stem == u"kyloi" || stem == u"kyl\u00f6i"; })) stem = u"kyli";
+  if (auto act8 = Rule(s, kProc, 8, [&] { return stem == u"saude"; })) stem = u"saukse";
   if (!illative) stem += caseEnding;
 
   // An ablative noun before this one: "sta" becomes "lta" as well.
-  if (Rule(s, kProc, 10, [&] {
+  if (auto act10 = Rule(s, kProc, 10, [&] {
         return CodesEnd(s, u"9001") && EndingInList(u" lta lt\u00e4 ", s.slot(-2), 3) &&
                EndingInList(u" sta st\u00e4 ", caseEnding, 3);
       }))

@@ -208,7 +208,7 @@ void RewriteHaveQuestion(State& s) {
     }
     s.setSlotAt(t - 2, phrase);
   }
-  if (Rule(s, kHaveQuestionProc, 1, [&] {
+  if (auto act1 = Rule(s, kHaveQuestionProc, 1, [&] {
         return t > 2 &&
                IsEntryOf(u" mitä missä milloin miksi miten kuinka ", LowerCased(s.slotAt(t - 2)));
       })) {
@@ -217,7 +217,7 @@ void RewriteHaveQuestion(State& s) {
   }
   if (t <= 2 || s.CurrentClass != kClassVerb) return;
   const std::u16string& auxiliary = s.slotAt(t - 2);
-  if (Rule(s, kHaveQuestionProc, 2, [&] {
+  if (auto act2 = Rule(s, kHaveQuestionProc, 2, [&] {
         return IsEntryOf(u" olen olet olemme ", LowerCased(auxiliary)) || EndsWith(auxiliary, u" on") ||
                EndsWith(auxiliary, u" ovat");
       })) {
@@ -278,7 +278,7 @@ void RestoreSubjectPronoun(State& s) {
   if (pronoun.empty() && Find(before, u" ") == 0) return;
   for (const HaveRewrite& row : kSubjectsBeforeOlla)
     if (StartsWith(before, row.from)) pronoun = row.to;
-  if (Rule(s, kRestoreProc, 1, [&] { return !pronoun.empty(); })) {
+  if (auto act1 = Rule(s, kRestoreProc, 1, [&] { return !pronoun.empty(); })) {
     s.setSlotAt(t - 2, pronoun);
     SetCodeAt(s, t - 2, u"29");
   }

@@ -106,18 +106,18 @@ Finish InflectCoordinatedNouns(State& s) {
       SetCodeAt(s, i - 8, kCodeAbsorbed);
     }
   };
-  if (Rule(s, kCoordinatedProc, 1, [&] {
+  if (auto act1 = Rule(s, kCoordinatedProc, 1, [&] {
         return CodesEnd(s, u"019101") && IsEntryOf(u" and or ", s.token(2)) && noun;
       })) {
     merge_of_phrase();
     return Finish::kHandled;
   }
-  if (Rule(s, kCoordinatedProc, 2,
+  if (auto act2 = Rule(s, kCoordinatedProc, 2,
            [&] { return CodesEnd(s, u"019198") && noun && s.genitive(0) == 0; })) {
     merge_of_phrase();
     return Finish::kHandled;
   }
-  if (Rule(s, kCoordinatedProc, 3,
+  if (auto act3 = Rule(s, kCoordinatedProc, 3,
            [&] { return CodesEnd(s, u"61019101") && s.token(1) != u" " && noun; })) {
     Genitive(s, i);
     CapitaliseLikeTyped(s);
@@ -127,7 +127,7 @@ Finish InflectCoordinatedNouns(State& s) {
     ReplaceLastCodes(s, 8, kCodeAbsorbed);
     return Finish::kHandled;
   }
-  if (Rule(s, kCoordinatedProc, 4,
+  if (auto act4 = Rule(s, kCoordinatedProc, 4,
            [&] { return CodesEnd(s, u"61019101") && s.CurrentClass > kClassName; })) {
     // The phrase goes before the postposition; the word moves down and goes
     // on through the caller's rules.
@@ -137,7 +137,7 @@ Finish InflectCoordinatedNouns(State& s) {
     ReplaceLastCodes(s, 8, kCodeAbsorbed);
     return Finish::kGoOn;
   }
-  if (Rule(s, kCoordinatedProc, 5,
+  if (auto act5 = Rule(s, kCoordinatedProc, 5,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     // A conjunction stuck to B is taken back as the current word, and the
     // source steps back so that the verb comes again after it.
@@ -157,7 +157,7 @@ Finish InflectCoordinatedNouns(State& s) {
     SetCodeAt(s, i - 6, u"888888");
     // The current slot now holds the conjunction, which is no verb.
     if (conjunction_taken) return Finish::kGoOn;
-    if (Rule(s, kCoordinatedProc, 501, [&] {
+    if (auto act501 = Rule(s, kCoordinatedProc, 501, [&] {
           return s.mark(-6) == kMarkPlural && EndsWith(s.slotAt(i - 2), u"t") &&
                  s.CurrentClass == kClassVerb;
         })) {
@@ -177,13 +177,13 @@ Finish InflectCoordinatedNouns(State& s) {
   // Unlike 6, which makes "A of B" an owner and its thing ("maidon pullo"):
   // after a measure ("a bottle of milk", "two cups of tea") the thing measured
   // follows it in the partitive, "pullon maitoa", "kaksi kuppia teetä".
-  if (Rule(s, kCoordinatedProc, 90701, [&] {
+  if (auto act90701 = Rule(s, kCoordinatedProc, 90701, [&] {
         return CodesEnd(s, u"0191") && noun && IsEnglishMeasure(LowerCased(s.token(-4)));
       })) {
     FinishMeasuredThing(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kCoordinatedProc, 6, [&] { return CodesEnd(s, u"0191") && noun; })) {
+  if (auto act6 = Rule(s, kCoordinatedProc, 6, [&] { return CodesEnd(s, u"0191") && noun; })) {
     Genitive(s, i);
     CapitaliseLikeTyped(s);
     AppendCode(s, u"01");
@@ -210,7 +210,7 @@ Finish InflectCoordinatedNouns(State& s) {
     s.setSlotAt(i, SlotStem(s, i) + stem + suffix);
     CapitaliseLikeTyped(s);
   }
-  if (Rule(s, kCoordinatedProc, 7, [&] { return CodesEnd(s, u"019101") && noun; })) {
+  if (auto act7 = Rule(s, kCoordinatedProc, 7, [&] { return CodesEnd(s, u"019101") && noun; })) {
     if (!owned) Genitive(s, i);
     s.setSlotAt(i - 2, s.slotAt(i - 2) + u" " + s.slotAt(i));
     s.TargetIndex = i - 2;
@@ -226,14 +226,14 @@ Finish InflectCoordinatedNouns(State& s) {
 
 Finish InflectNounList(State& s) {
   const int i = s.TargetIndex;
-  if (Rule(s, kNounListProc, 1, [&] {
+  if (auto act1 = Rule(s, kNounListProc, 1, [&] {
         return CodesEnd(s, u"610191") && s.token(1) == u" " && s.CurrentClass < kClassVerb;
       })) {
     Genitive(s, i);
     AppendCode(s, u"01");
     return Finish::kHandled;
   }
-  if (Rule(s, kNounListProc, 2, [&] {
+  if (auto act2 = Rule(s, kNounListProc, 2, [&] {
         return CodesEnd(s, u"610191") && s.token(1) != u" " && s.CurrentClass < kClassVerb;
       })) {
     // The phrase ends here: both nouns in the genitive before the postposition.
@@ -259,7 +259,7 @@ void InflectCommaList(State& s) {
 
 void InflectNounGenitive(State& s, int slot) {
   // An adverb in "-sti" is no noun, nor one in "-matta" ("epäilemättä").
-  if (Rule(s, kGenitiveProc, 1, [&] {
+  if (auto act1 = Rule(s, kGenitiveProc, 1, [&] {
         const std::u16string& word = s.slotAt(slot);
         return (EndsWith(word, u"sti") || EndingInList(u" matta m\u00e4tt\u00e4 ", word, 5)) &&
                s.CurrentClass == kClassModifier;
@@ -268,7 +268,7 @@ void InflectNounGenitive(State& s, int slot) {
   // Added: a superlative object takes the stems of the "-in" superlatives
   // ("osti halvimman lipun"); the noun paradigm read "halvin" as a form
   // already inflected and left it in the nominative ("osti halvin lipun").
-  if (Rule(s, kGenitiveProc, 90801,
+  if (auto act90801 = Rule(s, kGenitiveProc, 90801,
            [&] { return slot == s.TargetIndex && IsSuperlativeModifier(s); })) {
     if (ParadigmOfSlot(s, kParadigmNoun, slot) &&
         FinnishSuperlativeParadigm(s, s.slotAt(slot)))
@@ -332,13 +332,13 @@ bool IsCardinalAboveOne(std::u16string_view text) {
 }
 
 Finish InflectNounNumber(State& s, int slot) {
-  if (Rule(s, kNumberProc, 1, [&] { return s.genitiveAt(slot) > 0; })) {
+  if (auto act1 = Rule(s, kNumberProc, 1, [&] { return s.genitiveAt(slot) > 0; })) {
     Genitive(s, slot);
     SetMarkAt(s, slot, kMarkGenitive);
     CapitaliseLikeTyped(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kNumberProc, 2, [&] { return s.PluralFlag > 0; })) {
+  if (auto act2 = Rule(s, kNumberProc, 2, [&] { return s.PluralFlag > 0; })) {
     SetSlotForm(s, kParadigmNoun, slot, 4);
     SetMarkAt(s, slot, kMarkPlural);
     return Finish::kHandled;
@@ -356,10 +356,10 @@ void JoinNounNoun(State& s) {
   Genitive(s, s.TargetIndex);
   // The noun after a verbal noun in "-minen" ("ng") is its genitive
   // modifier's head.
-  if (Rule(s, kJoinProc, 1,
+  if (auto act1 = Rule(s, kJoinProc, 1,
            [&] { return CodesEnd(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(0));
-  } else if (Rule(s, kJoinProc, 2,
+  } else if (auto act2 = Rule(s, kJoinProc, 2,
                   [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
@@ -371,7 +371,8 @@ void RepairNationalityWord(State& s) {
   if (GetCodeAt(s, t - 2) == u"05") SetCodeAt(s, t - 2, u"01");
   const std::u16string before = s.slotAt(t - 2);
   for (const NationalityRow& row : kNationalityEndings) {
-    if (!Rule(s, kNationalityProc, 1, [&] { return Right(before, 10) == row.ending; })) continue;
+    const RuleAct act1 = Rule(s, kNationalityProc, 1, [&] { return Right(before, 10) == row.ending; });
+    if (!act1) continue;
     // The compound stem and the noun as one word, still to be coded.
     MergeAndGoOn(s, ReplaceAll(before, row.ending, row.stem) + s.slotAt(t));
     return;
@@ -413,7 +414,8 @@ void InflectGerundAfterEarlierPreposition(State& s) {
   const std::u16string gerund = s.slotAt(t - 2);
   const std::u16string preposition = s.slotAt(t - 4);
   for (const GerundRow& row : kEarlierGerundEndings) {
-    if (!Rule(s, kEarlierGerundProc, 1, [&] { return preposition == row.preposition; })) continue;
+    const RuleAct act1 = Rule(s, kEarlierGerundProc, 1, [&] { return preposition == row.preposition; });
+    if (!act1) continue;
     s.setSlotAt(t - 2, ReplaceAll(gerund, u"minen", Harmonised(row.ending, gerund)));
     s.setSlotAt(t - 4, u"");
     SetCodeAt(s, t - 4, kCodeAbsorbed);

@@ -242,13 +242,13 @@ Finish AttachPossessiveSuffix(State& s) {
   const int postposition = (CodesEnd(s, u"619805") || CodesEnd(s, u"619801")) ? t - 6 : 0;
 
   Finish said = Finish::kGoOn;
-  if (Rule(s, kSuffixProc, 1,
+  if (auto act1 = Rule(s, kSuffixProc, 1,
            [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" a an the ", s.token(2)); })) {
     s.setSlotAt(t - 4, s.slotAt(t - 2) + u" " + genitive + u" " + s.slotAt(t - 4));
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
     said = Finish::kHandled;
-  } else if (Rule(s, kSuffixProc, 2,
+  } else if (auto act2 = Rule(s, kSuffixProc, 2,
                   [&] { return CodesEnd(s, u"6101") && s.token(1) != u" "; })) {
     const std::u16string postposition_word = s.slotAt(t - 4);
     s.setSlotAt(t, genitive);
@@ -257,7 +257,7 @@ Finish AttachPossessiveSuffix(State& s) {
     s.TargetIndex = t - 2;
     SetCodeAt(s, t - 4, u"8888");
     said = Finish::kLeave;
-  } else if (Rule(s, kSuffixProc, 3,
+  } else if (auto act3 = Rule(s, kSuffixProc, 3,
                   [&] { return CodesEnd(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, true));
@@ -271,13 +271,13 @@ Finish AttachPossessiveSuffix(State& s) {
     s.TargetIndex = t - 4;
     ReplaceLastCodes(s, 4, kCodeAbsorbed);
     said = Finish::kHandled;
-  } else if (Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
+  } else if (auto act4 = Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
     if (const std::u16string suffix = suffix_of(t - d); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, postposition > 0));
     // Unlike 4, which keeps the determiner ("hän unohti hänen
     // sateenvarjonsa", someone else's): the subject's own thing has the
     // suffix alone ("hän unohti sateenvarjonsa").
-    if (Rule(s, kSuffixProc, 90602, [&] { return OwnerIsThirdPersonSubject(s, t - d); }))
+    if (auto act90602 = Rule(s, kSuffixProc, 90602, [&] { return OwnerIsThirdPersonSubject(s, t - d); }))
       s.setSlotAt(t - d, u"");
     SetCodeAt(s, t - d, Left(u"8888", d));
     if (postposition > 0) {
@@ -286,7 +286,7 @@ Finish AttachPossessiveSuffix(State& s) {
       SetCodeAt(s, postposition, kCodeAbsorbed);
     }
     said = Finish::kHandled;
-  } else if (Rule(s, kSuffixProc, 5, [&] {
+  } else if (auto act5 = Rule(s, kSuffixProc, 5, [&] {
                return CodesEnd(s, u"6101") && s.CurrentClass == kClassModifier &&
                       StartsWith(s.mark(-2), u"g");
              })) {
@@ -294,14 +294,14 @@ Finish AttachPossessiveSuffix(State& s) {
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
     said = Finish::kHandled;
-  } else if (Rule(s, kSuffixProc, 6,
+  } else if (auto act6 = Rule(s, kSuffixProc, 6,
                   [&] { return CodesEnd(s, u"6105") && s.CurrentClass == kClassModifier; })) {
     // Joined through the separator slot, which keeps a comma between them.
     s.setSlotAt(t, genitive);
     s.setSlotAt(t - 2, s.slotAt(t - 2) + s.slotAt(t - 1) + genitive);
     s.TargetIndex = t - 2;
     said = Finish::kHandled;
-  } else if (Rule(s, kSuffixProc, 7, [&] {
+  } else if (auto act7 = Rule(s, kSuffixProc, 7, [&] {
                return CodesEnd(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) != u" ";
              })) {
     // The postposition follows the noun.
@@ -310,20 +310,20 @@ Finish AttachPossessiveSuffix(State& s) {
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     AppendCode(s, kCodeAbsorbed);
     said = Finish::kHandled;
-  } else if (Rule(s, kSuffixProc, 8, [&] {
+  } else if (auto act8 = Rule(s, kSuffixProc, 8, [&] {
                return CodesEnd(s, u"61") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t, genitive);
     AppendCode(s, u"01");
     SetMarkAt(s, t, kMarkGenitive);
     said = Finish::kHandled;
-  } else if (Rule(s, kSuffixProc, 9, [&] {
+  } else if (auto act9 = Rule(s, kSuffixProc, 9, [&] {
                return CodesEnd(s, u"6101") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
              })) {
     s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
     s.TargetIndex = t - 2;
     said = Finish::kLeave;
-  } else if (Rule(s, kSuffixProc, 10,
+  } else if (auto act10 = Rule(s, kSuffixProc, 10,
                   [&] { return CodesEnd(s, u"6101") && s.CurrentClass > kClassName; })) {
     // The noun goes before the postposition; the word goes on through the
     // caller's rules.
@@ -334,18 +334,18 @@ Finish AttachPossessiveSuffix(State& s) {
 }
 
 void InflectPossessedNoun(State& s) {
-  if (Rule(s, kPossessedProc, 1, [&] { return s.CurrentClass == kClassModifier; })) {
+  if (auto act1 = Rule(s, kPossessedProc, 1, [&] { return s.CurrentClass == kClassModifier; })) {
     AppendCode(s, u"05");
     return;
   }
-  if (Rule(s, kPossessedProc, 2,
+  if (auto act2 = Rule(s, kPossessedProc, 2,
            [&] { return EndsWith(s.TypedWord, u"'s") && s.CurrentClass < kClassVerb; })) {
     SetSlotForm(s, kParadigmNoun, s.TargetIndex, 1);
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return;
   }
-  if (Rule(s, kPossessedProc, 3,
+  if (auto act3 = Rule(s, kPossessedProc, 3,
            [&] { return EndsWith(s.TypedWord, u"s'") && s.CurrentClass < kClassVerb; })) {
     SetSlotForm(s, kParadigmNoun, s.TargetIndex, 2);
     AppendCode(s, u"01");
@@ -375,7 +375,7 @@ void InflectPossessedNoun(State& s) {
   // illative ("laita kengät pöydällesi", "jätin takin autooni", "vastasi
   // viestiini"), not where the putting was done ("autossani").
   GoalCase goal = GoalCase::kNone;
-  if (Rule(s, kPossessedProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kPossessedProc, 90001, [&] {
         goal = GoalOfPreposition(s);
         return goal != GoalCase::kNone;
       }))
@@ -388,7 +388,7 @@ void InflectPossessedNoun(State& s) {
   // Unlike 5, which puts the genitive pronoun before the noun ("hän
   // lähetti kirjeen hänen veljelleen", someone else's): the subject's own
   // thing has the suffix alone ("veljelleen").
-  if (Rule(s, kPossessedProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 2); }))
+  if (auto act90601 = Rule(s, kPossessedProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 2); }))
     pronoun.clear();
   s.setSlotAt(t - 2, pronoun);
   ParadigmOfSlot(s, kParadigmNoun, t);
@@ -407,7 +407,7 @@ void InflectPossessedNoun(State& s) {
   // modifier takes the noun's case ending in its own vowel harmony
   // ("vanhassa asunnossaan", "uudessa talossamme").
   const size_t blank = s.slotAt(t).find(u' ');
-  if (Rule(s, kPossessedProc, 90401, [&] {
+  if (auto act90401 = Rule(s, kPossessedProc, 90401, [&] {
         return (joined || !IsEntryOf(u" my your our their his her its ", LowerCased(s.token(-2)))) &&
                !case_ending.empty() && blank != std::u16string::npos &&
                s.slotAt(t).find(u' ', blank + 1) == std::u16string::npos &&
@@ -449,7 +449,7 @@ bool IsPastParticiple(std::u16string_view word) {
 
 Finish AttachPossessiveSuffixToNoun(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kSuffixToNounProc, 1, [&] { return CodesEnd(s, u"9098"); })) return Finish::kGoOn;
+  if (auto act1 = Rule(s, kSuffixToNounProc, 1, [&] { return CodesEnd(s, u"9098"); })) return Finish::kGoOn;
   // Unlike 1, which leaves only after a preposition still to become a case
   // ending: after a postposition ("with": "kanssa") a noun that a word
   // ending the phrase follows (a preposition, an adverb, a conjunction, a
@@ -457,7 +457,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
   // which put it with its suffix before the postposition; here it waited for
   // that word and left "kanssa" before it ("puhuin kanssa pomoni tänään":
   // with my boss today).
-  if (Rule(s, kSuffixToNounProc, 90401, [&] {
+  if (auto act90401 = Rule(s, kSuffixToNounProc, 90401, [&] {
         return CodesEnd(s, u"6198") && s.CurrentClass < kClassVerb &&
                (s.token(1) != u" " || FollowsAnObjectPronoun(s.token(2)) ||
                 IsEntryOf(u" a an the every each this next last ", LowerCased(s.token(2))));
@@ -471,7 +471,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
   // it waited for that object and became its genitive ("sisaren
   // postikorttini"). The first and second persons' pronoun goes, as the
   // suffix says the owner; the subject's own thing has the suffix alone.
-  if (Rule(s, kSuffixToNounProc, 90605, [&] {
+  if (auto act90605 = Rule(s, kSuffixToNounProc, 90605, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && GivenToAfterVerb(s) &&
                NounGivenTo(s);
       })) {
@@ -495,7 +495,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
   // genitive before the owned noun ("minun ystäväni auto"). After a
   // postposition the phrase is left to the postposition's rules.
   const bool after_postposition = InRange([&] { return CodesEnd(s, u"6198"); });
-  if (Rule(s, kSuffixToNounProc, 90502, [&] {
+  if (auto act90502 = Rule(s, kSuffixToNounProc, 90502, [&] {
         return CodesEnd(s, u"98") && !after_postposition && IsNounClass(s.CurrentClass) &&
                s.token(1) == u" " && EndsWith(s.TypedWord, u"'s");
       })) {
@@ -518,7 +518,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return Finish::kHandled;
   }
-  if (Rule(s, kSuffixToNounProc, 2, [&] {
+  if (auto act2 = Rule(s, kSuffixToNounProc, 2, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
       })) {
     // More words follow: the noun waits for the end of its phrase.
@@ -526,7 +526,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     AppendCode(s, u"01");
     return Finish::kHandled;
   }
-  if (Rule(s, kSuffixToNounProc, 3, [&] {
+  if (auto act3 = Rule(s, kSuffixToNounProc, 3, [&] {
         const std::u16string& phrase = s.slotAt(t - 2);
         const size_t blank = phrase.rfind(u' ');
         const std::u16string_view last =
@@ -600,13 +600,13 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       // Unlike 3, which leaves the possessed noun in the nominative: the
       // object of a partitive verb, of an ongoing action or of a negated
       // verb is in the partitive ("odotan ystävääni asemalla").
-      if (Rule(s, kSuffixToNounProc, 90604, [&] { return PossessedObjectIsPartial(s, -4); }))
+      if (auto act90604 = Rule(s, kSuffixToNounProc, 90604, [&] { return PossessedObjectIsPartial(s, -4); }))
         s.setSlotAt(t - 2, head + StemOf(s, noun) +
                                EndingOf(s, s.PreviousPluralFlag > 0 ? 4 : 7) + s.AffixText);
       // Added beside 90603: the person visited is at whose place, the
       // genitive with the suffix and "luona" ("kävi ystävänsä luona
       // sairaalassa", "vanhempiensa luona").
-      if (Rule(s, kSuffixToNounProc, 90501, [&] { return PersonVisitedOwned(s, 4); })) {
+      if (auto act90501 = Rule(s, kSuffixToNounProc, 90501, [&] { return PersonVisitedOwned(s, 4); })) {
         if (s.PreviousPluralFlag > 0) {
           const std::u16string& genitive = EndingOf(s, 2);
           s.setSlotAt(t - 2, head + StemOf(s, noun) + Left(genitive, Len(genitive) - 1) +
@@ -616,7 +616,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       }
       // Unlike 3, which keeps the determiner ("hän etsii hänen lasejaan",
       // someone else's): the subject's own thing has the suffix alone.
-      if (Rule(s, kSuffixToNounProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))
+      if (auto act90601 = Rule(s, kSuffixToNounProc, 90601, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))
         s.setSlotAt(t - 4, u"");
     }
     // Both slots are absorbed; a singular noun before a verb of its own
@@ -626,7 +626,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     SetCodeAt(s, t - 4, subject_of_verb ? u"8801" : u"8888");
     return Finish::kGoOn;
   }
-  if (Rule(s, kSuffixToNounProc, 4, [&] {
+  if (auto act4 = Rule(s, kSuffixToNounProc, 4, [&] {
         return CodesEnd(s, u"9801") && s.CurrentClass < kClassVerb && s.token(1) == u" ";
       })) {
     // A second noun with more to come: the first one is its genitive.
@@ -641,7 +641,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     s.TargetIndex = t - 2;
     return Finish::kHandled;
   }
-  if (Rule(s, kSuffixToNounProc, 5,
+  if (auto act5 = Rule(s, kSuffixToNounProc, 5,
            [&] { return CodesEnd(s, u"9801") && s.CurrentClass < kClassVerb; })) {
     // A second noun that ends the phrase takes the suffix.
     if (GetMarkAt(s, t - 2) != kMarkGenitive) {
@@ -654,7 +654,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, kStrongSingularSlot) + s.AffixText);
     // Unlike 5, which keeps the determiner: the subject's own thing has the
     // suffix alone ("hän myi vanhan autonsa").
-    if (Rule(s, kSuffixToNounProc, 90602, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))
+    if (auto act90602 = Rule(s, kSuffixToNounProc, 90602, [&] { return OwnerIsThirdPersonSubject(s, t - 4); }))
       s.setSlotAt(t - 4, u"");
     AppendCode(s, kCodeAbsorbed);
     return Finish::kHandled;

@@ -174,7 +174,7 @@ void Leave(Phrase& p, Finish said) { p.said = said; }
 
 bool EntryRules(State& s, Phrase& p) {
   const std::u16string word = s.slot(0);
-  if (Rule(s, kProc, 101, [&] { return CodesEnd(s, u"90") && EndsWith(word, u"minen"); })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return CodesEnd(s, u"90") && EndsWith(word, u"minen"); })) {
     const std::u16string preposition = s.slot(-2);
     std::u16string noun = word;
     for (const MinenForm& row : kMinenForms) {
@@ -194,31 +194,31 @@ bool EntryRules(State& s, Phrase& p) {
     return BeginsWithCapital(s.token(0)) && s.token(1) == u" " && BeginsWithCapital(s.token(2));
   });
   // Inside a proper name of several words: joined to the word before.
-  if (Rule(s, kProc, 102, [&] { return CodesEnd(s, u"9001") && name_continues; })) {
+  if (auto act102 = Rule(s, kProc, 102, [&] { return CodesEnd(s, u"9001") && name_continues; })) {
     CapitaliseCurrent(s);
     FoldWithBlank(s);
     Leave(p, Finish::kLeave);
     return true;
   }
-  if (Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && name_continues; })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && name_continues; })) {
     CapitaliseCurrent(s);
     AppendCode(s, u"01");
     Leave(p, Finish::kLeave);
     return true;
   }
   // "ihmisiä" (people) is inflected as the plural of "ihminen".
-  if (Rule(s, kProc, 104, [&] { return s.slot(0) == u"ihmisi\u00e4"; })) {
+  if (auto act104 = Rule(s, kProc, 104, [&] { return s.slot(0) == u"ihmisi\u00e4"; })) {
     s.setSlot(0, u"ihminen");
     s.PluralFlag = 1;
   }
   for (const auto& [rule, form] :
        {std::pair{105, u" ihmisi\u00e4"}, std::pair{106, u" ihmist\u00e4"}}) {
-    if (Rule(s, kProc, rule, [&, form = form] { return EndsWith(s.slot(0), form); })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, form = form] { return EndsWith(s.slot(0), form); })) {
       s.setSlot(0, ReplaceAll(s.slot(0), form, u" ihminen"));
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kProc, 107, [&] { return s.slot(-2) == u"for" && s.slot(0) == u"sadat"; })) {
+  if (auto act107 = Rule(s, kProc, 107, [&] { return s.slot(-2) == u"for" && s.slot(0) == u"sadat"; })) {
     s.setSlot(0, u"satoihin");
     AppendCode(s, u"01");
     Leave(p, Finish::kHandled);
@@ -228,7 +228,7 @@ bool EntryRules(State& s, Phrase& p) {
   // either, and the preposition waits for the words after them; coded as a
   // noun they took the phrase's case away ("in the most beautiful town":
   // "eniten kaunis kaupunki" for "kauneimmassa kaupungissa").
-  if (Rule(s, kProc, 90805, [&] {
+  if (auto act90805 = Rule(s, kProc, 90805, [&] {
         return IsEntryOf(u" enemm\u00e4n eniten ", s.slot(0)) && s.token(1) == u" " &&
                IsEntryOf(u" more most ", LowerCased(s.token(0))) &&
                !IsEntryOf(u" of than and or ", LowerCased(s.token(2)));
@@ -237,18 +237,18 @@ bool EntryRules(State& s, Phrase& p) {
     Leave(p, Finish::kHandled);
     return true;
   }
-  if (Rule(s, kProc, 108, [&] { return InWordList(kCaselessWords, s.slot(0)); })) {
+  if (auto act108 = Rule(s, kProc, 108, [&] { return InWordList(kCaselessWords, s.slot(0)); })) {
     AppendCode(s, u"05");
     Leave(p, Finish::kHandled);
     return true;
   }
-  if (Rule(s, kProc, 109,
+  if (auto act109 = Rule(s, kProc, 109,
            [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier; })) {
     s.CurrentClass = kClassNoun;
     SetCodeAt(s, s.TargetIndex - 2, u"01");
   }
   // A slot an earlier call has already seen, or the key of its own entry.
-  if (Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"90") && s.slot(0) == s.EntryHead; }))
+  if (auto act110 = Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"90") && s.slot(0) == s.EntryHead; }))
     return true;
   // Unlike 111, which passes a modifier typed in -est on bare: one that holds
   // its Finnish superlative takes the phrase's case with the superlative's
@@ -277,21 +277,21 @@ bool CaseEndingRules(State& s, Phrase& p) {
   const bool case_after_auxiliary = Rule(s, kProc, 90003, [&] {
     return CodesEnd(s, u"9590") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
   });
-  if (!case_after_auxiliary && Rule(s, kProc, 201, [&] { return CodesEnd(s, u"9590"); })) {
+  if (auto act201 = !case_after_auxiliary ? Rule(s, kProc, 201, [&] { return CodesEnd(s, u"9590"); }) : RuleNotTried()) {
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[1]);
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 202,
+  if (auto act202 = Rule(s, kProc, 202,
            [&] { return !Contains(s.slot(0), u" ") && BeginsWithCapital(s.token(0)); }))
     CapitaliseCurrent(s);
-  if (Rule(s, kProc, 203, [&] { return s.CurrentClass == kClassCasePreposition; })) {
+  if (auto act203 = Rule(s, kProc, 203, [&] { return s.CurrentClass == kClassCasePreposition; })) {
     s.CurrentClass = kClassNoun;
     return true;
   }
   // After a preposition and a noun only nouns and numbers are inflected.
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
                NumericValue(s.slot(0)) == 0;
       }))
@@ -302,9 +302,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
   if (CodesEnd(s, u"9001") || CodesEnd(s, u"9005")) p.preposition_slot = s.TargetIndex - 4;
   const int ps = p.preposition_slot;
 
-  if (Rule(s, kProc, 205, [&] { return s.slotAt(ps) == u"of"; })) s.setSlotAt(ps, u"from");
+  if (auto act205 = Rule(s, kProc, 205, [&] { return s.slotAt(ps) == u"of"; })) s.setSlotAt(ps, u"from");
   // An emptied preposition read back from the ending of the noun before.
-  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"01") && s.slotAt(ps).empty(); })) {
+  if (auto act206 = Rule(s, kProc, 206, [&] { return CodesEnd(s, u"01") && s.slotAt(ps).empty(); })) {
     const std::u16string before = s.slot(-2);
     if (EndingInList(u" sta st\u00e4 ", before, 3)) s.setSlotAt(ps, u"from");
     if (EndingInList(u" lla ll\u00e4 ", before, 3)) s.setSlotAt(ps, u"on");
@@ -315,14 +315,14 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // as "to", the case of where one ends up ("saavuimme lentokentälle",
   // "saapui Helsinkiin"); their own case said the arriving happened there
   // ("saavuimme lentokentällä").
-  if (Rule(s, kProc, 90007, [&] { return ArrivalAtPlace(s, ps); })) s.setSlotAt(ps, u"to");
+  if (auto act90007 = Rule(s, kProc, 90007, [&] { return ArrivalAtPlace(s, ps); })) s.setSlotAt(ps, u"to");
   // A listed place name directly after "in", "at", "from" or "to" takes
   // its form from the place-name table, where the case rules gave the
   // inner case to a town that takes the outer one ("Tamperessa" for
   // Tampereella), the base form after "to" ("ajoimme Tampere") and the
   // first part's vowel harmony to a compound ("Rovaniemessa").
   const PlaceNameForms* place = nullptr;
-  if (Rule(s, kProc, 90803, [&] {
+  if (auto act90803 = Rule(s, kProc, 90803, [&] {
         place = LookUpPlaceName(s.slot(0));
         return place != nullptr && CodesEnd(s, u"90") && BeginsWithCapital(s.token(0)) &&
                !PlaceNameForm(*place, s.slotAt(ps)).empty();
@@ -334,7 +334,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
     return true;
   }
   // A number: "2005:", its case ending follows later.
-  if (Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {
     s.setSlot(0, s.slot(0) + u":");
     AppendCode(s, u"05");
     Leave(p, Finish::kLeave);
@@ -346,7 +346,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // tests, so a value left by an earlier call never decides a later one (the
   // phrase's result starts at "go on" in every call, and no earlier rule of
   // the call sets it without leaving).
-  if (Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
+  if (auto act208 = Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
     bool changed = false;
     for (const auto& [from, to] :
          {std::pair{u"ainen", u"aisen"}, std::pair{u"\u00e4inen", u"\u00e4isen"},
@@ -368,7 +368,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   p.saved_cut = s.CutCount;
   p.k = s.PluralFlag != 0 ? 6 : 5;
   // "to" and a word in -n before the noun: the noun's own illative.
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"9001") && s.slotAt(ps) == u"to" && EndsWith(s.slot(-2), u"n") &&
                GetMarkAt(s, s.TargetIndex - 2) != kMarkGenitive;
       })) {
@@ -376,7 +376,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
     // Departs from 209's doubled last letter for a noun that ends in a
     // consonant: its illative is the paradigm's ("keskukseen"); the doubling
     // wrote no word ("keskussn").
-    if (Rule(s, kProc, 90008, [&] { return !Contains(u"aeiouy\u00e4\u00f6", Right(word, 1)); }))
+    if (auto act90008 = Rule(s, kProc, 90008, [&] { return !Contains(u"aeiouy\u00e4\u00f6", Right(word, 1)); }))
       s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[p.k == 6 ? 9 : 8]);
     else
       s.setSlot(0, word + Right(word, 1) + u"n");
@@ -384,21 +384,21 @@ bool CaseEndingRules(State& s, Phrase& p) {
     Leave(p, Finish::kHandled);
     return true;
   }
-  if (Rule(s, kProc, 210, [&] { return s.slot(-2) == u"to" && EndsWith(s.slot(0), u"ne"); })) {
+  if (auto act210 = Rule(s, kProc, 210, [&] { return s.slot(-2) == u"to" && EndsWith(s.slot(0), u"ne"); })) {
     const std::u16string stem = StemForm(s, p);
     s.setSlot(0, stem + Right(stem, 1) + u"n");
     SetMarkAt(s, s.TargetIndex, kMarkPreposition);
     return true;
   }
   // A capitalised source word is inflected in the singular.
-  if (Rule(s, kProc, 211, [&] { return BeginsWithCapital(s.TypedWord); })) {
+  if (auto act211 = Rule(s, kProc, 211, [&] { return BeginsWithCapital(s.TypedWord); })) {
     s.PluralFlag = 0;
     p.k = 5;
   }
   // Added: a noun after a number above one that already took the case is
   // in the singular of that case, as the number counts it ("kolmesta
   // kirjasta", "kolmeksi yöksi"); the plural stem gave "kolmesta kirjoista".
-  if (Rule(s, kProc, 90501, [&] {
+  if (auto act90501 = Rule(s, kProc, 90501, [&] {
         return CodesEnd(s, u"9001") && s.PluralFlag != 0 &&
                GetMarkAt(s, s.TargetIndex - 2) == kMarkPreposition &&
                (InWordList(s.NumberWords, LowerCased(s.token(-2))) ||
@@ -413,7 +413,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
   p.appended = p.ending;
   // Gives a language after "in" the translative, not the inessive a place takes ("in English": "englanniksi", not "englannissa").
-  if (Rule(s, kProc, 90006, [&] {
+  if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return s.slotAt(p.preposition_slot) == u"in" &&
                InWordList(s.LanguageNames, LowerCased(s.TypedWord)) && s.PluralFlag == 0 &&
                !p.ending.empty() && EndsWith(s.ParadigmEndings[p.k], p.ending);
@@ -429,7 +429,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // where, not when ("yhdeksällä", "aamussa").
   std::u16string time_ending;
   const PlaceNounSeries noun_series = LookUpPlaceNoun(Lower(LastWord(s.slot(0))));
-  if (Rule(s, kProc, 90201, [&] {
+  if (auto act90201 = Rule(s, kProc, 90201, [&] {
         if (s.PluralFlag != 0 || p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending))
           return false;
         const std::u16string typed = Lower(s.TypedWord);
@@ -461,7 +461,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // bought from ("ostin torilta", "ostin kaupasta"). A modifier before the
   // noun, which took the preposition's case, takes the noun's ("isolla
   // pihalla").
-  if (Rule(s, kProc, 90603, [&] {
+  if (auto act90603 = Rule(s, kProc, 90603, [&] {
         if (p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending) ||
             BeginsWithCapital(s.TypedWord) || !IsNounClass(s.CurrentClass) || of_phrase())
           return false;
@@ -487,7 +487,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // "for" with "a"/"an" and one unit of time tells how long it went on, the
   // accusative ("odotin tunnin"); "odotin tunniksi" was plainly wrong.
   // "until" before a time takes the illative ("kuuteen"), "asti" following.
-  if (Rule(s, kProc, 90601, [&] {
+  if (auto act90601 = Rule(s, kProc, 90601, [&] {
         if (s.PluralFlag != 0 || p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending))
           return false;
         if (s.slotAt(ps) == u"until") return true;
@@ -509,7 +509,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // person, "uudeksi autoksi" made the money the car. A modifier before the
   // noun takes the same case ("isoon laatikkoon").
   GoalCase goal = GoalCase::kNone;
-  if (Rule(s, kProc, 90009, [&] {
+  if (auto act90009 = Rule(s, kProc, 90009, [&] {
         if (p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending) ||
             !(IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) || of_phrase())
           return false;
@@ -533,7 +533,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // bare ("ajoimme Kuopio"). Only where that ending is the illative: after a
   // short vowel other than "e" ("Saksaan", "Ouluun"; a word in -i doubles
   // its vowel later); a long vowel takes "seen" ("Lontooseen").
-  if (Rule(s, kProc, 90005, [&] {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
         const std::u16string name = s.slot(0);
         return s.slotAt(ps) == u"to" && BeginsWithCapital(s.token(0)) && !Contains(name, u" ") &&
                Contains(u"ao\u00e4\u00f6uy", Right(name, 1)) && !Right(name, 1).empty();
@@ -546,7 +546,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
 
   // The ending's harmony by the word's last letter: back after a consonant,
   // front after ä or ö.
-  if (Rule(s, kProc, 212, [&] { return !s.slot(0).empty(); })) {
+  if (auto act212 = Rule(s, kProc, 212, [&] { return !s.slot(0).empty(); })) {
     const std::u16string last = Right(s.slot(0), 1);
     if (Contains(u"bcdfghjklmnpqrstvwxz", last)) p.ending = ReplaceAll(p.ending, u"\u00e4", u"a");
     if (Contains(u"\u00e4\u00f6", last)) p.ending = ReplaceAll(p.ending, u"a", u"\u00e4");
@@ -554,11 +554,11 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // After another vowel the ending follows the word's harmony vowel, where
   // the rule above keeps the lookup's back ending after a front word
   // ("Helsinki": "ssa").
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return !s.slot(0).empty() && Contains(u"aeiouy", Right(s.slot(0), 1));
       }))
     p.ending = Harmonised(s, p.ending);
-  if (Rule(s, kProc, 213,
+  if (auto act213 = Rule(s, kProc, 213,
            [&] { return EndsWith(s.slot(0), u"sti") && s.CurrentClass == kClassModifier; })) {
     p.ending.clear();
     s.ParadigmEndings[p.k].clear();
@@ -566,19 +566,19 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // A word the paradigm leaves whole (an adverb such as "vain", "nyt",
   // "takaisin") takes no case ending: glued on, it made "nytllä",
   // "takaisinlla".
-  if (Rule(s, kProc, 90004, [&] { return left_whole && !s.slot(0).empty(); })) {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] { return left_whole && !s.slot(0).empty(); })) {
     p.ending.clear();
     s.ParadigmEndings[p.k].clear();
   }
   s.CutCount = p.saved_cut;
   p.previous_allative.clear();
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return p.ending == u"lle" && s.slot(-2) != u"in" && EndsWith(s.slot(-2), u"n");
       })) {
     const std::u16string& stem = s.ParadigmEndings[p.k];
     p.ending = stem + Right(stem, 1) + u"n";
   }
-  if (Rule(s, kProc, 215, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"lle"); }))
+  if (auto act215 = Rule(s, kProc, 215, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"lle"); }))
     p.previous_allative = u"lle";
   return false;
 }
@@ -598,13 +598,13 @@ Finish InflectPrepositionalPhrase(State& s) {
   // "yhdeltätoista"), where the ending went on the whole word.
   for (const auto& [whole, hour] : {std::pair{u"yksitoistalta", u"yhdelt\u00e4toista"},
                                     std::pair{u"kaksitoistalta", u"kahdeltatoista"}}) {
-    if (Rule(s, kProc, 90203, [&, whole = whole] { return LowerIs(s.slot(0), whole); }))
+    if (auto act90203 = Rule(s, kProc, 90203, [&, whole = whole] { return LowerIs(s.slot(0), whole); }))
       s.setSlot(0, hour);
   }
   // Added: the phrase of a "since" read as "from" ends in "lähtien"
   // ("maanantaista lähtien", "aamusta lähtien"), the elative alone
   // saying where from.
-  if (Rule(s, kProc, 90202, [&] {
+  if (auto act90202 = Rule(s, kProc, 90202, [&] {
         const bool since = LowerIs(s.token(-2), u"since") ||
                            (LowerIs(s.token(-4), u"since") && LowerIs(s.token(-2), u"the"));
         return since && EndingInList(u" sta st\u00e4 ", s.slot(0), 3);
@@ -612,7 +612,7 @@ Finish InflectPrepositionalPhrase(State& s) {
     s.setSlot(0, s.slot(0) + u" l\u00e4htien");
   // Added: the phrase of an "until" read as the preposition ends in "asti"
   // ("kuuteen asti"), the illative alone saying where to.
-  if (Rule(s, kProc, 90602, [&] {
+  if (auto act90602 = Rule(s, kProc, 90602, [&] {
         const bool until = LowerIs(s.token(-2), u"until") ||
                            (LowerIs(s.token(-4), u"until") && LowerIs(s.token(0), u"o'clock"));
         return until && EndsWith(s.slot(0), u"n") &&

@@ -47,33 +47,33 @@ std::u16string StrongStemOfIllative(std::u16string_view illative, bool plural) {
 void EndingAdjustments(State& s, Phrase& p) {
   const std::u16string word = s.slot(0);
   std::u16string& stem = s.ParadigmEndings[p.k];
-  if (Rule(s, kProc, 301,
+  if (auto act301 = Rule(s, kProc, 301,
            [&] { return p.ending == u"sta" && GetMarkAt(s, p.preposition_slot) == u"lt"; }))
     p.ending = u"lta";
-  if (Rule(s, kProc, 302, [&] { return p.ending == u"lle" && Contains(word, u"in "); })) {
+  if (auto act302 = Rule(s, kProc, 302, [&] { return p.ending == u"lle" && Contains(word, u"in "); })) {
     p.ending = u"in";
     s.CutCount = 0;
   }
-  if (Rule(s, kProc, 303, [&] { return p.ending == u"lle" && EndsWith(word, u"va"); }))
+  if (auto act303 = Rule(s, kProc, 303, [&] { return p.ending == u"lle" && EndsWith(word, u"va"); }))
     p.ending = u"an";
-  if (Rule(s, kProc, 304, [&] { return p.ending == u"lle" && EndsWith(word, u"v\u00e4"); }))
+  if (auto act304 = Rule(s, kProc, 304, [&] { return p.ending == u"lle" && EndsWith(word, u"v\u00e4"); }))
     p.ending = u"\u00e4n";
   // Unlike 305, a noun in -i that the place-noun table gives the outer
   // cases keeps its allative ("järvelle", "mökille"): doubling made
   // "järviin", into the lakes, and "mökkiin", into the cottage.
   const bool listed_allative = Rule(s, kProc, 90604, [&] { return p.listed_series; });
   // A word in -i takes its illative by doubling: Helsinki, Helsinkiin.
-  if (!listed_allative && Rule(s, kProc, 305, [&] {
+  if (auto act305 = !listed_allative ? Rule(s, kProc, 305, [&] {
         return p.previous_allative != u"lle" && p.ending == u"lle" && EndsWith(word, u"i") &&
                !EndsWith(word, u"mpi");
-      })) {
+      }) : RuleNotTried()) {
     p.ending.clear();
     s.CutCount = 0;
     s.setSlot(0, word + u"in");
     stem.clear();
     p.illative_made = true;
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         const std::u16string tail = Right(stem, 2);
         return p.ending == u"lle" && (tail.empty() || Contains(u"oi\u00f6i", tail));
       })) {
@@ -81,40 +81,40 @@ void EndingAdjustments(State& s, Phrase& p) {
     s.CutCount = 0;
   }
   for (const auto& [rule, shape] : {std::pair{307, u"kse"}, std::pair{308, u"ksi"}}) {
-    if (Rule(s, kProc, rule,
+    if (auto rule_act = Rule(s, kProc, rule,
              [&, shape = shape] { return p.ending == u"lle" && EndsWith(stem, shape); })) {
       stem += Right(stem, 1) + u"n";
       p.ending.clear();
     }
   }
   // A word ending in a front vowel: the a's of the stem ending become ä.
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return s.slot(0).empty() || Contains(u"\u00e4\u00f6y", Right(s.slot(0), 1));
       }))
     stem = ReplaceAll(stem, u"a", u"\u00e4");
   // The case ending on the stem ending follows the word's harmony vowel,
   // which the rule above leaves alone after any other last letter
   // ("Helsingissa", "kysymyksessa"); the word's own letters are not touched.
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return !s.slot(0).empty() && !p.appended.empty() && EndsWith(stem, p.appended);
       }))
     stem = Left(stem, Len(stem) - Len(p.appended)) + Harmonised(s, p.appended);
   // The stem holds the case ending.
   std::u16string strong;
   // Added: the essive is built on the strong stem of the illative, not on the weak stem of the other local cases ("valintana", "reittinä", "valintoina"; it gave the non-words valinnana, reitinä).
-  if (Rule(s, kProc, 90010, [&] {
+  if (auto act90010 = Rule(s, kProc, 90010, [&] {
         strong = StrongStemOfIllative(s.ParadigmEndings[p.k == 6 ? 9 : 8], p.k == 6);
         return InWordList(u" na n\u00e4 ", p.ending) && !strong.empty() &&
                Len(stem) > Len(p.ending) && EndsWith(stem, p.ending);
       }))
     stem = strong + p.ending;
   // An elative before the noun: the phrase takes the elative as well.
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return EndingInList(u" sta st\u00e4 ", s.slot(-2), 3) &&
                InWordList(u" lta lt\u00e4 ", p.ending);
       }))
     ChangeFirstLetter(p.ending, u"s");
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return EndingInList(u" staan st\u00e4\u00e4n ", s.slot(-2), 5) &&
                InWordList(u" lta lt\u00e4 ", p.ending);
       }))
@@ -137,7 +137,7 @@ bool WordShapeRules(State& s, Phrase& p) {
   EndingAdjustments(s, p);
   const int ps = p.preposition_slot;
   // nainen: naiselle, naisille.
-  if (Rule(s, kProc, 312, [&] { return EndingInList(u" ainen \u00e4inen ", s.slot(0), 5); })) {
+  if (auto act312 = Rule(s, kProc, 312, [&] { return EndingInList(u" ainen \u00e4inen ", s.slot(0), 5); })) {
     p.ending = (s.PluralFlag == 0 ? u"se" : u"si") + p.ending;
     const std::u16string word = s.slot(0);
     s.setSlot(0, Left(word, Len(word) - 3) + p.ending);
@@ -151,7 +151,7 @@ bool WordShapeRules(State& s, Phrase& p) {
     return true;
   }
   // room 12b: "huone 12b:ssa".
-  if (Rule(s, kProc, 313, [&] { return NumericValue(s.slot(0)) > 0 && CodesEnd(s, u"01"); })) {
+  if (auto act313 = Rule(s, kProc, 313, [&] { return NumericValue(s.slot(0)) > 0 && CodesEnd(s, u"01"); })) {
     s.setSlot(0, Trim(s.slot(0)) + u":" + p.ending);
     FoldWithBlank(s);
     Leave(p, Finish::kHandled);
@@ -159,7 +159,7 @@ bool WordShapeRules(State& s, Phrase& p) {
   }
   // A foreign name ending in a consonant: Boston, Bostonissa. Not for a word
   // that has just become its own illative.
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return !p.illative_made && s.CurrentClass < kClassVerb && CodesEnd(s, u"90") &&
                !Contains(u"aeiouy\u00e4\u00f6", Right(s.slot(0), 1)) && !s.slot(0).empty() &&
                BeginsWithCapital(s.token(0));
@@ -167,12 +167,12 @@ bool WordShapeRules(State& s, Phrase& p) {
     // The ending follows the name's harmony vowel, where the harmony by the
     // last letter gave every name in a consonant a back ending
     // ("Brysselissa" for Brysselissä).
-    if (Rule(s, kProc, 90801, [&] { return !p.ending.empty(); }))
+    if (auto act90801 = Rule(s, kProc, 90801, [&] { return !p.ending.empty(); }))
       p.ending = Harmonised(s, p.ending);
     // After "to" a place name takes its illative, not the allative of the
     // preposition's column ("Wienille", "Amsterdamille" for Wieniin,
     // Amsterdamiin); a person keeps the allative ("Anna Virtaselle").
-    if (Rule(s, kProc, 90802, [&] {
+    if (auto act90802 = Rule(s, kProc, 90802, [&] {
           return s.slotAt(ps) == u"to" && p.ending == u"lle" && !IsPersonName(s, s.slot(0));
         }))
       p.ending = u"in";
@@ -183,7 +183,7 @@ bool WordShapeRules(State& s, Phrase& p) {
     return true;
   }
   // A second noun after a preposition and a noun joins the first.
-  if (Rule(s, kProc, 315,
+  if (auto act315 = Rule(s, kProc, 315,
            [&] { return s.CurrentClass < kClassVerb && CodesEnd(s, u"9001"); })) {
     s.setSlot(0, StemForm(s, p));
     if (InRange([&] { return s.token(2) == u"or"; })) {
@@ -200,7 +200,7 @@ bool WordShapeRules(State& s, Phrase& p) {
     return true;
   }
   // An acronym takes the bare ending: EUssa.
-  if (Rule(s, kProc, 316, [&] { return HasNoLowerCase(s.TypedWord); })) {
+  if (auto act316 = Rule(s, kProc, 316, [&] { return HasNoLowerCase(s.TypedWord); })) {
     s.setSlot(0, s.slot(0) + p.ending);
     if (InRange([&] { return s.token(1) != u" "; })) {
       AppendCode(s, u"01");
@@ -224,7 +224,7 @@ void FinishRules(State& s, Phrase& p) {
   const size_t illative = p.k == 6 ? 9 : 8;
   // "to school in ...": the illative when a further preposition follows;
   // a word already made its own illative ("poliisiin") keeps it.
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return s.slot(-2) == u"to" && s.token(1) == u" " && CodesEnd(s, u"90") &&
                InWordList(s.CasePrepositions, s.token(2));
       })) {
@@ -232,7 +232,7 @@ void FinishRules(State& s, Phrase& p) {
     // table gives the outer cases keeps its allative before a further
     // preposition ("menimme järvelle heinäkuussa"), where the illative said
     // into the lake ("järveen").
-    if (Rule(s, kProc, 90605, [&] { return p.listed_series; })) {
+    if (auto act90605 = Rule(s, kProc, 90605, [&] { return p.listed_series; })) {
       s.setSlot(0, StemForm(s, p));
     } else if (!p.illative_made) {
       if (s.CutCount == 0 && p.saved_cut > 0) s.CutCount = p.saved_cut;
@@ -247,7 +247,7 @@ void FinishRules(State& s, Phrase& p) {
     return;
   }
   // An illative after an illative: "isoon taloon".
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         const std::u16string before = s.slot(-2);
         const long n = Len(before);
         return CodesEnd(s, u"9001") && s.slot(-4) == u"to" && n >= 3 &&
@@ -257,13 +257,13 @@ void FinishRules(State& s, Phrase& p) {
     stem += Right(stem, 1) + u"n";
     s.CutCount = 0;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return s.TargetIndex > 2 && EndingInList(u" lta lt\u00e4 ", s.slot(-2), 3) &&
                InWordList(u" sta st\u00e4 ", p.ending);
       }))
     ChangeFirstLetter(p.ending, u"l");
 
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         // A phrase opening the sentence too: one code alone is no "9001" tail.
         return (Len(s.CodeString) < 4 || !CodesEnd(s, u"9001")) &&
                !InWordList(kUninflectedAdverbs, s.slot(0)) &&
@@ -280,18 +280,18 @@ void FinishRules(State& s, Phrase& p) {
     return;
   }
 
-  if (Rule(s, kProc, 405, [&] { return CodesEnd(s, u"90") && BeginsWithCapital(s.TypedWord); }))
+  if (auto act405 = Rule(s, kProc, 405, [&] { return CodesEnd(s, u"90") && BeginsWithCapital(s.TypedWord); }))
     CapitaliseCurrent(s);
-  if (Rule(s, kProc, 406, [&] { return s.token(1) != u" "; })) s.setSlotAt(ps, u"");
-  if (Rule(s, kProc, 407, [&] { return BeginsWithCapital(s.token(0)); })) CapitaliseCurrent(s);
-  if (Rule(s, kProc, 408, [&] { return s.token(1) != u", " && s.token(1) != u" "; })) {
+  if (auto act406 = Rule(s, kProc, 406, [&] { return s.token(1) != u" "; })) s.setSlotAt(ps, u"");
+  if (auto act407 = Rule(s, kProc, 407, [&] { return BeginsWithCapital(s.token(0)); })) CapitaliseCurrent(s);
+  if (auto act408 = Rule(s, kProc, 408, [&] { return s.token(1) != u", " && s.token(1) != u" "; })) {
     s.setSlot(0, StemForm(s, p));
     SetCodeAt(s, ps, kCodeAbsorbed);
     s.PluralFlag = 0;
     return;
   }
   // A modifier joined to the word before it, with the separator between.
-  if (Rule(s, kProc, 409, [&] { return CodesEnd(s, u"01") || CodesEnd(s, u"05"); })) {
+  if (auto act409 = Rule(s, kProc, 409, [&] { return CodesEnd(s, u"01") || CodesEnd(s, u"05"); })) {
     if (PassesLowerCaseTest(s.TypedWord)) {
       const std::u16string word = s.slot(0);
       if (!word.empty()) s.setSlot(0, Lower(Left(word, 1)) + Mid(word, 2));
@@ -303,26 +303,26 @@ void FinishRules(State& s, Phrase& p) {
     Leave(p, Finish::kHandled);
     return;
   }
-  if (Rule(s, kProc, 410, [] { return true; })) {
+  if (auto act410 = Rule(s, kProc, 410, [] { return true; })) {
     s.CurrentClass = kClassNoun;
     s.PumpEvents();
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.token(1) == u", " && BeginsWithCapital(s.token(2)) &&
                PassesLowerCaseTest(s.token(0));
       }))
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   // "over ... of": the preposition becomes a postposition.
-  if (Rule(s, kProc, 412, [&] { return s.token(2) == u"of"; })) {
+  if (auto act412 = Rule(s, kProc, 412, [&] { return s.token(2) == u"of"; })) {
     SetCodeAt(s, ps, u"61");
     s.CurrentClass = kClassFinnishPostposition;
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 413, [&] { return NumericValue(s.token(2)) > 0; })) {
+  if (auto act413 = Rule(s, kProc, 413, [&] { return NumericValue(s.token(2)) > 0; })) {
     s.setSlot(0, s.slot(0) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"90"); }))
+  if (auto act414 = Rule(s, kProc, 414, [&] { return CodesEnd(s, u"90"); }))
     SetMarkAt(s, s.TargetIndex, kMarkPreposition);
 }
 

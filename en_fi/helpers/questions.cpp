@@ -142,7 +142,7 @@ std::optional<AskedSubject> SubjectInSlot(State& s, int slot) {
   // determiner and its noun folded into one slot) is the third person of
   // its number; no subject left the modal's verb to rules that put it in
   // the modal's place ("Tuoko tarjoilijan ruokalista?").
-  if (Rule(s, kModalQuestionProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kModalQuestionProc, 90002, [&] {
         return GetCodeAt(s, slot) == u"01" && !word.empty() && !s.slotAt(slot).empty();
       })) {
     const bool plural = GetMarkAt(s, slot) == kMarkPlural;
@@ -209,7 +209,8 @@ bool EndsWithPossessiveSuffix(std::u16string_view noun) {
 
 Finish BuildDoQuestion(State& s) {
   // "do", the subject and the verb: slots 1, 3 and 5.
-  if (!Rule(s, kDoQuestionProc, 1, [&] { return s.TargetIndex == 5; })) return Finish::kGoOn;
+  const RuleAct act1 = Rule(s, kDoQuestionProc, 1, [&] { return s.TargetIndex == 5; });
+  if (!act1) return Finish::kGoOn;
   const int t = s.TargetIndex;
   const std::u16string rest = KeepFirstWord(s, t);
   const std::u16string verb = s.slotAt(t);
@@ -237,9 +238,9 @@ Finish BuildDoQuestion(State& s) {
   // The noun stays after the verb in either number; a noun subject of a
   // "did" question is coded as absorbed ("88") by then.
   bool noun_subject = false;
-  if (found == nullptr && Rule(s, kDoQuestionProc, 90201, [&] {
+  if (auto act90201 = (found == nullptr) ? Rule(s, kDoQuestionProc, 90201, [&] {
         return (GetCodeAt(s, 3) == u"01" || GetCodeAt(s, 3) == kCodeAbsorbed) && !subject.empty();
-      })) {
+      }) : RuleNotTried()) {
     const std::u16string_view pronoun = GetMarkAt(s, 3) == kMarkPlural ? u"he" : u"hän";
     for (const QuestionSubject& row : kQuestionSubjects)
       if (!row.english && row.subject == pronoun) found = &row;
@@ -261,7 +262,7 @@ Finish BuildDoQuestion(State& s) {
   std::u16string person = found != nullptr ? PersonEnding(found->person, verb) : u"";
   // Unlike the bare past stem and the person ending ("näkitkö"), the past
   // takes the person's grade ("näitkö", "kirjoititko"), as in a statement.
-  if (Rule(s, kDoQuestionProc, 90001, [&] { return s.VerbForm == 1 && !person.empty(); })) {
+  if (auto act90001 = Rule(s, kDoQuestionProc, 90001, [&] { return s.VerbForm == 1 && !person.empty(); })) {
     s.setSlotAt(t, stem + PastWithEnding(s, person));
     person.clear();
   }
@@ -269,7 +270,7 @@ Finish BuildDoQuestion(State& s) {
   // present takes the grade of its person, strong before "vat"
   // ("tietävätkö", "pitävätkö"), as in a statement; the weak stem before
   // "vat" is no Finnish form.
-  if (Rule(s, kDoQuestionProc, 90202, [&] { return s.VerbForm == 0 && !person.empty(); })) {
+  if (auto act90202 = Rule(s, kDoQuestionProc, 90202, [&] { return s.VerbForm == 0 && !person.empty(); })) {
     s.setSlotAt(t, stem + PresentWithEnding(s, person));
     person.clear();
   }
@@ -323,7 +324,7 @@ Finish BuildModalQuestion(State& s) {
       rewritten = true;
     }
   }
-  if (Rule(s, kModalQuestionProc, 1, [&] { return rewritten; })) AppendCode(s, u"03");
+  if (auto act1 = Rule(s, kModalQuestionProc, 1, [&] { return rewritten; })) AppendCode(s, u"03");
   return rewritten ? Finish::kHandled : Finish::kGoOn;
 }
 

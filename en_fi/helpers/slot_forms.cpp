@@ -59,7 +59,7 @@ std::u16string Harmonised(std::u16string_view ending, std::u16string_view word) 
 void CapitaliseLikeTyped(State& s) {
   // A Finnish month or weekday name is a common noun, also at the end of a
   // phrase: the capital of the English name made "täällä Viimeinen toukokuu".
-  if (Rule(s, "CapitaliseLikeTyped", 90001, [&] {
+  if (auto act90001 = Rule(s, "CapitaliseLikeTyped", 90001, [&] {
         return BeginsWithCapital(s.TypedWord) && IsFinnishMonthOrWeekday(s.slot(0));
       }))
     return;

@@ -771,7 +771,7 @@ void ConjugateForSubject(State& s) {
   // verb its person and goes ("Sataa huomenna", "..., mutta satoi", where it
   // stood as "se": "Se sataa huomenna").
   const std::u16string subject = pronoun;  // a structured binding is not captured by every compiler
-  if (Rule(s, "ConjugateForSubject", 90601, [&] {
+  if (auto act90601 = Rule(s, "ConjugateForSubject", 90601, [&] {
         return LowerIs(subject, u"se") &&
                (t == 3 ? LowerIs(s.token(1 - s.SourceIndex), u"it")
                        : LowerIs(s.token(-2), u"it") ||

@@ -19,7 +19,7 @@ constexpr char16_t kPresentPassiveAuxiliaries[] = u"*will be*is being*is*am*are*
 }  // namespace
 
 bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return s.VerbForm > 0 && s.VerbForm < 3 && s.SourceIndex == EnFi(s).ModifierPosition + 2;
       })) {
     Conjugate(s, c, 3);
@@ -29,17 +29,17 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     s.CurrentClass = kClassModifier;
     return true;
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"01") && s.VerbForm > 1 && !HasCode(s, u"95") &&
                s.mark(-2) == kNoMark;
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 803, [&] { return CodesEnd(s, u"95"); })) s.VerbForm = 2;
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] { return CodesEnd(s, u"95"); })) s.VerbForm = 2;
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return !CodesEnd(s, u"95") && IsEntryOf(u" am is are was were oli ", s.slot(-2));
       }))
     SetCodeAt(s, s.TargetIndex - 2, u"95");
-  if (Rule(s, kProc, 805,
+  if (auto act805 = Rule(s, kProc, 805,
            [&] { return CodesEnd(s, u"95") && IsEntryOf(u" has have had ", s.slot(-2)); })) {
     const std::u16string before = s.slot(-2);
     int participle = 4;
@@ -56,11 +56,11 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   if (s.TargetIndex > 2) c.ending = u"v" + LastChar(Cur(s)) + u"t";
-  if (Rule(s, kProc, 806, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"jotka"; })) {
+  if (auto act806 = Rule(s, kProc, 806, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"jotka"; })) {
     RebuildParadigm(s);
     SetCur(s, Stem(s) + TenseForm(s, c.ending) + c.remainder);
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return InStarList(kPresentPassiveAuxiliaries, s.PreviousHeadword) ||
                (s.TargetIndex > 2 && InStarList(kPresentPassiveAuxiliaries, s.slot(-2)));
       })) {
@@ -71,7 +71,7 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     s.CurrentClass = kClassVerb;
     return true;
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return CodesEnd(s, u"95") && s.VerbForm > 0 &&
                IsEntryOf(u" was were oli olivat ", s.slot(-2));
       })) {
@@ -81,12 +81,12 @@ bool FormAdjustmentAndMergeRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex, u"03");
     return Claim(c);
   }
-  if (Rule(s, kProc, 809,
+  if (auto act809 = Rule(s, kProc, 809,
            [&] { return s.TargetIndex > 2 && s.VerbForm > 0 && s.slot(-2) == u"myös"; })) {
     Conjugate(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 810,
+  if (auto act810 = Rule(s, kProc, 810,
            [&] { return s.TargetIndex > 2 && s.VerbForm == 3 && s.slot(-2) == u"olla"; })) {
     Conjugate(s, c, 3);
     return Finish(s, c);

@@ -12,24 +12,24 @@
 namespace kelvor::verbphrase {
 
 bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 501, [&] { return CodesEnd(s, u"0301") && s.VerbForm > 0; })) {
+  if (auto act501 = Rule(s, kProc, 501, [&] { return CodesEnd(s, u"0301") && s.VerbForm > 0; })) {
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"05") && s.VerbForm > 0 && EndsWith(s.slot(-2), u"sti");
       })) {
     BuildForm(s, c, 4);
     return Claim(c);
   }
-  if (Rule(s, kProc, 503, [&] { return CodesEnd(s, u"90") && s.VerbForm > 0; })) {
+  if (auto act503 = Rule(s, kProc, 503, [&] { return CodesEnd(s, u"90") && s.VerbForm > 0; })) {
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
     return true;
   }
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return s.CurrentClass == kClassFormReading6 || s.CurrentClass == kClassFormReading7;
       })) {
     if (s.CurrentClass == kClassFormReading6) s.VerbForm = 1;
@@ -39,7 +39,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
   // the verb or before an absorbed word: the singular or plural participle.
   int distance = 0;
   int participle = 0;
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         if (s.VerbForm <= 0) return false;
         if (CodesEnd(s, u"95")) distance = 2;
         if (Len(s.CodeString) >= 4 && CodesEnd(s, u"9588")) distance = 4;
@@ -54,7 +54,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   int passive_case = 0;
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         if (s.TargetIndex <= 2 || s.VerbForm <= 0) return false;
         const std::u16string before = s.slot(-2);
         if (EndsWith(before, u" ollut") || before == u"ollut") {
@@ -83,7 +83,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
     s.VerbForm = 3;
     return true;
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"95") && s.VerbForm == 0 && EndsWith(s.TypedWord, u"ing") &&
                IsEntryOf(u" is are am ", s.slot(-2));
       })) {
@@ -93,7 +93,7 @@ bool ParticipleAndAuxiliaryRules(State& s, VerbCall& c) {
     SetCur(s, Cur(s) + c.remainder);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
                s.PreviousPluralFlag == 0 && !Contains(s.slot(-2), u" ");
       })) {

@@ -24,7 +24,7 @@ void ResplitAndRebuild(State& s) {
 }  // namespace
 
 bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"95") && PastVerb(s) &&
                IsEntryOf(u" has have had on oli ovat ", s.slot(-2));
       })) {
@@ -41,29 +41,29 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 702,
+  if (auto act702 = Rule(s, kProc, 702,
            [&] { return CodesEnd(s, u"05") && PastVerb(s) && EndsWith(s.slot(-2), u"sti"); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 4);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 703,
+  if (auto act703 = Rule(s, kProc, 703,
            [&] { return CodesEnd(s, u"01") && PastVerb(s) && s.PreviousPluralFlag == 0; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 704, [&] { return CodesEnd(s, kCodeAbsorbed) && PastVerb(s); })) {
+  if (auto act704 = Rule(s, kProc, 704, [&] { return CodesEnd(s, kCodeAbsorbed) && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     return Finish(s, c, u"05");
   }
-  if (Rule(s, kProc, 705, [&] { return s.TargetIndex == 1 && PastVerb(s); })) {
+  if (auto act705 = Rule(s, kProc, 705, [&] { return s.TargetIndex == 1 && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     return Finish(s, c, u"05");
   }
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && PastVerb(s) &&
                (EndsWith(s.slot(-2), u"ole") || EndsWith(s.slot(-2), u"oli"));
       })) {
@@ -73,7 +73,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 707, [&] { return CodesEnd(s, u"61") && PastVerb(s); })) {
+  if (auto act707 = Rule(s, kProc, 707, [&] { return CodesEnd(s, u"61") && PastVerb(s); })) {
     ResplitAndRebuild(s);
     std::u16string participle = Stem(s) + s.ParadigmEndings[3];
     SetCur(s, participle);
@@ -84,21 +84,21 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     SetCur(s, stem + s.ParadigmEndings[1] + c.remainder);
     return Finish(s, c, u"05");
   }
-  if (Rule(s, kProc, 708, [&] { return CodesEnd(s, u"91") && PastVerb(s); })) {
+  if (auto act708 = Rule(s, kProc, 708, [&] { return CodesEnd(s, u"91") && PastVerb(s); })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 3);
     return Finish(s, c, u"05");
   }
-  if (Rule(s, kProc, 710,
+  if (auto act710 = Rule(s, kProc, 710,
            [&] { return s.TargetIndex > 2 && PastVerb(s) && s.token(-2) == u"not"; })) {
     ResplitAndRebuild(s);
     c.ending = LastChar(Cur(s));
@@ -106,12 +106,12 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     SetCur(s, ReplaceAll(Cur(s), u"iin", c.ending));
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 711,
+  if (auto act711 = Rule(s, kProc, 711,
            [&] { return s.TargetIndex > 2 && PastVerb(s) && EndsWith(s.slot(-2), u"olla"); })) {
     s.VerbForm = 3;
     SetMarkAt(s, s.TargetIndex, u"33");
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.TargetIndex > 4 && PastVerb(s) && IsEntryOf(u" and or ", s.token(-2)) &&
                s.mark(-4) == u"33";
       })) {
@@ -119,36 +119,36 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     BuildForm(s, c, 3);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"pitäisi olla";
       })) {
     s.setSlot(-2, u"pitäisi");
     s.VerbForm = 0;
   }
   int progressive = 0;
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                InWordList(s.CasePrepositions, s.token(2)) && EndsWith(s.TypedWord, u"ing");
       }))
     progressive = 1;
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing") && (s.token(-2) == u"not" || s.token(-2) == u"no");
       }))
     progressive = 1;
-  if (Rule(s, kProc, 716, [&] { return progressive > 0; })) {
+  if (auto act716 = Rule(s, kProc, 716, [&] { return progressive > 0; })) {
     ResplitAndRebuild(s);
     c.ending = BackVerb(s) ? u"massa" : u"mässä";
     BuildFormWithEnding(s, c, 1);
     return Finish(s, c, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 717,
+  if (auto act717 = Rule(s, kProc, 717,
            [&] { return CodesEnd(s, u"95") && PastVerb(s) && s.slot(-2) == u"eivät"; })) {
     ResplitAndRebuild(s);
     BuildForm(s, c, 5);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 718,
+  if (auto act718 = Rule(s, kProc, 718,
            [&] { return CodesEnd(s, u"95") && PastVerb(s) && s.slot(-2) == u"olisi"; })) {
     Resplit(s);
     // "alkaa" drops one vowel: "alkaisiin".
@@ -160,7 +160,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 719, [&] {
+  if (auto act719 = Rule(s, kProc, 719, [&] {
         return CodesEnd(s, u"95") && s.VerbForm > 0 && EndsWith(s.slot(-2), u" ollut");
       })) {
     Conjugate(s, c, 3);

@@ -100,18 +100,18 @@ std::u16string PossessionPronoun(std::u16string_view slot, bool past) {
 }  // namespace
 
 bool FirstRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 101, [&] { return c.auxiliary_position == 0 && s.VerbForm == 3; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return c.auxiliary_position == 0 && s.VerbForm == 3; })) {
     BuildForm(s, c, 3);
     s.CurrentClass = kClassNoun;
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
+  if (auto act102 = Rule(s, kProc, 102, [&] { return s.SourceIndex > 1 && s.token(-1) != u" "; })) s.VerbForm = 1;
   // Added: "nobody", "no one" or "nothing" as the subject is "kukaan" or
   // "mikään" and the negation verb, the verb its negative form ("kukaan ei
   // soittanut", "mikään ei toimi"); the object reading "ei kukaan" left the
   // verb affirmative ("ei kukaan soitti").
-  if (Rule(s, kProc, 90084, [&] {
+  if (auto act90084 = Rule(s, kProc, 90084, [&] {
         return s.TargetIndex == 3 && s.FunctionCodeSeen == 0 && s.VerbForm < 3 &&
                (LowerIs(s.slot(-2), u"ei kukaan") || LowerIs(s.slot(-2), u"ei mitään"));
       })) {
@@ -132,7 +132,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // Unlike rule 103, which gives "did" after a question word its own past
   // ("Mitä teki sinun ostaa?"): "did" there only carries the tense, so it
   // goes like "do" and "does" (rule 1041), and its verb takes the past.
-  if (Rule(s, kProc, 90051, [&] {
+  if (auto act90051 = Rule(s, kProc, 90051, [&] {
         return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
                s.TargetIndex == 3 && LowerIs(s.token(0), u"did");
       })) {
@@ -144,7 +144,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // suffix) takes the third person plural ending that rule 125 gives a past
   // after a plural noun; rule 103, which comes first, left it off: "Koirat
   // käveli.", "Koiramme käveli.".
-  if (Rule(s, kProc, 90080, [&] {
+  if (auto act90080 = Rule(s, kProc, 90080, [&] {
         return s.FunctionCodeSeen == 0 && s.VerbForm == 1 && CodesEnd(s, u"01") &&
                (EndsWith(s.slot(-2), u"t") || EndsWithPossessiveSuffix(s.slot(-2))) &&
                s.mark(-2) == kMarkPlural;
@@ -155,7 +155,7 @@ bool FirstRules(State& s, VerbCall& c) {
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
     return Claim(c);
   }
-  if (Rule(s, kProc, 103, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 1; })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 1; })) {
     BuildForm(s, c, 2);
     AppendCode(s, u"03");
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
@@ -164,7 +164,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // The verb with "-ko" takes slot 1 only where an auxiliary opened the
   // question. A question word there ("Missä") stays, the question needs no
   // "-ko", and the "do" or "does" after it goes ("Missä hän asuu?").
-  if (Rule(s, kProc, 1041, [&] {
+  if (auto act1041 = Rule(s, kProc, 1041, [&] {
         return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
                s.TargetIndex == 3 && IsEntryOf(u" do does ", LowerCased(s.token(0)));
       })) {
@@ -173,7 +173,7 @@ bool FirstRules(State& s, VerbCall& c) {
   }
   // A possession phrase ("you have": "sinulla on") asks with "onko" before
   // the owner: "Do you have a car?" is "Onko sinulla auto?".
-  if (Rule(s, kProc, 1042, [&] {
+  if (auto act1042 = Rule(s, kProc, 1042, [&] {
         return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first &&
                c.remainder == u" on" && fien::LastLettersIn(u" lla llä ", Cur(s), 3);
       })) {
@@ -196,11 +196,11 @@ bool FirstRules(State& s, VerbCall& c) {
     s.TargetIndex -= 2;
     return Claim(c);
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return Cur(s) == u"sanoa" && s.TargetIndex > 2 && s.VerbForm > 1 && s.token(-1) != u" ";
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
       })) {
     // After a verb that takes the first infinitive ("want to help":
@@ -240,40 +240,40 @@ bool FirstRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.PreviousClass < kClassVerb &&
                s.PreviousPluralFlag == 0 && s.VerbForm > 0;
       })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 108, [&] { return CodesEnd(s, u"9505"); })) {
+  if (auto act108 = Rule(s, kProc, 108, [&] { return CodesEnd(s, u"9505"); })) {
     c.ending = s.slot(-2);
     s.setSlot(-2, s.slot(-4));
     s.setSlot(-4, c.ending);
     SetCodeAt(s, s.TargetIndex - 4, u"0595");
   }
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"01") && s.VerbForm == 0 && s.PluralFlag == 0 &&
                s.PreviousPluralFlag == 0;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 110,
+  if (auto act110 = Rule(s, kProc, 110,
            [&] { return CodesEnd(s, u"95") && IsEntryOf(u" is are am ", s.slot(-2)); })) {
     BuildPresentPassive(s);
     return Claim(c);
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.TargetIndex > 2 && s.VerbForm > 0 && EndsWith(s.PreviousHeadword, u" can");
       })) {
     SetCur(s, Cur(s) + c.remainder);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 112, [&] {
+  if (auto act112 = Rule(s, kProc, 112, [&] {
         return s.PluralFlag == 0 && s.VerbForm > 1 && IsEntryOf(u" a an the ", s.token(2));
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                (CodesEnd(s, u"61") || InWordList(s.CasePrepositions, s.token(-2)));
       })) {
@@ -282,7 +282,7 @@ bool FirstRules(State& s, VerbCall& c) {
     return true;
   }
   const MustVerb* must = nullptr;
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         if (s.TargetIndex <= 2) return false;
         must = MustVerbIn(s.slot(-2));
         return must != nullptr;
@@ -298,7 +298,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // singular, and 124, which gives a past after "joka" its participle
   // ("kirje joka tullut"): the relative "joka"/"jotka", the verb in its
   // person and tense.
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return CodesEnd(s, u"0188") && !s.sentenceIsQuestion() &&
                IsEntryOf(u" who that which ", LowerCased(s.token(-2))) &&
                (IsEntryOf(u" kuka että ", s.slot(-2)) || (s.slot(-2) == u"joka" && s.VerbForm == 2));
@@ -316,7 +316,7 @@ bool FirstRules(State& s, VerbCall& c) {
       SetCur(s, Stem(s) + PresentThirdSingular(s) + c.remainder);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return s.TargetIndex > 2 && IsEntryOf(u" kuka että mitä mikä ", LowerCased(s.slot(-2)));
       })) {
     if (s.VerbForm > 0) {
@@ -327,27 +327,27 @@ bool FirstRules(State& s, VerbCall& c) {
     }
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 116,
+  if (auto act116 = Rule(s, kProc, 116,
            [&] { return c.auxiliary_position > 0 && s.slotAt(c.auxiliary_position) == u"onko"; })) {
     BuildForm(s, c, 4);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"sillä on") && s.VerbForm > 0;
       })) {
     s.setSlot(-2, u"se on");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 118, [&] { return CodesEnd(s, u"01") && s.VerbForm == 2; }))
+  if (auto act118 = Rule(s, kProc, 118, [&] { return CodesEnd(s, u"01") && s.VerbForm == 2; }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 119, [&] { return s.token(2) == u"by" && s.VerbForm > 0; })) {
+  if (auto act119 = Rule(s, kProc, 119, [&] { return s.token(2) == u"by" && s.VerbForm > 0; })) {
     c.ending = BackByParticiple(s) ? u"man" : u"män";
     BuildFormWithEnding(s, c, 1);
     AppendCode(s, u"61");
     s.SourceIndex += 2;
     return Claim(c);
   }
-  if (Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && s.VerbForm == 3; })) {
+  if (auto act120 = Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && s.VerbForm == 3; })) {
     std::u16string& participle = s.ParadigmEndings[3];
     if (EndsWith(participle, u"ttu")) {
       participle = ReplaceAll(participle, u"tu", u"tuna");
@@ -357,27 +357,27 @@ bool FirstRules(State& s, VerbCall& c) {
     BuildForm(s, c, 3);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 121, [&] { return CodesEnd(s, u"29") && s.VerbForm > 0; })) {
+  if (auto act121 = Rule(s, kProc, 121, [&] { return CodesEnd(s, u"29") && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 122,
+  if (auto act122 = Rule(s, kProc, 122,
            [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && s.VerbForm > 0; })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 123,
+  if (auto act123 = Rule(s, kProc, 123,
            [&] { return CodesEnd(s, u"0105") && s.VerbForm > 0 && s.mark(-4) == kNoMark; })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
   // The past active participle; plural after a plural negation verb
   // ("emme tulleet").
-  if (Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
+  if (auto act124 = Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
     BuildForm(s, c, IsEntryOf(u" emme ette eivät ", LowerCased(s.slot(-2))) ? 5 : 4);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 125, [&] { return CodesEnd(s, u"01") && s.VerbForm == 1; })) {
+  if (auto act125 = Rule(s, kProc, 125, [&] { return CodesEnd(s, u"01") && s.VerbForm == 1; })) {
     c.ending.clear();
     if (InRange([&] { return EndsWith(s.slot(-2), u"t") && s.mark(-2) == kMarkPlural; }))
       c.ending = BackByParticiple(s) ? u"vat" : u"vät";
@@ -387,7 +387,7 @@ bool FirstRules(State& s, VerbCall& c) {
   for (const bool past : {true, false}) {
     std::u16string pronoun;
     if (s.TargetIndex > 2) c.ending.clear();
-    if (Rule(s, kProc, past ? 126 : 127, [&] {
+    if (auto rule_act = Rule(s, kProc, past ? 126 : 127, [&] {
           if (s.TargetIndex <= 2) return false;
           pronoun = PossessionPronoun(s.slot(-2), past);
           return !pronoun.empty();
@@ -399,7 +399,7 @@ bool FirstRules(State& s, VerbCall& c) {
     }
   }
   const BeForm* be = nullptr;
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         if (!CodesEnd(s, u"95") || s.VerbForm != 0 || !EndsWith(s.TypedWord, u"ing"))
           return false;
         const std::u16string before = s.slot(-2);

@@ -36,7 +36,7 @@ bool BarePast(State& s, VerbCall& c) {
 bool PerfectAndImperativeRules(State& s, VerbCall& c) {
   int perfect_form = 0;
   bool have_as_saada = false;
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         if (s.TargetIndex <= 2 || s.VerbForm <= 0) return false;
         const std::u16string before = s.slot(-2);
         for (const OllaBefore& row : kOllaForms) {
@@ -58,27 +58,27 @@ bool PerfectAndImperativeRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"");
     return Claim(c);
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"0188") && s.FunctionCodeSeen == 0 && c.adposition_sum == 0 &&
                s.VerbForm == 1 && s.token(1) == u" ";
       }))
     s.VerbForm = 3;
-  if (Rule(s, kProc, 403,
+  if (auto act403 = Rule(s, kProc, 403,
            [&] { return s.FunctionCodeSeen == 0 && c.adposition_sum == 0 && s.VerbForm == 1; }))
     return BarePast(s, c);
-  if (Rule(s, kProc, 404, [&] { return !HasCode(s, u"95") && s.VerbForm == 1; }))
+  if (auto act404 = Rule(s, kProc, 404, [&] { return !HasCode(s, u"95") && s.VerbForm == 1; }))
     return BarePast(s, c);
-  if (Rule(s, kProc, 405, [&] { return s.TargetIndex == 1 && s.VerbForm == 0; })) {
+  if (auto act405 = Rule(s, kProc, 405, [&] { return s.TargetIndex == 1 && s.VerbForm == 0; })) {
     BuildForm(s, c, 1);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 406, [&] { return !c.remainder.empty() && s.IngFormFlag > 0; })) {
+  if (auto act406 = Rule(s, kProc, 406, [&] { return !c.remainder.empty() && s.IngFormFlag > 0; })) {
     BuildForm(s, c, 1);
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"95") && s.VerbForm > 0 && IsEntryOf(u" has have ", s.slot(-2));
       })) {
     BuildForm(s, c, 4);

@@ -35,7 +35,7 @@ void TwoLetterStemOfNnaVerb(State& s) {
 }
 
 bool PluralAndPossessionRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                (s.mark(-2) == kMarkPlural || s.PreviousPluralFlag > 0);
       })) {
@@ -50,20 +50,20 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     BuildFormWithEnding(s, c, s.VerbForm + 1);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.FunctionCodeSeen == 0 && s.VerbForm == 1;
       })) {
     BuildForm(s, c, 4);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm == 1 &&
                s.mark(-2) == kMarkPlural;
       })) {
     BuildForm(s, c, 2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return s.TargetIndex > 4 && s.VerbForm == 1 &&
                (EndsWith(s.slot(-4), u"lla on,") || EndsWith(s.slot(-4), u"llä on,"));
       })) {
@@ -73,7 +73,7 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     return Claim(c);
   }
   const PossessionPerfect* auxiliary = nullptr;
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         if (s.TargetIndex <= 4 || s.VerbForm <= 0) return false;
         const std::u16string phrase = Lower(s.slot(-4));
         for (const PossessionPerfect& row : kPerfectAuxiliaries) {
@@ -86,12 +86,12 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
     BuildForm(s, c, 4);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return c.auxiliary_position > 0 && s.VerbForm == 3 &&
                !Contains(s.slotAt(c.auxiliary_position), u" ");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         const std::u16string word = Cur(s);
         return (!word.empty() && !LowerIs(Left(word, 1), Left(word, 1))) ||
                (CodesEnd(s, u"0188") && s.slot(-2) == u"kuka");
@@ -102,7 +102,7 @@ bool PluralAndPossessionRules(State& s, VerbCall& c) {
       s.setSlot(-2, u"joka");
   }
   RebuildParadigm(s);
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"8805") && s.VerbForm > 0 && IsEntryOf(u" was were ", s.slot(-4));
       })) {
     BuildForm(s, c, 4);

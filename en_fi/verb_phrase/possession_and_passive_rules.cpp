@@ -32,7 +32,7 @@ constexpr PossessionAuxiliary kPossessionAuxiliaries[] = {
 }  // namespace
 
 bool PossessionAndPassiveRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return CodesEnd(s, u"01") && s.FunctionCodeSeen == 0 && s.VerbForm > 0 &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -53,7 +53,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
       }
     }
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm > 0 &&
                auxiliary != nullptr;
       })) {
@@ -64,14 +64,14 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
     return Claim(c);
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 6 && s.VerbForm > 0 &&
                s.slot(-4) == u"saada" && s.token(-4) == u"have";
       })) {
     s.setSlot(-4, u"on");
     SetCodeAt(s, s.TargetIndex - 4, u"95");
   }
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"01") && s.IngFormFlag == 0 && s.PluralFlag == 0 &&
                s.VerbForm == 0 && (Contains(s.slot(-2), u" ja ") || Contains(s.slot(-2), u" tai "));
       })) {
@@ -79,13 +79,13 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     SetCur(s, Cur(s) + c.remainder);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, kCodeAbsorbed) && s.IngFormFlag == 1; })) {
+  if (auto act605 = Rule(s, kProc, 605, [&] { return CodesEnd(s, kCodeAbsorbed) && s.IngFormFlag == 1; })) {
     RebuildParadigm(s);
     c.ending = BackVerb(s) ? u"massa" : u"mässä";
     BuildFormWithEnding(s, c, 1);
     return Finish(s, c, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return s.TargetIndex > 2 && s.VerbForm > 0 &&
                ((s.slot(-2) == u"tule" && s.token(-2) == u"will be") ||
                 IsEntryOf(u" is are am ", s.slot(-2)));
@@ -99,14 +99,14 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"voisi";
       })) {
     s.setSlot(-2, u"voi");
     SetCur(s, Cur(s) + c.remainder);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm > 0 &&
                EndsWith(s.slot(-2), u"sti");
       })) {
@@ -116,7 +116,7 @@ bool PossessionAndPassiveRules(State& s, VerbCall& c) {
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
     return Claim(c);
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                (s.slot(-2) == u"jotka" || s.slot(-2) == u"joka");
       })) {

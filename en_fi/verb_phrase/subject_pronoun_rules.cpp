@@ -92,7 +92,7 @@ void ApplyPartitiveObject(State& s, int k) {
 
 bool SubjectPronounRules(State& s, VerbCall& c) {
   if (!HasCode(s, u"29")) return false;
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         // A pronoun opening the sentence too: its code alone is no "9529" tail.
         return CodesEnd(s, u"29") && (Len(s.CodeString) < 4 || !CodesEnd(s, u"9529")) &&
                !s.sentenceIsQuestion();
@@ -105,7 +105,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     // Added: the "it" of a weather verb in the progressive is no subject in
     // Finnish and goes ("It is raining.": Sataa.), where it stood as "se"
     // ("Se sataa.").
-    if (Rule(s, kProc, 90087, [&] {
+    if (auto act90087 = Rule(s, kProc, 90087, [&] {
           return english_subject == u"it" && IsEntryOf(kWeatherVerbs, LowerCased(s.TypedWord));
         }))
       s.setSlot(-2, TrimLeft(SplitFirstWord(s.slot(-2)).rest));
@@ -113,7 +113,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex, u"03");
     return Claim(c);
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return s.TargetIndex > 4 && !CodesEnd(s, u"29") && s.VerbForm > 0 &&
                (EndsWith(s.slot(-4), u" ollut") || s.VerbForm == 3);
       })) {
@@ -122,7 +122,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     Absorb(s, -4);
     return Finish(s, c, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 203, [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
+  if (auto act203 = Rule(s, kProc, 203, [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; })) {
     RebuildParadigm(s);
     TwoLetterStemOfNnaVerb(s);
     // The person ending of the pronoun before the verb, as for a pronoun
@@ -134,7 +134,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
       BuildFormWithEnding(s, c, s.VerbForm + 1);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"299588") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-4));
       })) {
     Conjugate(s, c, 6);
@@ -143,7 +143,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex - 6, u"888888");
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"2995") && s.VerbForm > 0 && IsEntryOf(kPastBe, s.slot(-2));
       })) {
     Conjugate(s, c, 6);
@@ -153,7 +153,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     SetCodeAt(s, s.TargetIndex, u"03");
     return Claim(c);
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"2995") && s.CurrentClass == kClassVerb &&
                EndsWith(s.TypedWord, u"ing");
       })) {
@@ -181,7 +181,7 @@ bool SubjectPronounRules(State& s, VerbCall& c) {
     s.CurrentClass = kClassVerb;
     return Claim(c);
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"2995") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     RebuildParadigm(s);

@@ -31,7 +31,7 @@ constexpr char16_t kHaveForms[] = u" has have had ";
 }  // namespace
 
 bool LastFormRules(State& s, VerbCall& c) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                !HasCode(s, u"95");
       })) {
@@ -44,7 +44,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     Conjugate(s, c, form);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                !HasCode(s, u"95") && s.mark(-2) == kMarkPreposition;
       })) {
@@ -54,15 +54,15 @@ bool LastFormRules(State& s, VerbCall& c) {
   // Departs from the next rule for the negation verb of "would not" after a
   // noun: it stays "ei", where the stem of its persons ("e-": "en", "et")
   // left it a lost "e" ("Auto e käynnistyisi").
-  if (Rule(s, kProc, 90085, [&] {
+  if (auto act90085 = Rule(s, kProc, 90085, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && Cur(s) == u"ei";
       }))
     return Finish(s, c);
-  if (Rule(s, kProc, 903, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; })) {
+  if (auto act903 = Rule(s, kProc, 903, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; })) {
     Conjugate(s, c, 1);
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
       })) {
     RebuildParadigm(s);
@@ -72,27 +72,27 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 905, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"olisi"; })) {
+  if (auto act905 = Rule(s, kProc, 905, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"olisi"; })) {
     Conjugate(s, c, 7);
     s.setSlot(-2, u"");
     AppendCode(s, u"03");
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 906, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olisi"); })) {
+  if (auto act906 = Rule(s, kProc, 906, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olisi"); })) {
     Conjugate(s, c, 7);
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" olisi", u""));
     Absorb(s, -2);
     s.CurrentClass = kClassVerb;
     return Finish(s, c);
   }
-  if (Rule(s, kProc, 907, [&] { return s.TargetIndex > 2 && s.token(-2) == u"been"; })) {
+  if (auto act907 = Rule(s, kProc, 907, [&] { return s.TargetIndex > 2 && s.token(-2) == u"been"; })) {
     Conjugate(s, c, 3);
     AppendCode(s, u"03");
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     Conjugate(s, c, s.PreviousPluralFlag > 0 ? 5 : 4);
@@ -100,7 +100,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return s.TargetIndex > 2 &&
                (EndsWith(s.slot(-2), u" ole") || Contains(s.slot(-2), u" ole "));
       })) {
@@ -109,7 +109,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     s.CurrentClass = kClassVerb;
     return true;
   }
-  if (Rule(s, kProc, 910,
+  if (auto act910 = Rule(s, kProc, 910,
            [&] { return CodesEnd(s, u"95") && s.VerbForm > 0 && s.token(-2) == u"be"; })) {
     RebuildParadigm(s);
     s.ParadigmEndings[6] = PresentPassive(s);
@@ -119,7 +119,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     s.setSlot(-2, u"");
     return Claim(c);
   }
-  if (Rule(s, kProc, 911, [&] { return CodesEnd(s, u"95") && s.VerbForm > 0; })) {
+  if (auto act911 = Rule(s, kProc, 911, [&] { return CodesEnd(s, u"95") && s.VerbForm > 0; })) {
     s.VerbForm = 2;
     const std::u16string before = s.slot(-2);
     for (const PerfectPossession& row : kPerfectPossessions) {
@@ -132,7 +132,7 @@ bool LastFormRules(State& s, VerbCall& c) {
       return Claim(c);
     }
   }
-  if (Rule(s, kProc, 912, [&] {
+  if (auto act912 = Rule(s, kProc, 912, [&] {
         return s.TargetIndex > 4 && CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                !IsEntryOf(kHaveForms, s.slot(-2));
       })) {
@@ -145,7 +145,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 913, [&] {
+  if (auto act913 = Rule(s, kProc, 913, [&] {
         return s.TargetIndex > 4 && CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                IsEntryOf(kHaveForms, s.slot(-2));
       })) {
@@ -157,7 +157,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 914,
+  if (auto act914 = Rule(s, kProc, 914,
            [&] { return s.TargetIndex > 2 && EndsWith(s.PreviousHeadword, u" been"); })) {
     RebuildParadigm(s);
     BuildForm(s, c, 4);
@@ -166,7 +166,7 @@ bool LastFormRules(State& s, VerbCall& c) {
     Absorb(s, -2);
     return Claim(c);
   }
-  if (Rule(s, kProc, 915, [&] {
+  if (auto act915 = Rule(s, kProc, 915, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     Conjugate(s, c, 3);

@@ -121,14 +121,14 @@ namespace {
 bool InflectionRules(State& s) {
   const int t = s.TargetIndex;
   const std::u16string key = s.LookupKey;
-  if (Rule(s, kProc, 1, [&] { return InWordList(s.CasePrepositions, key); })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return InWordList(s.CasePrepositions, key); })) {
     s.FoundFlag = 1;
     s.CurrentClass = kClassPendingPreposition;
     s.TargetIndex = t + 1;
     s.setSlot(0, key);
     return true;
   }
-  if (Rule(s, kProc, 2, [&] { return EndsWith(key, u"ing"); })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return EndsWith(key, u"ing"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpVerb(s, 3) || LookUpVerb(s, 3, u"e")) {
       s.IngFormFlag = 1;
@@ -137,7 +137,7 @@ bool InflectionRules(State& s) {
   }
   // "this method works": the verb's -s after "this" and a noun. "this" is a
   // modifier ("05") or, as the lexicon codes it, a function word ("09").
-  if (Rule(s, kProc, 3, [&] {
+  if (auto act3 = Rule(s, kProc, 3, [&] {
         const std::u16string before(GetLastCodes(s, 2));
         return (before == u"0501" || before == u"0901") && Len(s.CodeString) >= 4 &&
                EndsWith(key, u"s") && LowerIs(s.slotAt(t - 3), u"t\u00e4m\u00e4");
@@ -147,7 +147,7 @@ bool InflectionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 4, [&] { return EndsWith(key, u"ves"); })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return EndsWith(key, u"ves"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUp(s, 3, u"f")) {
       s.PluralFlag = 1;
@@ -155,7 +155,7 @@ bool InflectionRules(State& s) {
     }
     s.PossessiveBeforeFlag = 0;
   }
-  if (Rule(s, kProc, 5, [&] { return EndsWith(key, u"ed"); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return EndsWith(key, u"ed"); })) {
     s.PossessiveBeforeFlag = 0;
     s.VerbForm = 1;
     s.FoundFlag = 0;
@@ -188,7 +188,7 @@ bool InflectionRules(State& s) {
 bool EndingRules(State& s, Rewrites& rewrites) {
   const std::u16string key = s.LookupKey;
   // homeless: "ilman koti" in the stem's slot.
-  if (Rule(s, kProc, 6, [&] { return EndsWith(key, u"less"); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return EndsWith(key, u"less"); })) {
     if (LookUp(s, 4)) {
       s.LookupKey = u"without";
       if (LookUp(s, 0)) {
@@ -202,12 +202,12 @@ bool EndingRules(State& s, Rewrites& rewrites) {
       return true;
     }
   }
-  if (Rule(s, kProc, 7, [&] { return EndsWith(key, u"s"); })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return EndsWith(key, u"s"); })) {
     s.PluralFlag = 1;
     if (LookUp(s, 1)) return true;
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 8, [&] { return EndsWith(key, u"s'"); })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return EndsWith(key, u"s'"); })) {
     s.PluralFlag = 1;
     if (!LookUp(s, 1) && !LookUp(s, 2)) AnalysePluralNoun(s);
     if (s.FoundFlag > 0) {
@@ -222,7 +222,7 @@ bool EndingRules(State& s, Rewrites& rewrites) {
   const bool s_before_apostrophe =
       EndsWith(key, u"s") && InRange([&] { return s.token(1) == u"' "; });
   const bool apostrophe_s = !Contains(key, u" ") && EndsWith(key, u"'s");
-  if (Rule(s, kProc, 9, [&] { return s_before_apostrophe || apostrophe_s; })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s_before_apostrophe || apostrophe_s; })) {
     if (s_before_apostrophe) {
       s.setGenitive(1, 1);
       s.setSeparator(u" ");
@@ -236,14 +236,14 @@ bool EndingRules(State& s, Rewrites& rewrites) {
     rewrites.PutBackGenitive();
     rewrites.PutBackSeparator();
   }
-  if (Rule(s, kProc, 10, [&] { return key == u"does" || key == u"found"; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return key == u"does" || key == u"found"; })) {
     if (key == u"does" && LookUp(s, 2)) return true;
     if (key == u"found" && LookUp(s, 4, u"ind")) {
       s.VerbForm = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 11, [&] { return StartsWith(key, u"over"); })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return StartsWith(key, u"over"); })) {
     s.LookupKey = Mid(key, 5);
     if (LookUp(s, 0)) {
       s.setSlot(0, u"yli-" + s.slot(0));
@@ -251,37 +251,37 @@ bool EndingRules(State& s, Rewrites& rewrites) {
     }
     s.LookupKey = key;
   }
-  if (Rule(s, kProc, 12, [&] { return EndsWith(key, u"like"); })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return EndsWith(key, u"like"); })) {
     if (LookUp(s, 4)) {
       AppendLikeSuffix(s);
       return true;
     }
   }
-  if (Rule(s, kProc, 13, [&] { return EndsWith(key, u"-like"); })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return EndsWith(key, u"-like"); })) {
     if (LookUp(s, 5)) {
       AppendLikeSuffix(s);
       return true;
     }
   }
-  if (Rule(s, kProc, 14, [&] { return EndsWith(key, u"'s"); })) {
+  if (auto act14 = Rule(s, kProc, 14, [&] { return EndsWith(key, u"'s"); })) {
     if (LookUp(s, 2)) {
       s.setGenitive(0, 1);
       return true;
     }
   }
-  if (Rule(s, kProc, 15, [&] { return EndsWith(key, u"ves"); })) {
+  if (auto act15 = Rule(s, kProc, 15, [&] { return EndsWith(key, u"ves"); })) {
     if (LookUp(s, 3, u"f")) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 16, [&] { return EndsWith(key, u"eed"); })) {
+  if (auto act16 = Rule(s, kProc, 16, [&] { return EndsWith(key, u"eed"); })) {
     if (LookUp(s, 1)) {
       s.VerbForm = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 17, [&] { return EndsWith(key, u"'"); })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return EndsWith(key, u"'"); })) {
     if (LookUp(s, 1)) {
       s.setGenitive(0, 1);
       s.PluralFlag = 1;
@@ -296,7 +296,7 @@ bool EndingRules(State& s, Rewrites& rewrites) {
 bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
   const long dash = Find(s.LookupKey, u"-");
   // 10-year: the number, a blank, then the word.
-  if (Rule(s, kProc, 18, [&] {
+  if (auto act18 = Rule(s, kProc, 18, [&] {
         return dash > 1 && dash < Len(s.LookupKey) && NumericValue(Left(s.LookupKey, dash - 1)) > 0;
       })) {
     s.appendSlot(Left(s.LookupKey, dash - 1));
@@ -310,7 +310,7 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
   // ("1990-luku"), which the case rules inflect as the dictionary's "1960s"
   // ("1990-luvun"); the number rule below copied it with its "s" ("We met in
   // the 1990s": "1990sissä", a non-word).
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         const std::u16string year = Left(s.LookupKey, 4);
         return Len(s.LookupKey) == 5 && EndsWith(s.LookupKey, u"0s") && NumericValue(year) >= 1000 &&
                NumberText(static_cast<long>(NumericValue(year))) == year;
@@ -320,7 +320,7 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
     s.CurrentClass = kClassNoun;
     return true;
   }
-  if (Rule(s, kProc, 19, [&] { return NumericValue(s.LookupKey) > 0; })) {
+  if (auto act19 = Rule(s, kProc, 19, [&] { return NumericValue(s.LookupKey) > 0; })) {
     // An ordinal in digits ("15th", "2nd") is written with a full stop in
     // Finnish ("15.").
     const std::u16string suffix = Right(s.LookupKey, 2);
@@ -334,12 +334,12 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
     s.CurrentClass = kClassName;
     return true;
   }
-  if (Rule(s, kProc, 20, [&] { return EndsWith(s.LookupKey, u"ed"); })) {
+  if (auto act20 = Rule(s, kProc, 20, [&] { return EndsWith(s.LookupKey, u"ed"); })) {
     if (LookUpRegularPastVerb(s)) return true;
   }
   if (!EndsWith(s.LookupKey, u"ed")) {
     // re-elect: "uudestaan", then the verb.
-    if (Rule(s, kProc, 21, [&] { return StartsWith(s.LookupKey, u"re-"); })) {
+    if (auto act21 = Rule(s, kProc, 21, [&] { return StartsWith(s.LookupKey, u"re-"); })) {
       s.appendSlot(u"uudestaan");
       s.appendSlot(u" ");
       s.LookupKey = Mid(s.LookupKey, 4);
@@ -365,21 +365,21 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
     if (RunRuleRows(s, kProc, kNonPrefixes, prefixed, without_prefix) != nullptr) return true;
   }
   const std::u16string key = s.LookupKey;
-  if (Rule(s, kProc, 24, [&] { return EndsWith(key, u"cal"); })) {
+  if (auto act24 = Rule(s, kProc, 24, [&] { return EndsWith(key, u"cal"); })) {
     if (LookUp(s, 2)) return true;
   }
-  if (Rule(s, kProc, 25, [&] { return EndsWith(key, u"ly"); })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return EndsWith(key, u"ly"); })) {
     if (LookUp(s, 2)) return true;
   }
-  if (Rule(s, kProc, 26, [&] { return EndsWith(key, u"eth"); })) {
+  if (auto act26 = Rule(s, kProc, 26, [&] { return EndsWith(key, u"eth"); })) {
     if (LookUp(s, 2) || LookUp(s, 3)) return true;
   }
-  if (Rule(s, kProc, 27, [&] { return !Contains(key, u" ") && EndsWith(key, u"s"); })) {
+  if (auto act27 = Rule(s, kProc, 27, [&] { return !Contains(key, u" ") && EndsWith(key, u"s"); })) {
     s.PluralFlag = 1;
     if (LookUp(s, 1)) return true;
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 28, [&] { return true; })) {
+  if (auto act28 = Rule(s, kProc, 28, [&] { return true; })) {
     s.PluralFlag = 1;
     AnalysePluralNoun(s);
     if (s.FoundFlag > 0) {
@@ -403,7 +403,7 @@ bool NumberAndPrefixRules(State& s, const std::u16string& saved_key) {
 // Rules 29 to 38: prefixes that negate or repeat, -ful, -ization and street
 // names.
 bool PrefixRules(State& s, const std::u16string& saved_key) {
-  if (Rule(s, kProc, 29, [&] { return StartsWith(s.LookupKey, u"un"); })) {
+  if (auto act29 = Rule(s, kProc, 29, [&] { return StartsWith(s.LookupKey, u"un"); })) {
     s.LookupKey = Mid(s.LookupKey, 3);
     if (!LookUp(s, 0) && EndsWith(s.LookupKey, u"ed") && LookUp(s, 1)) s.VerbForm = 3;
     if (s.FoundFlag > 0) {
@@ -413,33 +413,33 @@ bool PrefixRules(State& s, const std::u16string& saved_key) {
     s.LookupKey = saved_key;
   }
   const std::u16string key = s.LookupKey;
-  if (Rule(s, kProc, 30, [&] { return EndsWith(key, u"sation"); })) {
+  if (auto act30 = Rule(s, kProc, 30, [&] { return EndsWith(key, u"sation"); })) {
     if (LookUp(s, 6, u"zation")) return true;
   }
-  if (Rule(s, kProc, 31, [&] { return EndsWith(key, u"zation"); })) {
+  if (auto act31 = Rule(s, kProc, 31, [&] { return EndsWith(key, u"zation"); })) {
     if (LookUp(s, 6, u"sation")) return true;
   }
   // handful: "käsi täynnä", a modifier; only a noun stem is kept.
-  if (Rule(s, kProc, 32, [&] { return EndsWith(key, u"ful"); })) {
+  if (auto act32 = Rule(s, kProc, 32, [&] { return EndsWith(key, u"ful"); })) {
     if (LookUpKeeping(s, 3, u"", [&] { return IsNounClass(s.CurrentClass); })) {
       s.setSlot(0, s.slot(0) + u" t\u00e4ynn\u00e4");
       s.CurrentClass = kClassModifier;
       return true;
     }
   }
-  if (Rule(s, kProc, 33, [&] { return EndsWith(key, u"sations"); })) {
+  if (auto act33 = Rule(s, kProc, 33, [&] { return EndsWith(key, u"sations"); })) {
     if (LookUp(s, 7, u"zation")) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 34, [&] { return EndsWith(key, u"zations"); })) {
+  if (auto act34 = Rule(s, kProc, 34, [&] { return EndsWith(key, u"zations"); })) {
     if (LookUp(s, 7, u"sation")) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 35, [&] { return InWordList(u" mis dis ", Left(key, 3)); })) {
+  if (auto act35 = Rule(s, kProc, 35, [&] { return InWordList(u" mis dis ", Left(key, 3)); })) {
     s.LookupKey = Mid(key, 4);
     if (LookUp(s, 0)) {
       s.setSlot(0, u"ep\u00e4" + s.slot(0));
@@ -447,7 +447,7 @@ bool PrefixRules(State& s, const std::u16string& saved_key) {
     }
   }
   s.LookupKey = saved_key;
-  if (Rule(s, kProc, 36, [&] { return InWordList(u" im in un ir ", Left(saved_key, 2)); })) {
+  if (auto act36 = Rule(s, kProc, 36, [&] { return InWordList(u" im in un ir ", Left(saved_key, 2)); })) {
     s.LookupKey = Mid(saved_key, 3);
     if (LookUp(s, 0)) {
       s.setSlot(0, u"ep\u00e4" + s.slot(0));
@@ -455,7 +455,7 @@ bool PrefixRules(State& s, const std::u16string& saved_key) {
     }
   }
   s.LookupKey = saved_key;
-  if (Rule(s, kProc, 37, [&] { return StartsWith(saved_key, u"re"); })) {
+  if (auto act37 = Rule(s, kProc, 37, [&] { return StartsWith(saved_key, u"re"); })) {
     s.LookupKey = Mid(saved_key, 3);
     if (LookUp(s, 0) || (EndsWith(s.LookupKey, u"d") && (LookUp(s, 1) || LookUp(s, 2)))) {
       s.setSlot(0, s.slot(0) + u" uudestaan");
@@ -465,7 +465,7 @@ bool PrefixRules(State& s, const std::u16string& saved_key) {
   // Abbey Road: "Abbey tie", the street word taken with it. The key becomes
   // the typed word only when it is found so: a word not found here gets its
   // key back from the caller.
-  if (Rule(s, kProc, 38, [&] {
+  if (auto act38 = Rule(s, kProc, 38, [&] {
         return BeginsWithCapital(s.token(0)) && InWordList(u" road street ", s.token(2));
       })) {
     s.LookupKey = Lower(RawToken(s, s.SourceIndex));

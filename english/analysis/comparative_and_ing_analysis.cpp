@@ -22,7 +22,7 @@ void AnalyseComparative(State& s) {
   const std::u16string key = s.LookupKey;
   // -er: larger, taller, happier; only an adjective is kept ("tower" is no
   // comparative of "tow").
-  if (Rule(s, kComparativeProc, 1, [&] { return EndsWith(key, u"er"); })) {
+  if (auto act1 = Rule(s, kComparativeProc, 1, [&] { return EndsWith(key, u"er"); })) {
     Trial trial(s);
     const bool first_cut = LookUp(s, 1);
     const bool found = first_cut || LookUp(s, 2) || LookUp(s, 3, u"y");
@@ -30,7 +30,7 @@ void AnalyseComparative(State& s) {
       trial.Undo();
       // When the one-letter cut found only another class, the other cuts are
       // still tried as an adjective: "longer" stopped at the verb "longe".
-      if (Rule(s, kComparativeProc, 90004, [&] { return first_cut && s.FoundFlag == 0; })) {
+      if (auto act90004 = Rule(s, kComparativeProc, 90004, [&] { return first_cut && s.FoundFlag == 0; })) {
         const auto adjective = [&] { return s.CurrentClass == kClassModifier; };
         (void)(english_analysis::LookUpKeeping(s, 2, u"", adjective) ||
                english_analysis::LookUpKeeping(s, 3, u"y", adjective));
@@ -38,7 +38,7 @@ void AnalyseComparative(State& s) {
     }
     // A doubled consonant before the ending is cut as well: "bigger",
     // "hotter" were left in English.
-    if (Rule(s, kComparativeProc, 90001, [&] {
+    if (auto act90001 = Rule(s, kComparativeProc, 90001, [&] {
           return s.FoundFlag == 0 && EndsInDoubledConsonant(WithoutLast(key, 2));
         })) {
       english_analysis::LookUpKeeping(s, 3, u"",
@@ -46,12 +46,12 @@ void AnalyseComparative(State& s) {
     }
     // The adjective takes the Finnish comparative ending: "older" gave the
     // plain "vanha".
-    if (Rule(s, kComparativeProc, 90002, [&] { return s.FoundFlag > 0; }))
+    if (auto act90002 = Rule(s, kComparativeProc, 90002, [&] { return s.FoundFlag > 0; }))
       SetCur(s, FinnishComparative(s, Cur(s)));
     if (s.FoundFlag > 0) return;
   }
   // -est: largest, tallest, biggest, happiest.
-  if (Rule(s, kComparativeProc, 2, [&] { return EndsWith(key, u"est"); })) {
+  if (auto act2 = Rule(s, kComparativeProc, 2, [&] { return EndsWith(key, u"est"); })) {
     const auto any_cut = [&] {
       return LookUp(s, 2) || LookUp(s, 3) || LookUp(s, 4) || LookUp(s, 4, u"y");
     };
@@ -60,7 +60,7 @@ void AnalyseComparative(State& s) {
     // A cut that finds another class gives way to a later cut that is an
     // adjective: "longest" stopped at the noun "longe" (a lunge rein). When
     // no cut is an adjective the first find stands, as the list has it.
-    if (Rule(s, kComparativeProc, 90801,
+    if (auto act90801 = Rule(s, kComparativeProc, 90801,
              [&] { return found && s.CurrentClass != kClassModifier; })) {
       trial.Undo();
       const auto adjective = [&] { return s.CurrentClass == kClassModifier; };
@@ -71,19 +71,20 @@ void AnalyseComparative(State& s) {
     }
     // An adjective takes the Finnish superlative ending: "the tallest boy"
     // gave the plain "pitkä poika".
-    if (Rule(s, kComparativeProc, 90003,
+    if (auto act90003 = Rule(s, kComparativeProc, 90003,
              [&] { return found && s.CurrentClass == kClassModifier; }))
       SetCur(s, FinnishSuperlative(s, Cur(s)));
     return;
   }
-  if (Rule(s, kComparativeProc, 3, [&] { return EndsWith(key, u"ly"); })) {
+  if (auto act3 = Rule(s, kComparativeProc, 3, [&] { return EndsWith(key, u"ly"); })) {
     if (LookUp(s, 2)) return;
   }
-  if (Rule(s, kComparativeProc, 4, [&] { return EndsWith(key, u"cally"); })) LookUp(s, 4);
+  if (auto act4 = Rule(s, kComparativeProc, 4, [&] { return EndsWith(key, u"cally"); })) LookUp(s, 4);
 }
 
 void AnalyseIngForm(State& s) {
-  if (!Rule(s, kIngProc, 1, [&] { return EndsWith(s.LookupKey, u"ing"); })) return;
+  const RuleAct act1 = Rule(s, kIngProc, 1, [&] { return EndsWith(s.LookupKey, u"ing"); });
+  if (!act1) return;
   s.IngFormFlag = 1;
   // making: make; going: go; running: run; putting: put before putt.
   if (EndsInDoubledConsonant(WithoutLast(s.LookupKey, 3))) {

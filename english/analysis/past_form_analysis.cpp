@@ -27,12 +27,12 @@ constexpr FixedVerb kFixedVerbs[] = {{u"go", u"mennä"}, {u"do", u"tehdä"}};
 }  // namespace
 
 void AnalysePastForm(State& s) {
-  if (Rule(s, kProc, 1, [&] { return EndsWith(s.LookupKey, u"ed"); })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return EndsWith(s.LookupKey, u"ed"); })) {
     if (LookUpRegularPastVerb(s)) return;
   }
   std::u16string over;
   s.VerbForm = 0;
-  if (Rule(s, kProc, 3, [&] { return StartsWith(s.LookupKey, u"over"); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return StartsWith(s.LookupKey, u"over"); })) {
     over = kTooMuch;
     s.LookupKey = Mid(s.LookupKey, 5);
     if (LookUp(s, 0)) {
@@ -42,10 +42,10 @@ void AnalysePastForm(State& s) {
   }
   const IrregularVerbTable& verbs = s.IrregularVerbList;
   long position = 0;
-  if (Rule(s, kProc, 4, [&] { return verbs.FindPastForm(s.LookupKey) > 0; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return verbs.FindPastForm(s.LookupKey) > 0; })) {
     s.VerbForm = 1;
     position = verbs.FindPastForm(s.LookupKey);
-  } else if (Rule(s, kProc, 5, [&] { return verbs.FindParticiple(s.LookupKey) > 0; })) {
+  } else if (auto act5 = Rule(s, kProc, 5, [&] { return verbs.FindParticiple(s.LookupKey) > 0; })) {
     s.VerbForm = 2;
     position = verbs.FindParticiple(s.LookupKey);
   }
@@ -62,7 +62,7 @@ void AnalysePastForm(State& s) {
   s.FoundFlag = 0;
 
   for (const FixedVerb& verb : kFixedVerbs) {
-    if (Rule(s, kProc, 6, [&] { return base == verb.base; })) {
+    if (auto act6 = Rule(s, kProc, 6, [&] { return base == verb.base; })) {
       s.appendSlot(verb.finnish);
       s.FoundFlag = 1;
       s.CurrentClass = kClassVerb;
@@ -71,7 +71,7 @@ void AnalysePastForm(State& s) {
   }
   if (s.FoundFlag == 0) LookUp(s, 0);
   s.PumpEvents();
-  if (Rule(s, kProc, 9, [&] { return s.FoundFlag > 0 && !over.empty(); }))
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s.FoundFlag > 0 && !over.empty(); }))
     s.setSlot(0, s.slot(0) + over);
 }
 

@@ -22,30 +22,30 @@ void AnalysePluralNoun(State& s) {
       s.SourceIndex > 2 && InRange([&] { return NumericValue(s.token(-2)) != 0; });
   const bool plain_s = EndsWith(key, u"s") && !EndsWith(key, u"'s");
 
-  if (Rule(s, kProc, 3, [&] { return plain_s && !number_before; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return plain_s && !number_before; })) {
     if (LookUpKeeping(s, 1, u"", [&] { return s.CurrentClass != kClassModifier; })) return;
   }
-  if (Rule(s, kProc, 4, [&] { return EndsWith(key, u"ies"); })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return EndsWith(key, u"ies"); })) {
     if (LookUp(s, 3, u"y")) return;
   }
-  if (Rule(s, kProc, 5, [&] { return EndsWith(key, u"ves"); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return EndsWith(key, u"ves"); })) {
     if (LookUp(s, 3, u"f") || LookUp(s, 3, u"fe") || LookUp(s, 1)) return;
   }
-  if (Rule(s, kProc, 6, [&] { return plain_s; })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return plain_s; })) {
     Trial trial(s);
     const bool found = LookUp(s, 1) || LookUp(s, 2);
     if (found && s.CurrentClass == kClassOther) trial.Undo();
     if (s.FoundFlag > 0) return;
   }
-  if (Rule(s, kProc, 7, [&] { return EndsWith(key, u"men"); })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return EndsWith(key, u"men"); })) {
     LookUp(s, 2, u"an");
     return;
   }
-  if (Rule(s, kProc, 8, [&] { return EndsWith(key, u"ice"); })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return EndsWith(key, u"ice"); })) {
     LookUp(s, 3, u"ouse");
     return;
   }
-  if (Rule(s, kProc, 9, [&] { return EndsWith(key, u"ren"); })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return EndsWith(key, u"ren"); })) {
     LookUp(s, 3);
     return;
   }

@@ -96,7 +96,7 @@ Finish IngVerb(State& s, Candidates& c) {
 Finish TranslateEnglishPronoun(State& s) {
   Candidates c(s);
 
-  if (Rule(s, kProcedure, 1,
+  if (auto act1 = Rule(s, kProcedure, 1,
            [&] { return s.CodeString == u"0301" && s.sentenceIsQuestion(); })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
@@ -106,7 +106,7 @@ Finish TranslateEnglishPronoun(State& s) {
   }
 
   for (const char16_t* conjunction : {u"and", u"or"}) {
-    if (Rule(s, kProcedure, 2, [&] {
+    if (auto act2 = Rule(s, kProcedure, 2, [&] {
           // The word after the conjunction must stand in the sentence.
           return s.LookupKey == conjunction && !s.token(2).empty();
         })) {
@@ -116,14 +116,15 @@ Finish TranslateEnglishPronoun(State& s) {
   }
 
   for (const PossessiveDeterminer& d : kDeterminers) {
-    if (!Rule(s, kProcedure, 3, [&] { return s.LookupKey == d.english; })) continue;
+    const RuleAct act3 = Rule(s, kProcedure, 3, [&] { return s.LookupKey == d.english; });
+    if (!act3) continue;
     s.FoundFlag = 1;
     s.appendSlot(d.finnish);
     s.CurrentClass = kClassPossessiveDeterminer;
     return Finish::kHandled;
   }
 
-  if (Rule(s, kProcedure, 4, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0; })) {
+  if (auto act4 = Rule(s, kProcedure, 4, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0; })) {
     s.PossessiveBeforeFlag = 1;
     c.LookUp(0);
     if (c.Found()) {
@@ -131,7 +132,7 @@ Finish TranslateEnglishPronoun(State& s) {
     }
   }
 
-  if (Rule(s, kProcedure, 5, [&] { return PluralPossessive(s.LookupKey); })) {
+  if (auto act5 = Rule(s, kProcedure, 5, [&] { return PluralPossessive(s.LookupKey); })) {
     c.LookUp(2);
     if (c.Found()) {
       std::u16string typed = s.CurrentToken;
@@ -142,18 +143,18 @@ Finish TranslateEnglishPronoun(State& s) {
     }
   }
 
-  if (Rule(s, kProcedure, 6,
+  if (auto act6 = Rule(s, kProcedure, 6,
            [&] { return EndsWith(s.LookupKey, u"ing") && CodesEnd(s, u"03"); })) {
     if (const Finish said = IngVerb(s, c); said != Finish::kGoOn) return said;
   }
-  if (Rule(s, kProcedure, 7, [&] {
+  if (auto act7 = Rule(s, kProcedure, 7, [&] {
         return EndsWith(s.LookupKey, u"ing") && InWordList(kSubjectWords, s.token(2));
       })) {
     if (const Finish said = IngVerb(s, c); said != Finish::kGoOn) return said;
   }
 
   const std::u16string typed = SourceWordAt(s, s.SourceIndex);
-  if (Rule(s, kProcedure, 8, [&] { return BeginsWithCapital(typed) && s.TargetIndex > 1; })) {
+  if (auto act8 = Rule(s, kProcedure, 8, [&] { return BeginsWithCapital(typed) && s.TargetIndex > 1; })) {
     s.PossessiveBeforeFlag = 1;
     c.LookUp(0);
     if (!c.Found()) {
@@ -166,7 +167,7 @@ Finish TranslateEnglishPronoun(State& s) {
     return Finish::kHandled;
   }
 
-  if (Rule(s, kProcedure, 9, [&] { return InWordList(kAuxiliaries, s.token(2)); })) {
+  if (auto act9 = Rule(s, kProcedure, 9, [&] { return InWordList(kAuxiliaries, s.token(2)); })) {
     s.PossessiveBeforeFlag = 1;
     c.LookUp(0);
     if (!c.Found() && EndsWith(s.LookupKey, u"s")) {
@@ -178,7 +179,7 @@ Finish TranslateEnglishPronoun(State& s) {
     }
   }
 
-  if (Rule(s, kProcedure, 10, [&] { return CodesEnd(s, u"05"); })) {
+  if (auto act10 = Rule(s, kProcedure, 10, [&] { return CodesEnd(s, u"05"); })) {
     if (EndsWith(s.slotAt(s.TargetIndex - 1), u"sti")) {
       s.PossessiveBeforeFlag = 0;
       c.LookUp(0);
@@ -189,7 +190,7 @@ Finish TranslateEnglishPronoun(State& s) {
     }
   }
 
-  if (Rule(s, kProcedure, 11, [&] { return InWordList(kArticles, s.token(2)); })) {
+  if (auto act11 = Rule(s, kProcedure, 11, [&] { return InWordList(kArticles, s.token(2)); })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
     c.KeepOnlyVerb();
@@ -202,7 +203,7 @@ Finish TranslateEnglishPronoun(State& s) {
   long form = s.LookupKey.empty() ? 0 : s.IrregularVerbList.FindPastForm(s.LookupKey);
   if (form == 0 && !s.LookupKey.empty()) form = s.IrregularVerbList.FindParticiple(s.LookupKey);
   const long record = form > 0 ? FindLast(Left(verbs, form), u"*") : 0;
-  if (Rule(s, kProcedure, 12, [&] { return record > 0; })) {
+  if (auto act12 = Rule(s, kProcedure, 12, [&] { return record > 0; })) {
     s.LookupKey = Mid(verbs, record + 1, Find(verbs, u"#", record) - record - 1);
     s.setToken(0, s.LookupKey);
     s.VerbForm = 1;
@@ -214,19 +215,19 @@ Finish TranslateEnglishPronoun(State& s) {
     }
   }
 
-  if (Rule(s, kProcedure, 13,
+  if (auto act13 = Rule(s, kProcedure, 13,
            [&] { return CodesEnd(s, u"6101") && s.token(1) != u" "; })) {
     if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
-  if (Rule(s, kProcedure, 14, [&] { return CodesEnd(s, u"98"); })) {
+  if (auto act14 = Rule(s, kProcedure, 14, [&] { return CodesEnd(s, u"98"); })) {
     if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
-  if (Rule(s, kProcedure, 15, [&] { return CodesEnd(s, u"05"); })) {
+  if (auto act15 = Rule(s, kProcedure, 15, [&] { return CodesEnd(s, u"05"); })) {
     if (const Finish said = NounStep(s, c); said != Finish::kGoOn) return said;
   }
 
   if (!CodesEnd(s, u"90")) return Finish::kGoOn;
-  if (Rule(s, kProcedure, 16, [&] { return s.token(-2) == u"to"; })) {
+  if (auto act16 = Rule(s, kProcedure, 16, [&] { return s.token(-2) == u"to"; })) {
     s.PossessiveBeforeFlag = 0;
     c.LookUp(0);
     if (c.VerbHit()) {

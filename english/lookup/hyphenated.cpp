@@ -124,7 +124,7 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
   State& s = w.s;
   w.entry_key = s.LookupKey;
   LookUpWord(s, 0, u"");
-  if (Rule(s, kProcedure, 1, [&] { return Found(s); })) {
+  if (auto act1 = Rule(s, kProcedure, 1, [&] { return Found(s); })) {
     w.answer = Finish::kHandled;
     return Finish::kLeave;
   }
@@ -133,7 +133,7 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
   std::u16string joined_form;
   if (s.LookupKey == u"e-mail") joined_form = u"email";
   if (s.LookupKey == u"e-mailed") joined_form = u"emailed";
-  if (Rule(s, kProcedure, 18, [&] { return !joined_form.empty(); })) {
+  if (auto act18 = Rule(s, kProcedure, 18, [&] { return !joined_form.empty(); })) {
     s.setToken(0, joined_form);
     s.LookupKey = Lower(joined_form);
     s.FoundFlag = 0;
@@ -143,7 +143,7 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
   w.hyphen = Find(s.LookupKey, u"-");
   w.finnish_prefix.clear();
   for (const PrefixText& p : kPrefixTexts) {
-    if (Rule(s, kProcedure, 2, [&] { return Left(s.LookupKey, w.hyphen) == p.english; })) {
+    if (auto act2 = Rule(s, kProcedure, 2, [&] { return Left(s.LookupKey, w.hyphen) == p.english; })) {
       w.finnish_prefix = p.finnish;
       break;
     }
@@ -176,7 +176,7 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
   // A preposition before the hyphen ("in-house", "in-goal") is no word of
   // its own in Finnish: the second part alone is the translation, so that
   // the English "in" is not left on the word before.
-  if (Rule(s, kProcedure, 52,
+  if (auto act52 = Rule(s, kProcedure, 52,
            [&] { return InWordList(s.CasePrepositions, PartBefore(w.entry_key, w.hyphen)); })) {
     Trial second_only(s);
     s.LookupKey = PartAfter(w.entry_key, w.hyphen);
@@ -203,10 +203,10 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
   // An entry whose translation is empty keeps the English part.
   if (Found(s) && TrimView(s.slot(0)).empty()) s.setSlot(0, s.LookupKey);
   if (!Found(s)) AnalyseEnglishWordForm(s);
-  if (Rule(s, kProcedure, 9, [&] { return Found(s); })) {
+  if (auto act9 = Rule(s, kProcedure, 9, [&] { return Found(s); })) {
     // A single letter before the hyphen is an abbreviation the Finnish word
     // keeps as written ("e-cigarettes": "e-savukkeet"), not the letter's name.
-    if (Rule(s, kProcedure, 51, [&] {
+    if (auto act51 = Rule(s, kProcedure, 51, [&] {
           return w.hyphen == 2 && IsLetter(w.entry_key[0]) && IsLetter(w.entry_key[2]);
         })) {
       s.setSlotAt(s.TargetIndex - 1, Left(w.entry_key, 2));
@@ -244,7 +244,7 @@ Finish FixedAffixes(HyphenWork& w) {
 
   s.LookupKey = w.entry_key;
   if (s.TargetLetter() == u'S') {
-    if (Rule(s, kProcedure, 14, [&] { return EndsWith(s.LookupKey, u"-related"); })) {
+    if (auto act14 = Rule(s, kProcedure, 14, [&] { return EndsWith(s.LookupKey, u"-related"); })) {
       s.LookupKey = WithoutLast(s.LookupKey, 8);
       LookUpWord(s, 0, u"");
       if (Found(s)) {
@@ -255,7 +255,7 @@ Finish FixedAffixes(HyphenWork& w) {
     }
     // From here the key is the word as typed, lower-cased.
     s.LookupKey = Lower(TypedWord(s));
-    if (Rule(s, kProcedure, 15, [&] { return StartsWith(s.LookupKey, u"co-"); })) {
+    if (auto act15 = Rule(s, kProcedure, 15, [&] { return StartsWith(s.LookupKey, u"co-"); })) {
       s.LookupKey = Mid(s.LookupKey, 4);
       LookUpWord(s, 0, u"");
       s.LookupKey = Lower(TypedWord(s));
@@ -266,7 +266,7 @@ Finish FixedAffixes(HyphenWork& w) {
     }
   }
 
-  if (Rule(s, kProcedure, 16, [&] { return StartsWith(s.LookupKey, u"ex-"); })) {
+  if (auto act16 = Rule(s, kProcedure, 16, [&] { return StartsWith(s.LookupKey, u"ex-"); })) {
     s.LookupKey = Mid(s.LookupKey, 4);
     LookUpWord(s, 0, u"");
     if (Found(s)) {
@@ -276,7 +276,7 @@ Finish FixedAffixes(HyphenWork& w) {
     s.LookupKey = w.entry_key;
   }
 
-  if (Rule(s, kProcedure, 17,
+  if (auto act17 = Rule(s, kProcedure, 17,
            [&] { return EndsWith(s.LookupKey, u"-in-one") && s.TargetLetter() == u'S'; })) {
     LookUpWord(s, 7, u"");
     if (Found(s)) {
@@ -294,7 +294,7 @@ Finish PhrasesAndCompounds(HyphenWork& w) {
   State& s = w.s;
   w.whole_key = s.LookupKey;
   std::u16string next_word;
-  if (Rule(s, kProcedure, 19, [&] {
+  if (auto act19 = Rule(s, kProcedure, 19, [&] {
         next_word = s.token(2);
         return true;
       })) {
@@ -313,11 +313,11 @@ Finish PhrasesAndCompounds(HyphenWork& w) {
   }
 
   LookUpWord(s, 0, u"");
-  if (Rule(s, kProcedure, 20, [&] { return Found(s); })) return Finish::kLeave;
+  if (auto act20 = Rule(s, kProcedure, 20, [&] { return Found(s); })) return Finish::kLeave;
 
   w.hyphen = Find(s.LookupKey, u"-");
   w.entry_key = s.LookupKey;
-  if (Rule(s, kProcedure, 21, [&] { return w.hyphen > 0; })) {
+  if (auto act21 = Rule(s, kProcedure, 21, [&] { return w.hyphen > 0; })) {
     Trial first_part(s);
     s.LookupKey = PartBefore(w.entry_key, w.hyphen);
     LookUpWord(s, 0, u"");
@@ -333,7 +333,7 @@ Finish PhrasesAndCompounds(HyphenWork& w) {
     s.LookupKey = w.entry_key;
   }
 
-  if (Rule(s, kProcedure, 22, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"ed"); })) {
+  if (auto act22 = Rule(s, kProcedure, 22, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"ed"); })) {
     LookUpWord(s, 2, u"");
     if (!Found(s)) LookUpWord(s, 1, u"");
     if (Found(s)) {
@@ -344,13 +344,14 @@ Finish PhrasesAndCompounds(HyphenWork& w) {
 
   if (LeadsWithNumber(s.LookupKey) && s.TargetLetter() == u'S') {
     for (const NumericEnding& e : kNumericEndings) {
-      if (!Rule(s, kProcedure, 23, [&] { return EndsWith(s.LookupKey, e.english); })) continue;
+      const RuleAct act23 = Rule(s, kProcedure, 23, [&] { return EndsWith(s.LookupKey, e.english); });
+      if (!act23) continue;
       WriteSlot(s, WithoutLast(s.LookupKey, Len(e.english)) + e.finnish, kClassNoun);
       return Finish::kLeave;
     }
   }
 
-  if (Rule(s, kProcedure, 24, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"s"); })) {
+  if (auto act24 = Rule(s, kProcedure, 24, [&] { return s.EnglishSource() && EndsWith(s.LookupKey, u"s"); })) {
     LookUpWord(s, 1, u"");
     if (Found(s)) {
       s.PluralFlag = 1;
@@ -358,12 +359,12 @@ Finish PhrasesAndCompounds(HyphenWork& w) {
     }
   }
 
-  if (Rule(s, kProcedure, 25, [&] { return s.LookupKey == u"g-8"; })) {
+  if (auto act25 = Rule(s, kProcedure, 25, [&] { return s.LookupKey == u"g-8"; })) {
     WriteSlot(s, u"G-8", kClassNoun);
     return Finish::kLeave;
   }
 
-  if (Rule(s, kProcedure, 26, [&] { return s.FinnishSource(); })) return Finish::kLeave;
+  if (auto act26 = Rule(s, kProcedure, 26, [&] { return s.FinnishSource(); })) return Finish::kLeave;
   return Finish::kGoOn;
 }
 

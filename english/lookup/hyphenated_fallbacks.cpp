@@ -116,7 +116,7 @@ Finish SecondPrefixPassAndSplit(HyphenWork& w) {
   // Part by part, joined with a hyphen; the second part may be inflected.
   w.split_key = s.LookupKey;
   const long hyphen = Find(w.split_key, u"-");
-  if (Rule(s, kProcedure, 33, [&] { return hyphen > 0; })) {
+  if (auto act33 = Rule(s, kProcedure, 33, [&] { return hyphen > 0; })) {
     const std::u16string second = PartAfter(w.split_key, hyphen);
     s.LookupKey = PartBefore(w.split_key, hyphen);
     Trial first_part(s);
@@ -148,7 +148,7 @@ Finish ShortPrefixesAndTwoParts(HyphenWork& w) {
   const std::u16string typed = TypedWord(s);
 
   const std::u16string finnish_prefix = kShortPrefixes.Lookup(before);
-  if (Rule(s, kProcedure, 34, [&] { return kShortPrefixes.PositionOf(before) > 0; })) {
+  if (auto act34 = Rule(s, kProcedure, 34, [&] { return kShortPrefixes.PositionOf(before) > 0; })) {
     s.LookupKey = after;
     LookUpWithAnalyser(s);
     if (Found(s)) {
@@ -160,7 +160,7 @@ Finish ShortPrefixesAndTwoParts(HyphenWork& w) {
 
   // An abbreviation or a letter before the hyphen goes with the word before.
   const std::u16string typed_first = Left(typed, w.hyphen - 1);
-  if (Rule(s, kProcedure, 35, [&] {
+  if (auto act35 = Rule(s, kProcedure, 35, [&] {
         return !LeadsWithNumber(before) && s.TargetIndex > 1 && !typed_first.empty() &&
                HasNoLowerCase(typed_first);
       })) {
@@ -180,7 +180,7 @@ Finish ShortPrefixesAndTwoParts(HyphenWork& w) {
   }
   s.LookupKey = PartAfter(w.whole_key, w.hyphen);
   LookUpWithAnalyser(s);
-  if (Rule(s, kProcedure, 36, [&] { return Found(s); })) {
+  if (auto act36 = Rule(s, kProcedure, 36, [&] { return Found(s); })) {
     JoinToPrevious(s, u"-");
     return Finish::kLeave;
   }
@@ -193,7 +193,7 @@ Finish ShortPrefixesAndTwoParts(HyphenWork& w) {
 Finish NumbersAndPartByPart(HyphenWork& w) {
   State& s = w.s;
   w.hyphen = Find(s.LookupKey, u"-");
-  if (Rule(s, kProcedure, 37, [&] {
+  if (auto act37 = Rule(s, kProcedure, 37, [&] {
         return w.hyphen > 0 && LeadsWithNumber(PartBefore(s.LookupKey, w.hyphen)) &&
                LeadsWithNumber(PartAfter(s.LookupKey, w.hyphen));
       })) {
@@ -202,7 +202,7 @@ Finish NumbersAndPartByPart(HyphenWork& w) {
   }
 
   w.whole_key = s.LookupKey;
-  if (Rule(s, kProcedure, 38, [&] {
+  if (auto act38 = Rule(s, kProcedure, 38, [&] {
         return EndsWith(s.LookupKey, u"-floor") && LeadsWithNumber(WithoutLast(s.LookupKey, 6));
       })) {
     std::u16string floor = WithoutLast(s.LookupKey, 6);
@@ -219,7 +219,7 @@ Finish NumbersAndPartByPart(HyphenWork& w) {
     s.LookupKey = PartBefore(s.LookupKey, w.hyphen) + u" " + PartAfter(s.LookupKey, w.hyphen);
     LookUpWord(s, 0, u"");
   }
-  if (Rule(s, kProcedure, 39, [&] { return Found(s); })) return Finish::kLeave;
+  if (auto act39 = Rule(s, kProcedure, 39, [&] { return Found(s); })) return Finish::kLeave;
 
   // Every part known: the translations joined with hyphens.
   Trial parts(s);
@@ -247,7 +247,7 @@ Finish NumbersAndPartByPart(HyphenWork& w) {
     if (TrimView(s.LookupKey).empty() || w.hyphen == 0) break;
     s.PumpEvents();
   }
-  if (Rule(s, kProcedure, 40, [&] { return all_found; })) {
+  if (auto act40 = Rule(s, kProcedure, 40, [&] { return all_found; })) {
     const int word_class = s.CurrentClass;
     s.appendSlot(WithoutLast(joined, 1));
     s.CurrentClass = word_class;
@@ -260,12 +260,12 @@ Finish NumbersAndPartByPart(HyphenWork& w) {
   const long whole_hyphen = Find(w.whole_key, u"-");
   const std::u16string number = PartBefore(w.whole_key, whole_hyphen);
   const std::u16string rest = PartAfter(w.whole_key, whole_hyphen);
-  if (Rule(s, kProcedure, 41, [&] { return LeadsWithNumber(number) && rest == u"bit"; })) {
+  if (auto act41 = Rule(s, kProcedure, 41, [&] { return LeadsWithNumber(number) && rest == u"bit"; })) {
     WriteSlot(s, s.LookupKey, kClassName);
     return Finish::kLeave;
   }
 
-  if (Rule(s, kProcedure, 42, [&] { return LeadsWithNumber(number); })) {
+  if (auto act42 = Rule(s, kProcedure, 42, [&] { return LeadsWithNumber(number); })) {
     Trial number_slot(s);
     s.appendSlot(number);
     s.LookupKey = rest;
@@ -284,7 +284,7 @@ Finish NumbersAndPartByPart(HyphenWork& w) {
 Finish LookAheadAndFallbacks(HyphenWork& w) {
   State& s = w.s;
   std::u16string next_word;
-  if (Rule(s, kProcedure, 43, [&] {
+  if (auto act43 = Rule(s, kProcedure, 43, [&] {
         next_word = s.token(2);
         return true;
       })) {
@@ -297,12 +297,12 @@ Finish LookAheadAndFallbacks(HyphenWork& w) {
     s.LookupKey = w.whole_key;
   }
 
-  if (Rule(s, kProcedure, 44, [&] { return LeadsWithNumber(s.LookupKey); })) {
+  if (auto act44 = Rule(s, kProcedure, 44, [&] { return LeadsWithNumber(s.LookupKey); })) {
     TranslateNumberExpression(s);
     if (Found(s)) return Finish::kLeave;
   }
 
-  if (Rule(s, kProcedure, 45, [&] {
+  if (auto act45 = Rule(s, kProcedure, 45, [&] {
         return !s.LookupKey.empty() && IsDigit(s.LookupKey.front()) && IsDigit(s.LookupKey.back());
       })) {
     WriteSlot(s, TypedWord(s), kClassModifier);
@@ -311,7 +311,7 @@ Finish LookAheadAndFallbacks(HyphenWork& w) {
 
   const std::u16string typed = TypedWord(s);
   w.hyphen = Find(s.LookupKey, u"-");
-  if (Rule(s, kProcedure, 46, [&] { return w.hyphen > 0 && w.hyphen != Len(s.LookupKey); })) {
+  if (auto act46 = Rule(s, kProcedure, 46, [&] { return w.hyphen > 0 && w.hyphen != Len(s.LookupKey); })) {
     const std::u16string key = s.LookupKey;
     LookUpWithAnalyser(s);
     if (Found(s)) return Finish::kLeave;
@@ -364,7 +364,7 @@ Finish LookAheadAndFallbacks(HyphenWork& w) {
   if (Found(s)) {
     s.LookupKey = PartAfter(w.whole_key, w.hyphen);
     LookUpWord(s, 0, u"");
-    if (Rule(s, kProcedure, 47, [&] { return Found(s); })) {
+    if (auto act47 = Rule(s, kProcedure, 47, [&] { return Found(s); })) {
       JoinToPrevious(s, u" ");
       return Finish::kLeave;
     }
@@ -377,7 +377,7 @@ Finish LookAheadAndFallbacks(HyphenWork& w) {
   if (w.hyphen > 0) {
     s.LookupKey = PartAfter(w.whole_key, w.hyphen);
     LookUpWithAnalyser(s);
-    if (Rule(s, kProcedure, 48, [&] { return Found(s); })) {
+    if (auto act48 = Rule(s, kProcedure, 48, [&] { return Found(s); })) {
       s.setSlot(0, Left(typed, w.hyphen) + s.slot(0));
       return Finish::kLeave;
     }
@@ -388,8 +388,9 @@ Finish LookAheadAndFallbacks(HyphenWork& w) {
 void LastResort(HyphenWork& w) {
   State& s = w.s;
   s.LookupKey = w.whole_key;
-  if (Rule(s, kProcedure, 49, [&] { return !Contains(s.LookupKey, u"-"); })) return;
-  if (!Rule(s, kProcedure, 50, [] { return true; })) return;
+  if (auto act49 = Rule(s, kProcedure, 49, [&] { return !Contains(s.LookupKey, u"-"); })) return;
+  const RuleAct act50 = Rule(s, kProcedure, 50, [] { return true; });
+  if (!act50) return;
 
   // Every part translated or kept as typed, joined with hyphens. The work
   // string is a copy: the source word stays as typed.

@@ -124,12 +124,12 @@ void LookUpEnglishVerb(State& s) {
     whole.UndoUnlessVerb();
   }
   if (s.FoundFlag > 0) return;
-  if (Rule(s, kVerbProcedure, 3, [&] { return CodesEnd(s, u"05"); })) return;
-  if (Rule(s, kVerbProcedure, 4,
+  if (auto act3 = Rule(s, kVerbProcedure, 3, [&] { return CodesEnd(s, u"05"); })) return;
+  if (auto act4 = Rule(s, kVerbProcedure, 4,
            [&] { return CodesEnd(s, u"90") || CodesEnd(s, u"91"); })) {
     return;
   }
-  if (Rule(s, kVerbProcedure, 5, [&] {
+  if (auto act5 = Rule(s, kVerbProcedure, 5, [&] {
         return s.SourceIndex > 2 && Contains(SourceWordAt(s, s.SourceIndex - 2), u"'");
       })) {
     return;
@@ -148,7 +148,7 @@ void LookUpEnglishVerb(State& s) {
   } else if (const long participle = FindParticiple(s, key); participle > 0) {
     irregular = {participle, kPastParticipleForm};
   }
-  if (Rule(s, kVerbProcedure, 8, [&] { return irregular.position > 0; })) {
+  if (auto act8 = Rule(s, kVerbProcedure, 8, [&] { return irregular.position > 0; })) {
     s.VerbForm = irregular.verb_form;
     s.LookupKey = BaseFormAt(s, irregular.position);
     Trial base(s);
@@ -168,7 +168,7 @@ void LookUpEnglishVerb(State& s) {
   // After "not" the whole word is taken when its entry has a verb reading.
   if (s.SourceIndex > 2) {
     Trial after_not(s);
-    if (Rule(s, kVerbProcedure, 10, [&] { return SourceWordAt(s, s.SourceIndex - 2) == u"not"; })) {
+    if (auto act10 = Rule(s, kVerbProcedure, 10, [&] { return SourceWordAt(s, s.SourceIndex - 2) == u"not"; })) {
       LookUpWord(s, 0, u"");
     }
     if (s.FoundFlag > 0 && !Contains(s.EntryLine, u":3")) after_not.Undo();
@@ -216,7 +216,7 @@ void LookUpEnglishVerb(State& s) {
     whole->LookUp(2, u"");
     if (s.FoundFlag > 0) stem = WithoutLast(key, 2);
   }
-  if (Rule(s, kVerbProcedure, 16,
+  if (auto act16 = Rule(s, kVerbProcedure, 16,
            [&] { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); })) {
     s.LookupKey = stem;
     s.setToken(0, s.LookupKey);
@@ -230,7 +230,7 @@ void LookUpEnglishVerb(State& s) {
     VerbLookupCandidate candidate(s);
     candidate.LookUp(3, added);
     candidate.UndoUnlessVerbEntry();
-    if (Rule(s, kVerbProcedure, added[0] == u'e' ? 18 : 19,
+    if (auto rule_act = Rule(s, kVerbProcedure, added[0] == u'e' ? 18 : 19,
              [&] { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); })) {
       s.LookupKey = WithoutLast(key, 3, added);
       s.setToken(0, s.LookupKey);

@@ -87,7 +87,7 @@ std::u16string Hour(State& s, std::u16string_view time, bool pm) {
   // Read on the 24-hour clock instead where the time is one: adding 12
   // blindly made "12pm" "kello 24" and "5.30pm" "kello 17,3".
   std::u16string clock;
-  if (Rule(s, kProcedure, 90001, [&] {
+  if (auto act90001 = Rule(s, kProcedure, 90001, [&] {
         clock = TwentyFourHourTime(time, pm);
         return !clock.empty();
       }))
@@ -111,7 +111,7 @@ void TranslateNumberExpression(State& s) {
   // time; read as a plain number first, the "am" came out on its own
   // ("saapui 10: am").
   const std::u16string meridiem = NextMeridiem(s);
-  if (Rule(s, kProcedure, 90003, [&] {
+  if (auto act90003 = Rule(s, kProcedure, 90003, [&] {
         return !meridiem.empty() && !trimmed.empty() && IsDigit(trimmed.back());
       })) {
     DropAtBeforeTime(s);
@@ -119,7 +119,7 @@ void TranslateNumberExpression(State& s) {
     HandOn(s, 4);
     return;
   }
-  if (Rule(s, kProcedure, 1, [&] {
+  if (auto act1 = Rule(s, kProcedure, 1, [&] {
         return !trimmed.empty() && IsDigit(trimmed.front()) && IsDigit(trimmed.back());
       })) {
     s.appendSlot(s.LookupKey);
@@ -129,7 +129,7 @@ void TranslateNumberExpression(State& s) {
   }
 
   const std::u16string ending = Right(s.LookupKey, 2);
-  if (Rule(s, kProcedure, 2, [&] { return InWordList(u" pm am ", ending); })) {
+  if (auto act2 = Rule(s, kProcedure, 2, [&] { return InWordList(u" pm am ", ending); })) {
     DropAtBeforeTime(s);
     WriteWord(s, u"kello " + Hour(s, WithoutLast(s.LookupKey, 2), ending == u"pm"), u"01");
     HandOn(s, 2);
@@ -137,7 +137,7 @@ void TranslateNumberExpression(State& s) {
   }
 
   std::u16string next_word;
-  if (Rule(s, kProcedure, 3, [&] {
+  if (auto act3 = Rule(s, kProcedure, 3, [&] {
         next_word = s.token(2);
         return InWordList(u" pm am ", next_word);
       })) {
@@ -150,7 +150,7 @@ void TranslateNumberExpression(State& s) {
   // An ordinal before a noun ("the 15th minute") is no day of a month: it is
   // written as Finnish writes an ordinal in digits ("15. minuutti"), where
   // "15 päivä minuutti" was plainly wrong.
-  if (Rule(s, kProcedure, 90004, [&] {
+  if (auto act90004 = Rule(s, kProcedure, 90004, [&] {
         return InWordList(u" st nd rd th ", ending) && EndsInDigit(WithoutLast(s.LookupKey, 2)) &&
                SourceWordAt(s, s.SourceIndex + 1) == u" " &&
                IsLowerLetter(Left(SourceWordAt(s, s.SourceIndex + 2), 1)[0]) &&
@@ -165,7 +165,7 @@ void TranslateNumberExpression(State& s) {
   // Finnish writes a date ("27."), and "of" is handed over so that the month
   // follows in the partitive ("27. toukokuuta"): "27 päivä" with the month
   // in the elative ("27 päivä toukokuusta") was plainly wrong.
-  if (Rule(s, kProcedure, 90200, [&] {
+  if (auto act90200 = Rule(s, kProcedure, 90200, [&] {
         return InWordList(u" st nd rd th ", ending) && EndsInDigit(WithoutLast(s.LookupKey, 2)) &&
                SourceWordAt(s, s.SourceIndex + 1) == u" " &&
                Lower(SourceWordAt(s, s.SourceIndex + 2)) == u"of" &&
@@ -176,7 +176,7 @@ void TranslateNumberExpression(State& s) {
     HandOn(s, 4);
     return;
   }
-  if (Rule(s, kProcedure, 4, [&] { return InWordList(u" st nd rd th ", ending); })) {
+  if (auto act4 = Rule(s, kProcedure, 4, [&] { return InWordList(u" st nd rd th ", ending); })) {
     WriteWord(s, WithoutLast(s.LookupKey, 2) + u" päivä", u"01");
     HandOn(s, 2);
     if (s.LookupKey == u"of") {
@@ -187,7 +187,7 @@ void TranslateNumberExpression(State& s) {
   }
 
   const bool plural = EndsWith(s.LookupKey, u"-year-olds");
-  if (Rule(s, kProcedure, 5, [&] { return plural || EndsWith(s.LookupKey, u"-year-old"); })) {
+  if (auto act5 = Rule(s, kProcedure, 5, [&] { return plural || EndsWith(s.LookupKey, u"-year-old"); })) {
     if (plural) s.PluralFlag = 1;
     // Finnish writes the age with a hyphen ("5-vuotias").
     s.appendSlot(Left(s.LookupKey, Find(s.LookupKey, u"-") - 1) + u"-vuotias");

@@ -118,7 +118,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
   // the block of the key and a blank, not in the block that the headword's
   // own line loaded; that block is loaded for the test below, which never
   // found "went to bed" and gave "menin makaamaan" (lay down).
-  if (Rule(s, "LookUpPhraseByFirstWord", 90002, [&] {
+  if (auto act90002 = Rule(s, "LookUpPhraseByFirstWord", 90002, [&] {
         return Len(s.LookupKey) == 2 && IsSingleBlank(s, s.SourceIndex + 1) &&
                HasNonEmptyWord(s, s.SourceIndex + 2) && !BufferHoldsBeforeBlank(s, s.LookupKey);
       })) {
@@ -162,7 +162,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
     if (beyond_longest) continue;
     Trial phrase(s);
     LookUpWord(s, 0, u"");
-    if (Rule(s, "LookUpPhraseByFirstWord", 6, [&] { return s.FoundFlag > 0; })) {
+    if (auto act6 = Rule(s, "LookUpPhraseByFirstWord", 6, [&] { return s.FoundFlag > 0; })) {
       shorter = best;
       best = {position,     TargetSlotAt(s, s.TargetIndex), s.FoundFlag, s.CurrentClass, s.Headword,
               s.EntryRecord};
@@ -181,7 +181,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
   // Added: the longest match is not kept where its last word and the next one
   // are a fixed phrase ("came on Sunday" read as "come on" left "Sunday"
   // alone: "Hän eteni sunnuntai"); the shorter match is kept instead.
-  if (Rule(s, "LookUpPhraseByFirstWord", 90001, [&] {
+  if (auto act90001 = Rule(s, "LookUpPhraseByFirstWord", 90001, [&] {
         return best.end > 0 && best.word_class == 3 && EndsBeforeFixedPhrase(s, best.end);
       })) {
     best = shorter;
@@ -190,7 +190,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
   // "from" or "to" and translates as the verb alone ("come from": "tulla") is
   // not kept: it swallowed the preposition whose case the noun after it needs
   // ("Hän tuli Norjan" for "She came from Norway"); the shorter match is kept.
-  if (Rule(s, "LookUpPhraseByFirstWord", 90150, [&] {
+  if (auto act90150 = Rule(s, "LookUpPhraseByFirstWord", 90150, [&] {
         return best.end > 0 && best.word_class == 3 && best.translation == single_word &&
                InWordList(u" from to ", Lower(SourceWordAt(s, best.end)));
       })) {
@@ -201,7 +201,7 @@ Finish LookUpPhraseByFirstWord(State& s) {
   // there that noun's determiner, and the noun was left the verb's object
   // ("Hän soitti hänelle sisarta" for "She called her sister"); the shorter
   // match is kept.
-  if (Rule(s, "LookUpPhraseByFirstWord", 90401, [&] {
+  if (auto act90401 = Rule(s, "LookUpPhraseByFirstWord", 90401, [&] {
         return best.end > 0 && best.word_class == 3 && EndsInDeterminerOfNoun(s, best.end);
       })) {
     best = shorter;

@@ -72,7 +72,7 @@ Finish PreprocessEnglishWord(State& s) {
   AssignLower(s.LookupKey, typed);
 
   // The abbreviation of an electric car, typed in capitals.
-  if (Rule(s, kProcedure, 2,
+  if (auto act2 = Rule(s, kProcedure, 2,
            [&] { return s.EnglishSource() && (typed == u"EV" || typed == u"EVs"); })) {
     s.FoundFlag = 1;
     s.appendSlot(u"sähköauto");
@@ -104,7 +104,7 @@ Finish PreprocessEnglishWord(State& s) {
   // no subject after "not", is the negative imperative "älä" (the cleaning
   // has made "Don't" "Do not", which the opening rule for "älä" never saw:
   // "Tee ei avaa ikkunaa!"). "not" goes with it.
-  if (Rule(s, kProcedure, 90001, [&] {
+  if (auto act90001 = Rule(s, kProcedure, 90001, [&] {
         return s.EnglishSource() && s.TargetIndex == 0 && s.LookupKey == u"do" &&
                do_not_without_subject(s.SourceIndex);
       }))
@@ -112,7 +112,7 @@ Finish PreprocessEnglishWord(State& s) {
   // Added beside the rule above: "Please don't" opening a sentence is the
   // negative imperative as well, and "please" goes with it ("Ole kiltti
   // eivät odota minua" for "Please don't wait for me").
-  if (Rule(s, kProcedure, 90901, [&] {
+  if (auto act90901 = Rule(s, kProcedure, 90901, [&] {
         return s.EnglishSource() && s.TargetIndex == 0 && s.LookupKey == u"please" &&
                SourceWordAt(s, s.SourceIndex + 1) == u" " &&
                do_not_without_subject(s.SourceIndex + 2);
@@ -120,7 +120,7 @@ Finish PreprocessEnglishWord(State& s) {
     return negative_imperative(4);
 
   // An output word between an article and the noun after it is absorbed.
-  if (Rule(s, kProcedure, 3, [&] {
+  if (auto act3 = Rule(s, kProcedure, 3, [&] {
         return CodesEnd(s, u"9001") && IsArticle(SourceWordAt(s, s.SourceIndex - 2));
       })) {
     SetCodeAt(s, s.TargetIndex - 3, u"88");
@@ -130,7 +130,7 @@ Finish PreprocessEnglishWord(State& s) {
   if (SourceWordAt(s, s.SourceIndex + 1) != u" ") return Finish::kGoOn;
 
   // "cost from" is read as "cost of".
-  if (Rule(s, kProcedure, 5, [&] {
+  if (auto act5 = Rule(s, kProcedure, 5, [&] {
         return s.LookupKey == u"cost" && SourceWordAt(s, s.SourceIndex + 2) == u"from";
       })) {
     s.setTokenAt(s.SourceIndex + 2, u"of");
@@ -200,7 +200,7 @@ Finish PreprocessEnglishWord(State& s) {
         return s.CurrentClass == 3 && EndsInDeterminerOfNoun(s, position);
       });
     };
-    if (Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
+    if (auto act17 = Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
       if (!determiner_of_noun())
         best = {position,
                 TargetSlotAt(s, s.TargetIndex),

@@ -78,7 +78,7 @@ HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
     HeadwordHit user;
     const auto found = [&] { return static_cast<bool>(user = FindUserHeadword(s, candidate)); };
     // Takes the user's own entry for the word or its stem before the dictionary line, so the user's database comes first here too.
-    if (Rule(s, kProcedure, 90001, found)) return user;
+    if (auto act90001 = Rule(s, kProcedure, 90001, found)) return user;
   }
   const long position = FindIndexLine(s, candidate);
   if (position == 0) return {};
@@ -293,7 +293,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   // The -ing stem's line was read without its past forms: not the kept line.
   bool ing_stem_without_past = false;
 
-  if (Rule(s, kProcedure, 2,
+  if (auto act2 = Rule(s, kProcedure, 2,
            [&] { return !earlier_hit && WantedReading == u":3" && EndsWith(W, u"ing"); })) {
     Trial whole_word(s);
     LookUpWord(s, 0, u"");
@@ -311,7 +311,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     const bool e_first = EndsConsonantVowelConsonant(stem);
     HeadwordHit ie_hit;
     // Departure: a "-ying" form whose stem in "ie" is a verb is that verb ("lying" is "lie", "dying" is "die", not "dye"); the stems without "ing" or with "e", "y" never give it.
-    if (Rule(s, kProcedure, 90701, [&] {
+    if (auto act90701 = Rule(s, kProcedure, 90701, [&] {
           if (!EndsWith(W, u"ying")) return false;
           ie_hit = FindHeadword(s, WithoutLast(W, 4, u"ie"));
           return ie_hit && HasReading(ie_hit.line, WantedReading);
@@ -328,9 +328,9 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     // Departure: an -ing form is built on the verb's base, so a stem that is
     // also a past form of another verb takes its own verb reading: "boring"
     // is "bore" (tylsistyttää), not the past of "bear" ("Elokuva kantoi").
-    if (hit && hit.headword != W && Rule(s, kProcedure, 90002, [&] {
+    if (auto act90002 = (hit && hit.headword != W) ? Rule(s, kProcedure, 90002, [&] {
           return WithoutPastFormReadings(hit.line) != hit.line;
-        })) {
+        }) : RuleNotTried()) {
       hit.line = WithoutPastFormReadings(hit.line);
       ing_stem_without_past = true;
     }
@@ -342,7 +342,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
   // that noun ("a red dress" is "mekko", where the first reading made it the
   // verb "pukeutua").
   HeadwordHit whole_s_word;
-  if (Rule(s, kProcedure, 90801, [&] {
+  if (auto act90801 = Rule(s, kProcedure, 90801, [&] {
         if (earlier_hit || hit || !EndsWith(W, u"s") || WantedReading != u":1" ||
             !CodesEnd(s, u"05") ||
             !InWordList(u" a an the my your his her our their its this that ",
@@ -352,7 +352,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
         return whole_s_word && HasReading(whole_s_word.line, WantedReading);
       }))
     hit = std::move(whole_s_word);
-  if (Rule(s, kProcedure, 3, [&] { return !earlier_hit && !hit && EndsWith(W, u"s"); })) {
+  if (auto act3 = Rule(s, kProcedure, 3, [&] { return !earlier_hit && !hit && EndsWith(W, u"s"); })) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return;
     const bool noun_wanted = CodesEnd(s, u"03") || s.PreviousVerbForm > 0;
@@ -368,7 +368,7 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     }
   }
 
-  if (Rule(s, kProcedure, 4,
+  if (auto act4 = Rule(s, kProcedure, 4,
            [&] { return !earlier_hit && !hit && WantedReading == u":3" && EndsWith(W, u"d"); })) {
     // An "-ied" form has lost a "y" ("copied" is "copy", not "cop").
     const bool y_first = EndsWith(W, u"ied");

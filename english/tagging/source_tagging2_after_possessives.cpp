@@ -32,13 +32,14 @@ bool PossessiveRules(Tagging& t) {
   State& s = t.s;
   // The plural possessive of "child" is "lasten", whichever side of the "s"
   // the apostrophe stands.
-  if (Rule(s, kProc, 330, [&] {
+  if (auto act330 = Rule(s, kProc, 330, [&] {
         return (s.LookupKey == u"children's" || s.LookupKey == u"childrens'") && s.FoundFlag == 0;
       })) {
     AppendWord(s, u"lasten", kClassPhrase);
     return t.End(Finish::kLeave);
   }
-  if (!Rule(s, kProc, 33002, [&] { return WordEnds(s, u"'s") || WordEnds(s, u"s'"); })) return false;
+  const RuleAct act33002 = Rule(s, kProc, 33002, [&] { return WordEnds(s, u"'s") || WordEnds(s, u"s'"); });
+  if (!act33002) return false;
   s.PossessiveBeforeFlag = 1;
   if (LookUpPlain(s, Accept::kNoun, 2)) return t.End(Finish::kLeave);
   if (LookUpByForm(s, Accept::kNoun)) {
@@ -53,12 +54,12 @@ bool PossessiveRules(Tagging& t) {
 
 bool AfterPossessiveRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && EndsWith(s.token(-2), u"'s"); })) {
+  if (auto act318 = Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && EndsWith(s.token(-2), u"'s"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1) || LookUpByForm(s, Accept::kNoun))
       return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"s") &&
                InWordList(u" A An The a an the some many much ", s.token(-2));
       })) {
@@ -68,7 +69,7 @@ bool AfterPossessiveRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 320, [&] { return CodesEnd(s, u"61"); })) {
+  if (auto act320 = Rule(s, kProc, 320, [&] { return CodesEnd(s, u"61"); })) {
     s.PossessiveBeforeFlag = 1;
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
@@ -80,18 +81,18 @@ bool AfterPossessiveRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"d") &&
                InWordList(u" has have had was were be been am are is ", s.token(-2));
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 322, [&] { return CodesEnd(s, u"05"); })) {
+  if (auto act322 = Rule(s, kProc, 322, [&] { return CodesEnd(s, u"05"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun)) return true;
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"ing") && BeginsWithCapital(s.token(-2)) &&
                !s.TypedWord.empty() && LowerChar(s.TypedWord[0]) == s.TypedWord[0];
       })) {
@@ -101,7 +102,7 @@ bool AfterPossessiveRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 324,
+  if (auto act324 = Rule(s, kProc, 324,
            [&] { return s.SourceIndex > 6 && CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb, 1)) {
@@ -121,7 +122,7 @@ bool AfterPossessiveRules(Tagging& t) {
           }))
     return t.End(Finish::kLeave);
   // "What will you do": "will" gives no output and the next word is taken.
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return s.LookupKey == u"will" && s.SourceIndex > 2 &&
                InWordList(kQuestionWords, LowerCased(s.token(-2))) && !s.token(2).empty();
       })) {
@@ -129,15 +130,15 @@ bool AfterPossessiveRules(Tagging& t) {
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
   }
-  if (Rule(s, kProc, 329, [&] { return CodesEnd(s, kCodeAbsorbed); })) {
+  if (auto act329 = Rule(s, kProc, 329, [&] { return CodesEnd(s, kCodeAbsorbed); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (PossessiveRules(t)) return true;
-  if (Rule(s, kProc, 331,
+  if (auto act331 = Rule(s, kProc, 331,
            [&] { return s.SourceIndex > 2 && InWordList(kPronounsAndModals, s.token(-2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"s") && Right(s.slot(-1), 5) == u"ollut";
       })) {
     s.PossessiveBeforeFlag = 1;
@@ -146,7 +147,7 @@ bool AfterPossessiveRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"05") && InWordList(kArticles, s.token(2)) &&
                EndsWith(s.token(-2), u"ly");
       })) {

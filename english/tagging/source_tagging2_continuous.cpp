@@ -23,7 +23,8 @@ constexpr std::u16string_view kMarkPastContinuous = u"p3";
 // letters is searched; the slot is a genitive's head.
 bool NounAfterPossessive(Tagging& t) {
   State& s = t.s;
-  if (!Rule(s, kProc, 1102, [&] { return CodesEnd(s, u"01"); })) return false;
+  const RuleAct act1102 = Rule(s, kProc, 1102, [&] { return CodesEnd(s, u"01"); });
+  if (!act1102) return false;
   for (const auto& [ending, cut] : {std::pair{u"'s", 2}, std::pair{u"'", 1}}) {
     if (!InRange([&, ending = ending] { return EndsWith(s.token(-2), ending); })) continue;
     const bool found = LookUpAs(s, kAsNoun, Accept::kAny, cut);
@@ -50,21 +51,21 @@ void VerbalNoun(State& s) {
 
 bool WhoAndContinuousRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1101, [&] { return s.TypedWord == u"who"; })) {
+  if (auto act1101 = Rule(s, kProc, 1101, [&] { return s.TypedWord == u"who"; })) {
     AppendWord(s, u"kuka", kClassPhrase);
     return t.End(Finish::kHandled);
   }
   if (NounAfterPossessive(t)) return true;
-  if (Rule(s, kProc, 1103, [&] {
+  if (auto act1103 = Rule(s, kProc, 1103, [&] {
         return CodesEnd(s, u"01") && InWordList(kArticles, s.token(4)) && WordEnds(s, u"s");
       })) {
     if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1104, [&] { return CodesEnd(s, u"98"); })) {
+  if (auto act1104 = Rule(s, kProc, 1104, [&] { return CodesEnd(s, u"98"); })) {
     if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
   // "is" or "was" already in the output: the verb takes its slot.
-  if (Rule(s, kProc, 1105, [&] {
+  if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return s.TargetIndex > 1 && InWordList(u" am is are ovat was were ", LowerCased(s.slot(-1))) &&
                WordEnds(s, u"ing");
       })) {
@@ -82,7 +83,7 @@ bool WhoAndContinuousRules(Tagging& t) {
   }
   // The word is a form of "be" and an -ing word follows: the verb is looked
   // for ahead and the form of "be" gives no slot of its own.
-  if (Rule(s, kProc, 1106, [&] {
+  if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return InWordList(u" am is are was were ovat ", LowerCased(s.token(0))) &&
                EndsWith(s.token(2), u"ing");
       })) {
@@ -101,7 +102,7 @@ bool WhoAndContinuousRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 1107,
+  if (auto act1107 = Rule(s, kProc, 1107,
            [&] { return CodesEnd(s, u"90") && WordEnds(s, u"ing") && s.slot(-1) == u"by"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) {

@@ -70,7 +70,7 @@ bool GerundAfterPreposition(Tagging& t) {
 
 bool GerundRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 601,
+  if (auto act601 = Rule(s, kProc, 601,
            [&] { return s.LookupKey == u"when" && Right(s.token(2), 3) == u"ing"; })) {
     s.LookupKey = Lower(s.token(2));
     s.PossessiveBeforeFlag = 1;
@@ -84,30 +84,30 @@ bool GerundRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 602,
+  if (auto act602 = Rule(s, kProc, 602,
            [&] { return s.token(1) == u" " && InWordList(kDeterminers, s.token(2)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 603, [&] { return s.SourceIndex > 2 && Right(s.token(-2), 2) == u"'s"; })) {
+  if (auto act603 = Rule(s, kProc, 603, [&] { return s.SourceIndex > 2 && Right(s.token(-2), 2) == u"'s"; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlainIf(s, [](const State& st) {
           return st.CurrentClass < kClassVerb || st.CurrentClass == kClassModifier;
         }))
       return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 60302, [&] { return s.SourceIndex > 2 && s.slot(-1) == u"saadakseen"; })) {
+  if (auto act60302 = Rule(s, kProc, 60302, [&] { return s.SourceIndex > 2 && s.slot(-1) == u"saadakseen"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 604,
+  if (auto act604 = Rule(s, kProc, 604,
            [&] { return InWordList(u" am is are ", s.LookupKey) && s.token(2) == u"being"; })) {
     AppendWord(s, u"is", kClassIsBeing);
     return t.End(Finish::kHandled);
   }
   // "being" after that "is" gives no output: the participle after it is the
   // word.
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return CodesEnd(s, u"37") && s.LookupKey == u"being" && !s.token(2).empty();
       })) {
     s.SourceIndex += 2;
@@ -115,7 +115,7 @@ bool GerundRules(Tagging& t) {
     t.SavedKey = s.LookupKey;
     t.answer = Finish::kGoOn;
   }
-  if (Rule(s, kProc, 606, [&] { return CodesEnd(s, u"0301"); })) {
+  if (auto act606 = Rule(s, kProc, 606, [&] { return CodesEnd(s, u"0301"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun) || (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1))) {
       s.PluralFlag = 1;

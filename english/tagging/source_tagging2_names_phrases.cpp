@@ -77,17 +77,17 @@ bool ThreeWordPhrase(Tagging& t) {
 // The readings that need a word before this one in the output.
 bool AfterOutputWordRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1005, [&] { return InWordList(kArticles, s.token(-2)); })) {
+  if (auto act1005 = Rule(s, kProc, 1005, [&] { return InWordList(kArticles, s.token(-2)); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpPlain(s, Accept::kModifier))
       return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 100502, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); })) {
+  if (auto act100502 = Rule(s, kProc, 100502, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
       s.PluralFlag = 1;
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 100503, [&] { return s.LookupKey == u"stop" && s.token(-2) == u"and"; })) {
+  if (auto act100503 = Rule(s, kProc, 100503, [&] { return s.LookupKey == u"stop" && s.token(-2) == u"and"; })) {
     AppendWord(s, u"pysähtyä", kClassVerb);
     return t.End(Finish::kHandled);
   }
@@ -98,14 +98,14 @@ bool AfterOutputWordRules(Tagging& t) {
 // without being marked handled.
 bool LeaveAfterOutputWordRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1009, [&] { return CodesEnd(s, u"01") && s.genitive(-1) > 0; })) {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] { return CodesEnd(s, u"01") && s.genitive(-1) > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return true;
   }
-  if (Rule(s, kProc, 100902, [&] { return InWordList(kArticles, s.token(-2)); })) {
+  if (auto act100902 = Rule(s, kProc, 100902, [&] { return InWordList(kArticles, s.token(-2)); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
       return true;
   }
-  if (Rule(s, kProc, 100903, [&] { return LowerIs(s.slot(-1), u"kuka"); })) {
+  if (auto act100903 = Rule(s, kProc, 100903, [&] { return LowerIs(s.slot(-1), u"kuka"); })) {
     if (LookUpAs(s, kAsVerb)) return true;
   }
   return false;
@@ -115,18 +115,18 @@ bool LeaveAfterOutputWordRules(Tagging& t) {
 
 bool NameAndPhraseRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1001, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.token(0)); })) {
+  if (auto act1001 = Rule(s, kProc, 1001, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.token(0)); })) {
     AppendWord(s, s.token(0), kClassNoun);
     return true;
   }
   if (NumberWordRules(t)) return true;
   if (ThreeWordPhrase(t)) return true;
-  if (Rule(s, kProc, 1004,
+  if (auto act1004 = Rule(s, kProc, 1004,
            [&] { return s.SourceIndex > 4 && InWordList(u" do does ", s.token(-4)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   if (s.TargetIndex > 1 && AfterOutputWordRules(t)) return true;
-  if (Rule(s, kProc, 1006, [&] {
+  if (auto act1006 = Rule(s, kProc, 1006, [&] {
         return CodesEnd(s, u"9001") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPlural;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
@@ -134,13 +134,13 @@ bool NameAndPhraseRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 1007, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (auto act1007 = Rule(s, kProc, 1007, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 1008, [&] {
+  if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return CodesEnd(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -149,31 +149,31 @@ bool NameAndPhraseRules(Tagging& t) {
   }
   if (s.TargetIndex > 1 && LeaveAfterOutputWordRules(t)) return true;
   // A last two letters that look like a Finnish partitive after a noun.
-  if (Rule(s, kProc, 1010, [&] {
+  if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return CodesEnd(s, u"01") && Len(s.LookupKey) > 1 &&
                Contains(u"aaää", Right(s.LookupKey, 2));
       })) {
     if (LookUpPlain(s, Accept::kAny, 1)) return true;
   }
-  if (Rule(s, kProc, 1011, [&] {
+  if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return s.TargetIndex > 1 && InWordList(kFinnishSubjectWords, LowerCased(s.slot(-1)));
       })) {
     if (VerbAfterFinnishSubject(t)) return true;
   }
-  if (Rule(s, kProc, 101102, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
+  if (auto act101102 = Rule(s, kProc, 101102, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on oltava olla"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       PastAsParticiple(s);
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 1012, [&] { return CodesEnd(s, u"03") && s.PreviousPluralFlag > 0; })) {
+  if (auto act1012 = Rule(s, kProc, 1012, [&] { return CodesEnd(s, u"03") && s.PreviousPluralFlag > 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kHandled);
   }
   // Added ahead of the last resorts: the word right after the owner of a
   // possession question ("Do you have time to talk?": "onko sinulla") is
   // what is owned, its noun reading; the verb reading ("ajoittaa") made the
   // question the verb's ("Puhuko?").
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         const std::u16string owner = Lower(s.slot(-1));
         return StartsWith(owner, u"onko ") &&
                (EndsWith(owner, u"lla") || EndsWith(owner, u"ll\u00e4"));
@@ -183,17 +183,17 @@ bool NameAndPhraseRules(Tagging& t) {
   // The last resorts: the first verb reading while the sentence so far has
   // no postposition, preposition, "of" or auxiliary; then the first noun
   // reading.
-  if (Rule(s, kProc, 1013, [&] { return s.FunctionCodeSeen == 0; })) {
+  if (auto act1013 = Rule(s, kProc, 1013, [&] { return s.FunctionCodeSeen == 0; })) {
     if (LookUpAs(s, kAsVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1014, [] { return true; })) {
+  if (auto act1014 = Rule(s, kProc, 1014, [] { return true; })) {
     if (LookUpAs(s, kAsNoun)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1015,
+  if (auto act1015 = Rule(s, kProc, 1015,
            [&] { return s.token(1) == u" " && InWordList(kArticles, s.token(2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
-  if (Rule(s, kProc, 1016, [&] {
+  if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return s.LookupKey == u"past" && s.TargetIndex > 1 && !InWordList(kArticles, s.token(-2)) &&
                s.PreviousClass != kClassPossessive;
       })) {

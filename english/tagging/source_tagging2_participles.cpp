@@ -67,7 +67,7 @@ bool VerbAfterWouldBe(Tagging& t) {
 
 bool ParticipleReadingRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 901, [&] { return CodesEnd(s, u"90"); })) {
+  if (auto act901 = Rule(s, kProc, 901, [&] { return CodesEnd(s, u"90"); })) {
     if (InRange([&] { return s.token(-2) != u"to"; })) {
       s.PossessiveBeforeFlag = 1;
       if (LookUpPlain(s, Accept::kNotVerb) || LookUpByForm(s, Accept::kNotVerb))
@@ -75,13 +75,13 @@ bool ParticipleReadingRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 902, [&] { return CodesEnd(s, u"0590"); })) {
+  if (auto act902 = Rule(s, kProc, 902, [&] { return CodesEnd(s, u"0590"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     s.LookupKey = t.SavedKey;
   }
   // The last word of the sentence.
-  if (Rule(s, kProc, 903, [&] { return s.SourceIndex + 2 > s.SourceTokenCount; })) {
+  if (auto act903 = Rule(s, kProc, 903, [&] { return s.SourceIndex + 2 > s.SourceTokenCount; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) ||
         (WordEnds(s, u"s") && LookUpAs(s, kAsNoun, Accept::kNoun, 1)))
       return t.End(Finish::kHandled);
@@ -96,7 +96,7 @@ bool ParticipleReadingRules(Tagging& t) {
             return false;
           }))
     return true;
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return CodesEnd(s, u"03") && WordEnds(s, u"d") && s.PreviousPluralFlag > 0;
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -105,16 +105,16 @@ bool ParticipleReadingRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 909, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); })) {
+  if (auto act909 = Rule(s, kProc, 909, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 910, [&] { return CodesEnd(s, kCodeIsBeing); })) {
+  if (auto act910 = Rule(s, kProc, 910, [&] { return CodesEnd(s, kCodeIsBeing); })) {
     if (ParticipleAfterIsBeing(t)) return true;
   }
-  if (Rule(s, kProc, 911, [&] { return CodesEnd(s, kCodeWouldBe) && WordEnds(s, u"ing"); })) {
+  if (auto act911 = Rule(s, kProc, 911, [&] { return CodesEnd(s, kCodeWouldBe) && WordEnds(s, u"ing"); })) {
     if (VerbAfterWouldBe(t)) return true;
   }
   return false;

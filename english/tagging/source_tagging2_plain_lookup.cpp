@@ -35,7 +35,8 @@ bool VerbByEnding(const State& s) {
 
 bool VerbAfterSubjectPronoun(Tagging& t) {
   State& s = t.s;
-  if (!Rule(s, kProc, 1201, [&] { return CodesEnd(s, u"29"); })) return false;
+  const RuleAct act1201 = Rule(s, kProc, 1201, [&] { return CodesEnd(s, u"29"); });
+  if (!act1201) return false;
   s.PossessiveBeforeFlag = 0;
   if (LookUpPlain(s)) return true;
   if (!LookUpPlainIf(s, VerbByEnding, 1)) return false;
@@ -54,7 +55,8 @@ bool IrregularVerb(Tagging& t) {
   s.VerbForm = 0;
   int form = 0;
   LemmatiseIrregularVerb(s, form);
-  if (!Rule(s, kProc, 1202, [&] { return s.VerbForm > 0; })) return false;
+  const RuleAct act1202 = Rule(s, kProc, 1202, [&] { return s.VerbForm > 0; });
+  if (!act1202) return false;
   s.setToken(0, s.LookupKey);
   s.PossessiveBeforeFlag = 0;
   Trial trial(s);
@@ -87,7 +89,7 @@ bool PluralBeforeHave(Tagging& t) {
 bool SubjectVerbAndPlainLookupRules(Tagging& t) {
   State& s = t.s;
   if (VerbAfterSubjectPronoun(t) || IrregularVerb(t)) return true;
-  if (Rule(s, kProc, 1203,
+  if (auto act1203 = Rule(s, kProc, 1203,
            [&] { return WordEnds(s, u"ing") && s.TargetIndex > 1 && s.slot(-1) == u"olisi"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) {
@@ -96,30 +98,30 @@ bool SubjectVerbAndPlainLookupRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 1204,
+  if (auto act1204 = Rule(s, kProc, 1204,
            [&] { return CodesEnd(s, u"0501") && InWordList(kArticles, s.token(2)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
   if (PluralBeforeHave(t)) return true;
   for (const HaveForm& have : kHaveForms) {
-    if (Rule(s, kProc, 1206, [&] { return s.LookupKey == have.english; })) {
+    if (auto act1206 = Rule(s, kProc, 1206, [&] { return s.LookupKey == have.english; })) {
       AppendWord(s, have.finnish, kClassAuxiliary);
       return t.End(Finish::kHandled);
     }
   }
   // A word after a capitalised word that is no number.
-  if (Rule(s, kProc, 1207, [&] {
+  if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return CodesEnd(s, u"01") && s.CapitalisedWord == 0 && NumericValue(s.slot(-1)) == 0 &&
                BeginsWithCapital(s.slot(-1));
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1208, [] { return true; })) {
+  if (auto act1208 = Rule(s, kProc, 1208, [] { return true; })) {
     if (s.FoundFlag > 0 || LookUpPlain(s)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1209, [&] { return s.token(2) == u"to" && s.token(4) == u"be"; })) {
+  if (auto act1209 = Rule(s, kProc, 1209, [&] { return s.token(2) == u"to" && s.token(4) == u"be"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb) || LookUpPlain(s, Accept::kVerb, 1))
       return t.End(Finish::kLeave);

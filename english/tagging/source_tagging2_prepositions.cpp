@@ -54,7 +54,7 @@ constexpr ContextRow kContextRows[] = {
 bool PrepositionAndDeterminerRules(Tagging& t) {
   State& s = t.s;
   t.SavedKey = s.LookupKey;
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return InWordList(s.CasePrepositions, s.LookupKey) && InWordList(u" a an ", s.token(2)) &&
                s.token(3) == u" " && !s.token(4).empty();
       })) {
@@ -65,7 +65,7 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     }
     s.LookupKey = t.SavedKey;
   }
-  if (Rule(s, kProc, 802, [&] { return InWordList(s.CasePrepositions, s.LookupKey); })) {
+  if (auto act802 = Rule(s, kProc, 802, [&] { return InWordList(s.CasePrepositions, s.LookupKey); })) {
     AppendWord(s, s.LookupKey, kClassPendingPreposition);
     return t.End(Finish::kLeave);
   }
@@ -87,7 +87,7 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
           }))
     return true;
   // After "on ollut" ("has been") a verb is the passive participle.
-  if (Rule(s, kProc, 812, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on ollut"; })) {
+  if (auto act812 = Rule(s, kProc, 812, [&] { return s.TargetIndex > 1 && s.slot(-1) == u"on ollut"; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) {
       s.VerbForm = 3;
@@ -95,7 +95,7 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     }
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"01") && s.token(1) != u" " && WordEnds(s, u"s") &&
                EndingInList(u" ainen äinen ", s.slot(-1), 5);
       })) {

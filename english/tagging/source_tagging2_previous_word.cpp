@@ -70,7 +70,7 @@ bool PreviousWordReadingRules(Tagging& t) {
             return false;
           }))
     return true;
-  if (Rule(s, kProc, 707,
+  if (auto act707 = Rule(s, kProc, 707,
            [&] { return CodesEnd(s, u"08") && EndingInList(u" massa mässä ", s.slot(-1), 5); }))
     SetCodeAt(s, s.TargetIndex - 1, u"03");
   return false;

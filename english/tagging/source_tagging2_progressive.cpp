@@ -47,7 +47,7 @@ void AbsorbPrevious(State& s) {
 
 bool ProgressiveAndWhenRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 434, [&] {
+  if (auto act434 = Rule(s, kProc, 434, [&] {
         return CodesEnd(s, u"95") && WordEnds(s, u"ing") &&
                InWordList(u" am is are was were ", s.token(-2));
       })) {
@@ -65,29 +65,29 @@ bool ProgressiveAndWhenRules(Tagging& t) {
     }
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 435, [&] { return CodesEnd(s, u"95"); })) {
+  if (auto act435 = Rule(s, kProc, 435, [&] { return CodesEnd(s, u"95"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kModifier)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 436, [&] {
+  if (auto act436 = Rule(s, kProc, 436, [&] {
         return CodesEnd(s, u"90") && InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to";
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 437, [&] { return s.LookupKey == u"part" && s.token(2) == u"from"; })) {
+  if (auto act437 = Rule(s, kProc, 437, [&] { return s.LookupKey == u"part" && s.token(2) == u"from"; })) {
     AppendWord(s, u"osa", kClassNoun);
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 438,
+  if (auto act438 = Rule(s, kProc, 438,
            [&] { return s.SourceIndex > 2 && InWordList(kArticles, LowerCased(s.token(-2))); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNotVerb)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 439, [&] { return s.token(2) == u"of"; })) {
+  if (auto act439 = Rule(s, kProc, 439, [&] { return s.token(2) == u"of"; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 440,
+  if (auto act440 = Rule(s, kProc, 440,
            [&] { return s.TargetIndex > 1 && s.LastFinishedClass == kClassModifier; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kLeave);
@@ -101,7 +101,7 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 441, [&] {
+  if (auto act441 = Rule(s, kProc, 441, [&] {
         return s.TargetIndex > 1 && WordEnds(s, u"ing") &&
                InWordList(u" as when while ", s.token(-2));
       })) {
@@ -111,12 +111,12 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 442,
+  if (auto act442 = Rule(s, kProc, 442,
            [&] { return s.SourceIndex > 2 && InWordList(kArticles, s.token(-2)); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNotVerb)) return true;
   }
-  if (Rule(s, kProc, 443, [&] {
+  if (auto act443 = Rule(s, kProc, 443, [&] {
         return s.TargetIndex > 2 && WordEnds(s, u"ing") && InWordList(u" olevan ", s.slot(-1));
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -126,16 +126,16 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 444, [&] { return CodesEnd(s, u"0195"); })) {
+  if (auto act444 = Rule(s, kProc, 444, [&] { return CodesEnd(s, u"0195"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 445, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (auto act445 = Rule(s, kProc, 445, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kHandled);
   }
   // The mark string is searched only for an -ing word.
   int when_slot = 0;
-  if (Rule(s, kProc, 446, [&] {
+  if (auto act446 = Rule(s, kProc, 446, [&] {
         if (!WordEnds(s, u"ing")) return false;
         when_slot = WhenWordSlot(s);
         return when_slot > 0 &&
@@ -151,7 +151,7 @@ bool ProgressiveAndWhenRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 447,
+  if (auto act447 = Rule(s, kProc, 447,
            [&] { return s.SourceIndex > 4 && InWordList(u" has have had ", s.token(-4)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kLeave);

@@ -54,7 +54,7 @@ constexpr KeptWord kKeptWords[] = {
 
 bool QuestionOpeningRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 548, [&] {
+  if (auto act548 = Rule(s, kProc, 548, [&] {
         return s.SourceIndex == 1 && InWordList(kQuestionAuxiliaries, s.token(0)) && s.sentenceIsQuestion();
       })) {
     s.FoundFlag = 1;
@@ -63,7 +63,7 @@ bool QuestionOpeningRules(Tagging& t) {
     s.CurrentClass = kClassPhrase;
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 549, [&] {
+  if (auto act549 = Rule(s, kProc, 549, [&] {
         return s.SourceIndex == 1 && InWordList(kQuestionWordsAndModals, s.LookupKey);
       })) {
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
@@ -73,11 +73,11 @@ bool QuestionOpeningRules(Tagging& t) {
 
 bool ModalAndPronounRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 550, [&] { return s.LookupKey == u"would"; })) {
+  if (auto act550 = Rule(s, kProc, 550, [&] { return s.LookupKey == u"would"; })) {
     AppendWord(s, u"olisi", kClassWould);
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 551, [&] { return InWordList(kModals, s.LookupKey); })) {
+  if (auto act551 = Rule(s, kProc, 551, [&] { return InWordList(kModals, s.LookupKey); })) {
     if (LookUpPlain(s)) return t.End(Finish::kLeave);
   }
   if (RunRuleRows(
@@ -92,30 +92,30 @@ bool ModalAndPronounRules(Tagging& t) {
     return true;
   if (GetMarkAt(s, 1) == u"??") {
     for (const QuestionPronoun& pronoun : kQuestionPronouns) {
-      if (Rule(s, kProc, 555, [&] { return s.LookupKey == pronoun.english; })) {
+      if (auto act555 = Rule(s, kProc, 555, [&] { return s.LookupKey == pronoun.english; })) {
         AppendWord(s, pronoun.finnish, kClassPossessive);
         return t.End(Finish::kLeave);
       }
     }
   }
-  if (Rule(s, kProc, 556, [&] { return s.token(0) == u"PM's"; }))
+  if (auto act556 = Rule(s, kProc, 556, [&] { return s.token(0) == u"PM's"; }))
     s.setToken(0, u"Prime minister's");
-  if (Rule(s, kProc, 557, [&] { return s.token(0) == u"MPs"; })) {
+  if (auto act557 = Rule(s, kProc, 557, [&] { return s.token(0) == u"MPs"; })) {
     AppendWord(s, u"kansanedustaja", kClassNoun);
     s.PluralFlag = 1;
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 558, [&] { return s.token(0) == u"inflicted" && s.token(2) == u"on"; }))
+  if (auto act558 = Rule(s, kProc, 558, [&] { return s.token(0) == u"inflicted" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
   // From here on the rules read the word as typed, whatever the rules before
   // made of the key, and start with the answer cleared.
-  if (Rule(s, kProc, 559, [] { return true; })) {
+  if (auto act559 = Rule(s, kProc, 559, [] { return true; })) {
     s.LookupKey = Lower(s.token(0));
     t.SavedKey = s.LookupKey;
     t.answer = Finish::kGoOn;
   }
   // A plural possessive "boys' ": the coming slot is a genitive.
-  if (Rule(s, kProc, 560, [&] { return s.token(1) == u"' "; })) {
+  if (auto act560 = Rule(s, kProc, 560, [&] { return s.token(1) == u"' "; })) {
     s.setGenitiveAt(s.TargetIndex + 1, 1);
     s.setSeparator(u" ");
   }

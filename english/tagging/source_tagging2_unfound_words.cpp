@@ -21,14 +21,14 @@ constexpr const char* kProc = kTag2Proc;
 bool AfterArticleRules(Tagging& t) {
   State& s = t.s;
   const auto after_article = [&] { return InWordList(kArticles, LowerCased(s.token(-2))); };
-  if (Rule(s, kProc, 1210, [&] { return after_article() && WordEnds(s, u"s"); })) {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] { return after_article() && WordEnds(s, u"s"); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kAny, 1)) {
       s.PluralFlag = 1;
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 1211, [&] { return after_article() && WordEnds(s, u"d"); })) {
+  if (auto act1211 = Rule(s, kProc, 1211, [&] { return after_article() && WordEnds(s, u"d"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kAny, 1)) {
       s.VerbForm = 1;
@@ -74,7 +74,7 @@ bool VerbNumberRules(Tagging& t) {
             return false;
           }))
     return true;
-  if (Rule(s, kProc, 1304, [&] { return InWordList(u" anyone everyone ", s.token(-2)); })) {
+  if (auto act1304 = Rule(s, kProc, 1304, [&] { return InWordList(u" anyone everyone ", s.token(-2)); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
     if (LookUpPlain(s, Accept::kVerb, 1)) {
@@ -82,18 +82,18 @@ bool VerbNumberRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 1305, [&] {
+  if (auto act1305 = Rule(s, kProc, 1305, [&] {
         return CodesEnd(s, u"01") &&
                ((EndsWith(s.token(-2), u"s") && Len(s.token(-2)) > 5) || s.PreviousPluralFlag > 0);
       })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1306, [&] { return EndsWith(s.token(0), u"ing") && s.token(-1) != u" "; })) {
+  if (auto act1306 = Rule(s, kProc, 1306, [&] { return EndsWith(s.token(0), u"ing") && s.token(-1) != u" "; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1307, [&] { return InWordList(kArticles, LowerCased(s.token(-2))); })) {
+  if (auto act1307 = Rule(s, kProc, 1307, [&] { return InWordList(kArticles, LowerCased(s.token(-2))); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s)) return t.End(Finish::kHandled);
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kAny, 1)) {
@@ -101,7 +101,7 @@ bool VerbNumberRules(Tagging& t) {
       return t.End(Finish::kHandled);
     }
   }
-  if (Rule(s, kProc, 1308, [&] { return s.token(-1) == u", " && WordEnds(s, u"ing"); })) {
+  if (auto act1308 = Rule(s, kProc, 1308, [&] { return s.token(-1) == u", " && WordEnds(s, u"ing"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) return t.End(Finish::kLeave);
   }
@@ -112,7 +112,7 @@ bool VerbNumberRules(Tagging& t) {
 // two) kept on the class the rule wants.
 bool NeighbourReadingRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"05"); })) {
+  if (auto act1401 = Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"05"); })) {
     s.PossessiveBeforeFlag = 1;
     if (WordEnds(s, u"s") && LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
@@ -120,12 +120,12 @@ bool NeighbourReadingRules(Tagging& t) {
     }
     if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 1402, [&] { return CodesEnd(s, u"2905"); })) {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] { return CodesEnd(s, u"2905"); })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpPlain(s, Accept::kVerb) || LookUpPlain(s, Accept::kVerb, 1))
       return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1403, [&] {
+  if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag > 0;
       })) {
     s.PossessiveBeforeFlag = 1;
@@ -135,29 +135,29 @@ bool NeighbourReadingRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 1404, [&] {
+  if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return s.SourceIndex > 2 && InWordList(u" a an the some any ", LowerCased(s.token(-2))) &&
                s.FoundFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1405, [&] { return s.token(2) == u"of" && s.FoundFlag == 0; })) {
+  if (auto act1405 = Rule(s, kProc, 1405, [&] { return s.token(2) == u"of" && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNotVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1406,
+  if (auto act1406 = Rule(s, kProc, 1406,
            [&] { return WordEnds(s, u"ing") && s.token(2) == u"to" && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 0;
     if (LookUpIngVerb(s)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 1407, [&] {
+  if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return s.SourceIndex > 2 && (EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'"));
       })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 1408, [&] {
+  if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return s.TargetIndex > 1 && EndsWith(s.slot(-1), u"pakko") && s.FoundFlag == 0;
       })) {
     s.PossessiveBeforeFlag = 0;
@@ -165,7 +165,7 @@ bool NeighbourReadingRules(Tagging& t) {
   }
   // An -ing verb after an auxiliary; after an English "is"/"are" or
   // "was"/"were" the verb takes that slot.
-  if (Rule(s, kProc, 1409,
+  if (auto act1409 = Rule(s, kProc, 1409,
            [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing") && s.FoundFlag == 0; })) {
     s.PossessiveBeforeFlag = 0;
     s.LookupKey = t.SavedKey;
@@ -178,7 +178,7 @@ bool NeighbourReadingRules(Tagging& t) {
     }
   }
   // A plural noun that opens the sentence, found without its "s".
-  if (Rule(s, kProc, 1410, [&] { return WordEnds(s, u"s") && s.SourceIndex == 1; })) {
+  if (auto act1410 = Rule(s, kProc, 1410, [&] { return WordEnds(s, u"s") && s.SourceIndex == 1; })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun, 1)) {
       s.PluralFlag = 1;

@@ -24,25 +24,25 @@ bool AfterGenitiveModifierOrNumber(const State& s) {
 
 bool WordEndingRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 201, [&] { return s.SourceIndex == 1 && WordEnds(s, u"s"); })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return s.SourceIndex == 1 && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
       s.PluralFlag = 1;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 202, [&] { return WordEnds(s, u"ren"); })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return WordEnds(s, u"ren"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 3)) {
       s.PluralFlag = 1;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return NumericValue(s.token(2)) > 0 && CodesEnd(s, u"01") && WordEnds(s, u"s");
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return s.TargetIndex > 1 && WordEnds(s, u"s") && InWordList(u" että joka ", s.slot(-1));
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
@@ -56,22 +56,22 @@ bool WordEndingRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && WordEnds(s, u"s") &&
                InWordList(kArticles, LowerCased(s.token(-4)));
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0; })) {
+  if (auto act206 = Rule(s, kProc, 206, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return s.SourceIndex > 2 &&
                InWordList(u" to can will must could would should might ", s.token(-2));
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 208, [&] { return CodesEnd(s, u"90") && WordEnds(s, u"s"); })) {
+  if (auto act208 = Rule(s, kProc, 208, [&] { return CodesEnd(s, u"90") && WordEnds(s, u"s"); })) {
     if (InRange([&] { return InWordList(kArticles, s.token(2)) && s.slot(-1) == u"to"; }) &&
         LookUpAs(s, kAsVerb, Accept::kVerb))
       return t.End(Finish::kLeave);
@@ -90,34 +90,34 @@ bool WordEndingRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 209, [&] { return CodesEnd(s, u"95") && s.token(2) == u"by"; })) {
+  if (auto act209 = Rule(s, kProc, 209, [&] { return CodesEnd(s, u"95") && s.token(2) == u"by"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kNoun)) {
       s.VerbForm = 0;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 210, [&] { return WordEnds(s, u"ed"); })) {
+  if (auto act210 = Rule(s, kProc, 210, [&] { return WordEnds(s, u"ed"); })) {
     if (LookUpPlain(s, Accept::kVerb, 2)) {
       s.VerbForm = 3;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 211, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
+  if (auto act211 = Rule(s, kProc, 211, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 212, [&] { return CodesEnd(s, u"030190") && s.slot(-1) == u"to"; })) {
+  if (auto act212 = Rule(s, kProc, 212, [&] { return CodesEnd(s, u"030190") && s.slot(-1) == u"to"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 213, [&] { return CodesEnd(s, u"0191"); })) {
+  if (auto act213 = Rule(s, kProc, 213, [&] { return CodesEnd(s, u"0191"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.SourceIndex > 2 &&
                (InWordList(u" one no ", s.token(-2)) || Right(s.token(-2), 3) == u" no");
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"s") && AfterGenitiveModifierOrNumber(s);
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
@@ -125,7 +125,7 @@ bool WordEndingRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"ed") &&
                InWordList(u" a an the some many much few ", s.token(-2));
       })) {
@@ -135,7 +135,7 @@ bool WordEndingRules(Tagging& t) {
     }
   }
   s.CurrentClass = 0;
-  if (Rule(s, kProc, 217,
+  if (auto act217 = Rule(s, kProc, 217,
            [&] { return s.SourceIndex > 2 && InWordList(u" that a an the ", s.token(-2)); })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kNoun) || LookUpByForm(s, Accept::kNoun))

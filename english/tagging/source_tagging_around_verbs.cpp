@@ -78,7 +78,7 @@ bool FirstSeriesRules(Tagging& t) {
           [](const State& st) { return InWordList(u" me you us them him her it ", st.token(2)); },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1211, [&] {
+  if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return InWordList(u" is are am was were must could would should has have had ",
                           s.token(2)) &&
                !WordEnds(s, u"d");
@@ -92,7 +92,7 @@ bool FirstSeriesRules(Tagging& t) {
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1213, [&] { return CodesEnd(s, u"03"); })) {
+  if (auto act1213 = Rule(s, kProc, 1213, [&] { return CodesEnd(s, u"03"); })) {
     if (AfterVerb(s)) return true;
   }
   if (TypedRow(
@@ -107,7 +107,7 @@ bool FirstSeriesRules(Tagging& t) {
           [](const State& st) { return CodesEnd(st, u"95") || CodesEnd(st, u"9588"); },
           kAsModifier, Finish::kGoOn, Accept::kModifier, 0))
     return true;
-  if (Rule(s, kProc, 1217, [&] { return WordEnds(s, u"ies"); })) {
+  if (auto act1217 = Rule(s, kProc, 1217, [&] { return WordEnds(s, u"ies"); })) {
     if (PluralNoun(s, 3, u"y")) return true;
   }
   if (TypedRow(
@@ -118,7 +118,7 @@ bool FirstSeriesRules(Tagging& t) {
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1219, [&] { return CodesEnd(s, u"6101") && WordEnds(s, u"ing"); })) {
+  if (auto act1219 = Rule(s, kProc, 1219, [&] { return CodesEnd(s, u"6101") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
       s.IngFormFlag = 1;
       return true;
@@ -149,7 +149,7 @@ bool FirstSeriesRules(Tagging& t) {
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1225, [&] { return WordEnds(s, u"d"); })) {
+  if (auto act1225 = Rule(s, kProc, 1225, [&] { return WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = 1;
       return true;
@@ -163,7 +163,7 @@ bool FirstSeriesRules(Tagging& t) {
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1227, [&] {
+  if (auto act1227 = Rule(s, kProc, 1227, [&] {
         return CodesEnd(s, u"88") && s.PreviousClass == kClassModifier && WordEnds(s, u"s");
       })) {
     if (PluralNoun(s, 1)) return true;

@@ -190,18 +190,18 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
            t, 307, [](const State& st) { return After(st, u" who "); }, kAsVerb, Finish::kGoOn,
            Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 308, [&] { return After(s, u" who "); })) {
+  if (auto act308 = Rule(s, kProc, 308, [&] { return After(s, u" who "); })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 1)) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 309, [&] { return After(s, u" a an the "); })) {
+  if (auto act309 = Rule(s, kProc, 309, [&] { return After(s, u" a an the "); })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return true;
   }
   // A verbal noun in -minen before an article stands for a Finnish
   // postposition phrase.
-  if (Rule(s, kProc, 312, [&] { return Before(s, u" a an the "); })) {
+  if (auto act312 = Rule(s, kProc, 312, [&] { return Before(s, u" a an the "); })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) {
       s.CurrentClass = kClassFinnishPostposition;
       return true;
@@ -210,7 +210,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   const bool plural_after_noun = CodesEnd(s, u"01") && WordEnds(s, u"s");
   // A plural owner ("children's", "boys'") is no item of a list.
   const bool after_possessive = EndsWith(s.token(-2), u"'s") || s.token(-1) == u"' ";
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return plural_after_noun && s.PreviousPluralFlag > 0 && !after_possessive;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
@@ -219,7 +219,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 314, [&] { return plural_after_noun && s.PreviousClass == kClassModifier; })) {
+  if (auto act314 = Rule(s, kProc, 314, [&] { return plural_after_noun && s.PreviousClass == kClassModifier; })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
       s.PluralFlag = 1;
       return true;
@@ -230,7 +230,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // noun ("my wife's parents": "vaimoni vanhemmat", not "kasvattaa"), and
   // after a number that a case made a noun ("kahden", before "kanssa") the
   // things counted ("with two dogs": a dog, not "lukita").
-  if (Rule(s, kProc, 90009, [&] {
+  if (auto act90009 = Rule(s, kProc, 90009, [&] {
         return plural_after_noun && (EndsWith(s.token(-2), u"'s") ||
                                      InWordList(s.NumberWords, LowerCased(s.token(-2))));
       })) {
@@ -239,16 +239,16 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 315, [&] { return plural_after_noun && s.PreviousPluralFlag == 0; })) {
+  if (auto act315 = Rule(s, kProc, 315, [&] { return plural_after_noun && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 1)) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 316, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
+  if (auto act316 = Rule(s, kProc, 316, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
     if (ContinuousForm(t)) return true;
   }
-  if (Rule(s, kProc, 317,
+  if (auto act317 = Rule(s, kProc, 317,
            [&] { return CodesEnd(s, u"95") && Before(s, u" is are was were "); })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) return true;
   }
@@ -261,17 +261,17 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     return InWordList(s.LanguageNames, s.LookupKey) &&
            InWordList(u" well very too now here there today fluently badly perfectly quite a ", next);
   });
-  if (!language_before_adverb && Rule(s, kProc, 31701, [&] {
+  if (auto act31701 = !language_before_adverb ? Rule(s, kProc, 31701, [&] {
         return BeginsWithCapital(s.TypedWord) && s.token(1) == u" " && !s.token(2).empty() &&
                !BeginsWithCapital(s.token(2)) &&
                !InWordList(u" is are am was were be been will can must could would should has "
                            u"have had do does did and or of in on at to ",
                            s.token(2));
-      })) {
+      }) : RuleNotTried()) {
     if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
   // Unlike 318, reads a language name after a verb of speaking or learning, or "in", as typed in lower case, the Finnish noun it is ("speaks German": "puhuu saksaa"); its English capital would make it a name, Saksa, which takes no partitive. Elsewhere it stays the nationality ("Russian President": "Venäläinen presidentti").
-  if (Rule(s, kProc, 90004, [&] {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord) &&
                InWordList(s.LanguageNames, s.LookupKey) && AfterLanguageVerb(s);
       })) {
@@ -281,16 +281,16 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // Beside 318, which reads a capitalised word as a noun: a language name
   // elsewhere is the nationality ("and Russian President": "ja venäläinen
   // presidentti"), where the noun would be the language ("venäjä").
-  if (Rule(s, kProc, 90007, [&] {
+  if (auto act90007 = Rule(s, kProc, 90007, [&] {
         return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord) &&
                InWordList(s.LanguageNames, s.LookupKey);
       })) {
     if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
+  if (auto act318 = Rule(s, kProc, 318, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsName)) return t.End(Finish::kHandled);
   }
-  if (Rule(s, kProc, 319,
+  if (auto act319 = Rule(s, kProc, 319,
            [&] {  // the first word too, before an article
              return (Len(s.CodeString) >= 2 && CodesEnd(s, u"95")) ||
                     Before(s, u" a an the some any ");
@@ -305,7 +305,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
            Accept::kAny, 0)))
     return true;
   // "base" after a modifier is the military base.
-  if (Rule(s, kProc, 322,
+  if (auto act322 = Rule(s, kProc, 322,
            [&] { return CodesEnd(s, u"05") && InWordList(u" base bases ", s.LookupKey); })) {
     AppendWord(s, u"tukikohta", kClassNoun);
     if (s.LookupKey == u"bases") s.PluralFlag = 1;
@@ -323,7 +323,7 @@ bool ModalAndBeRules(Tagging& t) {
            t, 403, [](const State& st) { return st.SourceIndex > 2 && st.token(-2) == u"will"; },
            kAsVerb, Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 402, [&] { return s.SourceIndex > 2 && s.token(-2) == u"is"; })) {
+  if (auto act402 = Rule(s, kProc, 402, [&] { return s.SourceIndex > 2 && s.token(-2) == u"is"; })) {
     if (LookUpPlain(s)) return t.End(Finish::kLeave);
   }
   if (s.TargetIndex > 1 &&
@@ -374,7 +374,7 @@ bool ModalAndBeRules(Tagging& t) {
            kAsVerb, Finish::kLeave, Accept::kAny, 0)))
     return true;
   // The word after an object pronoun is settled here, found or not.
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"0388") && InWordList(u" me us them him ", s.token(-2));
       })) {
     LookUpAs(s, kAsNoun);
@@ -382,7 +382,7 @@ bool ModalAndBeRules(Tagging& t) {
   }
   const bool after_olla = CodesEnd(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla";
   // The -ing verb takes the place of "olla".
-  if (Rule(s, kProc, 416, [&] { return after_olla && WordEnds(s, u"ing"); })) {
+  if (auto act416 = Rule(s, kProc, 416, [&] { return after_olla && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.setSlot(-2, s.slot(0));
       s.TargetIndex -= 2;
@@ -390,7 +390,7 @@ bool ModalAndBeRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 417, [&] { return after_olla && WordEnds(s, u"d"); })) {
+  if (auto act417 = Rule(s, kProc, 417, [&] { return after_olla && WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.setSlot(-2, u"on");
       s.VerbForm = 1;
@@ -440,12 +440,12 @@ bool ModalAndBeRules(Tagging& t) {
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 421,
+  if (auto act421 = Rule(s, kProc, 421,
            [&] { return CodesEnd(s, u"90") && InWordList(u" a an the ", s.token(-2)); })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   if (s.TargetIndex <= 1) return false;
-  if (Rule(s, kProc, 423, [&] { return InWordList(u" as ", s.token(-2)); })) {
+  if (auto act423 = Rule(s, kProc, 423, [&] { return InWordList(u" as ", s.token(-2)); })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   return (TypedRow(

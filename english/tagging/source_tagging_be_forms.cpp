@@ -51,54 +51,54 @@ void JoinBe(Tagging& t) {
   for (const auto& [rule, form, pronoun] :
        {std::tuple{1602, u"olin", u"i"}, std::tuple{160209, u"olit", u"you"},
         std::tuple{160210, u"olimme", u"we"}, std::tuple{160211, u"olivat", u"he"}}) {
-    if (Rule(s, kProc, rule, [&, form = form] { return lower == form; })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, form = form] { return lower == form; })) {
       PronounFromBe(s, pronoun);
       return;
     }
   }
-  if (Rule(s, kProc, 160212, [&] { return InWordList(u" be ", s.token(-2)); })) {
+  if (auto act160212 = Rule(s, kProc, 160212, [&] { return InWordList(u" be ", s.token(-2)); })) {
     TakePreviousSlot(s);
     return;
   }
   for (const auto& [rule, ending] : {std::pair{160213, u" was"}, std::pair{160214, u" oli"}}) {
-    if (Rule(s, kProc, rule, [&, ending = ending] { return EndsWith(before, ending); })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, ending = ending] { return EndsWith(before, ending); })) {
       s.setSlot(-2, ReplaceAll(before, ending, u""));
       s.VerbForm = 1;
       return;
     }
   }
-  if (Rule(s, kProc, 160202, [&] { return EndsWith(before, u" olimme"); })) {
+  if (auto act160202 = Rule(s, kProc, 160202, [&] { return EndsWith(before, u" olimme"); })) {
     PronounFromBe(s, u"we");
     return;
   }
-  if (Rule(s, kProc, 160203, [&] { return EndsWith(before, u" olivat"); })) {
+  if (auto act160203 = Rule(s, kProc, 160203, [&] { return EndsWith(before, u" olivat"); })) {
     PronounFromBe(s, u"he");
     return;
   }
-  if (Rule(s, kProc, 160204, [&] { return before == u"tulee olemaan"; })) {
+  if (auto act160204 = Rule(s, kProc, 160204, [&] { return before == u"tulee olemaan"; })) {
     TakePreviousSlot(s);
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, kProc, 160205, [&] { return InWordList(u" been ", s.token(-2)); })) {
+  if (auto act160205 = Rule(s, kProc, 160205, [&] { return InWordList(u" been ", s.token(-2)); })) {
     s.setSlot(-2, u"on");
     s.VerbForm = 2;
     return;
   }
-  if (Rule(s, kProc, 160206, [&] { return InWordList(u" is are ", s.token(-2)); })) {
+  if (auto act160206 = Rule(s, kProc, 160206, [&] { return InWordList(u" is are ", s.token(-2)); })) {
     s.setSlot(-2, s.slot(0));
     s.TargetIndex -= 2;
     DropLastCode(s);
     return;
   }
-  if (Rule(s, kProc, 160207, [&] { return InWordList(u" is are ", s.token(-4)); })) {
+  if (auto act160207 = Rule(s, kProc, 160207, [&] { return InWordList(u" is are ", s.token(-4)); })) {
     SetCodeAt(s, s.TargetIndex - 4, kCodeAbsorbed);
     s.setSlot(-4, u"");
     s.PluralFlag = 1;
     return;
   }
   if (InRange([&] { return InWordList(u" was were oli ", s.token(-2)); })) return;
-  if (Rule(s, kProc, 160208, [&] { return CodesEnd(s, u"03"); })) {
+  if (auto act160208 = Rule(s, kProc, 160208, [&] { return CodesEnd(s, u"03"); })) {
     s.IngFormFlag = 1;
     return;
   }
@@ -109,7 +109,7 @@ void JoinBe(Tagging& t) {
 
 bool BeFormRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1601, [&] {
+  if (auto act1601 = Rule(s, kProc, 1601, [&] {
         return WordEnds(s, u"ing") && s.TargetIndex > 1 && EndsWith(s.slot(-1), u" ollut");
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3) || LookUpAs(s, kAsVerb, Accept::kVerb, 3, u"e")) {

@@ -59,31 +59,31 @@ bool HyphenatedParts(Tagging& t) {
 bool ConjunctionAndHyphenRules(Tagging& t) {
   State& s = t.s;
   if (s.SourceIndex > 2) {
-    if (Rule(s, kProc, 701, [&] { return s.token(-2) == u"people"; })) s.PreviousPluralFlag = 1;
+    if (auto act701 = Rule(s, kProc, 701, [&] { return s.token(-2) == u"people"; })) s.PreviousPluralFlag = 1;
     for (const auto& [rule, word, text, cls] : {std::tuple{702, u"Plains", u"Plains", kClassNoun},
                                                 std::tuple{703, u"and", u"ja", kClassPhrase},
                                                 std::tuple{704, u"or", u"tai", kClassPhrase}}) {
-      if (Rule(s, kProc, rule, [&, word = word] { return s.token(0) == word; })) {
+      if (auto rule_act = Rule(s, kProc, rule, [&, word = word] { return s.token(0) == word; })) {
         AppendWord(s, text, cls);
         return true;
       }
     }
-    if (Rule(s, kProc, 705, [&] { return InWordList(u" will ", LowerCased(s.token(-2))); })) {
+    if (auto act705 = Rule(s, kProc, 705, [&] { return InWordList(u" will ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsVerb)) return true;
     }
-    if (Rule(s, kProc, 706, [&] { return InWordList(u" a an the ", LowerCased(s.token(-2))); })) {
+    if (auto act706 = Rule(s, kProc, 706, [&] { return InWordList(u" a an the ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return true;
     }
-    if (Rule(s, kProc, 707,
+    if (auto act707 = Rule(s, kProc, 707,
              [&] { return InWordList(u" i you we they he she it ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsVerb)) return true;
     }
-    if (Rule(s, kProc, 708, [&] { return BeginsWithCapital(s.TypedWord); })) {
+    if (auto act708 = Rule(s, kProc, 708, [&] { return BeginsWithCapital(s.TypedWord); })) {
       if (LookUpAs(s, kAsNoun)) return true;
     }
   }
   t.HyphenPosition = static_cast<int>(Find(s.LookupKey, u"-"));
-  if (Rule(s, kProc, 709, [&] { return t.HyphenPosition > 0; })) {
+  if (auto act709 = Rule(s, kProc, 709, [&] { return t.HyphenPosition > 0; })) {
     if (HyphenatedParts(t)) return true;
   }
   return false;
@@ -117,7 +117,7 @@ bool AdverbAndNumberRules(Tagging& t) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   // A participle after "will be": the previous slot becomes the auxiliary.
-  if (Rule(s, kProc, 806, [&] { return s.SourceIndex > 2 && s.token(-2) == u"will be"; })) {
+  if (auto act806 = Rule(s, kProc, 806, [&] { return s.SourceIndex > 2 && s.token(-2) == u"will be"; })) {
     if (LookUpAs(s, kAsVerb)) {
       if (s.VerbForm > 0) {
         s.VerbForm = 2;

@@ -26,7 +26,7 @@ constexpr std::u16string_view kSurnameAlsoNoun = u"Baker";
 
 // A hyphenated word: whole, as a plural, without its hyphens.
 bool HyphenatedForms(State& s) {
-  if (Rule(s, kProc, 103, [&] { return Contains(s.LookupKey, u"-"); })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return Contains(s.LookupKey, u"-"); })) {
     if (LookUpPlain(s)) return true;
     if (EndsWith(s.LookupKey, u"s") && LookUpPlain(s, Accept::kAny, 1)) {
       s.PluralFlag = 1;
@@ -51,38 +51,38 @@ bool EntryRules(Tagging& t) {
     s.PreviousHeadword = ReplaceAll(s.PreviousHeadword, u"\n", u"");
   }
   if (HyphenatedForms(s)) return true;
-  if (Rule(s, kProc, 104, [&] { return EndsWith(s.LookupKey, u"ie's"); })) {
+  if (auto act104 = Rule(s, kProc, 104, [&] { return EndsWith(s.LookupKey, u"ie's"); })) {
     if (LookUpPlain(s, Accept::kAny, 4, u"y")) {
       s.setGenitive(0, 1);
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 105, [&] { return EndsWith(s.LookupKey, u"ies"); })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return EndsWith(s.LookupKey, u"ies"); })) {
     if (LookUpPlain(s, Accept::kAny, 3, u"y")) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 106,
+  if (auto act106 = Rule(s, kProc, 106,
            [&] { return CodesEnd(s, u"6101") && EndsWith(s.LookupKey, u"ing"); })) {
     if (LookUpPlain(s)) return true;
   }
-  if (Rule(s, kProc, 107,
+  if (auto act107 = Rule(s, kProc, 107,
            [&] { return !CodesEnd(s, u"95") && s.TargetIndex > 1 && s.slot(-1) == u"olla"; }))
     SetCodeAt(s, s.TargetIndex - 1, u"95");
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return !s.LookupKey.empty() && IsDigit(s.LookupKey[0]) && EndsWith(s.LookupKey, u"-aged");
       })) {
     AppendWord(s, Left(s.LookupKey, Len(s.LookupKey) - 5) + u"-vuotiaat", kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, 109, [&] { return s.LookupKey == u"up" && s.token(2) == u"into"; })) {
+  if (auto act109 = Rule(s, kProc, 109, [&] { return s.LookupKey == u"up" && s.token(2) == u"into"; })) {
     s.SourceIndex += 2;
     s.setToken(0, u"to");
     s.LookupKey = u"to";
   }
-  if (Rule(s, kProc, 110, [&] { return s.LookupKey == u"including"; })) {
+  if (auto act110 = Rule(s, kProc, 110, [&] { return s.LookupKey == u"including"; })) {
     AppendWord(s, u"mukaan lukien", kClassPhrase);
     return true;
   }
@@ -91,19 +91,19 @@ bool EntryRules(Tagging& t) {
 
 bool NameAndIrregularVerbRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 201, [&] { return s.token(0) == kNameAlsoNoun; })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return s.token(0) == kNameAlsoNoun; })) {
     AppendWord(s, s.token(0), kClassName);
     return true;
   }
   // "will" gives no slot: the verb after it is the word from here on.
-  if (Rule(s, kProc, 202, [&] { return s.LookupKey == u"will" && !s.token(2).empty(); })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return s.LookupKey == u"will" && !s.token(2).empty(); })) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
   }
   s.TypedWord = s.token(0);
   AssignLower(s.LookupKey, s.TypedWord);
   s.IrregularFormKind = 0;
-  if (Rule(s, kProc, 204, [&] { return Contains(s.LookupKey, u"-"); })) {
+  if (auto act204 = Rule(s, kProc, 204, [&] { return Contains(s.LookupKey, u"-"); })) {
     s.FoundFlag = 0;
     if (const Finish said = TranslateHyphenatedEnglish(s); said != Finish::kGoOn) t.answer = said;
     if (s.FoundFlag > 0) return true;
@@ -113,7 +113,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   for (const auto& [rule, name, cls] : {std::tuple{206, u"Hull", kClassNoun},
                                         std::tuple{207, kNameAlsoAdjective.data(), kClassNoun},
                                         std::tuple{208, kSurnameAlsoNoun.data(), kClassNoun}}) {
-    if (Rule(s, kProc, rule, [&, name = name] { return s.token(0) == name; })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, name = name] { return s.token(0) == name; })) {
       AppendWord(s, s.token(0), cls);
       return true;
     }
@@ -127,7 +127,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   // the passive; "born" is left to its own readings, and so is an adjective
   // in -llinen, which says what kind a thing is, not how it is ("written":
   // "kirjallinen").
-  if (Rule(s, kProc, 90082, [&] {
+  if (auto act90082 = Rule(s, kProc, 90082, [&] {
         return InWordList(u" is are was were am be been ", LowerCased(s.token(-2))) &&
                (verbs.FindParticiple(s.LookupKey) > 0 || verbs.FindPastForm(s.LookupKey) > 0) &&
                s.LookupKey != u"born" &&
@@ -146,7 +146,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   // a word in -s after "do" is a plural noun, no verb ("two tickets"); the
   // word that closes the question after "this" or "that" is the verb, the
   // demonstrative its subject ("What does this mean?").
-  if (Rule(s, kProc, 90083, [&] {
+  if (auto act90083 = Rule(s, kProc, 90083, [&] {
         const bool after_demonstrative = s.SourceIndex + 2 >= s.SourceTokenCount &&
                                          InWordList(u" this that ", LowerCased(s.token(-2)));
         return s.sentenceIsQuestion() && s.SourceIndex >= 7 &&
@@ -166,7 +166,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   // past form that is also the verb's base form ("cost", "put") is the base
   // form after a modal, "to" or "do" ("Does it cost", "Did you put"), as 210
   // has it for a participle; read as the past it gave "Tehdä se maksoi".
-  if (Rule(s, kProc, 90057, [&] {
+  if (auto act90057 = Rule(s, kProc, 90057, [&] {
         return verbs.FindPastForm(s.LookupKey) > 0 && verbs.FindBaseForm(s.LookupKey) > 0 &&
                AfterModal(s);
       })) {
@@ -175,17 +175,17 @@ bool NameAndIrregularVerbRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
+  if (auto act209 = Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
   // A participle that is also the verb's base form ("come", "run") is the
   // base form after a modal, "to" or "do" ("will come"), the participle after
   // "have" ("had become").
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return verbs.FindParticiple(s.LookupKey) > 0 &&
                !(verbs.FindBaseForm(s.LookupKey) > 0 && AfterModal(s));
       }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  if (Rule(s, kProc, 211, [&] { return t.IrregularVerbForm > 0; })) {
+  if (auto act211 = Rule(s, kProc, 211, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = t.IrregularVerbForm;
       return t.End(Finish::kLeave);

@@ -38,30 +38,30 @@ struct TakenBackLookup {
 bool FixedWords(Tagging& t) {
   State& s = t.s;
   s.LookupKey = Lower(s.token(0));
-  if (Rule(s, kProc, 1110, [&] { return s.LookupKey == u"watch" && s.TargetIndex == 0; })) {
+  if (auto act1110 = Rule(s, kProc, 1110, [&] { return s.LookupKey == u"watch" && s.TargetIndex == 0; })) {
     AppendWord(s, u"katsoa", kClassVerb);
     s.Headword = s.token(0);
     return true;
   }
-  if (Rule(s, kProc, 111002, [&] { return s.LookupKey == u"struck"; })) {
+  if (auto act111002 = Rule(s, kProc, 111002, [&] { return s.LookupKey == u"struck"; })) {
     AppendWord(s, u"iskeä", kClassVerb);
     s.VerbForm = 1;
     s.Headword = s.token(0);
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 111003, [&] { return s.LookupKey == u"scared"; })) {
+  if (auto act111003 = Rule(s, kProc, 111003, [&] { return s.LookupKey == u"scared"; })) {
     AppendWord(s, u"peloissaan", kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, 111004, [&] { return s.TypedWord == u"wearing"; })) {
+  if (auto act111004 = Rule(s, kProc, 111004, [&] { return s.TypedWord == u"wearing"; })) {
     AppendWord(s, u"yllään", kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, 111005, [&] { return s.TypedWord == kShortName; })) {
+  if (auto act111005 = Rule(s, kProc, 111005, [&] { return s.TypedWord == kShortName; })) {
     AppendWord(s, s.TypedWord, kClassName);
     return true;
   }
-  if (Rule(s, kProc, 111006, [&] { return s.TypedWord == u"of"; })) {
+  if (auto act111006 = Rule(s, kProc, 111006, [&] { return s.TypedWord == u"of"; })) {
     AppendWord(s, s.LookupKey, kClassOf);
     return true;
   }
@@ -72,13 +72,13 @@ bool FixedWords(Tagging& t) {
 
 bool PossessiveAndFixedWordRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1101, [&] { return WordEnds(s, u"'s"); })) {
+  if (auto act1101 = Rule(s, kProc, 1101, [&] { return WordEnds(s, u"'s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 2)) {
       s.setGenitive(0, 1);
       return true;
     }
   }
-  if (Rule(s, kProc, 1102, [&] { return WordEnds(s, u"s'"); })) {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] { return WordEnds(s, u"s'"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 2)) {
       s.setGenitive(0, 1);
       s.PluralFlag = 1;
@@ -94,26 +94,26 @@ bool PossessiveAndFixedWordRules(Tagging& t) {
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
     candidate.readings = s.SavedEntryLine;
-    if (Rule(s, kProc, 1103, [&] { return s.FoundFlag > 0 && SingleReading(candidate.readings); }))
+    if (auto act1103 = Rule(s, kProc, 1103, [&] { return s.FoundFlag > 0 && SingleReading(candidate.readings); }))
       return true;
     candidate.found = s.FoundFlag > 0;
     candidate.cls = s.CurrentClass;
     if (candidate.found) plain.Undo();
   }
-  if (Rule(s, kProc, 1104, [&] { return InWordList(s.CasePrepositions, s.LookupKey); })) {
+  if (auto act1104 = Rule(s, kProc, 1104, [&] { return InWordList(s.CasePrepositions, s.LookupKey); })) {
     AppendWord(s, s.LookupKey, kClassPendingPreposition);
     return true;
   }
   for (const auto& [rule, list, cls] :
        {std::tuple{1105, u" i you we they he she it ", kClassSubjectPronoun},
         std::tuple{1106, u" my your our their his her its ", kClassPossessive}}) {
-    if (Rule(s, kProc, rule, [&, list = list] { return InWordList(list, s.LookupKey); })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, list = list] { return InWordList(list, s.LookupKey); })) {
       AppendWord(s, s.LookupKey, cls);
       return true;
     }
   }
   LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  if (Rule(s, kProc, 1107, [&] { return t.IrregularVerbForm > 0; })) {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
   // A word that can be a verb, with no case preposition after it, is left to
@@ -122,23 +122,23 @@ bool PossessiveAndFixedWordRules(Tagging& t) {
     return candidate.found && Contains(candidate.readings, u":3") &&
            !InWordList(s.CasePrepositions, s.token(2));
   });
-  if (Rule(s, kProc, 1109,
+  if (auto act1109 = Rule(s, kProc, 1109,
            [&] { return !verb_without_preposition && candidate.found && candidate.cls > 7; })) {
     if (LookUpPlain(s)) return true;
   }
   if (FixedWords(t)) return true;
   // An article gives no slot: the word after it is analysed in its place.
-  if (Rule(s, kProc, 1111, [&] {
+  if (auto act1111 = Rule(s, kProc, 1111, [&] {
         return InWordList(u" a an the A An The ", s.LookupKey) && !s.token(2).empty();
       })) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
   }
-  if (Rule(s, kProc, 1112, [&] { return WordEnds(s, u"'s"); })) {
+  if (auto act1112 = Rule(s, kProc, 1112, [&] { return WordEnds(s, u"'s"); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 2);
     s.setGenitive(1, 1);
   }
-  if (Rule(s, kProc, 1113, [&] { return WordEnds(s, u"'"); })) {
+  if (auto act1113 = Rule(s, kProc, 1113, [&] { return WordEnds(s, u"'"); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
     s.setGenitive(1, 1);
     s.PluralFlag = 1;

@@ -54,14 +54,14 @@ bool VerbForm(State& s, bool massa, int cls, int cut = 0) {
 // The -ing rules that need two words before the word.
 bool IngAfterTwoWords(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 907, [&] { return CodesEnd(s, u"95"); })) {
+  if (auto act907 = Rule(s, kProc, 907, [&] { return CodesEnd(s, u"95"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
   if (Rule(s, kProc, 908, [&] { return CodesEnd(s, u"90"); }) ||
       Rule(s, kProc, 909, [&] { return s.PreviousClass == kClassModifier; })) {
     if (VerbForm(s, false, kClassNoun)) return true;
   }
-  if (Rule(s, kProc, 910, [&] { return EndsWith(s.slot(-1), u"oli ollut"); })) {
+  if (auto act910 = Rule(s, kProc, 910, [&] { return EndsWith(s.slot(-1), u"oli ollut"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
       s.VerbForm = 1;
       s.setSlot(-2, ReplaceAll(s.slot(-2), u"oli ollut", u""));
@@ -69,7 +69,7 @@ bool IngAfterTwoWords(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 911, [&] { return EndsWith(s.slot(-1), u"eivät ole"); })) {
+  if (auto act911 = Rule(s, kProc, 911, [&] { return EndsWith(s.slot(-1), u"eivät ole"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
       s.setSlot(-2, u"eivät");
       s.VerbForm = 2;
@@ -77,18 +77,18 @@ bool IngAfterTwoWords(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 912, [&] { return s.slot(-1) == u"se on"; })) {
+  if (auto act912 = Rule(s, kProc, 912, [&] { return s.slot(-1) == u"se on"; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
       s.setSlot(-2, u"it");
       SetCodeAt(s, s.TargetIndex - 2, u"29");
       return true;
     }
   }
-  if (Rule(s, kProc, 913,
+  if (auto act913 = Rule(s, kProc, 913,
            [&] { return InWordList(u" is are am was were be been ", s.token(-2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) return true;
   }
-  if (Rule(s, kProc, 914, [&] {
+  if (auto act914 = Rule(s, kProc, 914, [&] {
         return InWordList(u" inen ", Right(s.slot(-1), 4)) && s.LastLookupClass == kClassModifier;
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3) || LookUpAs(s, kAsVerb, Accept::kVerb, 3, u"e"))
@@ -101,26 +101,26 @@ bool IngAfterTwoWords(Tagging& t) {
 
 bool IngFormRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 901, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
+  if (auto act901 = Rule(s, kProc, 901, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
     if (VerbForm(s, true, kClassPhrase)) return true;
   }
-  if (Rule(s, kProc, 902, [&] { return WordEnds(s, u"ves"); })) {
+  if (auto act902 = Rule(s, kProc, 902, [&] { return WordEnds(s, u"ves"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kAny, 3, u"f") ||
         LookUpAs(s, kAsNoun, Accept::kAny, 3, u"fe"))
       return true;
   }
-  if (Rule(s, kProc, 903, [&] { return WordEnds(s, u"ies"); })) {
+  if (auto act903 = Rule(s, kProc, 903, [&] { return WordEnds(s, u"ies"); })) {
     if (LookUpAs(s, kAsVerb) || LookUpAs(s, kAsNoun)) return true;
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return s.SourceIndex > 2 && WordEnds(s, u"ing") && InWordList(u" a an the ", s.token(-2));
       })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return true;
   }
-  if (Rule(s, kProc, 905, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"ing"); })) {
+  if (auto act905 = Rule(s, kProc, 905, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsNoun)) return true;
   }
-  if (Rule(s, kProc, 906, [&] { return s.PreviousPluralFlag > 0 && WordEnds(s, u"ing"); })) {
+  if (auto act906 = Rule(s, kProc, 906, [&] { return s.PreviousPluralFlag > 0 && WordEnds(s, u"ing"); })) {
     if (VerbForm(s, true, kClassPhrase)) return true;
   }
   return s.TargetIndex > 2 && WordEnds(s, u"ing") && IngAfterTwoWords(t);
@@ -128,17 +128,17 @@ bool IngFormRules(Tagging& t) {
 
 bool PreviousWordRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1001, [&] { return s.TypedWord == u"Hull"; })) {
+  if (auto act1001 = Rule(s, kProc, 1001, [&] { return s.TypedWord == u"Hull"; })) {
     AppendWord(s, u"Hull", kClassNoun);
     return true;
   }
-  if (Rule(s, kProc, 1002, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" on"); })) {
+  if (auto act1002 = Rule(s, kProc, 1002, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" on"); })) {
     if (LookUpAs(s, kAsNoun)) return true;
   }
   // As at the start of the tagging: "come" after "can" is the base form.
   if (!(s.IrregularVerbList.FindBaseForm(s.LookupKey) > 0 && AfterModal(s)))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  if (Rule(s, kProc, 1003, [&] { return t.IrregularVerbForm > 0; })) {
+  if (auto act1003 = Rule(s, kProc, 1003, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
   s.LookupKey = Lower(s.token(0));
@@ -155,7 +155,7 @@ bool PreviousWordRules(Tagging& t) {
   const auto after_ly_adverb = [](const State& st) {
     return EndsWith(st.token(-2), u"ly") && EndsWith(st.slot(-1), u"sti");
   };
-  if (Rule(s, kProc, 1007,
+  if (auto act1007 = Rule(s, kProc, 1007,
            [&] { return CodesEnd(s, u"9101") && WordEnds(s, u"d") && after_ly_adverb(s); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       s.VerbForm = 3;

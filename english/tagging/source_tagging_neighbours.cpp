@@ -54,19 +54,19 @@ bool NeighbourRules(Tagging& t) {
           t, 1701, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1702,
+  if (auto act1702 = Rule(s, kProc, 1702,
            [&] { return s.SourceIndex > 2 && InWordList(u" a an the ", LowerCased(s.token(-2))); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun) || LookUpAs(s, kAsModifier, Accept::kModifier))
       return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 1703, [&] { return StartsWith(s.LookupKey, u"pro-"); })) {
+  if (auto act1703 = Rule(s, kProc, 1703, [&] { return StartsWith(s.LookupKey, u"pro-"); })) {
     if (ProWord(t)) return true;
   }
   if (TypedRow(
           t, 1704, [](const State& st) { return st.token(2) == u"of"; }, kAsNoun, Finish::kLeave,
           Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1705, [&] { return s.SourceIndex > 2 && AfterSubjectPronoun(s); })) {
+  if (auto act1705 = Rule(s, kProc, 1705, [&] { return s.SourceIndex > 2 && AfterSubjectPronoun(s); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return t.End(Finish::kLeave);
   }
   if (TypedRow(
@@ -77,7 +77,7 @@ bool NeighbourRules(Tagging& t) {
           },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1707,
+  if (auto act1707 = Rule(s, kProc, 1707,
            [&] { return CodesEnd(s, u"0108") && InWordList(u" that which ", s.token(-2)); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return FlagTwoPlural(t);
   }
@@ -85,7 +85,7 @@ bool NeighbourRules(Tagging& t) {
           t, 1708, [](const State& st) { return CodesEnd(st, u"0101"); }, kAsVerb,
           Finish::kLeave, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1709, [&] {
+  if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
                InWordList(s.CasePrepositions, s.token(2));
       })) {
@@ -96,21 +96,21 @@ bool NeighbourRules(Tagging& t) {
           [](const State& st) { return CodesEnd(st, u"950590") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1711, [&] {
+  if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return CodesEnd(s, u"0501") && WordEnds(s, u"s") && s.mark(-3) == kMarkNumeral;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
-  if (Rule(s, kProc, 1712, [&] { return CodesEnd(s, u"88") && WordEnds(s, u"s"); })) {
+  if (auto act1712 = Rule(s, kProc, 1712, [&] { return CodesEnd(s, u"88") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return FlagTwoPlural(t);
   }
-  if (Rule(s, kProc, 1713, [&] {
+  if (auto act1713 = Rule(s, kProc, 1713, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0 &&
                !s.token(-2).empty() && UpperChar(s.token(-2)[0]) == s.token(-2)[0];
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) return FlagTwoPlural(t);
   }
-  if (Rule(s, kProc, 1714, [&] {
+  if (auto act1714 = Rule(s, kProc, 1714, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"s") && InWordList(u" are were ", s.token(2));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) return FlagTwoPlural(t);
@@ -123,7 +123,7 @@ bool NeighbourRules(Tagging& t) {
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1716, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
+  if (auto act1716 = Rule(s, kProc, 1716, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) return FlagTwoPlural(t);
     s.LookupKey = t.SavedKey;
   }
@@ -133,16 +133,16 @@ bool NeighbourRules(Tagging& t) {
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
   // "Bill" in a text about laws is a legislative proposal.
-  if (Rule(s, kProc, 1718, [&] { return s.token(0) == kBill; })) {
+  if (auto act1718 = Rule(s, kProc, 1718, [&] { return s.token(0) == kBill; })) {
     s.LookupKey = u"legislative proposal";
     s.setToken(0, s.LookupKey);
   }
-  if (Rule(s, kProc, 1719, [&] { return s.token(0) == kBills; })) {
+  if (auto act1719 = Rule(s, kProc, 1719, [&] { return s.token(0) == kBills; })) {
     s.LookupKey = u"legislative proposal";
     s.setToken(0, s.LookupKey);
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1720, [&] { return s.token(1) == u"' "; })) {
+  if (auto act1720 = Rule(s, kProc, 1720, [&] { return s.token(1) == u"' "; })) {
     s.LookupKey += u"'";
     s.setToken(1, u" ");
     s.setToken(0, s.LookupKey);

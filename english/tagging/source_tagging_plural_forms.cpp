@@ -34,7 +34,7 @@ bool VerbAfterNoun(Tagging& t) {
 
 bool PluralFormRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
+  if (auto act1401 = Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"01") && s.mark(-1) == kMarkPlural; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
   if (CodesEnd(s, u"01")) s.LookupKey = t.SavedKey;
@@ -45,7 +45,7 @@ bool PluralFormRules(Tagging& t) {
           t, 1403, [](const State& st) { return CodesEnd(st, u"03") && WordEnds(st, u"d"); },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1404, [&] { return CodesEnd(s, u"07") && WordEnds(s, u"d"); })) {
+  if (auto act1404 = Rule(s, kProc, 1404, [&] { return CodesEnd(s, u"07") && WordEnds(s, u"d"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
       s.VerbForm = 3;
       return true;
@@ -75,12 +75,12 @@ bool PluralFormRules(Tagging& t) {
       Plural(s, kAsNoun, Accept::kNoun, 0))
     return true;
   if (s.TargetIndex > 1) {
-    if (Rule(s, kProc, 1412,
+    if (auto act1412 = Rule(s, kProc, 1412,
              [&] { return InWordList(u" a an the this that ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kNoun))
         return true;
     }
-    if (Rule(s, kProc, 1413, [&] {
+    if (auto act1413 = Rule(s, kProc, 1413, [&] {
           return InWordList(u" these those ", LowerCased(s.token(-2))) && WordEnds(s, u"s");
         })) {
       if (Plural(s, kAsNoun, Accept::kAny, 1)) return true;
@@ -103,10 +103,10 @@ bool PluralFormRules(Tagging& t) {
       (Rule(s, kProc, 1418, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"ies"); }) &&
        Plural(s, kAsNoun, Accept::kAny, 3, u"y")))
     return true;
-  if (Rule(s, kProc, 1419, [&] { return s.TargetIndex == 0 && WordEnds(s, u"s"); })) {
+  if (auto act1419 = Rule(s, kProc, 1419, [&] { return s.TargetIndex == 0 && WordEnds(s, u"s"); })) {
     if (Plural(s, kAsNoun, Accept::kCommonNoun, 1)) return true;
   }
-  if (Rule(s, kProc, 1420, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
+  if (auto act1420 = Rule(s, kProc, 1420, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"s"); })) {
     if (VerbAfterNoun(t)) return true;
   }
   if (TypedRow(
@@ -125,7 +125,7 @@ bool PluralFormRules(Tagging& t) {
           [](const State& st) { return CodesEnd(st, u"01") && st.PreviousPluralFlag > 0; },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1424, [&] {
+  if (auto act1424 = Rule(s, kProc, 1424, [&] {
         return CodesEnd(s, u"05") && WordEnds(s, u"s") && s.mark(-1) == kMarkNumeral;
       })) {
     if (Plural(s, kAsNoun, Accept::kNoun, 1)) return t.End(Finish::kLeave);

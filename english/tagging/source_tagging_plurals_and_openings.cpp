@@ -32,14 +32,14 @@ bool SecondSeriesRules(Tagging& t) {
           [](const State& st) { return CodesEnd(st, u"01") && st.PreviousPluralFlag > 0; },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1302,
+  if (auto act1302 = Rule(s, kProc, 1302,
            [&] { return CodesEnd(s, u"90") && WordEnds(s, u"s") && s.token(-1) != u" "; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1)) {
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 1303, [&] {
+  if (auto act1303 = Rule(s, kProc, 1303, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.mark(-1) == kMarkGenitive;
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun)) {
@@ -55,7 +55,7 @@ bool SecondSeriesRules(Tagging& t) {
           },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1305, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"s"); })) {
+  if (auto act1305 = Rule(s, kProc, 1305, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 1)) {
       s.PluralFlag = 1;
       return true;
@@ -71,7 +71,7 @@ bool SecondSeriesRules(Tagging& t) {
           t, 1308, [](const State& st) { return st.token(2) == u"of" && WordEnds(st, u"ing"); },
           kAsNoun, Finish::kGoOn, Accept::kNoun, 0))
     return true;
-  if (Rule(s, kProc, 1309, [&] {
+  if (auto act1309 = Rule(s, kProc, 1309, [&] {
         return WordEnds(s, u"ing") &&
                InWordList(u" a an the my your our their his her its ", s.token(2));
       })) {
@@ -80,7 +80,7 @@ bool SecondSeriesRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1310,
+  if (auto act1310 = Rule(s, kProc, 1310,
            [&] { return CodesEnd(s, u"01") && EndsWith(s.token(-2), u"'s"); })) {
     if (ModifierThenNoun(s)) return true;
   }
@@ -92,7 +92,7 @@ bool SecondSeriesRules(Tagging& t) {
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1312, [&] {
+  if (auto act1312 = Rule(s, kProc, 1312, [&] {
         return s.CodeString == u"01" && s.PreviousPluralFlag == 0 && WordEnds(s, u"s");
       })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 1) || LookUpAs(s, kAsVerb, Accept::kVerb, 2) ||
@@ -101,7 +101,7 @@ bool SecondSeriesRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1313, [&] {
+  if (auto act1313 = Rule(s, kProc, 1313, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"s") &&
                (s.token(2) == u"about" || InWordList(s.CasePrepositions, s.token(2)));
       })) {
@@ -110,7 +110,7 @@ bool SecondSeriesRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1314, [&] { return AfterArticle(s); })) {
+  if (auto act1314 = Rule(s, kProc, 1314, [&] { return AfterArticle(s); })) {
     if (ModifierThenNoun(s)) return true;
   }
   if (TypedRow(
@@ -131,10 +131,10 @@ bool SecondSeriesRules(Tagging& t) {
           },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if (Rule(s, kProc, 1318, [&] { return AfterArticle(s); })) {
+  if (auto act1318 = Rule(s, kProc, 1318, [&] { return AfterArticle(s); })) {
     if (ModifierThenNoun(s)) return true;
   }
-  if (Rule(s, kProc, 1319, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"ing"); })) {
+  if (auto act1319 = Rule(s, kProc, 1319, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb, 3)) {
       RelativeClause(s);
       return true;
@@ -168,14 +168,14 @@ bool SecondSeriesRules(Tagging& t) {
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
   // The plurals in -men and -ves.
-  if (Rule(s, kProc, 1326, [&] { return WordEnds(s, u"men"); })) {
+  if (auto act1326 = Rule(s, kProc, 1326, [&] { return WordEnds(s, u"men"); })) {
     if (LookUpPlain(s, Accept::kNoun, 3, u"man")) {
       s.PluralFlag = 1;
       return true;
     }
   }
   for (const int rule : {1327, 1328}) {
-    if (Rule(s, kProc, rule, [&, rule] { return WordEnds(s, u"ves"); })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, rule] { return WordEnds(s, u"ves"); })) {
       const bool found = rule == 1327 ? LookUpAs(s, kAsVerb, Accept::kVerb, 1)
                                       : LookUpPlain(s, Accept::kNoun, 3, u"f");
       if (found) {

@@ -46,7 +46,7 @@ bool AfterNounRules(Tagging& t) {
            t, 524, [](const State& st) { return st.mark(-1) == kMarkPlural; }, kAsVerb,
            Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 601,
+  if (auto act601 = Rule(s, kProc, 601,
            [&] { return s.mark(-1) == kNoMark && WordEnds(s, u"ing") && s.TargetIndex == 2; })) {
     if (LookUpAs(s, kAsVerb)) {
       RelativeClause(s);
@@ -62,7 +62,7 @@ bool AfterNounRules(Tagging& t) {
 
 bool RelativeAndMarkRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 501, [&] { return Ends01(s) && WordEnds(s, u"ing"); })) {
+  if (auto act501 = Rule(s, kProc, 501, [&] { return Ends01(s) && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) {
       RelativeClause(s);
       return t.End(Finish::kLeave);
@@ -77,12 +77,12 @@ bool RelativeAndMarkRules(Tagging& t) {
   }
   if (s.SourceIndex > 2) {
     // The previous noun stood in its base form.
-    if (Rule(s, kProc, 504, [&] { return Ends01(s) && s.token(-2) == s.PreviousHeadword; }))
+    if (auto act504 = Rule(s, kProc, 504, [&] { return Ends01(s) && s.token(-2) == s.PreviousHeadword; }))
       s.PreviousPluralFlag = 0;
-    if (Rule(s, kProc, 505, [&] { return InWordList(u" a an the no ", LowerCased(s.token(-2))); })) {
+    if (auto act505 = Rule(s, kProc, 505, [&] { return InWordList(u" a an the no ", LowerCased(s.token(-2))); })) {
       if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
     }
-    if (Rule(s, kProc, 507, [&] {
+    if (auto act507 = Rule(s, kProc, 507, [&] {
           return Ends01(s) && WordEnds(s, u"s") && s.token(2) == u"to" && s.PreviousPluralFlag == 0;
         })) {
       if (LookUpAs(s, kAsVerb)) {
@@ -91,7 +91,7 @@ bool RelativeAndMarkRules(Tagging& t) {
       }
     }
     // A plural noun after a plural noun: the first one is absorbed.
-    if (Rule(s, kProc, 508, [&] {
+    if (auto act508 = Rule(s, kProc, 508, [&] {
           return WordEnds(s, u"s") && s.PreviousPluralFlag > 0 && IsNounClass(s.PreviousClass);
         })) {
       if (LookUpAs(s, kAsNoun, Accept::kPlural)) {
@@ -110,7 +110,7 @@ bool RelativeAndMarkRules(Tagging& t) {
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 511, [&] { return Ends01(s) && WordEnds(s, u"s") && s.token(1) != u" "; })) {
+  if (auto act511 = Rule(s, kProc, 511, [&] { return Ends01(s) && WordEnds(s, u"s") && s.token(1) != u" "; })) {
     if (LookUpAs(s, kAsNoun)) {
       s.PluralFlag = 1;
       return t.End(Finish::kLeave);
@@ -130,7 +130,7 @@ bool RelativeAndMarkRules(Tagging& t) {
   // after "have", "has" or "had" a word no verb has as its past participle
   // is what is owned ("He has time." gave "Hän on ajoittanut.", "I have
   // friends" "Olen auttaneet").
-  if (Rule(s, kProc, 90006, [&] {
+  if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return CodesEnd(s, u"95") && AfterHave(s) && !CouldBePastParticiple(s, s.LookupKey);
       })) {
     const std::u16string typed = s.LookupKey;
@@ -159,13 +159,13 @@ bool RelativeAndMarkRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 518, [&] { return CodesEnd(s, u"98") && WordEnds(s, u"s"); })) {
+  if (auto act518 = Rule(s, kProc, 518, [&] { return CodesEnd(s, u"98") && WordEnds(s, u"s"); })) {
     if (LookUpAs(s, kAsNoun)) {
       s.PluralFlag = 1;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return FindCode(s, u"95") == 0 && WordEnds(s, u"ing") &&
                InWordList(u" a an the my your our their his her its ", LowerCased(s.token(2)));
       })) {
@@ -193,13 +193,13 @@ bool RelativeAndMarkRules(Tagging& t) {
 
 bool PreviousCodeRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 603, [&] { return CodesEnd(s, u"05"); })) {
+  if (auto act603 = Rule(s, kProc, 603, [&] { return CodesEnd(s, u"05"); })) {
     if (LookUpAs(s, kAsNoun) || LookUpAs(s, kAsModifier)) return t.End(Finish::kLeave);
   }
   // Ahead of the capitalised-noun row below (604): a language name opening
   // the sentence is the nationality ("Russian President Vladimir Putin":
   // "Venäläinen presidentti"), where the noun would be the language.
-  if (Rule(s, kProc, 90008, [&] {
+  if (auto act90008 = Rule(s, kProc, 90008, [&] {
         return s.TargetIndex == 0 && BeginsWithCapital(s.TypedWord) &&
                InWordList(s.LanguageNames, s.LookupKey);
       })) {
@@ -303,7 +303,7 @@ bool PreviousCodeRules(Tagging& t) {
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 614,
+  if (auto act614 = Rule(s, kProc, 614,
            [&] { return Ends01(s) && WordEnds(s, u"s") && s.PreviousPluralFlag == 0; })) {
     if (LookUpAs(s, kAsVerb)) {
       s.PluralFlag = 1;
@@ -319,7 +319,7 @@ bool PreviousCodeRules(Tagging& t) {
            },
            kAsModifier, Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"08") && s.token(1) == u" " &&
                InWordList(s.CasePrepositions, s.token(2)) && WordEnds(s, u"s");
       })) {
@@ -328,13 +328,13 @@ bool PreviousCodeRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 618, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
+  if (auto act618 = Rule(s, kProc, 618, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = 1;
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 619, [&] { return CodesEnd(s, u"61"); })) {
+  if (auto act619 = Rule(s, kProc, 619, [&] { return CodesEnd(s, u"61"); })) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   // Unlike 621, which reads the third word of a question as its verb: after
@@ -389,7 +389,7 @@ bool PreviousCodeRules(Tagging& t) {
            t, 627, [](const State& st) { return EndsWith(st.slot(-1), u"pitäisi"); }, kAsVerb,
            Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 628, [&] { return s.LookupKey == u"so"; })) {
+  if (auto act628 = Rule(s, kProc, 628, [&] { return s.LookupKey == u"so"; })) {
     AppendWord(s, u"niin", kClassPhrase);
     return true;
   }

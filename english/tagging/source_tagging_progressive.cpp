@@ -37,7 +37,7 @@ bool VerbTries(State& s, std::initializer_list<VerbTry> tries,
 
 bool ProgressiveRules(Tagging& t) {
   State& s = t.s;
-  if (Rule(s, kProc, 1501, [&] {
+  if (auto act1501 = Rule(s, kProc, 1501, [&] {
         return InWordList(u" am is are was were ", s.LookupKey) && EndsWith(s.token(2), u"ing");
       })) {
     const std::u16string next = s.token(2);
@@ -48,13 +48,13 @@ bool ProgressiveRules(Tagging& t) {
     s.LookupKey = t.SavedKey;
   }
   s.PumpEvents();
-  if (Rule(s, kProc, 1502, [&] { return WordEnds(s, u"d"); })) {
+  if (auto act1502 = Rule(s, kProc, 1502, [&] { return WordEnds(s, u"d"); })) {
     if (VerbTries(s, {{1, u""}, {2, u""}, {3, u""}, {3, u"e"}, {3, u"y"}})) {
       s.VerbForm = 1;
       return true;
     }
   }
-  if (Rule(s, kProc, 1503, [&] {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return CodesEnd(s, u"01") && WordEnds(s, u"ing") && s.mark(-1) == kMarkPreposition;
       })) {
     if (VerbTries(s, {{3, u"e"}, {3, u""}, {4, u""}})) {
@@ -62,7 +62,7 @@ bool ProgressiveRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1504, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"ing"); })) {
+  if (auto act1504 = Rule(s, kProc, 1504, [&] { return CodesEnd(s, u"01") && WordEnds(s, u"ing"); })) {
     if (VerbTries(s, {{3, u""}, {4, u""}, {3, u"e"}})) {
       if (s.mark(-2) == kMarkPlural) {
         s.PluralFlag = 1;
@@ -82,17 +82,17 @@ bool ProgressiveRules(Tagging& t) {
     return true;
   // The Finnish perfect and conditional before an -ing word are auxiliaries.
   if (s.TargetIndex > 1 && WordEnds(s, u"ing")) {
-    if (Rule(s, kProc, 1506, [&] { return s.slot(-1) == u"on ollut"; })) {
+    if (auto act1506 = Rule(s, kProc, 1506, [&] { return s.slot(-1) == u"on ollut"; })) {
       DropLastCode(s);
       AppendCode(s, u"95");
       s.setSlot(-1, u"on");
     }
-    if (Rule(s, kProc, 150602, [&] { return EndsWith(s.slot(-1), u"olisi"); })) {
+    if (auto act150602 = Rule(s, kProc, 150602, [&] { return EndsWith(s.slot(-1), u"olisi"); })) {
       DropLastCode(s);
       AppendCode(s, u"95");
     }
   }
-  if (Rule(s, kProc, 1507, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
+  if (auto act1507 = Rule(s, kProc, 1507, [&] { return CodesEnd(s, u"95") && WordEnds(s, u"ing"); })) {
     const std::u16string word = Lower(s.token(0));
     if (VerbTries(s, {{3, u""}, {4, u""}, {3, u"e"}}, &word)) {
       s.VerbForm = 2;
@@ -101,7 +101,7 @@ bool ProgressiveRules(Tagging& t) {
     s.LookupKey = word;
   }
   // The -minen noun before an article takes the elative ("juoksemista").
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return WordEnds(s, u"ing") && InWordList(u" a an the ", s.token(2)) && s.token(1) == u" ";
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) {
@@ -111,7 +111,7 @@ bool ProgressiveRules(Tagging& t) {
       return t.End(Finish::kLeave);
     }
   }
-  if (Rule(s, kProc, 1509, [&] { return CodesEnd(s, u"90") && WordEnds(s, u"ing"); })) {
+  if (auto act1509 = Rule(s, kProc, 1509, [&] { return CodesEnd(s, u"90") && WordEnds(s, u"ing"); })) {
     if (LookUpAs(s, kAsModifier, Accept::kModifier) || LookUpAs(s, kAsNoun, Accept::kCommonNoun))
       return true;
   }
@@ -119,16 +119,16 @@ bool ProgressiveRules(Tagging& t) {
           t, 1510, [](const State& st) { return CodesEnd(st, u"05") && WordEnds(st, u"ing"); },
           kAsNoun, Finish::kGoOn, Accept::kAny, 0))
     return true;
-  if (Rule(s, kProc, 1511, [&] { return WordEnds(s, u"iest"); })) {
+  if (auto act1511 = Rule(s, kProc, 1511, [&] { return WordEnds(s, u"iest"); })) {
     if (LookUpPlain(s, Accept::kAny, 4, u"y")) {
       // An adjective takes the Finnish superlative ending: "the happiest
       // girl" gave the plain "onnellinen".
-      if (Rule(s, kProc, 90003, [&] { return s.CurrentClass == kClassModifier; }))
+      if (auto act90003 = Rule(s, kProc, 90003, [&] { return s.CurrentClass == kClassModifier; }))
         SetCur(s, FinnishSuperlative(s, Cur(s)));
       return true;
     }
   }
-  if (Rule(s, kProc, 1512, [&] { return WordEnds(s, u"'s"); })) {
+  if (auto act1512 = Rule(s, kProc, 1512, [&] { return WordEnds(s, u"'s"); })) {
     if (LookUpAs(s, kAsNoun, Accept::kNoun, 2)) {
       s.setGenitive(0, 1);
       return t.End(Finish::kLeave);

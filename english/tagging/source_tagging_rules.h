@@ -75,7 +75,8 @@ bool TypedRowLookUp(Tagging& t, std::u16string_view wanted, Finish said, Accept 
 inline bool TypedRow(Tagging& t, int number, bool (*when)(const State&), std::u16string_view wanted,
                      Finish said, Accept accept, int cut) {
   State& s = t.s;
-  if (!Rule(s, kTagProc, number, [&] { return when(s); })) return false;
+  const RuleAct rule_act = Rule(s, kTagProc, number, [&] { return when(s); });
+  if (!rule_act) return false;
   return TypedRowLookUp(t, wanted, said, accept, cut);
 }
 

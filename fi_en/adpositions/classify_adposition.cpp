@@ -105,7 +105,7 @@ bool ComplexPreposition(State& s) {
 
 // "from the value" after a numeral or quantity: "worth".
 bool WorthAfterNumeral(State& s) {
-  if (Rule(s, kProc, 38, [&] {
+  if (auto act38 = Rule(s, kProc, 38, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"from the value" && s.mark(-2) == kMarkNumeral;
       })) {
     SetCodeRel(s, -2, u"01");
@@ -117,7 +117,7 @@ bool WorthAfterNumeral(State& s) {
 }
 
 bool InConnectionTo(State& s) {
-  if (Rule(s, kProc, 40, [&] { return Cur(s) == u"in connection to"; })) {
+  if (auto act40 = Rule(s, kProc, 40, [&] { return Cur(s) == u"in connection to"; })) {
     s.CurrentClass = kClassAdposition;
     if (IsNounClass(s.PreviousClass) && s.PreviousPendingWord == u"to") {
       // The noun before it stands as a genitive of the phrase.
@@ -131,7 +131,7 @@ bool InConnectionTo(State& s) {
 // "alun jälkeen" after a genitive: "since the beginning of", taking the next
 // source word with it.
 bool SinceTheBeginning(State& s) {
-  if (Rule(s, kProc, 45, [&] {
+  if (auto act45 = Rule(s, kProc, 45, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"beginning" && s.genitive(0) == 1 &&
                s.token(2) == u"jälkeen" && s.genitive(-2) > 0;
       })) {
@@ -143,7 +143,7 @@ bool SinceTheBeginning(State& s) {
 }
 
 bool ToThoseTravelling(State& s) {
-  if (Rule(s, kProc, 61, [&] {
+  if (auto act61 = Rule(s, kProc, 61, [&] {
         return s.token(0) == u"matkaaville" && LowerIs(Left(s.slot(-2), 5), u"from ");
       })) {
     SetCur(s, u"to those travelling");
@@ -156,7 +156,7 @@ bool ToThoseTravelling(State& s) {
 // "while starting" after a numeral: "starting at"; an "at" two words back is
 // then emptied, whether or not the numeral test held.
 bool StartingAt(State& s) {
-  if (Rule(s, kProc, 72, [&] { return CodesEnd(s, u"05") && Cur(s) == u"while starting"; })) {
+  if (auto act72 = Rule(s, kProc, 72, [&] { return CodesEnd(s, u"05") && Cur(s) == u"while starting"; })) {
     if (InRange([&] { return s.mark(-2) == kMarkNumeral; })) {
       SetCur(s, u"starting at");
       s.CurrentClass = kClassAdposition;
@@ -208,7 +208,7 @@ bool RunInOrder(State& s, std::span<const AdpositionRow> rows, std::span<const O
   };
   for (const AdpositionRow& row : rows) {
     if (odd_before(row.rule)) return true;
-    if (Rule(s, kProc, row.rule, [&] { return SlotPasses(s, row) && ConditionsHold(s, row); })) {
+    if (auto rule_act = Rule(s, kProc, row.rule, [&] { return SlotPasses(s, row) && ConditionsHold(s, row); })) {
       if (ApplyRow(s, row)) return true;
     }
   }

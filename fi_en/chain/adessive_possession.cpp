@@ -37,7 +37,7 @@ Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
   // slot, and the owner is what follows it.
   const long blank = s.PendingWord.empty() ? Find(slot, u" ") : 0;
   const std::u16string owner = blank > 0 ? slot.substr(static_cast<size_t>(blank)) : slot;
-  if (Rule(s, kProc, 1, [&] { return s.CurrentClass == kClassOther; })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return s.CurrentClass == kClassOther; })) {
     if (blank > 0) s.PendingWord = slot.substr(0, static_cast<size_t>(blank - 1));
     std::u16string bare = slot;
     for (std::u16string_view article : {u" a ", u" an ", u" the "})
@@ -54,7 +54,7 @@ Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
         s.PendingWord.clear();
         return true;
       });
-  if (Rule(s, kProc, 6, [&] { return s.PendingWord.empty(); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return s.PendingWord.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return Finish::kHandled;
   }

@@ -25,44 +25,44 @@ bool AgreementRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 1202, [&] {
+  if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0;
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 1203, [&] {
+  if (auto act1203 = Rule(s, kProc, 1203, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"has ", u"have "));
-  if (Rule(s, kProc, 1204, [&] {
+  if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
                EndingInList(u" na nä ", s.token(-2), 2);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1205, [&] { return s.PendingWord == u"was" && s.PreviousPluralFlag > 0; }))
+  if (auto act1205 = Rule(s, kProc, 1205, [&] { return s.PendingWord == u"was" && s.PreviousPluralFlag > 0; }))
     s.PendingWord = u"were";
-  if (Rule(s, kProc, 1206, [&] {
+  if (auto act1206 = Rule(s, kProc, 1206, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"between" && Contains(s.slot(-2), u" and ") &&
                s.TypedWord == u"välisen";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" mutual");
     return true;
   }
-  if (Rule(s, kProc, 1207, [&] {
+  if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"g1  " && EndsWith(s.slot(-2), u" and");
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1208, [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by"); })) {
+  if (auto act1208 = Rule(s, kProc, 1208, [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1209,
+  if (auto act1209 = Rule(s, kProc, 1209,
            [&] { return CodesEnd(s, u"03") && IsEntryOf(u" already also now often ", Cur(s)); })) {
     const std::u16string verb = s.slot(-2);
     const long p = FirstBlank(verb);
     // Added: in a question ("were you") the adverb goes after the subject
     // ("Olitko jo syönyt?": "Had you already eaten?"), where the rule below
     // put it between the auxiliary and its subject ("Had already you eaten?").
-    if (Rule(s, kProc, 90014, [&] {
+    if (auto act90014 = Rule(s, kProc, 90014, [&] {
           return p > 0 && IsEntryOf(u" is are am was were ", Left(verb, p - 1)) &&
                  IsEntryOf(u" i you he she it we they ", Mid(verb, p + 1));
         })) {
@@ -81,7 +81,7 @@ bool AgreementRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) != kMarkGenitive;
       }))
@@ -95,7 +95,7 @@ bool NameAndNumeralMerges(State& s) {
     return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
            s.SourceIndex > 3 && NotLowerStart(s.token(-2)) && s.slot(-1) == u" ";
   };
-  if (Rule(s, kProc, 1301,
+  if (auto act1301 = Rule(s, kProc, 1301,
            [&] { return capitalised_after_capitalised() && s.PendingWord.empty(); })) {
     const int genitive = s.genitive(0);
     MatchCapitalisationAndPlural(s);
@@ -103,7 +103,7 @@ bool NameAndNumeralMerges(State& s) {
     if (genitive > 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1302, [&] {
+  if (auto act1302 = Rule(s, kProc, 1302, [&] {
         return capitalised_after_capitalised() && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -112,7 +112,7 @@ bool NameAndNumeralMerges(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1303, [&] {
+  if (auto act1303 = Rule(s, kProc, 1303, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -123,14 +123,14 @@ bool NameAndNumeralMerges(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1304, [&] {
+  if (auto act1304 = Rule(s, kProc, 1304, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"got" && s.mark(-2) == kMarkPreposition;
       })) {
     SetCur(s, u"get");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 1305, [&] {
+  if (auto act1305 = Rule(s, kProc, 1305, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.SourceIndex + 1 >= s.SourceTokenCount && s.mark(-2) == kMarkPreposition;
       })) {
@@ -139,7 +139,7 @@ bool NameAndNumeralMerges(State& s) {
     FoldIntoPrevious(s, u"the " + Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 1306, [&] {
+  if (auto act1306 = Rule(s, kProc, 1306, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                IsEntryOf(s.NumberWords, Cur(s)) && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkGenitive;
@@ -152,7 +152,7 @@ bool NameAndNumeralMerges(State& s) {
 
 // Possessives, coordinated genitives and "and"; true when a rule stopped.
 bool PossessiveMerges(State& s) {
-  if (Rule(s, kProc, 1307, [&] {
+  if (auto act1307 = Rule(s, kProc, 1307, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotUpperStart(s.TypedWord) && s.TargetIndex > 3 &&
                s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
@@ -162,7 +162,7 @@ bool PossessiveMerges(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1308, [&] {
+  if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) == u" " && s.token(2) == u"ja" &&
                s.mark(-2) == kMarkGenitive;
@@ -174,7 +174,7 @@ bool PossessiveMerges(State& s) {
     s.TrackedPossessive = u"their";
     return true;
   }
-  if (Rule(s, kProc, 1309, [&] {
+  if (auto act1309 = Rule(s, kProc, 1309, [&] {
         // A mark between the two (a closing quote) would be lost in the join.
         return CodesEnd(s, u"01") && Cur(s) == u"and" && s.mark(-2) != kMarkPreposition &&
                s.slot(-1) == u" ";
@@ -182,16 +182,16 @@ bool PossessiveMerges(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" and");
     return true;
   }
-  if (Rule(s, kProc, 1310, [&] {
+  if (auto act1310 = Rule(s, kProc, 1310, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"all";
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 1311, [&] {
+  if (auto act1311 = Rule(s, kProc, 1311, [&] {
         return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral && s.PendingWord == u"from";
       }))
     s.PendingWord = u"of";
-  if (Rule(s, kProc, 1312, [&] {
+  if (auto act1312 = Rule(s, kProc, 1312, [&] {
         return Cur(s) == u"referring" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to ");
       })) {
     FoldIntoPrevious(s, u"referring " + s.slot(-2));

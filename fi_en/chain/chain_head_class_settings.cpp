@@ -15,24 +15,24 @@ constexpr const char* kProc = kHeadProc;
 
 // Numbers and genitive forms; true when a rule stopped.
 bool NumberAndGenitiveClasses(State& s) {
-  if (Rule(s, kProc, 801,
+  if (auto act801 = Rule(s, kProc, 801,
            [&] { return NumericValue(Cur(s)) > 0 && s.CurrentClass != kClassGenitiveEntry; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return EndsWith(s.token(0), u"lisen") && s.CurrentClass == kClassGenitiveEntry;
       })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 803, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
+  if (auto act803 = Rule(s, kProc, 803, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 804, [&] { return Cur(s) == u"laiho" && NotUpperStart(s.TypedWord); })) {
+  if (auto act804 = Rule(s, kProc, 804, [&] { return Cur(s) == u"laiho" && NotUpperStart(s.TypedWord); })) {
     SetCur(s, u"slim");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 805, [&] { return Cur(s) == u"is suspected"; })) {
+  if (auto act805 = Rule(s, kProc, 805, [&] { return Cur(s) == u"is suspected"; })) {
     return FinishAsPastParticiple(s);
   }
   return false;
@@ -40,43 +40,43 @@ bool NumberAndGenitiveClasses(State& s) {
 
 // Possessives, capitals and adpositions; true when a rule stopped.
 bool PossessiveAndAdpositionClasses(State& s) {
-  if (Rule(s, kProc, 806,
+  if (auto act806 = Rule(s, kProc, 806,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" his ", u" her "));
-  if (Rule(s, kProc, 807, [&] { return Contains(Cur(s), u" its "); })) s.TrackedPossessive = u"its";
-  if (Rule(s, kProc, 808, [&] { return Contains(Cur(s), u" his "); })) s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 809, [&] { return EndsWith(Cur(s), u" with") && s.token(1) != u" "; }))
+  if (auto act807 = Rule(s, kProc, 807, [&] { return Contains(Cur(s), u" its "); })) s.TrackedPossessive = u"its";
+  if (auto act808 = Rule(s, kProc, 808, [&] { return Contains(Cur(s), u" his "); })) s.TrackedPossessive = u"his";
+  if (auto act809 = Rule(s, kProc, 809, [&] { return EndsWith(Cur(s), u" with") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" with", u""));
-  if (Rule(s, kProc, 810,
+  if (auto act810 = Rule(s, kProc, 810,
            [&] { return EndsWith(Cur(s), u" all") && StartsWith(s.TypedWord, u"ko"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" all", u" size"));
-  if (Rule(s, kProc, 811,
+  if (auto act811 = Rule(s, kProc, 811,
            [&] { return !Contains(Cur(s), u" ") && s.TypedWord == Upper(s.TypedWord); }))
     SetCur(s, Upper(Cur(s)));
-  if (Rule(s, kProc, 812, [&] { return Cur(s) == u"alle"; })) {
+  if (auto act812 = Rule(s, kProc, 812, [&] { return Cur(s) == u"alle"; })) {
     SetCur(s, u"under");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 813, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
+  if (auto act813 = Rule(s, kProc, 813, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 814, [&] { return Cur(s) == u"from the end of"; }))
+  if (auto act814 = Rule(s, kProc, 814, [&] { return Cur(s) == u"from the end of"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 815, [&] { return Cur(s) == u"in connection with"; }))
+  if (auto act815 = Rule(s, kProc, 815, [&] { return Cur(s) == u"in connection with"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 816, [&] { return Cur(s) == u"in connection"; })) {
+  if (auto act816 = Rule(s, kProc, 816, [&] { return Cur(s) == u"in connection"; })) {
     SetCur(s, u"in connection with");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 817, [&] { return Cur(s) == u"with which"; })) {
+  if (auto act817 = Rule(s, kProc, 817, [&] { return Cur(s) == u"with which"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 818,
+  if (auto act818 = Rule(s, kProc, 818,
            [&] { return StartsWith(Cur(s), u"his ") && s.TrackedPossessive == u"their"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"their "));
-  if (Rule(s, kProc, 819, [&] { return Len(Cur(s)) > 6 && EndsWith(Cur(s), u"koske"); }))
+  if (auto act819 = Rule(s, kProc, 819, [&] { return Len(Cur(s)) > 6 && EndsWith(Cur(s), u"koske"); }))
     SetCur(s, ReplaceAll(Cur(s), u"koske", u"koski"));
-  if (Rule(s, kProc, 820,
+  if (auto act820 = Rule(s, kProc, 820,
            [&] { return s.PendingWord == u"to be more" && s.CurrentClass == kClassOther; }))
     s.CurrentClass = kClassModifier;
   return false;

@@ -21,20 +21,20 @@ void LeaveSlotBehind(State& s) { s.TargetIndex -= 2; }
 
 // Marks, "but not" and clause order; true when a rule stopped.
 bool ClauseOrderRules(State& s) {
-  if (Rule(s, kProc, 2001, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkPastParticiple; }))
+  if (auto act2001 = Rule(s, kProc, 2001, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkPastParticiple; }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 2002,
+  if (auto act2002 = Rule(s, kProc, 2002,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 2003, [&] {
+  if (auto act2003 = Rule(s, kProc, 2003, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                IsEntryOf(u" good well ", LowerCased(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
       }))
     s.setSlot(-2, u"really");
-  if (Rule(s, kProc, 2004, [&] { return Cur(s) == u"but not"; })) {
+  if (auto act2004 = Rule(s, kProc, 2004, [&] { return Cur(s) == u"but not"; })) {
     const int i = s.TargetIndex;
     SetCur(s, u"but");
     s.setSlotAt(i + 1, u" ");
@@ -43,12 +43,12 @@ bool ClauseOrderRules(State& s) {
     AppendCode(s, u"8878");
     return true;
   }
-  if (Rule(s, kProc, 2005, [&] {
+  if (auto act2005 = Rule(s, kProc, 2005, [&] {
         return s.CodeString == u"01" && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 2006, [&] {
+  if (auto act2006 = Rule(s, kProc, 2006, [&] {
         return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive && !s.PreviousPendingWord.empty();
       }))
     SetMarkRel(s, -2, kNoMark);
@@ -56,7 +56,7 @@ bool ClauseOrderRules(State& s) {
     return IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PendingWord.empty() &&
            s.token(1) != u" ";
   };
-  if (Rule(s, kProc, 2007, [&] {
+  if (auto act2007 = Rule(s, kProc, 2007, [&] {
         return CodesEnd(s, u"010305") && clause_ends_here() && s.mark(-6, 4) == u"prpt";
       })) {
     // Object, verb, modifier, subject: "famous writer wrote the book".
@@ -69,7 +69,7 @@ bool ClauseOrderRules(State& s) {
     SetMarkRel(s, 0, u"      ");
     return true;
   }
-  if (Rule(s, kProc, 2008, [&] {
+  if (auto act2008 = Rule(s, kProc, 2008, [&] {
         return CodesEnd(s, u"0103") && clause_ends_here() && s.mark(-4, 3) == u"  p" &&
                s.PreviousHeadword == s.token(-2);
       })) {
@@ -81,12 +81,12 @@ bool ClauseOrderRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 2009, [&] {
+  if (auto act2009 = Rule(s, kProc, 2009, [&] {
         return CodesEnd(s, u"8803") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-4) == u"has";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 2010, [&] {
+  if (auto act2010 = Rule(s, kProc, 2010, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kNoMark;
       })) {
@@ -94,20 +94,20 @@ bool ClauseOrderRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 2011, [&] { return StartsWith(Cur(s), u"for instance-"); }))
+  if (auto act2011 = Rule(s, kProc, 2011, [&] { return StartsWith(Cur(s), u"for instance-"); }))
     SetCur(s, ReplaceAll(Cur(s), u"for instance", u"world championship"));
-  if (Rule(s, kProc, 2012, [&] {
+  if (auto act2012 = Rule(s, kProc, 2012, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassModifier && s.slot(-2) == u"is not";
       }))
     AbsorbPrevious(s);
   // Added beside 2012: "koskaan" or "ikinä" after a joined negative of "be" in another person ("en ole", "emme ole": "i am not", coded as the verb) joins it as after "is not", where it was coded a noun and the perfect after it read as a clause ("I have not snow which seen the ever").
-  if (Rule(s, kProc, 90091, [&] {
+  if (auto act90091 = Rule(s, kProc, 90091, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
                IsEntryOf(u" koskaan ikinä ", LowerCased(s.TypedWord)) && EndsWith(s.slot(-2), u" not") &&
                EndsWith(Lower(s.token(-2)), u" ole");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 2013, [&] { return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act2013 = Rule(s, kProc, 2013, [&] { return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
@@ -117,12 +117,12 @@ bool ClauseOrderRules(State& s) {
 
 // Names, "also" and fixed senses; true when a rule stopped.
 bool NameAndSenseRules(State& s) {
-  if (Rule(s, kProc, 2014, [&] {
+  if (auto act2014 = Rule(s, kProc, 2014, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 2015, [&] {
+  if (auto act2015 = Rule(s, kProc, 2015, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                Cur(s) == u"to be the target" && s.mark(-2) == kMarkGenitive;
       })) {
@@ -137,7 +137,7 @@ bool NameAndSenseRules(State& s) {
     return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
            s.genitive(0) > 0 && NotLowerStart(s.token(-2));
   };
-  if (Rule(s, kProc, 2016, [&] {
+  if (auto act2016 = Rule(s, kProc, 2016, [&] {
         return capitalised_genitive_after_capital() && s.mark(-2) == kMarkGenitive &&
                s.slot(-1) == u" ";
       })) {
@@ -145,17 +145,17 @@ bool NameAndSenseRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 2017, [&] {
+  if (auto act2017 = Rule(s, kProc, 2017, [&] {
         return capitalised_genitive_after_capital() && LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 2018, [&] {
+  if (auto act2018 = Rule(s, kProc, 2018, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                SameLower(Cur(s), s.TypedWord) && NotLowerStart(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       }))
     s.setGenitive(0, 1);
-  if (Rule(s, kProc, 2019, [&] {
+  if (auto act2019 = Rule(s, kProc, 2019, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u"'s ") && s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -163,7 +163,7 @@ bool NameAndSenseRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 2020, [&] {
+  if (auto act2020 = Rule(s, kProc, 2020, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"also" && s.PreviousVerbForm < 3 &&
                s.PreviousPendingWord.empty();
       })) {
@@ -171,17 +171,17 @@ bool NameAndSenseRules(State& s) {
     LeaveSlotBehind(s);
     return true;
   }
-  if (Rule(s, kProc, 2021, [&] { return Cur(s) == u"includes"; })) {
+  if (auto act2021 = Rule(s, kProc, 2021, [&] { return Cur(s) == u"includes"; })) {
     s.CurrentClass = kClassVerb;
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 2022, [&] {
+  if (auto act2022 = Rule(s, kProc, 2022, [&] {
         return Cur(s) == u"message" && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.mark(-2) == kMarkGenitive;
       }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 2023, [&] {
+  if (auto act2023 = Rule(s, kProc, 2023, [&] {
         return Cur(s) == u"together" && s.tokenAt(s.SourceTokenCount - 1) == u"kanssa";
       })) {
     // "yhdessä ... kanssa": the postposition is not translated again.

@@ -18,7 +18,7 @@ constexpr std::u16string_view kMarkTitledName = u"zz";
 
 // Adpositions, numbers and clause ends; true when a rule stopped.
 bool AdpositionAndNumberRules(State& s) {
-  if (Rule(s, kProc, 2401, [&] {
+  if (auto act2401 = Rule(s, kProc, 2401, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassVerb &&
                s.CurrentClass != kClassModifier && s.CurrentClass != kClassOther;
       })) {
@@ -26,7 +26,7 @@ bool AdpositionAndNumberRules(State& s) {
     // The classifier can end the word itself.
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 2402, [&] {
+  if (auto act2402 = Rule(s, kProc, 2402, [&] {
         return s.CurrentClass == kClassModifier && s.PreviousClass != kClassModifier &&
                IsEntryOf(s.NumberWords, LowerCased(Cur(s))) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
@@ -35,12 +35,12 @@ bool AdpositionAndNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 2403, [&] {
+  if (auto act2403 = Rule(s, kProc, 2403, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm > 1 &&
                s.slot(-2) == u"would be";
       }))
     s.setSlot(-2, u"would have");
-  if (Rule(s, kProc, 2404, [&] {
+  if (auto act2404 = Rule(s, kProc, 2404, [&] {
         return CodesEnd(s, u"0501") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"prg1" && !StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-4), s.PendingWord);
@@ -51,7 +51,7 @@ bool AdpositionAndNumberRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 2405, [&] { return s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
+  if (auto act2405 = Rule(s, kProc, 2405, [&] { return s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
     ReplaceCodes(s, u"95", kCodeAbsorbed);
   return false;
 }
@@ -78,20 +78,20 @@ bool NegationAndTitleRules(State& s) {
   // below take theirs, unless the same pronoun stands just before it
   // ("Olisin iloinen": "I would be happy", where it gave "Would be happy").
   const std::u16string subject = ConditionalBeSubject(s);
-  if (Rule(s, kProc, 90010, [&] { return !subject.empty(); })) {
+  if (auto act90010 = Rule(s, kProc, 90010, [&] { return !subject.empty(); })) {
     SplitIntoTwoSlots(s, subject, u"would be", u"8803");
     return true;
   }
   for (const auto& [rule, negation] :
        {std::pair{2406, u" do not"}, std::pair{2407, u" does not"}}) {
-    if (Rule(s, kProc, rule, [&, negation = negation] { return EndsWith(Cur(s), negation); })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, negation = negation] { return EndsWith(Cur(s), negation); })) {
       // "we do not": "we" and a negation slot for the verb to come.
       const int i = s.TargetIndex;
       SetCur(s, ReplaceWholeWords(Cur(s), negation, u""));
       // Added: the subject that the negation verb's reading carries is
       // dropped when the same pronoun stands just before it ("Sinä et",
       // "Me emme"), where the sentence gave "You you did not go".
-      if (Rule(s, kProc, 90008, [&] {
+      if (auto act90008 = Rule(s, kProc, 90008, [&] {
             return s.TargetIndex > 2 && !Cur(s).empty() && SameLower(Cur(s), s.slot(-2));
           }))
         SetCur(s, u"");
@@ -102,19 +102,19 @@ bool NegationAndTitleRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 2408,
+  if (auto act2408 = Rule(s, kProc, 2408,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"that" && s.TypedWord == u"tuo"; })) {
     SetCur(s, u"bring");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 2409, [&] {
+  if (auto act2409 = Rule(s, kProc, 2409, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkTitledName;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   const int negation = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 2410, [&] {
+  if (auto act2410 = Rule(s, kProc, 2410, [&] {
         return s.token(2) == u"myös" && s.PendingWord == u"was" && s.VerbForm > 1 &&
                s.CurrentClass == kClassVerb && negation == 0;
       })) {
@@ -123,7 +123,7 @@ bool NegationAndTitleRules(State& s) {
   }
   if (Rule(s, kProc, 2411, [&] { return negation > 0; }) && RunTested(s, PlaceNegation))
     return true;
-  if (Rule(s, kProc, 2412, [&] {
+  if (auto act2412 = Rule(s, kProc, 2412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotLowerStart(s.TypedWord) &&
                IsEntryOf(s.TitleWords, LowerCased(s.slot(-2)));

@@ -28,7 +28,7 @@ bool LooksPartitive(const std::u16string& word) {
 
 // Word rewrites before a verb or a noun; true when a rule stopped.
 bool RewriteRules(State& s) {
-  if (Rule(s, kProc, 1401, [&] {
+  if (auto act1401 = Rule(s, kProc, 1401, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                IsEntryOf(u" meidät kannattaa ", LowerCased(s.token(-2)));
       })) {
@@ -42,7 +42,7 @@ bool RewriteRules(State& s) {
       s.setSlot(-2, u"worth");
     }
   }
-  if (Rule(s, kProc, 1402, [&] {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.token(0), u"miseen") && EndsWith(Cur(s), u"ing");
       })) {
     // "for doing" + the object noun.
@@ -50,7 +50,7 @@ bool RewriteRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1403, [&] {
+  if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                (InStarList(u"*hundreds of*thousands of*millions of*", s.slot(-2)) ||
                 (s.slot(-2) == u"removed" && s.PendingWord == u"from"));
@@ -61,7 +61,7 @@ bool RewriteRules(State& s) {
       s.PendingWord.clear();
     }
   }
-  if (Rule(s, kProc, 1404, [&] {
+  if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.Headword, u"miksi") &&
                EndingInList(u" ttua ttyä ", s.token(-2), 4);
@@ -72,17 +72,17 @@ bool RewriteRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1405, [&] {
+  if (auto act1405 = Rule(s, kProc, 1405, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0;
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 1406, [&] {
+  if (auto act1406 = Rule(s, kProc, 1406, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"opposing" && s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, u"against " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 1407, [&] {
+  if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"to the place" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"in place of");
@@ -93,7 +93,7 @@ bool RewriteRules(State& s) {
 
 // Possessives, comparatives and translatives; true when a rule stopped.
 bool ComparativeRules(State& s) {
-  if (Rule(s, kProc, 1408, [&] {
+  if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotUpperStart(s.TypedWord) &&
                s.TargetIndex > 3 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       })) {
@@ -101,7 +101,7 @@ bool ComparativeRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1409, [&] {
+  if (auto act1409 = Rule(s, kProc, 1409, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
                s.TrackedPossessive == s.PendingWord;
       })) {
@@ -110,7 +110,7 @@ bool ComparativeRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1410, [&] {
+  if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.CurrentClass == kClassModifier &&
                EndsWith(s.Headword, u"mpi") && s.mark(-2) == kNoMark;
       })) {
@@ -119,7 +119,7 @@ bool ComparativeRules(State& s) {
     return true;
   }
   // Departs from rule 1410, which asks the dictionary headword to be the comparative: a comparative the degree reader gave (its headword the adjective, "nopea") after a word or pronoun in the partitive heads the "than" phrase too ("bussia nopeampi": faster than a bus, "minua isompi": bigger than me), where the words stayed in the Finnish order ("a bus faster"); "mitä"/"sitä" before it are the "the ... the" of a correlative.
-  if (Rule(s, kProc, 90067, [&] {
+  if (auto act90067 = Rule(s, kProc, 90067, [&] {
         const std::u16string before = Lower(s.token(-2));
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05") || CodesEnd(s, u"99")) && s.CurrentClass == kClassModifier &&
                !EndsWith(s.Headword, u"mpi") && EndsWith(Lower(s.TypedWord), u"mpi") &&
@@ -129,7 +129,7 @@ bool ComparativeRules(State& s) {
     FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 1411, [&] {
+  if (auto act1411 = Rule(s, kProc, 1411, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"ksi");
       })) {

@@ -249,13 +249,13 @@ bool ConstructionSenseRules(State& s) {
   // dummy subject "it" and the predicate of its tense ("Sataa.": It is
   // raining, "Eilen satoi.": Yesterday it rained), where the verb alone gave
   // "Rain." and "Yesterday to rained.".
-  if (Rule(s, kProc, 100003, [&] { return !weather.empty() && NoSubjectBefore(s); })) {
+  if (auto act100003 = Rule(s, kProc, 100003, [&] { return !weather.empty() && NoSubjectBefore(s); })) {
     SetCur(s, u"it " + weather);
     AppendCode(s, u"03");
     return true;
   }
   // Added: the translative of "lahja" and its compounds names what a thing is given or got as ("Sain kirjan joululahjaksi": I got the book as a Christmas gift), where the translative's "for" gave "for the Christmas gift".
-  if (Rule(s, kProc, 90020, [&] {
+  if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
                (EndsWith(typed, u"lahjaksi") || EndsWith(typed, u"lahjoiksi"));
       })) {
@@ -275,7 +275,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const std::u16string_view price_auxiliary = PriceQuestionAuxiliary(typed);
   // Added: "maksaa" in a question opened by "kuinka paljon" or "paljonko" asks a price: the auxiliary goes after "how much" and the verb takes its base form, "cost" for a thing and "pay" for a payer ("Kuinka paljon liput maksavat?": How much do the tickets cost?), where it gave "How much tickets pay?".
-  if (Rule(s, kProc, 90097, [&] {
+  if (auto act90097 = Rule(s, kProc, 90097, [&] {
         return s.CurrentClass <= kClassVerb && !price_auxiliary.empty() && s.sentenceIsQuestion() &&
                s.TargetIndex > 2 && StartsWith(Lower(Trim(s.slotAt(1))), u"how much");
       })) {
@@ -297,7 +297,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const bool recipient = s.Headword == u"lainata" && RecipientInClause(s);
   // Added: "lainata", read "borrow", is "lend" when a recipient in the allative stands in its clause ("lainasin veljelleni", "voitko lainata minulle"), where the one reading gave the opposite sense ("I borrowed money to my brother").
-  if (Rule(s, kProc, 90040, [&] {
+  if (auto act90040 = Rule(s, kProc, 90040, [&] {
         return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && recipient &&
                Contains(Lower(Cur(s)), u"borrow");
       })) {
@@ -312,7 +312,7 @@ bool ConstructionSenseRules(State& s) {
            std::tuple{90087, shown_to, u"showed", u"shows", u"showing", u"show"},
            // Added: "katsoa", read "look", is "watch" when what is watched (a film, the television, a match) follows in its clause ("He katsoivat elokuvan": "They watched the film"), where the one reading gave "They looked the film".
            std::tuple{90088, watched_after, u"watched", u"watches", u"watching", u"watch"}}) {
-    if (Rule(s, kProc, rule, [&, wanted = wanted] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, wanted = wanted] {
           return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && wanted &&
                  Contains(u" " + Lower(Cur(s)) + u" ", u" look");
         })) {
@@ -321,7 +321,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const bool after_body_part = InRange([&] { return PartitiveWithOwner(s.token(-2)); });
   // Added: after the part of the body that hurts, in the partitive with its owner's ending, "särki" and "koski" are the past of "särkeä" and "koskea" ("Selkääni särki": "My back ached"), where the nouns they also are gave "My back roach", "My back rapids".
-  if (Rule(s, kProc, 90093, [&] {
+  if (auto act90093 = Rule(s, kProc, 90093, [&] {
         return IsNounClass(s.CurrentClass) && after_body_part && IsEntryOf(u" särki koski ", LowerCased(s.TypedWord));
       })) {
     SetCur(s, LowerIs(s.TypedWord, u"särki") ? u"ached" : u"hurt");
@@ -332,7 +332,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const bool body_part_before = s.Headword == u"koskea" && after_body_part;
   // Added: "koskea", read "touch", is "hurt" after the part of the body that hurts, in the partitive with its owner's ending ("Jalkaani koskee": "My leg hurts"), where the one reading gave "My leg touches".
-  if (Rule(s, kProc, 90092, [&] {
+  if (auto act90092 = Rule(s, kProc, 90092, [&] {
         return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && body_part_before &&
                Contains(u" " + Lower(Cur(s)) + u" ", u" touch");
       })) {
@@ -341,7 +341,7 @@ bool ConstructionSenseRules(State& s) {
   }
   const bool liked_after = s.Headword == u"pitää" && LikedThingInClause(s);
   // Added: "pitää", read "hold", is "like" when what is liked follows in the elative ("Pidän kahvista", "Pidätkö kalasta?"), where the one reading gave "I hold from the coffee".
-  if (Rule(s, kProc, 90041, [&] {
+  if (auto act90041 = Rule(s, kProc, 90041, [&] {
         return (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) && liked_after &&
                Contains(u" " + Lower(Cur(s)) + u" ", u" hold");
       })) {
@@ -352,7 +352,7 @@ bool ConstructionSenseRules(State& s) {
   const bool demonstrative_before = InRange([&] { return IsEntryOf(kDemonstratives, Lower(s.slot(-2))); });
   const bool noun_after = InRange([&] { return s.token(1) == u" " && ElativeWord(s.token(2)); });
   // Added: what is liked, in the elative after "like" or "love" ("pitää", "tykätä", "pitää kovasti"), is its object, with no preposition: a mass noun or a plural bare, another noun with "the", a demonstrative, an adjective or an owner before its noun ("Pidän tästä kaupungista": "I like this city", "Pidin uudesta työstäni": "I liked my new work"), where the elative's "from" gave "I like from the coffee".
-  if (Rule(s, kProc, 90042, [&] {
+  if (auto act90042 = Rule(s, kProc, 90042, [&] {
         return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
       })) {
     if (HasFirstWord(Cur(s)) && IsEntryOf(u" of from about ", FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
@@ -406,7 +406,7 @@ bool ConstructionSenseRules(State& s) {
     return true;
   }
   // Added: the one borrowed from, in the ablative right after "borrow" ("lainasi minulta"), keeps the "from" of its reading, where the link rules dropped it after the verb as for "kysyi minulta" ("He borrowed me a car").
-  if (Rule(s, kProc, 90043, [&] {
+  if (auto act90043 = Rule(s, kProc, 90043, [&] {
         return s.TargetIndex > 2 && EndingInList(u" lta ltä ", Lower(s.TypedWord), 3) &&
                StartsWith(Cur(s), u"from ") &&
                Contains(u" " + Lower(s.slot(-2)) + u" ", u" borrow") && !Contains(Lower(s.slot(-2)), u"from");

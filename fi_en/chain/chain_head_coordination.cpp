@@ -18,7 +18,7 @@ constexpr const char* kProc = kHeadProc;
 
 // Coordination and prepositional slots; true when a rule stopped.
 bool CoordinationRules(State& s) {
-  if (Rule(s, kProc, 1701, [&] {
+  if (auto act1701 = Rule(s, kProc, 1701, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                StartsWith(s.PendingWord, u"with ") && LowerIs(Left(s.slot(-2), 3), u"on ");
       }))
@@ -30,7 +30,7 @@ bool CoordinationRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 1703, [&] {
+  if (auto act1703 = Rule(s, kProc, 1703, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       })) {
@@ -39,23 +39,23 @@ bool CoordinationRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1704, [&] {
+  if (auto act1704 = Rule(s, kProc, 1704, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.slot(-1) != u" " && s.mark(-2) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1705, [&] {
+  if (auto act1705 = Rule(s, kProc, 1705, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
                LowerIs(s.TypedWord, s.Headword) && EndsWith(s.PreviousHeadword, u"minen");
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1706, [&] {
+  if (auto act1706 = Rule(s, kProc, 1706, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                Contains(s.slot(-2), u"'s ") && s.mark(-2) == kMarkGenitive;
       }))
     SetMarkRel(s, -2, kMarkPreposition);
-  if (Rule(s, kProc, 1707, [&] {
+  if (auto act1707 = Rule(s, kProc, 1707, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       })) {
@@ -65,7 +65,7 @@ bool CoordinationRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1708, [&] {
+  if (auto act1708 = Rule(s, kProc, 1708, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.genitive(0) > 0 &&
                SameLower(s.token(-2), s.slot(-2));
       })) {
@@ -74,7 +74,7 @@ bool CoordinationRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1709, [&] {
+  if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.token(1) == u"- " && s.token(2) == u"ja";
       })) {
@@ -89,14 +89,14 @@ bool CoordinationRules(State& s) {
 
 // Prefixes and verbal nouns; true when a rule stopped.
 bool VerbalNounPhraseRules(State& s) {
-  if (Rule(s, kProc, 1710, [&] { return CodesEnd(s, u"01") && Cur(s) == u"opposing"; })) {
+  if (auto act1710 = Rule(s, kProc, 1710, [&] { return CodesEnd(s, u"01") && Cur(s) == u"opposing"; })) {
     // "the government" + "opposing": "anti-government".
     if (s.genitive(0) > 0) SetMarkRel(s, -2, kMarkGenitive);
     FoldIntoPrevious(s, u"anti-" + ReplaceWholeWords(s.slot(-2), u"the ", u""));
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1711, [&] {
+  if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.TypedWord, u"minen") &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -104,7 +104,7 @@ bool VerbalNounPhraseRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1712, [&] {
+  if (auto act1712 = Rule(s, kProc, 1712, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                EndingInList(u" minen ", s.Headword, 5) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
@@ -116,7 +116,7 @@ bool VerbalNounPhraseRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 1713, [&] {
+  if (auto act1713 = Rule(s, kProc, 1713, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition && s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, u"01");

@@ -71,7 +71,7 @@ std::u16string WholeForAll(const std::u16string& slot) {
 // Names and degree words; true when a rule stopped.
 bool DegreeWordRules(State& s) {
   // Added: "joka" before a singular noun that opens no clause is "every" ("Käyn salilla joka tiistai": every Tuesday), where the lookup's relative "which" stood before the noun.
-  if (Rule(s, kProc, 90098, [&] { return JokaAsDeterminer(s); })) {
+  if (auto act90098 = Rule(s, kProc, 90098, [&] { return JokaAsDeterminer(s); })) {
     s.setSlot(-2, u"every");
     if (!s.PendingWord.empty()) {
       JoinUnderPreposition(s);
@@ -79,13 +79,13 @@ bool DegreeWordRules(State& s) {
     }
   }
   // Added: "koko" before a noun that is no stretch of time is "the whole" ("Luin koko kirjan": the whole book), where the lookup's "all" stood before a singular noun, or its noun "size" after a noun or an adverb ("ravintola koko kaupungissa": in size city).
-  if (Rule(s, kProc, 90099, [&] {
+  if (auto act90099 = Rule(s, kProc, 90099, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && KokoSlot(s) &&
                s.CurrentClass != kClassName && !NotLowerStart(s.TypedWord) &&
                !IsEntryOf(kSpansOfTime, LowerCased(Cur(s)));
       }))
     s.setSlot(-2, WholeForAll(s.slot(-2)));
-  if (Rule(s, kProc, 1101, [&] {
+  if (auto act1101 = Rule(s, kProc, 1101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword);
       }) &&
@@ -96,7 +96,7 @@ bool DegreeWordRules(State& s) {
     JoinUnderPreposition(s);
     return true;
   }
-  if (Rule(s, kProc, 1102, [&] {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !CodesEnd(s, u"88") && !CodesEnd(s, u"95") && s.PreviousClass != kClassVerb &&
                AfterDegreeWord(s);
@@ -106,14 +106,14 @@ bool DegreeWordRules(State& s) {
     s.setGenitive(-2, 1);
   }
   // Added: a stretch of time in the accusative after "koko" ("koko viikon", "koko illan") makes it "all", where after a noun the lookup, or the second link, had made it the noun "size" ("kotona koko viikonlopun": "home size weekend").
-  if (Rule(s, kProc, 90066, [&] {
+  if (auto act90066 = Rule(s, kProc, 90066, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"size" && LowerIs(s.token(-2), u"koko") &&
                IsEntryOf(kAccusativesOfTime, LowerCased(s.TypedWord));
       }))
     s.setSlot(-2, u"all");
   // Departs from the join below: an essive after "viime", "ensi", "tänä" or "samana" is a time ("viime kesänä": last summer), without the essive's "as" that the join put before the phrase ("as last summer"), as "viime talvena" reads.
-  if (Rule(s, kProc, 90044, [&] {
+  if (auto act90044 = Rule(s, kProc, 90044, [&] {
         return s.PendingWord == u"as" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                EndingInList(u" na n\u00e4 ", Lower(s.TypedWord), 2) &&
                IsEntryOf(u" viime ensi t\u00e4n\u00e4 samana ", LowerCased(s.token(-2)));
@@ -126,10 +126,10 @@ bool DegreeWordRules(State& s) {
     return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
            IsEntryOf(kClauseAdverbs, LowerCased(s.PreviousHeadword));
   });
-  if (!clause_adverb && Rule(s, kProc, 1103, [&] {
+  if (auto act1103 = !clause_adverb ? Rule(s, kProc, 1103, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                AfterDegreeWord(s);
-      })) {
+      }) : RuleNotTried()) {
     JoinUnderPreposition(s);
     return true;
   }
@@ -140,7 +140,7 @@ bool DegreeWordRules(State& s) {
     return object_pronoun && s.TargetIndex > 4 && s.PendingWord == u"to" &&
            EndingInList(u" maan mään ", Lower(s.TypedWord), 4);
   });
-  if (!object_before_infinitive && Rule(s, kProc, 1104, [&] { return object_pronoun; }))
+  if (auto act1104 = !object_before_infinitive ? Rule(s, kProc, 1104, [&] { return object_pronoun; }) : RuleNotTried())
     MergeWithBlank(s);
   return false;
 }
@@ -150,7 +150,7 @@ bool DegreeWordRules(State& s) {
 bool PartitiveAndComparisonRules(State& s) {
   const bool partitive = IsNounClass(s.CurrentClass) &&
                          (s.TypedWord == s.Headword + u"a" || s.TypedWord == s.Headword + u"ä");
-  if (Rule(s, kProc, 1106, [&] {
+  if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.LastLookupClass == kClassNoun &&
                partitive && s.mark(-2) != kMarkGenitive;
       })) {
@@ -162,7 +162,7 @@ bool PartitiveAndComparisonRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1107, [&] {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"tä");
       })) {
@@ -171,7 +171,7 @@ bool PartitiveAndComparisonRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1108, [&] {
+  if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                StartsWith(s.PendingWord, u"to be") && EndsWith(s.Headword, u"mpi") &&
                EndingInList(u" ttua ttyä ", s.token(-2), 4);
@@ -182,14 +182,14 @@ bool PartitiveAndComparisonRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1109, [&] {
+  if (auto act1109 = Rule(s, kProc, 1109, [&] {
         return !s.TypedWord.empty() && IsDigit(s.TypedWord.back()) && s.TargetIndex > 2 &&
                EndsWith(s.slot(-2), u" year");
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1110, [&] {
+  if (auto act1110 = Rule(s, kProc, 1110, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkTitledName;
       })) {

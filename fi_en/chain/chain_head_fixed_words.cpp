@@ -18,53 +18,53 @@ const std::u16string& LastSourceWord(const State& s) { return s.tokenAt(s.Source
 
 // Fixed words, possessives and sentence-initial forms; never stops.
 void FixedWordSenses(State& s) {
-  if (Rule(s, kProc, 701, [&] { return Cur(s) == u"demand" && s.TypedWord == u"vaatisi"; })) {
+  if (auto act701 = Rule(s, kProc, 701, [&] { return Cur(s) == u"demand" && s.TypedWord == u"vaatisi"; })) {
     s.PendingWord = u"would";
     s.CurrentClass = kClassVerb;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 702, [&] { return Cur(s) == u"him" && s.TrackedPossessive == u"her"; }))
+  if (auto act702 = Rule(s, kProc, 702, [&] { return Cur(s) == u"him" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"her");
-  if (Rule(s, kProc, 703,
+  if (auto act703 = Rule(s, kProc, 703,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
-  if (Rule(s, kProc, 704, [&] { return Contains(Cur(s), u"-its "); }))
+  if (auto act704 = Rule(s, kProc, 704, [&] { return Contains(Cur(s), u"-its "); }))
     SetCur(s, ReplaceAll(Cur(s), u"-its ", u"-"));
-  if (Rule(s, kProc, 705, [&] { return StartsWith(Cur(s), u"in order to "); }))
+  if (auto act705 = Rule(s, kProc, 705, [&] { return StartsWith(Cur(s), u"in order to "); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"were ") && s.PreviousPluralFlag == 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"were ", u"was "));
-  if (Rule(s, kProc, 707, [&] { return Cur(s) == u"up" && s.TypedWord == u"ylle"; })) {
+  if (auto act707 = Rule(s, kProc, 707, [&] { return Cur(s) == u"up" && s.TypedWord == u"ylle"; })) {
     SetCur(s, u"above");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 708, [&] { return Cur(s) == u"take" && s.token(4) == u"käyttöön"; })) {
+  if (auto act708 = Rule(s, kProc, 708, [&] { return Cur(s) == u"take" && s.token(4) == u"käyttöön"; })) {
     SetCur(s, u"take into use");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         // A one-word sentence that closes with a full stop: a label. A
         // question or an exclamation keeps its mark.
         return s.TargetIndex == 1 && s.SourceTokenCount == 2 && !IsEntryOf(u" ? ! ", s.token(1));
       }))
     s.setSeparator(u":");
   for (const auto& [rule, lead] : {std::pair{710, u"to have been "}, std::pair{711, u"to have "}}) {
-    if (Rule(s, kProc, rule,
+    if (auto rule_act = Rule(s, kProc, rule,
              [&, lead = lead] { return StartsWith(Cur(s), lead) && s.TargetIndex == 1; })) {
       SetCur(s, ReplaceWholeWords(Cur(s), lead, u""));
       s.CurrentClass = kClassModifier;
       s.setGenitive(0, 1);
     }
   }
-  if (Rule(s, kProc, 712, [&] { return Cur(s) == u"raise" && LowerIs(s.TypedWord, u"noustua"); })) {
+  if (auto act712 = Rule(s, kProc, 712, [&] { return Cur(s) == u"raise" && LowerIs(s.TypedWord, u"noustua"); })) {
     SetCur(s, u"rise");
     s.PendingWord = u"when";
   }
-  if (Rule(s, kProc, 713, [&] { return Cur(s) == u"transport" && LowerIs(s.token(0), u"kulje"); }))
+  if (auto act713 = Rule(s, kProc, 713, [&] { return Cur(s) == u"transport" && LowerIs(s.token(0), u"kulje"); }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 714,
+  if (auto act714 = Rule(s, kProc, 714,
            [&] { return Cur(s) == u"under control" && LowerIs(s.token(0), u"hallinnassa"); })) {
     s.CurrentClass = kClassAdposition;
     SetCur(s, u"under control of");
@@ -73,15 +73,15 @@ void FixedWordSenses(State& s) {
 
 // Fixed words and phrases further on; true when a rule stopped.
 bool FixedPhraseRules(State& s) {
-  if (Rule(s, kProc, 715, [&] { return Cur(s) == u"towards" && LowerIs(s.token(0), u"kohti"); })) {
+  if (auto act715 = Rule(s, kProc, 715, [&] { return Cur(s) == u"towards" && LowerIs(s.token(0), u"kohti"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 716, [&] { return Cur(s) == u"ja"; })) {
+  if (auto act716 = Rule(s, kProc, 716, [&] { return Cur(s) == u"ja"; })) {
     SetCur(s, u"and");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 717, [&] { return Cur(s) == u"BKT"; })) {
+  if (auto act717 = Rule(s, kProc, 717, [&] { return Cur(s) == u"BKT"; })) {
     SetCur(s, u"GDP");
     s.CurrentClass = kClassName;
   }
@@ -89,24 +89,24 @@ bool FixedPhraseRules(State& s) {
   for (const auto& [rule, verb, skip] :
        {std::tuple{718, u"leave", u"skip"}, std::tuple{719, u"leaving", u"skipping"},
         std::tuple{720, u"left", u"skipped"}}) {
-    if (Rule(s, kProc, rule,
+    if (auto rule_act = Rule(s, kProc, rule,
              [&, verb = verb] { return Cur(s) == verb && LastSourceWord(s) == u"väliin"; })) {
       SetCur(s, skip);
       s.setTokenAt(s.SourceTokenCount - 1, u"");
     }
   }
-  if (Rule(s, kProc, 721, [&] { return Cur(s) == u"makes" && s.TypedWord == u"tekee"; })) {
+  if (auto act721 = Rule(s, kProc, 721, [&] { return Cur(s) == u"makes" && s.TypedWord == u"tekee"; })) {
     SetCur(s, u"make");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 722, [&] { return Cur(s) == u"set fire to" && s.token(4) == u"tuleen"; }))
+  if (auto act722 = Rule(s, kProc, 722, [&] { return Cur(s) == u"set fire to" && s.token(4) == u"tuleen"; }))
     s.setToken(4, u"");
-  if (Rule(s, kProc, 723, [&] { return Cur(s) == u"to have opened" && s.token(4) == u"tulen"; })) {
+  if (auto act723 = Rule(s, kProc, 723, [&] { return Cur(s) == u"to have opened" && s.token(4) == u"tulen"; })) {
     s.setToken(4, u"");
     SetCur(s, u"to have opened fire");
   }
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return CodesEnd(s, u"01") && NumericValue(s.token(0)) > 0 &&
                s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.slot(-2) == u"year";
       })) {
@@ -114,13 +114,13 @@ bool FixedPhraseRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 725, [&] {
+  if (auto act725 = Rule(s, kProc, 725, [&] {
         return EndingInList(u" vat vät ", s.TypedWord, 3) && s.CurrentClass == kClassVerb;
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 726, [&] { return EndsWith(Cur(s), u"-minded"); }))
+  if (auto act726 = Rule(s, kProc, 726, [&] { return EndsWith(Cur(s), u"-minded"); }))
     SetCur(s, u"pro-" + Left(Cur(s), Len(Cur(s)) - 7));
-  if (Rule(s, kProc, 727, [&] { return Cur(s) == u"in addition to" && s.TargetIndex == 1; })) {
+  if (auto act727 = Rule(s, kProc, 727, [&] { return Cur(s) == u"in addition to" && s.TargetIndex == 1; })) {
     SetCur(s, u"in addition");
     s.CodeString = u"88";
     s.setSeparator(u", ");

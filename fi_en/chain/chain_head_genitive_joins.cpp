@@ -28,7 +28,7 @@ void LinkAndJoinToBe(State& s) {
 // Shared prepositions and the previous slot's code; true when a rule
 // stopped.
 bool SharedPrepositionRules(State& s) {
-  if (Rule(s, kProc, 1001, [&] {
+  if (auto act1001 = Rule(s, kProc, 1001, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
@@ -43,7 +43,7 @@ bool SharedPrepositionRules(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 1002, [&] {
+  if (auto act1002 = Rule(s, kProc, 1002, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Cur(s)) &&
                NotLowerStart(s.TypedWord);
       })) {
@@ -52,50 +52,50 @@ bool SharedPrepositionRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1003, [&] {
+  if (auto act1003 = Rule(s, kProc, 1003, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && !s.PreviousPendingWord.empty();
       }))
     s.VerbForm = 2;
   s.PumpEvents();
-  if (Rule(s, kProc, 1005,
+  if (auto act1005 = Rule(s, kProc, 1005,
            [&] { return CodesEnd(s, u"01") && EndsWith(s.TypedWord, u"miseksi"); })) {
     SetCur(s, u"for " + ReplaceWholeWords(Cur(s), u"to be ", u""));
     s.PendingWord.clear();
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 1006, [&] {
+  if (auto act1006 = Rule(s, kProc, 1006, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag == 0 && s.PreviousPluralFlag > 0 && s.mark(-2) != kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1007,
+  if (auto act1007 = Rule(s, kProc, 1007,
            [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1008, [&] {
+  if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
                StartsWith(s.slot(-2), u"on ") && EndingInList(u" lla llä ", s.token(-2), 3);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1009, [&] {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassName && EndsWith(s.slot(-2), u" and");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1010, [&] {
+  if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u"'s ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1011, [&] {
+  if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
     LinkAndJoinToBe(s);
     return true;
   }
-  if (Rule(s, kProc, 1012, [&] {
+  if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return CodesEnd(s, u"01") && TrimView(s.token(1)) == u")" && s.token(0) == Upper(Cur(s)) &&
                TrimView(s.slot(-1)) == u"(";
       })) {
@@ -110,18 +110,18 @@ bool SharedPrepositionRules(State& s) {
 // Genitives, articles after "is"/"was" and "to be" words; true when a rule
 // stopped.
 bool GenitiveAndArticleRules(State& s) {
-  if (Rule(s, kProc, 1013, [&] {
+  if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1014, [&] {
+  if (auto act1014 = Rule(s, kProc, 1014, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Contains(s.slot(-2), u"'s ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1015, [&] {
+  if (auto act1015 = Rule(s, kProc, 1015, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
                IsEntryOf(u" is was ", s.slot(-2));
       })) {
@@ -131,7 +131,7 @@ bool GenitiveAndArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1016, [&] {
+  if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -140,16 +140,16 @@ bool GenitiveAndArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1017, [&] {
+  if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return CodesEnd(s, u"01") && EndingInList(u" man män ", s.TypedWord, 3) &&
                s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + ReplaceWholeWords(Cur(s), u" by", u""));
     return true;
   }
-  if (Rule(s, kProc, 1018, [&] { return CodesEnd(s, u"0105") && s.slot(-1) != u" "; }))
+  if (auto act1018 = Rule(s, kProc, 1018, [&] { return CodesEnd(s, u"0105") && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1019, [&] { return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be "); })) {
+  if (auto act1019 = Rule(s, kProc, 1019, [&] { return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be "); })) {
     if (s.mark(-2) == kMarkGenitive && RunTested(s, LinkToPreviousWord)) return true;
     s.CurrentClass = kClassNoun;
   }
@@ -161,7 +161,7 @@ bool GenitiveAndArticleRules(State& s) {
       Rule(s, kProc, 1020,
            [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2 && NotLowerStart(s.token(-2)); }))
     SetCur(s, u"flag");
-  if (Rule(s, kProc, 1021, [&] {
+  if (auto act1021 = Rule(s, kProc, 1021, [&] {
         return IsEntryOf(u" my your our their his her its ", s.PendingWord) && s.TargetIndex == 1;
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
@@ -170,7 +170,7 @@ bool GenitiveAndArticleRules(State& s) {
     SetMarkAt(s, 1, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1022, [&] {
+  if (auto act1022 = Rule(s, kProc, 1022, [&] {
         return EndingInList(u" misesta misestä ", s.token(0), 7) && EndsWith(Cur(s), u"ing") &&
                s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -181,7 +181,7 @@ bool GenitiveAndArticleRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 1023, [&] {
+  if (auto act1023 = Rule(s, kProc, 1023, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"person" && s.TypedWord == u"ihmisen" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -198,7 +198,7 @@ bool GenitiveAndArticleRules(State& s) {
     SetCur(s, u"the whole");
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 1024, [&] {
+  if (auto act1024 = Rule(s, kProc, 1024, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {

@@ -180,7 +180,7 @@ std::u16string WithFor(std::u16string_view slot, bool add) {
 
 bool MeansAndDurationRules(State& s) {
   // Added: "kello" and an hour read together as one phrase ("kello kuusi": six o'clock) is the time at which something happens, "at six o'clock"; left a noun, the links made it the verb's object ("Train leaves the six o'clock").
-  if (Rule(s, kProc, 90065, [&] {
+  if (auto act90065 = Rule(s, kProc, 90065, [&] {
         return IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u" o'clock") &&
                !StartsWith(LowerCased(Cur(s)), u"at ") && LowerIs(s.token(-2), u"kello");
       })) {
@@ -195,7 +195,7 @@ bool MeansAndDurationRules(State& s) {
                             InRange([&] { return OllaForm(s.token(-2)); });
   const std::u16string_view means = MeansPreposition(s.slot(0));
   // Departs from the adessive's "on", and "by" for a vehicle, which the links put before the noun with "the" (TranslateAdessive 209, 210 and 301, RuleLink5 840): a means of transport or payment named alone, singular, with no owner or modifier before it and no "olla" next to it, is "by bus", "by card", "in cash", where they gave "I paid on the cash", "I came on the taxi".
-  if (Rule(s, kProc, 90035, [&] {
+  if (auto act90035 = Rule(s, kProc, 90035, [&] {
         return !means.empty() && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.HeldVerb.empty() && s.HeldPhraseVerb.empty() &&
                IsEntryOf(u" on by ", s.PendingWord) && EndingInList(u" lla llä ", Lower(s.TypedWord), 3) &&
@@ -217,7 +217,7 @@ bool MeansAndDurationRules(State& s) {
   const bool agreeing_before = AgreeingWordBefore(s);
   const bool ago_after = InRange([&] { return s.token(2) == u"sitten"; });
   // Added: a number and a time unit in the partitive before "sitten" is a time ago, "two years ago", and "sitten" is used up, where it read "then" ("Two years then"); a single unit is the fourth link's.
-  if (Rule(s, kProc, 90036, [&] {
+  if (auto act90036 = Rule(s, kProc, 90036, [&] {
         return s.TargetIndex > 2 && CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && !TimeUnitOf(s.slot(0)).empty() &&
                EndingInList(u" a ä ", Lower(s.TypedWord), 1) && NumberBefore(s) && ago_after;
@@ -234,7 +234,7 @@ bool MeansAndDurationRules(State& s) {
     return before == u"a half" || before == u"the half";
   });
   // Added: a number and a time unit in the partitive after the verb ("asuin siellä kaksi vuotta", "olen odottanut kolme tuntia") is how long it went on, "for two years", where the number and its noun stood bare ("I lived there two years", "three hour").
-  if (Rule(s, kProc, 90037, [&] {
+  if (auto act90037 = Rule(s, kProc, 90037, [&] {
         return s.TargetIndex > 2 && (CodesEnd(s, u"05") || (half_noun && CodesEnd(s, u"01"))) &&
                IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && !TimeUnitOf(s.slot(0)).empty() &&
@@ -249,7 +249,7 @@ bool MeansAndDurationRules(State& s) {
     return true;
   }
   // Added: one time unit in the accusative after the verb, ending its phrase ("olin siellä viikon", "odotimme tunnin"), is "for a week", "for an hour", where it stood bare or as the verb's object ("I was there week", "We waited for the hour").
-  if (Rule(s, kProc, 90038, [&] {
+  if (auto act90038 = Rule(s, kProc, 90038, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.PendingWord.empty() && IsTimeUnit(s.slot(0)) &&
                IsEntryOf(kUnitAccusatives, Lower(s.TypedWord)) && !agreeing_before && !NumberBefore(s) && AfterVerb(s) &&

@@ -31,12 +31,12 @@ bool BeforeCapitalisedWord(const State& s) {
 
 // Titles, infinitives and verbs; true when a rule stopped.
 bool TitleAndVerbRules(State& s) {
-  if (Rule(s, kProc, 301, [&] { return s.TypedWord == u"rouva" && BeforeCapitalisedWord(s); }))
+  if (auto act301 = Rule(s, kProc, 301, [&] { return s.TypedWord == u"rouva" && BeforeCapitalisedWord(s); }))
     SetCur(s, u"Mrs");
-  if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"herra" && BeforeCapitalisedWord(s); }))
+  if (auto act302 = Rule(s, kProc, 302, [&] { return s.TypedWord == u"herra" && BeforeCapitalisedWord(s); }))
     SetCur(s, u"Mr");
   // Departs from 303 below, which reads a verb after a noun marked by its possessive suffix as "to" + infinitive: the noun ends the subject of a question opened by a modal ("Voiko äitisi tulla?", "Voiko sinun äitisi tulla?"), whose verb is bare, where 303 gave "Can your mother to come".
-  if (Rule(s, kProc, 100002, [&] {
+  if (auto act100002 = Rule(s, kProc, 100002, [&] {
         return CodesEnd(s, u"01") && GetCodeAt(s, 1) == u"95" && NounPhraseAfterOpeningWord(s) &&
                s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.mark(-2) == kMarkPreposition &&
@@ -47,7 +47,7 @@ bool TitleAndVerbRules(State& s) {
   // genitive: "to" + infinitive, the noun taken into it.
   for (const auto& [rule, mark] :
        {std::pair{303, kMarkPreposition}, std::pair{304, kMarkGenitive}}) {
-    if (Rule(s, kProc, rule, [&, mark = mark] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, mark = mark] {
           return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                  s.mark(-2) == mark && !FiniteVerbTranslation(Cur(s));
         })) {
@@ -57,7 +57,7 @@ bool TitleAndVerbRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                s.genitive(0) == 0 && s.slot(-2) == u"before";
       })) {
@@ -66,28 +66,28 @@ bool TitleAndVerbRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return EndsWith(s.TypedWord, u"iin") && s.CurrentClass == kClassVerb &&
                FirstCodeSlot(s, u"95") > 0;
       }))
     AbsorbSlot(s, FirstCodeSlot(s, u"95"));
-  if (Rule(s, kProc, 307, [&] { return Cur(s) == u"vessels"; })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"vessels"; })) {
     SetCur(s, u"vessel");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 308, [&] { return Cur(s) == u"heard" && s.PreviousPendingWord == u"to"; })) {
+  if (auto act308 = Rule(s, kProc, 308, [&] { return Cur(s) == u"heard" && s.PreviousPendingWord == u"to"; })) {
     SetCur(s, u"belong");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 309, [&] { return Contains(Cur(s), u"-to be "); }))
+  if (auto act309 = Rule(s, kProc, 309, [&] { return Contains(Cur(s), u"-to be "); }))
     SetCur(s, u"to be " + ReplaceAll(Cur(s), u"-to be ", u" "));
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return s.PendingWord == u"to" && s.CurrentClass == kClassVerb && s.TargetIndex > 2;
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" for", u""));
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return s.PendingWord.empty() && s.PluralFlag > 0 && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && s.slot(-1) != u" ";
       })) {
@@ -95,15 +95,15 @@ bool TitleAndVerbRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"9505") && s.slot(-4) == u"is" && StartsWith(Cur(s), u"has ");
       })) {
     s.setSlot(-4, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 313, [&] { return CodesEnd(s, u"9505") && NumericValue(Cur(s)) > 0; }))
+  if (auto act313 = Rule(s, kProc, 313, [&] { return CodesEnd(s, u"9505") && NumericValue(Cur(s)) > 0; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                EndsWith(s.token(-2), u"sti");
       }))
@@ -113,7 +113,7 @@ bool TitleAndVerbRules(State& s) {
 
 // Names and genitive phrases; true when a rule stopped.
 bool NameRules(State& s) {
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                NumericValue(s.TypedWord) == 0 && SameLower(s.token(-2), s.slot(-2)) &&
                NotLowerStart(s.token(-2));
@@ -126,13 +126,13 @@ bool NameRules(State& s) {
     MergeWithBlank(s);
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                NumericValue(s.TypedWord) == 0 && s.genitive(0) > 0 &&
                !SameLower(s.token(-2), s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                Upper(s.token(0)) == Upper(Cur(s)) && s.mark(-2) == kMarkPreposition;
       })) {
@@ -140,29 +140,29 @@ bool NameRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
                s.mark(-2) == kNoMark;
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is ordering" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"amount");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 2;
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return CodesEnd(s, u"038801") && s.CurrentClass == kClassModifier &&
                !s.PendingWord.empty() && s.mark(-4, 4) == u"g1g1";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return CodesEnd(s, u"030301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
                EndingInList(u" misessa misessä ", s.token(0), 7) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -174,13 +174,13 @@ bool NameRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"from the beginning" && s.Headword == u"alusta";
       })) {
     SetCur(s, u"vessels");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 324, [&] {
+  if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.mark(-2) == kNoMark && s.slot(-2) == u"and";
       })) {
@@ -188,7 +188,7 @@ bool NameRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"  va";
       })) {
@@ -207,18 +207,18 @@ bool NameRules(State& s) {
 // Genitive and plural nouns joined with the slot before; true when a rule
 // stopped.
 bool GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 326, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition &&
                Left(s.slot(-2), Len(s.PendingWord)) != s.PendingWord;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 327, [&] {
+  if (auto act327 = Rule(s, kProc, 327, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive && s.token(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"as surrounded" && s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"surrounded by the " + s.slot(-2));
@@ -226,12 +226,12 @@ bool GenitiveJoinRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 329, [&] {
+  if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag > 0 && EndsWith(s.slot(-2), u" people");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" people", u""));
-  if (Rule(s, kProc, 330, [&] {
+  if (auto act330 = Rule(s, kProc, 330, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag > 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -239,19 +239,19 @@ bool GenitiveJoinRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 331, [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards"; })) {
+  if (auto act331 = Rule(s, kProc, 331, [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards"; })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PreviousHeadword == u"ja";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&
                IsEntryOf(u" on oli ", s.token(2)) && NotLowerStart(s.TypedWord);
       })) {
@@ -267,7 +267,7 @@ bool GenitiveJoinRules(State& s) {
   // with a comma: after a verb of giving the allative is the recipient and the
   // genitive the object ("Annoin siskolle kirjan": "I gave the sister a book",
   // where 334 gave "I gave to the sister, book").
-  if (Rule(s, kProc, 90086, [&] {
+  if (auto act90086 = Rule(s, kProc, 90086, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), u"to the ") &&
                EndsWith(Lower(s.token(-2)), u"lle") &&
@@ -280,7 +280,7 @@ bool GenitiveJoinRules(State& s) {
     AbsorbPrevious(s);
     return false;
   }
-  if (Rule(s, kProc, 334, [&] {
+  if (auto act334 = Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -341,7 +341,7 @@ bool IsAllative(std::u16string_view typed) {
 // called: no "to" (Soitin Mikolle: I called Mikko; Soitin veljelleni: I
 // called my brother), a possessive the suffix gave kept.
 void PersonCalled(State& s) {
-  if (Rule(s, kProc, 90031, [&] {
+  if (auto act90031 = Rule(s, kProc, 90031, [&] {
         return s.PreviousHeadword == u"soittaa" && IsAllative(s.TypedWord) &&
                (s.PendingWord == u"to" ||
                 (FirstWord(s.PendingWord) == u"to" &&
@@ -368,7 +368,7 @@ std::u16string PlayForCall(std::u16string_view slot) {
 // (Hän soittaa pianoa: she plays the piano).
 void InstrumentPlayed(State& s) {
   // Added: "soittaa", read "call", with its object in the partitive is "play", where "call guitar" lost the sense.
-  if (Rule(s, kProc, 90028, [&] {
+  if (auto act90028 = Rule(s, kProc, 90028, [&] {
         const std::u16string typed = Lower(s.TypedWord);
         return s.PreviousHeadword == u"soittaa" && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && typed != Lower(s.Headword) &&
@@ -392,7 +392,7 @@ bool IsIllativeOfNoun(std::u16string_view typed) {
 // The illative of a noun after a form of "lähteä" is where one leaves for
 // (Lähdemme Norjaan: We leave for Norway).
 void LeftFor(State& s) {
-  if (Rule(s, kProc, 90032, [&] {
+  if (auto act90032 = Rule(s, kProc, 90032, [&] {
         return s.PreviousHeadword == u"l\u00E4hte\u00E4" && IsIllativeOfNoun(s.TypedWord) &&
                (s.PendingWord == u"to" || (s.PendingWord.empty() && StartsWith(Cur(s), u"to ")));
       })) {
@@ -420,7 +420,7 @@ constexpr char16_t kVehicles[] =
 // ehtineet junaan: we did not catch the train).
 void VehicleCaught(State& s) {
   // Added: "ehtiä", read "arrive", with a vehicle in the illative is "catch" and the vehicle its object, where "arrive to the train" lost the sense.
-  if (Rule(s, kProc, 90024, [&] {
+  if (auto act90024 = Rule(s, kProc, 90024, [&] {
         return s.PreviousHeadword == u"ehti\u00E4" && s.PendingWord == u"to" &&
                IsIllativeOfNoun(s.TypedWord) && IsEntryOf(kVehicles, LastWord(Cur(s))) &&
                CatchForArrive(s.slot(-2)) != s.slot(-2);
@@ -434,7 +434,7 @@ void VehicleCaught(State& s) {
 // for (rahaa uuteen autoon: money for a new car).
 void MoneyOrTimeFor(State& s) {
   // Added: the illative after the partitive "rahaa" or "aikaa" is its purpose, "for", where the case's "to" gave "money to the new car".
-  if (Rule(s, kProc, 90027, [&] {
+  if (auto act90027 = Rule(s, kProc, 90027, [&] {
         // Its modifier in the illative ("uuteen") took the "for" already.
         return s.PendingWord == u"to" && IsIllativeOfNoun(s.TypedWord) &&
                (InWordList(u" rahaa aikaa ", Lower(s.token(-2))) ||

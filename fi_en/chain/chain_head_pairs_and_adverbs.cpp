@@ -21,14 +21,14 @@ bool StartsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t.fro
 // Hyphenated pairs, comparatives and verbs after a genitive; true when a
 // rule stopped.
 bool PairAndComparativeRules(State& s) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                s.CurrentClass == kClassPhrase;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.PreviousPluralFlag == 0 && Contains(s.slot(-2), u"'s ");
       })) {
@@ -38,11 +38,11 @@ bool PairAndComparativeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 903, [&] {
+  if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 && s.slot(-2) == u"too";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return s.token(1) == u"- " && s.token(2) == u"ja" && IsNounClass(s.CurrentClass);
       })) {
     // "talo- ja asuntomarkkinat": the hyphen stays with the first member
@@ -52,7 +52,7 @@ bool PairAndComparativeRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 905, [&] {
+  if (auto act905 = Rule(s, kProc, 905, [&] {
         return StartsWith(Cur(s), u"from ") && s.PreviousHeadword == u"prosentti" &&
                s.TargetIndex > 2;
       })) {
@@ -62,21 +62,21 @@ bool PairAndComparativeRules(State& s) {
   const auto after_entista = [&] {
     return s.slot(-2) == u"former" && s.PreviousHeadword == u"entistä";
   };
-  if (Rule(s, kProc, 906, [&] {
+  if (auto act906 = Rule(s, kProc, 906, [&] {
         return EndsWith(s.Headword, u"mpi") && s.CurrentClass == kClassModifier &&
                s.TargetIndex > 2 && after_entista();
       }))
     s.setSlot(-2, u"even");
-  if (Rule(s, kProc, 907,
+  if (auto act907 = Rule(s, kProc, 907,
            [&] { return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 && after_entista(); })) {
     s.setSlot(-2, u"");
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"to be even more "));
   }
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return s.CurrentClass > kClassModifier && s.TargetIndex > 2 && EndsWith(s.slot(-2), u" of");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" of", u""));
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"- and");
       })) {
@@ -93,12 +93,12 @@ bool NameJoinRules(State& s) {
     return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
            NotLowerStart(s.TypedWord);
   };
-  if (Rule(s, kProc, 910, [&] {
+  if (auto act910 = Rule(s, kProc, 910, [&] {
         return capitalised_genitive() && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2)) &&
                !LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 911, [&] {
+  if (auto act911 = Rule(s, kProc, 911, [&] {
         return capitalised_genitive() && NotLowerStart(s.token(-2)) && s.PreviousHeadword.empty();
       })) {
     // The previous word was not in the dictionary: the two are one name.
@@ -106,7 +106,7 @@ bool NameJoinRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 912, [&] {
+  if (auto act912 = Rule(s, kProc, 912, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) == kNoMark;
       })) {
@@ -115,9 +115,9 @@ bool NameJoinRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 913, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"pr  pr"; }))
+  if (auto act913 = Rule(s, kProc, 913, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"pr  pr"; }))
     SetMarkRel(s, -6, u"      ");
-  if (Rule(s, kProc, 914, [&] {
+  if (auto act914 = Rule(s, kProc, 914, [&] {
         return s.TypedWord == s.Headword && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.token(-2) == u"tulee";
       })) {
@@ -157,7 +157,7 @@ bool AdverbAndNumberRules(State& s) {
            }) &&
       place_adverb(2))
     return true;
-  if (Rule(s, kProc, 917,
+  if (auto act917 = Rule(s, kProc, 917,
            [&] { return StartsWithDigit(Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"over"; })) {
     // "over 50": one number modifier.
     const int genitive = s.genitive(0);

@@ -80,7 +80,7 @@ bool ParticipleAndDeterminerRules(State& s) {
   // negated past of "be", as the negation of an auxiliary below builds it
   // ("emme olleet": "we were not"), where the participle gave "we do not
   // been".
-  if (Rule(s, kProc, 90005, [&] {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
         return FirstCodeSlot(s, kCodeNegation) > 0 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" ollut olleet ", Lower(s.TypedWord));
       })) {
@@ -94,7 +94,7 @@ bool ParticipleAndDeterminerRules(State& s) {
   // Added: "ollut"/"olleet" after a form of "be" is the
   // perfect of "be" ("olin ollut": "I had been"), where the participle stood
   // after "be" ("I was to been").
-  if (Rule(s, kProc, 90006, [&] {
+  if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                FirstCodeSlot(s, kCodeNegation) == 0 &&
                IsEntryOf(u" ollut olleet ", Lower(s.TypedWord)) &&
@@ -112,7 +112,7 @@ bool ParticipleAndDeterminerRules(State& s) {
   // "I would like coffee"), and a verb after it takes "to" ("would like to
   // speak"), where the conditional gave "would want" and a verb after it
   // stood bare in some of its readings ("He would want speak").
-  if (Rule(s, kProc, 90011, [&] {
+  if (auto act90011 = Rule(s, kProc, 90011, [&] {
         return s.TargetIndex > 2 && IsConditionalWant(s.slot(-2));
       })) {
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4) + u"like");
@@ -128,7 +128,7 @@ bool ParticipleAndDeterminerRules(State& s) {
   // come"); "ollut" after any of them, a bare "would be" too, is "have been"
   // ("Olisin ollut iloinen": "I would have been happy", where "ollut" was
   // lost).
-  if (Rule(s, kProc, 90012, [&] {
+  if (auto act90012 = Rule(s, kProc, 90012, [&] {
         const std::u16string& t = s.slot(-2);
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                ((s.VerbForm > 1 && t != u"would be") || been) && LastSlotWord(t) == u"be" &&
@@ -147,7 +147,7 @@ bool ParticipleAndDeterminerRules(State& s) {
   // ollut": "have you been"), where the rule above reads only a "be" that
   // ends its slot and the participle stood after it ("we are not been",
   // "are you to been").
-  if (Rule(s, kProc, 90009, [&] {
+  if (auto act90009 = Rule(s, kProc, 90009, [&] {
         if (s.TargetIndex <= 2 || s.CurrentClass != kClassVerb ||
             !IsEntryOf(u" ollut olleet ", Lower(s.TypedWord)))
           return false;
@@ -162,7 +162,7 @@ bool ParticipleAndDeterminerRules(State& s) {
     SetCur(s, u"been");
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1501,
+  if (auto act1501 = Rule(s, kProc, 1501,
            [&] { return s.genitive(0) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
@@ -177,25 +177,25 @@ bool ParticipleAndDeterminerRules(State& s) {
            }) &&
       RunTested(s, PlaceNounModifier))
     return true;
-  if (Rule(s, kProc, 1503, [&] { return IsEntryOf(kDeterminers, Cur(s)); })) {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] { return IsEntryOf(kDeterminers, Cur(s)); })) {
     AppendCode(s, u"98");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1504, [&] { return CodesEnd(s, u"88"); })) SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 1505, [&] {
+  if (auto act1504 = Rule(s, kProc, 1504, [&] { return CodesEnd(s, u"88"); })) SetMarkRel(s, -2, kNoMark);
+  if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.slot(-2) == u"would be";
       }))
     s.setSlot(-2, u"would have been");
   // Departs from 1506 below, which keeps the verb plain after the negation's slot and leaves that slot waiting for a verb: the negation is this verb's and goes with it, where the verb after it took it ("En halua mennä": "I want do not go").
-  if (Rule(s, kProc, 90026, [&] {
+  if (auto act90026 = Rule(s, kProc, 90026, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
                EndsWith(s.slot(-2), u" not") && GetCodeAt(s, s.TargetIndex - 2) == kCodeNegation;
       })) {
     SetCur(s, s.slot(-2) + u" " + Cur(s));
     // Added: a verb read "be ..." ("be able") takes no "do": the negation is the "be" of the negative verb's person ("En pysty tulemaan": "I am not able to come", where "do not be" became "are not" for every person).
-    if (Rule(s, kProc, 90054, [&] {
+    if (auto act90054 = Rule(s, kProc, 90054, [&] {
           return StartsWith(s.slot(-2), u"do") && StartsWith(s.slot(0), s.slot(-2) + u" be ") &&
                  !NegatedBeOfPerson(s, false).empty();
         }))
@@ -205,7 +205,7 @@ bool ParticipleAndDeterminerRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1506, [&] {
+  if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
                (EndsWith(s.slot(-2), u" not") || EndsWith(s.slot(-4), u" hasn't"));
       })) {
@@ -215,10 +215,10 @@ bool ParticipleAndDeterminerRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1507,
+  if (auto act1507 = Rule(s, kProc, 1507,
            [&] { return StartsWith(Cur(s), u"be ") && EndsWith(s.TypedWord, u"iin"); }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
                IsEntryOf(s.NumberWords, Cur(s)) && s.mark(-4) == kMarkNumeral &&
                s.slot(-2) == u"and";
@@ -229,7 +229,7 @@ bool ParticipleAndDeterminerRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 1509, [&] {
+  if (auto act1509 = Rule(s, kProc, 1509, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(-2), u"lisen") &&
                (EndsWith(s.slot(-2), u"l") || EndsWith(s.slot(-2), u"l's"));
@@ -238,19 +238,19 @@ bool ParticipleAndDeterminerRules(State& s) {
     if (EndsWith(s.slot(-2), u"l")) s.setSlot(-2, s.slot(-2) + u"ly");
     if (EndsWith(s.slot(-2), u"l's")) s.setSlot(-2, ReplaceAll(s.slot(-2), u"l's", u"lly"));
   }
-  if (Rule(s, kProc, 1510, [&] {
+  if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1511, [&] {
+  if (auto act1511 = Rule(s, kProc, 1511, [&] {
         return s.PendingWord == u"for" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"ksi");
       }))
     s.PendingWord = u"to be";
-  if (Rule(s, kProc, 1512, [&] {
+  if (auto act1512 = Rule(s, kProc, 1512, [&] {
         return s.PendingWord == u"to be" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -303,7 +303,7 @@ void EndNegatedParticiple(State& s, int negation) {
 
 // Auxiliaries, negation and titles; true when a rule stopped.
 bool AuxiliaryAndNegationRules(State& s) {
-  if (Rule(s, kProc, 1601, [&] {
+  if (auto act1601 = Rule(s, kProc, 1601, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                IsEntryOf(u" is was ", s.slot(-2));
       })) {
@@ -313,7 +313,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1602, [&] {
+  if (auto act1602 = Rule(s, kProc, 1602, [&] {
         return NotLowerStart(s.TypedWord) && s.TargetIndex > 2 &&
                LowerIs(s.slot(-2), u"president of the republic");
       })) {
@@ -325,7 +325,7 @@ bool AuxiliaryAndNegationRules(State& s) {
   }
   // The slot of a Finnish negative verb not yet attached to a verb.
   const int negation = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 1603, [&] {
+  if (auto act1603 = Rule(s, kProc, 1603, [&] {
         return IsEntryOf(u" could would should must will have has had is are am was were ",
                          Cur(s)) &&
                negation > 0;
@@ -344,7 +344,7 @@ bool AuxiliaryAndNegationRules(State& s) {
   // active past participle ("en koskaan käynyt"), or the phrase "ei koskaan"
   // read "never", makes the simple past with "never" ("I never went"),
   // where the rules gave "I ever did not go" and "He never gone".
-  if (Rule(s, kProc, 90007, [&] {
+  if (auto act90007 = Rule(s, kProc, 90007, [&] {
         if (!s.PendingWord.empty() || s.genitive(0) > 0 || s.CurrentClass != kClassVerb ||
             s.VerbForm != 2 || s.TargetIndex <= 2 || !PastOfNegation(s))
           return false;
@@ -365,7 +365,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     return true;
   }
   // Added beside the rule above: the present after "ei koskaan" or "ei ikinä", read "never", takes the third person singular that "ei" gives ("Isäni ei koskaan juo kahvia": "My father never drinks coffee"), where it stayed in its base form ("never drink").
-  if (Rule(s, kProc, 90094, [&] {
+  if (auto act90094 = Rule(s, kProc, 90094, [&] {
         return s.PendingWord.empty() && (s.CurrentClass == kClassVerb || s.CurrentClass == kClassPhrase) &&
                s.VerbForm == 0 && s.TargetIndex > 2 && negation == 0 && LowerIs(s.slot(-2), u"never") &&
                (InRange([&] { return LowerIs(s.token(-2), u"ei"); }) ||
@@ -388,15 +388,15 @@ bool AuxiliaryAndNegationRules(State& s) {
   // past participle is the Finnish past of the negation ("en tullut", "he
   // eivät tulleet"), "did not" and the plain verb for every person, where
   // the perfect gave "I has not come".
-  if (Rule(s, kProc, 90001, [&] { return negation_and_participle() && PastOfNegation(s); })) {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] { return negation_and_participle() && PastOfNegation(s); })) {
     std::u16string yet;
     // Added: a "yet" between the negation and the participle follows the "not", where it stood before "did".
-    if (Rule(s, kProc, 90015, [&] { return YetBetweenNegationAndVerb(s, negation); })) yet = TakeYetBeforeVerb(s);
+    if (auto act90015 = Rule(s, kProc, 90015, [&] { return YetBetweenNegationAndVerb(s, negation); })) yet = TakeYetBeforeVerb(s);
     // Added: "can" takes no "do": its negated past is "could not" ("En voinut nukkua": "I could not sleep", where it gave "I did not can sleep").
-    if (Rule(s, kProc, 90019, [&] { return Cur(s) == u"can"; })) {
+    if (auto act90019 = Rule(s, kProc, 90019, [&] { return Cur(s) == u"can"; })) {
       SetCur(s, yet.empty() ? u"could not" : u"could not yet");
       // Added: a verb read "be ..." ("be able") takes no "do" either: its negated past is "was not" or "were not" by the negation's person ("En pystynyt nukkumaan": "I was not able to sleep", where it gave "I did not be able").
-    } else if (Rule(s, kProc, 90055, [&] {
+    } else if (auto act90055 = Rule(s, kProc, 90055, [&] {
                  return StartsWith(Cur(s), u"be ") && !NegatedBeOfPerson(s, true).empty();
                })) {
       SetCur(s, NegatedBeOfPerson(s, true) + u" " + yet + Mid(Cur(s), 4));
@@ -407,21 +407,21 @@ bool AuxiliaryAndNegationRules(State& s) {
     EndNegatedParticiple(s, negation);
     return true;
   }
-  if (Rule(s, kProc, 1604, negation_and_participle)) {
+  if (auto act1604 = Rule(s, kProc, 1604, negation_and_participle)) {
     ConjugateEnglishVerb(s);
     std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";
     if (EndingInList(u" teta tetä ", s.TypedWord, 4)) auxiliary = u"is not ";
     SetCur(s, auxiliary + Cur(s));
     // Departs from the rule: the "do" split off a person's negation verb
     // goes too, where "They do have not come" kept it.
-    if (Rule(s, kProc, 90002, [&] { return IsEntryOf(u" do does ", s.slotAt(negation - 2)); }))
+    if (auto act90002 = Rule(s, kProc, 90002, [&] { return IsEntryOf(u" do does ", s.slotAt(negation - 2)); }))
       EmptyDoBeforeNegation(s, negation);
     EndNegatedParticiple(s, negation);
     return true;
   }
-  if (Rule(s, kProc, 1605, [&] { return EndsWith(Cur(s), u" be opposing"); }))
+  if (auto act1605 = Rule(s, kProc, 1605, [&] { return EndsWith(Cur(s), u" be opposing"); }))
     SetCur(s, u"to be anti-" + Left(Cur(s), Len(Cur(s)) - 11));
-  if (Rule(s, kProc, 1606, [&] {
+  if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                IsEntryOf(s.TitleWords, s.slot(-2)) && s.genitive(0) > 0;
       })) {

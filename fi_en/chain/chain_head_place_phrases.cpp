@@ -192,14 +192,14 @@ bool PlacePhraseRules(State& s) {
   const bool after_putting = s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.PendingWord == u"to" &&
                              AfterPuttingVerb(s);
   // Departs from the case's own "to": after a verb of putting or leaving the illative or allative is where the thing ends up ("Jätin kirjan pöydälle": "I left the book on the table", "Laitoin maidon jääkaappiin": "in the fridge"), where "to the table" said it was handed over to it.
-  if (Rule(s, kProc, 90095, [&] {
+  if (auto act90095 = Rule(s, kProc, 90095, [&] {
         return after_putting && s.CurrentClass == kClassNoun && s.PendingWord == u"to" &&
                (IllativeEnding(s.TypedWord) ||
                 (EndsWith(LowerCased(s.TypedWord), u"lle") && !IsPersonNoun(Lower(Cur(s))) && !IsEntryOf(kFamilyNoun, Lower(Cur(s)))));
       }))
     s.PendingWord = !IllativeEnding(s.TypedWord) || IsEntryOf(kVehicleNouns, Lower(Cur(s))) ? u"on" : u"in";
   // Added: the illative after koskea or vastata, and a person's or place's after tutustua ("get to know"), is the English direct object ("Älä koske kuppiin": "Don't touch the cup", "Vastasin puhelimeen": "I answered the phone"), where the case's "to" gave "touch to the cup" and "responded to the telephone".
-  if (Rule(s, kProc, 100001, [&] {
+  if (auto act100001 = Rule(s, kProc, 100001, [&] {
         if (s.TargetIndex <= 2 || (!IsNounClass(s.CurrentClass) && s.CurrentClass != kClassModifier) ||
             s.PendingWord != u"to" || !IllativeEnding(s.TypedWord) || FindDemonstrative(s.TypedWord) != nullptr)
           return false;
@@ -245,7 +245,7 @@ bool PlacePhraseRules(State& s) {
        (GetCodeAt(s, s.TargetIndex - 4) == kCodeAbsorbed && EndingInList(u" ko kö ", Lower(s.tokenAt(s.SourceIndex - 4)), 2) &&
         IsEntryOf(u" do does did ", FirstWord(Lower(s.slotAt(s.TargetIndex - 4))))));
   // Departs from the rules that read a demonstrative in a local case as the pronoun ("siinä": "in it") and join its noun to it without the preposition ("Asuin siinä talossa": "I lived it house"): before a noun in its case it is the determiner, the case's preposition before both ("in the house", "to this shop", "on that chair"); so is "sen" or "sitä" before the object right after its verb ("Näin sen elokuvan": "I saw the film", where it gave "its film" and lost the determiner).
-  if (Rule(s, kProc, 90096, [&] {
+  if (auto act90096 = Rule(s, kProc, 90096, [&] {
         return demonstrative != nullptr && IsNounClass(s.CurrentClass) &&
                (s.genitive(0) == 0 || object_case) && (!object_case || after_verb) &&
                s.token(-1) == u" " && InLocalCase(s.TypedWord, demonstrative->local_case) &&

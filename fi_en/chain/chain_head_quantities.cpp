@@ -89,46 +89,46 @@ bool QuantityBeforeNoun(State& s) {
 // Held verbs, quantities and word senses after a genitive; true when a rule
 // stopped.
 bool HeldVerbAndQuantityRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"010301") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.TypedWord, u"n") && s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 502, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mieltä"; })) {
+  if (auto act502 = Rule(s, kProc, 502, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mieltä"; })) {
     // "osoittaa ... mieltä": the verb alone carries the idiom.
     s.setToken(4, u"");
     SetCur(s, u"demonstrate");
   }
-  if (Rule(s, kProc, 503, [&] { return CodesEnd(s, u"29") && !s.HeldVerb.empty(); })) {
+  if (auto act503 = Rule(s, kProc, 503, [&] { return CodesEnd(s, u"29") && !s.HeldVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     AbsorbPrevious(s);
   }
   if (QuantityBeforeNoun(s)) return true;
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"hold" && s.CurrentClass == kClassVerb &&
                NotLowerStart(s.slot(-2));
       }))
     SetCur(s, u"consider");
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"outside of" && s.mark(-2) == kMarkGenitive;
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"separate" && s.CurrentClass == kClassVerb &&
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"resignation");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > kClassName;
       })) {
     // The noun phrase the held verb waited for is complete.
@@ -144,7 +144,7 @@ bool HeldVerbAndQuantityRules(State& s) {
 // -va participles, question forms and coordinated genitives; true when a
 // rule stopped.
 bool ParticipleAndCoordinationRules(State& s) {
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"9905") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkVaParticiple;
       })) {
@@ -157,25 +157,25 @@ bool ParticipleAndCoordinationRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return Len(s.Headword) > 8 && s.CurrentClass == kClassModifier &&
                EndingInList(u" va vä ", s.token(0), 2);
       }))
     SetMarkRel(s, 0, kMarkVaParticiple);
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return Len(s.Headword) > 8 && s.CurrentClass == kClassModifier &&
                EndingInList(u" via viä vaa vää ", s.token(0), 3);
       }))
     SetMarkRel(s, 0, kMarkVaParticiple);
-  if (Rule(s, kProc, 513, [&] { return CodesEnd(s, u"01") && s.mark(0) == kMarkVaParticiple; })) {
+  if (auto act513 = Rule(s, kProc, 513, [&] { return CodesEnd(s, u"01") && s.mark(0) == kMarkVaParticiple; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"function" && s.CurrentClass == kClassVerb &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -186,14 +186,14 @@ bool ParticipleAndCoordinationRules(State& s) {
   }
   for (const auto& [rule, form, auxiliary] :
        {std::tuple{516, u"teekö", u"do"}, std::tuple{517, u"teikö", u"did"}}) {
-    if (Rule(s, kProc, rule, [&, form = form] { return Cur(s) == form; })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, form = form] { return Cur(s) == form; })) {
       SetCur(s, auxiliary);
       s.HeldPhraseVerb = u"make";
       AppendCode(s, kCodeQuestion);
       return true;
     }
   }
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
                EndsWith(s.slot(-2), u"- and") && s.mark(-2) != kMarkPreposition;
       })) {
@@ -202,13 +202,13 @@ bool ParticipleAndCoordinationRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return EndsWith(Cur(s), u" don't") && IsEntryOf(u" i you we they ", FirstWord(Cur(s)));
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                ((EndsWith(s.slot(-2), u"- and") && s.mark(-2) != kMarkPreposition) ||
                 (EndsWith(s.slot(-2), u" and") && s.mark(-2) == kMarkGenitive));

@@ -36,60 +36,60 @@ bool FinishPerfect(State& s, int auxiliary, const std::u16string& have) {
 
 // Word senses, tenses and given names; true when a rule stopped.
 bool SenseAndTenseRules(State& s) {
-  if (Rule(s, kProc, 2101, [&] { return NoNegativeVerb(s) && Cur(s) == u"got"; })) {
+  if (auto act2101 = Rule(s, kProc, 2101, [&] { return NoNegativeVerb(s) && Cur(s) == u"got"; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 2102,
+  if (auto act2102 = Rule(s, kProc, 2102,
            [&] { return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"her "));
-  if (Rule(s, kProc, 2103, [&] {
+  if (auto act2103 = Rule(s, kProc, 2103, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && LowerIs(s.TypedWord, Cur(s));
       }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 2104, [&] {
+  if (auto act2104 = Rule(s, kProc, 2104, [&] {
         return Cur(s) == u"economy" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                (s.mark(-2) == kMarkNumeral || NumericValue(s.slot(-2)) > 0);
       })) {
     SetCur(s, u"households");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 2105, [&] {
+  if (auto act2105 = Rule(s, kProc, 2105, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"could not be";
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 2106, [&] {
+  if (auto act2106 = Rule(s, kProc, 2106, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !EndsWith(s.TypedWord, u"iin") && IsEntryOf(u" was were ", s.slot(-2));
       })) {
     s.setSlot(-2, u"had");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 2107, [&] { return Cur(s) == u"achieved"; })) {
+  if (auto act2107 = Rule(s, kProc, 2107, [&] { return Cur(s) == u"achieved"; })) {
     SetCur(s, u"achieve");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 2108, [&] {
+  if (auto act2108 = Rule(s, kProc, 2108, [&] {
         return Cur(s) == u"summer" && s.TypedWord == kSummerName && NotLowerStart(s.token(2));
       }))
     SetCur(s, s.TypedWord);
-  if (Rule(s, kProc, 2109, [&] {
+  if (auto act2109 = Rule(s, kProc, 2109, [&] {
         return LowerIs(Left(s.TypedWord, 5), u"jätti") && StartsWith(Cur(s), u"left ") &&
                IsNounClass(s.CurrentClass);
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"left ", u"giant "));
-  if (Rule(s, kProc, 2110, [&] { return s.TypedWord == u"lähelle"; }))
+  if (auto act2110 = Rule(s, kProc, 2110, [&] { return s.TypedWord == u"lähelle"; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 2111, [&] {
+  if (auto act2111 = Rule(s, kProc, 2111, [&] {
         return !Contains(Cur(s), u" ") && s.TargetIndex == 1 && LowerIs(s.token(0), u"seuraa");
       })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 2112, [&] {
+  if (auto act2112 = Rule(s, kProc, 2112, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"could have";
       })) {
@@ -98,7 +98,7 @@ bool SenseAndTenseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 2113, [&] {
+  if (auto act2113 = Rule(s, kProc, 2113, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                !s.PendingWord.empty() && SameLower(s.token(-2), s.slot(-2)) &&
                NotLowerStart(s.token(-2));
@@ -111,11 +111,11 @@ bool SenseAndTenseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 2114, [&] {
+  if (auto act2114 = Rule(s, kProc, 2114, [&] {
         return StartsWith(Cur(s), u"sunk ") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"sunk ", u"sink "));
-  if (Rule(s, kProc, 2115, [&] { return NoNegativeVerb(s) && Cur(s) == u"is made"; })) {
+  if (auto act2115 = Rule(s, kProc, 2115, [&] { return NoNegativeVerb(s) && Cur(s) == u"is made"; })) {
     return FinishAsPastParticiple(s);
   }
   return false;
@@ -123,53 +123,53 @@ bool SenseAndTenseRules(State& s) {
 
 // Classes, flags and the tracked possessive; never stops.
 void ClassAndFlagSettings(State& s) {
-  if (Rule(s, kProc, 2116, [&] { return IsEntryOf(u" is are was were ", Cur(s)); }))
+  if (auto act2116 = Rule(s, kProc, 2116, [&] { return IsEntryOf(u" is are was were ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   for (const auto& [rule, plural, singular] :
        {std::tuple{2117, u"men", u"man"}, std::tuple{2118, u"women", u"woman"}}) {
-    if (Rule(s, kProc, rule, [&, plural = plural] { return Cur(s) == plural; })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, plural = plural] { return Cur(s) == plural; })) {
       SetCur(s, singular);
       s.CurrentClass = kClassNoun;
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kProc, 2119, [&] { return IsEntryOf(s.MaleFirstNames, Cur(s)); }))
+  if (auto act2119 = Rule(s, kProc, 2119, [&] { return IsEntryOf(s.MaleFirstNames, Cur(s)); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 2120, [&] { return IsEntryOf(s.FemaleFirstNames, Cur(s)); }))
+  if (auto act2120 = Rule(s, kProc, 2120, [&] { return IsEntryOf(s.FemaleFirstNames, Cur(s)); }))
     s.TrackedPossessive = u"her";
   for (const auto& [rule, word] : {std::pair{2121, u"other"}, std::pair{2122, u"located"}}) {
-    if (Rule(s, kProc, rule, [&, word = word] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, word = word] {
           return Cur(s) == word && s.CurrentClass == kClassGenitiveEntry;
         })) {
       s.CurrentClass = kClassModifier;
       s.setGenitive(0, 1);
     }
   }
-  if (Rule(s, kProc, 2123, [&] { return s.token(0) == u"tilaa" && !EndsWith(s.token(2), u"n"); })) {
+  if (auto act2123 = Rule(s, kProc, 2123, [&] { return s.token(0) == u"tilaa" && !EndsWith(s.token(2), u"n"); })) {
     SetCur(s, u"space");
     s.CurrentClass = kClassName;
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 2124,
+  if (auto act2124 = Rule(s, kProc, 2124,
            [&] { return Cur(s) == u"from the making" && IsNounClass(s.PreviousClass); })) {
     s.CurrentClass = kClassName;
     s.Headword = u"tekeminen";
     SetCur(s, u"carrying out");
   }
-  if (Rule(s, kProc, 2125, [&] { return s.token(0) == u"Tilaa"; })) {
+  if (auto act2125 = Rule(s, kProc, 2125, [&] { return s.token(0) == u"Tilaa"; })) {
     SetCur(s, u"order");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 2126, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
+  if (auto act2126 = Rule(s, kProc, 2126, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 2127, [&] { return s.PendingWord == u"from" && s.Headword == u"vuotiasta"; }))
+  if (auto act2127 = Rule(s, kProc, 2127, [&] { return s.PendingWord == u"from" && s.Headword == u"vuotiasta"; }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 2128,
+  if (auto act2128 = Rule(s, kProc, 2128,
            [&] { return NotLowerStart(s.TypedWord) && s.CurrentClass == kClassAdposition; }))
     s.CurrentClass = kClassName;
-  if (Rule(s, kProc, 2129, [&] { return s.TypedWord == u"mukana" && Cur(s) == u"presumably"; })) {
+  if (auto act2129 = Rule(s, kProc, 2129, [&] { return s.TypedWord == u"mukana" && Cur(s) == u"presumably"; })) {
     SetCur(s, u"along with");
     s.CurrentClass = kClassAdposition;
   }
@@ -177,17 +177,17 @@ void ClassAndFlagSettings(State& s) {
 
 // The copula, obligation and perfect tenses; true when a rule stopped.
 bool PerfectTenseRules(State& s) {
-  if (Rule(s, kProc, 2201, [&] { return Cur(s) == u"on" && LowerIs(s.token(0), u"on"); })) {
+  if (auto act2201 = Rule(s, kProc, 2201, [&] { return Cur(s) == u"on" && LowerIs(s.token(0), u"on"); })) {
     SetCur(s, u"is");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 2202,
+  if (auto act2202 = Rule(s, kProc, 2202,
            [&] { return Cur(s) == u"does not consider" && LowerIs(s.token(4), u"pois"); })) {
     SetCur(s, u"does not stay away");
     s.setToken(4, u"");
     if (InRange([&] { return s.token(6) == u"mikään"; })) s.setToken(6, u"");
   }
-  if (Rule(s, kProc, 2203, [&] {
+  if (auto act2203 = Rule(s, kProc, 2203, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"is coming" && s.token(-2) == u"tulee";
       })) {
@@ -195,11 +195,11 @@ bool PerfectTenseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 2204, [&] { return StartsWith(Cur(s), u"to have been "); })) {
+  if (auto act2204 = Rule(s, kProc, 2204, [&] { return StartsWith(Cur(s), u"to have been "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 2205, [&] {
+  if (auto act2205 = Rule(s, kProc, 2205, [&] {
         return s.PendingWord == u"to have" && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     ConjugateEnglishVerb(s);
@@ -213,7 +213,7 @@ bool PerfectTenseRules(State& s) {
   // "olivat jo lähteneet": "had already left"), where the rule below made it
   // "have" and the sentence said the opposite ("You have told me") or lost
   // the pluperfect.
-  if (Rule(s, kProc, 90013, [&] {
+  if (auto act90013 = Rule(s, kProc, 90013, [&] {
         if (!(s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
               s.genitive(0) == 0 && auxiliary > 0))
           return false;
@@ -228,14 +228,14 @@ bool PerfectTenseRules(State& s) {
                                                                 : u"have";
     return FinishPerfect(s, auxiliary, have + Mid(t, Len(be) + 1));
   }
-  if (Rule(s, kProc, 2206, [&] {
+  if (auto act2206 = Rule(s, kProc, 2206, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && auxiliary > 0;
       })) {
     // The present perfect: "is" -> "has", any other auxiliary -> "have".
     return FinishPerfect(s, auxiliary, s.slotAt(auxiliary) == u"is" ? u"has" : u"have");
   }
-  if (Rule(s, kProc, 2207, [&] {
+  if (auto act2207 = Rule(s, kProc, 2207, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 && s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"time") && LowerIs(s.token(-2), u"aika");
       })) {
@@ -246,7 +246,7 @@ bool PerfectTenseRules(State& s) {
     return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PendingWord.empty() &&
            s.genitive(0) == 0;
   };
-  if (Rule(s, kProc, 2208, [&] {
+  if (auto act2208 = Rule(s, kProc, 2208, [&] {
         return passive_participle() && s.TargetIndex > 2 && !StartsWith(Cur(s), u"be ") &&
                s.slot(-2) == u"is not";
       })) {
@@ -254,7 +254,7 @@ bool PerfectTenseRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 2209, [&] { return passive_participle() && auxiliary > 0; })) {
+  if (auto act2209 = Rule(s, kProc, 2209, [&] { return passive_participle() && auxiliary > 0; })) {
     const std::u16string perfect = StartsWith(Cur(s), u"be ") ? u"has" : u"has been";
     ConjugateEnglishVerb(s);
     AbsorbSlot(s, auxiliary);
@@ -263,11 +263,11 @@ bool PerfectTenseRules(State& s) {
     SetMarkRel(s, -2, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 2210, [&] {
+  if (auto act2210 = Rule(s, kProc, 2210, [&] {
         return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") && auxiliary > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-  if (Rule(s, kProc, 2211, [&] {
+  if (auto act2211 = Rule(s, kProc, 2211, [&] {
         return s.token(2) == u"myös" && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty() && NoNegativeVerb(s) && s.HeldVerb.empty();
       })) {

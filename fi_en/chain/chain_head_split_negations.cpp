@@ -29,7 +29,7 @@ bool EndsInDigit(std::u16string_view t) { return !t.empty() && IsDigit(t.back())
 // Past tenses, split negations, numbers and names; true when a rule
 // stopped.
 bool SplitNegationRules(State& s) {
-  if (Rule(s, kProc, 1801, [&] {
+  if (auto act1801 = Rule(s, kProc, 1801, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkPreposition;
       })) {
@@ -38,11 +38,11 @@ bool SplitNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1802, [&] { return Cur(s) == u"and not"; })) {
+  if (auto act1802 = Rule(s, kProc, 1802, [&] { return Cur(s) == u"and not"; })) {
     SplitOffNot(s, u"and");
     return true;
   }
-  if (Rule(s, kProc, 1803,
+  if (auto act1803 = Rule(s, kProc, 1803,
            [&] { return Cur(s) == u"that not" || s.PendingWord == u"in order to"; })) {
     if (Cur(s) == u"that not") {
       SplitOffNot(s, u"that");
@@ -52,7 +52,7 @@ bool SplitNegationRules(State& s) {
     s.PendingWord.clear();
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1804, [&] {
+  if (auto act1804 = Rule(s, kProc, 1804, [&] {
         return CodesEnd(s, u"7805") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
@@ -62,7 +62,7 @@ bool SplitNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1805, [&] {
+  if (auto act1805 = Rule(s, kProc, 1805, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                NumericValue(s.TypedWord) > 0;
       })) {
@@ -70,14 +70,14 @@ bool SplitNegationRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 1806, [&] {
+  if (auto act1806 = Rule(s, kProc, 1806, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsEntryOf(s.NumberWords, Cur(s));
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1807, [&] {
+  if (auto act1807 = Rule(s, kProc, 1807, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -85,14 +85,14 @@ bool SplitNegationRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1808, [&] {
+  if (auto act1808 = Rule(s, kProc, 1808, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNamePart;
       })) {
     MatchCapitalisationAndPlural(s);
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 1809, [&] {
+  if (auto act1809 = Rule(s, kProc, 1809, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                LowerIs(Cur(s), s.Headword) && s.mark(-2) == kMarkPreposition &&
                s.token(1) == u" " && NotLowerStart(s.token(2));
@@ -101,7 +101,7 @@ bool SplitNegationRules(State& s) {
     SetMarkRel(s, 0, kMarkNamePart);
     return true;
   }
-  if (Rule(s, kProc, 1810, [&] {
+  if (auto act1810 = Rule(s, kProc, 1810, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                LowerIs(s.TypedWord, s.Headword) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -109,13 +109,13 @@ bool SplitNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1811, [&] {
+  if (auto act1811 = Rule(s, kProc, 1811, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1812, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; }))
+  if (auto act1812 = Rule(s, kProc, 1812, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
-  if (Rule(s, kProc, 1813, [&] {
+  if (auto act1813 = Rule(s, kProc, 1813, [&] {
         return NotUpperStart(s.TypedWord) && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                NumericValue(s.token(2)) == 0 && NotLowerStart(s.token(2));
       })) {
@@ -128,21 +128,21 @@ bool SplitNegationRules(State& s) {
 
 // Word senses and coordination; true when a rule stopped.
 bool SenseAndCoordinationRules(State& s) {
-  if (Rule(s, kProc, 1901, [&] {
+  if (auto act1901 = Rule(s, kProc, 1901, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"as" &&
                s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"as " + s.slot(-2));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1902, [&] {
+  if (auto act1902 = Rule(s, kProc, 1902, [&] {
         return CodesEnd(s, u"88") && Cur(s) == u"company" && s.TypedWord == u"seuraa";
       })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1903, [&] {
+  if (auto act1903 = Rule(s, kProc, 1903, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"supported" && s.token(0) == u"tukema" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -150,7 +150,7 @@ bool SenseAndCoordinationRules(State& s) {
     s.CurrentClass = kClassAdposition;
   }
   // Departs from rule 1904 below, which leaves a verb found as typed after "which" in its base form ("Tyttö, joka laulaa": "which sing"): after the subject "joka" the form is its third person singular, and takes the -s ("which sings").
-  if (Rule(s, kProc, 90025, [&] {
+  if (auto act90025 = Rule(s, kProc, 90025, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"which" && LowerIs(s.token(-2), u"joka");
       })) {
@@ -159,20 +159,20 @@ bool SenseAndCoordinationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1904, [&] {
+  if (auto act1904 = Rule(s, kProc, 1904, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"which";
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1905, [&] {
+  if (auto act1905 = Rule(s, kProc, 1905, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && !EndsWith(s.token(0), u"sti") &&
                EndsWith(s.token(-2), u"lisen") && !EndsWith(s.slot(-2), u"y");
       }))
     s.setSlot(-2, s.slot(-2) + u"ly");
-  if (Rule(s, kProc, 1906, [&] {
+  if (auto act1906 = Rule(s, kProc, 1906, [&] {
         return EndingInList(u" misesta misestä ", s.token(0), 7) && CodesEnd(s, u"01") &&
                EndsWith(Cur(s), u"ing") && s.genitive(-2) > 0;
       })) {
@@ -181,19 +181,19 @@ bool SenseAndCoordinationRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 1907, [&] {
+  if (auto act1907 = Rule(s, kProc, 1907, [&] {
         return CodesEnd(s, u"01") &&
                IsEntryOf(u" my your our their his her its ", s.PreviousPendingWord);
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 1908, [&] {
+  if (auto act1908 = Rule(s, kProc, 1908, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"head" && s.token(0) == u"suuntaa" &&
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"direction");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1909, [&] {
+  if (auto act1909 = Rule(s, kProc, 1909, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                (StartsWith(s.slot(-2), u"in ") || StartsWith(s.slot(-2), u"to "));
       })) {
@@ -205,7 +205,7 @@ bool SenseAndCoordinationRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1910, [&] {
+  if (auto act1910 = Rule(s, kProc, 1910, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
                s.token(2) == u"ja" && s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
                s.genitive(0) == 0;
@@ -216,7 +216,7 @@ bool SenseAndCoordinationRules(State& s) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 1911, [&] {
+  if (auto act1911 = Rule(s, kProc, 1911, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -224,7 +224,7 @@ bool SenseAndCoordinationRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1912, [&] {
+  if (auto act1912 = Rule(s, kProc, 1912, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"on the head" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"at the end of");
@@ -235,7 +235,7 @@ bool SenseAndCoordinationRules(State& s) {
 
 // Reordering, months and negated modals; true when a rule stopped.
 bool ReorderAndModalRules(State& s) {
-  if (Rule(s, kProc, 1913, [&] {
+  if (auto act1913 = Rule(s, kProc, 1913, [&] {
         return CodesEnd(s, u"0101") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-4, 4) == u"pr  " && EndsWith(s.slot(-2), u" and");
       })) {
@@ -249,7 +249,7 @@ bool ReorderAndModalRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1914, [&] {
+  if (auto act1914 = Rule(s, kProc, 1914, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
                IsNounClass(s.PreviousClass);
       })) {
@@ -257,9 +257,9 @@ bool ReorderAndModalRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1915, [&] { return Contains(Cur(s), u" their "); }))
+  if (auto act1915 = Rule(s, kProc, 1915, [&] { return Contains(Cur(s), u" their "); }))
     SetCur(s, ReplaceAll(Cur(s), u" their ", u" the "));
-  if (Rule(s, kProc, 1916, [&] {
+  if (auto act1916 = Rule(s, kProc, 1916, [&] {
         return s.genitive(0) > 0 && IsEntryOf(s.MonthWords, Cur(s)) && EndsInDigit(s.token(2));
       })) {
     // "may 5".
@@ -269,12 +269,12 @@ bool ReorderAndModalRules(State& s) {
   // The slot of an earlier Finnish negative verb, taken before either rule
   // changes the codes.
   const int negation = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 1917, [&] { return negation > 0 && StartsWith(Cur(s), u"would "); })) {
+  if (auto act1917 = Rule(s, kProc, 1917, [&] { return negation > 0 && StartsWith(Cur(s), u"would "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"would ", u"would not "));
     s.setSlotAt(negation, u"");
     AbsorbSlot(s, negation);
   }
-  if (Rule(s, kProc, 1918, [&] {
+  if (auto act1918 = Rule(s, kProc, 1918, [&] {
         return IsEntryOf(u" could would should must will have ", s.PendingWord) &&
                s.CurrentClass == kClassVerb && negation > 0;
       })) {
@@ -282,19 +282,19 @@ bool ReorderAndModalRules(State& s) {
     AbsorbSlot(s, negation);
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1919,
+  if (auto act1919 = Rule(s, kProc, 1919,
            [&] { return s.token(2) == u"myötäilleet" && IsNounClass(s.CurrentClass); })) {
     SetCur(s, u"pro-" + Cur(s));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 1920, [&] { return CodesEnd(s, u"95") && s.slot(-1) == u", "; }))
+  if (auto act1920 = Rule(s, kProc, 1920, [&] { return CodesEnd(s, u"95") && s.slot(-1) == u", "; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1921, [&] {
+  if (auto act1921 = Rule(s, kProc, 1921, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
                IsEntryOf(u" good well ", LowerCased(s.slot(-2))) && LowerIs(s.token(-2), u"hyvin");
       }))
     s.setSlot(-2, u"really");
-  if (Rule(s, kProc, 1922, [&] {
+  if (auto act1922 = Rule(s, kProc, 1922, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) == 0 &&
                s.PendingWord.empty() && FirstCodeSlot(s, kCodeNegation) == 0 &&
                FirstCodeSlot(s, u"95") == 0;
@@ -308,7 +308,7 @@ bool ReorderAndModalRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1923, [&] { return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, Cur(s)); }))
+  if (auto act1923 = Rule(s, kProc, 1923, [&] { return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, Cur(s)); }))
     AbsorbPrevious(s);
   return false;
 }

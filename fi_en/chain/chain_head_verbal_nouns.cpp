@@ -65,7 +65,7 @@ bool VerbalNounBeforeObject(State& s) {
 // Perception verbs, verbal nouns and the words before a noun; true when a
 // rule stopped.
 bool PerceptionAndVerbalNounRules(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         const int p = FirstCodeSlot(s, u"03");
         const std::u16string verb = Lower(s.slotAt(p));
         return s.PendingWord == u"from" && p > 0 && s.CurrentClass == kClassModifier &&
@@ -76,7 +76,7 @@ bool PerceptionAndVerbalNounRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") &&
                StartsWith(s.slot(-2), u"show");
       })) {
@@ -84,12 +84,12 @@ bool PerceptionAndVerbalNounRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) != kMarkPreposition && LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"show");
       })) {
@@ -98,7 +98,7 @@ bool PerceptionAndVerbalNounRules(State& s) {
     return true;
   }
   if (VerbalNounBeforeObject(s)) return true;
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -106,14 +106,14 @@ bool PerceptionAndVerbalNounRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                LowerIs(s.slot(-2), u"add");
       })) {
     s.setSlot(-2, u"more");
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"ly");
       }))
@@ -123,7 +123,7 @@ bool PerceptionAndVerbalNounRules(State& s) {
 
 // Quantities, plural verbs and fixed phrases; true when a rule stopped.
 bool QuantityAndAgreementRules(State& s) {
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     if (LowerIs(s.slot(-2), u"part")) {
@@ -135,12 +135,12 @@ bool QuantityAndAgreementRules(State& s) {
       AbsorbPrevious(s);
     }
   }
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                (s.PreviousPluralFlag > 0 || s.mark(-2) == kMarkGenitive);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"when taking into account" && s.mark(-2) == kNoMark;
       })) {
     // The phrase wraps the noun before it, whose slot keeps a code: the word
@@ -149,7 +149,7 @@ bool QuantityAndAgreementRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && NotLowerStart(s.token(-2));
       })) {
@@ -157,12 +157,12 @@ bool QuantityAndAgreementRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && SameLower(s.token(-2), s.slot(-2));
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 414, [&] { return CodesEnd(s, u"01"); })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return CodesEnd(s, u"01"); })) {
     if (StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0)
       SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
     if (!s.PreviousPendingWord.empty() && IsNounClass(s.PreviousClass) &&
@@ -171,31 +171,31 @@ bool QuantityAndAgreementRules(State& s) {
   }
   // "left" is "giant" only where it came from a "jätti-" compound; a verb
   // that ends in "left" ("has left") keeps it.
-  if (Rule(s, kProc, 415,
+  if (auto act415 = Rule(s, kProc, 415,
            [&] { return EndsWith(Cur(s), u" left") && LowerIs(Left(s.TypedWord, 5), u"jätti"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" left", u" giant"));
-  if (Rule(s, kProc, 416,
+  if (auto act416 = Rule(s, kProc, 416,
            [&] { return CodesEnd(s, u"88") && Cur(s) == u"amount" && s.TypedWord == u"määrä"; })) {
     SetCur(s, u"is supposed");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 417,
+  if (auto act417 = Rule(s, kProc, 417,
            [&] { return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 418, [&] { return Cur(s) == u"is being held"; })) {
+  if (auto act418 = Rule(s, kProc, 418, [&] { return Cur(s) == u"is being held"; })) {
     return FinishAsPastParticiple(s);
   }
   // Departs from 419 below, which finishes the subject of a question whose verb is held without the possessive its suffix gave ("Osaako isäsi": "do father"), a lost word: the possessive goes before the noun.
-  if (Rule(s, kProc, 90023, [&] {
+  if (auto act90023 = Rule(s, kProc, 90023, [&] {
         return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" my your his her its our their ", s.PendingWord);
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass);
       })) {
     MatchCapitalisationAndPlural(s);

@@ -52,25 +52,25 @@ bool PronounOwnerQuestion(State& s) {
 // Rules that finish a fixed word or re-class it; true when one stopped.
 bool PronounAndFixedPhraseRules(State& s) {
   if (PronounOwnerQuestion(s)) return true;
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         // As typed: a capitalised pronoun opening a sentence is not one.
         return IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.TypedWord);
       })) {
     AppendCode(s, kCodeLeaveAlone);
     return true;
   }
-  if (Rule(s, kProc, 202, [&] { return s.TypedWord == u"Kolarissa" && s.TargetIndex == 1; })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return s.TypedWord == u"Kolarissa" && s.TargetIndex == 1; })) {
     SetCur(s, u"in the collision");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"supervise" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"supervision");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"function" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -78,21 +78,21 @@ bool PronounAndFixedPhraseRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"in" && s.PendingWord == u"in" &&
                EndingInList(u" ssa ssä ", s.token(-2), 3) &&
                EndingInList(u" lla llä ", s.token(0), 3);
       })) {
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return IsEntryOf(s.FinnishPostpositions, s.token(0)) && s.CurrentClass == kClassPhrase &&
                !IsEntryOf(s.FinnishPostpositions, s.Headword);
       })) {
     AppendCode(s, kCodePostpositionPhrase);
     return true;
   }
-  if (Rule(s, kProc, 207, [&] { return Cur(s) == u"to the left"; })) {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return Cur(s) == u"to the left"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -102,32 +102,32 @@ bool PronounAndFixedPhraseRules(State& s) {
 // The tracked possessive and a few re-classed phrases; never stops but for
 // "from the left" and "jäi".
 bool PossessiveAndPhraseRules(State& s) {
-  if (Rule(s, kProc, 208, [&] { return StartsWith(Cur(s), u"his "); }))
+  if (auto act208 = Rule(s, kProc, 208, [&] { return StartsWith(Cur(s), u"his "); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 209, [&] { return Contains(Cur(s), u" his "); })) s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 210, [&] { return Cur(s) == u"many" && s.TrackedPossessive == u"its"; }))
+  if (auto act209 = Rule(s, kProc, 209, [&] { return Contains(Cur(s), u" his "); })) s.TrackedPossessive = u"his";
+  if (auto act210 = Rule(s, kProc, 210, [&] { return Cur(s) == u"many" && s.TrackedPossessive == u"its"; }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 211, [&] { return Cur(s) == u"person" && s.PluralFlag > 0; })) {
+  if (auto act211 = Rule(s, kProc, 211, [&] { return Cur(s) == u"person" && s.PluralFlag > 0; })) {
     SetCur(s, u"people");
     s.CurrentClass = kClassName;
   }
   // The snapshot of the word this rule emptied was read by no later rule, so
   // the variable is gone; the rule keeps its identity and still fires.
   Rule(s, kProc, 212, [&] { return true; });
-  if (Rule(s, kProc, 213, [&] { return Cur(s) == u"night between"; }))
+  if (auto act213 = Rule(s, kProc, 213, [&] { return Cur(s) == u"night between"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 214, [&] { return Cur(s) == u"alongside"; }))
+  if (auto act214 = Rule(s, kProc, 214, [&] { return Cur(s) == u"alongside"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 215, [&] { return Cur(s) == u"in the wake of"; }))
+  if (auto act215 = Rule(s, kProc, 215, [&] { return Cur(s) == u"in the wake of"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 216, [&] { return Cur(s) == u"from the left"; })) {
+  if (auto act216 = Rule(s, kProc, 216, [&] { return Cur(s) == u"from the left"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 217,
+  if (auto act217 = Rule(s, kProc, 217,
            [&] { return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"their"; }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" their");
-  if (Rule(s, kProc, 218, [&] { return s.token(0) == u"jäi"; })) {
+  if (auto act218 = Rule(s, kProc, 218, [&] { return s.token(0) == u"jäi"; })) {
     AppendCode(s, u"03");
     return true;
   }
@@ -136,28 +136,28 @@ bool PossessiveAndPhraseRules(State& s) {
 
 // A translation one slot off its place, then the classes later rules test.
 bool AlignmentAndClassRules(State& s) {
-  if (Rule(s, kProc, 219, [&] { return Len(s.CodeString) == s.TargetIndex; })) {
+  if (auto act219 = Rule(s, kProc, 219, [&] { return Len(s.CodeString) == s.TargetIndex; })) {
     // One slot before its place: move it on and leave a blank separator.
     const int i = s.TargetIndex;
     s.TargetIndex = i + 1;
     s.setSlotAt(i + 1, s.slotAt(i));
     s.setSlotAt(i, u" ");
   }
-  if (Rule(s, kProc, 220, [&] { return Len(s.CodeString) + 2 == s.TargetIndex; })) {
+  if (auto act220 = Rule(s, kProc, 220, [&] { return Len(s.CodeString) + 2 == s.TargetIndex; })) {
     // One slot past its place: move it back; the slot it left keeps its text.
     const int i = s.TargetIndex;
     s.setSlotAt(i - 1, s.slotAt(i));
     s.TargetIndex = i - 1;
   }
-  if (Rule(s, kProc, 221, [&] { return IsEntryOf(u" i you we they he she it ", LowerCased(Cur(s))); }))
+  if (auto act221 = Rule(s, kProc, 221, [&] { return IsEntryOf(u" i you we they he she it ", LowerCased(Cur(s))); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 222, [&] { return s.CurrentClass == kClassGenitiveEntry; }))
+  if (auto act222 = Rule(s, kProc, 222, [&] { return s.CurrentClass == kClassGenitiveEntry; }))
     FiEn(s).ClassFourSlot = s.TargetIndex;
-  if (Rule(s, kProc, 223, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
+  if (auto act223 = Rule(s, kProc, 223, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 224, [&] { return IsEntryOf(u" am is are was were be ", Cur(s)); }))
+  if (auto act224 = Rule(s, kProc, 224, [&] { return IsEntryOf(u" am is are was were be ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                s.PreviousPendingWord == u"to";
       })) {
@@ -165,15 +165,15 @@ bool AlignmentAndClassRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 226, [&] { return StartsWith(Cur(s), u"to have "); }))
+  if (auto act226 = Rule(s, kProc, 226, [&] { return StartsWith(Cur(s), u"to have "); }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 227, [&] { return true; })) ReplaceCodes(s, kCodePhrase, kCodeAbsorbed);
-  if (Rule(s, kProc, 228,
+  if (auto act227 = Rule(s, kProc, 227, [&] { return true; })) ReplaceCodes(s, kCodePhrase, kCodeAbsorbed);
+  if (auto act228 = Rule(s, kProc, 228,
            [&] { return IsEntryOf(u" do did does ", Cur(s)) && !s.HeldPhraseVerb.empty(); })) {
     AppendCode(s, kCodeQuestion);
     return true;
   }
-  if (Rule(s, kProc, 229, [&] { return Cur(s) == u"would be left"; })) {
+  if (auto act229 = Rule(s, kProc, 229, [&] { return Cur(s) == u"would be left"; })) {
     AppendCode(s, u"03");
     return true;
   }

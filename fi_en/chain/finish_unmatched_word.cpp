@@ -30,7 +30,7 @@ bool IsPositiveNumber(std::u16string_view t) { return NumericValue(t) > 0; }
 // Rules that finish the word or set up what the later ones test; true when
 // the word is finished.
 bool EarlyRules(State& s) {
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       })) {
@@ -43,13 +43,13 @@ bool EarlyRules(State& s) {
     s.setGenitiveAt(T - 2, 0);
     return true;
   }
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndingInList(u" ut yt ", s.CurrentToken, 2) && s.slot(-4) == u"is";
       })) {
     s.setSlot(-4, u"has");
   }
-  if (Rule(s, kProc, 3, [&] {
+  if (auto act3 = Rule(s, kProc, 3, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.CurrentToken == u"kohden";
       })) {
     // "per person": the word itself is dropped.
@@ -57,12 +57,12 @@ bool EarlyRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be a ") && s.genitive(-2) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be a ", u"to be "));
   }
-  if (Rule(s, kProc, 5, [&] {
+  if (auto act5 = Rule(s, kProc, 5, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
                EndsWith(s.CurrentToken, u"ksi") && StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -71,30 +71,30 @@ bool EarlyRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 6,
+  if (auto act6 = Rule(s, kProc, 6,
            [&] { return EndsWith(Cur(s), u" daddy") && EndsWith(s.CurrentToken, u"isen"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" daddy", u""));
   }
-  if (Rule(s, kProc, 7, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag > 0 && s.PluralFlag == 0 && NotLowerStart(s.token(0)) &&
                s.genitive(-2) == 0;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 8, [&] {
+  if (auto act8 = Rule(s, kProc, 8, [&] {
         return s.TargetIndex > 2 && HasFirstWord(s.slot(-2)) &&
                IsEntryOf(kPossessives, FirstWord(s.slot(-2)));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 9, [&] {
+  if (auto act9 = Rule(s, kProc, 9, [&] {
         return s.SourceIndex > 2 && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                s.slot(-2) == u"very" && s.token(-2) == u"kovin";
       })) {
     s.setSlot(-2, u"hardest");
   }
-  if (Rule(s, kProc, 10, [&] {
+  if (auto act10 = Rule(s, kProc, 10, [&] {
         return IsPositiveNumber(Cur(s)) && !EndsWith(Cur(s), u"old") && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -103,7 +103,7 @@ bool EarlyRules(State& s) {
     if (!Contains(Cur(s), u"-")) SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 11, [&] { return Cur(s) == u"left without"; })) {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return Cur(s) == u"left without"; })) {
     return FinishAsPastParticiple(s);
   }
   return false;
@@ -112,23 +112,23 @@ bool EarlyRules(State& s) {
 // Rules that adjust the word or the one before it, and the last two that
 // finish it; true when the word is finished.
 bool LateRules(State& s) {
-  if (Rule(s, kProc, 12, [&] { return LowerIs(Cur(s), u"he") && s.TrackedPossessive == u"her"; })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return LowerIs(Cur(s), u"he") && s.TrackedPossessive == u"her"; })) {
     SetCur(s, u"she");
   }
-  if (Rule(s, kProc, 13, [&] {
+  if (auto act13 = Rule(s, kProc, 13, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                s.PendingWord.empty() && s.genitive(0) == 0 && IsPositiveNumber(s.slot(-2)) &&
                s.mark(-2) == kNoMark;
       })) {
     SetMarkRel(s, -2, kMarkNumeral);
   }
-  if (Rule(s, kProc, 14, [&] {
+  if (auto act14 = Rule(s, kProc, 14, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u" cent");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 15, [&] {
+  if (auto act15 = Rule(s, kProc, 15, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) > 0;
       })) {
@@ -136,7 +136,7 @@ bool LateRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 16, [&] {
+  if (auto act16 = Rule(s, kProc, 16, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && s.slot(-1) == u" ";
       })) {
@@ -145,7 +145,7 @@ bool LateRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 17,
+  if (auto act17 = Rule(s, kProc, 17,
            [&] { return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass); })) {
     // A noun after an absorbed slot.
     MatchCapitalisationAndPlural(s);
@@ -159,7 +159,7 @@ bool LateRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 18, [&] {
+  if (auto act18 = Rule(s, kProc, 18, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"from ") && s.slot(-2) == u"about";
       })) {

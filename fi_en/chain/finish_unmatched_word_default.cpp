@@ -35,7 +35,7 @@ bool IsVerbPendingWord(std::u16string_view pending) {
 // " the " otherwise.
 std::u16string Joint(State& s) {
   std::u16string joint = NotLowerStart(Cur(s)) ? u" " : u" the ";
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         const std::u16string& p = s.PendingWord;
         return EndsWith(p, u"being") || IsVerbPendingWord(p) || Contains(p, u" ") ||
                IsEntryOf(kPronounsAndPossessives, p) || s.CurrentClass == kClassVerb;
@@ -72,23 +72,23 @@ std::u16string DefaultClassCode(int current_class) {
 }
 
 void GiveDefaultForm(State& s) {
-  if (Rule(s, kProc, 101, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
-  if (Rule(s, kProc, 102, [&] { return s.VerbForm > 0; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
+  if (auto act102 = Rule(s, kProc, 102, [&] { return s.VerbForm > 0; })) {
     ConjugateEnglishVerb(s);
     if (s.VerbForm == 1) SetMarkRel(s, 0, kMarkPastTense);
     if (s.VerbForm >= 2) SetMarkRel(s, 0, kMarkPastParticiple);
   }
   std::u16string joint = Joint(s);
   if (JoinRepeatedPendingPhrase(s)) return;
-  if (Rule(s, kProc, 105, [&] { return EndingInList(u" uus yys ", s.Headword, 3); })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return EndingInList(u" uus yys ", s.Headword, 3); })) {
     // An abstract noun in -uus/-yys takes no article.
     joint = u" ";
   }
-  if (Rule(s, kProc, 106, [&] { return !s.PendingWord.empty(); })) {
+  if (auto act106 = Rule(s, kProc, 106, [&] { return !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + joint + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
   }
-  if (Rule(s, kProc, 107, [&] { return s.genitive(0) > 0; })) SetMarkRel(s, 0, kMarkGenitive);
+  if (auto act107 = Rule(s, kProc, 107, [&] { return s.genitive(0) > 0; })) SetMarkRel(s, 0, kMarkGenitive);
   AppendCode(s, DefaultClassCode(s.CurrentClass));
 }
 

@@ -35,7 +35,7 @@ Finish PlaceNegation(State& s) {
   // Two verbs whose sense the negation changes.
   for (const auto& [rule, typed, sense] :
        {std::tuple{1, u"vaikuta", u"affect"}, std::tuple{2, u"muuta", u"change"}}) {
-    if (Rule(s, kProc, rule, [&, typed = typed] { return s.TypedWord == typed && negation > 0; })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, typed = typed] { return s.TypedWord == typed && negation > 0; })) {
       SetCur(s, sense);
       s.CurrentClass = kClassVerb;
     }
@@ -43,7 +43,7 @@ Finish PlaceNegation(State& s) {
   const auto plain_verb = [&] {
     return s.VerbForm == 0 && s.CurrentClass == kClassVerb && negation > 0;
   };
-  if (Rule(s, kProc, 3, [&] { return s.PendingWord == u"would" && plain_verb(); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.PendingWord == u"would" && plain_verb(); })) {
     // A conditional: "would not" in the negative verb's slot.
     std::u16string text = u"would " + s.slotAt(negation);
     text = ReplaceWholeWords(text, u"do ", u"would ");
@@ -57,13 +57,13 @@ Finish PlaceNegation(State& s) {
   // that the analyser leaves on an imperative found through its first person
   // form ("älä osta": "ostan"), giving "Does not buy": the imperative has no
   // subject of its own.
-  if (Rule(s, kProc, 90401,
+  if (auto act90401 = Rule(s, kProc, 90401,
            [&] { return s.PendingWord == u"i" && plain_verb() && ImperativeNegation(s); })) {
     s.PendingWord.clear();
   }
   // Added: the imperative of "be" ("älä ole", "älkää olko") is "do not be",
   // where the later rules made the negation a statement ("Not is not sad").
-  if (Rule(s, kProc, 90402, [&] {
+  if (auto act90402 = Rule(s, kProc, 90402, [&] {
         return negation > 0 && Cur(s) == u"be" && s.CurrentClass == kClassAuxiliary &&
                s.PendingWord.empty() && ImperativeNegation(s);
       })) {
@@ -75,18 +75,18 @@ Finish PlaceNegation(State& s) {
   // Departs from the step below: the negation of an imperative is "do not"
   // and the plain verb for either number, where the step wrote the third
   // person's statement ("Älä mene sinne!": "Does not go there!").
-  if (Rule(s, kProc, 90001,
+  if (auto act90001 = Rule(s, kProc, 90001,
            [&] { return s.PendingWord.empty() && plain_verb() && ImperativeNegation(s); })) {
     SetCur(s, u"do not " + Cur(s));
     RetireNegation(s, negation, u"");
     AppendCode(s, u"03");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 4, [&] { return s.PendingWord.empty() && plain_verb(); })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.PendingWord.empty() && plain_verb(); })) {
     std::u16string before = s.PreviousPluralFlag == 0 ? u"does not " : u"do not ";
     if (EndsWith(s.slotAt(negation), u" not")) before = s.slotAt(negation) + u" ";
     // Added: a "yet" between the negation and the verb follows the "not", where it stood before "does".
-    if (Rule(s, kProc, 90002, [&] { return YetBetweenNegationAndVerb(s, negation); }))
+    if (auto act90002 = Rule(s, kProc, 90002, [&] { return YetBetweenNegationAndVerb(s, negation); }))
       before += TakeYetBeforeVerb(s);
     SetCur(s, before + Cur(s));
     RetireNegation(s, negation, u"");
@@ -94,25 +94,25 @@ Finish PlaceNegation(State& s) {
     return Finish::kHandled;
   }
   // Departs from the step below, which writes "does not" for a singular previous word whatever stood there: a negation that already reads "... not" (the first and second persons' "do not") keeps its text, as the step before keeps it ("En muista hänen nimeään": "I do not remember", where it gave "I does not remember").
-  if (Rule(s, kProc, 90003, [&] { return plain_verb() && EndsWith(s.slotAt(negation), u" not"); })) {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return plain_verb() && EndsWith(s.slotAt(negation), u" not"); })) {
     RetireNegation(s, negation, s.slotAt(negation));
     AppendCode(s, u"03");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 5, [&] { return plain_verb(); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return plain_verb(); })) {
     // A pending word waits for the verb: the negation keeps its own slot.
     RetireNegation(s, negation, s.PreviousPluralFlag == 0 ? u"does not" : u"do not ");
     AppendCode(s, u"03");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 6,
+  if (auto act6 = Rule(s, kProc, 6,
            [&] { return s.VerbForm == 2 && s.CurrentClass == kClassVerb && negation > 0; })) {
     RetireNegation(s, negation, u"has not");
     AppendCode(s, u"03");
     ConjugateEnglishVerb(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 7, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] {
         return s.VerbForm > 1 && s.CurrentClass == kClassVerb && negation > 0 &&
                s.slotAt(negation) == u"is not";
       }))

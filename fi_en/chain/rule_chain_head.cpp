@@ -93,13 +93,13 @@ void OpenChainHead(State& s) {
     s.setGenitive(0, 1);
   }
   // Added: a verb reading that carries its object's preposition ("wait for", "listen to") drops it when the verb ends its clause ("Odota!": "Wait!", where it gave "Wait for!").
-  if (Rule(s, kHeadProc, 90017, [&] {
+  if (auto act90017 = Rule(s, kHeadProc, 90017, [&] {
         return s.CurrentClass == kClassVerb && CarriesObjectPreposition(s.slot(0)) && s.token(1) != u" " &&
                !s.token(1).empty();
       }))
     s.setSlot(0, WithoutLastWord(s.slot(0)));
   // Added: the previous verb's preposition goes when no object follows it ("odottaa kauan": "wait long", "Kuunteleminen on": "Listening is", where they gave "wait for long" and "Listening to is").
-  if (Rule(s, kHeadProc, 90018, [&] {
+  if (auto act90018 = Rule(s, kHeadProc, 90018, [&] {
         return s.TargetIndex > 2 && CarriesObjectPreposition(s.slot(-2)) && !ReadsAsObject(s);
       }))
     s.setSlot(-2, WithoutLastWord(s.slot(-2)));

@@ -86,7 +86,7 @@ Finish FixWhQuestionAuxiliary(State& s) {
   // word-by-word reading gave ("How you can?"). The subject is the noun
   // phrase between "how" and the verb ("Miten sinun äitisi voi?").
   const HealthQuestionPerson person = HealthQuestionPersonOf(s.token(0));
-  if (Rule(s, kProc, 90301, [&] {
+  if (auto act90301 = Rule(s, kProc, 90301, [&] {
         return !person.be.empty() && LowerIs(Cur(s), u"can") &&
                LowerIs(Trim(s.slotAt(1)), u"how") && s.SourceIndex + 1 == s.SourceTokenCount &&
                ((s.TargetIndex == 3 && !person.subject.empty()) ||
@@ -110,7 +110,7 @@ Finish FixWhQuestionAuxiliary(State& s) {
   // ("Don't you want").
   const int negation = FirstCodeSlot(s, kCodeNegation);
   const std::u16string subject = negation > 0 ? NegatedQuestionSubject(s.slotAt(negation)) : u"";
-  if (Rule(s, kProc, 90401, [&] {
+  if (auto act90401 = Rule(s, kProc, 90401, [&] {
         return !subject.empty() && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && !Cur(s).empty();
       })) {
@@ -132,7 +132,7 @@ Finish FixWhQuestionAuxiliary(State& s) {
   // tulla?"), where "eikö" stayed "isn't" before it ("Isn't he can come?"):
   // a modal takes the negation ("Can't he"), another verb "doesn't"/"don't"
   // and its base form ("Doesn't he know how").
-  if (Rule(s, kProc, 90402, [&] {
+  if (auto act90402 = Rule(s, kProc, 90402, [&] {
         return CodesEnd(s, u"29") && s.TargetIndex > 4 && LowerIs(s.token(-4), u"eikö") &&
                LowerIs(s.slot(-4), u"isn't") && s.PendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 && !Cur(s).empty();
@@ -147,14 +147,14 @@ Finish FixWhQuestionAuxiliary(State& s) {
     AppendCode(s, u"03");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && s.sentenceIsQuestion() && IsEntryOf(kAuxiliaries, Cur(s)) &&
                IsEntryOf(kQuestionWords, LowerCased(s.slot(-4)));
       })) {
     AppendCode(s, u"95");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"880195") && s.sentenceIsQuestion() &&
                IsEntryOf(kQuestionWords, LowerCased(s.slot(-6))) &&
                IsEntryOf(kAuxiliaries, s.slot(-2));

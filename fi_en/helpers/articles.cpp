@@ -134,125 +134,125 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
   // A slot outside the arrays has no word to take an article.
   if (!InRange([&] { return !s.slotAt(slot).empty() || true; })) return;
   auto S = [&] { return s.slotAt(slot); };
-  if (Rule(s, kSlotProc, 2, [&] { return S() == u"cash"; })) return;
+  if (auto act2 = Rule(s, kSlotProc, 2, [&] { return S() == u"cash"; })) return;
   // Added beside "cash": the current word is the partitive of a mass noun, some of it, which takes no article; the rules below gave "a milk" and "the coffee".
-  if (Rule(s, kSlotProc, 90901, [&] { return slot == s.TargetIndex && IsMassPartitive(s, S()); })) return;
-  if (Rule(s, kSlotProc, 3, [&] { return s.PluralFlag > 0; })) {
+  if (auto act90901 = Rule(s, kSlotProc, 90901, [&] { return slot == s.TargetIndex && IsMassPartitive(s, S()); })) return;
+  if (auto act3 = Rule(s, kSlotProc, 3, [&] { return s.PluralFlag > 0; })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 4, [&] { return s.LastLookupClass == kClassName; })) {
+  if (auto act4 = Rule(s, kSlotProc, 4, [&] { return s.LastLookupClass == kClassName; })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 5, [&] { return CodesEnd(s, u"05"); })) return;
-  if (Rule(s, kSlotProc, 6, [&] { return NotLowerStart(S()); })) return;
-  if (Rule(s, kSlotProc, 7, [&] { return NotLowerStart(s.TypedWord); })) return;
-  if (Rule(s, kSlotProc, 8, [&] { return CodesEnd(s, u"95"); })) FiEn(s).NameAfterBeFlag = 1;
-  if (Rule(s, kSlotProc, 9, [&] { return FiEn(s).NameAfterBeFlag > 0; })) {
+  if (auto act5 = Rule(s, kSlotProc, 5, [&] { return CodesEnd(s, u"05"); })) return;
+  if (auto act6 = Rule(s, kSlotProc, 6, [&] { return NotLowerStart(S()); })) return;
+  if (auto act7 = Rule(s, kSlotProc, 7, [&] { return NotLowerStart(s.TypedWord); })) return;
+  if (auto act8 = Rule(s, kSlotProc, 8, [&] { return CodesEnd(s, u"95"); })) FiEn(s).NameAfterBeFlag = 1;
+  if (auto act9 = Rule(s, kSlotProc, 9, [&] { return FiEn(s).NameAfterBeFlag > 0; })) {
     const std::u16string lower = Lower(S());
     Article = IsEntryOf(kAWords, lower) ? u"a" : AOrAn(lower);
     return;
   }
-  if (Rule(s, kSlotProc, 10, [&] { return s.TypedWord == s.Headword; })) {
+  if (auto act10 = Rule(s, kSlotProc, 10, [&] { return s.TypedWord == s.Headword; })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 11,
+  if (auto act11 = Rule(s, kSlotProc, 11,
            [&] { return s.PreviousClass == kClassName && s.TargetIndex == slot + 2; })) {
     return;
   }
-  if (Rule(s, kSlotProc, 12, [&] { return s.PendingWord == u"as"; })) return;
-  if (Rule(s, kSlotProc, 13,
+  if (auto act12 = Rule(s, kSlotProc, 12, [&] { return s.PendingWord == u"as"; })) return;
+  if (auto act13 = Rule(s, kSlotProc, 13,
            [&] { return CodesEnd(s, u"03") && Contains(s.slot(-2), u" "); })) {
     return;
   }
-  if (Rule(s, kSlotProc, 14, [&] { return StartsWith(S(), u"the "); })) return;
-  if (Rule(s, kSlotProc, 15, [&] { return StartsWith(S(), u"as "); })) return;
-  if (Rule(s, kSlotProc, 16, [&] {
+  if (auto act14 = Rule(s, kSlotProc, 14, [&] { return StartsWith(S(), u"the "); })) return;
+  if (auto act15 = Rule(s, kSlotProc, 15, [&] { return StartsWith(S(), u"as "); })) return;
+  if (auto act16 = Rule(s, kSlotProc, 16, [&] {
         return s.TargetIndex == slot &&
                (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"tä");
       })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 17, [&] {
+  if (auto act17 = Rule(s, kSlotProc, 17, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 &&
                (StartsWith(s.slot(-2), u"was ") || StartsWith(s.slot(-2), u"were "));
       })) {
     return;
   }
-  if (Rule(s, kSlotProc, 18, [&] {
+  if (auto act18 = Rule(s, kSlotProc, 18, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 &&
                LastLettersIn(kParticipleEndings, s.token(-2), 3);
       })) {
     return;
   }
-  if (Rule(s, kSlotProc, 19,
+  if (auto act19 = Rule(s, kSlotProc, 19,
            [&] { return slot > 2 && LastLettersIn(kParticipleEndings, s.tokenAt(slot), 3); })) {
     return;
   }
-  if (Rule(s, kSlotProc, 20, [&] {
+  if (auto act20 = Rule(s, kSlotProc, 20, [&] {
         return IsEntryOf(kConjunctions, s.token(2)) && s.token(3) == u" " && !s.token(4).empty();
       })) {
     JoinCoordinatedNoun(s);
   }
-  if (Rule(s, kSlotProc, 21, [&] { return IsEntryOf(s.NumberWords, S()); })) return;
-  if (Rule(s, kSlotProc, 22, [&] { return LastLettersIn(kAbstractEndings, s.Headword, 3); })) {
+  if (auto act21 = Rule(s, kSlotProc, 21, [&] { return IsEntryOf(s.NumberWords, S()); })) return;
+  if (auto act22 = Rule(s, kSlotProc, 22, [&] { return LastLettersIn(kAbstractEndings, s.Headword, 3); })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 23, [&] { return Contains(s.slot(0), u" or "); })) {
+  if (auto act23 = Rule(s, kSlotProc, 23, [&] { return Contains(s.slot(0), u" or "); })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 24, [&] { return Contains(s.slot(0), u" and "); })) {
+  if (auto act24 = Rule(s, kSlotProc, 24, [&] { return Contains(s.slot(0), u" and "); })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kSlotProc, 25, [&] { return StartsWith(S(), u"eu"); })) {
+  if (auto act25 = Rule(s, kSlotProc, 25, [&] { return StartsWith(S(), u"eu"); })) {
     Article = u"a";
     return;
   }
-  if (Rule(s, kSlotProc, 26, [&] { return StartsWith(S(), u"uni"); })) {
+  if (auto act26 = Rule(s, kSlotProc, 26, [&] { return StartsWith(S(), u"uni"); })) {
     Article = u"a";
     return;
   }
-  if (Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && NotLowerStart(s.token(0)); })) {
+  if (auto act27 = Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && NotLowerStart(s.token(0)); })) {
     return;
   }
   Article = AOrAn(S());
-  if (Rule(s, kSlotProc, 29, [&] { return IsEntryOf(kAnWords, S()); })) Article = u"an";
-  if (Rule(s, kSlotProc, 30, [&] { return StartsWith(S(), u"honour"); })) Article = u"an";
-  if (Rule(s, kSlotProc, 31, [&] { return StartsWith(S(), u"euro"); })) Article = u"a";
-  if (Rule(s, kSlotProc, 32, [&] { return IsEntryOf(kAWords, LowerCased(S())); })) Article = u"a";
+  if (auto act29 = Rule(s, kSlotProc, 29, [&] { return IsEntryOf(kAnWords, S()); })) Article = u"an";
+  if (auto act30 = Rule(s, kSlotProc, 30, [&] { return StartsWith(S(), u"honour"); })) Article = u"an";
+  if (auto act31 = Rule(s, kSlotProc, 31, [&] { return StartsWith(S(), u"euro"); })) Article = u"a";
+  if (auto act32 = Rule(s, kSlotProc, 32, [&] { return IsEntryOf(kAWords, LowerCased(S())); })) Article = u"a";
 }
 
 void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16string& Article) {
   Article.clear();
   // The phrase may be a slot of TargetTokens itself; it is read, never written.
   const std::u16string P = Phrase;
-  if (Rule(s, kPhraseProc, 2, [&] { return s.PreviousPluralFlag > 0; })) {
+  if (auto act2 = Rule(s, kPhraseProc, 2, [&] { return s.PreviousPluralFlag > 0; })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kPhraseProc, 3, [&] { return IsEntryOf(s.NumberWords, P); })) return;
-  if (Rule(s, kPhraseProc, 4, [&] { return IsEntryOf(kDeterminers, P); })) return;
-  if (Rule(s, kPhraseProc, 5, [&] { return P == u"one"; })) return;
-  if (Rule(s, kPhraseProc, 6,
+  if (auto act3 = Rule(s, kPhraseProc, 3, [&] { return IsEntryOf(s.NumberWords, P); })) return;
+  if (auto act4 = Rule(s, kPhraseProc, 4, [&] { return IsEntryOf(kDeterminers, P); })) return;
+  if (auto act5 = Rule(s, kPhraseProc, 5, [&] { return P == u"one"; })) return;
+  if (auto act6 = Rule(s, kPhraseProc, 6,
            [&] { return s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3; })) {
     return;
   }
-  if (Rule(s, kPhraseProc, 7, [&] { return NotLowerStart(s.token(0)); })) {
+  if (auto act7 = Rule(s, kPhraseProc, 7, [&] { return NotLowerStart(s.token(0)); })) {
     Article = u" ";
     return;
   }
-  if (Rule(s, kPhraseProc, 8, [&] { return NotLowerStart(P); })) {
+  if (auto act8 = Rule(s, kPhraseProc, 8, [&] { return NotLowerStart(P); })) {
     Article = u" ";
     return;
   }
-  if (Rule(s, kPhraseProc, 9, [&] { return EndsWith(P, u"ly"); })) return;
-  if (Rule(s, kPhraseProc, 10, [&] {
+  if (auto act9 = Rule(s, kPhraseProc, 9, [&] { return EndsWith(P, u"ly"); })) return;
+  if (auto act10 = Rule(s, kPhraseProc, 10, [&] {
         for (std::u16string_view w :
              {u"a ", u"an ", u"the ", u"this ", u"that ", u"these ", u"those "}) {
           if (StartsWith(P, w)) return true;
@@ -261,17 +261,17 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
       })) {
     return;
   }
-  if (Rule(s, kPhraseProc, 11,
+  if (auto act11 = Rule(s, kPhraseProc, 11,
            [&] { return s.TargetIndex > 2 && IsEntryOf(u" but if ", s.slot(-2)); })) {
     s.Headword.clear();
   }
-  if (Rule(s, kPhraseProc, 12, [&] { return CodesEnd(s, u"05") && StartsWithVowel(P); })) {
+  if (auto act12 = Rule(s, kPhraseProc, 12, [&] { return CodesEnd(s, u"05") && StartsWithVowel(P); })) {
     Article = u"an";
     return;
   }
   // Departs from 13 and 14, which give a partitive "the": the partitive of a mass noun, some of it, takes no article ("we drank coffee").
-  if (Rule(s, kPhraseProc, 90901, [&] { return IsMassPartitive(s, P); })) return;
-  if (Rule(s, kPhraseProc, 13, [&] {
+  if (auto act90901 = Rule(s, kPhraseProc, 90901, [&] { return IsMassPartitive(s, P); })) return;
+  if (auto act13 = Rule(s, kPhraseProc, 13, [&] {
         const std::u16string t = s.token(0);
         return !s.Headword.empty() &&
                (t == s.Headword || t == s.Headword + u"ta" || t == s.Headword + u"tä");
@@ -279,16 +279,16 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     Article = u"the";
     return;
   }
-  if (Rule(s, kPhraseProc, 14,
+  if (auto act14 = Rule(s, kPhraseProc, 14,
            [&] { return EndsWith(s.token(0), u"ta") || EndsWith(s.token(0), u"tä"); })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kPhraseProc, 15, [&] { return Contains(P, u" and "); })) {
+  if (auto act15 = Rule(s, kPhraseProc, 15, [&] { return Contains(P, u" and "); })) {
     Article = u"the";
     return;
   }
-  if (Rule(s, kPhraseProc, 16, [&] {
+  if (auto act16 = Rule(s, kPhraseProc, 16, [&] {
         const std::u16string t = s.token(-2);
         return CodesEnd(s, u"0301") &&
                (t == s.PreviousHeadword + u"ta" || t == s.PreviousHeadword + u"tä");
@@ -296,22 +296,22 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     Article = u"the";
     return;
   }
-  if (Rule(s, kPhraseProc, 17, [&] {
+  if (auto act17 = Rule(s, kPhraseProc, 17, [&] {
         const std::u16string first = Lower(FirstWord(P));
         return HasFirstWord(P) &&
                (IsEntryOf(s.NumberWords, first) || IsEntryOf(s.CasePrepositions, first));
       })) {
     return;
   }
-  if (Rule(s, kPhraseProc, 18, [&] {
+  if (auto act18 = Rule(s, kPhraseProc, 18, [&] {
         return InStarList(FiEn(s).IntroducedNouns, P) || s.PluralFlag > 0 ||
                s.LastLookupClass == kClassName;
       })) {
     return;
   }
   Article = AOrAn(P);
-  if (Rule(s, kPhraseProc, 20, [&] { return IsEntryOf(kArticleAnWords, P); })) Article = u"an";
-  if (Rule(s, kPhraseProc, 21, [&] { return IsEntryOf(kArticleAWords, P); })) Article = u"a";
+  if (auto act20 = Rule(s, kPhraseProc, 20, [&] { return IsEntryOf(kArticleAnWords, P); })) Article = u"an";
+  if (auto act21 = Rule(s, kPhraseProc, 21, [&] { return IsEntryOf(kArticleAWords, P); })) Article = u"a";
   FiEn(s).IntroducedNouns += P + u"*";
 }
 

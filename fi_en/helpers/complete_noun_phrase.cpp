@@ -39,7 +39,8 @@ constexpr TextPairRow kConjunctionsBeforeCapital[] = {{4, u"ja", u" and"}, {5, u
 // Places a held verb after the noun; true when one was placed.
 bool PlaceHeldVerb(State& s) {
   const std::u16string held = !s.HeldPhraseVerb.empty() ? s.HeldPhraseVerb : s.HeldVerb;
-  if (!Rule(s, kProc, 11, [&] { return !held.empty(); })) return false;
+  const RuleAct act11 = Rule(s, kProc, 11, [&] { return !held.empty(); });
+  if (!act11) return false;
   SetCur(s, Cur(s) + u" " + held);
   s.HeldPhraseVerb.clear();
   s.HeldVerb.clear();
@@ -71,7 +72,7 @@ void JoinFollowingCapitalisedWords(State& s) {
     // written ("Pekalle", "Laineelle") is not copied into the name: it is
     // left to be translated as the next word, whose analysis gives the name
     // in its base form and the case's preposition.
-    if (Rule(s, kProc, 90501, [&] {
+    if (auto act90501 = Rule(s, kProc, 90501, [&] {
           return s.FoundFlag == 0 && LastLettersIn(kCaseEndingsOfAName, key, 3);
         })) {
       s.LookupKey = key_before;
@@ -93,9 +94,9 @@ void JoinFollowingCapitalisedWords(State& s) {
 
 void CompleteNounPhrase(State& s) {
   s.PumpEvents();
-  if (Rule(s, kProc, 1, [&] { return s.CurrentClass > kClassName; })) return;
-  if (Rule(s, kProc, 2, [&] { return Cur(s) == u"destruction"; })) return;
-  if (Rule(s, kProc, 3, [&] { return Contains(s.token(0), u"-"); })) return;
+  if (auto act1 = Rule(s, kProc, 1, [&] { return s.CurrentClass > kClassName; })) return;
+  if (auto act2 = Rule(s, kProc, 2, [&] { return Cur(s) == u"destruction"; })) return;
+  if (auto act3 = Rule(s, kProc, 3, [&] { return Contains(s.token(0), u"-"); })) return;
   bool conjunction_joined = false;
   RunRuleRows(
       s, kProc, kConjunctionsBeforeCapital,
@@ -107,24 +108,24 @@ void CompleteNounPhrase(State& s) {
         s.SourceIndex += 2;
         conjunction_joined = true;
       });
-  if (Rule(s, kProc, 6, [&] { return s.token(1) != u" "; })) return;
-  if (Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) return;
-  if (Rule(s, kProc, 8, [&] { return SameLower(Cur(s), s.TypedWord); })) s.PluralFlag = 0;
-  if (Rule(s, kProc, 9, [&] { return s.PluralFlag > 0; })) return;
-  if (Rule(s, kProc, 10, [&] { return s.LastLookupClass == kClassOther; })) return;
+  if (auto act6 = Rule(s, kProc, 6, [&] { return s.token(1) != u" "; })) return;
+  if (auto act7 = Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) return;
+  if (auto act8 = Rule(s, kProc, 8, [&] { return SameLower(Cur(s), s.TypedWord); })) s.PluralFlag = 0;
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s.PluralFlag > 0; })) return;
+  if (auto act10 = Rule(s, kProc, 10, [&] { return s.LastLookupClass == kClassOther; })) return;
   if (PlaceHeldVerb(s)) return;
-  if (Rule(s, kProc, 13, [&] { return NotUpperStart(s.token(2)); })) return;
-  if (Rule(s, kProc, 14, [&] { return NotUpperStart(s.token(0)) && s.Headword != s.TypedWord; })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return NotUpperStart(s.token(2)); })) return;
+  if (auto act14 = Rule(s, kProc, 14, [&] { return NotUpperStart(s.token(0)) && s.Headword != s.TypedWord; })) {
     return;
   }
-  if (Rule(s, kProc, 15, [&] { return s.genitive(0) > 0; })) return;
-  if (Rule(s, kProc, 16, [&] { return EndsWith(s.token(2), u":n"); })) return;
-  if (Rule(s, kProc, 17, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 18,
+  if (auto act15 = Rule(s, kProc, 15, [&] { return s.genitive(0) > 0; })) return;
+  if (auto act16 = Rule(s, kProc, 16, [&] { return EndsWith(s.token(2), u":n"); })) return;
+  if (auto act17 = Rule(s, kProc, 17, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
+  if (auto act18 = Rule(s, kProc, 18,
            [&] { return Cur(s) == kNameNounTranslation && s.token(0) == kNameNoun; })) {
     SetCur(s, UpperFirst(s.token(0)));
   }
-  if (Rule(s, kProc, 19, [&] {
+  if (auto act19 = Rule(s, kProc, 19, [&] {
         if (s.TargetIndex <= 2) return false;
         const std::u16string previous = s.slot(-2);
         const std::u16string title = HasFirstWord(previous) ? CutFirstWord(previous) : previous;

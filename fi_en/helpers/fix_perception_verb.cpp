@@ -77,26 +77,26 @@ void RewriteVerb(State& s, const TextPairRow (&rows)[N]) {
 // "from": a perfect after "impact", a current "impact on" or "affect" before
 // a participle in -va/-vä or -nut/-nyt (genitive -van/-vän, -neen).
 void RewriteWithoutPendingFrom(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") && ComparedVerb(s) == u"impact";
       })) {
     s.setSlot(-2, u"look");
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
                ComparedVerb(s) == u"impacts";
       })) {
     s.setSlot(-2, u"looks");
   }
-  if (Rule(s, kProc, 403,
+  if (auto act403 = Rule(s, kProc, 403,
            [&] { return EndingInList(u" van vän ", s.token(2), 3) && Cur(s) == u"impact on"; })) {
     SetCur(s, u"seem");
   }
-  if (Rule(s, kProc, 404,
+  if (auto act404 = Rule(s, kProc, 404,
            [&] { return EndingInList(u" neen ", s.token(2), 4) && Cur(s) == u"impact on"; })) {
     SetCur(s, u"appear");
   }
-  if (Rule(s, kProc, 405,
+  if (auto act405 = Rule(s, kProc, 405,
            [&] { return EndingInList(u" van vän ", s.token(2), 3) && Cur(s) == u"affect"; })) {
     SetCur(s, u"seem");
   }
@@ -105,12 +105,12 @@ void RewriteWithoutPendingFrom(State& s) {
 }  // namespace
 
 void FixPerceptionVerb(State& s) {
-  if (Rule(s, kProc, 2,
+  if (auto act2 = Rule(s, kProc, 2,
            [&] { return IsEntryOf(u" seem seems seemed look looks looked ", ComparedVerb(s)); })) {
     s.PendingWord.clear();
     return;
   }
-  if (Rule(s, kProc, 3, [&] { return !Contains(Cur(s), u" ") && s.PendingWord == u"from"; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return !Contains(Cur(s), u" ") && s.PendingWord == u"from"; })) {
     RewriteVerb(s, kBeforePendingFrom);
     return;
   }
@@ -119,7 +119,7 @@ void FixPerceptionVerb(State& s) {
     return CodesEnd(s, u"03") && EndingInList(u" lta ltä ", s.token(0), 3) &&
            (s.PendingWord == u"from" || StartsWith(Cur(s), u"from "));
   });
-  if (Rule(s, kProc, 6, [&] { return ablative && s.TargetIndex > 2; })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return ablative && s.TargetIndex > 2; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"from ", u""));
     RewriteVerb(s, kBeforeAblative);
   }

@@ -46,7 +46,7 @@ void MakeGenitiveSubject(State& s, int k, std::u16string_view token) {
 }
 
 void GenitivePronounBeforeNewModal(State& s, const char* procedure, int number) {
-  if (Rule(s, procedure, number, [&] {
+  if (auto rule_act = Rule(s, procedure, number, [&] {
         return s.TargetIndex > 4 && s.code(-4) == u"98" &&
                !SubjectOfGenitivePronoun(s.tokenAt(s.TargetIndex - 4)).empty();
       }))

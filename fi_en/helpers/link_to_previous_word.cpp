@@ -61,12 +61,12 @@ void TakeFirstWordAsPending(State& s) {
 // word, kLeave when the procedure is over without finishing it, kGoOn to go
 // on.
 Finish OpeningRules(State& s) {
-  if (Rule(s, kProc, 1,
+  if (auto act1 = Rule(s, kProc, 1,
            [&] { return s.TargetIndex > 2 && IsEntryOf(kDegreeWords, LowerCased(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 2, [&] { return StartsWith(Cur(s), u"as "); })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return StartsWith(Cur(s), u"as "); })) {
     s.PendingWord = u"as";
     std::u16string t = Cur(s);
     for (std::u16string_view w : {u"as a ", u"as an ", u"as the ", u"as "})
@@ -74,7 +74,7 @@ Finish OpeningRules(State& s) {
     SetCur(s, t);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 3, [&] { return CodesEnd(s, u"05"); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return CodesEnd(s, u"05"); })) {
     // A clock time, a number and a genitive before the word.
     if (Contains(s.slot(-2), u":")) s.setSlot(-2, ReplaceAll(s.slot(-2), u":", u"."));
     if (InRange([&] { return s.mark(-2) == kNoMark && EndsInDigit(s.slot(-2)); })) {
@@ -82,7 +82,7 @@ Finish OpeningRules(State& s) {
     }
     if (InRange([&] { return s.mark(-2) == kMarkGenitive; })) SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       })) {
@@ -90,16 +90,16 @@ Finish OpeningRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
   }
-  if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"01") && s.mark(-2) == kNoMark; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return CodesEnd(s, u"01") && s.mark(-2) == kNoMark; })) {
     return FinishAsNoun(s);
   }
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive && s.slot(-1) == u", ";
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 7, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] {
         return CodesEnd(s, u"0301") && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
@@ -111,7 +111,7 @@ Finish OpeningRules(State& s) {
       })) {
     return FinishAsNoun(s);
   }
-  if (Rule(s, kProc, 10, [&] { return StartsWith(Cur(s), u"to be "); })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return StartsWith(Cur(s), u"to be "); })) {
     std::u16string t = Cur(s);
     for (std::u16string_view w : {u"to be a ", u"to be an ", u"to be the ", u"to be "}) {
       t = ReplaceWholeWords(t, w, u"");
@@ -120,7 +120,7 @@ Finish OpeningRules(State& s) {
     s.PendingWord = u"to be";
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 11, [&] {
+  if (auto act11 = Rule(s, kProc, 11, [&] {
         return StartsWith(Cur(s), u"by ") && LastLettersIn(u" malla mällä ", s.token(0), 5);
       })) {
     return Finish::kLeave;
@@ -172,21 +172,21 @@ Finish JoinSamePreposition(State& s) {
 // Rules after the opening ones, up to the hand-over to the noun placement.
 Finish JoiningRules(State& s) {
   TakeFirstWordAsPending(s);
-  if (Rule(s, kProc, 13, [&] {
+  if (auto act13 = Rule(s, kProc, 13, [&] {
         return CodesEnd(s, u"88") && s.mark(-2) == u"xx" && HasFirstWord(Cur(s)) &&
                StartsWith(s.slot(-2), FirstWord(Cur(s)));
       })) {
     SetCodeRel(s, -2, u"01");
     SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && LowerIs(s.PendingWord, u"with"); })) {
+  if (auto act14 = Rule(s, kProc, 14, [&] { return s.SourceIndex == 1 && LowerIs(s.PendingWord, u"with"); })) {
     if (OpeningAdessive(s) == Finish::kHandled) return Finish::kHandled;
   }
-  if (Rule(s, kProc, 15,
+  if (auto act15 = Rule(s, kProc, 15,
            [&] { return s.TargetIndex > 2 && IsEntryOf(u" over under almost ", s.slot(-2)); })) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 16,
+  if (auto act16 = Rule(s, kProc, 16,
            [&] { return CodesEnd(s, u"01") && s.PendingWord == s.PreviousPendingWord; })) {
     SetCur(s, CutFirstWord(Cur(s)));
     StripLeadingArticle(s, s.TargetIndex);
@@ -197,11 +197,11 @@ Finish JoiningRules(State& s) {
     return Finish::kHandled;
   }
   TakeFirstWordAsPending(s);
-  if (Rule(s, kProc, 17, [&] { return CodesEnd(s, u"03"); })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return CodesEnd(s, u"03"); })) {
     s.CurrentClass = kClassNoun;
     return FinishAsNoun(s);
   }
-  if (Rule(s, kProc, 18, [&] {
+  if (auto act18 = Rule(s, kProc, 18, [&] {
         return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassOther && s.mark(-2) == kMarkPreposition &&
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
@@ -209,7 +209,7 @@ Finish JoiningRules(State& s) {
     return JoinSamePreposition(s);
   }
   TakeFirstWordAsPending(s);
-  if (Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
+  if (auto act19 = Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
     SetCur(s, CutFirstWord(Cur(s)));
     StripLeadingArticle(s, s.TargetIndex);
     MatchCapitalisationAndPlural(s);
@@ -218,7 +218,7 @@ Finish JoiningRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 20, [&] {
+  if (auto act20 = Rule(s, kProc, 20, [&] {
         return (CodesEnd(s, u"88") || CodesEnd(s, u"09")) && !s.PendingWord.empty() &&
                !LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                StartsWith(Cur(s), s.PendingWord + u" ");
@@ -231,7 +231,7 @@ Finish JoiningRules(State& s) {
 // A slot that opens with a case preposition (or is one word): the preposition
 // goes to PendingWord and the word may join the previous one.
 Finish PrepositionBlock(State& s) {
-  if (Rule(s, kProc, 101, [&] { return s.TargetIndex > 2; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return s.TargetIndex > 2; })) {
     if (s.slot(-2) == u"is considered") s.setSlot(-2, u"is being held");
     if (s.slot(-2) == u"are considered") s.setSlot(-2, u"are being held");
   }
@@ -240,7 +240,7 @@ Finish PrepositionBlock(State& s) {
   for (std::u16string_view article : {u"a ", u"an ", u"the "}) {
     if (StartsWith(Cur(s), article)) SetCur(s, Mid(Cur(s), Len(article) + 1));
   }
-  if (Rule(s, kProc, 103, [&] { return s.PendingWord == u"with"; })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return s.PendingWord == u"with"; })) {
     const std::u16string held = HeldPossessionForm(s);
     if (!held.empty()) {
       s.SourceIndex += 2;
@@ -251,7 +251,7 @@ Finish PrepositionBlock(State& s) {
       return Finish::kHandled;
     }
   }
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return s.TargetIndex > 2 &&
                (CodesEnd(s, u"98") ||
                 IsEntryOf(u" over under nearly too almost every ", s.slot(-2)));
@@ -262,14 +262,14 @@ Finish PrepositionBlock(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 105, [&] { return IsEntryOf(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return IsEntryOf(kOrdinals, Cur(s)) && s.TargetIndex > 2; })) {
     if (s.PendingWord == u"on") s.PendingWord = u"with";
     if (LowerIs(s.slot(-2), u"which")) {
       MergeInto(s, u"every " + Cur(s));
       DropLastCode(s);
     }
   }
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return IsEntryOf(u" on in with ", s.PendingWord) &&
                LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                IsEntryOf(u" on oli ", s.token(2)) && s.SourceIndex + 2 < s.SourceTokenCount;
@@ -280,7 +280,7 @@ Finish PrepositionBlock(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"0388") && s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -288,14 +288,14 @@ Finish PrepositionBlock(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return NumericValue(LastCodes(s, 1)) > 5 && !IsEntryOf(s.NumberWords, Cur(s));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishAsNoun(s);
   }
-  if (Rule(s, kProc, 109,
+  if (auto act109 = Rule(s, kProc, 109,
            [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     s.PendingWord += u" " + FirstWord(Cur(s));
     SetCur(s, CutFirstWord(Cur(s)));
@@ -321,7 +321,7 @@ Finish ClosingRule(State& s) {
 Finish LinkRules(State& s) {
   const Finish said = FirstEnding(s, {OpeningRules, JoiningRules});
   if (said != Finish::kGoOn) return said;
-  if (Rule(s, kProc, 100, [&] {
+  if (auto act100 = Rule(s, kProc, 100, [&] {
         return IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
                (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
       })) {

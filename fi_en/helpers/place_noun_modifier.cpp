@@ -79,44 +79,44 @@ Finish PlaceNounOpeningRules(State& s) {
   // ("etkö": "don't you") as a noun phrase, so that its verb became "to
   // want" or "can" after it: the front is the negation word its verb reads,
   // left to the caller.
-  if (Rule(s, kPlaceProc, 90401, [&] {
+  if (auto act90401 = Rule(s, kPlaceProc, 90401, [&] {
         return s.CurrentClass == kClassOther && StartsWith(Lower(Cur(s)), u"don't ") &&
                IsEntryOf(u" enkö etkö emmekö ettekö eivätkö ", LowerCased(s.TypedWord));
       })) {
     s.CurrentClass = kClassNegation;
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 1, [&] {
+  if (auto act1 = Rule(s, kPlaceProc, 1, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 2, [&] { return s.TargetIndex == 1; })) {
+  if (auto act2 = Rule(s, kPlaceProc, 2, [&] { return s.TargetIndex == 1; })) {
     SetMarkRel(s, 0, kMarkPreposition);
     s.CodeString = u"01";
     return Finish::kHandled;
   }
-  if (Rule(s, kPlaceProc, 3, [&] {
+  if (auto act3 = Rule(s, kPlaceProc, 3, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
       })) {
     return JoinRepeatedPreposition(s);
   }
-  if (Rule(s, kPlaceProc, 4, [&] {
+  if (auto act4 = Rule(s, kPlaceProc, 4, [&] {
         const std::u16string first = Left(s.slot(-2), 1);
         return CodesEnd(s, u"0301") && !first.empty() && Contains(u"123456789", first) &&
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 5, [&] {
+  if (auto act5 = Rule(s, kPlaceProc, 5, [&] {
         return CodesEnd(s, u"0301") && s.mark(-2) == kMarkGenitive &&
                NotLowerStart(s.slot(-2));
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 6, [&] {
+  if (auto act6 = Rule(s, kPlaceProc, 6, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 && EndsWith(s.token(0), u"ksi");
       })) {
     return PlaceTranslativeToBe(s);

@@ -36,33 +36,33 @@ void MarkPreviousGenitive(State& s) {
 
 // Rules 201 to 207: the previous word's mark, flag and code.
 void PreviousWordRules(State& s) {
-  if (Rule(s, kPlaceProc, 201, [&] {
+  if (auto act201 = Rule(s, kPlaceProc, 201, [&] {
         return s.PreviousPendingWord == u"with" && s.TargetIndex > 2 && StartsWith(Cur(s), u"on ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"on "));
   }
-  if (Rule(s, kPlaceProc, 202, [&] {
+  if (auto act202 = Rule(s, kPlaceProc, 202, [&] {
         return CodesEnd(s, u"01") && LastLettersIn(u" nsa nsä ", s.token(0), 3) &&
                s.genitive(-2) > 0;
       })) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kPlaceProc, 203,
+  if (auto act203 = Rule(s, kPlaceProc, 203,
            [&] { return s.TargetIndex > 2 && s.genitive(-2) > 0 && s.mark(-2) == kNoMark; })) {
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kPlaceProc, 204,
+  if (auto act204 = Rule(s, kPlaceProc, 204,
            [&] { return CodesEnd(s, u"88") && s.mark(-2) == kMarkGenitive; })) {
     SetMarkRel(s, -2, kNoMark);
     s.setSlot(-1, u", ");
   }
   SetCur(s, LowerFirst(Cur(s)));
-  if (Rule(s, kPlaceProc, 206,
+  if (auto act206 = Rule(s, kPlaceProc, 206,
            [&] { return s.CurrentClass < kClassVerb && s.PreviousClass == kClassAdposition; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 207, [&] {
+  if (auto act207 = Rule(s, kPlaceProc, 207, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
                NotUpperStart(s.slot(-2));
       })) {
@@ -72,14 +72,14 @@ void PreviousWordRules(State& s) {
 
 // Rules 208 to 211: the leading preposition. True when the word is finished.
 bool LeadingPrepositionRules(State& s) {
-  if (Rule(s, kPlaceProc, 208, [&] {
+  if (auto act208 = Rule(s, kPlaceProc, 208, [&] {
         return HasFirstWord(Cur(s)) &&
                (IsEntryOf(s.CasePrepositions, LowerCased(FirstWord(Cur(s)))) ||
                 StartsWith(Cur(s), u"with "));
       })) {
     s.PendingWord = Lower(FirstWord(Cur(s)));
   }
-  if (Rule(s, kPlaceProc, 209, [&] {
+  if (auto act209 = Rule(s, kPlaceProc, 209, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
                NotLowerStart(s.token(0));
@@ -88,7 +88,7 @@ bool LeadingPrepositionRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kPlaceProc, 210, [&] {
+  if (auto act210 = Rule(s, kPlaceProc, 210, [&] {
         return s.TargetIndex > 2 && !EndsWith(s.slot(-2), u" by") &&
                !EndsWith(s.slot(-2), u" of") && !CodesEnd(s, u"03");
       })) {
@@ -118,7 +118,7 @@ void TakePossessive(State& s) {
 
 // Rules 212 to 217: numbers, possessives, articles and words of degree.
 Finish ModifierRules(State& s) {
-  if (Rule(s, kPlaceProc, 212, [&] {
+  if (auto act212 = Rule(s, kPlaceProc, 212, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"from" &&
                IsEntryOf(s.NumberWords, Cur(s)) && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
@@ -127,27 +127,27 @@ Finish ModifierRules(State& s) {
     s.CurrentClass = kClassModifier;
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 213, [&] {
+  if (auto act213 = Rule(s, kPlaceProc, 213, [&] {
         return CodesEnd(s, u"05") &&
                IsEntryOf(u" badly much really extremely ", s.slot(-2));
       })) {
     MarkPreviousGenitive(s);
   }
-  if (Rule(s, kPlaceProc, 214,
+  if (auto act214 = Rule(s, kPlaceProc, 214,
            [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     TakePossessive(s);
   }
-  if (Rule(s, kPlaceProc, 215,
+  if (auto act215 = Rule(s, kPlaceProc, 215,
            [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s))); })) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
-  if (Rule(s, kPlaceProc, 216, [&] {
+  if (auto act216 = Rule(s, kPlaceProc, 216, [&] {
         return !s.PendingWord.empty() && s.TargetIndex > 2 &&
                IsEntryOf(u" extremely completely ", LowerCased(s.slot(-2)));
       })) {
     MarkPreviousGenitive(s);
   }
-  if (Rule(s, kPlaceProc, 217, [&] {
+  if (auto act217 = Rule(s, kPlaceProc, 217, [&] {
         return CodesEnd(s, u"05") &&
                IsEntryOf(u" under over about almost nearly ", LowerCased(s.slot(-2)));
       })) {
@@ -161,14 +161,14 @@ Finish ModifierRules(State& s) {
 
 // Rules 218 to 221: joining with the previous word.
 Finish JoiningRules(State& s) {
-  if (Rule(s, kPlaceProc, 218, [&] {
+  if (auto act218 = Rule(s, kPlaceProc, 218, [&] {
         return CodesEnd(s, u"0301") && IsEntryOf(s.CasePrepositions, s.PendingWord) &&
                !Contains(s.slot(-4), u" ") && s.mark(-2) == kMarkGenitive &&
                EndsWith(s.TypedWord, u"n");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 219, [&] {
+  if (auto act219 = Rule(s, kPlaceProc, 219, [&] {
         return !s.PendingWord.empty() && s.TargetIndex > 2 && TrimView(s.slot(-2)).empty() &&
                !Contains(s.TypedWord, u"-");
       })) {
@@ -178,7 +178,7 @@ Finish JoiningRules(State& s) {
     DropLastCode(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 220, [&] {
+  if (auto act220 = Rule(s, kPlaceProc, 220, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
                IsEntryOf(s.CasePrepositions, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.mark(-2) == kMarkGenitive;
@@ -188,7 +188,7 @@ Finish JoiningRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     DropLastCode(s);
   }
-  if (Rule(s, kPlaceProc, 221, [&] {
+  if (auto act221 = Rule(s, kPlaceProc, 221, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && Contains(s.slot(-2), u" of the ");
       })) {
     s.PendingWord.clear();
@@ -211,7 +211,7 @@ void ClassAndPluralAfterNumber(State& s) {
 // Rules 223 to 225: two number words, a two-word name, and the genitive
 // phrase that finishes the word.
 Finish ClosingPhraseRules(State& s) {
-  if (Rule(s, kPlaceProc, 223, [&] {
+  if (auto act223 = Rule(s, kPlaceProc, 223, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -220,7 +220,7 @@ Finish ClosingPhraseRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 224, [&] {
+  if (auto act224 = Rule(s, kPlaceProc, 224, [&] {
         return HasFirstWord(Cur(s)) && s.CurrentClass < kClassVerb && NotLowerStart(s.token(0));
       })) {
     std::u16string t = UpperFirst(Cur(s));
@@ -228,7 +228,7 @@ Finish ClosingPhraseRules(State& s) {
     if (p < Len(t)) t[static_cast<size_t>(p)] = UpperChar(t[static_cast<size_t>(p)]);
     SetCur(s, t);
   }
-  if (Rule(s, kPlaceProc, 225,
+  if (auto act225 = Rule(s, kPlaceProc, 225,
            [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; })) {
     const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
     FoldIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));

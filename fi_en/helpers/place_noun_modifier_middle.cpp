@@ -80,38 +80,38 @@ Finish TakeRepeatedPreposition(State& s) {
 
 // Rules 101 to 108: leading "to be", "to have", "from" and "with".
 Finish LeadingPhraseRules(State& s) {
-  if (Rule(s, kPlaceProc, 101,
+  if (auto act101 = Rule(s, kPlaceProc, 101,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n"); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 102, [&] { return StartsWith(Cur(s), u"to have "); })) {
+  if (auto act102 = Rule(s, kPlaceProc, 102, [&] { return StartsWith(Cur(s), u"to have "); })) {
     return AppendCodeAndFire(s, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 103, [&] {
+  if (auto act103 = Rule(s, kPlaceProc, 103, [&] {
         return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral &&
                StartsWith(Cur(s), u"from ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"from ", u"of "));
     return AppendCodeAndFire(s, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 104,
+  if (auto act104 = Rule(s, kPlaceProc, 104,
            [&] { return StartsWith(Cur(s), u"with ") && s.token(2) == u"on"; })) {
     return PossessorHas(s);
   }
-  if (Rule(s, kPlaceProc, 105, [&] { return s.TargetIndex > 2; })) {
+  if (auto act105 = Rule(s, kPlaceProc, 105, [&] { return s.TargetIndex > 2; })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"'s ", u" "));
   }
-  if (Rule(s, kPlaceProc, 106, [&] { return Cur(s) == u"from an unpaid bill"; })) {
+  if (auto act106 = Rule(s, kPlaceProc, 106, [&] { return Cur(s) == u"from an unpaid bill"; })) {
     SetMarkRel(s, 0, kMarkPreposition);
     return AppendCodeAndFire(s, u"01");
   }
-  if (Rule(s, kPlaceProc, 107, [&] {
+  if (auto act107 = Rule(s, kPlaceProc, 107, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
                NotUpperStart(s.slot(-2)) && s.token(-2) != s.PreviousHeadword;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 108, [&] {
+  if (auto act108 = Rule(s, kPlaceProc, 108, [&] {
         return !HasFirstWord(Cur(s)) || IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
     if (HasFirstWord(Cur(s))) {
@@ -121,8 +121,8 @@ Finish LeadingPhraseRules(State& s) {
     s.CurrentClass = kClassNoun;
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 109, [&] { return StartsWith(Cur(s), u"to be "); })) return PlaceToBe(s);
-  if (Rule(s, kPlaceProc, 110, [&] {
+  if (auto act109 = Rule(s, kPlaceProc, 109, [&] { return StartsWith(Cur(s), u"to be "); })) return PlaceToBe(s);
+  if (auto act110 = Rule(s, kPlaceProc, 110, [&] {
         return CodesEnd(s, u"01") && HasFirstWord(Cur(s)) &&
                StartsWith(s.slot(-2), FirstWordWithBlank(Cur(s)));
       })) {
@@ -133,7 +133,7 @@ Finish LeadingPhraseRules(State& s) {
 
 // Rules 111 to 119: the codes and marks of the previous words.
 Finish PreviousWordRules(State& s) {
-  if (Rule(s, kPlaceProc, 111, [&] {
+  if (auto act111 = Rule(s, kPlaceProc, 111, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                LastLettersIn(u" na nä ", s.TypedWord, 2) &&
                !LastLettersIn(u" na nä ", s.token(-2), 2);
@@ -141,35 +141,35 @@ Finish PreviousWordRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return AppendCodeAndFire(s, u"01");
   }
-  if (Rule(s, kPlaceProc, 112,
+  if (auto act112 = Rule(s, kPlaceProc, 112,
            [&] { return CodesEnd(s, u"01") && EndsWith(s.slot(-2), u" and"); })) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kPlaceProc, 113, [&] {
+  if (auto act113 = Rule(s, kPlaceProc, 113, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.token(-2).empty() &&
                Contains(u" aa ää ta tä ", u" " + Right(s.token(-2), 2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 114, [&] {
+  if (auto act114 = Rule(s, kPlaceProc, 114, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
                EndsWith(s.token(-2), u"n");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 115, [&] {
+  if (auto act115 = Rule(s, kPlaceProc, 115, [&] {
         return CodesEnd(s, u"0301") && s.mark(-2) == kMarkGenitive &&
                LastLettersIn(u" ssa ssä lla llä ksi lle lta ltä ", s.TypedWord, 3);
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kPlaceProc, 116, [&] {
+  if (auto act116 = Rule(s, kPlaceProc, 116, [&] {
         return CodesEnd(s, u"05") && LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                IsEntryOf(u" at on with ", s.PreviousPendingWord) && s.token(2) == u"on";
       })) {
     s.setSlot(-2, CutFirstWord(s.slot(-2)));
   }
-  if (Rule(s, kPlaceProc, 117, [&] {
+  if (auto act117 = Rule(s, kPlaceProc, 117, [&] {
         return LastLettersIn(kAdessiveEndings, s.token(0), 3) && HasFirstWord(Cur(s)) &&
                IsEntryOf(u" at on with in ", FirstWord(Cur(s))) && s.token(2) == u"ei ole" &&
                s.token(4) == u"ei ollut";
@@ -178,7 +178,7 @@ Finish PreviousWordRules(State& s) {
     s.SourceIndex += 4;
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 118, [&] {
+  if (auto act118 = Rule(s, kPlaceProc, 118, [&] {
         return s.TargetIndex > 2 && !s.PreviousPendingWord.empty() &&
                LastLettersIn(kAdessiveEndings, s.token(0), 3) &&
                LastLettersIn(kAdessiveEndings, s.token(-2), 3) &&
@@ -186,7 +186,7 @@ Finish PreviousWordRules(State& s) {
       })) {
     s.setSlot(-2, FirstWordWithBlank(Cur(s)) + CutFirstWord(s.slot(-2)));
   }
-  if (Rule(s, kPlaceProc, 119, [&] { return IsEntryOf(kDegreeWords, LowerCased(s.slot(-2))); })) {
+  if (auto act119 = Rule(s, kPlaceProc, 119, [&] { return IsEntryOf(kDegreeWords, LowerCased(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
@@ -200,19 +200,19 @@ Finish PlaceNounMiddleRules(State& s) {
   if (outcome != Finish::kGoOn) return outcome;
   outcome = PreviousWordRules(s);
   if (outcome != Finish::kGoOn) return outcome;
-  if (Rule(s, kPlaceProc, 120, [&] {
+  if (auto act120 = Rule(s, kPlaceProc, 120, [&] {
         return StartsWith(Cur(s), u"a ") || StartsWith(Cur(s), u"an ") ||
                StartsWith(Cur(s), u"the ");
       })) {
     SetCur(s, CutFirstWord(Cur(s)));
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 121, [&] {
+  if (auto act121 = Rule(s, kPlaceProc, 121, [&] {
         return HasFirstWord(Cur(s)) && !IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)));
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, kPlaceProc, 122,
+  if (auto act122 = Rule(s, kPlaceProc, 122,
            [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);

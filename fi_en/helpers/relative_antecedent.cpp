@@ -118,7 +118,7 @@ void ChooseRelativePronouns(State& s) {
     // Added: the lexicon gives each relative pronoun one English form ("joka": which, "jolle":
     // to whom), whatever its noun; after a person it is "who" or "whom" ("Mies, jota autoin":
     // the man whom I helped, not "which"), after a thing "which" ("Talo, jolle": to which).
-    if (Rule(s, kProc, 90001, [&] { return Lower(word) != chosen; }))
+    if (auto act90001 = Rule(s, kProc, 90001, [&] { return Lower(word) != chosen; }))
       s.setSlotAt(i, Left(slot, at - 1) + std::u16string(chosen) + Mid(slot, at + Len(word)));
   }
 }

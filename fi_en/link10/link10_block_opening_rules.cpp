@@ -19,7 +19,7 @@ constexpr const char* kProc = kLink10BlockProc;
 
 // Partitive pronouns before a passive, finished verbs; true when a rule left.
 bool Link10BlockPronounAndVerbRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" minua sinua meitä heitä häntä sitä ", LowerCased(s.token(-2)));
       })) {
@@ -30,16 +30,16 @@ bool Link10BlockPronounAndVerbRules(State& s) {
     for (const auto& [partitive, subject] : kSubjects)
       if (pronoun == partitive) s.setSlot(-2, subject);
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                StartsWith(s.PendingWord, u"is ") && s.token(-2) == u"nuoria";
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u"is ", u"are ");
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassOther && !Contains(s.slot(-2), u" ");
       }))
     s.setSlot(-2, u"the " + s.slot(-2));
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty() && LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
@@ -48,7 +48,7 @@ bool Link10BlockPronounAndVerbRules(State& s) {
     s.CurrentClass = kClassPhrase;
     return true;
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" vat vät ", s.token(0), 3);
       })) {
@@ -59,12 +59,12 @@ bool Link10BlockPronounAndVerbRules(State& s) {
     s.CurrentClass = kClassPhrase;
     return true;
   }
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"ingly");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -72,7 +72,7 @@ bool Link10BlockPronounAndVerbRules(State& s) {
     s.CurrentClass = kClassPhrase;
     return true;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return s.CodeString == u"018801" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-6, 6) == u"  ptg1";
       })) {
@@ -88,36 +88,36 @@ bool Link10BlockPronounAndVerbRules(State& s) {
 
 // The tracked possessive, numbers and word senses; never leaves.
 void Link10BlockPossessiveAndSenseRules(State& s) {
-  if (Rule(s, kProc, 109, [&] { return IsEntryOf(s.MaleFirstNames, LowerCased(Cur(s))); }))
+  if (auto act109 = Rule(s, kProc, 109, [&] { return IsEntryOf(s.MaleFirstNames, LowerCased(Cur(s))); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 110, [&] { return IsEntryOf(s.FemaleFirstNames, LowerCased(Cur(s))); }))
+  if (auto act110 = Rule(s, kProc, 110, [&] { return IsEntryOf(s.FemaleFirstNames, LowerCased(Cur(s))); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 111,
+  if (auto act111 = Rule(s, kProc, 111,
            [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))) && s.PendingWord.empty(); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 112, [&] { return Cur(s) == u"third" && s.genitive(0) > 0; })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return Cur(s) == u"third" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
   const std::u16string t = Cur(s);
   const bool man = EndsWith(t, u" man") || t == u"man";
   const bool woman = EndsWith(t, u" woman") || t == u"women" || t == u"woman";
-  if (Rule(s, kProc, 113, [&] { return man || woman; })) {
+  if (auto act113 = Rule(s, kProc, 113, [&] { return man || woman; })) {
     // The last matching row of "man", "woman", "women" decides.
     s.TrackedPossessive = (t == u"man" || (!woman && man)) ? u"his" : u"her";
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"parane"; })) {
+  if (auto act114 = Rule(s, kProc, 114, [&] { return Cur(s) == u"parane"; })) {
     SetCur(s, u"improve");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 115, [&] { return EndsWith(Cur(s), u" i left"); }))
+  if (auto act115 = Rule(s, kProc, 115, [&] { return EndsWith(Cur(s), u" i left"); }))
     SetCur(s, ReplaceAll(Cur(s), u" i left", u" giant"));
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return s.TargetIndex == 1 && !Cur(s).empty() &&
                LowerIs(Left(s.token(0), 4), Left(Cur(s), 4));
       }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                EndsWith(s.PendingWord, u"would");
       })) {
@@ -136,7 +136,7 @@ void Link10BlockPossessiveAndSenseRules(State& s) {
 // never leaves.
 void Link10BlockPhraseMergeRules(State& s) {
   for (const int number : {118, 119}) {
-    if (Rule(s, kProc, number, [&] {
+    if (auto rule_act = Rule(s, kProc, number, [&] {
           const bool word_class =
               number == 118 ? IsNounClass(s.CurrentClass) : s.CurrentClass == kClassModifier;
           return CodesEnd(s, u"0101") && s.PendingWord.empty() && word_class &&
@@ -146,7 +146,7 @@ void Link10BlockPhraseMergeRules(State& s) {
       s.setSlot(-2, s.slot(-2) + u"'s");
     }
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"0588") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.token(-3) == u"- " && IsEntryOf(u" and or ", s.slot(-2));
       })) {
@@ -155,7 +155,7 @@ void Link10BlockPhraseMergeRules(State& s) {
     DropLastCode(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"019503") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       })) {
@@ -170,12 +170,12 @@ void Link10BlockPhraseMergeRules(State& s) {
       s.setSeparator(u", ");
     }
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"010505") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-6, 6) == u"prva  ";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                StartsWith(s.slot(-4), u"to have ");
       }))

@@ -23,54 +23,54 @@ constexpr std::u16string_view kManSurname = u"Virtanen";
 
 // Word senses, names and tracked possessives; true when a rule left.
 bool Link10BlockWordSenseRules(State& s) {
-  if (Rule(s, kProc, 301, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"is "); }))
+  if (auto act301 = Rule(s, kProc, 301, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"is "); }))
     ReplaceInSlot(s, 0, u"is ", u"");
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return Cur(s) == u"drop" && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.token(1) == u", ";
       }))
     SetCur(s, u"calculate");
   // The company name.
-  if (Rule(s, kProc, 303, [&] { return s.TargetIndex == 1 && Cur(s) == u"machine"; }))
+  if (auto act303 = Rule(s, kProc, 303, [&] { return s.TargetIndex == 1 && Cur(s) == u"machine"; }))
     SetCur(s, u"kone");
-  if (Rule(s, kProc, 304, [&] { return s.Headword == u"leviä" && Cur(s) == u"spreads"; })) {
+  if (auto act304 = Rule(s, kProc, 304, [&] { return s.Headword == u"leviä" && Cur(s) == u"spreads"; })) {
     SetCur(s, u"spread");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 305, [&] { return Cur(s) == u"lark" && Left(s.CurrentToken, 1) == u"K"; }))
+  if (auto act305 = Rule(s, kProc, 305, [&] { return Cur(s) == u"lark" && Left(s.CurrentToken, 1) == u"K"; }))
     SetCur(s, kLarkSurnameLower);
-  if (Rule(s, kProc, 306, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; }))
+  if (auto act306 = Rule(s, kProc, 306, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"her");
-  if (Rule(s, kProc, 307, [&] { return Cur(s) == u"to close"; })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"to close"; })) {
     s.CurrentClass = kClassVerb;
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 308,
+  if (auto act308 = Rule(s, kProc, 308,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     ReplaceInSlot(s, 0, u"he ", u"she ");
-  if (Rule(s, kProc, 309,
+  if (auto act309 = Rule(s, kProc, 309,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"their"; }))
     ReplaceInSlot(s, 0, u"he ", u"they ");
-  if (Rule(s, kProc, 310, [&] { return Left(s.token(0), 6) == u"Kallio"; })) SetCur(s, u"kallio");
-  if (Rule(s, kProc, 311, [&] { return IsEntryOf(u" their his her its ", Cur(s)); }))
+  if (auto act310 = Rule(s, kProc, 310, [&] { return Left(s.token(0), 6) == u"Kallio"; })) SetCur(s, u"kallio");
+  if (auto act311 = Rule(s, kProc, 311, [&] { return IsEntryOf(u" their his her its ", Cur(s)); }))
     s.TrackedPossessive = Cur(s);
-  if (Rule(s, kProc, 312, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); })) {
+  if (auto act312 = Rule(s, kProc, 312, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); })) {
     AppendCode(s, u"98");
     return true;
   }
-  if (Rule(s, kProc, 313, [&] { return Cur(s) == u"got"; })) {
+  if (auto act313 = Rule(s, kProc, 313, [&] { return Cur(s) == u"got"; })) {
     SetCur(s, u"get");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 314, [&] { return Cur(s) == kManSurname; })) s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 315, [&] { return Cur(s) == u"bee" && Left(s.token(0), 1) == u"M"; }))
+  if (auto act314 = Rule(s, kProc, 314, [&] { return Cur(s) == kManSurname; })) s.TrackedPossessive = u"his";
+  if (auto act315 = Rule(s, kProc, 315, [&] { return Cur(s) == u"bee" && Left(s.token(0), 1) == u"M"; }))
     SetCur(s, u"Mehiläinen");
-  if (Rule(s, kProc, 316,
+  if (auto act316 = Rule(s, kProc, 316,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.DashPosition == s.SourceIndex + 1;
       }))
@@ -81,36 +81,36 @@ bool Link10BlockWordSenseRules(State& s) {
 // Number and agreement after an earlier word; never leaves.
 void Link10BlockNumberRules(State& s) {
   if (s.TargetIndex <= 2) return;
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return MarkIs(s, -2, kMarkNumeral) && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag > 0;
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return s.slot(-2) == u"still" && s.token(-2) == u"yhä" &&
                s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) > 0;
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 320,
+  if (auto act320 = Rule(s, kProc, 320,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"their"; }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" their "));
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return Contains(s.slot(-2), u" and ") && s.PendingWord == u"was" &&
                s.CurrentClass == kClassVerb;
       })) {
     s.PendingWord = u"were";
     s.PreviousPluralFlag = 1;
   }
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return IsEntryOf(u" many few several ", s.slot(-2)) && s.PendingWord.empty() &&
                s.LastLookupClass != kClassOther && IsNounClass(s.CurrentClass);
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 323, [&] { return ValueOf(s.slot(-2)) > 0 && IsNounClass(s.CurrentClass); }))
+  if (auto act323 = Rule(s, kProc, 323, [&] { return ValueOf(s.slot(-2)) > 0 && IsNounClass(s.CurrentClass); }))
     s.PluralFlag = 1;
   // Two rules of one number: the headword with either vowel ending.
   for (const char16_t* ending : {u"a", u"ä"}) {
-    if (Rule(s, kProc, 324,
+    if (auto act324 = Rule(s, kProc, 324,
              [&] { return LowerIs(s.token(-2), u"sataa") && s.token(0) == s.Headword + ending; })) {
       s.setSlot(-2, u"hundred");
       SetCodeRel(s, -2, u"05");
@@ -123,17 +123,17 @@ void Link10BlockNumberRules(State& s) {
 // Possessives, participles, measures, years, clause merges; true when a
 // rule left.
 bool Link10BlockClauseMergeRules(State& s) {
-  if (Rule(s, kProc, 325,
+  if (auto act325 = Rule(s, kProc, 325,
            [&] { return s.TrackedPossessive == u"their" && StartsWith(Cur(s), u"his "); }))
     ReplaceInSlot(s, 0, u"his ", u"their ");
-  if (Rule(s, kProc, 326,
+  if (auto act326 = Rule(s, kProc, 326,
            [&] { return s.TrackedPossessive == u"their" && StartsWith(Cur(s), u"her "); }))
     ReplaceInSlot(s, 0, u"her ", u"their ");
-  if (Rule(s, kProc, 327, [&] {
+  if (auto act327 = Rule(s, kProc, 327, [&] {
         return FirstCodeSlot(s, kCodeNegation) > 0 && Cur(s) == u"work" && s.token(0) == u"toimi";
       }))
     s.VerbForm = 0;
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return LastLettersIn(u" tta ttä ", s.token(0), 3) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && s.PendingWord.empty() && !Contains(Cur(s), u" ");
       })) {
@@ -142,21 +142,21 @@ bool Link10BlockClauseMergeRules(State& s) {
     s.CurrentClass = kClassModifier;
     return true;
   }
-  if (Rule(s, kProc, 329,
+  if (auto act329 = Rule(s, kProc, 329,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"sq mts" && ValueOf(s.slot(-2)) > 0; })) {
     MergeAndGoOn(s, s.slot(-2) + u" sq mts");
     SetMarkRel(s, 0, kNoMark);
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 330, [&] { return Cur(s) == u"in the year" && ValueOf(s.token(2)) > 0; })) {
+  if (auto act330 = Rule(s, kProc, 330, [&] { return Cur(s) == u"in the year" && ValueOf(s.token(2)) > 0; })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
   int NotBareNounFlag = 0;
-  if (Rule(s, kProc, 331, [] { return true; }))
+  if (auto act331 = Rule(s, kProc, 331, [] { return true; }))
     NotBareNounFlag =
         s.CurrentClass > kClassName || !s.PendingWord.empty() || s.genitive(0) > 0 ? 1 : 0;
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return NotBareNounFlag > 0 && CodesEnd(s, u"018801") && s.slot(-4) == u"being" &&
                s.mark(-6, 6) == u"pr    ";
       })) {
@@ -166,14 +166,14 @@ bool Link10BlockClauseMergeRules(State& s) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 333,
+  if (auto act333 = Rule(s, kProc, 333,
            [&] { return EndsWith(Cur(s), u" company") && EndsWith(s.token(0), u"yritykset"); }))
     SetCur(s, ReplaceAll(Cur(s), u" company", u" attempt"));
-  if (Rule(s, kProc, 334, [&] {
+  if (auto act334 = Rule(s, kProc, 334, [&] {
         return StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0 && !CodesEnd(s, u"03");
       }))
     ReplaceInSlot(s, 0, u"is ", u"are ");
-  if (Rule(s, kProc, 335, [&] {
+  if (auto act335 = Rule(s, kProc, 335, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"appeal" && s.token(0) == u"kannella" &&
                s.genitive(-2) > 0;
       })) {
@@ -181,27 +181,27 @@ bool Link10BlockClauseMergeRules(State& s) {
     s.PendingWord = u"on";
     SetCur(s, u"deck");
   }
-  if (Rule(s, kProc, 336,
+  if (auto act336 = Rule(s, kProc, 336,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"make war on" && s.genitive(-2) > 0; })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
     SetCur(s, u"war");
   }
-  if (Rule(s, kProc, 337, [&] {
+  if (auto act337 = Rule(s, kProc, 337, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsWithCapital(Cur(s)) && BeginsWithCapital(s.slot(-2)) && s.genitive(-2) > 0;
       })) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 338, [&] {
+  if (auto act338 = Rule(s, kProc, 338, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && LastLettersIn(u" tu ty ", s.token(-2), 2);
       })) {
     SetCodeRel(s, -2, u"05");
     return true;
   }
-  if (Rule(s, kProc, 339, [&] {
+  if (auto act339 = Rule(s, kProc, 339, [&] {
         return CodesEnd(s, u"0305") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u"ly") && s.token(-4) == u"pitää";
       }))

@@ -22,10 +22,10 @@ constexpr const char* kProc = kLink10BlockProc;
 // A surname kept as the name when it opens a sentence.
 constexpr std::u16string_view kOpeningSurname = u"Orpo";
 
-using Row = std::pair<std::u16string_view, std::u16string_view>;
+using BeHaveForm = std::pair<std::u16string_view, std::u16string_view>;
 
 // The first row whose key is the text gives its value; "" when none.
-std::u16string_view RowValue(std::initializer_list<Row> rows, std::u16string_view key) {
+std::u16string_view RowValue(std::initializer_list<BeHaveForm> rows, std::u16string_view key) {
   for (const auto& [from, to] : rows)
     if (key == from) return to;
   return {};
@@ -34,13 +34,13 @@ std::u16string_view RowValue(std::initializer_list<Row> rows, std::u16string_vie
 // Subject pronouns, names, pending words, perfect auxiliaries, senses.
 void Link10BlockSubjectRules(State& s) {
   int PossessiveBeforeIsFlag = 0;
-  if (Rule(s, kProc, 401, [] { return true; }))
+  if (auto act401 = Rule(s, kProc, 401, [] { return true; }))
     PossessiveBeforeIsFlag = InRange([&] {
       return CodesEnd(s, u"98") && (StartsWith(s.PendingWord, u"is ") || s.PendingWord == u"is");
     })
                                  ? 1
                                  : 0;
-  if (Rule(s, kProc, 402, [&] { return PossessiveBeforeIsFlag > 0 && s.TargetIndex > 2; })) {
+  if (auto act402 = Rule(s, kProc, 402, [&] { return PossessiveBeforeIsFlag > 0 && s.TargetIndex > 2; })) {
     const std::u16string_view subject = RowValue({{u"my", u"i"},
                                                   {u"your", u"you"},
                                                   {u"our", u"we"},
@@ -51,29 +51,29 @@ void Link10BlockSubjectRules(State& s) {
                                                  s.slot(-2));
     if (!subject.empty()) s.setSlot(-2, subject);
   }
-  if (Rule(s, kProc, 403, [&] { return s.SourceIndex == 1 && s.token(0) == kOpeningSurname; }))
+  if (auto act403 = Rule(s, kProc, 403, [&] { return s.SourceIndex == 1 && s.token(0) == kOpeningSurname; }))
     SetCur(s, s.token(0));
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return s.CurrentClass == kClassOther && !s.PendingWord.empty() &&
                StartsWith(Cur(s), s.PendingWord + u" ");
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"collecting" && s.Headword == u"hakeminen" &&
                s.PreviousPendingWord == u"to";
       }))
     SetCur(s, u"applying");
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.slot(-2) == u"does not support";
       }))
     s.setSlot(-2, u"not worth");
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && EndsWith(s.slot(-2), u" be");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -84,46 +84,46 @@ void Link10BlockSubjectRules(State& s) {
   }
   // Two rules of one number: a modifier first, then a noun.
   for (const bool modifier : {true, false}) {
-    if (Rule(s, kProc, 409, [&] {
+    if (auto act409 = Rule(s, kProc, 409, [&] {
           return s.TargetIndex > 2 &&
                  (modifier ? s.CurrentClass == kClassModifier : IsNounClass(s.CurrentClass)) &&
                  s.slot(-2) == u"must not";
         }))
       s.setSlot(-2, u"do not get");
   }
-  if (Rule(s, kProc, 410,
+  if (auto act410 = Rule(s, kProc, 410,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     for (const auto& [be, have] :
-         {Row{u" am", u" have"}, Row{u" are", u" have"}, Row{u" is", u" has"},
-          Row{u" was", u" had"}, Row{u" were", u" had"}}) {
+         {BeHaveForm{u" am", u" have"}, BeHaveForm{u" are", u" have"}, BeHaveForm{u" is", u" has"},
+          BeHaveForm{u" was", u" had"}, BeHaveForm{u" were", u" had"}}) {
       if (EndsWith(s.slot(-4), be)) {
         ReplaceInSlot(s, -4, be, have);
         break;
       }
     }
   }
-  if (Rule(s, kProc, 411, [&] { return Cur(s) == u"belong"; })) s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 412, [&] { return Cur(s) == u"can" && s.token(0) == u"Saako"; })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return Cur(s) == u"belong"; })) s.CurrentClass = kClassVerb;
+  if (auto act412 = Rule(s, kProc, 412, [&] { return Cur(s) == u"can" && s.token(0) == u"Saako"; })) {
     SetCur(s, u"does");
     s.HeldVerb = u"get";
   }
-  if (Rule(s, kProc, 413,
+  if (auto act413 = Rule(s, kProc, 413,
            [&] { return Cur(s) == u"other" && s.token(0) == u"muita" && s.token(1) != u" "; }))
     SetCur(s, u"others");
-  if (Rule(s, kProc, 414, [&] { return Cur(s) == u"bite" && s.token(0) == kProtectedSurname; })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return Cur(s) == u"bite" && s.token(0) == kProtectedSurname; })) {
     SetCur(s, s.token(0));
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 415, [&] { return Cur(s) == u"Finland" && s.token(0) == u"Suomen"; }))
+  if (auto act415 = Rule(s, kProc, 415, [&] { return Cur(s) == u"Finland" && s.token(0) == u"Suomen"; }))
     s.setGenitive(0, 1);
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"would" &&
                s.slot(-2) == u"only";
       })) {
     s.PendingWord = u"would only";
     s.setSlot(-2, u"");
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"is";
       })) {
@@ -141,7 +141,7 @@ void Link10BlockSubjectRules(State& s) {
       }
     }
   }
-  if (Rule(s, kProc, 418, [&] {
+  if (auto act418 = Rule(s, kProc, 418, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -149,7 +149,7 @@ void Link10BlockSubjectRules(State& s) {
     StripLeadingArticle(s, s.TargetIndex);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword) &&
                s.token(2) == u"palaa";
       })) {

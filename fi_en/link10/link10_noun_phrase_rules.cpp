@@ -41,7 +41,7 @@ void Link10PlacePreviousNoun(State& s) {
 // Participle clauses, same-preposition joins, coordinations; true when a
 // rule ended the word.
 bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 &&
                ((MarksAre(s, -4, u"prva") && s.slot(-1) == u" ") || MarksAre(s, -4, u"g1va"));
@@ -56,7 +56,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && s.token(-1) == u"- ";
       })) {
     ReplaceInSlot(s, 0, u"to be ", u"");
@@ -72,7 +72,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -81,11 +81,11 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"with" &&
                IsNounClass(s.CurrentClass) && s.PendingWord == u"at";
       })) {
@@ -94,28 +94,28 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsEntryOf(s.NumberWords, Cur(s));
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 407, [&] { return IsNounClass(s.CurrentClass) && s.token(1) == u"- "; })) {
+  if (auto act407 = Rule(s, kProc, 407, [&] { return IsNounClass(s.CurrentClass) && s.token(1) == u"- "; })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty();
       })) {
     if (InRange([&] { return s.token(-3) == u"- " && s.token(-2) == u"ja"; })) MergeWithBlank(s);
     if (InRange([&] { return s.token(-3) == u"- " && s.token(-2) == u"tai"; })) MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsEntryOf(u" melkein lähes yli  ", LowerCased(s.token(-2)));
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && MarkIs(s, -2, kMarkNumeral);
       })) {
@@ -123,14 +123,14 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
@@ -138,17 +138,17 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u" and");
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsEntryOf(s.MonthWords, Cur(s));
       }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                !s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
                MarksAre(s, -4, u"prpr") && LastLettersIn(u" va vä ", s.PreviousHeadword, 2);
@@ -161,14 +161,14 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
 
 // Negated possession and the inner block.
 bool Link10PossessionAndBlock(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 416, [] { return true; })) v.FoundPosition = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 417, [&] { return EndsWith(Cur(s), u" Has"); }))
+  if (auto act416 = Rule(s, kProc, 416, [] { return true; })) v.FoundPosition = FirstCodeSlot(s, kCodeNegation);
+  if (auto act417 = Rule(s, kProc, 417, [&] { return EndsWith(Cur(s), u" Has"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" Has", u" has"));
-  if (Rule(s, kProc, 418, [&] { return EndsWith(Cur(s), u" Have"); }))
+  if (auto act418 = Rule(s, kProc, 418, [&] { return EndsWith(Cur(s), u" Have"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" Have", u" have"));
   for (const auto& [number, verb, negated] :
        {std::tuple{419, u" has", u" does not have"}, std::tuple{420, u" have", u" do not have"}}) {
-    if (Rule(s, kProc, number, [&, verb = verb] {
+    if (auto rule_act = Rule(s, kProc, number, [&, verb = verb] {
           return EndsWith(Cur(s), verb) && v.FoundPosition > 0 && s.token(0) == u"on";
         })) {
       SetCur(s, ReplaceWholeWords(Cur(s), verb, negated));
@@ -186,7 +186,7 @@ bool Link10PossessionAndBlock(State& s, Link10Locals& v) {
 // Case prepositions placed, codes and marks of earlier words, joins after
 // degree words and determiners.
 bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.PreviousPendingWord == u"from";
       })) {
@@ -194,7 +194,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + s.PendingWord + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -207,29 +207,29 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
       return true;
     }
   }
-  if (Rule(s, kProc, 424, [&] {
+  if (auto act424 = Rule(s, kProc, 424, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                MarkIs(s, -2, kMarkPastParticiple);
       }))
     SetCodeRel(s, -2, u"03");
-  if (Rule(s, kProc, 425, [&] {
+  if (auto act425 = Rule(s, kProc, 425, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                MarksAre(s, -4, u"ppg1");
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 426, [&] {
+  if (auto act426 = Rule(s, kProc, 426, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                MarksAre(s, -4, u"ptg1");
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 427, [&] {
+  if (auto act427 = Rule(s, kProc, 427, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"for" && StartsWith(s.slot(-2), u"to be ");
       }))
     s.PendingWord = u"to be";
-  if (Rule(s, kProc, 428,
+  if (auto act428 = Rule(s, kProc, 428,
            [&] { return s.PreviousPendingWord == u"with" && s.PendingWord == u"on"; }))
     s.PendingWord = u"with";
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -238,7 +238,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 430, [&] {
+  if (auto act430 = Rule(s, kProc, 430, [&] {
         return IsNounClass(s.CurrentClass) && CodesEnd(s, u"88") && !s.PendingWord.empty();
       })) {
     v.AuxiliaryText = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
@@ -248,28 +248,28 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 431, [&] {
+  if (auto act431 = Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && BeginsWithCapital(s.token(-2)) &&
                LowerIs(Left(s.token(-2), 1), Left(s.token(0), 1));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 432, [&] {
+  if (auto act432 = Rule(s, kProc, 432, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"on" && StartsWith(s.slot(-2), u"with ");
       }))
     s.PendingWord = u"with";
-  if (Rule(s, kProc, 433, [&] {
+  if (auto act433 = Rule(s, kProc, 433, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"ly") && EndsWith(s.token(-2), u"sti");
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 434, [&] {
+  if (auto act434 = Rule(s, kProc, 434, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PendingWord != s.PreviousPendingWord &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 435, [&] {
+  if (auto act435 = Rule(s, kProc, 435, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.token(1) == u" -";
       })) {
@@ -277,7 +277,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 436, [&] {
+  if (auto act436 = Rule(s, kProc, 436, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"ing") &&
                IsEntryOf(
                    u" extremely all almost over next already still also again after yet "
@@ -289,7 +289,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 437, [&] {
+  if (auto act437 = Rule(s, kProc, 437, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsEntryOf(
                    u" after before extremely all almost over next already still also "
@@ -300,14 +300,14 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     SetCodeRel(s, -2, u"01");
     s.setGenitive(-2, 1);
   }
-  if (Rule(s, kProc, 438, [&] {
+  if (auto act438 = Rule(s, kProc, 438, [&] {
         return IsNounClass(s.CurrentClass) && IsCasePreposition(s, s.PendingWord) &&
                IsEntryOf(s.MonthWords, Cur(s)) && ValueOf(s.token(2)) > 0;
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 439, [&] {
+  if (auto act439 = Rule(s, kProc, 439, [&] {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&
                s.PendingWord.empty() &&
                IsEntryOf(u" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ",
@@ -317,7 +317,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     MergeThroughSeparator(s);
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 440, [&] {
+  if (auto act440 = Rule(s, kProc, 440, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !s.PendingWord.empty() && EndsWith(s.slot(-2), u"ly") && MarkIs(s, -2, kNoMark);
       })) {

@@ -19,13 +19,13 @@ constexpr const char* kProc = kLink10Proc;
 // Quantifier words, "to be" translatives, the word dropped after "olleessa",
 // single-word fixes; never ends the word except rules 4 and 8.
 bool Link10TranslativeAndWordRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") &&
                IsEntryOf(u" kaikki kauan liian oma niin näin ensi eri viime koko melko oma ",
                          LowerCased(s.token(0)));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkPreposition);
       })) {
@@ -35,14 +35,14 @@ bool Link10TranslativeAndWordRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n");
       })) {
     if (s.slot(-2) == u"impact on") s.setSlot(-2, u"seem");
     if (s.slot(-2) == u"impacted on") s.setSlot(-2, u"seemed");
   }
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"ksi") &&
                StartsWith(s.slot(-2), u"to be ");
@@ -51,43 +51,43 @@ bool Link10TranslativeAndWordRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && EndsWith(s.slot(-2), u"to ");
       }))
     ReplaceInSlot(s, -2, u"to ", u"");
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"to be" && EndsWith(s.slot(-2), u"to ");
       }))
     ReplaceInSlot(s, -2, u"to ", u"");
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return s.TargetIndex > 2 && s.PreviousPendingWord == u"to" && s.PendingWord == u"from" &&
                s.slot(-1) != u" ";
       }))
     s.PreviousPendingWord.clear();
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return s.token(0) == u"olleessa" && LastLettersIn(u" ssa ssä ", s.token(2), 3);
       })) {
     // The word leaves no output: its slot is given back.
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 109,
+  if (auto act109 = Rule(s, kProc, 109,
            [&] { return s.TrackedPossessive == u"their" && Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
-  if (Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"01") && Cur(s) == u"to the home"; })) {
+  if (auto act110 = Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"01") && Cur(s) == u"to the home"; })) {
     SetCur(s, u"home");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 111,
+  if (auto act111 = Rule(s, kProc, 111,
            [&] { return Cur(s) == u"foreign" && LowerIs(s.CurrentToken, u"ulkomaan"); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 112, [&] { return !Contains(s.CurrentToken, u" "); }))
+  if (auto act112 = Rule(s, kProc, 112, [&] { return !Contains(s.CurrentToken, u" "); }))
     s.setToken(0, s.CurrentToken);
-  if (Rule(s, kProc, 113, [&] { return Cur(s) == u"no"; })) s.CurrentClass = kClassNegation;
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"female"; })) s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 115, [&] { return Cur(s) == u"get" && s.token(0) == u"saavat"; }))
+  if (auto act113 = Rule(s, kProc, 113, [&] { return Cur(s) == u"no"; })) s.CurrentClass = kClassNegation;
+  if (auto act114 = Rule(s, kProc, 114, [&] { return Cur(s) == u"female"; })) s.TrackedPossessive = u"her";
+  if (auto act115 = Rule(s, kProc, 115, [&] { return Cur(s) == u"get" && s.token(0) == u"saavat"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return Cur(s) == u"connects" && IsNounClass(s.PreviousClass) &&
                !s.PreviousPendingWord.empty();
       })) {
@@ -102,7 +102,7 @@ bool Link10TranslativeAndWordRules(State& s) {
 // "minister" after a genitive, trimming and leading articles; never ends the
 // word.
 void Link10MinisterAndArticleRules(State& s) {
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"minister") && s.PluralFlag == 0 &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -110,18 +110,18 @@ void Link10MinisterAndArticleRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 118, [] { return true; })) SetCur(s, Trim(Cur(s)));
-  if (Rule(s, kProc, 119, [&] { return StartsWith(Cur(s), u"a "); }))
+  if (auto act118 = Rule(s, kProc, 118, [] { return true; })) SetCur(s, Trim(Cur(s)));
+  if (auto act119 = Rule(s, kProc, 119, [&] { return StartsWith(Cur(s), u"a "); }))
     ReplaceInSlot(s, 0, u"a ", u"");
-  if (Rule(s, kProc, 120, [&] { return StartsWith(Cur(s), u"an "); }))
+  if (auto act120 = Rule(s, kProc, 120, [&] { return StartsWith(Cur(s), u"an "); }))
     ReplaceInSlot(s, 0, u"an ", u"");
-  if (Rule(s, kProc, 121, [&] { return StartsWith(Cur(s), u"the "); }))
+  if (auto act121 = Rule(s, kProc, 121, [&] { return StartsWith(Cur(s), u"the "); }))
     ReplaceInSlot(s, 0, u"the ", u"");
 }
 
 // Genitive, numeral and possessive joins, participles, "jopa" with a number.
 bool Link10GenitiveAndNumberJoins(State& s) {
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotUpperStart(s.token(0)) && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
@@ -131,7 +131,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                EndingInList(u" neita neitä ", s.CurrentToken, 5);
       })) {
@@ -142,14 +142,14 @@ bool Link10GenitiveAndNumberJoins(State& s) {
       s.CurrentClass = kClassModifier;
     }
   }
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && EndsWith(s.slot(-2), u" of");
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassName && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -159,18 +159,18 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 126, [&] {
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"mark" && s.CurrentClass == kClassNoun &&
                MarkIs(s, -2, kMarkNumeral);
       }))
     SetCur(s, u"character");
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"on the ground" && MarkIs(s, -2, kMarkNumeral);
       })) {
     SetCur(s, u"in the countries");
     s.CurrentClass = kClassOther;
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
@@ -179,7 +179,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" ja tai ", s.token(2));
       })) {
@@ -188,7 +188,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -197,7 +197,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.CurrentToken, u"misen") && s.genitive(-2) > 0;
       })) {
@@ -205,7 +205,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && Contains(s.slot(-2), u" is not ");
       })) {
@@ -213,7 +213,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
                StartsWith(s.slot(-2), u"as ");
       })) {
@@ -221,7 +221,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         return Cur(s) == u"even" && s.CurrentToken == u"jopa" && ValueOf(s.token(2)) > 0 &&
                EndsInDigit(s.token(2));
       })) {
@@ -231,7 +231,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 135, [&] {
+  if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentToken == u"lähellä" &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -245,14 +245,14 @@ bool Link10GenitiveAndNumberJoins(State& s) {
 // "been" after a preposition phrase, "the" before a name's genitive, "to"
 // infinitives, past tenses and the essive after a genitive.
 bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && MarksAre(s, -4, u"pr  ") && s.slot(-2) == u"been";
       })) {
     SetMarkRel(s, -4, u"prpp");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsWithCapital(s.token(0)) && MarksAre(s, -4, u"ptg1") &&
                NotUpperStart(s.slot(-2));
@@ -260,7 +260,7 @@ bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
     s.setSlot(-2, u"the " + s.slot(-2));
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                !LastLettersIn(u" ee ii oo uu ", s.CurrentToken, 2);
@@ -269,7 +269,7 @@ bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 139, [&] {
+  if (auto act139 = Rule(s, kProc, 139, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty() &&
                FirstCodeSlot(s, kCodeNegation) == 0;
       })) {
@@ -278,7 +278,7 @@ bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 140, [&] {
+  if (auto act140 = Rule(s, kProc, 140, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsEssiveOfHeadword(s) &&
                s.genitive(-2) > 0;
       })) {
@@ -301,7 +301,8 @@ bool Link10OpeningRules(State& s, Link10Locals& v) {
 }
 
 bool Link10EssiveGate(State& s, Link10Locals& v) {
-  if (!Rule(s, kProc, 141, [&] { return IsEssiveOfHeadword(s); })) return false;
+  const RuleAct act141 = Rule(s, kProc, 141, [&] { return IsEssiveOfHeadword(s); });
+  if (!act141) return false;
   MatchCapitalisationAndPlural(s);
   ChooseArticleForSlot(s, s.TargetIndex, v.SlotArticle);
   SetCur(s, u"as " + v.SlotArticle + u" " + Cur(s));
@@ -319,7 +320,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
     v.ProgressiveKind = 1;
   if (s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.PluralFlag > 0)
     v.ProgressiveKind = 2;
-  if (Rule(s, kProc, 142, [&] { return v.ProgressiveKind > 0; })) {
+  if (auto act142 = Rule(s, kProc, 142, [&] { return v.ProgressiveKind > 0; })) {
     if (v.ProgressiveKind == 2) {
       s.IngFormFlag = 1;
       MakeIngForm(s);
@@ -336,12 +337,12 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 143, [&] {
+  if (auto act143 = Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
                s.VerbForm == 2 && s.PreviousPluralFlag > 0;
       }))
     s.PendingWord = u"are";
-  if (Rule(s, kProc, 144, [&] {
+  if (auto act144 = Rule(s, kProc, 144, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -350,7 +351,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
     return true;
   }
   for (const auto& [number, mark] : {std::pair{145, kMarkPreposition}, std::pair{146, kNoMark}}) {
-    if (Rule(s, kProc, number, [&, mark = mark] {
+    if (auto rule_act = Rule(s, kProc, number, [&, mark = mark] {
           return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                  s.PendingWord.empty() && MarkIs(s, -2, mark);
         })) {
@@ -358,7 +359,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
       return FinishAsPastParticiple(s);
     }
   }
-  if (Rule(s, kProc, 147, [&] {
+  if (auto act147 = Rule(s, kProc, 147, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkNumeral) &&
                Contains(s.slot(-2), u"year");
@@ -381,7 +382,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 150, [&] {
+  if (auto act150 = Rule(s, kProc, 150, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"loading" && s.token(0) == u"latausta" &&
                ValueOf(s.token(-2)) > 0;
       })) {
@@ -389,7 +390,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
     s.PluralFlag = 1;
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 151, [&] {
+  if (auto act151 = Rule(s, kProc, 151, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.slot(-2) == u"does not consider";
       })) {

@@ -18,16 +18,16 @@ constexpr const char* kProc = kLink10Proc;
 
 // Pending prepositions placed, noun phrases completed, participle clauses.
 bool Link10PendingWordRules(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 601, [&] { return Cur(s) == u"give" && s.token(4) == u"luvan"; })) {
+  if (auto act601 = Rule(s, kProc, 601, [&] { return Cur(s) == u"give" && s.token(4) == u"luvan"; })) {
     SetCur(s, u"give permission");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.slot(-2) == u"only";
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkNumeral);
       })) {
@@ -51,7 +51,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.CurrentToken) && MarkIs(s, -2, kMarkGenitive) &&
                NotLowerStart(s.token(-2));
@@ -62,7 +62,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
@@ -71,7 +71,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.token(2) != u"on" && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -80,12 +80,12 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword) &&
                s.token(1) == u" " && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkPreposition);
       })) {
@@ -94,7 +94,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     s.CodeString = kCodeAbsorbed;
     return true;
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
@@ -102,19 +102,19 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     if (InRange([&] { return MarksAre(s, -4, u"prpp"); }) && RunTested(s, RewriteParticipleClause))
       return true;
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                s.VerbForm == 0;
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 613,
+  if (auto act613 = Rule(s, kProc, 613,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"around" && s.genitive(-2) == 0; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   v.FoundPosition = static_cast<int>(FirstBlank(Cur(s)));
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return s.CurrentClass == kClassOther && v.FoundPosition > 0 &&
                !StartsWith(Cur(s), u"to be ") && !StartsWith(Cur(s), u"to have ") &&
                IsCasePreposition(s, Left(Cur(s), v.FoundPosition - 1)) && !CodesEnd(s, u"01");
@@ -123,7 +123,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
@@ -136,7 +136,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
 
 // Perfects, possessives agreeing with "her", numbers and joins.
 bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"95") && StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && s.PendingWord.empty();
       })) {
@@ -145,12 +145,12 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"support" && s.CurrentToken == u"tukea" &&
                s.CurrentClass == kClassVerb && MarkIs(s, -2, kMarkGenitive);
       }))
     s.CurrentClass = kClassName;
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"when" && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -159,47 +159,47 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 619,
+  if (auto act619 = Rule(s, kProc, 619,
            [&] { return ValueOf(Cur(s)) > 0 && s.TargetIndex > 2 && s.slot(-2) == u"at"; })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.Headword, u"minen") &&
                LastLettersIn(u" mista mistä ", s.token(0), 5) && !s.PreviousPendingWord.empty();
       })) {
     FoldInFront(s);
     return true;
   }
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return FirstCodeSlot(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty() && Cur(s) == u"would be";
       })) {
     AppendCode(s, kCodeWouldBe);
     return true;
   }
-  if (Rule(s, kProc, 622, [&] { return s.PendingWord == u"his" && s.TrackedPossessive == u"her"; }))
+  if (auto act622 = Rule(s, kProc, 622, [&] { return s.PendingWord == u"his" && s.TrackedPossessive == u"her"; }))
     s.PendingWord = u"her";
   for (const auto& [number, word] : {std::pair{623, u"its"}, std::pair{624, u"his"}}) {
-    if (Rule(s, kProc, number,
+    if (auto rule_act = Rule(s, kProc, number,
              [&, word = word] { return Cur(s) == word && s.TrackedPossessive == u"her"; }))
       SetCur(s, u"her");
   }
-  if (Rule(s, kProc, 625, [&] {
+  if (auto act625 = Rule(s, kProc, 625, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && s.slot(-2) == u"to be";
       }))
     s.setSlot(-2, u"");
-  if (Rule(s, kProc, 626, [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"to"; })) {
+  if (auto act626 = Rule(s, kProc, 626, [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"to"; })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 627, [&] {
+  if (auto act627 = Rule(s, kProc, 627, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(s.CurrentToken, u"iin") && s.PendingWord.empty();
       }))
     s.PendingWord = u"was";
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.genitive(-2) == 0;
       })) {
@@ -207,7 +207,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 629, [&] {
+  if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
       })) {
@@ -217,13 +217,13 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 630, [&] {
+  if (auto act630 = Rule(s, kProc, 630, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag == 0 && MarkIs(s, -2, kMarkGenitive);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   v.FoundPosition = FirstCodeSlot(s, u"95");
-  if (Rule(s, kProc, 631, [&] {
+  if (auto act631 = Rule(s, kProc, 631, [&] {
         return v.FoundPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {
@@ -243,14 +243,14 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
     return FinishAsPastParticiple(s);
   }
   v.FoundPosition = FirstCodeSlot(s, kCodeWouldBe);
-  if (Rule(s, kProc, 632, [&] {
+  if (auto act632 = Rule(s, kProc, 632, [&] {
         return v.FoundPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {
     s.setSlotAt(v.FoundPosition, ReplaceWholeWords(s.slotAt(v.FoundPosition), u" be", u" have"));
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 633, [&] {
+  if (auto act633 = Rule(s, kProc, 633, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && Contains(s.slot(-2), u"do not");
       }))
@@ -261,7 +261,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
 // Adpositions, genitive joins, participle codes, numerals, past tenses and
 // the future.
 bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 634,
+  if (auto act634 = Rule(s, kProc, 634,
            [&] { return CodesEnd(s, u"9888") && s.CurrentClass == kClassAdposition; })) {
     s.setSlot(-4, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2));
     DropLastCode(s);
@@ -270,7 +270,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     s.TargetIndex -= 4;
     return true;
   }
-  if (Rule(s, kProc, 635, [&] {
+  if (auto act635 = Rule(s, kProc, 635, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       })) {
@@ -280,7 +280,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 636, [&] {
+  if (auto act636 = Rule(s, kProc, 636, [&] {
         return FirstCodeSlot(s, kCodeNegation) == 0 && CodesEnd(s, u"01") &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
@@ -288,7 +288,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 637, [&] {
+  if (auto act637 = Rule(s, kProc, 637, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && NotUpperStart(s.slot(-2)) &&
                MarkIs(s, -2, kMarkGenitive);
@@ -300,7 +300,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     }
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 638, [&] {
+  if (auto act638 = Rule(s, kProc, 638, [&] {
         return s.CodeString == u"0188" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PreviousClass == kClassVerb && s.PreviousPluralFlag > 0 &&
                MarksAre(s, -4, u"pr  ") &&
@@ -309,12 +309,12 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     SetMarkRel(s, -2, kMarkPastParticiple);
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 639, [&] {
+  if (auto act639 = Rule(s, kProc, 639, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.CurrentToken) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 640, [&] {
+  if (auto act640 = Rule(s, kProc, 640, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
@@ -322,7 +322,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 641, [&] {
+  if (auto act641 = Rule(s, kProc, 641, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.slot(-1) == u" " && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -331,7 +331,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
     return true;
   }
   for (const auto& [number, ending] : {std::pair{642, u"oi"}, std::pair{643, u"öi"}}) {
-    if (Rule(s, kProc, number, [&, ending = ending] {
+    if (auto rule_act = Rule(s, kProc, number, [&, ending = ending] {
           return s.CurrentClass == kClassVerb && EndsWith(s.token(0), ending);
         }))
       s.VerbForm = 1;

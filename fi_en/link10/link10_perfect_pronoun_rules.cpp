@@ -35,12 +35,12 @@ void RewritePrevious(
 
 // Numerals, agreement, pending prepositions and "not".
 bool Link10NumeralAndAgreementRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkNumeral);
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier && ValueOf(Cur(s)) > 0 &&
                s.slot(-2) == u"and" && MarkIs(s, -4, kMarkNumeral);
       })) {
@@ -49,7 +49,7 @@ bool Link10NumeralAndAgreementRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing");
       })) {
@@ -57,18 +57,18 @@ bool Link10NumeralAndAgreementRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 304,
+  if (auto act304 = Rule(s, kProc, 304,
            [&] { return Cur(s) == u"it" && s.token(0) == u"sitä" && s.token(1) != u" "; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PendingWord == s.PreviousPendingWord &&
                NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return IsNounClass(s.CurrentClass) && Contains(s.PendingWord, u" ") &&
                EndsWith(s.CurrentToken, u"n") && !s.PreviousPendingWord.empty();
       })) {
@@ -76,7 +76,7 @@ bool Link10NumeralAndAgreementRules(State& s) {
     if (Left(s.PendingWord, n + 1) == s.PreviousPendingWord + u" ")
       s.PendingWord = Left(s.PendingWord, n);
   }
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
@@ -88,16 +88,16 @@ bool Link10NumeralAndAgreementRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return s.TargetIndex > 2 && s.CurrentClass > kClassName &&
                s.CurrentClass != kClassModifier && EndsWith(s.slot(-2), u" of");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" of", u""));
-  if (Rule(s, kProc, 309, [&] { return EndsWith(Cur(s), u" not"); })) {
+  if (auto act309 = Rule(s, kProc, 309, [&] { return EndsWith(Cur(s), u" not"); })) {
     SplitOffNot(s, Left(Cur(s), Len(Cur(s)) - 4));
     return true;
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.TrackedPossessive == u"its";
       }))
     s.TrackedPossessive = u"their";
@@ -107,13 +107,13 @@ bool Link10NumeralAndAgreementRules(State& s) {
 // An earlier negation word moved into the verb, perfects from "is"/"are".
 bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
   v.FoundPosition = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 311, [&] { return v.FoundPosition > 0 && Cur(s) == u"could"; })) {
+  if (auto act311 = Rule(s, kProc, 311, [&] { return v.FoundPosition > 0 && Cur(s) == u"could"; })) {
     SetCur(s, u"could not");
     s.setSlotAt(v.FoundPosition, u"");
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 312, [&] { return v.FoundPosition > 0 && Cur(s) == u"be"; })) {
+  if (auto act312 = Rule(s, kProc, 312, [&] { return v.FoundPosition > 0 && Cur(s) == u"be"; })) {
     v.AuxiliaryText = s.PreviousPluralFlag > 0 ? u"are not" : u"is not";
     SetCur(s, v.AuxiliaryText);
     s.setSlotAt(v.FoundPosition, u"");
@@ -121,7 +121,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return v.FoundPosition > 0 && CodesEnd(s, u"01") && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {
@@ -132,7 +132,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && !StartsWith(Cur(s), u"be ");
       })) {
@@ -144,7 +144,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return FirstCodeSlot(s, kCodeNegation) > 0 && CodesEnd(s, u"95") &&
                StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
@@ -157,7 +157,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
   // A multi-word name: each word of the translation whose source word is
   // capitalised gets its capital, at slot T's own blank.
   v.FoundPosition = static_cast<int>(FirstBlank(s.tokenRefRel(0)));
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return v.FoundPosition > 0 && Contains(Cur(s), u" ") &&
                NotLowerStart(Mid(s.token(0), v.FoundPosition + 1, 1));
       })) {
@@ -167,7 +167,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     SetCur(s, t);
   }
   v.FoundPosition = FirstCodeSlot(s, u"95");
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return FirstCodeSlot(s, kCodeNegation) == 0 && v.FoundPosition > 0 &&
                !StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
@@ -185,10 +185,10 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     }
   }
   v.FoundPosition = static_cast<int>(FirstBlank(Cur(s)));
-  if (Rule(s, kProc, 318, [&] { return v.FoundPosition > 0 && s.CurrentClass == kClassOther; }))
+  if (auto act318 = Rule(s, kProc, 318, [&] { return v.FoundPosition > 0 && s.CurrentClass == kClassOther; }))
     SetCur(s, LowerFirst(Cur(s)));
   v.FoundPosition = FirstCodeSlot(s, u"95");
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return v.FoundPosition > 0 && s.CurrentClass != kClassVerb && s.token(1) != u" ";
       }))
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
@@ -198,33 +198,33 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
 // One-word fixes, classes of auxiliaries, pronouns and possessives, the
 // tracked possessive.
 bool Link10WordClassRules(State& s) {
-  if (Rule(s, kProc, 320, [&] { return Cur(s) == u"child" && s.token(0) == u"lasta"; })) {
+  if (auto act320 = Rule(s, kProc, 320, [&] { return Cur(s) == u"child" && s.token(0) == u"lasta"; })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
   for (const auto& [number, word] : {std::pair{321, u"close to"}, std::pair{322, u"near"}}) {
-    if (Rule(s, kProc, number, [&, word = word] { return Cur(s) == word; })) {
+    if (auto rule_act = Rule(s, kProc, number, [&, word = word] { return Cur(s) == word; })) {
       AppendCode(s, kCodeAbsorbed);
       return true;
     }
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return Cur(s) == u"go" && s.Headword == u"käydä" && s.token(4) == u"kimppuun";
       })) {
     SetCur(s, u"attack");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 324,
+  if (auto act324 = Rule(s, kProc, 324,
            [&] { return Cur(s) == u"is expected" && FirstCodeSlot(s, kCodeNegation) == 0; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 325, [&] { return Cur(s) == u"that not"; })) {
+  if (auto act325 = Rule(s, kProc, 325, [&] { return Cur(s) == u"that not"; })) {
     SplitOffNot(s, u"that");
     return true;
   }
-  if (Rule(s, kProc, 326, [&] { return Cur(s) == u"is" && s.TrackedPossessive == u"their"; }))
+  if (auto act326 = Rule(s, kProc, 326, [&] { return Cur(s) == u"is" && s.TrackedPossessive == u"their"; }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 327, [&] { return s.CurrentToken == u"ent"; })) {
+  if (auto act327 = Rule(s, kProc, 327, [&] { return s.CurrentToken == u"ent"; })) {
     SetCur(s, u"former");
     s.CurrentClass = kClassModifier;
   }
@@ -232,33 +232,33 @@ bool Link10WordClassRules(State& s) {
        {std::tuple{328, u" is are am was were ", kClassAuxiliary},
         std::tuple{329, u" i you we they he she it ", kClassSubjectPronoun},
         std::tuple{330, u" my your our their his her its ", kClassPossessive}}) {
-    if (Rule(s, kProc, number, [&, list = list] { return IsEntryOf(list, LowerCased(Cur(s))); }))
+    if (auto rule_act = Rule(s, kProc, number, [&, list = list] { return IsEntryOf(list, LowerCased(Cur(s))); }))
       s.CurrentClass = word_class;
   }
-  if (Rule(s, kProc, 331, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
+  if (auto act331 = Rule(s, kProc, 331, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
-  if (Rule(s, kProc, 332, [&] { return Cur(s) == u"his" && s.TrackedPossessive != u"her"; }))
+  if (auto act332 = Rule(s, kProc, 332, [&] { return Cur(s) == u"his" && s.TrackedPossessive != u"her"; }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 333, [&] { return Cur(s) == u"he"; })) s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 334, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] { return Cur(s) == u"he"; })) s.TrackedPossessive = u"his";
+  if (auto act334 = Rule(s, kProc, 334, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && s.TrackedPossessive == u"its";
       }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 335,
+  if (auto act335 = Rule(s, kProc, 335,
            [&] { return Contains(Cur(s), u" its ") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" his "));
-  if (Rule(s, kProc, 336, [&] { return Cur(s) == u"as warm"; })) {
+  if (auto act336 = Rule(s, kProc, 336, [&] { return Cur(s) == u"as warm"; })) {
     SetCur(s, u"warm");
     s.CurrentClass = kClassModifier;
     s.PendingWord = u"as";
   }
-  if (Rule(s, kProc, 337, [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
+  if (auto act337 = Rule(s, kProc, 337, [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 338, [&] {
+  if (auto act338 = Rule(s, kProc, 338, [&] {
         return !Contains(s.CurrentToken, u" ") && IsEntryOf(s.FinnishPostpositions, s.token(0));
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 339, [&] { return Cur(s) == u"is belonging"; })) s.CurrentClass = kClassPhrase;
+  if (auto act339 = Rule(s, kProc, 339, [&] { return Cur(s) == u"is belonging"; })) s.CurrentClass = kClassPhrase;
   return false;
 }
 
@@ -268,58 +268,58 @@ bool Link10FixedPhraseRules(State& s) {
   for (const auto& [number, word, code] :
        {std::tuple{340, u"made by", u"03"}, std::tuple{341, u"at all", u"88"},
         std::tuple{342, u"is searched for", u"03"}}) {
-    if (Rule(s, kProc, number, [&, word = word] { return Cur(s) == word; })) {
+    if (auto rule_act = Rule(s, kProc, number, [&, word = word] { return Cur(s) == word; })) {
       AppendCode(s, code);
       if (std::u16string_view(code) == u"03") SetMarkRel(s, 0, kMarkPastParticiple);
       return true;
     }
   }
-  if (Rule(s, kProc, 343, [&] { return Cur(s) == u"threatens"; })) {
+  if (auto act343 = Rule(s, kProc, 343, [&] { return Cur(s) == u"threatens"; })) {
     SetCur(s, u"threaten");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 344, [&] { return Cur(s) == u"has been made"; })) {
+  if (auto act344 = Rule(s, kProc, 344, [&] { return Cur(s) == u"has been made"; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 345, [&] { return Cur(s) == u"trees"; })) {
+  if (auto act345 = Rule(s, kProc, 345, [&] { return Cur(s) == u"trees"; })) {
     SetCur(s, u"tree");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 346, [&] { return Cur(s) == u"what does" && s.token(0) == u"tekee"; })) {
+  if (auto act346 = Rule(s, kProc, 346, [&] { return Cur(s) == u"what does" && s.token(0) == u"tekee"; })) {
     s.HeldPhraseVerb = u"do";
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 347, [&] { return Cur(s) == u"attach" && s.token(4) == u"huomiota"; })) {
+  if (auto act347 = Rule(s, kProc, 347, [&] { return Cur(s) == u"attach" && s.token(4) == u"huomiota"; })) {
     SetCur(s, u"take note of");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 348,
+  if (auto act348 = Rule(s, kProc, 348,
            [&] { return EndsWith(Cur(s), u"amount") && IsNounClass(s.CurrentClass); }))
     SetCur(s, Cur(s) + u" of");
-  if (Rule(s, kProc, 349, [&] {
+  if (auto act349 = Rule(s, kProc, 349, [&] {
         return s.PendingWord == u"was" && s.PreviousPluralFlag > 0 && IsNounClass(s.PreviousClass);
       }))
     s.PendingWord = u"were";
-  if (Rule(s, kProc, 350, [&] { return Cur(s) == u"don't"; })) s.CurrentClass = kClassNegation;
-  if (Rule(s, kProc, 351, [&] { return Cur(s) == u"gets"; })) {
+  if (auto act350 = Rule(s, kProc, 350, [&] { return Cur(s) == u"don't"; })) s.CurrentClass = kClassNegation;
+  if (auto act351 = Rule(s, kProc, 351, [&] { return Cur(s) == u"gets"; })) {
     SetCur(s, u"get");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 352, [&] { return Cur(s) == u"for instance"; })) {
+  if (auto act352 = Rule(s, kProc, 352, [&] { return Cur(s) == u"for instance"; })) {
     s.CurrentClass = kClassPhrase;
     if (InRange([&] { return TrimView(s.token(1)) == u"."; })) s.setSeparator(u" ");
   }
-  if (Rule(s, kProc, 353, [&] { return Cur(s) == u"from abroad"; })) s.CurrentClass = kClassOther;
-  if (Rule(s, kProc, 354, [&] { return EndsWith(Cur(s), u":lle"); })) {
+  if (auto act353 = Rule(s, kProc, 353, [&] { return Cur(s) == u"from abroad"; })) s.CurrentClass = kClassOther;
+  if (auto act354 = Rule(s, kProc, 354, [&] { return EndsWith(Cur(s), u":lle"); })) {
     SetCur(s, ReplaceAll(Cur(s), u":lle", u""));
     if (s.PendingWord.empty()) s.PendingWord = u"to";
   }
-  if (Rule(s, kProc, 355, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 356, [&] {
+  if (auto act355 = Rule(s, kProc, 355, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
+  if (auto act356 = Rule(s, kProc, 356, [&] {
         return FirstCodeSlot(s, kCodeNegation) == 0 && StartsWith(Cur(s), u"be ") &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.genitive(0) == 0 &&
                s.PendingWord.empty();

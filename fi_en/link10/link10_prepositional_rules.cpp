@@ -21,25 +21,25 @@ bool DigitsAtBothEnds(std::u16string_view t) {
 
 // Prepositional phrases and possessives; true when a rule ended the word.
 bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
                NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsEntryOf(u" extremely all almost over next already still also again after ",
                          LowerKeepingNames(s, s.slot(-2)));
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"for" &&
                IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                EndsWith(s.token(-2), u"een");
       }))
     s.PendingWord = u"for";
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
                s.CurrentClass == kClassModifier;
       })) {
@@ -51,7 +51,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
       return true;
     }
   }
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                NotLowerStart(s.slot(-2)) && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -60,7 +60,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"03") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     v.AuxiliaryText = NotUpperStart(s.token(0)) ? u" the " : u" ";
@@ -70,13 +70,13 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0 &&
                LastLettersIn(u" via viä ", s.token(-2), 3) && MarksAre(s, -4, u"prva");
       }))
     SetMarkRel(s, -4, u"pr  ");
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsEntryOf(u" is are ", s.PendingWord) && FirstCodeSlot(s, u"95") == 0 &&
                FirstCodeSlot(s, kCodeNegation) == 0;
@@ -85,7 +85,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.PendingWord != s.PreviousPendingWord && IsCasePreposition(s, s.PendingWord) &&
                MarkIs(s, -2, kMarkGenitive);
@@ -96,7 +96,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -109,9 +109,9 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
 
 // Numbers and numerals, "and" between genitives, names before a genitive.
 bool Link10NumberRules(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 511, [] { return true; }))
+  if (auto act511 = Rule(s, kProc, 511, [] { return true; }))
     v.NumberFlag = ValueOf(Cur(s)) > 0 || IsEntryOf(s.NumberWords, Cur(s)) ? 1 : 0;
-  if (Rule(s, kProc, 512, [&] { return v.NumberFlag > 0 && s.TargetIndex > 2; })) {
+  if (auto act512 = Rule(s, kProc, 512, [&] { return v.NumberFlag > 0 && s.TargetIndex > 2; })) {
     if (InRange([&] {
           return IsEntryOf(u" under over about almost nearly different ", LowerCased(s.slot(-2))) ||
                  IsEntryOf(u" alla yli melkein noin ", LowerCased(s.token(-2)));
@@ -129,9 +129,9 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
       return true;
     }
   }
-  if (Rule(s, kProc, 513, [&] { return CodesEnd(s, u"05") && Cur(s) == u"flags"; }))
+  if (auto act513 = Rule(s, kProc, 513, [&] { return CodesEnd(s, u"05") && Cur(s) == u"flags"; }))
     SetCur(s, u"tickets");
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"0188") && s.genitive(0) > 0 && MarkIs(s, -4, kMarkGenitive) &&
                s.slot(-2) == u"and";
       })) {
@@ -141,19 +141,19 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u"others");
       }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"others", u"other"));
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !MarkIs(s, -2, kMarkGenitive);
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 517,
+  if (auto act517 = Rule(s, kProc, 517,
            [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition; })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + NameCapitalBack(s, s.slot(-2)));
     SetCodeRel(s, 0, kCodeAbsorbed);
@@ -162,12 +162,12 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.Headword, u"mpi") && s.slot(-2) == u"former";
       }))
     s.setSlot(-2, u"even");
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.token(1) != u" ";
       })) {
@@ -175,7 +175,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 520,
+  if (auto act520 = Rule(s, kProc, 520,
            [&] { return s.CurrentClass != kClassModifier && DigitsAtBothEnds(Cur(s)); }))
     s.CurrentClass = kClassModifier;
   return false;
@@ -183,52 +183,52 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
 
 // Word fixes; never end the word except rule 23.
 bool Link10WordFixRules(State& s) {
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"would" &&
                s.VerbForm == 0 && Left(s.slot(-2), 7) == u"is not ";
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u""));
     s.PendingWord = u"would not";
   }
-  if (Rule(s, kProc, 522, [&] { return Cur(s) == u"bay" && Left(s.token(0), 1) == u"L"; }))
+  if (auto act522 = Rule(s, kProc, 522, [&] { return Cur(s) == u"bay" && Left(s.token(0), 1) == u"L"; }))
     SetCur(s, u"Lahti");
-  if (Rule(s, kProc, 523, [&] { return Cur(s) == u"both" && s.CurrentToken == u"sekä"; })) {
+  if (auto act523 = Rule(s, kProc, 523, [&] { return Cur(s) == u"both" && s.CurrentToken == u"sekä"; })) {
     SetCur(s, u"also");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 524, [&] {
+  if (auto act524 = Rule(s, kProc, 524, [&] {
         return s.TargetIndex == 1 && !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"n");
       }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 525, [&] { return Cur(s) == u"go" && s.token(4) == u"rikki"; })) {
+  if (auto act525 = Rule(s, kProc, 525, [&] { return Cur(s) == u"go" && s.token(4) == u"rikki"; })) {
     SetCur(s, u"break");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return StartsWith(Cur(s), u"has ") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"has ", u"have "));
-  if (Rule(s, kProc, 527,
+  if (auto act527 = Rule(s, kProc, 527,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
-  if (Rule(s, kProc, 528,
+  if (auto act528 = Rule(s, kProc, 528,
            [&] { return EndsWith(Cur(s), u" he") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" he", u" she"));
   // Never fires: the opening rules trim the slot, so it never ends in a
   // blank.
-  if (Rule(s, kProc, 529, [&] {
+  if (auto act529 = Rule(s, kProc, 529, [&] {
         return Cur(s) == u"is " && IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0;
       }))
     SetCur(s, u"are");
-  if (Rule(s, kProc, 530, [&] { return !s.PendingWord.empty(); })) {
+  if (auto act530 = Rule(s, kProc, 530, [&] { return !s.PendingWord.empty(); })) {
     if (s.TrackedPossessive == u"his" && Contains(s.PendingWord, u" its"))
       s.PendingWord = ReplaceWholeWords(s.PendingWord, u" its", u" his");
     if (s.TrackedPossessive == u"their" && Contains(s.PendingWord, u" its"))
       s.PendingWord = ReplaceWholeWords(s.PendingWord, u" its", u" their");
   }
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                Contains(s.slot(-2), u" does ");
       }))
@@ -239,7 +239,7 @@ bool Link10WordFixRules(State& s) {
 // Phrases after a number word or noun, comparatives, first words of a
 // sentence, and the closing codes of the group.
 bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
-  if (Rule(s, kProc, 532, [&] {
+  if (auto act532 = Rule(s, kProc, 532, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
@@ -248,7 +248,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
     return true;
   }
   for (const auto& [number, code] : {std::pair{533, u"05"}, std::pair{534, u"01"}}) {
-    if (Rule(s, kProc, number, [&, code = code] {
+    if (auto rule_act = Rule(s, kProc, number, [&, code = code] {
           return CodesEnd(s, code) && EndsWith(s.Headword, u"mpi") &&
                  s.CurrentClass == kClassModifier && s.genitive(0) == 0 && s.PendingWord.empty() &&
                  MarkIs(s, -2, kNoMark);
@@ -258,7 +258,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
       return true;
     }
   }
-  if (Rule(s, kProc, 535, [&] {
+  if (auto act535 = Rule(s, kProc, 535, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     v.AuxiliaryText = u" ";
@@ -271,23 +271,23 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 536, [&] {
+  if (auto act536 = Rule(s, kProc, 536, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(-2) == u"ja";
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 537, [&] {
+  if (auto act537 = Rule(s, kProc, 537, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"to degrees" && ValueOf(s.slot(-2)) > 0;
       })) {
     FoldIntoPrevious(s, u"to " + s.slot(-2) + u" degrees");
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"very" && s.PreviousHeadword == u"kovin";
       }))
     s.setSlot(-2, u"hardest");
-  if (Rule(s, kProc, 539, [&] {
+  if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && MarkIs(s, -2, kNoMark);
       })) {
@@ -295,44 +295,44 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 540, [&] {
+  if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"is ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 541, [&] {
+  if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"0305") && s.genitive(0) > 0 && EndsWith(s.slot(-2), u"ly");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 542, [&] { return CodesEnd(s, u"88") && MarkIs(s, -2, kMarkGenitive); })) {
+  if (auto act542 = Rule(s, kProc, 542, [&] { return CodesEnd(s, u"88") && MarkIs(s, -2, kMarkGenitive); })) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
   // Not in the link's rules: the reflexive after a verb of the third person
   // plural refers to its plural subject ("He pesivät itsensä":
   // "themselves"), where the finished phrase kept "They washed himself".
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return s.CurrentClass == kClassPhrase && Cur(s) == u"himself" &&
                IsEntryOf(u" itsensä itseään ", LowerCased(s.token(0))) &&
                LastLettersIn(u" vat vät ", Lower(s.token(-2)), 3);
       }))
     SetCur(s, u"themselves");
-  if (Rule(s, kProc, 543, [&] { return s.CurrentClass == kClassPhrase; })) {
+  if (auto act543 = Rule(s, kProc, 543, [&] { return s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 544, [&] { return StartsWith(Cur(s), u"will be "); })) {
+  if (auto act544 = Rule(s, kProc, 544, [&] { return StartsWith(Cur(s), u"will be "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 545,
+  if (auto act545 = Rule(s, kProc, 545,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassAdposition; })) {
     if (s.token(1) == u" ") s.setSeparator(u", ");
     AppendCode(s, u"81");
     return true;
   }
-  if (Rule(s, kProc, 546, [&] { return s.CurrentClass == kClassName && s.PluralFlag == 0; }))
+  if (auto act546 = Rule(s, kProc, 546, [&] { return s.CurrentClass == kClassName && s.PluralFlag == 0; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 547, [&] {
+  if (auto act547 = Rule(s, kProc, 547, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord.empty();
       })) {
     s.CodeString = u"05";

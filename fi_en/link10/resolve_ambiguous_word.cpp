@@ -32,7 +32,7 @@ constexpr std::u16string_view kKnownManNames = u" matti virtanen ";
 
 // Verbs, names and fixed senses; true when a rule finished the word.
 bool ResolveVerbAndNameSenses(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
     if (InRange([&] { return s.token(-2) == u"piti"; })) s.setSlot(-2, u"should");
@@ -43,71 +43,71 @@ bool ResolveVerbAndNameSenses(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 802, [&] { return s.Headword == u"nähty"; })) {
+  if (auto act802 = Rule(s, kProc, 802, [&] { return s.Headword == u"nähty"; })) {
     SetCur(s, u"see");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
     s.PendingWord = u"has been";
   }
-  if (Rule(s, kProc, 803, [&] { return s.Headword == u"koettu"; })) {
+  if (auto act803 = Rule(s, kProc, 803, [&] { return s.Headword == u"koettu"; })) {
     SetCur(s, u"experience");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 804, [&] { return Cur(s) == u"lark" && Left(s.token(0), 1) == u"K"; })) {
+  if (auto act804 = Rule(s, kProc, 804, [&] { return Cur(s) == u"lark" && Left(s.token(0), 1) == u"K"; })) {
     SetCur(s, kLarkSurname);
     s.CurrentClass = kClassName;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 805,
+  if (auto act805 = Rule(s, kProc, 805,
            [&] { return Cur(s) == u"bite" && s.CurrentToken == kProtectedSurname; })) {
     SetCur(s, s.CurrentToken);
     s.CurrentClass = kClassName;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 806, [&] { return Cur(s) == u"last" && s.token(0) == u"kestävät"; })) {
+  if (auto act806 = Rule(s, kProc, 806, [&] { return Cur(s) == u"last" && s.token(0) == u"kestävät"; })) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 807, [&] { return Cur(s) == u"pieces" && s.CurrentToken == u"palasivat"; })) {
+  if (auto act807 = Rule(s, kProc, 807, [&] { return Cur(s) == u"pieces" && s.CurrentToken == u"palasivat"; })) {
     SetCur(s, u"return");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 808, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
+  if (auto act808 = Rule(s, kProc, 808, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     s.CurrentClass = kClassAuxiliary;
     SetCur(s, u"were");
   }
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return Cur(s) == u"under" && s.CurrentToken == u"alle" && s.genitive(-2) == 0;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 810, [&] { return Cur(s) == u"bring" && s.CurrentToken == u"tuovat"; }))
+  if (auto act810 = Rule(s, kProc, 810, [&] { return Cur(s) == u"bring" && s.CurrentToken == u"tuovat"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 811,
+  if (auto act811 = Rule(s, kProc, 811,
            [&] { return LowerIs(Cur(s), u"which") && s.CurrentToken == kRelativeGivenName; })) {
     s.CurrentClass = kClassName;
     SetCur(s, s.CurrentToken);
   }
-  if (Rule(s, kProc, 812, [&] { return Cur(s) == u"goes"; })) {
+  if (auto act812 = Rule(s, kProc, 812, [&] { return Cur(s) == u"goes"; })) {
     SetCur(s, u"is going");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 813, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
+  if (auto act813 = Rule(s, kProc, 813, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord.empty() && s.genitive(-2) == 0 &&
                LastLettersIn(u" va vä ", s.Headword, 2) && EndsWith(Cur(s), u"ing");
@@ -116,28 +116,28 @@ bool ResolveVerbAndNameSenses(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"increase" && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"add");
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return CodesEnd(s, u"01") && s.slot(-2) == u"time" && s.token(-2) == u"aika" &&
                s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     s.setSlot(-2, u"quite");
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PendingWord.empty() &&
                IsEntryOf(u" ja tai ", s.token(2)) && ValueOf(s.token(-2)) > 0;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && ValueOf(s.token(-2)) > 0;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u"- " && s.token(2) == u"ja";
       })) {
@@ -146,7 +146,7 @@ bool ResolveVerbAndNameSenses(State& s) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(-1) == u" -";
       })) {
@@ -162,7 +162,7 @@ bool ResolveVerbAndNameSenses(State& s) {
 // Possessives, "being" clauses, earlier words absorbed; true when a rule
 // finished the word.
 bool ResolvePossessiveSenses(State& s) {
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken;
       })) {
     if (InRange([&] { return s.token(-2) == s.PreviousHeadword + u"a"; }))
@@ -170,7 +170,7 @@ bool ResolvePossessiveSenses(State& s) {
     if (InRange([&] { return s.token(-2) == s.PreviousHeadword + u"ä"; }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
       })) {
     if (IsEntryOf(u" my your our their his her its ", s.PendingWord)) {
@@ -191,28 +191,28 @@ bool ResolvePossessiveSenses(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 825,
+  if (auto act825 = Rule(s, kProc, 825,
            [&] { return StartsWith(Cur(s), u"his ") && s.TrackedPossessive == u"their"; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"their "));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 826, [&] { return CodesEnd(s, u"98"); })) {
+  if (auto act826 = Rule(s, kProc, 826, [&] { return CodesEnd(s, u"98"); })) {
     for (const char16_t* possessive : {u" his ", u" their ", u" its "})
       if (Contains(Cur(s), possessive)) s.setSlot(-2, u"");
   }
-  if (Rule(s, kProc, 827, [&] { return Cur(s) == u"people"; })) s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 828, [&] {
+  if (auto act827 = Rule(s, kProc, 827, [&] { return Cur(s) == u"people"; })) s.TrackedPossessive = u"their";
+  if (auto act828 = Rule(s, kProc, 828, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"by ") &&
                StartsWith(s.slot(-2), u"with ");
       }))
     ReplaceInSlot(s, -2, u"with ", u"by ");
-  if (Rule(s, kProc, 829, [&] {
+  if (auto act829 = Rule(s, kProc, 829, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb && s.slot(-2) == u"must not";
       })) {
     s.setSlot(-2, u" does not get");
@@ -223,57 +223,57 @@ bool ResolvePossessiveSenses(State& s) {
 
 // Fixed word senses and classes; true when a rule finished the word.
 bool ResolveFixedSenses(State& s) {
-  if (Rule(s, kProc, 830, [&] { return Cur(s) == u"bead" && s.token(1) == u"- "; }))
+  if (auto act830 = Rule(s, kProc, 830, [&] { return Cur(s) == u"bead" && s.token(1) == u"- "; }))
     SetCur(s, u"February");
-  if (Rule(s, kProc, 831, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; }))
+  if (auto act831 = Rule(s, kProc, 831, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"her");
-  if (Rule(s, kProc, 832, [&] { return Cur(s) == u"were"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 833, [&] { return Cur(s) == u"conductor" && s.CurrentToken == u"Johdin"; })) {
+  if (auto act832 = Rule(s, kProc, 832, [&] { return Cur(s) == u"were"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act833 = Rule(s, kProc, 833, [&] { return Cur(s) == u"conductor" && s.CurrentToken == u"Johdin"; })) {
     SetCur(s, u"I led");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 834,
+  if (auto act834 = Rule(s, kProc, 834,
            [&] { return EndsWith(Cur(s), u" more") && IsNounClass(s.CurrentClass); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" more", u" addition"));
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return Cur(s) == u"ice" && s.CurrentToken == u"jää" && IsNounClass(s.PreviousClass);
       })) {
     s.CurrentClass = kClassVerb;
     SetCur(s, u"leave");
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 836,
+  if (auto act836 = Rule(s, kProc, 836,
            [&] { return Cur(s) == u"fill" && ValueOf(s.token(2)) > 0 && s.token(4) == u"vuotta"; }))
     SetCur(s, u"become");
-  if (Rule(s, kProc, 837, [&] { return Cur(s) == u"stony" && Left(s.token(0), 1) == u"K"; })) {
+  if (auto act837 = Rule(s, kProc, 837, [&] { return Cur(s) == u"stony" && Left(s.token(0), 1) == u"K"; })) {
     s.CurrentClass = kClassNoun;
     SetCur(s, kStonySurname);
   }
-  if (Rule(s, kProc, 838, [&] { return s.genitive(0) > 0; })) {
+  if (auto act838 = Rule(s, kProc, 838, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 839, [&] { return s.TargetIndex == 1; })) SetCur(s, LowerFirst(Cur(s)));
-  if (Rule(s, kProc, 840,
+  if (auto act839 = Rule(s, kProc, 839, [&] { return s.TargetIndex == 1; })) SetCur(s, LowerFirst(Cur(s)));
+  if (auto act840 = Rule(s, kProc, 840,
            [&] { return s.CurrentClass == kClassModifier && StartsWith(Cur(s), u"to be "); }))
     s.CurrentClass = kClassOther;
-  if (Rule(s, kProc, 841, [&] { return Cur(s) == u"hurt" && Left(s.token(4), 4) == u"ilma"; }))
+  if (auto act841 = Rule(s, kProc, 841, [&] { return Cur(s) == u"hurt" && Left(s.token(4), 4) == u"ilma"; }))
     SetCur(s, u"infringe");
-  if (Rule(s, kProc, 842, [&] {
+  if (auto act842 = Rule(s, kProc, 842, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == u"uskoa" &&
                s.genitive(-2) > 0;
       })) {
     SetCur(s, u"belief");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 843,
+  if (auto act843 = Rule(s, kProc, 843,
            [&] { return Cur(s) == u"did" && StartsWith(s.HeldPhraseVerb, u"be "); })) {
     SetCur(s, u"was");
     s.HeldPhraseVerb = ReplaceWholeWords(s.HeldPhraseVerb, u"be ", u"");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 844, [&] {
+  if (auto act844 = Rule(s, kProc, 844, [&] {
         return s.TargetIndex > 2 && !s.HeldPhraseVerb.empty() && !s.PendingWord.empty();
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
@@ -286,38 +286,38 @@ bool ResolveFixedSenses(State& s) {
 // Number from the verb's vowel ending, last word fixes; true when a rule
 // finished the word.
 bool ResolveNumberAndLastSenses(State& s) {
-  if (Rule(s, kProc, 845, [&] {
+  if (auto act845 = Rule(s, kProc, 845, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" aa ää ", s.Headword, 2);
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 846, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"sekä"; }))
+  if (auto act846 = Rule(s, kProc, 846, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"sekä"; }))
     s.setToken(2, u"ja");
-  if (Rule(s, kProc, 847, [&] {
+  if (auto act847 = Rule(s, kProc, 847, [&] {
         return s.CurrentClass == kClassVerb &&
                LastLettersIn(u" aa ee ii oo uu ää öö yy ", s.CurrentToken, 2) &&
                s.CurrentToken != s.Headword;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 848,
+  if (auto act848 = Rule(s, kProc, 848,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
-  if (Rule(s, kProc, 849, [&] { return Contains(kKnownManNames, u" " + Lower(Cur(s)) + u" "); }))
+  if (auto act849 = Rule(s, kProc, 849, [&] { return Contains(kKnownManNames, u" " + Lower(Cur(s)) + u" "); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 850, [&] { return Cur(s) == u"shop" && s.token(1) == u"- "; }))
+  if (auto act850 = Rule(s, kProc, 850, [&] { return Cur(s) == u"shop" && s.token(1) == u"- "; }))
     SetCur(s, u"business");
-  if (Rule(s, kProc, 851, [&] { return Cur(s) == u"killed"; })) {
+  if (auto act851 = Rule(s, kProc, 851, [&] { return Cur(s) == u"killed"; })) {
     SetCur(s, u"kill");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 852, [&] { return Cur(s) == u"threatens"; })) {
+  if (auto act852 = Rule(s, kProc, 852, [&] { return Cur(s) == u"threatens"; })) {
     SetCur(s, u"threaten");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 853, [&] { return Cur(s) == u"flame" && s.token(0) == kFlameSurname; }))
+  if (auto act853 = Rule(s, kProc, 853, [&] { return Cur(s) == u"flame" && s.token(0) == kFlameSurname; }))
     SetCur(s, s.token(0));
-  if (Rule(s, kProc, 854, [&] { return Cur(s) == u"while starting" && s.token(0) == u"alkaen"; })) {
+  if (auto act854 = Rule(s, kProc, 854, [&] { return Cur(s) == u"while starting" && s.token(0) == u"alkaen"; })) {
     SetCur(s, u"starting");
     s.PendingWord.clear();
     s.CurrentClass = kClassAdposition;
@@ -326,7 +326,7 @@ bool ResolveNumberAndLastSenses(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 855, [&] { return Cur(s) == u"could have" && s.token(4) == u"päästä"; })) {
+  if (auto act855 = Rule(s, kProc, 855, [&] { return Cur(s) == u"could have" && s.token(4) == u"päästä"; })) {
     SetCur(s, u"could have got");
     s.setToken(4, u"");
     if (s.SourceIndex + 5 >= s.SourceTokenCount) s.SourceTokenCount -= 2;

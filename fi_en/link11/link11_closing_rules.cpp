@@ -42,52 +42,52 @@ constexpr TextInContextRow kTrackedSwaps[] = {
 
 // Pronouns, "have" and "will"; never ends the word.
 void Link11PronounWillRules(State& s) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                StartsWith(s.slot(-2), u"have ");
       }))
     s.setSlot(-2, ReplaceOpening(s.slot(-2), u"have ", u"has "));
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, u"8803") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.mark(-4) == u"xx";
       })) {
     SetMarkRel(s, -4, kNoMark);
     SetCodeRel(s, -4, u"01");
   }
-  if (Rule(s, kProc, 903, [&] { return Cur(s) == u"come" && s.CurrentToken == u"tulee"; })) {
+  if (auto act903 = Rule(s, kProc, 903, [&] { return Cur(s) == u"come" && s.CurrentToken == u"tulee"; })) {
     SetCur(s, u"will come");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 904,
+  if (auto act904 = Rule(s, kProc, 904,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     ReplaceWordsInSlot(s, 0, u" his ", u" her ");
   RunRuleRows(
       s, kProc, kLeadingPronouns, [&](const TextRow& r) { return StartsWith(Cur(s), r.looks_for); },
       [&](const TextRow& r) { SetCur(s, ReplaceOpening(Cur(s), r.looks_for, u"")); });
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" its his her their ", s.PendingWord) &&
                IsNounClass(s.CurrentClass);
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 909, [&] { return s.token(0) == u"minkään" && Cur(s) == u"any"; })) {
+  if (auto act909 = Rule(s, kProc, 909, [&] { return s.token(0) == u"minkään" && Cur(s) == u"any"; })) {
     s.setGenitive(0, 1);
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 910, [&] { return StartsWith(Cur(s), u"will be "); }))
+  if (auto act910 = Rule(s, kProc, 910, [&] { return StartsWith(Cur(s), u"will be "); }))
     SetCur(s, ReplaceOpening(Cur(s), u"will be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
-  if (Rule(s, kProc, 911, [&] { return s.VerbForm == 3; })) s.PluralFlag = 0;
+  if (auto act911 = Rule(s, kProc, 911, [&] { return s.VerbForm == 3; })) s.PluralFlag = 0;
 }
 
 // Verb forms and held verbs; true when a rule ended the word.
 bool Link11HeldVerbFormRules(State& s) {
-  if (Rule(s, kProc, 912, [&] {
+  if (auto act912 = Rule(s, kProc, 912, [&] {
         return !HasCode(s, kCodeNegation) && LastLettersIn(u" vat vät ", s.CurrentToken, 3) &&
                s.VerbForm == 0 && s.CurrentClass == kClassVerb;
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 913, [&] {
+  if (auto act913 = Rule(s, kProc, 913, [&] {
         return s.PendingWord.empty() && s.VerbForm == 1 && s.CurrentClass == kClassVerb;
       })) {
     ConjugateEnglishVerb(s);
@@ -95,40 +95,40 @@ bool Link11HeldVerbFormRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 914, [&] { return Cur(s) == u"do" && !s.HeldVerb.empty(); })) {
+  if (auto act914 = Rule(s, kProc, 914, [&] { return Cur(s) == u"do" && !s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     SetCur(s, u"does");
     return true;
   }
-  if (Rule(s, kProc, 915, [&] { return Cur(s) == u"does" && !s.HeldVerb.empty(); })) {
+  if (auto act915 = Rule(s, kProc, 915, [&] { return Cur(s) == u"does" && !s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 916, [&] { return s.CurrentClass == kClassOther && !s.HeldVerb.empty(); })) {
+  if (auto act916 = Rule(s, kProc, 916, [&] { return s.CurrentClass == kClassOther && !s.HeldVerb.empty(); })) {
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 917, [&] {
+  if (auto act917 = Rule(s, kProc, 917, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"calculated";
       }))
     s.setSlot(-2, u"dropped");
-  if (Rule(s, kProc, 918,
+  if (auto act918 = Rule(s, kProc, 918,
            [&] { return s.genitive(0) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 919, [&] {
+  if (auto act919 = Rule(s, kProc, 919, [&] {
         return NumericValue(Cur(s)) > 0 && s.TargetIndex > 2 && s.slot(-2) == u"calculated";
       }))
     s.setSlot(-2, u"dropped");
-  if (Rule(s, kProc, 920, [&] {
+  if (auto act920 = Rule(s, kProc, 920, [&] {
         return Cur(s) == u"to years" && s.SourceIndex > 4 && s.token(-4) == u"vuodesta";
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 921, [&] {
+  if (auto act921 = Rule(s, kProc, 921, [&] {
         return !HasCode(s, kCodeNegation) && LowerIs(s.CurrentToken, s.Headword) &&
                s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.PluralFlag == 0 &&
                s.VerbForm == 0;
@@ -140,7 +140,7 @@ bool Link11HeldVerbFormRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 922, [&] {
+  if (auto act922 = Rule(s, kProc, 922, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.token(0) == s.Headword && s.PendingWord.empty() &&
                Contains(s.slot(-2), u" ");
@@ -155,29 +155,29 @@ bool Link11HeldVerbFormRules(State& s) {
 // Pronoun words, auxiliaries and word senses; true when a rule ended the
 // word.
 bool Link11PronounCodeRules(State& s) {
-  if (Rule(s, kProc, 923, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; })) {
+  if (auto act923 = Rule(s, kProc, 923, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; })) {
     SetCur(s, u"her");
     if (InRange([&] { return IsEntryOf(u" on oli ", s.token(2)); })) SetCur(s, u"she");
   }
-  if (Rule(s, kProc, 924, [&] { return IsEntryOf(kLink11BeForms, Cur(s)); }))
+  if (auto act924 = Rule(s, kProc, 924, [&] { return IsEntryOf(kLink11BeForms, Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 925, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
+  if (auto act925 = Rule(s, kProc, 925, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
     // Finnish "he" is "they".
     SetCur(s, u"they");
-  if (Rule(s, kProc, 926, [&] { return Cur(s) == u"march" && StartsWith(s.token(0), u"maalis"); }))
+  if (auto act926 = Rule(s, kProc, 926, [&] { return Cur(s) == u"march" && StartsWith(s.token(0), u"maalis"); }))
     SetCur(s, u"March");
-  if (Rule(s, kProc, 927, [&] { return Cur(s) == u"eagle" && StartsWith(s.token(0), u"K"); }))
+  if (auto act927 = Rule(s, kProc, 927, [&] { return Cur(s) == u"eagle" && StartsWith(s.token(0), u"K"); }))
     // The town of Kotka.
     SetCur(s, u"Kotka");
-  if (Rule(s, kProc, 928, [&] { return IsEntryOf(s.AuxiliaryWords, Cur(s)); })) {
+  if (auto act928 = Rule(s, kProc, 928, [&] { return IsEntryOf(s.AuxiliaryWords, Cur(s)); })) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 929, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
+  if (auto act929 = Rule(s, kProc, 929, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
     AppendCode(s, u"29");
     return true;
   }
-  if (Rule(s, kProc, 930,
+  if (auto act930 = Rule(s, kProc, 930,
            [&] { return Contains(Cur(s), u"themselves") && s.TrackedPossessive == u"his"; }))
     ReplaceWordsInSlot(s, 0, u"themselves", u"himself");
   RunRuleRows(
@@ -198,14 +198,14 @@ bool Link11PronounCodeRules(State& s) {
 // Numbers, "and not", the first word, names and genitive noun phrases; true
 // when a rule ended the word.
 bool Link11NameGenitiveRules(State& s) {
-  if (Rule(s, kProc, 937, [&] {
+  if (auto act937 = Rule(s, kProc, 937, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral && EndsWith(s.token(-2), u"n");
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 938, [&] { return Cur(s) == u"and not"; })) {
+  if (auto act938 = Rule(s, kProc, 938, [&] { return Cur(s) == u"and not"; })) {
     const int t = s.TargetIndex;
     SetCur(s, u"and");
     s.setSlotAt(t + 1, u" ");
@@ -214,18 +214,18 @@ bool Link11NameGenitiveRules(State& s) {
     AppendCode(s, u"8878");
     return true;
   }
-  if (Rule(s, kProc, 939, [&] { return Cur(s) == u"rights"; })) {
+  if (auto act939 = Rule(s, kProc, 939, [&] { return Cur(s) == u"rights"; })) {
     SetCur(s, u"right");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 940, [&] { return StartsWith(Cur(s), u"-") && EndsInDigit(Cur(s)); })) {
+  if (auto act940 = Rule(s, kProc, 940, [&] { return StartsWith(Cur(s), u"-") && EndsInDigit(Cur(s)); })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 941, [&] { return s.TargetIndex == 1 && Contains(Cur(s), u" "); }))
+  if (auto act941 = Rule(s, kProc, 941, [&] { return s.TargetIndex == 1 && Contains(Cur(s), u" "); }))
     SetCur(s, LowerFirst(Cur(s)));
-  if (Rule(s, kProc, 942, [&] {
+  if (auto act942 = Rule(s, kProc, 942, [&] {
         return s.PendingWord.empty() && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && EndsWith(s.slot(-2), u" do not get");
       })) {
@@ -233,13 +233,13 @@ bool Link11NameGenitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 943, [&] {
+  if (auto act943 = Rule(s, kProc, 943, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.CurrentToken == s.Headword && s.token(1) == u" " && NotLowerStart(s.token(2)) &&
                !TrimView(s.token(2)).empty();
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 944, [&] {
+  if (auto act944 = Rule(s, kProc, 944, [&] {
         return CodesEnd(s, u"0105") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -257,14 +257,14 @@ bool Link11NameGenitiveRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 945, [&] {
+  if (auto act945 = Rule(s, kProc, 945, [&] {
         return CodesEnd(s, u"0301") && s.token(1) == u" " && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.genitive(-2) > 0;
       })) {
     AbsorbPrevious(s);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 946, [&] {
+  if (auto act946 = Rule(s, kProc, 946, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.token(1) == u" " && NotLowerStart(s.token(0));
       })) {
@@ -283,7 +283,7 @@ constexpr char16_t kQuantityNouns[] =
 // Quantities, word senses and verb constructions, genitives, numerals and
 // noun merges; true when a rule ended the word.
 bool Link11QuantityGenitiveRules(State& s) {
-  if (Rule(s, kProc, 1001, [&] {
+  if (auto act1001 = Rule(s, kProc, 1001, [&] {
         return s.PendingWord.empty() && s.genitive(0) == 0 && s.CurrentClass != kClassAdposition &&
                s.PluralFlag == 0 && IsEntryOf(kQuantityNouns, LowerCased(Cur(s)));
       })) {
@@ -292,18 +292,18 @@ bool Link11QuantityGenitiveRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1002, [&] {
+  if (auto act1002 = Rule(s, kProc, 1002, [&] {
         return Cur(s) == u"function" && s.CurrentClass != kClassVerb && s.token(1) != u" ";
       })) {
     SetCur(s, u"action");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1003, [&] {
+  if (auto act1003 = Rule(s, kProc, 1003, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"function" && s.token(-2) == u"toimia";
       }))
     s.setSlot(-2, u"action");
-  if (Rule(s, kProc, 1004, [&] {
+  if (auto act1004 = Rule(s, kProc, 1004, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !s.PendingWord.empty() && IsEntryOf(u" was were ", s.PendingWord);
       })) {
@@ -311,13 +311,13 @@ bool Link11QuantityGenitiveRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1005, [&] {
+  if (auto act1005 = Rule(s, kProc, 1005, [&] {
         return !HasCode(s, kCodeNegation) && s.CurrentToken == s.Headword &&
                s.PendingWord.empty() && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.VerbForm == 0 && IsEntryOf(u" which what ", LowerCased(s.slot(-2)));
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1006, [&] {
+  if (auto act1006 = Rule(s, kProc, 1006, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                s.genitive(0) > 0 && EndsWith(s.slot(-2), u" by");
       })) {
@@ -325,30 +325,30 @@ bool Link11QuantityGenitiveRules(State& s) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 1007, [&] {
+  if (auto act1007 = Rule(s, kProc, 1007, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1008, [&] {
+  if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1009, [&] {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&
                NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 1010, [&] {
+  if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return s.CurrentClass == kClassPhrase && s.HeldVerb.empty() && s.HeldPhraseVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1011, [&] {
+  if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && NotUpperStart(s.token(2)) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -361,7 +361,7 @@ bool Link11QuantityGenitiveRules(State& s) {
     s.setGenitiveAt(t - 2, 0);
     return true;
   }
-  if (Rule(s, kProc, 1012, [&] {
+  if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
@@ -369,7 +369,7 @@ bool Link11QuantityGenitiveRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1013, [&] {
+  if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0 && s.PluralFlag == 0 &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
@@ -377,13 +377,13 @@ bool Link11QuantityGenitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1014, [&] {
+  if (auto act1014 = Rule(s, kProc, 1014, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.Headword, u"minen") &&
                LastLettersIn(u" mista mistä ", s.CurrentToken, 5) && s.mark(-2) == kMarkGenitive;
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1015, [&] {
+  if (auto act1015 = Rule(s, kProc, 1015, [&] {
         return CodesEnd(s, u"0501") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-4, 4) == u"prg1" && StartsWith(s.slot(-4), s.PendingWord);
       })) {
@@ -391,7 +391,7 @@ bool Link11QuantityGenitiveRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1016, [&] {
+  if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-4) == 0 && IsEntryOf(u" and or ", s.slot(-2));
       })) {
@@ -415,8 +415,8 @@ int Link11TogetherVerbPosition(const State& s) {
 // rule ended the word.
 bool Link11ClashClosingRules(State& s) {
   int FoundCodePosition = 0;
-  if (Rule(s, kProc, 1017, [&] { return true; })) FoundCodePosition = Link11TogetherVerbPosition(s);
-  if (Rule(s, kProc, 1018, [&] {
+  if (auto act1017 = Rule(s, kProc, 1017, [&] { return true; })) FoundCodePosition = Link11TogetherVerbPosition(s);
+  if (auto act1018 = Rule(s, kProc, 1018, [&] {
         return Cur(s) == u"together" && s.token(0) == u"yhteen" && FoundCodePosition > 0;
       })) {
     std::u16string replacement;
@@ -429,12 +429,12 @@ bool Link11ClashClosingRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1019,
+  if (auto act1019 = Rule(s, kProc, 1019,
            [&] { return s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"to have "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1020, [&] {
+  if (auto act1020 = Rule(s, kProc, 1020, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.TargetIndex > 2 &&
                LowerIs(s.slot(-2), u"about");
       })) {
@@ -450,13 +450,13 @@ bool Link11ClashClosingRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 1022, [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards"; })) {
+  if (auto act1022 = Rule(s, kProc, 1022, [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards"; })) {
     const int t = s.TargetIndex;
     FoldIntoPrevious(s, u"towards the " + s.slot(-2));
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1023,
+  if (auto act1023 = Rule(s, kProc, 1023,
            [&] { return CodesEnd(s, u"98") && s.PendingWord == s.TrackedPossessive; })) {
     const int t = s.TargetIndex;
     MatchCapitalisationAndPlural(s);
@@ -465,11 +465,11 @@ bool Link11ClashClosingRules(State& s) {
     s.PendingWord.clear();
     return true;
   }
-  if (Rule(s, kProc, 1024, [&] {
+  if (auto act1024 = Rule(s, kProc, 1024, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 1025, [&] {
+  if (auto act1025 = Rule(s, kProc, 1025, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
@@ -482,18 +482,18 @@ bool Link11ClashClosingRules(State& s) {
     SetCodeAt(s, t - 2, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1026, [&] {
+  if (auto act1026 = Rule(s, kProc, 1026, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
                (StartsWith(s.slot(-2), u"is ") || StartsWith(s.slot(-2), u"are "));
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1027, [&] { return IsEntryOf(kLink11BeForms, Cur(s)); })) {
+  if (auto act1027 = Rule(s, kProc, 1027, [&] { return IsEntryOf(kLink11BeForms, Cur(s)); })) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 1028, [&] {
+  if (auto act1028 = Rule(s, kProc, 1028, [&] {
         return CodesEnd(s, u"88") && s.CurrentToken == s.Headword && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty();
       })) {
@@ -501,14 +501,14 @@ bool Link11ClashClosingRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1029, [&] {
+  if (auto act1029 = Rule(s, kProc, 1029, [&] {
         return s.PendingWord.empty() && s.IngFormFlag > 0 && s.CurrentClass == kClassVerb;
       })) {
     MakeIngForm(s);
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1030, [&] {
+  if (auto act1030 = Rule(s, kProc, 1030, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun &&
                IsPartitiveOfHeadword(s, s.CurrentToken) && NumericValue(s.token(-2)) > 0;
       })) {

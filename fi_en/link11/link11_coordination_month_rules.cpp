@@ -42,29 +42,29 @@ std::u16string PerfectOfClosingBe(std::u16string text) {
 // Adpositions, coordinated nouns, capitals, measures, auxiliaries and word
 // codes; true when a rule ended the word.
 bool Link11CoordinatedAuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassAdposition && s.token(-1) != u" ";
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-4) > 0 && IsEntryOf(u" and or ", s.slot(-2));
       })) {
     JoinCoordinatedNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-4) == kNoMark && IsEntryOf(u" and or ", s.slot(-2));
       })) {
     JoinCoordinatedNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 704, [&] { return s.TargetIndex > 1 && NotLowerStart(s.token(0)); }))
+  if (auto act704 = Rule(s, kProc, 704, [&] { return s.TargetIndex > 1 && NotLowerStart(s.token(0)); }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"at kilo") && s.mark(-2) == kMarkNumeral;
       })) {
     // "5 euros at kilo": "at 5 euros a kilo" in one slot.
@@ -76,20 +76,20 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
   }
   // The first auxiliary of the sentence, looked for for every word.
   const int p = Link11CodePosition(s, u"95");
-  if (Rule(s, kProc, 706,
+  if (auto act706 = Rule(s, kProc, 706,
            [&] { return p > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     if (s.slotAt(p) == u"is") s.setSlotAt(p, u"has");
     if (IsEntryOf(u" am are ", s.slotAt(p))) s.setSlotAt(p, u"have");
     if (IsEntryOf(u" was were ", s.slotAt(p))) s.setSlotAt(p, u"had");
     AbsorbSlot(s, p);
   }
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return s.genitive(0) == 0 && s.PendingWord.empty() && IsEntryOf(kPossessives, Cur(s));
       })) {
     AppendCode(s, u"98");
     return true;
   }
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"flag" && NumericValue(s.token(-2)) > 0;
       })) {
     // "3 lippua" counts tickets.
@@ -100,7 +100,7 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
     s.setGenitiveAt(t - 2, genitive);
     return true;
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty() &&
                !HasCode(s, kCodeNegation);
       })) {
@@ -109,27 +109,27 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return s.VerbForm == 0 && CodesEnd(s, u"01") && !HasCode(s, kCodeNegation) &&
                s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.PreviousPluralFlag > 0;
       })) {
@@ -143,7 +143,7 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
 // phrases, infinitives and case prepositions; true when a rule ended the
 // word.
 bool Link11VerbalNounPerfectRules(State& s) {
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.Headword, u"minen") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -152,7 +152,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(2)) && NotUpperStart(s.token(0));
       })) {
@@ -161,27 +161,27 @@ bool Link11VerbalNounPerfectRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&
                s.VerbForm == 0 && s.PendingWord.empty();
       }))
     SetCur(s, ReplaceOpening(Cur(s), u"be ", s.PreviousPluralFlag > 0 ? u"are " : u"is "));
-  if (Rule(s, kProc, 717,
+  if (auto act717 = Rule(s, kProc, 717,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
     s.setSlot(-2, PerfectOfClosingBe(s.slot(-2)));
-  if (Rule(s, kProc, 718,
+  if (auto act718 = Rule(s, kProc, 718,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
     s.setSlot(-4, PerfectOfClosingBe(s.slot(-4)));
-  if (Rule(s, kProc, 719, [&] {
+  if (auto act719 = Rule(s, kProc, 719, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" ee ii oo uu ", s.token(0), 2);
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 720, [&] {
+  if (auto act720 = Rule(s, kProc, 720, [&] {
         return s.TargetIndex > 4 && NumericValue(Cur(s)) == 0 && NotLowerStart(s.token(0)) &&
                s.mark(-4, 4) == u"prva";
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 721, [&] {
+  if (auto act721 = Rule(s, kProc, 721, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0 &&
                s.slot(-1) == u" " && IsEntryOf(u" mahdollisuus mahdollisuutta ", s.token(-2));
@@ -190,19 +190,19 @@ bool Link11VerbalNounPerfectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"to be" && s.slot(-2) == u"former";
       })) {
     FoldIntoPrevious(s, u"to be even more " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 723, [&] {
+  if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"to be more" && s.slot(-2) == u"former";
       })) {
     FoldIntoPrevious(s, u"to be even more " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.PreviousClass != kClassVerb && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && IsCasePreposition(s, s.PendingWord) &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
@@ -215,7 +215,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
     SetCodeAt(s, t - 2, u"01");
     return true;
   }
-  if (Rule(s, kProc, 725, [&] { return Cur(s) == u"it is"; })) {
+  if (auto act725 = Rule(s, kProc, 725, [&] { return Cur(s) == u"it is"; })) {
     const int t = s.TargetIndex;
     AppendCode(s, u"2995");
     SetCur(s, u"it");
@@ -224,14 +224,14 @@ bool Link11VerbalNounPerfectRules(State& s) {
     s.TargetIndex = t + 2;
     return true;
   }
-  if (Rule(s, kProc, 726, [&] {
+  if (auto act726 = Rule(s, kProc, 726, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                StartsWith(s.slot(-4), u"to ");
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 727, [&] {
+  if (auto act727 = Rule(s, kProc, 727, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
@@ -246,7 +246,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
 // Coordinated pairs, verb forms, pronouns and month phrases; true when a
 // rule ended the word.
 bool Link11PairMonthRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.slot(-2) == u"between" && Contains(s.slot(-4), u" and ");
       })) {
@@ -259,7 +259,7 @@ bool Link11PairMonthRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkGenitive && s.slot(-2) == u"and";
       })) {
@@ -271,7 +271,7 @@ bool Link11PairMonthRules(State& s) {
     DropLastCode(s);
     s.setGenitiveAt(t - 4, 1);
   }
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4) == kNoMark && s.slot(-2) == u"and";
       })) {
@@ -281,7 +281,7 @@ bool Link11PairMonthRules(State& s) {
     DropLastCode(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.slot(-2) == u"could be";
       })) {
@@ -289,7 +289,7 @@ bool Link11PairMonthRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag > 0 && s.PendingWord.empty() &&
                !HasCode(s, kCodeNegation);
       })) {
@@ -297,23 +297,23 @@ bool Link11PairMonthRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 806, [&] { return CodesEnd(s, u"03") && Cur(s) == u"they"; }))
+  if (auto act806 = Rule(s, kProc, 806, [&] { return CodesEnd(s, u"03") && Cur(s) == u"they"; }))
     SetCur(s, u"them");
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 808,
+  if (auto act808 = Rule(s, kProc, 808,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && s.token(2) == u"lopulta"; })) {
     s.PendingWord = u"from";
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 809,
+  if (auto act809 = Rule(s, kProc, 809,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && s.token(2) == u"lopulle saakka"; })) {
     s.PendingWord = u"until the end of";
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return IsEntryOf(s.MonthWords, Cur(s)) && s.token(2) == u"lopulle" &&
                s.token(4) == u"saakka";
       })) {
@@ -327,14 +327,14 @@ bool Link11PairMonthRules(State& s) {
 // Agents, infinitives, years, first words, possessives and word classes;
 // true when a rule ended the word.
 bool Link11AgentPossessiveRules(State& s) {
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u" by") &&
                LastLettersIn(u" ma mä ", s.token(-2), 2);
       })) {
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" by", u""));
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
@@ -342,7 +342,7 @@ bool Link11AgentPossessiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.VerbForm == 0 && StartsWith(s.slot(-2), u"to ");
       })) {
@@ -352,7 +352,7 @@ bool Link11AgentPossessiveRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.SourceIndex > 2 && Cur(s) == u"year" && s.genitive(0) > 0 &&
                NumericValue(s.token(-2)) > 0;
       })) {
@@ -362,7 +362,7 @@ bool Link11AgentPossessiveRules(State& s) {
     s.TargetIndex = t - 2;
     return true;
   }
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) &&
                LowerIs(s.token(-2), u"seuraa") && LowerIs(s.slot(-2), u"company");
       })) {
@@ -370,18 +370,18 @@ bool Link11AgentPossessiveRules(State& s) {
     s.setSlot(-2, u"follow");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag == 0 &&
                s.VerbForm == 0 && s.PendingWord.empty() &&
                LastLettersIn(u" aa ee ii oo uu ää öö ", s.token(0), 2);
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return s.token(1) == u" " && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotLowerStart(s.token(0)) && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsEntryOf(kPossessives, s.PendingWord) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -392,17 +392,17 @@ bool Link11AgentPossessiveRules(State& s) {
     s.setGenitiveAt(t - 2, 0);
     return true;
   }
-  if (Rule(s, kProc, 819, [&] { return s.CurrentClass == kClassName; }))
+  if (auto act819 = Rule(s, kProc, 819, [&] { return s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 820, [&] { return Cur(s) == u"to years" && s.token(0) == u"vuoteen"; }))
+  if (auto act820 = Rule(s, kProc, 820, [&] { return Cur(s) == u"to years" && s.token(0) == u"vuoteen"; }))
     SetCur(s, u"for years");
-  if (Rule(s, kProc, 821, [&] { return Cur(s) == u"one" && s.token(0) == u"yhden"; }))
+  if (auto act821 = Rule(s, kProc, 821, [&] { return Cur(s) == u"one" && s.token(0) == u"yhden"; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 822, [&] { return Cur(s) == u"one" && s.token(0) == u"yksi"; }))
+  if (auto act822 = Rule(s, kProc, 822, [&] { return Cur(s) == u"one" && s.token(0) == u"yksi"; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 823, [&] { return Cur(s) == u"their" && s.token(0) == u"niiden"; }))
+  if (auto act823 = Rule(s, kProc, 823, [&] { return Cur(s) == u"their" && s.token(0) == u"niiden"; }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"010305") && s.CurrentClass > kClassName && s.slot(-2) == u"group of";
       })) {
     SetCodeRel(s, -2, u"01");
@@ -414,7 +414,7 @@ bool Link11AgentPossessiveRules(State& s) {
 // Auxiliaries, pronouns, slot clean-ups, participle clauses, questions and
 // brackets; true when a rule ended the word.
 bool Link11AuxiliaryBracketRules(State& s) {
-  if (Rule(s, kProc, 825, [&] {
+  if (auto act825 = Rule(s, kProc, 825, [&] {
         return s.CurrentClass == kClassVerb && !HasCode(s, kCodeNegation) &&
                s.PendingWord == u"would";
       })) {
@@ -422,19 +422,19 @@ bool Link11AuxiliaryBracketRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 826, [&] { return s.TrackedPossessive == u"her"; })) {
+  if (auto act826 = Rule(s, kProc, 826, [&] { return s.TrackedPossessive == u"her"; })) {
     if (EndsWith(Cur(s), u" him")) SetCur(s, ReplaceClosing(Cur(s), u" him", u" her"));
     if (EndsWith(Cur(s), u" them")) SetCur(s, ReplaceClosing(Cur(s), u" them", u" her"));
   }
-  if (Rule(s, kProc, 827,
+  if (auto act827 = Rule(s, kProc, 827,
            [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"was"; }))
     SetCur(s, u"were");
-  if (Rule(s, kProc, 828,
+  if (auto act828 = Rule(s, kProc, 828,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"until" && s.slot(-1) != u" "; })) {
     AppendCode(s, u"81");
     return true;
   }
-  if (Rule(s, kProc, 829, [&] {
+  if (auto act829 = Rule(s, kProc, 829, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
@@ -444,23 +444,23 @@ bool Link11AuxiliaryBracketRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 830, [&] {
+  if (auto act830 = Rule(s, kProc, 830, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                EndsWith(s.slot(-2), u" of");
       }))
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" of", u""));
-  if (Rule(s, kProc, 831, [&] {
+  if (auto act831 = Rule(s, kProc, 831, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"almost the whole";
       }))
     s.setGenitive(-2, 1);
-  if (Rule(s, kProc, 832, [&] {
+  if (auto act832 = Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LowerIs(s.slot(-2), u"pole") &&
                LowerIs(s.token(-2), u"puolalainen");
       }))
     s.setSlot(-2, u"Polish");
-  if (Rule(s, kProc, 833, [&] {
+  if (auto act833 = Rule(s, kProc, 833, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  " && s.slot(-2) == u"being";
       })) {
@@ -481,14 +481,14 @@ bool Link11AuxiliaryBracketRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && Cur(s) == u"is" &&
                s.token(1) != u" ";
       })) {
     FoldIntoPrevious(s, u"is " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && TrimView(s.slot(-1)) == u"(";
       })) {

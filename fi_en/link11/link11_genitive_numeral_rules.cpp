@@ -24,7 +24,7 @@ constexpr char16_t kPossessives[] = u" my your our their his her its ";
 // Genitive phrases, participle clauses, possessives and word senses; true
 // when a rule ended the word.
 bool Link11GenitiveOfRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
@@ -33,7 +33,7 @@ bool Link11GenitiveOfRules(State& s) {
     SetCodeAt(s, t - 2, u"05");
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" of");
       })) {
@@ -41,7 +41,7 @@ bool Link11GenitiveOfRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
                !EndsWith(s.slot(-2), u" of");
@@ -68,37 +68,37 @@ bool Link11GenitiveOfRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"98") && !s.PendingWord.empty() &&
                IsEntryOf(kPossessives, s.PendingWord);
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 507,
+  if (auto act507 = Rule(s, kProc, 507,
            [&] { return Contains(Cur(s), u" he ") && s.TrackedPossessive == u"her"; }))
     ReplaceWordsInSlot(s, 0, u" he ", u" she ");
-  if (Rule(s, kProc, 508,
+  if (auto act508 = Rule(s, kProc, 508,
            [&] { return IsEntryOf(u" north south east west ", Cur(s)) && s.token(1) == u"- "; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.PreviousPendingWord != u"to";
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"valvontaa" && s.CurrentClass == kClassVerb &&
                s.genitive(-2) > 0;
       })) {
     SetCur(s, u"supervision");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return CodesEnd(s, u"05") && s.token(0) == u"valvontaa" && s.CurrentClass == kClassVerb;
       })) {
     SetCur(s, u"supervision");
@@ -109,7 +109,7 @@ bool Link11GenitiveOfRules(State& s) {
 
 // Numerals, plurals and coordination; true when a rule ended the word.
 bool Link11NumeralCoordinationRules(State& s) {
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.HeldPhraseVerb.empty() && EndsInDigit(Cur(s)) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -117,13 +117,13 @@ bool Link11NumeralCoordinationRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.mark(-2) != kMarkNumeral && IsPartitiveOfHeadword(s, s.token(0));
       }))
     // A partitive singular is no plural unless a numeral counts it.
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return s.token(2) == u"ja" && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty();
       })) {
@@ -134,7 +134,7 @@ bool Link11NumeralCoordinationRules(State& s) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return Cur(s) == u"per cent" && s.TargetIndex > 2 && s.genitive(0) > 0 &&
                NumericValue(s.slot(-2)) > 0;
       })) {
@@ -145,7 +145,7 @@ bool Link11NumeralCoordinationRules(State& s) {
     s.setGenitiveAt(t - 2, 1);
     return true;
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 3 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotUpperStart(Cur(s)) && s.genitive(-2) > 0 &&
                NotLowerStart(s.slot(-2));
@@ -153,11 +153,11 @@ bool Link11NumeralCoordinationRules(State& s) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"has ");
       }))
     SetCur(s, ReplaceOpening(Cur(s), u"has ", u"have "));
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return !HasCode(s, kCodeNegation) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 1 && s.PendingWord.empty() && StartsWith(Cur(s), u"be ") &&
                EndsWith(s.slot(-2), u"people");
@@ -167,19 +167,19 @@ bool Link11NumeralCoordinationRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       }))
     // The modifier and its noun are one word, coded later.
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && NumericValue(Cur(s)) > 0 &&
                s.mark(-2) == kMarkNumeral;
       }))
     SetMarkRel(s, -2, kMarkPreposition);
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.slot(-2) == u"its";
       })) {
@@ -188,7 +188,7 @@ bool Link11NumeralCoordinationRules(State& s) {
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 522, [&] {
+  if (auto act522 = Rule(s, kProc, 522, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.token(2) == u"ja" && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
@@ -196,19 +196,19 @@ bool Link11NumeralCoordinationRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 523,
+  if (auto act523 = Rule(s, kProc, 523,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"your name" && s.mark(-2) == kNoMark; })) {
     SetCur(s, u"name");
     s.VerbForm = 1;
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 524, [&] {
+  if (auto act524 = Rule(s, kProc, 524, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"difference" && NotUpperStart(s.token(-2));
       })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.slot(-2), u" and");
       })) {
@@ -225,13 +225,13 @@ std::u16string CaseEndingCore(std::u16string_view token) { return Left(Right(tok
 
 // Held verbs, pending words and subjects; true when a rule ended the word.
 bool Link11HeldVerbSubjectRules(State& s) {
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PreviousClass < kClassVerb &&
                Contains(s.slot(-2), u" of ");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 527, [&] {
+  if (auto act527 = Rule(s, kProc, 527, [&] {
         return CodesEnd(s, u"88") && !s.HeldPhraseVerb.empty() &&
                !IsEntryOf(u" do did does ", LowerCased(s.slot(-2)));
       })) {
@@ -239,22 +239,22 @@ bool Link11HeldVerbSubjectRules(State& s) {
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
   }
-  if (Rule(s, kProc, 528, [&] { return Cur(s) == u"set fire to" && s.token(4) == u"tuleen"; }))
+  if (auto act528 = Rule(s, kProc, 528, [&] { return Cur(s) == u"set fire to" && s.token(4) == u"tuleen"; }))
     s.setToken(4, u"");
-  if (Rule(s, kProc, 529, [&] {
+  if (auto act529 = Rule(s, kProc, 529, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                CaseEndingCore(s.token(-2)) != CaseEndingCore(s.token(0));
       }))
     // Two different case endings: the previous noun is no head of this one.
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 530, [&] {
+  if (auto act530 = Rule(s, kProc, 530, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
                s.PreviousPendingWord == u"to" &&
                LastLettersIn(u" aan een iin oon uun ", s.token(0), 3);
       }))
     s.PendingWord = u"to";
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
                s.PendingWord != u"to" && s.VerbForm == 0;
       })) {
@@ -270,7 +270,7 @@ bool Link11HeldVerbSubjectRules(State& s) {
            }) &&
       RunTested(s, MoveSubjectBeforeIsAre))
     return true;
-  if (Rule(s, kProc, 533, [&] {
+  if (auto act533 = Rule(s, kProc, 533, [&] {
         return s.PendingWord == u"to" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                (StartsWith(s.slot(-2), u"to be ") || StartsWith(s.slot(-2), u"to have "));
       })) {
@@ -286,11 +286,11 @@ bool Link11HeldVerbSubjectRules(State& s) {
 // Numerals, "to be" and adessive possession; true when a rule ended the
 // word.
 bool Link11NumeralPossessionRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return CodesEnd(s, u"05") && NumericValue(s.slot(-2)) > 0 && s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -299,18 +299,18 @@ bool Link11NumeralPossessionRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     SetMarkAt(s, t - 2, kNoMark);
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 604,
+  if (auto act604 = Rule(s, kProc, 604,
            [&] { return CodesEnd(s, u"88") && Cur(s) == u"be" && s.token(0) == u"olla"; })) {
     SetCur(s, u"to be");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return s.PendingWord == u"on" && LastLettersIn(u" lla llä ", s.token(0), 3) &&
                s.token(2) == u"on" && IsNounClass(s.CurrentClass);
       })) {
@@ -328,10 +328,10 @@ bool Link11NumeralPossessionRules(State& s) {
 // passives and postpositions; true when a rule ended the word.
 bool Link11NegationPassiveRules(State& s) {
   int FoundCodePosition = 0;
-  if (Rule(s, kProc, 606, [&] { return true; }))
+  if (auto act606 = Rule(s, kProc, 606, [&] { return true; }))
     FoundCodePosition = Link11CodePosition(s, kCodeNegation);
   const int negation = FoundCodePosition;
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return negation > 0 && IsEntryOf(u" can could would should must ", Cur(s)) &&
                s.slotAt(negation) == u"not";
       })) {
@@ -340,7 +340,7 @@ bool Link11NegationPassiveRules(State& s) {
     SetCodeAt(s, negation, kCodeAbsorbed);
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return FoundCodePosition > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
@@ -351,16 +351,16 @@ bool Link11NegationPassiveRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.HeldVerb.empty() && IsEntryOf(kLink11Modals, s.slot(-2));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 610, [&] { return true; }))
+  if (auto act610 = Rule(s, kProc, 610, [&] { return true; }))
     FoundCodePosition = Link11CodePosition(s, kCodeNegation);
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return FoundCodePosition > 0 && !s.PendingWord.empty() &&
                IsEntryOf(kLink11BeForms, s.PendingWord);
       })) {
@@ -370,7 +370,7 @@ bool Link11NegationPassiveRules(State& s) {
     SetCodeAt(s, FoundCodePosition, kCodeAbsorbed);
     s.PendingWord += u" not";
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && HasFirstWord(s.slot(-2)) &&
                IsEntryOf(u" can could would should must ", CutFirstWord(s.slot(-2)));
@@ -378,7 +378,7 @@ bool Link11NegationPassiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return !HasCode(s, kCodeNegation) && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 1;
       })) {
@@ -388,14 +388,14 @@ bool Link11NegationPassiveRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 614,
+  if (auto act614 = Rule(s, kProc, 614,
            [&] { return HasCode(s, kCodeNegation) && StartsWith(Cur(s), u"can "); })) {
     FoundCodePosition = Link11CodePosition(s, kCodeNegation);
     SetCur(s, ReplaceOpening(Cur(s), u"can ", u"cannot "));
     s.setSlotAt(FoundCodePosition, u"");
     SetCodeAt(s, FoundCodePosition, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && !HasCode(s, kCodeNegation);
       })) {
@@ -409,7 +409,7 @@ bool Link11NegationPassiveRules(State& s) {
 // Postpositions, coordinated genitives, "become" and adverbs; true when a
 // rule ended the word.
 bool Link11PostpositionAdverbRules(State& s) {
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && !s.token(2).empty() && s.mark(-2) == kNoMark &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
@@ -418,7 +418,7 @@ bool Link11PostpositionAdverbRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"018805") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-4)) && s.genitive(-6) > 0;
       })) {
@@ -430,7 +430,7 @@ bool Link11PostpositionAdverbRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && StartsWith(Cur(s), u"become ");
       })) {
@@ -449,7 +449,7 @@ bool Link11PostpositionAdverbRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return EndsWith(s.token(0), u"sti") && CodesEnd(s, u"88") && EndsWith(Cur(s), u"ly") &&
                s.CurrentClass == kClassModifier && s.PreviousClass == kClassVerb &&
                (StartsWith(s.slot(-2), u"is ") || StartsWith(s.slot(-2), u"are ")) &&
@@ -460,7 +460,7 @@ bool Link11PostpositionAdverbRules(State& s) {
     FoldIntoPrevious(s, ReplaceOpening(s.slot(-2), w, std::u16string(w) + Cur(s) + u" "));
     return true;
   }
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     AppendCode(s, u"05");
@@ -473,7 +473,7 @@ bool Link11PostpositionAdverbRules(State& s) {
 // Words after a pending preposition, verbs before a comma, "both" and
 // agreement after "and"; true when a rule ended the word.
 bool Link11CommaBothAndRules(State& s) {
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(0) == s.Headword &&
                !s.PreviousPendingWord.empty() && s.PendingWord.empty();
       })) {
@@ -483,14 +483,14 @@ bool Link11CommaBothAndRules(State& s) {
     SetMarkAt(s, t - 2, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 622, [&] {
+  if (auto act622 = Rule(s, kProc, 622, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                !s.PreviousPendingWord.empty();
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.token(0) == s.Headword &&
                s.token(1) == u", ";
       })) {
@@ -503,7 +503,7 @@ bool Link11CommaBothAndRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 624, [&] {
+  if (auto act624 = Rule(s, kProc, 624, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     const int t = s.TargetIndex;
@@ -512,23 +512,23 @@ bool Link11CommaBothAndRules(State& s) {
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 625, [&] {
+  if (auto act625 = Rule(s, kProc, 625, [&] {
         return s.PendingWord == u"to" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                IsEntryOf(u" attitude attitudes ", LowerCased(s.slot(-2)));
       }))
     s.PendingWord = u"towards";
-  if (Rule(s, kProc, 626, [&] { return Cur(s) == u"both" && s.token(4) == u"että"; })) {
+  if (auto act626 = Rule(s, kProc, 626, [&] { return Cur(s) == u"both" && s.token(4) == u"että"; })) {
     // "sekä ... että": "both" is dropped and "että" is read as "ja".
     s.setToken(4, u"ja");
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 627, [&] { return Cur(s) == u"both" && s.token(6) == u"että"; })) {
+  if (auto act627 = Rule(s, kProc, 627, [&] { return Cur(s) == u"both" && s.token(6) == u"että"; })) {
     s.setToken(6, u"ja");
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -536,7 +536,7 @@ bool Link11CommaBothAndRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 629, [&] {
+  if (auto act629 = Rule(s, kProc, 629, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-2), u" and") || s.slot(-2) == u"and");

@@ -21,14 +21,14 @@ constexpr const char* kProc = kLink11Proc;
 // the word.
 bool Link11CommaAndToBeRules(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
     AbsorbPrevious(s);
     CommaBefore(s, s.TargetIndex - 1);
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.token(1) != u" " && s.HeldVerb.empty() && !HasCode(s, kCodeNegation);
       })) {
@@ -40,7 +40,7 @@ bool Link11CommaAndToBeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return s.PendingWord == u"for" && EndsWith(s.token(0), u"ksi") &&
                IsNounClass(s.CurrentClass) && t > 2 && EndsWith(s.token(-2), u"ksi") &&
                StartsWith(s.slot(-2), u"to be ");
@@ -49,7 +49,7 @@ bool Link11CommaAndToBeRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return StartsWith(Cur(s), u"to be ") && s.CurrentClass == kClassOther && t > 2 &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -59,7 +59,7 @@ bool Link11CommaAndToBeRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.token(0) == s.Headword && s.CurrentClass == kClassVerb && t > 2 &&
                LowerIs(s.slot(-2), u"which");
       })) {
@@ -76,10 +76,10 @@ bool Link11CommaAndToBeRules(State& s) {
 // participles; true when a rule ended the word.
 bool Link11SenseAndParticipleRules(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kProc, 106,
+  if (auto act106 = Rule(s, kProc, 106,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"calculated" && s.mark(-2) == kNoMark; }))
     SetCur(s, u"fell");
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
                EndsWith(s.CurrentToken, u"n") && IsEntryOf(u" and or ", s.slot(-2)) &&
                s.mark(-4) == kMarkGenitive;
@@ -90,7 +90,7 @@ bool Link11SenseAndParticipleRules(State& s) {
     s.TargetIndex = t - 4;
     return true;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPreposition;
@@ -103,7 +103,7 @@ bool Link11SenseAndParticipleRules(State& s) {
     SetMarkAt(s, t - 2, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                LastLettersIn(u" man män ", s.token(0), 3) && s.mark(-4) == kMarkGenitive;
       })) {
@@ -114,7 +114,7 @@ bool Link11SenseAndParticipleRules(State& s) {
     s.setGenitiveAt(t - 2, 1);
     return true;
   }
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldPhraseVerb.empty();
       })) {
     // The held phrase verb follows its subject.
@@ -123,25 +123,25 @@ bool Link11SenseAndParticipleRules(State& s) {
     s.HeldVerb.clear();
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.CurrentClass == kClassAdposition && Contains(s.CurrentToken, u" ") &&
                Cur(s) != u"night between";
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 112,
+  if (auto act112 = Rule(s, kProc, 112,
            [&] { return Cur(s) == u"up to" && t > 2 && StartsWith(s.slot(-2), u"At "); })) {
     // "At ten up to": "until ten"; the word itself is dropped.
     s.setSlot(-2, ReplaceOpening(s.slot(-2), u"At ", u"until "));
     s.TargetIndex = t - 2;
     return true;
   }
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return EndsWith(Cur(s), u" year") && s.token(1) == u" " && NumericValue(s.token(2)) > 0;
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return t > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.IngFormFlag == 0 &&
                (EndsWith(s.slot(-2), u" be") || EndsWith(s.slot(-2), u" have"));
       })) {
@@ -149,7 +149,7 @@ bool Link11SenseAndParticipleRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return s.token(0) == s.Headword && s.CurrentClass == kClassVerb && t > 2 &&
                EndsWith(s.slot(-2), u" be");
       }))
@@ -161,19 +161,19 @@ bool Link11SenseAndParticipleRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&
                s.token(-2) == u"vaikuttaa" && s.slot(-2) == u"impact on";
       })) {
     s.setSlot(-2, u"seems");
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.token(-2), u"ksi") && s.mark(-2) == kNoMark &&
                StartsWith(s.slot(-2), u"to be ");
       }))
     SetMarkRel(s, -2, kMarkPreposition);
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.mark(-2) == kNoMark;
       })) {
@@ -186,27 +186,27 @@ bool Link11SenseAndParticipleRules(State& s) {
 // Genitive chains, names and quantities; true when a rule ended the word.
 bool Link11GenitiveChainRules(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NumericValue(Cur(s)) == 0 && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() &&
                (EndsWith(s.slot(-2), u" part") || EndsWith(s.slot(-2), u" parts"));
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
-  if (Rule(s, kProc, 123, [&] { return LowerIs(Cur(s), u"their"); }))
+  if (auto act123 = Rule(s, kProc, 123, [&] { return LowerIs(Cur(s), u"their"); }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return EndsWith(s.Headword, u"mpi") && s.CurrentClass == kClassModifier &&
                s.TargetIndex > 2 && LowerIs(s.slot(-2), u"it") && s.token(-2) == u"sitä";
       })) {
@@ -214,7 +214,7 @@ bool Link11GenitiveChainRules(State& s) {
     s.setSlot(-2, u"the");
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return IsEntryOf(u" be being ", Cur(s)) &&
                IsEntryOf(u" olevien oleva ollessa olleita ", s.CurrentToken);
       })) {
@@ -222,30 +222,30 @@ bool Link11GenitiveChainRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 126, [&] {
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return Cur(s) == u"year" && s.token(0) == u"vuoden" && NumericValue(s.token(2)) > 0;
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0)) &&
                s.genitive(-2) > 0 && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 128,
+  if (auto act128 = Rule(s, kProc, 128,
            [&] { return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.genitive(-2) > 0; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"lisää" && s.PreviousPluralFlag == 0;
       })) {
     SetCur(s, u"add");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"010501") && s.CurrentClass == kClassAdposition &&
                s.mark(-6, 6) == u"prvag1";
       })) {
@@ -265,26 +265,26 @@ bool Link11GenitiveChainRules(State& s) {
 // Verb forms and word senses; true when a rule ended the word.
 bool Link11VerbFormRules(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kProc, 201, [&] { return Cur(s) == u"is supposed"; })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return Cur(s) == u"is supposed"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 202,
+  if (auto act202 = Rule(s, kProc, 202,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
     // A plural passive participle is a modifier.
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return EndsWith(Cur(s), u"-year-old") && s.PendingWord.empty() && s.genitive(0) == 0;
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return s.CurrentClass == kClassVerb && !s.token(0).empty() &&
                (s.Headword == s.token(0) + u"da" || s.Headword == s.token(0) + u"dä");
       })) {
@@ -292,7 +292,7 @@ bool Link11VerbFormRules(State& s) {
     s.VerbForm = 1;
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.HeldVerb.empty() &&
                s.HeldPhraseVerb.empty() && s.PendingWord.empty() && !HasCode(s, kCodeNegation);
       })) {
@@ -301,14 +301,14 @@ bool Link11VerbFormRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"feeling" && s.token(0) == u"tunne" &&
                s.PreviousPendingWord.empty();
       })) {
     SetCur(s, u"know");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 208, [&] { return EndsWith(Cur(s), u" do not"); })) {
+  if (auto act208 = Rule(s, kProc, 208, [&] { return EndsWith(Cur(s), u" do not"); })) {
     // "it do not" splits into the word and a negation of its own.
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 7));
     s.setSlotAt(t + 1, u" ");
@@ -324,7 +324,7 @@ bool Link11VerbFormRules(State& s) {
 // rule ended the word.
 bool Link11AfterAndRules(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkGenitive && StartsWith(s.slot(-2), u"to be ") &&
                LastLettersIn(u" van vän ", s.token(-2), 3);
@@ -337,7 +337,7 @@ bool Link11AfterAndRules(State& s) {
     SetCodeAt(s, t - 4, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.genitive(-4) > 0;
       })) {
@@ -347,7 +347,7 @@ bool Link11AfterAndRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.token(-3) == u"- ";
       })) {
@@ -366,17 +366,17 @@ bool Link11AfterAndRules(State& s) {
 // verbs after a modal; true when a rule ended the word.
 bool Link11ModalNegationRules(State& s) {
   int FoundCodePosition = 0;
-  if (Rule(s, kProc, 212, [&] { return true; }))
+  if (auto act212 = Rule(s, kProc, 212, [&] { return true; }))
     FoundCodePosition = Link11CodePosition(s, kCodeNegation);
   const int p = FoundCodePosition;
-  if (Rule(s, kProc, 213, [&] { return p > 0 && Cur(s) == u"be"; })) {
+  if (auto act213 = Rule(s, kProc, 213, [&] { return p > 0 && Cur(s) == u"be"; })) {
     SetCur(s, s.PreviousPluralFlag > 0 ? u"have not" : u"has not");
     s.setSlotAt(p, u"");
     SetCodeAt(s, p, kCodeAbsorbed);
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 214, [&] { return p > 0 && IsEntryOf(kLink11Modals, Cur(s)); })) {
+  if (auto act214 = Rule(s, kProc, 214, [&] { return p > 0 && IsEntryOf(kLink11Modals, Cur(s)); })) {
     // The negation is used up here: its word is emptied and coded as
     // absorbed, so that no later verb of the sentence takes it again.
     s.setSlotAt(p, u"");
@@ -385,19 +385,19 @@ bool Link11ModalNegationRules(State& s) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 215,
+  if (auto act215 = Rule(s, kProc, 215,
            [&] { return !HasCode(s, kCodeNegation) && IsEntryOf(kLink11Modals, Cur(s)); })) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.token(0) == s.Headword && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && IsEntryOf(kLink11Modals, s.slot(-2));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return s.token(0) == s.Headword && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 4 && IsEntryOf(kLink11Modals, s.slot(-4));
       })) {
@@ -425,7 +425,7 @@ constexpr PerfectAuxiliary kPerfectAuxiliaries[] = {
 // coordination; true when a rule ended the word.
 bool Link11InfinitivePerfectRules(State& s) {
   const int t = s.TargetIndex;
-  if (Rule(s, kProc, 218, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier; })) {
+  if (auto act218 = Rule(s, kProc, 218, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier; })) {
     if (InRange([&] {
           return s.PendingWord.empty() && LastLettersIn(u" va vä ", s.Headword, 2) &&
                  s.genitive(0) == 0;
@@ -439,7 +439,7 @@ bool Link11InfinitivePerfectRules(State& s) {
       CommaBefore(s, s.TargetIndex - 1);
     }
   }
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.CurrentToken != s.Headword &&
                !HasCode(s, kCodeNegation) && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0;
@@ -447,7 +447,7 @@ bool Link11InfinitivePerfectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                !HasCode(s, kCodeNegation) && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.PendingWord.empty();
@@ -456,7 +456,7 @@ bool Link11InfinitivePerfectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return t > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     // Left misspelt on purpose: the English post-editing turns " thier "
@@ -466,12 +466,12 @@ bool Link11InfinitivePerfectRules(State& s) {
     if (InRange([&] { return EndsWith(s.slot(-2), u" amount") && s.PluralFlag > 0; }))
       s.setSlot(-2, s.slot(-2) + u" of");
   }
-  if (Rule(s, kProc, 222, [&] {
+  if (auto act222 = Rule(s, kProc, 222, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"support" && s.CurrentClass == kClassVerb &&
                s.genitive(-2) > 0;
       }))
     s.CurrentClass = kClassName;
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return !HasCode(s, kCodeNegation) && CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
                (s.VerbForm == 2 || s.VerbForm == 3);
       })) {
@@ -487,7 +487,7 @@ bool Link11InfinitivePerfectRules(State& s) {
     SetMarkAt(s, t - 2, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 224, [&] {
+  if (auto act224 = Rule(s, kProc, 224, [&] {
         return !HasCode(s, kCodeNegation) && !HasCode(s, u"95") && t > 2 &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.token(-1) == u" ";
       })) {
@@ -498,7 +498,7 @@ bool Link11InfinitivePerfectRules(State& s) {
     if (EndsWith(before, u" were")) before = ReplaceClosing(before, u" were", u" had");
     s.setSlot(-2, before);
   }
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return !HasCode(s, kCodeNegation) && CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 &&
                s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword && s.token(1) != u" ";
       })) {
@@ -507,19 +507,19 @@ bool Link11InfinitivePerfectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 226, [&] {
+  if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassAdposition &&
                NumericValue(s.token(-2)) > 0;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 227, [&] {
+  if (auto act227 = Rule(s, kProc, 227, [&] {
         return s.CodeString == u"88" && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                !s.PreviousPendingWord.empty();
       })) {
     SetMarkAt(s, 1, kMarkPreposition);
     s.CodeString = u"01";
   }
-  if (Rule(s, kProc, 228, [&] {
+  if (auto act228 = Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.genitive(-2) > 0 && IsEntryOf(u" ja tai ", s.token(2));
       })) {

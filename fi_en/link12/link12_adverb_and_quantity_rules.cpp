@@ -21,10 +21,10 @@ bool LyAdverb(const State& s) {
 }  // namespace
 
 bool Link12AdverbAndNameRules(State& s) {
-  if (Rule(s, kProc, 1101, [&] { return EndsWith(Cur(s), u" by"); })) {
+  if (auto act1101 = Rule(s, kProc, 1101, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1102, [&] { return CodesEnd(s, u"7801") && Cur(s) == u"get"; })) {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] { return CodesEnd(s, u"7801") && Cur(s) == u"get"; })) {
     SetCur(s, u"must not");
     SetCodeRel(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
@@ -40,7 +40,7 @@ bool Link12AdverbAndNameRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1105, [&] {
+  if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm < 2 && s.PreviousPendingWord.empty() &&
                LyAdverb(s);
       })) {
@@ -50,7 +50,7 @@ bool Link12AdverbAndNameRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1106, [&] {
+  if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkAt(s, 1, kMarkGenitive);
@@ -58,7 +58,7 @@ bool Link12AdverbAndNameRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1107, [&] {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing");
       })) {
@@ -73,12 +73,12 @@ bool Link12AdverbAndNameRules(State& s) {
            CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
            s.PendingWord.empty();
   };
-  if (Rule(s, kProc, 1108, [&] {
+  if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return capitalised_after_preposition() && s.token(1) == u" " &&
                BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 1109, [&] { return capitalised_after_preposition(); })) {
+  if (auto act1109 = Rule(s, kProc, 1109, [&] { return capitalised_after_preposition(); })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
     return true;
@@ -92,7 +92,7 @@ bool Link12AdverbAndNameRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1111, [&] {
+  if (auto act1111 = Rule(s, kProc, 1111, [&] {
         const std::u16string token = s.token(0);
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && !token.empty() &&
@@ -103,7 +103,7 @@ bool Link12AdverbAndNameRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1112, [&] {
+  if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && HasNoLowerCase(s.token(-2));
       })) {
@@ -111,7 +111,7 @@ bool Link12AdverbAndNameRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 1113, [&] {
+  if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     MatchCapitalisationAndPlural(s);
@@ -119,11 +119,11 @@ bool Link12AdverbAndNameRules(State& s) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1114, [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkNumeral; }))
+  if (auto act1114 = Rule(s, kProc, 1114, [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkNumeral; }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 1115, [&] { return InWordList(s.NumberWords, Cur(s)); }))
+  if (auto act1115 = Rule(s, kProc, 1115, [&] { return InWordList(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 1116, [&] {
+  if (auto act1116 = Rule(s, kProc, 1116, [&] {
         return LowerIs(Cur(s), u"impact on") && LowerIs(s.token(0), u"vaikuttaa") &&
                s.token(1) != u" ";
       })) {
@@ -131,10 +131,10 @@ bool Link12AdverbAndNameRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1117,
+  if (auto act1117 = Rule(s, kProc, 1117,
            [&] { return CodesEnd(s, u"05") && s.PluralFlag == 0 && s.mark(-2) == kMarkNumeral; }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1118, [&] {
+  if (auto act1118 = Rule(s, kProc, 1118, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && (s.mark(-4, 4) == u"prNu" || s.mark(-4, 4) == u"pr  ");
       })) {
@@ -149,7 +149,7 @@ bool Link12AdverbAndNameRules(State& s) {
     SetMarkAt(s, s.TargetIndex, u"    ");
     return true;
   }
-  if (Rule(s, kProc, 1119, [&] {
+  if (auto act1119 = Rule(s, kProc, 1119, [&] {
         return (StartsWith(Cur(s), u"is ") || StartsWith(Cur(s), u"are ")) &&
                LastLettersIn(u" aan ään ", s.token(0), 3) && EndsWith(s.token(2), u"ksi");
       })) {
@@ -160,13 +160,13 @@ bool Link12AdverbAndNameRules(State& s) {
 }
 
 bool Link12QuantityWordRules(State& s) {
-  if (Rule(s, kProc, 1201, [&] {
+  if (auto act1201 = Rule(s, kProc, 1201, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     if (LowerIs(s.slot(-2), u"some")) s.setSlot(-2, u"some of");
     if (LowerIs(s.slot(-2), u"part")) s.setSlot(-2, u"part of");
   }
-  if (Rule(s, kProc, 1202, [&] {
+  if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsEntryOf(u" hundred thousand million billion ", Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
@@ -174,19 +174,19 @@ bool Link12QuantityWordRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 1203, [&] {
+  if (auto act1203 = Rule(s, kProc, 1203, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 && s.slot(-2) == u"well";
       })) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"to be really "));
   }
-  if (Rule(s, kProc, 1204, [&] {
+  if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return s.TargetIndex > 2 && s.CurrentClass > kClassName && EndsWith(s.slot(-2), u" of") &&
                s.CurrentClass != kClassModifier;
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" of", u""));
-  if (Rule(s, kProc, 1205, [&] {
+  if (auto act1205 = Rule(s, kProc, 1205, [&] {
         return s.TargetIndex > 2 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                TokenIsHeadword(s) && s.slot(-2) == u"would like";
       })) {
@@ -194,17 +194,17 @@ bool Link12QuantityWordRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1206,
+  if (auto act1206 = Rule(s, kProc, 1206,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     if (s.slot(-4) == u"do not") s.setSlot(-4, u"have not");
     if (s.slot(-4) == u"does not") s.setSlot(-4, u"has not");
   }
-  if (Rule(s, kProc, 1207, [&] {
+  if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.CurrentClass == kClassAdposition;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1208, [&] {
+  if (auto act1208 = Rule(s, kProc, 1208, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                !CodesEnd(s, u"0301") && s.genitive(-2) > 0;
       })) {
@@ -214,7 +214,7 @@ bool Link12QuantityWordRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1209, [&] {
+  if (auto act1209 = Rule(s, kProc, 1209, [&] {
         return CodesEnd(s, u"01") && s.SourceIndex > 4 && IsNounClass(s.CurrentClass);
       })) {
     if (s.token(-3) == u"- " && s.token(-2) == u"ja") {
@@ -226,7 +226,7 @@ bool Link12QuantityWordRules(State& s) {
       s.setGenitive(0, 1);
     }
   }
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return s.token(1) == u"- " && s.token(2) == u"ja" && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
       })) {
@@ -235,7 +235,7 @@ bool Link12QuantityWordRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1211, [&] {
+  if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PendingWord.empty() && s.token(-3) == u"- ";
       })) {
@@ -243,19 +243,19 @@ bool Link12QuantityWordRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1212, [&] {
+  if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(-1) == u" -";
       })) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 1213, [&] {
+  if (auto act1213 = Rule(s, kProc, 1213, [&] {
         return CodesEnd(s, u"9505") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-1) == u", ";
       }))
     SetCodeRel(s, -4, u"8888");
-  if (Rule(s, kProc, 1214, [&] {
+  if (auto act1214 = Rule(s, kProc, 1214, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TokenIsHeadword(s) &&
                s.genitive(-2) > 0;
       })) {
@@ -263,7 +263,7 @@ bool Link12QuantityWordRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1215, [&] {
+  if (auto act1215 = Rule(s, kProc, 1215, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && EndsWith(s.Headword, u"minen") &&
                s.genitive(-2) > 0;
       })) {
@@ -274,19 +274,19 @@ bool Link12QuantityWordRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1216, [&] {
+  if (auto act1216 = Rule(s, kProc, 1216, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1217, [&] {
+  if (auto act1217 = Rule(s, kProc, 1217, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.PreviousPluralFlag > 0 && s.VerbForm == 0 && s.PendingWord.empty();
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1218, [&] {
+  if (auto act1218 = Rule(s, kProc, 1218, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {

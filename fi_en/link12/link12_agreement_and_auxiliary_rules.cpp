@@ -49,12 +49,12 @@ void RetireNegationWord(State& s) {
 }  // namespace
 
 bool Link12AgreementRules(State& s) {
-  if (Rule(s, kProc, 1601, [&] {
+  if (auto act1601 = Rule(s, kProc, 1601, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"function" &&
                s.genitive(-2) > 0;
       }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 1602, [&] {
+  if (auto act1602 = Rule(s, kProc, 1602, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag == 1 && s.PreviousPluralFlag == 0 && s.PendingWord.empty() &&
                s.genitive(-2) > 0;
@@ -66,7 +66,7 @@ bool Link12AgreementRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1603, [&] {
+  if (auto act1603 = Rule(s, kProc, 1603, [&] {
         return s.HeldVerb.empty() && CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
                TokenIsHeadword(s) && s.PluralFlag == 0 && IsEntryOf(u" he she it ", s.slot(-2));
       })) {
@@ -75,29 +75,29 @@ bool Link12AgreementRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1604, [&] {
+  if (auto act1604 = Rule(s, kProc, 1604, [&] {
         return TokenIsHeadword(s) && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"could be";
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 1605, [&] { return Cur(s) == u"rapids" && EndsWith(s.token(2), u"n"); })) {
+  if (auto act1605 = Rule(s, kProc, 1605, [&] { return Cur(s) == u"rapids" && EndsWith(s.token(2), u"n"); })) {
     SetCur(s, u"affect");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 1606, [&] {
+  if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"rapids";
       })) {
     s.setSlot(-2, u"affected");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 1607, [&] {
+  if (auto act1607 = Rule(s, kProc, 1607, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty();
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1608, [&] { return CodesEnd(s, u"03"); })) {
+  if (auto act1608 = Rule(s, kProc, 1608, [&] { return CodesEnd(s, u"03"); })) {
     if (StartsWith(s.slot(-2), u"was ")) SetMarkRel(s, 0, kMarkPastParticiple);
     if (StartsWith(s.slot(-2), u"were ")) SetMarkRel(s, 0, kMarkPastParticiple);
   }
@@ -116,11 +116,11 @@ bool Link12AgreementRules(State& s) {
             }))
       return true;
   }
-  if (Rule(s, kProc, 1610, [&] { return s.TargetIndex > 2 && !s.PendingWord.empty(); })) {
+  if (auto act1610 = Rule(s, kProc, 1610, [&] { return s.TargetIndex > 2 && !s.PendingWord.empty(); })) {
     if (LowerIs(s.slot(-2), s.PendingWord)) s.PendingWord.clear();
     if (s.slot(-2) == u"that" && s.token(-2) == u"tuo") s.setSlot(-2, u"brings");
   }
-  if (Rule(s, kProc, 1611, [&] {
+  if (auto act1611 = Rule(s, kProc, 1611, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     std::u16string joint = IsCasePreposition(s, s.PendingWord) ? u" the " : u" ";
@@ -131,13 +131,13 @@ bool Link12AgreementRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1612, [&] {
+  if (auto act1612 = Rule(s, kProc, 1612, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                SameLower(Cur(s), s.token(0)) && NotLowerStart(s.token(0)) &&
                NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 1613, [&] {
+  if (auto act1613 = Rule(s, kProc, 1613, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && !EndsWith(s.token(0), u"iin") &&
                IsEntryOf(u" was were ", s.slot(-2));
@@ -157,7 +157,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
   const auto perfect_verb = [&] {
     return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.genitive(0) == 0;
   };
-  if (Rule(s, kProc, 1701, [&] {
+  if (auto act1701 = Rule(s, kProc, 1701, [&] {
         return aux > 0 && perfect_verb() && s.VerbForm == 2 && !EndsWith(s.token(0), u"iin") &&
                IsEntryOf(u" was were ", s.slotAt(aux));
       })) {
@@ -166,25 +166,25 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1702, [&] { return aux > 0 && perfect_verb() && s.VerbForm > 1; })) {
+  if (auto act1702 = Rule(s, kProc, 1702, [&] { return aux > 0 && perfect_verb() && s.VerbForm > 1; })) {
     const std::u16string word = s.slotAt(aux);
     if (word == u"is") s.setSlotAt(aux, u"has");
     if (word == u"are") s.setSlotAt(aux, u"have");
     if (word == u"was" || word == u"were") s.setSlotAt(aux, u"had");
   }
-  if (Rule(s, kProc, 1703, [&] {
+  if (auto act1703 = Rule(s, kProc, 1703, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                s.slot(-4) == u"has not";
       })) {
     s.setSlot(-4, u"");
     s.PendingWord = u"has not";
   }
-  if (Rule(s, kProc, 1704, [&] { return aux > 0 && Cur(s) == u"be" && ClauseIsNegated(s, aux); })) {
+  if (auto act1704 = Rule(s, kProc, 1704, [&] { return aux > 0 && Cur(s) == u"be" && ClauseIsNegated(s, aux); })) {
     EmptyAuxiliary(s, aux);
     RetireNegationWord(s);
     SetCur(s, u"has not");
   }
-  if (Rule(s, kProc, 1705, [&] {
+  if (auto act1705 = Rule(s, kProc, 1705, [&] {
         return aux > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && ClauseIsNegated(s, aux);
       })) {
@@ -192,7 +192,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     RetireNegationWord(s);
     s.PendingWord = u"has not";
   }
-  if (Rule(s, kProc, 1706, [&] {
+  if (auto act1706 = Rule(s, kProc, 1706, [&] {
         return aux > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord == u"would" && ClauseIsNegated(s, aux);
       })) {
@@ -202,7 +202,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1707,
+  if (auto act1707 = Rule(s, kProc, 1707,
            [&] { return aux > 0 && Cur(s) == u"can" && ClauseIsNegated(s, aux); })) {
     EmptyAuxiliary(s, aux);
     RetireNegationWord(s);
@@ -211,30 +211,30 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     return true;
   }
   if (aux > 0 && s.CurrentClass == kClassVerb) {
-    if (Rule(s, kProc, 1708, [&] { return CodesEnd(s, u"7801") && s.VerbForm == 0; })) {
+    if (auto act1708 = Rule(s, kProc, 1708, [&] { return CodesEnd(s, u"7801") && s.VerbForm == 0; })) {
       s.setSlot(-4, u"does not " + Cur(s));
       s.TargetIndex -= 2;
       return true;
     }
     const bool negated = ClauseIsNegated(s, aux);
-    if (Rule(s, kProc, 1761, [&] { return s.VerbForm == 0 && negated; })) {
+    if (auto act1761 = Rule(s, kProc, 1761, [&] { return s.VerbForm == 0 && negated; })) {
       s.setSlotAt(aux, u"does not");
       RetireNegationWord(s);
     }
-    if (Rule(s, kProc, 1762, [&] { return s.VerbForm == 1 && negated; })) {
+    if (auto act1762 = Rule(s, kProc, 1762, [&] { return s.VerbForm == 1 && negated; })) {
       s.setSlotAt(aux, u"did not");
       RetireNegationWord(s);
       s.VerbForm = 0;
     }
-    if (Rule(s, kProc, 1763, [&] { return s.slotAt(aux) == u"don't" && s.VerbForm == 2; })) {
+    if (auto act1763 = Rule(s, kProc, 1763, [&] { return s.slotAt(aux) == u"don't" && s.VerbForm == 2; })) {
       s.setSlotAt(aux, u"have not");
       SetCodeAt(s, aux, kCodeAbsorbed);
     }
-    if (Rule(s, kProc, 1764, [&] { return s.slotAt(aux) == u"doesn't" && s.VerbForm == 2; })) {
+    if (auto act1764 = Rule(s, kProc, 1764, [&] { return s.slotAt(aux) == u"doesn't" && s.VerbForm == 2; })) {
       s.setSlotAt(aux, u"has not");
       SetCodeAt(s, aux, kCodeAbsorbed);
     }
-    if (Rule(s, kProc, 1765, [&] {
+    if (auto act1765 = Rule(s, kProc, 1765, [&] {
           return LastLettersIn(u" ta tä ", s.CurrentToken, 2) && s.VerbForm == 2 &&
                  ClauseIsNegated(s, aux);
         })) {
@@ -245,7 +245,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
       return FinishAsPastParticiple(s);
     }
   }
-  if (Rule(s, kProc, 1709, [&] {
+  if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return aux > 0 && HasFirstWord(Cur(s)) && IsEntryOf(u" has have had ", FirstWord(Cur(s)));
       })) {
     s.setSlotAt(aux, FirstWord(Cur(s)));
@@ -254,14 +254,14 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1710, [&] {
+  if (auto act1710 = Rule(s, kProc, 1710, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) && EndsInDigit(s.slot(-2));
       })) {
     s.setSlot(-2, s.slot(-2) + s.slot(-1) + Cur(s));
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1711, [&] {
+  if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"way" && s.token(0) == u"tapaa" &&
                s.PreviousPendingWord.empty() && s.genitive(-2) == 0;
       })) {
@@ -269,7 +269,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1712, [&] { return CodesEnd(s, u"0301"); })) {
+  if (auto act1712 = Rule(s, kProc, 1712, [&] { return CodesEnd(s, u"0301"); })) {
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
     if (s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.VerbForm == 0 &&
         s.slot(-4) == u"is accompanying") {
@@ -278,33 +278,33 @@ bool Link12AuxiliaryRewriteRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1713, [&] {
+  if (auto act1713 = Rule(s, kProc, 1713, [&] {
         return s.TargetIndex > 2 && perfect_verb() && s.VerbForm == 2 &&
                EndsWith(s.slot(-2), u"not be");
       }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"not be", u"not have"));
-  if (Rule(s, kProc, 1714, [&] {
+  if (auto act1714 = Rule(s, kProc, 1714, [&] {
         return IsNounClass(s.CurrentClass) && InWordList(s.TitleWords, LowerCased(s.token(0)));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 1715,
+  if (auto act1715 = Rule(s, kProc, 1715,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she " + Mid(Cur(s), 4));
-  if (Rule(s, kProc, 1716, [&] { return StartsWith(Cur(s), u"female"); }))
+  if (auto act1716 = Rule(s, kProc, 1716, [&] { return StartsWith(Cur(s), u"female"); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 1717,
+  if (auto act1717 = Rule(s, kProc, 1717,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
-  if (Rule(s, kProc, 1766,
+  if (auto act1766 = Rule(s, kProc, 1766,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"their"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" them"));
-  if (Rule(s, kProc, 1718, [&] { return Cur(s) == u"for instance"; }))
+  if (auto act1718 = Rule(s, kProc, 1718, [&] { return Cur(s) == u"for instance"; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 1719,
+  if (auto act1719 = Rule(s, kProc, 1719,
            [&] { return StartsWith(Cur(s), u"she ") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"she ", u"he "));
-  if (Rule(s, kProc, 1720, [&] { return EndsWith(Cur(s), u"people"); })) s.PluralFlag = 1;
-  if (Rule(s, kProc, 1721, [&] {
+  if (auto act1720 = Rule(s, kProc, 1720, [&] { return EndsWith(Cur(s), u"people"); })) s.PluralFlag = 1;
+  if (auto act1721 = Rule(s, kProc, 1721, [&] {
         return InWordList(s.NumberWords, Cur(s)) && s.token(2) == u"aikaan" &&
                s.token(4) == u"päivällä";
       })) {
@@ -313,30 +313,30 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1722,
+  if (auto act1722 = Rule(s, kProc, 1722,
            [&] { return InWordList(s.NumberWords, Cur(s)) && s.token(2) == u"aikaan"; })) {
     SetCur(s, u"at about " + Cur(s));
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1723, [&] { return Cur(s) == u"made" && s.token(0) == u"teki"; })) {
+  if (auto act1723 = Rule(s, kProc, 1723, [&] { return Cur(s) == u"made" && s.token(0) == u"teki"; })) {
     SetCur(s, u"make");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 1724, [&] { return Cur(s) == u"cancel" && s.token(0) == u"Perua"; })) {
+  if (auto act1724 = Rule(s, kProc, 1724, [&] { return Cur(s) == u"cancel" && s.token(0) == u"Perua"; })) {
     SetCur(s, u"Peru");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 1725, [&] { return Cur(s) == u"who" && s.token(0) == u"WHO"; }))
+  if (auto act1725 = Rule(s, kProc, 1725, [&] { return Cur(s) == u"who" && s.token(0) == u"WHO"; }))
     SetCur(s, u"WHO");
-  if (Rule(s, kProc, 1726, [&] {
+  if (auto act1726 = Rule(s, kProc, 1726, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                LastLettersIn(u" aa ee ii oo uu yy ää öö ", s.CurrentToken, 2);
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1727, [&] {
+  if (auto act1727 = Rule(s, kProc, 1727, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"proper" && s.token(0) == u"kunnon" &&
                s.mark(-2) == kMarkGenitive;
       })) {

@@ -37,23 +37,23 @@ void Link12JoinCoordination(State& s) {
 }  // namespace
 
 bool Link12ModalInfinitiveRules(State& s) {
-  if (Rule(s, kProc, 601, [&] { return Cur(s) == u"that follows"; })) {
+  if (auto act601 = Rule(s, kProc, 601, [&] { return Cur(s) == u"that follows"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 602, [&] { return Cur(s) == u"is in spite of that"; })) {
+  if (auto act602 = Rule(s, kProc, 602, [&] { return Cur(s) == u"is in spite of that"; })) {
     AppendCode(s, kCodeAbsorbed);
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 603, [&] { return Cur(s) == u"is functioned" && s.token(1) != u" "; }))
+  if (auto act603 = Rule(s, kProc, 603, [&] { return Cur(s) == u"is functioned" && s.token(1) != u" "; }))
     SetCur(s, u"will proceed");
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return InWordList(s.NumberWords, Cur(s)) && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty();
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return IsEntryOf(u" over under about almost nearly different ", Cur(s)) &&
                s.token(1) == u" " && EndsInDigit(s.token(2));
       })) {
@@ -63,13 +63,13 @@ bool Link12ModalInfinitiveRules(State& s) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 606,
+  if (auto act606 = Rule(s, kProc, 606,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"left" && s.genitive(-2) > 0; })) {
     SetCur(s, u"giant");
     s.CurrentClass = kClassNoun;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return s.TargetIndex > 2 && IsEntryOf(u" sound noise voice ", Cur(s)) &&
                StartsWith(s.token(0), u"ään") &&
                (TokenNumber(s, -2) > 0 || InWordList(s.NumberWords, s.slot(-2)));
@@ -83,12 +83,12 @@ bool Link12ModalInfinitiveRules(State& s) {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
            s.PendingWord.empty();
   };
-  if (Rule(s, kProc, 608, [&] { return plain_verb() && s.slot(-2) == u"does not consider"; })) {
+  if (auto act608 = Rule(s, kProc, 608, [&] { return plain_verb() && s.slot(-2) == u"does not consider"; })) {
     s.setSlot(-2, u"should not");
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 661, [&] {
+  if (auto act661 = Rule(s, kProc, 661, [&] {
         const std::u16string before = s.slot(-2);
         return plain_verb() && (EndsWith(before, u"could") || EndsWith(before, u"would") ||
                                 EndsWith(before, u"should"));
@@ -100,14 +100,14 @@ bool Link12ModalInfinitiveRules(State& s) {
     return s.TargetIndex > 2 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
            TokenIsHeadword(s) && s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
   };
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return base_verb() && CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag > 0;
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 662, [&] {
+  if (auto act662 = Rule(s, kProc, 662, [&] {
         return base_verb() && CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -116,21 +116,21 @@ bool Link12ModalInfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 663, [&] { return base_verb() && CodesEnd(s, u"95"); })) {
+  if (auto act663 = Rule(s, kProc, 663, [&] { return base_verb() && CodesEnd(s, u"95"); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 664, [&] { return base_verb() && s.slot(-1) != u" "; })) {
+  if (auto act664 = Rule(s, kProc, 664, [&] { return base_verb() && s.slot(-1) != u" "; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 665, [&] { return base_verb() && s.token(-2) == u"saattaa"; })) {
+  if (auto act665 = Rule(s, kProc, 665, [&] { return base_verb() && s.token(-2) == u"saattaa"; })) {
     s.setSlot(-2, u"could");
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 666, [&] {
+  if (auto act666 = Rule(s, kProc, 666, [&] {
         return base_verb() && (s.token(-2) == u"tulisi" ||
                                (s.PreviousClass == kClassVerb && s.PreviousVerbForm == 2));
       })) {
@@ -138,7 +138,7 @@ bool Link12ModalInfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
@@ -151,19 +151,19 @@ bool Link12ModalInfinitiveRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PendingWord.empty() && s.token(-3) == u"- ";
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -171,7 +171,7 @@ bool Link12ModalInfinitiveRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.slot(-2)) && s.genitive(-2) > 0;
       })) {
@@ -179,7 +179,7 @@ bool Link12ModalInfinitiveRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"05") && InWordList(s.NumberWords, Cur(s)) &&
                NumericValue(s.slot(-2)) > 0;
       })) {
@@ -195,11 +195,11 @@ bool Link12ModalInfinitiveRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 616, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
+  if (auto act616 = Rule(s, kProc, 616, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) != kMarkPastParticiple &&
                Contains(s.slot(-2), u" ");
@@ -208,14 +208,14 @@ bool Link12ModalInfinitiveRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
   }
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && s.PreviousPluralFlag > 0 && EndsInDigit(Cur(s)) &&
                s.PendingWord.empty() && s.genitive(-2) > 0;
       })) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.genitive(-2) == 0;
       })) {
@@ -227,7 +227,7 @@ bool Link12ModalInfinitiveRules(State& s) {
 }
 
 bool Link12CasePrepositionRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return s.TargetIndex > 2 && s.PreviousClass == kClassNoun && FindCode(s, u"95") == 0 &&
                !HasNegationCode(s) && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" nut nyt ", s.CurrentToken, 3);
@@ -239,14 +239,14 @@ bool Link12CasePrepositionRules(State& s) {
     SetCur(s, auxiliary + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 702, [&] { return EndsWith(Cur(s), u"we can") && s.sentenceIsQuestion(); }))
+  if (auto act702 = Rule(s, kProc, 702, [&] { return EndsWith(Cur(s), u"we can") && s.sentenceIsQuestion(); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"we can", u"can we"));
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.VerbForm == 0 && Contains(s.slot(-2), u"'s ");
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && IsCasePreposition(s, s.PendingWord) &&
                s.mark(-2) != kMarkGenitive;
@@ -260,7 +260,7 @@ bool Link12CasePrepositionRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"function" && s.token(0) == u"toimia" &&
                s.genitive(-2) > 0;
       })) {
@@ -268,7 +268,7 @@ bool Link12CasePrepositionRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -276,7 +276,7 @@ bool Link12CasePrepositionRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(-1) == u" -";
       })) {
     FoldWithSeparator(s);
@@ -295,15 +295,15 @@ bool Link12CasePrepositionRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 710,
+  if (auto act710 = Rule(s, kProc, 710,
            [&] { return Contains(Cur(s), u" its ") && s.TrackedPossessive != u"its"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" " + s.TrackedPossessive + u" "));
-  if (Rule(s, kProc, 711, [&] { return StartsWith(Cur(s), u"its "); }))
+  if (auto act711 = Rule(s, kProc, 711, [&] { return StartsWith(Cur(s), u"its "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", s.TrackedPossessive + u" "));
   RunRuleRows(
       s, kProc, kTrackedStarts, [&](const TextPairRow& t) { return StartsWith(Cur(s), t.looks_for); },
       [&](const TextPairRow& t) { s.TrackedPossessive = std::u16string(t.writes); });
-  if (Rule(s, kProc, 716, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
+  if (auto act716 = Rule(s, kProc, 716, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
     SetCur(s, u"impact");
   if (Rule(s, kProc, 717,
            [&] {
@@ -319,10 +319,10 @@ bool Link12CasePrepositionRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 719, [&] { return EndsWith(Cur(s), u" by"); })) {
+  if (auto act719 = Rule(s, kProc, 719, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 720, [&] {
+  if (auto act720 = Rule(s, kProc, 720, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"hear" && s.CurrentToken == u"kuulunut" &&
                !s.PreviousPendingWord.empty();
       })) {
@@ -330,7 +330,7 @@ bool Link12CasePrepositionRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 721, [&] {
+  if (auto act721 = Rule(s, kProc, 721, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"behind" && s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"behind the " + s.slot(-2));
@@ -340,7 +340,7 @@ bool Link12CasePrepositionRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsInDigit(s.slot(-2));
       })) {
@@ -351,13 +351,13 @@ bool Link12CasePrepositionRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 723,
+  if (auto act723 = Rule(s, kProc, 723,
            [&] { return Cur(s) == u"year" && s.genitive(0) > 0 && TokenNumber(s, 2) > 0; })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"rise" && s.CurrentToken == u"nousua" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -368,7 +368,7 @@ bool Link12CasePrepositionRules(State& s) {
 }
 
 bool Link12AgeAndPronounRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         const long n = Find(s.PendingWord, u" ");
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && n > 0 &&
@@ -380,7 +380,7 @@ bool Link12AgeAndPronounRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.PendingWord == u"would be" && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     ConjugateEnglishVerb(s);
@@ -388,7 +388,7 @@ bool Link12AgeAndPronounRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.token(2) == u"ja" && s.genitive(0) == 0 && s.mark(-4, 4) == u"prNu";
       })) {
@@ -398,7 +398,7 @@ bool Link12AgeAndPronounRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.CurrentToken == s.Headword && !HasNegationCode(s) &&
                BeginsWithCapital(s.token(-2));
@@ -408,18 +408,18 @@ bool Link12AgeAndPronounRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && LowerTokenIsHeadword(s) &&
                s.token(1) == u" " && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                !LastLettersIn(u" lla llä ", s.token(0), 3) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PreviousPendingWord != s.PendingWord;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return s.TargetIndex > 2 && EndsWith(Cur(s), u"-year-old") &&
                LowerIn(u" almost over under nearly different ", s.slot(-2));
       })) {
@@ -429,14 +429,14 @@ bool Link12AgeAndPronounRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                LowerIn(u" almost over under nearly too different ", s.slot(-2));
       })) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -448,25 +448,25 @@ bool Link12AgeAndPronounRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-1) == u" " && s.mark(-2) == kMarkGenitive;
       })) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" ";
       }))
     SetCur(s, u"the " + Cur(s));
-  if (Rule(s, kProc, 812, [&] { return CodesEnd(s, u"05") && EndsWith(Cur(s), u"-old"); })) {
+  if (auto act812 = Rule(s, kProc, 812, [&] { return CodesEnd(s, u"05") && EndsWith(Cur(s), u"-old"); })) {
     FoldWithSeparator(s);
     s.setGenitive(0, s.genitive(2));
     DropLastCode(s);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"is being held";
       }))
@@ -475,12 +475,12 @@ bool Link12AgeAndPronounRules(State& s) {
     return !CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == verb_form &&
            IsEntryOf(u" i you we they he she it ", s.PendingWord);
   };
-  if (Rule(s, kProc, 814, [&] { return subject_pronoun(0); })) {
+  if (auto act814 = Rule(s, kProc, 814, [&] { return subject_pronoun(0); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 815, [&] { return subject_pronoun(1); })) {
+  if (auto act815 = Rule(s, kProc, 815, [&] { return subject_pronoun(1); })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"03");

@@ -36,31 +36,31 @@ void PerfectAuxiliaryInside(State& s, int k) {
 }  // namespace
 
 bool Link12ClassCodeRules(State& s) {
-  if (Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
-  if (Rule(s, kProc, 102, [&] { return true; })) SetCur(s, Trim(Cur(s)));
-  if (Rule(s, kProc, 103, [&] { return s.CurrentClass == kClassOther; })) {
+  if (auto act102 = Rule(s, kProc, 102, [&] { return true; })) SetCur(s, Trim(Cur(s)));
+  if (auto act103 = Rule(s, kProc, 103, [&] { return s.CurrentClass == kClassOther; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 104, [&] { return s.CurrentClass == kClassNegation; })) {
+  if (auto act104 = Rule(s, kProc, 104, [&] { return s.CurrentClass == kClassNegation; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
-  if (Rule(s, kProc, 105, [&] { return s.CurrentClass == kClassAdposition; })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return s.CurrentClass == kClassAdposition; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return s.CurrentClass == kClassNoun && s.PluralFlag == 0 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 107,
+  if (auto act107 = Rule(s, kProc, 107,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.genitive(0) == 0; })) {
     // A simple past keeps the mark the conjugation gave it ("pt"), so that
     // the participle tests of later words do not take it for a participle.
@@ -69,7 +69,7 @@ bool Link12ClassCodeRules(State& s) {
     if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -86,7 +86,7 @@ bool Link12ClassCodeRules(State& s) {
 }
 
 bool Link12InfinitiveAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return CodesEnd(s, u"88") && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                s.PluralFlag == 0 && s.VerbForm == 0 && s.PendingWord.empty() && s.genitive(-2) == 0;
       })) {
@@ -94,13 +94,13 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     if (IsEntryOf(u" his her their its ", s.PreviousPendingWord)) SetCodeRel(s, -2, kCodeAbsorbed);
     if (LastLettersIn(u" nsa nsä ", s.token(-2), 3)) SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && s.PreviousPendingWord.empty() &&
                !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                s.CurrentToken == s.Headword && s.PluralFlag == 0 && s.VerbForm == 0 &&
@@ -110,7 +110,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"amount" && s.PendingWord.empty() &&
                s.PluralFlag == 0 && s.genitive(0) == 0 && s.genitive(-2) > 0;
       })) {
@@ -121,7 +121,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LastLettersIn(u" nsa nsä ", s.token(0), 3) && s.genitive(-2) > 0;
       })) {
@@ -134,7 +134,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     s.PendingWord.clear();
     return true;
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       })) {
@@ -143,7 +143,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return s.TargetIndex > 4 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                LowerTokenIsHeadword(s);
       })) {
@@ -158,48 +158,48 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord == u"to";
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 209, [&] { return s.PendingWord == u"in order to"; })) {
+  if (auto act209 = Rule(s, kProc, 209, [&] { return s.PendingWord == u"in order to"; })) {
     SetCur(s, u"in order to " + Cur(s));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 210, [&] { return CodesEnd(s, u"88") && Cur(s) == u"and"; })) {
+  if (auto act210 = Rule(s, kProc, 210, [&] { return CodesEnd(s, u"88") && Cur(s) == u"and"; })) {
     s.setSlot(-2, s.slot(-2) + u" and");
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"despite" && s.mark(-2) != kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 212, [&] { return CodesEnd(s, u"01") && EndsInDigit(Cur(s)); })) {
+  if (auto act212 = Rule(s, kProc, 212, [&] { return CodesEnd(s, u"01") && EndsInDigit(Cur(s)); })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 213, [&] { return s.TargetIndex > 2 && Cur(s) == u"be responsible for"; })) {
+  if (auto act213 = Rule(s, kProc, 213, [&] { return s.TargetIndex > 2 && Cur(s) == u"be responsible for"; })) {
     const bool plural = Contains(s.slot(-2), u" and ") || s.PreviousPluralFlag > 0;
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", plural ? u"are " : u"is "));
   }
-  if (Rule(s, kProc, 214, [&] { return Cur(s) == u"hear" && s.CurrentToken == u"kuulunut"; }))
+  if (auto act214 = Rule(s, kProc, 214, [&] { return Cur(s) == u"hear" && s.CurrentToken == u"kuulunut"; }))
     SetCur(s, u"belong");
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                !s.PreviousPendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
     SetMarkRel(s, -2, kMarkPreposition);
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return CodesEnd(s, u"0505") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4, 4) == u"g1Nu";
       })) {
@@ -210,7 +210,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     DropLastCode(s);
     SetMarkAt(s, s.TargetIndex, u"    ");
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
@@ -219,7 +219,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0;
       })) {
@@ -229,7 +229,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.token(0) == u"lähellä" &&
                s.genitive(-2) == 0;
       })) {
@@ -240,7 +240,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
 }
 
 bool Link12NegatedPerfectRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     const std::u16string auxiliary = NegatedPerfectAuxiliary(s);
@@ -251,7 +251,7 @@ bool Link12NegatedPerfectRules(State& s) {
     s.setSlot(-4, u"");
     return true;
   }
-  if (Rule(s, kProc, 302,
+  if (auto act302 = Rule(s, kProc, 302,
            [&] { return HasNegationCode(s) && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     const int negation = FirstCodeSlot(s, kCodeNegation);
     const std::u16string auxiliary = NegatedPerfectAuxiliary(s);
@@ -261,10 +261,10 @@ bool Link12NegatedPerfectRules(State& s) {
     SetCodeAt(s, negation, u"  ");
     return true;
   }
-  if (Rule(s, kProc, 303,
+  if (auto act303 = Rule(s, kProc, 303,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
     PerfectAuxiliaryInside(s, -2);
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
@@ -272,7 +272,7 @@ bool Link12NegatedPerfectRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.slot(-1) == u" -";
       })) {
@@ -282,12 +282,12 @@ bool Link12NegatedPerfectRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 306,
+  if (auto act306 = Rule(s, kProc, 306,
            [&] { return s.TargetIndex > 2 && s.PreviousClass == kClassAdposition; })) {
     s.setGenitive(-2, 0);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 307,
+  if (auto act307 = Rule(s, kProc, 307,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"permit" && s.token(0) == u"lupaa"; })) {
     if (s.genitive(-2) == 0) {
       SetCur(s, u"promise");
@@ -299,12 +299,12 @@ bool Link12NegatedPerfectRules(State& s) {
       s.CurrentClass = kClassNoun;
     }
   }
-  if (Rule(s, kProc, 308,
+  if (auto act308 = Rule(s, kProc, 308,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
     PerfectAuxiliaryInside(s, -4);
-  if (Rule(s, kProc, 309, [&] { return Cur(s) == u"more" && TokenNumber(s, 2) > 0; }))
+  if (auto act309 = Rule(s, kProc, 309, [&] { return Cur(s) == u"more" && TokenNumber(s, 2) > 0; }))
     SetCur(s, u"additional");
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && !HasNegationCode(s);
       })) {
@@ -314,7 +314,7 @@ bool Link12NegatedPerfectRules(State& s) {
     if (s.slot(-2) == u"am") s.setSlot(-2, u"have");
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return !HasNegationCode(s) && CodesEnd(s, u"03") && s.CurrentClass == kClassVerb &&
                LowerTokenIsHeadword(s) && s.VerbForm == 0 && s.PluralFlag == 0 &&
                s.PendingWord.empty();

@@ -18,7 +18,7 @@ constexpr char16_t kModals[] = u" can could would should must ";
 }  // namespace
 
 bool Link12AdverbPlacementRules(State& s) {
-  if (Rule(s, kProc, 1301, [&] {
+  if (auto act1301 = Rule(s, kProc, 1301, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PreviousVerbForm > 1 && Contains(s.slot(-2), u"would");
       })) {
@@ -27,7 +27,7 @@ bool Link12AdverbPlacementRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1302, [&] {
+  if (auto act1302 = Rule(s, kProc, 1302, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u" -";
       })) {
@@ -35,7 +35,7 @@ bool Link12AdverbPlacementRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1303, [&] {
+  if (auto act1303 = Rule(s, kProc, 1303, [&] {
         return CodesEnd(s, u"950305") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && !Contains(s.slot(-2), u" ");
       })) {
@@ -43,12 +43,12 @@ bool Link12AdverbPlacementRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex - 2, article);
     s.setSlot(-2, article + u" " + s.slot(-2));
   }
-  if (Rule(s, kProc, 1304, [&] {
+  if (auto act1304 = Rule(s, kProc, 1304, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && !Contains(s.slot(-2), u" ") && s.mark(-2) == kMarkGenitive;
       }))
     s.setSlot(-2, u"the " + s.slot(-2) + u"'s");
-  if (Rule(s, kProc, 1305, [&] {
+  if (auto act1305 = Rule(s, kProc, 1305, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
       })) {
@@ -60,36 +60,36 @@ bool Link12AdverbPlacementRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1306, [&] {
+  if (auto act1306 = Rule(s, kProc, 1306, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" people") &&
                LastLettersIn(u" laisia läisiä ", s.token(-2), 6);
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" people", u""));
-  if (Rule(s, kProc, 1307, [&] {
+  if (auto act1307 = Rule(s, kProc, 1307, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LastLettersIn(u" mmin mman mmän ", s.token(-2), 4);
       })) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 1308, [&] {
+  if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"belong" && Contains(s.slot(-2), u" and ");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1309, [&] {
+  if (auto act1309 = Rule(s, kProc, 1309, [&] {
         return CodesEnd(s, u"88") && IsEntryOf(kPlacedAdverbs, Cur(s)) &&
                s.PreviousClass == kClassVerb && StartsWith(s.slot(-2), u"is ");
       }))
     SetCodeRel(s, -2, u"03");
-  if (Rule(s, kProc, 1310, [&] {
+  if (auto act1310 = Rule(s, kProc, 1310, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                s.PendingWord.empty() && Contains(s.slot(-4), u" is ");
       }))
     s.setSlot(-4, ReplaceAll(s.slot(-4), u" is ", u" has "));
-  if (Rule(s, kProc, 1311,
+  if (auto act1311 = Rule(s, kProc, 1311,
            [&] { return CodesEnd(s, u"03") && IsEntryOf(kPlacedAdverbs, Cur(s)); })) {
     // "is also going", "also went": the adverb joins the verb's slot.
     if (StartsWith(s.slot(-2), u"is "))
@@ -99,7 +99,7 @@ bool Link12AdverbPlacementRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1312, [&] {
+  if (auto act1312 = Rule(s, kProc, 1312, [&] {
         return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"88") && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"about";
       })) {
@@ -108,28 +108,28 @@ bool Link12AdverbPlacementRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 1313,
+  if (auto act1313 = Rule(s, kProc, 1313,
            [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); }))
     SetCur(s, LowerFirst(Cur(s)));
-  if (Rule(s, kProc, 1314,
+  if (auto act1314 = Rule(s, kProc, 1314,
            [&] { return StartsWith(Cur(s), u"million ") && IsNounClass(s.CurrentClass); }))
     s.CurrentClass = kClassModifier;
   if (s.TargetIndex > 2) {
-    if (Rule(s, kProc, 1315,
+    if (auto act1315 = Rule(s, kProc, 1315,
              [&] { return Cur(s) == u"line" && s.token(0) == u"linjaa" && s.slot(-2) != u" "; })) {
       SetCur(s, u"outline");
       s.CurrentClass = kClassVerb;
       s.PluralFlag = 1;
     }
-    if (Rule(s, kProc, 1316,
+    if (auto act1316 = Rule(s, kProc, 1316,
              [&] { return Cur(s) == u"align" && s.token(0) == u"linjaa" && s.genitive(-2) > 0; })) {
       SetCur(s, u"line");
       s.CurrentClass = kClassNoun;
     }
-    if (Rule(s, kProc, 1317, [&] { return s.mark(-2) == u"p "; }))
+    if (auto act1317 = Rule(s, kProc, 1317, [&] { return s.mark(-2) == u"p "; }))
       SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 1318, [&] {
+  if (auto act1318 = Rule(s, kProc, 1318, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u":");
       }))
@@ -138,12 +138,12 @@ bool Link12AdverbPlacementRules(State& s) {
 }
 
 bool Link12VerbAfterVerbRules(State& s) {
-  if (Rule(s, kProc, 1401, [&] {
+  if (auto act1401 = Rule(s, kProc, 1401, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u":");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1402, [&] {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] {
         return s.PendingWord.empty() && s.VerbForm == 1 && s.CurrentClass == kClassVerb &&
                !HasNegationCode(s);
       })) {
@@ -152,7 +152,7 @@ bool Link12VerbAfterVerbRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 1403, [&] {
+  if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                TokenIsHeadword(s) && s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
@@ -160,12 +160,12 @@ bool Link12VerbAfterVerbRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1404, [&] {
+  if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.VerbForm == 0 && s.slot(-2) == u"could have";
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 1405, [&] {
+  if (auto act1405 = Rule(s, kProc, 1405, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.token(1) == u" -";
       })) {
@@ -174,7 +174,7 @@ bool Link12VerbAfterVerbRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 1406, [&] {
+  if (auto act1406 = Rule(s, kProc, 1406, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"kertaa" &&
                NotLowerStart(s.slot(-2));
       })) {
@@ -182,13 +182,13 @@ bool Link12VerbAfterVerbRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1407,
+  if (auto act1407 = Rule(s, kProc, 1407,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"company" && s.token(0) == u"seuraa"; })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1408, [&] {
+  if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return CodesEnd(s, u"05") && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
                s.PreviousPendingWord == u"from";
       })) {
@@ -196,11 +196,11 @@ bool Link12VerbAfterVerbRules(State& s) {
     return true;
   }
   if (FinishGenitiveAfterNoun(s, kProc, 1409)) return true;
-  if (Rule(s, kProc, 1410, [&] {
+  if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 && s.slot(-2) == u"is waited";
       }))
     s.setSlot(-2, u"is expected");
-  if (Rule(s, kProc, 1411, [&] {
+  if (auto act1411 = Rule(s, kProc, 1411, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.CurrentToken, 3);
       })) {
@@ -208,12 +208,12 @@ bool Link12VerbAfterVerbRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 1412, [&] {
+  if (auto act1412 = Rule(s, kProc, 1412, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
                s.PreviousPendingWord.empty() && StartsWith(Cur(s), u"be ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
-  if (Rule(s, kProc, 1413, [&] {
+  if (auto act1413 = Rule(s, kProc, 1413, [&] {
         return CodesEnd(s, u"05") && HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
                IsEntryOf(u" my your our their his her its ", FirstWord(Cur(s)));
       })) {
@@ -221,19 +221,19 @@ bool Link12VerbAfterVerbRules(State& s) {
     SetCur(s, CutFirstWord(Cur(s)));
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1414, [&] {
+  if (auto act1414 = Rule(s, kProc, 1414, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                LastLettersIn(u" ssa ssä ", s.token(0), 3) &&
                LastLettersIn(u" lla llä ", s.token(-2), 3);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1415, [&] { return Cur(s) == u"sell" && s.token(4) == u"loppuun"; })) {
+  if (auto act1415 = Rule(s, kProc, 1415, [&] { return Cur(s) == u"sell" && s.token(4) == u"loppuun"; })) {
     s.setToken(4, u" ");
     SetCur(s, u"sell out");
     if (s.SourceIndex + 5 >= s.SourceTokenCount) s.SourceTokenCount -= 2;
   }
-  if (Rule(s, kProc, 1416, [&] {
+  if (auto act1416 = Rule(s, kProc, 1416, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                !Contains(Cur(s), u" ") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPreposition;
@@ -241,7 +241,7 @@ bool Link12VerbAfterVerbRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1417, [&] {
+  if (auto act1417 = Rule(s, kProc, 1417, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
@@ -251,7 +251,7 @@ bool Link12VerbAfterVerbRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 1418, [&] {
+  if (auto act1418 = Rule(s, kProc, 1418, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() &&
                StartsWith(s.PreviousPendingWord, s.PendingWord + u" ");
@@ -261,12 +261,12 @@ bool Link12VerbAfterVerbRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1419,
+  if (auto act1419 = Rule(s, kProc, 1419,
            [&] { return EndsWith(s.token(0), u"-luvun") && s.token(2) == u"lopulta"; })) {
     SetCur(s, u"at the end of the " + ReplaceAll(Cur(s), u"-figure", u"s"));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 1420, [&] {
+  if (auto act1420 = Rule(s, kProc, 1420, [&] {
         return LowerIs(Cur(s), u"finnish person") && s.token(1) == u" " &&
                BeginsWithCapital(s.token(2));
       })) {
@@ -279,7 +279,7 @@ bool Link12VerbAfterVerbRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1421, [&] {
+  if (auto act1421 = Rule(s, kProc, 1421, [&] {
         return s.token(0) == u"henkeä" && s.TargetIndex > 2 && TokenNumber(s, -2) > 0;
       })) {
     SetCur(s, u"lives");
@@ -291,26 +291,26 @@ bool Link12VerbAfterVerbRules(State& s) {
 bool Link12ComparisonRules(State& s) {
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
       s.PendingWord.empty()) {
-    if (Rule(s, kProc, 1501, [&] { return s.slot(-2) == u"is accompanying"; })) {
+    if (auto act1501 = Rule(s, kProc, 1501, [&] { return s.slot(-2) == u"is accompanying"; })) {
       s.setSlot(-2, u"could");
       AppendCode(s, u"03");
       return true;
     }
-    if (Rule(s, kProc, 1561, [&] { return IsEntryOf(kModals, s.slot(-2)); })) {
+    if (auto act1561 = Rule(s, kProc, 1561, [&] { return IsEntryOf(kModals, s.slot(-2)); })) {
       AppendCode(s, u"03");
       return true;
     }
-    if (Rule(s, kProc, 1562, [&] { return s.slot(-2) == u"can be" || s.slot(-2) == u"could be"; }))
+    if (auto act1562 = Rule(s, kProc, 1562, [&] { return s.slot(-2) == u"can be" || s.slot(-2) == u"could be"; }))
       s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 1502, [&] {
+  if (auto act1502 = Rule(s, kProc, 1502, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && IsEntryOf(kModals, s.slot(-4));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1503, [&] {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {
@@ -321,14 +321,14 @@ bool Link12ComparisonRules(State& s) {
       s.setSlot(-2, u"has not been");
     }
   }
-  if (Rule(s, kProc, 1504, [&] {
+  if (auto act1504 = Rule(s, kProc, 1504, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                EndsWith(s.token(-2), u"sti");
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 1505, [&] {
+  if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
@@ -337,16 +337,16 @@ bool Link12ComparisonRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1506, [&] {
+  if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"ptNu" && EndsWith(s.token(-2), u"n");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1507, [&] {
+  if (auto act1507 = Rule(s, kProc, 1507, [&] {
         return CodesEnd(s, u"05") && InWordList(s.NumberWords, Cur(s)) && s.slot(-2) == u"fair";
       }))
     s.setSlot(-2, u"in excess of");
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return CodesEnd(s, u"018805") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-4) == u"and" && s.mark(-6, 6) == u"      ";
       })) {
@@ -356,29 +356,29 @@ bool Link12ComparisonRules(State& s) {
     DropLastCode(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 1509, [&] { return Cur(s) == u"eat" && s.CurrentToken == u"syö"; })) {
+  if (auto act1509 = Rule(s, kProc, 1509, [&] { return Cur(s) == u"eat" && s.CurrentToken == u"syö"; })) {
     SetCur(s, u"is eating");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1510, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
+  if (auto act1510 = Rule(s, kProc, 1510, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 1511, [&] { return StartsWith(Cur(s), u"For Instance-"); }))
+  if (auto act1511 = Rule(s, kProc, 1511, [&] { return StartsWith(Cur(s), u"For Instance-"); }))
     SetCur(s, ReplaceAll(Cur(s), u"For Instance-", u"World Championship "));
-  if (Rule(s, kProc, 1512, [&] {
+  if (auto act1512 = Rule(s, kProc, 1512, [&] {
         return CodesEnd(s, u"05") && BeginsWithCapital(s.token(0)) && TokenNumber(s, 0) == 0 &&
                EndsWith(s.token(-2), u"sesti");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1513, [&] { return s.TargetIndex == 1; })) SetCur(s, Lower(Cur(s)));
-  if (Rule(s, kProc, 1514,
+  if (auto act1513 = Rule(s, kProc, 1513, [&] { return s.TargetIndex == 1; })) SetCur(s, Lower(Cur(s)));
+  if (auto act1514 = Rule(s, kProc, 1514,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1515, [&] {
+  if (auto act1515 = Rule(s, kProc, 1515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.slot(-2) == u"can be";
       })) {
@@ -386,13 +386,13 @@ bool Link12ComparisonRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1516, [&] { return Cur(s) == u"calculated" && s.token(1) != u" "; }))
+  if (auto act1516 = Rule(s, kProc, 1516, [&] { return Cur(s) == u"calculated" && s.token(1) != u" "; }))
     SetCur(s, u"dropped");
-  if (Rule(s, kProc, 1517, [&] { return InWordList(s.MonthWords, Cur(s)) && s.TargetIndex > 4; })) {
+  if (auto act1517 = Rule(s, kProc, 1517, [&] { return InWordList(s.MonthWords, Cur(s)) && s.TargetIndex > 4; })) {
     if (s.slot(-2) == u"straw") s.setSlot(-2, u"July");
     if (s.slot(-4) == u"straw") s.setSlot(-4, u"July");
   }
-  if (Rule(s, kProc, 1518, [&] {
+  if (auto act1518 = Rule(s, kProc, 1518, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.slot(-2) == u"to can";
       })) {
@@ -400,23 +400,23 @@ bool Link12ComparisonRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1519, [&] {
+  if (auto act1519 = Rule(s, kProc, 1519, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && IsNounClass(s.PreviousClass);
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1520, [&] {
+  if (auto act1520 = Rule(s, kProc, 1520, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive &&
                !s.slot(-2).empty() && IsLowerLetter(s.slot(-2).front());
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1521,
+  if (auto act1521 = Rule(s, kProc, 1521,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"separate" && s.genitive(-2) > 0; })) {
     SetCur(s, u"separation");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1522, [&] {
+  if (auto act1522 = Rule(s, kProc, 1522, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(0), u"mmin") && s.slot(-2) == u"current";
       })) {
@@ -424,7 +424,7 @@ bool Link12ComparisonRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1523, [&] {
+  if (auto act1523 = Rule(s, kProc, 1523, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && s.token(-1) != u" ";
       }))

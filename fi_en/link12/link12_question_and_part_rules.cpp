@@ -24,36 +24,36 @@ void MergeGenitiveWithPreposition(State& s) {
 }  // namespace
 
 bool Link12QuestionArticleRules(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return !HasNegationCode(s) && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                LowerTokenIsHeadword(s) && IsEntryOf(u" voinut voineet ", s.token(-2));
       })) {
     s.setSlot(-2, u"could have");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 402, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act402 = Rule(s, kProc, 402, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
     if (s.slot(-2) == u"are") s.setSlot(-2, u"have");
     if (s.slot(-2) == u"was") s.setSlot(-2, u"had");
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 404, [&] { return Cur(s) == u"be" && s.VerbForm == 1; })) {
+  if (auto act404 = Rule(s, kProc, 404, [&] { return Cur(s) == u"be" && s.VerbForm == 1; })) {
     AppendCode(s, u"95");
     SetCur(s, u"was");
     return true;
   }
-  if (Rule(s, kProc, 405, [&] { return StartsWith(Cur(s), u"has to "); })) {
+  if (auto act405 = Rule(s, kProc, 405, [&] { return StartsWith(Cur(s), u"has to "); })) {
     s.CurrentClass = kClassVerb;
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 406, [&] { return Cur(s) == u"that not"; })) {
+  if (auto act406 = Rule(s, kProc, 406, [&] { return Cur(s) == u"that not"; })) {
     SetCur(s, u"that");
     s.TargetIndex += 1;
     SetCur(s, u" ");
@@ -62,9 +62,9 @@ bool Link12QuestionArticleRules(State& s) {
     AppendCode(s, u"8878");
     return true;
   }
-  if (Rule(s, kProc, 407, [&] { return FindCode(s, u"95") > 0 && s.token(1) != u" "; }))
+  if (auto act407 = Rule(s, kProc, 407, [&] { return FindCode(s, u"95") > 0 && s.token(1) != u" "; }))
     SetCodeAt(s, static_cast<int>(FindCode(s, u"95")), kCodeAbsorbed);
-  if (Rule(s, kProc, 408, [&] { return CodesEnd(s, u"88"); })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return CodesEnd(s, u"88"); })) {
     if (Contains(s.slot(-2), u"'s ")) {
       SetCodeRel(s, -2, u"01");
       SetMarkRel(s, -2, kMarkGenitive);
@@ -76,7 +76,7 @@ bool Link12QuestionArticleRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       })) {
@@ -90,7 +90,7 @@ bool Link12QuestionArticleRules(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"05") && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                s.genitive(-2) > 0;
       })) {
@@ -98,40 +98,40 @@ bool Link12QuestionArticleRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 411, [&] { return CodesEnd(s, u"01") && s.token(0) == u"vedoten"; })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return CodesEnd(s, u"01") && s.token(0) == u"vedoten"; })) {
     s.setSlot(-2, u"citing " + s.slot(-2));
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"lisää" && Cur(s) == u"add" &&
                !s.PreviousPendingWord.empty();
       })) {
     SetCur(s, u"more");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 413,
+  if (auto act413 = Rule(s, kProc, 413,
            [&] { return s.TargetIndex == 1 && LowerIs(Left(Cur(s), 8), u"to have "); })) {
     SetCur(s, Mid(Cur(s), 9));
     s.CodeString = u"05";
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 414, [&] { return Cur(s) == u"to the home"; })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return Cur(s) == u"to the home"; })) {
     SetCur(s, u"home");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return StartsWith(Cur(s), u"his ") && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"his ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u""));
-  if (Rule(s, kProc, 416,
+  if (auto act416 = Rule(s, kProc, 416,
            [&] { return StartsWith(Cur(s), u"to have ") && s.PreviousClass == kClassVerb; })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 3 && s.token(-3) == u"- " &&
                IsEntryOf(u" ja tai ", s.token(-2));
       })) {
@@ -144,13 +144,13 @@ bool Link12QuestionArticleRules(State& s) {
            (word_class == kClassNoun ? IsNounClass(s.CurrentClass)
                                      : s.CurrentClass == kClassModifier);
   };
-  if (Rule(s, kProc, 418, [&] { return after_question_word(kClassNoun); })) {
+  if (auto act418 = Rule(s, kProc, 418, [&] { return after_question_word(kClassNoun); })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"02");
     return true;
   }
-  if (Rule(s, kProc, 419, [&] { return after_question_word(kClassModifier); })) {
+  if (auto act419 = Rule(s, kProc, 419, [&] { return after_question_word(kClassModifier); })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"05");
     return true;
@@ -159,7 +159,7 @@ bool Link12QuestionArticleRules(State& s) {
 }
 
 bool Link12PartOfAndNumberRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return s.PendingWord.empty() && s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
                s.sentenceIsQuestion() && LowerIn(u" what where when how why which ", s.slot(-2));
       })) {
@@ -171,7 +171,7 @@ bool Link12PartOfAndNumberRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.genitive(-2) > 0;
       })) {
@@ -179,7 +179,7 @@ bool Link12PartOfAndNumberRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         const std::u16string before = s.slot(-2);
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                (EndsWith(before, u" parts") || EndsWith(before, u" part") ||
@@ -190,34 +190,34 @@ bool Link12PartOfAndNumberRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 504, [&] { return Cur(s) == u"fair" && TokenNumber(s, 2) > 0; }))
+  if (auto act504 = Rule(s, kProc, 504, [&] { return Cur(s) == u"fair" && TokenNumber(s, 2) > 0; }))
     SetCur(s, u"well over");
-  if (Rule(s, kProc, 505, [&] { return Cur(s) == u"for the time being" && s.token(1) == u" "; }))
+  if (auto act505 = Rule(s, kProc, 505, [&] { return Cur(s) == u"for the time being" && s.token(1) == u" "; }))
     s.setSeparator(u", ");
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return InWordList(s.FinnishPostpositions, s.CurrentToken) && s.CurrentClass != kClassVerb;
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 507,
+  if (auto act507 = Rule(s, kProc, 507,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.genitive(-2) == 0; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && Contains(s.slot(-2), u"'s ");
       })) {
     SetCodeRel(s, -2, u"01");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"in a year" && s.token(0) == u"vuodessa" &&
                s.mark(-2) == kMarkNumeral;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                !s.PendingWord.empty() && s.genitive(-2) > 0 && NotUpperStart(s.slot(-2));
       })) {
@@ -227,7 +227,7 @@ bool Link12PartOfAndNumberRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" my your our their his her its ", s.PendingWord) && s.genitive(-2) > 0;
       })) {
@@ -239,35 +239,35 @@ bool Link12PartOfAndNumberRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0 && NotUpperStart(s.slot(-2));
       })) {
     s.setSlot(-1, u", ");
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                !HasNegationCode(s) && s.VerbForm == 0 && EndsWith(s.slot(-2), u" can");
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 514, [&] { return CodesEnd(s, u"0105") && s.token(1) == u" -"; }))
+  if (auto act514 = Rule(s, kProc, 514, [&] { return CodesEnd(s, u"0105") && s.token(1) == u" -"; }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"support" &&
                s.token(0) == u"tukea" && s.genitive(-2) > 0;
       }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.slot(-2) == u"way" && s.token(-2) == u"tapaa";
       })) {
     s.setSlot(-2, u"meets");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return Cur(s) == u"over" && TokenNumber(s, 2) > 0 && s.token(4) == u"vuoteen";
       })) {
     SetCur(s, u"for over " + s.token(2) + u" years");
@@ -275,14 +275,14 @@ bool Link12PartOfAndNumberRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 518, [&] { return Cur(s) == u"zero" && s.token(2) == u"ja"; }))
+  if (auto act518 = Rule(s, kProc, 518, [&] { return Cur(s) == u"zero" && s.token(2) == u"ja"; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 519,
+  if (auto act519 = Rule(s, kProc, 519,
            [&] { return Cur(s) == u"outside" && s.token(1) == u"- " && s.token(2) == u"ja"; })) {
     SetCur(s, u"foreign and");
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.token(1) == u"- " && IsEntryOf(u" ja tai ", s.token(2));
       })) {

@@ -39,21 +39,21 @@ std::u16string_view ContinuousAuxiliary(const State& s) {
 }  // namespace
 
 bool Link12WordFixRules(State& s) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"finish" && s.CurrentClass == kClassVerb &&
                s.token(0) == u"loppua" && s.genitive(-2) > 0;
       })) {
     SetCur(s, u"end");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" this that these those ", Cur(s));
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 903, [&] {
+  if (auto act903 = Rule(s, kProc, 903, [&] {
         return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"01") &&
                InWordList(s.FinnishPostpositions, s.token(2)) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0;
@@ -61,7 +61,7 @@ bool Link12WordFixRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return LowerIn(u" almost over under nearly different ", Cur(s)) &&
                IsDigit(s.token(2).empty() ? u' ' : s.token(2).front()) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
@@ -69,7 +69,7 @@ bool Link12WordFixRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 905, [&] {
+  if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"in the position" && s.token(0) == u"kohdalla" &&
                EndsWith(s.token(-2), u"n");
       })) {
@@ -77,21 +77,21 @@ bool Link12WordFixRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 906,
+  if (auto act906 = Rule(s, kProc, 906,
            [&] { return Cur(s) == u"country" && s.token(0) == u"maa" && s.token(1) == u"- "; }))
     SetCur(s, u"Land");
-  if (Rule(s, kProc, 907, [&] { return Cur(s) == u"himself" && s.token(0) == u"itsensä"; })) {
+  if (auto act907 = Rule(s, kProc, 907, [&] { return Cur(s) == u"himself" && s.token(0) == u"itsensä"; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return IsNounClass(s.CurrentClass) && s.PreviousClass > kClassName && TokenIsHeadword(s) &&
                s.token(1) == u" " && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 909, [&] { return Cur(s) == u"be" && StartsWith(s.token(0), u"oli"); }))
+  if (auto act909 = Rule(s, kProc, 909, [&] { return Cur(s) == u"be" && StartsWith(s.token(0), u"oli"); }))
     SetCur(s, u"were");
-  if (Rule(s, kProc, 910, [&] {
+  if (auto act910 = Rule(s, kProc, 910, [&] {
         return s.PreviousClass == kClassModifier && Cur(s) == u"function" &&
                s.token(0) == u"toimia";
       })) {
@@ -99,23 +99,23 @@ bool Link12WordFixRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 911,
+  if (auto act911 = Rule(s, kProc, 911,
            [&] { return Cur(s) == u"supervise" && s.PendingWord == u"i" && s.token(1) != u" "; })) {
     SetCur(s, u"supervision");
     s.PendingWord.clear();
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 912,
+  if (auto act912 = Rule(s, kProc, 912,
            [&] { return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"his "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u""));
     s.PendingWord = u"his";
     s.CurrentClass = kClassName;
   }
   if (s.TargetIndex > 2) {
-    if (Rule(s, kProc, 913,
+    if (auto act913 = Rule(s, kProc, 913,
              [&] { return Contains(s.slot(-2), u" and ") && s.PendingWord == u"was"; }))
       s.PendingWord = u"were";
-    if (Rule(s, kProc, 914,
+    if (auto act914 = Rule(s, kProc, 914,
              [&] { return Contains(s.slot(-2), u" and ") && StartsWith(Cur(s), u"was "); }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
     RunRuleRows(
@@ -125,7 +125,7 @@ bool Link12WordFixRules(State& s) {
         },
         [&](const TextPairRow& a) { SetCur(s, ReplaceWholeWords(Cur(s), a.looks_for, a.writes)); });
   }
-  if (Rule(s, kProc, 918, [&] {
+  if (auto act918 = Rule(s, kProc, 918, [&] {
         return IsNounClass(s.CurrentClass) && HasNoLowerCase(s.CurrentToken) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -135,18 +135,18 @@ bool Link12WordFixRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 919, [&] { return s.genitive(0) > 0; })) {
+  if (auto act919 = Rule(s, kProc, 919, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 920, [&] { return s.CurrentClass == kClassName; }))
+  if (auto act920 = Rule(s, kProc, 920, [&] { return s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 921, [&] {
+  if (auto act921 = Rule(s, kProc, 921, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm == 3 &&
                IsCasePreposition(s, s.PreviousPendingWord);
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 922, [&] {
+  if (auto act922 = Rule(s, kProc, 922, [&] {
         return s.CurrentClass == kClassModifier && InWordList(s.NumberWords, Cur(s)) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -154,7 +154,7 @@ bool Link12WordFixRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 923, [&] {
+  if (auto act923 = Rule(s, kProc, 923, [&] {
         return s.TargetIndex > 2 && (Cur(s) == u"zero" || InWordList(s.NumberWords, Cur(s))) &&
                IsEntryOf(u" over under about almost nearly different ", s.slot(-2));
       })) {
@@ -164,7 +164,7 @@ bool Link12WordFixRules(State& s) {
     s.setGenitive(0, s.genitive(2));
     s.setGenitive(2, 0);
   }
-  if (Rule(s, kProc, 924, [&] {
+  if (auto act924 = Rule(s, kProc, 924, [&] {
         return CodesEnd(s, u"05") && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                LowerTokenIsHeadword(s) && s.PluralFlag == 0 && s.VerbForm == 0;
       })) {
@@ -175,32 +175,32 @@ bool Link12WordFixRules(State& s) {
 }
 
 bool Link12SentenceOpeningRules(State& s) {
-  if (Rule(s, kProc, 1001, [&] {
+  if (auto act1001 = Rule(s, kProc, 1001, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"be ") && s.PreviousPluralFlag > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
-  if (Rule(s, kProc, 1002, [&] { return Cur(s) == u"up front"; })) {
+  if (auto act1002 = Rule(s, kProc, 1002, [&] { return Cur(s) == u"up front"; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1003,
+  if (auto act1003 = Rule(s, kProc, 1003,
            [&] { return Cur(s) == u"belief" && s.TargetIndex == 1 && s.token(0) == u"Uskon"; })) {
     SetCur(s, u"believe");
     s.CurrentClass = kClassVerb;
     s.PendingWord = u"i";
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 1004, [&] { return Cur(s) == u"tit" && BeginsWithCapital(s.token(0)); }))
+  if (auto act1004 = Rule(s, kProc, 1004, [&] { return Cur(s) == u"tit" && BeginsWithCapital(s.token(0)); }))
     // With a capital the word is the family name, which stays as typed.
     SetCur(s, u"tiainen");
-  if (Rule(s, kProc, 1005, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mieltään"; })) {
+  if (auto act1005 = Rule(s, kProc, 1005, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mieltään"; })) {
     SetCur(s, u"demonstrate");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 1006,
+  if (auto act1006 = Rule(s, kProc, 1006,
            [&] { return s.CurrentClass != kClassVerb && s.slot(-2) == u"must not"; }))
     s.setSlot(-2, u"does not get");
-  if (Rule(s, kProc, 1007, [&] {
+  if (auto act1007 = Rule(s, kProc, 1007, [&] {
         return !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" vat vät ", s.CurrentToken, 3) && s.VerbForm == 0 &&
                s.PendingWord.empty();
@@ -208,12 +208,12 @@ bool Link12SentenceOpeningRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1008, [&] {
+  if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return s.PendingWord == u"in" && LastLettersIn(u" lla llä ", s.token(0), 3) &&
                IsNounClass(s.CurrentClass) && s.token(2) == u"has been";
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 1009, [&] {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -221,45 +221,45 @@ bool Link12SentenceOpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1010, [&] {
+  if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return InWordList(s.FinnishPostpositions, LowerCased(s.CurrentToken)) &&
                s.CurrentClass != kClassVerb;
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1011,
+  if (auto act1011 = Rule(s, kProc, 1011,
            [&] { return s.PendingWord == u"with" && s.CurrentClass == kClassOther; })) {
     SetCur(s, u"with " + Cur(s));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1012,
+  if (auto act1012 = Rule(s, kProc, 1012,
            [&] { return s.SourceIndex + 4 <= s.SourceTokenCount && TrimView(s.token(2)).empty(); }))
     s.SourceIndex += 2;
-  if (Rule(s, kProc, 1013, [&] {
+  if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 1014, [&] { return LowerIs(s.CurrentToken, u"hänen"); }))
+  if (auto act1014 = Rule(s, kProc, 1014, [&] { return LowerIs(s.CurrentToken, u"hänen"); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 1015,
+  if (auto act1015 = Rule(s, kProc, 1015,
            [&] { return s.PendingWord == u"from" && LastLettersIn(u" as äs ", s.Headword, 2); }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 1016,
+  if (auto act1016 = Rule(s, kProc, 1016,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"get" && !HasNegationCode(s); })) {
     SetCur(s, std::u16string(ContinuousAuxiliary(s)) + u" getting");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1017, [&] {
+  if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag == 1 && s.PendingWord.empty();
       })) {
     MakeIngForm(s);
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1018, [&] {
+  if (auto act1018 = Rule(s, kProc, 1018, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -272,22 +272,22 @@ bool Link12SentenceOpeningRules(State& s) {
       RunTested(s, RewriteParticipleClause))
     return true;
   if (!HasNegationCode(s) && s.PluralFlag == 0 && s.VerbForm == 0 && s.PendingWord.empty()) {
-    if (Rule(s, kProc, 1020, [&] {
+    if (auto act1020 = Rule(s, kProc, 1020, [&] {
           return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && TokenIsHeadword(s);
         })) {
       SetCur(s, u"to " + Cur(s));
       AppendCode(s, u"03");
       return true;
     }
-    if (Rule(s, kProc, 1061, [&] {
+    if (auto act1061 = Rule(s, kProc, 1061, [&] {
           return !CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && TokenIsHeadword(s);
         }))
       s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1021,
+  if (auto act1021 = Rule(s, kProc, 1021,
            [&] { return s.CurrentClass == kClassVerb && s.PluralFlag == 1 && s.VerbForm == 2; }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 1022, [&] {
+  if (auto act1022 = Rule(s, kProc, 1022, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag == 1 &&
                s.PendingWord.empty() && s.PreviousClass != kClassVerb &&
                s.PreviousClass != kClassModifier;
@@ -307,13 +307,13 @@ bool Link12SentenceOpeningRules(State& s) {
           s.setSlot(-4, ReplaceWholeWords(s.slot(-4), e.looks_for, e.writes));
         });
   }
-  if (Rule(s, kProc, 1024, [&] {
+  if (auto act1024 = Rule(s, kProc, 1024, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1025, [&] {
+  if (auto act1025 = Rule(s, kProc, 1025, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.slot(-2) == u"and" && StartsWith(s.slot(-4), s.PendingWord + u" ");
       })) {
@@ -325,12 +325,12 @@ bool Link12SentenceOpeningRules(State& s) {
   }
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
       s.PendingWord.empty()) {
-    if (Rule(s, kProc, 1026, [&] { return StartsWith(s.slot(-2), u"is "); }))
+    if (auto act1026 = Rule(s, kProc, 1026, [&] { return StartsWith(s.slot(-2), u"is "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is ", u"has "));
-    if (Rule(s, kProc, 1065, [&] { return StartsWith(s.slot(-2), u"are "); }))
+    if (auto act1065 = Rule(s, kProc, 1065, [&] { return StartsWith(s.slot(-2), u"are "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"are ", u"have "));
   }
-  if (Rule(s, kProc, 1027, [&] {
+  if (auto act1027 = Rule(s, kProc, 1027, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"exactly" &&
                s.token(-2) == u"tarkasti";
       })) {
@@ -338,7 +338,7 @@ bool Link12SentenceOpeningRules(State& s) {
     SetCodeRel(s, -2, u"03");
     SetMarkRel(s, -2, kMarkPastTense);
   }
-  if (Rule(s, kProc, 1028, [&] {
+  if (auto act1028 = Rule(s, kProc, 1028, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {

@@ -50,7 +50,7 @@ bool PutStillInto(State& s, int k) {
 
 Finish AttachTimeParticle(State& s) {
   using namespace fien;
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0 && s.PendingWord == u"is";
       }))
     s.PendingWord = u"are";
@@ -62,7 +62,7 @@ Finish AttachTimeParticle(State& s) {
         }))
       distance = ahead;
   }
-  if (Rule(s, kProc, 2, [&] { return distance > 0; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return distance > 0; })) {
     const std::u16string particle = s.token(distance);
     for (const ParticleRow& row : kParticleRows)
       if (particle == row.particle) s.PendingWord += row.english;
@@ -70,14 +70,14 @@ Finish AttachTimeParticle(State& s) {
     if (distance == 4) s.setToken(4, s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 4, [&] { return CodesEnd(s, u"03") && Cur(s) == u"still"; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return CodesEnd(s, u"03") && Cur(s) == u"still"; })) {
     if (PutStillInto(s, -2)) {
       s.TargetIndex -= 2;
       return Finish::kHandled;
     }
     return Finish::kGoOn;
   }
-  if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"still"; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"still"; })) {
     // The noun between the verb and "still" is the current slot again.
     if (PutStillInto(s, -4)) {
       s.TargetIndex -= 2;

@@ -48,7 +48,7 @@ bool CodeVerb(State& s) {
 }  // namespace
 
 bool Link13PhraseMergeRules(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"pr  " && s.slot(-3) == u" " &&
                s.slot(-1) == u" ";
@@ -60,17 +60,17 @@ bool Link13PhraseMergeRules(State& s) {
     s.TargetIndex -= 4;
     return true;
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.genitive(-2) > 0 && s.slot(-1) != u" ";
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
                NotLowerStart(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && s.PendingWord == u"to" &&
                IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
                s.PreviousPendingWord.empty() && NotLowerStart(s.slot(-2));
@@ -78,7 +78,7 @@ bool Link13PhraseMergeRules(State& s) {
     MatchCapitalisationAndPlural(s);
     MergeAndGoOn(s, JoinedWithPrevious(s));
   }
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"machines" && s.token(-2) == u"uudet";
       })) {
     SetCur(s, u"plane");
@@ -89,39 +89,39 @@ bool Link13PhraseMergeRules(State& s) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                s.PendingWord.empty();
       })) {
-    if (Rule(s, kProc, 406, [&] { return EndsWith(s.slot(-4), u"is no"); }))
+    if (auto act406 = Rule(s, kProc, 406, [&] { return EndsWith(s.slot(-4), u"is no"); }))
       s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"is no", u"has not"));
-    if (Rule(s, kProc, 461, [&] { return EndsWith(s.slot(-4), u"are no"); }))
+    if (auto act461 = Rule(s, kProc, 461, [&] { return EndsWith(s.slot(-4), u"are no"); }))
       s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"are no", u"have not"));
-    if (Rule(s, kProc, 462, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"ei"; })) {
+    if (auto act462 = Rule(s, kProc, 462, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"ei"; })) {
       s.setSlot(-2, u"has not");
       SetCodeRel(s, -2, kCodeAbsorbed);
     }
-    if (Rule(s, kProc, 463, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"eivät"; })) {
+    if (auto act463 = Rule(s, kProc, 463, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"eivät"; })) {
       s.setSlot(-2, u"have not");
       SetCodeRel(s, -2, kCodeAbsorbed);
     }
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return s.SourceIndex > 4 && EndsInDigit(s.token(0)) && s.token(-2) == u"ja" &&
                EndsInDigit(s.token(-4));
       })) {
     FoldIntoPrevious(s, JoinedWithPrevious(s));
     return true;
   }
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return s.TargetIndex > 2 && EndsInDigit(s.slot(-2)) && Cur(s) == u"and";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" and");
     return true;
   }
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-4) == u"held";
       }))
     s.setSlot(-4, u"must");
-  if (Rule(s, kProc, 410, [&] { return Cur(s) == u"their"; })) s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] { return Cur(s) == u"their"; })) s.TrackedPossessive = u"their";
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 2 && s.TrackedPossessive == u"their" &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
                StartsWith(Cur(s), u"be ");
@@ -132,12 +132,12 @@ bool Link13PhraseMergeRules(State& s) {
   if (InRange([&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
       })) {
-    if (Rule(s, kProc, 412, [&] { return StartsWith(s.slot(-2), u"a "); }))
+    if (auto act412 = Rule(s, kProc, 412, [&] { return StartsWith(s.slot(-2), u"a "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"a ", u"the "));
-    if (Rule(s, kProc, 464, [&] { return StartsWith(s.slot(-2), u"an "); }))
+    if (auto act464 = Rule(s, kProc, 464, [&] { return StartsWith(s.slot(-2), u"an "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"an ", u"the "));
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag > 0 && s.mark(-2) == kNoMark;
       })) {
@@ -146,7 +146,7 @@ bool Link13PhraseMergeRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PreviousPluralFlag == 0 && s.token(1) != u" ";
       })) {
@@ -154,14 +154,14 @@ bool Link13PhraseMergeRules(State& s) {
     PluraliseEnglishNoun(s);
     return CodeVerb(s);
   }
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(Cur(s), u"be ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag > 0 ? u"are " : u"is "));
     return CodeVerb(s);
   }
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return s.TargetIndex > 4 && CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty();
       })) {
     if (s.PreviousPluralFlag == 0 && s.slot(-4) == u"do") s.setSlot(-4, u"does");
@@ -170,7 +170,7 @@ bool Link13PhraseMergeRules(State& s) {
     s.HeldVerb.clear();
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord == u"is" &&
                s.PreviousPluralFlag > 0;
       })) {
@@ -178,13 +178,13 @@ bool Link13PhraseMergeRules(State& s) {
     SetCur(s, u"are " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
+  if (auto act418 = Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");
     AppendCode(s, u"95");
     return true;
   }
   ApplyVerbSense(s, 419);
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"permit" && s.token(0) == u"lupaa" &&
                s.mark(-2) == kNoMark;
       })) {
@@ -192,7 +192,7 @@ bool Link13PhraseMergeRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"as" && s.genitive(-2) > 0;
       })) {
     s.setGenitive(-2, 0);
@@ -202,12 +202,12 @@ bool Link13PhraseMergeRules(State& s) {
 }
 
 bool Link13NegatedPerfectAndBeRules(State& s) {
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"group" && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0 && NotLowerStart(s.slot(-2));
       }))
     SetCur(s, u"troop");
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.PreviousPendingWord.empty() &&
                s.token(0) == u"toimi" && s.genitive(-2) == 0;
       })) {
@@ -215,7 +215,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 424, [&] {
+  if (auto act424 = Rule(s, kProc, 424, [&] {
         return s.TargetIndex > 4 && s.PendingWord == u"his" &&
                IsEntryOf(u" his her their its ", LowerCased(s.slot(-4)));
       }))
@@ -223,19 +223,19 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
   if (InRange([&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
-    if (Rule(s, kProc, 425, [&] { return s.slot(-4) == u"is not"; }))
+    if (auto act425 = Rule(s, kProc, 425, [&] { return s.slot(-4) == u"is not"; }))
       s.setSlot(-4, u"has not");
-    if (Rule(s, kProc, 465, [&] { return s.slot(-4) == u"are not"; }))
+    if (auto act465 = Rule(s, kProc, 465, [&] { return s.slot(-4) == u"are not"; }))
       s.setSlot(-4, u"have not");
   }
-  if (Rule(s, kProc, 426, [&] {
+  if (auto act426 = Rule(s, kProc, 426, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
                s.slot(-1) != u" ";
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 427, [&] { return s.token(0) == u"eivät"; }))
+  if (auto act427 = Rule(s, kProc, 427, [&] { return s.token(0) == u"eivät"; }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 428, [&] { return s.PendingWord.empty() && EndsWith(Cur(s), u" is"); })) {
+  if (auto act428 = Rule(s, kProc, 428, [&] { return s.PendingWord.empty() && EndsWith(Cur(s), u" is"); })) {
     // The final "is" stands in a slot of its own as the auxiliary; the
     // word keeps the rest.
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 3));
@@ -244,12 +244,12 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
     s.appendSlot(u"is");
     return true;
   }
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                IsEntryOf(s.NumberWords, Cur(s)) && s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 430, [&] {
+  if (auto act430 = Rule(s, kProc, 430, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.CurrentToken, u"misen") && s.token(1) == u" " &&
                s.genitive(-2) > 0 && IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
@@ -257,21 +257,21 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
     return true;
   }
   const auto va_participle = [&] { return LastLettersIn(u" van vän ", s.token(0), 3); };
-  if (Rule(s, kProc, 431, [&] {
+  if (auto act431 = Rule(s, kProc, 431, [&] {
         return s.TargetIndex == 1 && StartsWith(LowerCased(Cur(s)), u"to be ") && va_participle();
       })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
     SetCur(s, Mid(Cur(s), 7));
   }
-  if (Rule(s, kProc, 432, [&] {
+  if (auto act432 = Rule(s, kProc, 432, [&] {
         return s.TargetIndex == 1 && s.PendingWord == u"to be " && va_participle();
       })) {
     s.PendingWord.clear();
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 433, [&] {
+  if (auto act433 = Rule(s, kProc, 433, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"while starting" &&
                BeginsWithPositiveNumber(s.slot(-2));
       })) {
@@ -280,37 +280,37 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
     return true;
   }
   ApplyVerbSense(s, 434);
-  if (Rule(s, kProc, 435, [&] { return Cur(s) == u"has set"; })) return CodeVerb(s);
-  if (Rule(s, kProc, 436, [&] { return Cur(s) == u"don't"; })) {
+  if (auto act435 = Rule(s, kProc, 435, [&] { return Cur(s) == u"has set"; })) return CodeVerb(s);
+  if (auto act436 = Rule(s, kProc, 436, [&] { return Cur(s) == u"don't"; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
-  if (Rule(s, kProc, 437, [&] { return Cur(s) == u"companies"; })) {
+  if (auto act437 = Rule(s, kProc, 437, [&] { return Cur(s) == u"companies"; })) {
     SetCur(s, u"company");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 438,
+  if (auto act438 = Rule(s, kProc, 438,
            [&] { return BeginsWithPositiveNumber(s.token(2)) && Cur(s) == u"fair"; }))
     SetCur(s, u"over");
-  if (Rule(s, kProc, 439, [&] {
+  if (auto act439 = Rule(s, kProc, 439, [&] {
         return s.CurrentClass == kClassAuxiliary && Cur(s) == u"is" && s.token(1) != u" ";
       }))
     s.CurrentClass = kClassAbsorbed;
-  if (Rule(s, kProc, 440, [&] {
+  if (auto act440 = Rule(s, kProc, 440, [&] {
         return IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0 && s.TargetIndex > 2 &&
                StartsWith(Cur(s), u"is ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 441, [&] {
+  if (auto act441 = Rule(s, kProc, 441, [&] {
         return s.PreviousPendingWord == u"is" && IsNounClass(s.PreviousClass);
       }))
     s.PreviousPendingWord.clear();
-  if (Rule(s, kProc, 442, [&] {
+  if (auto act442 = Rule(s, kProc, 442, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0;
       }))
     SetCur(s, u"are");
-  if (Rule(s, kProc, 443, [&] {
+  if (auto act443 = Rule(s, kProc, 443, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" " &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -318,12 +318,12 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 444,
+  if (auto act444 = Rule(s, kProc, 444,
            [&] { return s.TargetIndex == 1 && LowerIs(Cur(s), u"in addition to"); })) {
     SetCur(s, u"in addition");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 445, [&] {
+  if (auto act445 = Rule(s, kProc, 445, [&] {
         return s.CurrentClass == kClassPhrase && Contains(s.token(0), u" ");
       })) {
     AppendCode(s, kCodeAbsorbed);

@@ -54,7 +54,7 @@ bool Link13BeAgreementRules(State& s) {
           s.PluralFlag = 1;
         });
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return EndsInDigit(Cur(s)) && s.token(2) == u"prosenttiin";
       })) {
     SetCur(s, Cur(s) + u" per cent");
@@ -62,49 +62,49 @@ bool Link13BeAgreementRules(State& s) {
     s.CurrentClass = kClassName;
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag == 0 && StartsWith(s.slot(-2), u"to be ") &&
                LastLettersIn(u" van vän ", s.token(-2), 3);
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to be ", u""));
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return s.code(-2) == u"05" && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.PendingWord == u"he has" && s.TrackedPossessive == u"her";
       }))
     s.PendingWord = u"she has";
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 708, [&] { return s.genitive(0) > 0 && Cur(s) == u"hundreds of"; })) {
+  if (auto act708 = Rule(s, kProc, 708, [&] { return s.genitive(0) > 0 && Cur(s) == u"hundreds of"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 709, [&] { return s.genitive(0) > 0; })) {
+  if (auto act709 = Rule(s, kProc, 709, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.CurrentToken == s.Headword + u"n";
       })) {
     s.PluralFlag = 0;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 711, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
+  if (auto act711 = Rule(s, kProc, 711, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     FiEn(s).PendingPluralSlot = s.TargetIndex;
   if (InRange([&] { return StartsWith(Cur(s), u"be ") && !s.PendingWord.empty(); })) {
     RunRuleRows(
@@ -115,7 +115,7 @@ bool Link13BeAgreementRules(State& s) {
           return true;
         });
   }
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return CodesEnd(s, u"0101") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.token(0), u"ksi") && s.mark(-4, 4) == u"  g1";
       })) {
@@ -123,7 +123,7 @@ bool Link13BeAgreementRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return s.code(-2) == u"01" && !CodesEnd(s, u"0301") &&
                s.CurrentClass == kClassModifier && s.token(0) == s.Headword &&
                s.PendingWord.empty();
@@ -131,20 +131,20 @@ bool Link13BeAgreementRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.code(-2) == u"01" && Cur(s) == u"between" && s.token(0) == u"välisen" &&
                s.mark(-2) == kMarkGenitive;
       })) {
     return DropCurrentWord(s);
   }
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 1 &&
                s.slot(-2) == u"more" && s.token(-2) == u"lisää";
       })) {
     s.setSlot(-2, u"increases");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 717, [&] {
+  if (auto act717 = Rule(s, kProc, 717, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !CodesEnd(s, u"0305");
       })) {
@@ -167,7 +167,7 @@ bool Link13BeAgreementRules(State& s) {
       }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 720, [&] {
+  if (auto act720 = Rule(s, kProc, 720, [&] {
         return s.code(-2) == u"98" && !s.PendingWord.empty() &&
                LowerIs(s.slot(-2), s.PendingWord);
       }))
@@ -177,14 +177,14 @@ bool Link13BeAgreementRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 723, [&] {
+  if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.code(-2) == u"01" && s.PreviousPendingWord.empty() && Cur(s) == u"is still" &&
                s.token(1) != u"" && s.genitive(-2) == 0;
       })) {
     s.setSlot(-2, u"there is still " + s.slot(-2));
     return DropCurrentWord(s);
   }
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.code(-2) == u"01" && s.CurrentClass == kClassPhrase &&
                !IsEntryOf(u" and or ", Cur(s));
       })) {
@@ -192,11 +192,11 @@ bool Link13BeAgreementRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 725, [&] { return s.CurrentClass == kClassPhrase; })) {
+  if (auto act725 = Rule(s, kProc, 725, [&] { return s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 726, [&] {
+  if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.code(-2) == u"05" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {

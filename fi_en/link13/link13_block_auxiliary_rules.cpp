@@ -22,24 +22,24 @@ constexpr const char* kProc = kLink13BlockProc;
 bool FinishInfinitive(State& s) {
   SetCur(s, u"to " + Cur(s));
   AppendCode(s, u"03");
-  return Fire(s);
+  return true;
 }
 
 // The slot two back and the current one gone into one slot that keeps the
 // code of the slot two back: the word is finished.
 bool FoldAndFinish(State& s, std::u16string_view joined) {
   FoldIntoPrevious(s, joined);
-  return Fire(s);
+  return true;
 }
 
 // Name completion, possessives, infinitives, homographs, perfects.
 bool InfinitiveAndPerfectRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && CapitalFirst(s.token(0)) && CapitalFirst(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"9801") && s.TrackedPossessive == u"her" &&
                StartsWith(Cur(s), u"his ");
       })) {
@@ -48,15 +48,15 @@ bool InfinitiveAndPerfectRules(State& s) {
     s.CurrentClass = kClassName;
     if (s.slot(-4) == s.PendingWord) s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 303, [&] { return Cur(s) == u"second" && s.token(4) == u"toinen"; }))
+  if (auto act303 = Rule(s, kProc, 303, [&] { return Cur(s) == u"second" && s.token(4) == u"toinen"; }))
     SetCur(s, u"one");
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass == kClassVerb &&
                s.Headword == s.token(0) && s.PreviousPluralFlag > 0 && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag == 0 && MarkIs(s, -4, kNoMark);
       }))
     return FinishInfinitive(s);
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"and giant" &&
                s.token(-2) == u"ja jätti";
       })) {
@@ -64,29 +64,29 @@ bool InfinitiveAndPerfectRules(State& s) {
     SetCodeRel(s, -2, u"03");
     SetMarkRel(s, -2, kMarkPastTense);
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"i can";
       })) {
     s.setSlot(-2, u"butter");
     AbsorbPrevious(s);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.slot(-2) == u"now";
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                EndsWith(s.slot(-2), u" amount");
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(s.slot(-2), u" are");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" are", u" have"));
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.PreviousPluralFlag > 0 && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.PluralFlag == 0;
@@ -101,7 +101,7 @@ bool InfinitiveAndPerfectRules(State& s) {
       }) ||
       Rule(s, kProc, 312, [&] { return CodesEnd(s, u"05") && plain_verb_after_ton(); }))
     return FinishInfinitive(s);
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 0 && MarkIs(s, -2, kMarkNumeral) &&
                Len(s.token(-2)) == 4;
@@ -110,7 +110,7 @@ bool InfinitiveAndPerfectRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     s.setSlot(-1, u", ");
   }
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.Headword == s.token(0) &&
                s.token(1) != u" ";
       })) {
@@ -118,46 +118,46 @@ bool InfinitiveAndPerfectRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"be ") && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }
 
 // "company", a held "do", "have" forms, "as" a day, perfects, articles.
 bool HeldVerbAndArticleRules(State& s) {
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"company" &&
                Left(Lower(s.token(0)), 1) == u"s";
       })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return !s.HeldVerb.empty() && s.slotAt(1) == u"do" && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0;
       }))
     s.setSlotAt(1, u"does");
-  if (Rule(s, kProc, 318,
+  if (auto act318 = Rule(s, kProc, 318,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 319,
+  if (auto act319 = Rule(s, kProc, 319,
            [&] { return StartsWith(Cur(s), u"have ") && s.PreviousPluralFlag > 0; })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return StartsWith(Cur(s), u"to have ") && LastLettersIn(u" nsa nsä ", s.token(0), 3);
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u"they have "));
-  if (Rule(s, kProc, 321, [&] { return s.PendingWord == u"as" && EndsWith(Cur(s), u" day"); }))
+  if (auto act321 = Rule(s, kProc, 321, [&] { return s.PendingWord == u"as" && EndsWith(Cur(s), u" day"); }))
     s.PendingWord = u"on";
   // The slots back that may hold the auxiliary.
   static constexpr NumberRow kPerfects[] = {{322, -2}, {323, -4}};
@@ -170,7 +170,7 @@ bool HeldVerbAndArticleRules(State& s) {
         if (s.slot(row.number) == u"is") s.setSlot(row.number, u"has");
         if (s.slot(row.number) == u"are") s.setSlot(row.number, u"have");
       });
-  if (Rule(s, kProc, 324, [&] {
+  if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.PluralFlag == 0;
       })) {
@@ -179,9 +179,9 @@ bool HeldVerbAndArticleRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
                Left(s.MarkString, 6) == u"prpt  ";
       })) {
@@ -192,17 +192,17 @@ bool HeldVerbAndArticleRules(State& s) {
     s.setSlotAt(3, Cur(s));
     s.TargetIndex = 3;
   }
-  if (Rule(s, kProc, 326, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"to" && s.token(0) == u"asti";
       })) {
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 327, [&] {
+  if (auto act327 = Rule(s, kProc, 327, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"don't";
       }))
     SetCur(s, u"do not");
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"were" &&
                s.VerbForm == 2 && s.PreviousPluralFlag > 0;
       })) {
@@ -210,59 +210,59 @@ bool HeldVerbAndArticleRules(State& s) {
     SetCur(s, u"were " + Cur(s));
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 329, [&] {
+  if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.IngFormFlag > 0;
       })) {
     MakeIngForm(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 330,
+  if (auto act330 = Rule(s, kProc, 330,
            [&] { return !s.PendingWord.empty() && IsEntryOf(s.MonthWords, Cur(s)); })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   return false;
 }
 
 // Genitive codes, comparatives, "own", "when ...ing", a first adposition.
 bool ComparativeAndMergeRules(State& s) {
-  if (Rule(s, kProc, 331, [&] {
+  if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !MarkIs(s, -2, kMarkGenitive) && s.PreviousHeadword == s.token(-2);
       })) {
     FinishGenitiveNoun(s);
     AbsorbPrevious(s);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.HeldVerb.empty() && s.PreviousClass == kClassModifier;
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                LastLettersIn(u" mpi ", s.CurrentToken, 3) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"earlier";
       }))
     return FoldAndFinish(s, Cur(s) + u" than " + s.slot(-2));
-  if (Rule(s, kProc, 334, [&] {
+  if (auto act334 = Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                LastLettersIn(u" mpi ", s.TypedWord, 3) && s.token(1) != u" ";
       }))
     return FoldAndFinish(s, Cur(s) + u" than " + s.slot(-2));
-  if (Rule(s, kProc, 335, [&] {
+  if (auto act335 = Rule(s, kProc, 335, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassModifier &&
                LastLettersIn(u" mmin mman mmän ", s.CurrentToken, 4) && s.token(1) != u" ";
       }))
     return FoldAndFinish(s, Cur(s) + u" than " + s.slot(-2));
-  if (Rule(s, kProc, 336, [&] {
+  if (auto act336 = Rule(s, kProc, 336, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" ";
       })) {
@@ -271,12 +271,12 @@ bool ComparativeAndMergeRules(State& s) {
     if (MarkIs(s, -2, kMarkPreposition))
       return FoldAndFinish(s, article + u" " + Cur(s) + u" " + s.slot(-2));
   }
-  if (Rule(s, kProc, 337, [&] {
+  if (auto act337 = Rule(s, kProc, 337, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.slot(-2) == u"own";
       }))
     MergeAndGoOn(s, u"own " + Cur(s));
-  if (Rule(s, kProc, 338, [&] {
+  if (auto act338 = Rule(s, kProc, 338, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing") &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -286,9 +286,9 @@ bool ComparativeAndMergeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 339, [&] {
+  if (auto act339 = Rule(s, kProc, 339, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassAdposition &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -297,7 +297,7 @@ bool ComparativeAndMergeRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     s.setSeparator(u", ");
-    return Fire(s);
+    return true;
   }
   return false;
 }

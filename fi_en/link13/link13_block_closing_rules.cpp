@@ -28,18 +28,18 @@ void MergeAsNoun(State& s) {
 
 // Perfects, "would", possessive phrases, names left as typed, relatives.
 bool PerfectAndNameRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return Cur(s) == u"working" && s.token(0) == u"toimeen" && LowerIs(s.slotAt(1), u"come");
       })) {
     s.setSlotAt(1, u"manage");
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.TrackedPossessive == u"their" && EndsWith(s.PendingWord, u"his");
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u"his", u"their");
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PreviousClass != kClassVerb &&
                (StartsWith(s.slot(-2), u"are ") || StartsWith(s.slot(-2), u"is "));
@@ -51,14 +51,14 @@ bool PerfectAndNameRules(State& s) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would" && s.VerbForm == 0;
       })) {
     SetCur(s, u"would " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   // Rules 805 and 806: the possessive before the whole phrase.
   // A pending possessive (the tracked one, or a first- or second-person
@@ -79,29 +79,29 @@ bool PerfectAndNameRules(State& s) {
     FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&
                IsEntryOf(u" what where when how who ", LowerCased(s.slot(-2)));
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 808,
+  if (auto act808 = Rule(s, kProc, 808,
            [&] { return CapitalFirst(s.token(0)) && IsNounClass(s.CurrentClass); }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 809, [&] { return s.PendingWord == u"from"; })) {
+  if (auto act809 = Rule(s, kProc, 809, [&] { return s.PendingWord == u"from"; })) {
     if (Contains(s.token(0), s.Headword + u"ta")) s.PendingWord.clear();
     if (Contains(s.token(0), s.Headword + u"tä")) s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb &&
                s.VerbForm > 1;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u""));
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return s.TargetIndex > 2 && CapitalFirst(s.token(0)) &&
                SameLower(Cur(s), s.token(0)) && CapitalFirst(s.token(-2)) &&
                SameLower(s.slot(-2), s.token(-2));
@@ -110,18 +110,18 @@ bool PerfectAndNameRules(State& s) {
     MergeAsNoun(s);
   }
   s.PumpEvents();
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.CodeString == u"019503" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                SameLower(Cur(s), s.token(0));
       }))
     MergeAsNoun(s);
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousVerbForm > 1 && Left(s.MarkString, 4) == u"  pp";
       })) {
@@ -131,18 +131,18 @@ bool PerfectAndNameRules(State& s) {
     s.CodeString = u"88";
     SetMarkAt(s, 1, u"    ");
     s.setSeparator(u", ");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && !Contains(Cur(s), u" ");
       })) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have been ") &&
                MarkIs(s, -2, kMarkPreposition);
       })) {
@@ -154,44 +154,44 @@ bool PerfectAndNameRules(State& s) {
 
 // Word senses and state rules; some of them finish the word.
 bool SenseStateRules(State& s) {
-  if (Rule(s, kProc, 817, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
+  if (auto act817 = Rule(s, kProc, 817, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
     s.HeldPhraseVerb.clear();
-  if (Rule(s, kProc, 818, [&] { return Cur(s) == u"six" && s.CurrentToken == u"kuusi"; }))
+  if (auto act818 = Rule(s, kProc, 818, [&] { return Cur(s) == u"six" && s.CurrentToken == u"kuusi"; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 819, [&] { return Cur(s) == u"juha pekka"; })) s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 820, [&] { return Cur(s) == u"work" && s.CurrentToken == u"toimi"; }))
+  if (auto act819 = Rule(s, kProc, 819, [&] { return Cur(s) == u"juha pekka"; })) s.TrackedPossessive = u"his";
+  if (auto act820 = Rule(s, kProc, 820, [&] { return Cur(s) == u"work" && s.CurrentToken == u"toimi"; }))
     s.VerbForm = 0;
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"be" && s.CurrentToken == u"olevat";
       })) {
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return Cur(s) == u"from the beginning" && s.PreviousClass > kClassName;
       })) {
     SetCur(s, u"vessels");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 823, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
+  if (auto act823 = Rule(s, kProc, 823, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
     SetCur(s, u"impact");
-  if (Rule(s, kProc, 824, [&] { return Cur(s) == u"frozen" && s.genitive(0) > 0; })) {
+  if (auto act824 = Rule(s, kProc, 824, [&] { return Cur(s) == u"frozen" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 825, [&] { return Cur(s) == u"don't"; })) {
+  if (auto act825 = Rule(s, kProc, 825, [&] { return Cur(s) == u"don't"; })) {
     AppendCode(s, kCodeNegation);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 826, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
+  if (auto act826 = Rule(s, kProc, 826, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
     SetCur(s, u"they");
-  if (Rule(s, kProc, 827, [&] { return Cur(s) == u"threat" && s.PendingWord == u"from"; }))
+  if (auto act827 = Rule(s, kProc, 827, [&] { return Cur(s) == u"threat" && s.PendingWord == u"from"; }))
     s.PendingWord = u"of";
-  if (Rule(s, kProc, 828, [&] { return Cur(s) == u"command" && s.PendingWord == u"from"; })) {
+  if (auto act828 = Rule(s, kProc, 828, [&] { return Cur(s) == u"command" && s.PendingWord == u"from"; })) {
     s.PendingWord = u"on";
     SetCur(s, u"order");
   }
-  if (Rule(s, kProc, 829, [&] {
+  if (auto act829 = Rule(s, kProc, 829, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     if (EndsWith(s.slot(-2), u"don't"))
@@ -199,56 +199,56 @@ bool SenseStateRules(State& s) {
     if (EndsWith(s.slot(-2), u"doesn't"))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"doesn't", u"hasn't"));
   }
-  if (Rule(s, kProc, 830, [&] {
+  if (auto act830 = Rule(s, kProc, 830, [&] {
         return s.CurrentClass == kClassModifier && EndsWith(s.CurrentToken, u"sti") &&
                EndsWith(Cur(s), u"ly");
       })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 831, [&] {
+  if (auto act831 = Rule(s, kProc, 831, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"they" && s.token(0) == u"heitä";
       }))
     SetCur(s, u"them");
-  if (Rule(s, kProc, 832, [&] {
+  if (auto act832 = Rule(s, kProc, 832, [&] {
         return Cur(s) == u"fill" && NumericValue(s.token(2)) > 0 && s.token(4) == u"vuotta";
       })) {
     SetCur(s, u"become " + s.token(2) + u" years old");
     s.SourceIndex += 4;
   }
-  if (Rule(s, kProc, 833, [&] { return CodesEnd(s, u"88") && s.genitive(-2) > 0; }))
+  if (auto act833 = Rule(s, kProc, 833, [&] { return CodesEnd(s, u"88") && s.genitive(-2) > 0; }))
     s.setGenitive(-2, 0);
-  if (Rule(s, kProc, 834, [&] {
+  if (auto act834 = Rule(s, kProc, 834, [&] {
         return NumericValue(Cur(s)) > 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.token(1) != u" " && s.token(1) != u"- ";
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return Cur(s) == u"pay" && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && NumericValue(s.token(2)) > 0;
       }))
     SetCur(s, u"cost");
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return StartsWith(Cur(s), u"himself ") && s.TrackedPossessive == u"her";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself ", u"herself "));
-  if (Rule(s, kProc, 837, [&] {
+  if (auto act837 = Rule(s, kProc, 837, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && !CodesEnd(s, u"88") && HasFirstWord(s.slot(-2)) &&
                IsEntryOf(u" can could would should must ", LowerCased(FirstWord(s.slot(-2))));
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }
 
 // Coordinated modifiers, senses, the tracked possessive, adpositions.
 bool PossessiveAndAdpositionRules(State& s) {
-  if (Rule(s, kProc, 838, [&] {
+  if (auto act838 = Rule(s, kProc, 838, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
                !s.PendingWord.empty() && IsEntryOf(u" and or ", LowerCased(s.slot(-2))) &&
                s.token(-3) == u"- ";
@@ -260,51 +260,51 @@ bool PossessiveAndAdpositionRules(State& s) {
     DropLastCode(s);
     s.setGenitive(0, flag);
   }
-  if (Rule(s, kProc, 839, [&] {
+  if (auto act839 = Rule(s, kProc, 839, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"be responsible for" && s.slot(-1) != u" ";
       })) {
     SetCur(s, u"answer");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 840, [&] { return Cur(s) == u"got" && s.token(4) == u"aikaan"; })) {
+  if (auto act840 = Rule(s, kProc, 840, [&] { return Cur(s) == u"got" && s.token(4) == u"aikaan"; })) {
     SetCur(s, u"bring about");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 841, [&] { return Cur(s) == u"got"; })) {
+  if (auto act841 = Rule(s, kProc, 841, [&] { return Cur(s) == u"got"; })) {
     SetCur(s, u"get");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 842, [&] { return Cur(s) == u"they"; })) s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 843, [&] {
+  if (auto act842 = Rule(s, kProc, 842, [&] { return Cur(s) == u"they"; })) s.TrackedPossessive = u"their";
+  if (auto act843 = Rule(s, kProc, 843, [&] {
         return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"their";
       }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" their "));
-  if (Rule(s, kProc, 844,
+  if (auto act844 = Rule(s, kProc, 844,
            [&] { return Cur(s) == u"himself" && s.TrackedPossessive == u"their"; }))
     SetCur(s, u"themselves");
-  if (Rule(s, kProc, 845, [&] { return s.CurrentToken == u"jotka"; }))
+  if (auto act845 = Rule(s, kProc, 845, [&] { return s.CurrentToken == u"jotka"; }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 846, [&] {
+  if (auto act846 = Rule(s, kProc, 846, [&] {
         return s.CurrentClass == kClassOther && IsEntryOf(s.FinnishPostpositions, s.CurrentToken);
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 847, [&] {
+  if (auto act847 = Rule(s, kProc, 847, [&] {
         return s.CurrentClass != kClassAdposition && InStarList(s.ComplexPrepositions2, Cur(s));
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 848, [&] { return Cur(s) == u"and is not"; })) {
+  if (auto act848 = Rule(s, kProc, 848, [&] { return Cur(s) == u"and is not"; })) {
     SetCur(s, u"and");
     s.setSlot(1, u" ");
     s.setSlot(2, u"is not");
     s.TargetIndex += 2;
     AppendCode(s, u"8878");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 849, [&] {
+  if (auto act849 = Rule(s, kProc, 849, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass == kClassAdposition &&
                MarksAre(s, -6, u"g1ppg1");
       })) {
@@ -312,7 +312,7 @@ bool PossessiveAndAdpositionRules(State& s) {
     s.TargetIndex -= 6;
     s.CodeString = Left(s.CodeString, Len(s.CodeString) - 6) + u"88";
     SetMarkRel(s, 0, u"      ");
-    return Fire(s);
+    return true;
   }
   return false;
 }

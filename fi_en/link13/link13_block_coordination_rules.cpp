@@ -22,7 +22,7 @@ constexpr const char* kProc = kLink13BlockProc;
 
 // "resident", shared prepositions, adessive questions and "have".
 bool SharedPrepositionRules(State& s) {
-  if (Rule(s, kProc, 601, [&] { return IsNounClass(s.CurrentClass) && s.TargetIndex > 2; })) {
+  if (auto act601 = Rule(s, kProc, 601, [&] { return IsNounClass(s.CurrentClass) && s.TargetIndex > 2; })) {
     if (EndsWith(s.slot(-2), u" resident"))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" resident", u""));
     if (InRange([&] {
@@ -30,21 +30,21 @@ bool SharedPrepositionRules(State& s) {
         }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" residents", u""));
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"with" && s.PendingWord == u"in";
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"in "));
     s.PreviousPendingWord = u"in";
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && s.PendingWord != u"as";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && IsNounClass(s.CurrentClass) &&
                CapitalFirst(s.token(0)) && MarkIs(s, -2, kMarkNumeral);
@@ -52,9 +52,9 @@ bool SharedPrepositionRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                IsEntryOf(u" my your our their his her its ", s.PreviousPendingWord) &&
                IsNounClass(s.CurrentClass) && IsCasePreposition(s, s.PendingWord);
@@ -63,9 +63,9 @@ bool SharedPrepositionRules(State& s) {
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
     AppendCode(s, kCodeAbsorbed);
     if (InRange([&] { return s.token(1) == u" "; })) s.setSeparator(u", ");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
                Right(s.token(0), 2) != Right(s.token(-2), 2);
@@ -74,16 +74,16 @@ bool SharedPrepositionRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" with on in ", s.PendingWord) &&
                s.TargetIndex > 2 && s.token(2) == u"on" &&
                s.sentenceIsQuestion();
       })) {
     if (RunTested(s, BuildWhatDoesHaveQuestion)) return true;
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" on in with ", s.PendingWord) &&
                IsNounClass(s.CurrentClass) && LastLettersIn(u" lla llä ", s.token(0), 3) &&
                s.token(2) == u"on";
@@ -94,14 +94,14 @@ bool SharedPrepositionRules(State& s) {
     s.PendingWord.clear();
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u"%");
       }))
     s.PendingWord = u"of";
   const int negation = static_cast<int>(FindCode(s, kCodeNegation));
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.CurrentClass == kClassVerb && negation > 0 && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -112,55 +112,55 @@ bool SharedPrepositionRules(State& s) {
     SetCodeAt(s, negation, kCodeAbsorbed);
     // The verb that took the negation is finished with its own code.
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }
 
 // Passive "by", capitals, "to be", genitive commas, "the", "is", "to have".
 bool PassiveAndHaveRules(State& s) {
-  if (Rule(s, kProc, 611,
+  if (auto act611 = Rule(s, kProc, 611,
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CapitalFirst(s.token(0)) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass);
       }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return s.PendingWord == u"to be" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be ");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"by" &&
                s.PreviousPendingWord.empty() && EndsWith(Cur(s), u"ing");
       })) {
     FoldIntoPrevious(s, u"by " + Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && IsEntryOf(u" ja tai ", s.token(2)) &&
                MarkIs(s, -2, kMarkPreposition);
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty() && s.slot(-1) == u" ";
       })) {
     s.setSlot(-1, u", ");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LastLettersIn(u" maa mää man män ", s.token(2), 3) && s.genitive(-2) > 0;
       })) {
@@ -168,14 +168,14 @@ bool PassiveAndHaveRules(State& s) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"is ");
       })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   // Rules 619 and 620: a "to have" slot before a noun becomes a genitive modifier.
   // A noun with a pending word or a genitive after "to have ...": the
@@ -189,11 +189,11 @@ bool PassiveAndHaveRules(State& s) {
     SetMarkRel(s, -2, kMarkGenitive);
     SetCodeRel(s, -2, u"05");
   };
-  if (Rule(s, kProc, 619, [&] { return !s.PendingWord.empty() && noun_after_to_have(); }))
+  if (auto act619 = Rule(s, kProc, 619, [&] { return !s.PendingWord.empty() && noun_after_to_have(); }))
     drop_to_have();
-  if (Rule(s, kProc, 620, [&] { return s.genitive(0) > 0 && noun_after_to_have(); }))
+  if (auto act620 = Rule(s, kProc, 620, [&] { return s.genitive(0) > 0 && noun_after_to_have(); }))
     drop_to_have();
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return StartsWith(Cur(s), u"to have ") && s.PreviousClass == kClassVerb &&
                s.PreviousVerbForm == 0;
       })) {
@@ -205,22 +205,22 @@ bool PassiveAndHaveRules(State& s) {
     s.setGenitive(0, 1);
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"05");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 622,
+  if (auto act622 = Rule(s, kProc, 622,
            [&] { return s.PendingWord == u"to have" && s.PreviousClass == kClassVerb; })) {
     s.PendingWord.clear();
     s.setGenitive(0, 1);
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"05");
-    return Fire(s);
+    return true;
   }
   return false;
 }
 
 // Articles after a verb and a modifier, the last noun, coordinations.
 bool ArticleAndCoordinationRules(State& s) {
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && !Contains(s.slot(-2), u" ") &&
                !MarkIs(s, -2, kMarkNumeral);
@@ -232,10 +232,10 @@ bool ArticleAndCoordinationRules(State& s) {
       ChooseArticleForSlot(s, s.TargetIndex - 2, article);
       FoldIntoPrevious(s, article + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
       SetCodeRel(s, 0, u"01");
-      return Fire(s);
+      return true;
     }
   }
-  if (Rule(s, kProc, 624, [&] {
+  if (auto act624 = Rule(s, kProc, 624, [&] {
         return CodesEnd(s, u"0301") && !Contains(s.slot(-2), u" ") &&
                s.PreviousPendingWord.empty() && s.PreviousPluralFlag == 0;
       })) {
@@ -243,12 +243,12 @@ bool ArticleAndCoordinationRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex - 2, article);
     s.setSlot(-2, article + u" " + s.slot(-2));
   }
-  if (Rule(s, kProc, 625, [&] {
+  if (auto act625 = Rule(s, kProc, 625, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty() && s.SourceIndex + 2 >= s.SourceTokenCount;
       }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 626, [&] {
+  if (auto act626 = Rule(s, kProc, 626, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass != kClassVerb && !s.PendingWord.empty() &&
                MarkIs(s, -2, kMarkGenitive) && s.token(-1) != u" ";
       })) {
@@ -280,13 +280,13 @@ bool ArticleAndCoordinationRules(State& s) {
             DropLastCode(s);
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
-  if (Rule(s, kProc, 629, [&] {
+    return true;
+  if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.CurrentToken, u"i") && s.CurrentClass == kClassPhrase;
       })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   return false;
 }

@@ -32,7 +32,7 @@ void AbsorbedJoin(State& s, std::u16string_view joined, std::u16string_view mark
 
 // Joins with a pending word, "already", "can", quantities, genitives.
 bool GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.PreviousPendingWord.empty() &&
                MarkIs(s, -2, kMarkPreposition) && !CodesEnd(s, u"0301");
@@ -45,9 +45,9 @@ bool GenitiveJoinRules(State& s) {
       ChooseArticleForSlot(s, s.TargetIndex, article);
     MatchCapitalisationAndPlural(s);
     AbsorbedJoin(s, lead + article + u" " + Cur(s) + joiner + s.slot(-2), u"xx");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"03") && s.token(0) == u"jo" && Cur(s) == u"already" &&
                s.PreviousVerbForm == 0;
       })) {
@@ -56,9 +56,9 @@ bool GenitiveJoinRules(State& s) {
     else
       s.setSlot(-2, u"already " + s.slot(-2));
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return IsEntryOf(u" what where when why how ", Cur(s)) &&
                s.sentenceIsQuestion() && s.token(4) == u"voi";
       })) {
@@ -66,14 +66,14 @@ bool GenitiveJoinRules(State& s) {
     s.setToken(4, u"");
   }
   // A code tail "88" written over itself would change nothing: no rule here.
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"being" && s.token(0) == u"olevia" &&
                !s.PreviousPendingWord.empty();
       })) {
     FoldIntoPrevious(s, u"those " + s.slot(-2));
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.CurrentToken == s.Headword && LastLettersIn(u" aa ää ", s.token(0), 2) &&
                s.slot(-1) != u" ";
@@ -81,9 +81,9 @@ bool GenitiveJoinRules(State& s) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && FiEn(s).GenitiveSlot == s.TargetIndex - 2;
       })) {
@@ -91,7 +91,7 @@ bool GenitiveJoinRules(State& s) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
   // The auxiliary two back, the verb form of the participle after it, and
   // the auxiliary of the perfect it becomes.
@@ -104,37 +104,37 @@ bool GenitiveJoinRules(State& s) {
                s.slot(-2) == row.looks_for;
       },
       [&](const ReplacementRow& row) { s.setSlot(-2, row.writes); });
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"92") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     FinishGenitiveNoun(s);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassAdposition &&
                MarkIs(s, -2, kMarkNumeral);
       })) {
     AbsorbPrevious(s);
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.CurrentClass == kClassOther && Contains(u" van vän ", Right(s.token(0), 3) + u" ") &&
                StartsWith(Cur(s), u"to be ");
       })) {
     AppendCode(s, u"92");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
       })) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"are " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarksAre(s, -6, u"g1ppg1");
       })) {
@@ -151,19 +151,19 @@ bool GenitiveJoinRules(State& s) {
 
 // Participles, infinitives, senses and possessives.
 bool VerbFixRules(State& s) {
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0;
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 716,
+  if (auto act716 = Rule(s, kProc, 716,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
     SetCur(s, ReplaceAll(Cur(s), u" he ", u" she "));
-  if (Rule(s, kProc, 717, [&] {
+  if (auto act717 = Rule(s, kProc, 717, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.token(0) == s.Headword &&
                MarksAre(s, -4, u"prg1");
       })) {
@@ -171,14 +171,14 @@ bool VerbFixRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                MarkIs(s, -2, kMarkPreposition) && IsEntryOf(kPossessives, s.PreviousPendingWord);
       })) {
     SetMarkRel(s, -2, kNoMark);
     if (s.PreviousPluralFlag == 0) s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 719, [&] {
+  if (auto act719 = Rule(s, kProc, 719, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -191,9 +191,9 @@ bool VerbFixRules(State& s) {
       s.setGenitive(-2, 0);
       AbsorbedJoin(s, s.slot(-2) + u"'s " + Cur(s), kNoMark);
     }
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 720, [&] {
+  if (auto act720 = Rule(s, kProc, 720, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
     if (EndsWith(s.slot(-2), u"is not"))
@@ -201,37 +201,37 @@ bool VerbFixRules(State& s) {
     if (EndsWith(s.slot(-2), u"are not"))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"are not", u"do not"));
   }
-  if (Rule(s, kProc, 721,
+  if (auto act721 = Rule(s, kProc, 721,
            [&] { return Cur(s) == u"named by" && s.CurrentClass == kClassVerb; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"being" && s.token(0) == u"olevien" &&
                !s.PreviousPendingWord.empty();
       })) {
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 723, [&] {
+  if (auto act723 = Rule(s, kProc, 723, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && CapitalFirst(s.token(0)) &&
                !s.PendingWord.empty() && LowerFirstChar(s.slot(-2)) && s.genitive(-2) > 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && MarkIs(s, -2, kMarkPreposition) &&
                (StartsWith(s.slot(-2), u"also ") || StartsWith(s.slot(-2), u"as "));
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 725, [&] {
+  if (auto act725 = Rule(s, kProc, 725, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" nutta nyttä lutta lyttä sutta syttä ", s.CurrentToken, 5);
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     AppendCode(s, u"05");
-    return Fire(s);
+    return true;
   }
   // A verb in its dictionary form, after a verb or after "like": "to" goes
   // in front.
@@ -245,38 +245,38 @@ bool VerbFixRules(State& s) {
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -2, kMarkPreposition);
       })) {
     FinishGenitiveNoun(s);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 729, [&] {
+  if (auto act729 = Rule(s, kProc, 729, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-4), u"is ") &&
                EndsWith(s.slot(-4), u"ing") && MarkIs(s, -2, kNoMark);
       }))
     MergeAndGoOn(s, u"the " + s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 730, [&] {
+  if (auto act730 = Rule(s, kProc, 730, [&] {
         return IsEntryOf(u" second minute hour day week month year ", Cur(s)) &&
                s.token(2) == u"päästä";
       }))
     s.setToken(2, u"jälkeen");
-  if (Rule(s, kProc, 731, [&] { return Cur(s) == u"biscuit" && s.token(1) != u" "; })) {
+  if (auto act731 = Rule(s, kProc, 731, [&] { return Cur(s) == u"biscuit" && s.token(1) != u" "; })) {
     SetCur(s, u"invented");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 732,
+  if (auto act732 = Rule(s, kProc, 732,
            [&] { return Cur(s) == u"does" && s.HeldPhraseVerb == u"is back"; }))
     s.HeldPhraseVerb = u"return";
-  if (Rule(s, kProc, 733, [&] { return Cur(s) == u"belong" && s.token(0) == u"kuuluvat"; })) {
+  if (auto act733 = Rule(s, kProc, 733, [&] { return Cur(s) == u"belong" && s.token(0) == u"kuuluvat"; })) {
     s.CurrentClass = kClassVerb;
     s.TrackedPossessive = u"their";
   }
-  if (Rule(s, kProc, 734, [&] { return Cur(s) == u"them"; })) s.TrackedPossessive = u"their";
+  if (auto act734 = Rule(s, kProc, 734, [&] { return Cur(s) == u"them"; })) s.TrackedPossessive = u"their";
   return false;
 }
 

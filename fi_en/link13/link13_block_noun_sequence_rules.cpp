@@ -22,46 +22,46 @@ constexpr const char* kProc = kLink13BlockProc;
 // "year" and its number, nouns before a conjunction, noun runs, merges.
 bool NounRunRules(State& s) {
   // The whole number counts ("vuoden 2010"), not only its last digit.
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return Cur(s) == u"year" && s.genitive(0) > 0 && s.PluralFlag == 0 &&
                NumericValue(s.token(2)) > 0;
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsEntryOf(u" ja tai ", s.token(2));
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                CapitalFirst(s.token(0)) && LowerFirstChar(s.token(-2)) && s.genitive(-2) > 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && CapitalFirst(s.token(0)) &&
                CapitalFirst(s.token(2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return s.CodeString == u"010301" && s.token(1) != u" " && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                MarksAre(s, -6, u"pr  g1") && StartsWith(s.slotAt(1), u"to be ");
@@ -71,9 +71,9 @@ bool NounRunRules(State& s) {
     s.CodeString = u"88";
     SetMarkAt(s, 1, u"      ");
     s.TargetIndex = 1;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassAdposition &&
                MarksAre(s, -4, u"prNu");
       })) {
@@ -81,60 +81,60 @@ bool NounRunRules(State& s) {
     // again, with its code.
     s.setSlot(-4, Cur(s) + u" " + s.slot(-4));
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag == s.PreviousPluralFlag;
       })) {
     FinishGenitiveNoun(s);
     s.setSlot(-1, u", ");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"030101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag == 0;
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return Fire(s);
+    return true;
   }
   return false;
 }
 
 // Verb number and tense, participles with a preposition or an auxiliary.
 bool VerbAgreementRules(State& s) {
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return !CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && EndsWith(s.slot(-2), u"nobody");
       })) {
     SetCodeRel(s, -2, u"01");
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && FindCode(s, kCodeNegation) == 0 &&
                s.HeldVerb.empty() && s.PreviousPluralFlag > 0;
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -146,9 +146,9 @@ bool VerbAgreementRules(State& s) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkPreposition);
     SetCur(s, s.PendingWord + u" the " + Cur(s));
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {
@@ -165,7 +165,7 @@ bool VerbAgreementRules(State& s) {
       }
     }
   }
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return CodesEnd(s, u"010305") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                MarksAre(s, -6, u"prpp  ");
       })) {
@@ -173,19 +173,19 @@ bool VerbAgreementRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && s.slot(-1) != u" " &&
                MarkIs(s, -2, kMarkPreposition);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 519, [&] { return Cur(s) == u"just before"; })) {
+  if (auto act519 = Rule(s, kProc, 519, [&] { return Cur(s) == u"just before"; })) {
     AppendCode(s, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 520, [&] { return Cur(s) == u"is not"; }))
+  if (auto act520 = Rule(s, kProc, 520, [&] { return Cur(s) == u"is not"; }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return s.PendingWord == u"to" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                s.slot(-2) == u"that" && s.token(-2) == u"tuo";
       }))
@@ -198,7 +198,7 @@ bool PrepositionPhraseRules(State& s) {
   const auto without_to_be = [](std::u16string_view t) {
     return ReplaceWholeWords(ReplaceWholeWords(t, u"to be the ", u""), u"to be ", u"");
   };
-  if (Rule(s, kProc, 522, [&] {
+  if (auto act522 = Rule(s, kProc, 522, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                s.CurrentClass == kClassOther && EndsWith(s.token(0), u"i") && s.genitive(-2) > 0;
       })) {
@@ -207,16 +207,16 @@ bool PrepositionPhraseRules(State& s) {
     FoldIntoPrevious(s, u"to be the " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
     s.setGenitive(0, 0);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 523, [&] {
+  if (auto act523 = Rule(s, kProc, 523, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 &&
                s.CurrentClass == kClassOther && StartsWith(s.slot(-2), u"to be ");
       })) {
     s.PendingWord = u"to be";
     SetCur(s, without_to_be(Cur(s)));
   }
-  if (Rule(s, kProc, 524, [&] {
+  if (auto act524 = Rule(s, kProc, 524, [&] {
         return s.CurrentClass == kClassOther && Contains(Cur(s), u" ");
       })) {
     SetCur(s, LowerFirst(Cur(s)));
@@ -226,23 +226,23 @@ bool PrepositionPhraseRules(State& s) {
     if (preposition && pronoun) {
       AppendCode(s, u"35");
       SetMarkRel(s, 0, kMarkPreposition);
-      return Fire(s);
+      return true;
     }
     if (preposition && s.PreviousClass == kClassAdposition) {
       AppendCode(s, u"01");
       SetMarkRel(s, 0, kMarkPreposition);
-      return Fire(s);
+      return true;
     }
     if (StartsWith(phrase, u"to be ") && EndsWith(phrase, u"ing")) preposition = false;
     // The word placed and finished by the helper ends the block.
     if (preposition && RunTested(s, PlaceNounModifier)) return true;
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return !s.PendingWord.empty() && IsCasePreposition(s, s.PendingWord) &&
                s.TargetIndex > 2 && s.slot(-2) == u"under";
       }))
     MergeAndGoOn(s, u"under " + Cur(s));
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-4), s.PendingWord + u" ") && s.slot(-2) == u"and";
       })) {
@@ -250,7 +250,7 @@ bool PrepositionPhraseRules(State& s) {
     s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
-    return Fire(s);
+    return true;
   }
   return false;
 }

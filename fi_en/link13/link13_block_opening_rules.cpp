@@ -20,39 +20,39 @@ constexpr const char* kProc = kLink13BlockProc;
 
 // Passive "by", verb number, infinitives, participles, prepositional merges.
 bool OpeningVerbAndMergeRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u" by") &&
                !s.PreviousPendingWord.empty();
       })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastParticiple);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 102, [&] { return Cur(s) == u"under" && s.CurrentToken == u"alle"; }))
+  if (auto act102 = Rule(s, kProc, 102, [&] { return Cur(s) == u"under" && s.CurrentToken == u"alle"; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.VerbForm == 0 &&
                LastLettersIn(u" ee ii oo uu yy öö ", s.CurrentToken, 2);
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.VerbForm == 0 &&
                s.PluralFlag == 0;
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag == 0 && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.Headword == s.token(0) &&
                s.PreviousClass == kClassVerb && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.TrackedPossessive == u"their";
       }))
@@ -80,8 +80,8 @@ bool OpeningVerbAndMergeRules(State& s) {
             AppendCode(s, u"05");
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
-  if (Rule(s, kProc, 109, [&] {
+    return true;
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && MarkIs(s, -2, kMarkGenitive);
       })) {
@@ -90,23 +90,23 @@ bool OpeningVerbAndMergeRules(State& s) {
     s.TargetIndex = 1;
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kMarkPreposition);
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"being used" && MarkIs(s, -2, kMarkGenitive);
       })) {
     SetCur(s, u"use");
     s.PendingWord = u"in";
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, Cur(s) + u" of the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
-    return Fire(s);
+    return true;
   }
   return false;
 }
@@ -114,28 +114,28 @@ bool OpeningVerbAndMergeRules(State& s) {
 // Capitals, the tracked possessive, "has been", "to be really", "be" after a
 // quantity, "next year", "vastaa"; postpositional and genitive phrases.
 bool CapitalAndPhraseRules(State& s) {
-  if (Rule(s, kProc, 112, [&] { return s.TargetIndex > 2 && CapitalFirst(s.token(0)); }))
+  if (auto act112 = Rule(s, kProc, 112, [&] { return s.TargetIndex > 2 && CapitalFirst(s.token(0)); }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 113,
+  if (auto act113 = Rule(s, kProc, 113,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
-  if (Rule(s, kProc, 114,
+  if (auto act114 = Rule(s, kProc, 114,
            [&] { return s.TrackedPossessive == u"their" && Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" their "));
-  if (Rule(s, kProc, 115, [&] { return EndsWith(Cur(s), u"point-of-view"); }))
+  if (auto act115 = Rule(s, kProc, 115, [&] { return EndsWith(Cur(s), u"point-of-view"); }))
     SetCur(s, ReplaceAll(Cur(s), u"point-of-view", u"population"));
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.slot(-2) == u"has been";
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && s.slot(-2) == u"well";
       })) {
     s.setSlot(-2, u"");
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"to be really "));
   }
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&
                s.PendingWord.empty();
       })) {
@@ -145,30 +145,30 @@ bool CapitalAndPhraseRules(State& s) {
     if (!be.empty()) {
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", be));
       AppendCode(s, u"03");
-      return Fire(s);
+      return true;
     }
   }
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return s.CurrentClass == kClassAdposition && EndsWith(Cur(s), u"next year");
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 120, [&] { return s.TargetIndex == 1 && s.CurrentToken == u"vastaa"; })) {
+  if (auto act120 = Rule(s, kProc, 120, [&] { return s.TargetIndex == 1 && s.CurrentToken == u"vastaa"; })) {
     SetCur(s, u"answer");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && MarkIs(s, -2, kMarkPreposition) &&
                s.token(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && s.token(1) == u" " && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                EndsWith(s.token(0), u"n") && MarkIs(s, -2, kMarkGenitive) &&
                s.PreviousPluralFlag == 0;
@@ -177,7 +177,7 @@ bool CapitalAndPhraseRules(State& s) {
     FoldIntoPrevious(s, u"to " + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
-    return Fire(s);
+    return true;
   }
   // The endings and the letters read.
   static constexpr TextNumberRow kVaParticiples[] = {{124, u" va vä ", 2}, {125, u" vaa vää ", 3}};
@@ -194,8 +194,8 @@ bool CapitalAndPhraseRules(State& s) {
             AppendCode(s, u"05");
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
-  if (Rule(s, kProc, 126, [&] {
+    return true;
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"0192") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                MarkIs(s, -4, kMarkPreposition);
       })) {
@@ -210,19 +210,19 @@ bool CapitalAndPhraseRules(State& s) {
 
 // Time particles, continuous forms, infinitives and plural verbs.
 bool ContinuousAndInfinitiveRules(State& s) {
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
                IsEntryOf(u" is are was were has have had ", s.PendingWord);
       })) {
     AttachTimeParticle(s);
     // A "still" it moved into the verb before finished the word.
-    if (WordFinished(s)) return Fire(s);
+    if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return s.CurrentClass == kClassVerb && IsEntryOf(u" can must could would should ", Cur(s));
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0 &&
                LastLettersIn(u" aa ää ", s.token(0), 2) && s.genitive(-2) > 0;
@@ -251,55 +251,55 @@ bool ContinuousAndInfinitiveRules(State& s) {
             if (row.rule == 131) s.PendingWord = Mid(s.PendingWord, Len(auxiliary) + 1);
             return Finish::kHandled;
           }) != Finish::kGoOn)
-    return Fire(s);
-  if (Rule(s, kProc, 132, [&] {
+    return true;
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PluralFlag == 0 && Contains(s.slot(-2), u"'s");
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && TrimView(s.slot(-1)) == u",";
       })) {
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.slot(-2) == u"can be";
       })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 135, [&] {
+  if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
                MarkIs(s, -2, kMarkGenitive) && CapitalFirst(s.slot(-2));
       }))
     SetCodeRel(s, -4, u"8801");
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                LastLettersIn(u" vat vät ", s.CurrentToken, 3);
       })) {
     AppendCode(s, u"03");
     s.TrackedPossessive = u"their";
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                LastLettersIn(u" vat vät ", s.CurrentToken, 3);
       })) {
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     s.TrackedPossessive = u"their";
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"9588") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"perhaps" && LowerIs(s.slot(-4), u"is");
       })) {
@@ -307,9 +307,9 @@ bool ContinuousAndInfinitiveRules(State& s) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
     s.TargetIndex -= 2;
-    return Fire(s);
+    return true;
   }
-  if (Rule(s, kProc, 139, [&] {
+  if (auto act139 = Rule(s, kProc, 139, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && Contains(s.slot(-2), u"'s ");
       })) {
@@ -317,12 +317,12 @@ bool ContinuousAndInfinitiveRules(State& s) {
     s.setGenitive(-2, 0);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 140, [&] {
+  if (auto act140 = Rule(s, kProc, 140, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.IngFormFlag == 0;
       })) {
     AppendCode(s, u"03");
-    return Fire(s);
+    return true;
   }
   return false;
 }

@@ -68,9 +68,5 @@ inline bool MarkIs(const State& s, int k, std::u16string_view mark) { return s.m
 inline bool MarksAre(const State& s, int k, std::u16string_view marks) {
   return s.mark(k, static_cast<int>(marks.size())) == marks;
 }
-// Ends the word for the block: the stretch answers true, and the block
-// answers kHandled.
-inline bool Fire(State&) { return true; }
-
 }  // namespace fien
 }  // namespace kelvor

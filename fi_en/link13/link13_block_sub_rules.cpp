@@ -37,7 +37,7 @@ void RewritePronounAsPastSubject(State& s) {
       [&](const TextPairRow& row) { s.setSlot(-2, row.writes); });
   const long blank = fien::FirstBlank(s.slot(-2));
   // Before a verb in its dictionary form only the subject stays.
-  if (Rule(s, "RewritePronounAsPastSubject", 8, [&] { return blank > 0 && s.VerbForm == 0; }))
+  if (auto act8 = Rule(s, "RewritePronounAsPastSubject", 8, [&] { return blank > 0 && s.VerbForm == 0; }))
     s.setSlot(-2, Left(s.slot(-2), blank - 1));
 }
 
@@ -62,11 +62,11 @@ Finish JoinPersonName(State& s) {
   if (!InRange([&] { return s.token(1) == u" "; })) return Finish::kGoOn;
   if (!InRange([&] { return !NotUpperStart(s.token(2)); })) return Finish::kGoOn;
   const std::u16string name = Lower(s.token(0));
-  if (Rule(s, "JoinPersonName", 3, [&] { return IsEntryOf(s.FemaleFirstNames, name); })) {
+  if (auto act3 = Rule(s, "JoinPersonName", 3, [&] { return IsEntryOf(s.FemaleFirstNames, name); })) {
     s.TrackedPossessive = u"her";
     FiEn(s).FirstNameFlag = 1;
   }
-  if (Rule(s, "JoinPersonName", 4, [&] { return IsEntryOf(s.MaleFirstNames, name); })) {
+  if (auto act4 = Rule(s, "JoinPersonName", 4, [&] { return IsEntryOf(s.MaleFirstNames, name); })) {
     s.TrackedPossessive = u"his";
     FiEn(s).FirstNameFlag = 1;
   }
@@ -89,13 +89,13 @@ Finish JoinPersonName(State& s) {
     s.TargetIndex = name_slot;
     s.SourceIndex += 2;
   };
-  if (Rule(s, "JoinPersonName", 7, [&] {
+  if (auto act7 = Rule(s, "JoinPersonName", 7, [&] {
         return s.FoundFlag > 0 && !s.PendingWord.empty() && s.token(0) == s.slotAt(name_slot);
       })) {
     join();
     return Finish::kHandled;
   }
-  if (Rule(s, "JoinPersonName", 8, [&] {
+  if (auto act8 = Rule(s, "JoinPersonName", 8, [&] {
         return s.FoundFlag > 0 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PreviousPluralFlag > 0;
       })) {
@@ -105,7 +105,7 @@ Finish JoinPersonName(State& s) {
     s.PendingWord.clear();
     return Finish::kHandled;
   }
-  if (Rule(s, "JoinPersonName", 9, [&] {
+  if (auto act9 = Rule(s, "JoinPersonName", 9, [&] {
         return s.genitiveAt(name_slot + 1) > 0 && s.FoundFlag > 0 &&
                Contains(s.slotAt(name_slot), u" ");
       })) {
@@ -117,7 +117,7 @@ Finish JoinPersonName(State& s) {
     return Finish::kGoOn;
   }
   s.LookupKey = next;
-  if (Rule(s, "JoinPersonName", 10, [&] { return s.FoundFlag > 0 && s.slotAt(name_slot + 1) == next; })) {
+  if (auto act10 = Rule(s, "JoinPersonName", 10, [&] { return s.FoundFlag > 0 && s.slotAt(name_slot + 1) == next; })) {
     join();
     return Finish::kHandled;
   }

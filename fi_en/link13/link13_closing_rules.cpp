@@ -36,34 +36,34 @@ bool FoldVerbalNoun(State& s, const std::u16string& joined) {
 }  // namespace
 
 bool Link13ClosingRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return s.code(-2) == u"01" && Cur(s) == u"station" && s.token(0) == u"asema" &&
                BeginsLower(s.token(-2));
       }))
     SetCur(s, u"position");
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.code(-2) == u"98" && s.PendingWord == s.TrackedPossessive;
       }))
     s.PendingWord = s.slot(-2);
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.slot(-2) == u"ice";
       }))
     s.setSlot(-2, u"remain");
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.slot(-2) == u"must not";
       }))
     s.setSlot(-2, u"does not get");
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.TargetIndex > 4 && Cur(s) == u"show" && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" what where when why how ", LowerCased(s.slot(-4)));
       }))
     SetCur(s, u"look");
-  if (Rule(s, kProc, 806, [&] { return NegationSlot(s) > 0 && s.PendingWord == u"would be"; })) {
+  if (auto act806 = Rule(s, kProc, 806, [&] { return NegationSlot(s) > 0 && s.PendingWord == u"would be"; })) {
     s.PendingWord = u"would not be";
     EmptyNegationSlot(s, NegationSlot(s));
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -72,16 +72,16 @@ bool Link13ClosingRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 808, [&] { return Contains(Cur(s), u" person "); }))
+  if (auto act808 = Rule(s, kProc, 808, [&] { return Contains(Cur(s), u" person "); }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" on") && s.token(1) != u" ";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" on", u""));
-  if (Rule(s, kProc, 810,
+  if (auto act810 = Rule(s, kProc, 810,
            [&] { return s.code(-2) == u"98" && EndsWith(s.PendingWord, u" his"); }))
     s.setSlot(-2, u"");
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return NegationSlot(s) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty();
       })) {
@@ -90,7 +90,7 @@ bool Link13ClosingRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.code(-2) == u"01" && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.token(1) != u" " && s.HeldVerb.empty();
       })) {
@@ -98,7 +98,7 @@ bool Link13ClosingRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass > kClassFormReading7 && s.mark(-4, 4) == u"prpp" &&
                StartsWith(s.slot(-2), u"will be ");
       })) {
@@ -106,7 +106,7 @@ bool Link13ClosingRules(State& s) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.PreviousClass == kClassModifier && s.TargetIndex > 2 &&
                StartsWith(Cur(s), u"to have been ") && EndsWith(s.slot(-2), u"ly");
       })) {
@@ -116,7 +116,7 @@ bool Link13ClosingRules(State& s) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.code(-2) == kCodeNegation && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"is not";
       })) {
@@ -125,7 +125,7 @@ bool Link13ClosingRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -134,14 +134,14 @@ bool Link13ClosingRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return s.code(-2) == u"01" && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
                s.PreviousPendingWord.empty() && s.token(1) != u" ";
       })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) &&
                IsNounClass(s.PreviousClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -153,10 +153,10 @@ bool Link13ClosingRules(State& s) {
     return s.code(-2) == u"01" && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
            s.token(-1) != u" ";
   };
-  if (Rule(s, kProc, 819,
+  if (auto act819 = Rule(s, kProc, 819,
            [&] { return IsNounClass(s.CurrentClass) && genitive_before_pending(); }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 820,
+  if (auto act820 = Rule(s, kProc, 820,
            [&] { return s.CurrentClass == kClassModifier && genitive_before_pending(); }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (InRange([&] {
@@ -164,13 +164,13 @@ bool Link13ClosingRules(State& s) {
                IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
                IsEntryOf(u" mista mistä ", Right(s.token(0), 5)) && s.mark(-2) == kMarkGenitive;
       })) {
-    if (Rule(s, kProc, 821, [&] {
+    if (auto act821 = Rule(s, kProc, 821, [&] {
           return s.token(1) == u" " && IsEntryOf(s.FinnishPostpositions, s.token(2));
         })) {
       FoldIntoPrevious(s, JoinedWithPrevious(s));
       return true;
     }
-    if (Rule(s, kProc, 861, [&] { return true; }))
+    if (auto act861 = Rule(s, kProc, 861, [&] { return true; }))
       return FoldVerbalNoun(s, Cur(s) + u" of the " + s.slot(-2));
   }
   if (InRange([&] {
@@ -181,7 +181,7 @@ bool Link13ClosingRules(State& s) {
         Rule(s, kProc, 862, [&] { return StartsWith(s.slot(-2), u"to "); }))
       return FoldVerbalNoun(s, s.PendingWord + u" " + Cur(s) + u" the " + s.slot(-2));
   }
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.token(-3) == u" " &&
                s.mark(-4) == kNoMark;

@@ -50,7 +50,7 @@ bool BarePerfectParticiple(const State& s) {
 }  // namespace
 
 bool Link13GenitivePairAndSenseRules(State& s) {
-  if (Rule(s, kProc, 727, [&] {
+  if (auto act727 = Rule(s, kProc, 727, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"picture" && s.token(0) == u"kuvaa" &&
                s.slot(-1) != u" ";
       })) {
@@ -58,24 +58,24 @@ bool Link13GenitivePairAndSenseRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral && s.token(-2) == s.PreviousHeadword;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 729, [&] {
+  if (auto act729 = Rule(s, kProc, 729, [&] {
         return s.TargetIndex > 2 && s.PreviousPendingWord == u"in" && s.PendingWord == u"in" &&
                LastLettersIn(u" ssa ssä ", s.token(-2), 3) &&
                LastLettersIn(u" lla llä ", s.token(0), 3);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 730, [&] {
+  if (auto act730 = Rule(s, kProc, 730, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
     return CodeWithMark(s, u"03", kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 731, [&] {
+  if (auto act731 = Rule(s, kProc, 731, [&] {
         return EndsWith(s.token(0), u" mieltä") && s.tokenAt(LastWordToken(s)) == u"vastaan";
       })) {
     SetCur(s, Cur(s) + u" against");
@@ -84,13 +84,13 @@ bool Link13GenitivePairAndSenseRules(State& s) {
   const auto genitive_after_absorbed = [&] {
     return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
   };
-  if (Rule(s, kProc, 732, [&] {
+  if (auto act732 = Rule(s, kProc, 732, [&] {
         return genitive_after_absorbed() && !IsEntryOf(u" and or ", s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     return CodeWithMark(s, u"01", kMarkGenitive);
   }
-  if (Rule(s, kProc, 733, [&] {
+  if (auto act733 = Rule(s, kProc, 733, [&] {
         return genitive_after_absorbed() && s.mark(-4) == kMarkGenitive &&
                IsEntryOf(u" and or ", s.slot(-2));
       })) {
@@ -100,27 +100,27 @@ bool Link13GenitivePairAndSenseRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 734, [&] {
+  if (auto act734 = Rule(s, kProc, 734, [&] {
         return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
       }))
     SetCodeRel(s, -2, u"  ");
-  if (Rule(s, kProc, 735, [&] {
+  if (auto act735 = Rule(s, kProc, 735, [&] {
         return s.code(-2) == u"01" && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && s.token(-1) != u" ";
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 736, [&] {
+  if (auto act736 = Rule(s, kProc, 736, [&] {
         return s.code(-2) == u"01" && Cur(s) == u"appeal for" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"pull");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 737, [&] {
+  if (auto act737 = Rule(s, kProc, 737, [&] {
         return StartsWith(Cur(s), u"was ") && EndsWith(s.CurrentToken, u"iin");
       }))
     return CodeWithMark(s, u"03", kMarkPastParticiple);
-  if (Rule(s, kProc, 738, [&] {
+  if (auto act738 = Rule(s, kProc, 738, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == s.TrackedPossessive &&
                EndsWith(s.token(0), u"n");
       })) {
@@ -139,23 +139,23 @@ bool Link13GenitivePairAndSenseRules(State& s) {
         s.CurrentClass = f.word_class;
         if (f.verb_form >= 0) s.VerbForm = f.verb_form;
       });
-  if (Rule(s, kProc, 743, [&] { return s.code(-2) == u"03" && Cur(s) == u"its"; })) {
+  if (auto act743 = Rule(s, kProc, 743, [&] { return s.code(-2) == u"03" && Cur(s) == u"its"; })) {
     SetCur(s, u"it");
     s.CurrentClass = kClassSubjectPronoun;
   }
   // An auxiliary earlier in the sentence loses its class before a comma.
-  if (Rule(s, kProc, 744, [&] { return FindCode(s, u"95") > 0 && s.token(1) == u", "; }))
+  if (auto act744 = Rule(s, kProc, 744, [&] { return FindCode(s, u"95") > 0 && s.token(1) == u", "; }))
     SetCodeAt(s, static_cast<int>(FindCode(s, u"95")), kCodeAbsorbed);
   return false;
 }
 
 bool Link13ClauseAndNegationRules(State& s) {
-  if (Rule(s, kProc, 745, [&] {
+  if (auto act745 = Rule(s, kProc, 745, [&] {
         return BarePerfectParticiple(s) && s.CurrentClass == kClassVerb &&
                (s.slot(-2) == u"is not" || s.slot(-2) == u"are not");
       }))
     SetCodeRel(s, -2, u"95");
-  if (Rule(s, kProc, 746, [&] {
+  if (auto act746 = Rule(s, kProc, 746, [&] {
         return Cur(s) == u"highway" && EndsWith(s.token(2), u":lla");
       })) {
     const std::u16string number = s.token(2);
@@ -165,7 +165,7 @@ bool Link13ClauseAndNegationRules(State& s) {
   }
   // "has"/"have" stands in a slot of its own in front of the participle,
   // which moves two slots on and stays the current word.
-  if (Rule(s, kProc, 747, [&] {
+  if (auto act747 = Rule(s, kProc, 747, [&] {
         return BarePerfectParticiple(s) && LastLettersIn(u" ut yt et ", s.CurrentToken, 2);
       })) {
     const std::u16string auxiliary = EndsWith(s.CurrentToken, u"et") ? u"have" : u"has";
@@ -175,7 +175,7 @@ bool Link13ClauseAndNegationRules(State& s) {
     s.appendSlot(u" ");
     s.appendSlot(participle);
   }
-  if (Rule(s, kProc, 748, [&] {
+  if (auto act748 = Rule(s, kProc, 748, [&] {
         return s.code(-2) == u"01" && s.PreviousPluralFlag == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.token(1) != u" ";
       })) {
@@ -188,39 +188,39 @@ bool Link13ClauseAndNegationRules(State& s) {
         return s.code(-2) == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(Cur(s), u"be ");
       })) {
-    if (Rule(s, kProc, 749, [&] { return s.PreviousPluralFlag == 0; }))
+    if (auto act749 = Rule(s, kProc, 749, [&] { return s.PreviousPluralFlag == 0; }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
-    if (Rule(s, kProc, 765, [&] { return s.PreviousPluralFlag > 0; }))
+    if (auto act765 = Rule(s, kProc, 765, [&] { return s.PreviousPluralFlag > 0; }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
   }
-  if (Rule(s, kProc, 750, [&] {
+  if (auto act750 = Rule(s, kProc, 750, [&] {
         return Cur(s) == u"are" && s.token(0) == u"olevat" && s.PreviousPluralFlag == 0 &&
                EndsWith(s.token(2), u"t");
       }))
     return DropCurrentWord(s);
-  if (Rule(s, kProc, 751, [&] {
+  if (auto act751 = Rule(s, kProc, 751, [&] {
         return Cur(s) == u"when" && s.tokenAt(LastWordToken(s)) == u"ei ole";
       })) {
     SetCur(s, u"when there isn't");
     s.setTokenAt(LastWordToken(s), u"");
   }
-  if (Rule(s, kProc, 752, [&] { return Cur(s) == u"it" && s.token(2) == u"että"; }))
+  if (auto act752 = Rule(s, kProc, 752, [&] { return Cur(s) == u"it" && s.token(2) == u"että"; }))
     return DropCurrentWord(s);
-  if (Rule(s, kProc, 753, [&] { return Cur(s) == u"play" && s.CurrentToken == u"pelkää"; })) {
+  if (auto act753 = Rule(s, kProc, 753, [&] { return Cur(s) == u"play" && s.CurrentToken == u"pelkää"; })) {
     SetCur(s, u"fear");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
   // A leading "not" becomes the negation slot; the rest of the translation
   // moves two slots on and stays the current word.
-  if (Rule(s, kProc, 754, [&] { return StartsWith(Cur(s), u"not "); })) {
+  if (auto act754 = Rule(s, kProc, 754, [&] { return StartsWith(Cur(s), u"not "); })) {
     const std::u16string rest = ReplaceWholeWords(Cur(s), u"not ", u"");
     SetCur(s, u"not");
     AppendCode(s, kCodeNegation);
     s.appendSlot(u" ");
     s.appendSlot(rest);
   }
-  if (Rule(s, kProc, 755, [&] {
+  if (auto act755 = Rule(s, kProc, 755, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would be";
       }))
     s.VerbForm = 2;

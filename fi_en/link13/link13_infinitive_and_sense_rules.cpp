@@ -57,7 +57,7 @@ bool EndWithCode(State& s, std::u16string_view code, std::u16string_view mark) {
 }  // namespace
 
 bool Link13InfinitiveAndParticipleRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
@@ -65,23 +65,23 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.IngFormFlag == 0 &&
                (s.CurrentToken == s.Headword + u"a" || s.CurrentToken == s.Headword + u"ä");
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
                s.PreviousPendingWord == s.TrackedPossessive;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.slot(-1) != u" ";
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                BeginsLower(s.CurrentToken) && NotLowerStart(s.slot(-2));
       })) {
@@ -89,14 +89,14 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     FoldIntoPrevious(s, JoinedWithPrevious(s));
     return true;
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"place" && s.CurrentToken == u"luo" &&
                s.genitive(-2) == 0;
       })) {
     SetCur(s, u"create");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 307, [&] { return Cur(s) == u"open" && s.token(4) == u"tulen"; })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"open" && s.token(4) == u"tulen"; })) {
     SetCur(s, u"open fire");
     s.setToken(4, s.token(2));
     s.SourceIndex += 2;
@@ -111,7 +111,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
            [&] { return s.CodeString == u"010301" && s.PreviousPendingWord.empty(); }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord == u"when" && s.genitive(-2) > 0;
       })) {
@@ -120,11 +120,11 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && Contains(s.slot(-2), u"'s ");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && HasFirstWord(s.PendingWord) &&
                StartsWith(LowerCased(s.slot(-2)), FirstWordWithBlank(s.PendingWord));
@@ -136,24 +136,24 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"in" && s.CurrentClass == kClassModifier &&
                StartsWith(s.slot(-2), u"on ");
       })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     return EndWithCode(s, u"01", kMarkPreposition);
   }
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return IsEntryOf(s.TitleWords, s.CurrentToken) && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"when" && s.genitive(-2) > 0;
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"regardless of" &&
                s.PreviousPendingWord == u"from";
       })) {
@@ -161,28 +161,28 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.slot(-2) == u"much";
       }))
     MergeAndGoOn(s, u"a lot of " + Cur(s));
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"part" && LowerIs(s.token(0), u"osa");
       })) {
     SetCur(s, u"some");
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 320,
+  if (auto act320 = Rule(s, kProc, 320,
            [&] { return s.PreviousPluralFlag > 0 && Cur(s) == u"has been made"; })) {
     SetCur(s, u"have been made");
     return EndWithCode(s, u"03", kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 321, [&] { return Cur(s) == u"has been made"; }))
+  if (auto act321 = Rule(s, kProc, 321, [&] { return Cur(s) == u"has been made"; }))
     return EndWithCode(s, u"03", kMarkPastParticiple);
   RunRuleRows(
       s, kProc, kSensesBeforeNumber,
@@ -195,22 +195,22 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
 }
 
 bool Link13WordSenseAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 325,
+  if (auto act325 = Rule(s, kProc, 325,
            [&] { return StartsWith(Cur(s), u"oak") && StartsWith(s.token(0), u"T"); }))
     SetCur(s, ReplaceAll(Cur(s), u"oak", u"January"));
-  if (Rule(s, kProc, 326, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"rapids" &&
                LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     SetCur(s, u"affect");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 327, [&] {
+  if (auto act327 = Rule(s, kProc, 327, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.TrackedPossessive;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return CodesEnd(s, u"9503") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" ";
       })) {
@@ -219,7 +219,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 329, [&] {
+  if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"side" && BeginsWithPositiveNumber(s.token(-2));
       }))
     SetCur(s, u"page");
@@ -229,12 +229,12 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
       }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 331, [&] {
+  if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"03") && !s.PreviousPendingWord.empty() &&
                s.PreviousPendingWord != u"to" && s.PreviousVerbForm == 0;
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -244,7 +244,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"older" && BeginsWithPositiveNumber(s.token(-2));
       })) {
     SetCur(s, u"parent");
@@ -252,22 +252,22 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     s.PluralFlag = 1;
   }
   PutPhraseWithWordAhead(s, kPhrasesWithWordAhead);
-  if (Rule(s, kProc, 336, [&] { return Cur(s) == u"became apparent"; }))
+  if (auto act336 = Rule(s, kProc, 336, [&] { return Cur(s) == u"became apparent"; }))
     return EndWithCode(s, u"03", kMarkPastTense);
-  if (Rule(s, kProc, 337, [&] { return Cur(s) == u"opposition" && s.genitive(0) > 0; }))
+  if (auto act337 = Rule(s, kProc, 337, [&] { return Cur(s) == u"opposition" && s.genitive(0) > 0; }))
     return EndWithCode(s, u"01", kMarkGenitive);
-  if (Rule(s, kProc, 338, [&] {
+  if (auto act338 = Rule(s, kProc, 338, [&] {
         return NotLowerStart(Cur(s)) && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ");
       })) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
   }
-  if (Rule(s, kProc, 339, [&] { return s.CurrentClass == kClassVerb; })) SetCur(s, Lower(Cur(s)));
-  if (Rule(s, kProc, 340, [&] { return Cur(s) == u"in the years"; })) {
+  if (auto act339 = Rule(s, kProc, 339, [&] { return s.CurrentClass == kClassVerb; })) SetCur(s, Lower(Cur(s)));
+  if (auto act340 = Rule(s, kProc, 340, [&] { return Cur(s) == u"in the years"; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 341, [&] {
+  if (auto act341 = Rule(s, kProc, 341, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PluralFlag == 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       })) {
@@ -275,7 +275,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + u"'s " + Cur(s));
     s.setGenitive(2, 0);
   }
-  if (Rule(s, kProc, 342, [&] {
+  if (auto act342 = Rule(s, kProc, 342, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && s.genitive(0) > 0 &&
                s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && NotLowerStart(s.token(-2));
       })) {
@@ -284,7 +284,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     s.setGenitive(0, 1);
     s.setGenitive(2, 0);
   }
-  if (Rule(s, kProc, 343, [&] {
+  if (auto act343 = Rule(s, kProc, 343, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by");
       })) {
     if (InRange([&] {
@@ -294,17 +294,17 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
       MergeAndGoOn(s, JoinedWithPrevious(s));
     return EndWithCode(s, u"03", kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 344, [&] {
+  if (auto act344 = Rule(s, kProc, 344, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                Contains(s.slot(-2), u"'s") && s.PreviousPluralFlag == 0;
       }))
     s.PluralFlag = 1;
   PutPhraseWithWordAhead(s, kLatePhrasesWithWordAhead);
-  if (Rule(s, kProc, 346, [&] { return s.TargetIndex == 1 && Cur(s) == u"peninsula"; })) {
+  if (auto act346 = Rule(s, kProc, 346, [&] { return s.TargetIndex == 1 && Cur(s) == u"peninsula"; })) {
     SetCur(s, u"niemi");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 347, [&] {
+  if (auto act347 = Rule(s, kProc, 347, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm == 2 && StartsWith(Cur(s), u"to have ");
       })) {
     FoldIntoPrevious(s, JoinedWithPrevious(s));

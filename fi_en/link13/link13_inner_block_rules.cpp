@@ -25,22 +25,22 @@ bool CodeParticiple(State& s) {
 
 // The state the inner block reads, prepared for the current word.
 void PrepareForInnerBlock(State& s) {
-  if (Rule(s, kProc, 601, [&] { return s.genitive(0) > 0; })) FiEn(s).GenitiveSlot = s.TargetIndex;
-  if (Rule(s, kProc, 602, [&] { return s.CurrentClass == kClassAgentParticiple; }))
+  if (auto act601 = Rule(s, kProc, 601, [&] { return s.genitive(0) > 0; })) FiEn(s).GenitiveSlot = s.TargetIndex;
+  if (auto act602 = Rule(s, kProc, 602, [&] { return s.CurrentClass == kClassAgentParticiple; }))
     s.CurrentClass = kClassAdposition;
   // The first word stood in slot 3 behind an empty slot 1: it moves to the
   // front, and the code the chain head gave the empty slot goes with it.
-  if (Rule(s, kProc, 603, [&] { return s.SourceIndex == 1 && s.TargetIndex == 3; })) {
+  if (auto act603 = Rule(s, kProc, 603, [&] { return s.SourceIndex == 1 && s.TargetIndex == 3; })) {
     s.TargetIndex = 1;
     SetCur(s, s.slotAt(3));
     s.CodeString.clear();
   }
   // The number of the previous word as the dispatcher saw it, when it was
   // saved for this word.
-  if (Rule(s, kProc, 604,
+  if (auto act604 = Rule(s, kProc, 604,
            [&] { return s.SavedPreviousPluralIndex == s.SourceIndex; }))
     s.PreviousPluralFlag = s.SavedPreviousPlural;
-  if (Rule(s, kProc, 605, [&] { return Cur(s) == u"laske"; })) {
+  if (auto act605 = Rule(s, kProc, 605, [&] { return Cur(s) == u"laske"; })) {
     if (s.TargetIndex % 2 == 0) s.TargetIndex -= 1;
     SetCur(s, u"decrease");
     s.CurrentClass = kClassVerb;
@@ -50,18 +50,18 @@ void PrepareForInnerBlock(State& s) {
 
 // The rules between the block and the events pump.
 void AfterInnerBlock(State& s) {
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return IsEntryOf(s.FinnishPostpositions, s.CurrentToken) && s.CurrentClass != kClassVerb;
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && NotLowerStart(s.token(2)) &&
                SameLower(Cur(s), s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 609,
+  if (auto act609 = Rule(s, kProc, 609,
            [&] { return NotLowerStart(Cur(s)) && s.CurrentClass == kClassVerb; })) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
@@ -73,12 +73,12 @@ void AfterInnerBlock(State& s) {
 
 bool Link13InnerBlockAndPassiveRules(State& s) {
   PrepareForInnerBlock(s);
-  if (Rule(s, kProc, 606, [&] { return true; })) {
+  if (auto act606 = Rule(s, kProc, 606, [&] { return true; })) {
     const Finish said = RuleLink13Block(s);
     if (said != Finish::kGoOn) return true;
   }
   AfterInnerBlock(s);
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.CurrentClass == kClassVerb && !s.PendingWord.empty() && s.VerbForm == 0 &&
                s.IngFormFlag == 0 && IsEntryOf(u" i you we they he she it ", s.PendingWord);
       })) {
@@ -87,7 +87,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&
                Contains(s.slot(-2), u" ") && NotLowerStart(s.slot(-2)) && s.genitive(-2) == 0;
       })) {
@@ -96,7 +96,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is not" &&
                s.SourceIndex + 2 >= s.SourceTokenCount && s.PreviousPendingWord.empty();
       })) {
@@ -104,23 +104,23 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     FoldIntoPrevious(s, u"there are no " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 613, [&] { return IsEntryOf(u" and or ", Cur(s)); })) {
+  if (auto act613 = Rule(s, kProc, 613, [&] { return IsEntryOf(u" and or ", Cur(s)); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassPhrase && s.slot(-2) == u"and";
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
     return CodeParticiple(s);
   }
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 && !s.PendingWord.empty() &&
                FindCode(s, kCodeNegation) == 0;
       })) {
@@ -133,11 +133,11 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 1;
       })) {
-    if (Rule(s, kProc, 617, [&] { return LowerIs(s.slot(-2), u"one"); })) {
+    if (auto act617 = Rule(s, kProc, 617, [&] { return LowerIs(s.slot(-2), u"one"); })) {
       s.setSlot(-2, s.slot(-2) + u" of the");
       s.PendingWord.clear();
     }
-    if (Rule(s, kProc, 661, [&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
+    if (auto act661 = Rule(s, kProc, 661, [&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
       s.setSlot(-2, s.slot(-2) + u" of the");
       s.PendingWord.clear();
     }
@@ -146,13 +146,13 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !Contains(Cur(s), u" ") &&
            s.PendingWord.empty() && s.genitive(0) == 0;
   };
-  if (Rule(s, kProc, 618, [&] { return CodesEnd(s, u"01") && passive_participle(); })) {
+  if (auto act618 = Rule(s, kProc, 618, [&] { return CodesEnd(s, u"01") && passive_participle(); })) {
     const std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has been " : u"have been ";
     ConjugateEnglishVerb(s);
     SetCur(s, auxiliary + Cur(s));
     return CodeParticiple(s);
   }
-  if (Rule(s, kProc, 619, [&] { return CodesEnd(s, u"88") && passive_participle(); })) {
+  if (auto act619 = Rule(s, kProc, 619, [&] { return CodesEnd(s, u"88") && passive_participle(); })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"been " + Cur(s));
     return CodeParticiple(s);
@@ -162,24 +162,24 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
            IsNounClass(s.PreviousClass) && !s.PreviousPendingWord.empty() &&
            s.CurrentClass == kClassVerb;
   };
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return verb_after_prepositional_noun() && s.CurrentToken != s.token(0);
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return verb_after_prepositional_noun() && s.CurrentToken == s.token(0);
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 622, [&] {
+  if (auto act622 = Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       }))
     MakeAuxiliaryPerfect(s);
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -192,19 +192,19 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       }) &&
       RunTested(s, MergeRepeatedPossessive))
     return true;
-  if (Rule(s, kProc, 625, [&] {
+  if (auto act625 = Rule(s, kProc, 625, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && s.token(1) != u" " &&
                s.CurrentClass == kClassVerb && !s.PreviousPendingWord.empty() &&
                s.VerbForm > 0 && !s.PendingWord.empty();
       }))
     MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
-  if (Rule(s, kProc, 626, [&] {
+  if (auto act626 = Rule(s, kProc, 626, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
                BeginsLower(s.token(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 627, [&] {
+  if (auto act627 = Rule(s, kProc, 627, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -213,7 +213,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(2) != u" " && s.PreviousPendingWord.empty() &&
                (s.mark(-4, 4) == u"prNu" || s.mark(-4, 4) == u"pr  ");

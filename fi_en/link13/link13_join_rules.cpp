@@ -39,7 +39,7 @@ bool CasePending(const State& s) {
 }  // namespace
 
 bool Link13HyphenAndGenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return s.PendingWord.empty() && PluralVerbEnding(s.CurrentToken) &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
@@ -52,7 +52,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
       }) &&
       RunTested(s, PlaceAdverbAfterAuxiliary))
     return true;
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
                !StartsWith(Cur(s), u"to be ") && !StartsWith(Cur(s), u"to have ") &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
@@ -68,16 +68,16 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"01") && s.SourceIndex > 4 && IsEntryOf(u" ja tai ", s.token(-2)) &&
                s.token(-3) == u"- ";
       }))
     MergeAndGoOn(s, JoinedWithPrevious(s));
-  if (Rule(s, kProc, 205, [&] { return s.CurrentClass == kClassPhrase; })) {
+  if (auto act205 = Rule(s, kProc, 205, [&] { return s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"prva";
       })) {
@@ -94,12 +94,12 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     SetMarkAt(s, s.TargetIndex, u"    ");
     return true;
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                EndsWith(s.token(-2), u"sti");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -108,46 +108,46 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                LowerIs(s.slot(-2), u"action") && s.token(-2) == u"toimi";
       })) {
     s.setSlot(-2, u"acted");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && !SourceWordsAgree(s);
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return !s.PreviousPendingWord.empty() && StartsWith(Cur(s), u"to be ") &&
                s.TargetIndex > 2 && !IsCasePreposition(s, s.PreviousPendingWord);
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && s.SourceIndex > 3 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.token(-3) == u"- ";
       }))
     MergeAndGoOn(s, JoinedWithPrevious(s));
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"05") && CasePending(s) && EndsWith(s.token(-2), u"sti") &&
                EndsWith(s.slot(-2), u"ly");
       }))
     MergeAndGoOn(s, JoinedWithPrevious(s));
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u"old");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.PendingWord.empty() && s.HeldVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass == kClassVerb && s.PluralFlag == 1 && s.slot(-1) != u" ";
       })) {
@@ -155,7 +155,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return s.token(1) == u" " && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && IsEntryOf(s.FinnishPostpositions, s.token(2)) &&
                s.genitive(-2) > 0;
@@ -164,7 +164,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     FoldIntoPrevious(s, JoinedWithPrevious(s));
     return true;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"05") && CasePending(s) && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -173,11 +173,11 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.genitive(0) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"0101") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && s.mark(-4, 4) == u"g1pr" &&
                SourceWordsAgree(s);
@@ -189,7 +189,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"0101") && s.PendingWord != s.PreviousPendingWord &&
                s.mark(-4, 4) == u"g1pr";
       })) {

@@ -29,7 +29,7 @@ bool PartitiveOf(std::u16string_view word, const std::u16string& headword) {
 }  // namespace
 
 bool Link13NameAndNumberRules(State& s) {
-  if (Rule(s, kProc, 1201, [&] {
+  if (auto act1201 = Rule(s, kProc, 1201, [&] {
         return CodesEnd(s, u"0105") && NotLowerStart(s.token(0)) && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.token(1) == u" " &&
                NotLowerStart(s.token(2));
@@ -37,12 +37,12 @@ bool Link13NameAndNumberRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1202, [&] {
+  if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"03") && s.token(0) == s.Headword && IsNounClass(s.CurrentClass) &&
                s.slot(-2) == u"come" && s.token(-2) == u"tulla";
       }))
     s.setSlot(-2, u"to become");
-  if (Rule(s, kProc, 1203, [&] {
+  if (auto act1203 = Rule(s, kProc, 1203, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.genitive(-2) > 0 && NotLowerStart(Cur(s));
       })) {
@@ -50,7 +50,7 @@ bool Link13NameAndNumberRules(State& s) {
     FoldIntoPrevious(s, JoinedWithPrevious(s));
     return true;
   }
-  if (Rule(s, kProc, 1204, [&] {
+  if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(LowerCased(s.slot(-2)), u"to have ");
       })) {
@@ -61,26 +61,26 @@ bool Link13NameAndNumberRules(State& s) {
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 1205, [&] {
+  if (auto act1205 = Rule(s, kProc, 1205, [&] {
         return BeginsWithPositiveNumber(Cur(s)) && EndsWith(s.token(2), u"00");
       })) {
     SetCur(s, Cur(s) + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 1206, [&] { return Cur(s) == u"that not" && s.token(4) == u"ole"; })) {
+  if (auto act1206 = Rule(s, kProc, 1206, [&] { return Cur(s) == u"that not" && s.token(4) == u"ole"; })) {
     SetCur(s, u"that");
     s.setToken(4, u"ei ole");
   }
-  if (Rule(s, kProc, 1207, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1208, [&] { return IsEntryOf(kFemaleNouns, LowerCased(Cur(s))); }))
+  if (auto act1207 = Rule(s, kProc, 1207, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
+  if (auto act1208 = Rule(s, kProc, 1208, [&] { return IsEntryOf(kFemaleNouns, LowerCased(Cur(s))); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 1209, [&] { return IsEntryOf(kMaleNouns, Cur(s)); }))
+  if (auto act1209 = Rule(s, kProc, 1209, [&] { return IsEntryOf(kMaleNouns, Cur(s)); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return s.token(2) == u"saakka" && StartsWith(Cur(s), u"from the ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"from the ", u"up to the "));
-  if (Rule(s, kProc, 1211, [&] {
+  if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return StartsWith(Cur(s), u"to have ") && s.token(1) == u" " &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
@@ -88,7 +88,7 @@ bool Link13NameAndNumberRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1212, [&] {
+  if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return Cur(s) == u"from year" && BeginsWithPositiveNumber(s.token(2)) &&
                s.token(4) == u"alkaen";
       })) {
@@ -96,10 +96,10 @@ bool Link13NameAndNumberRules(State& s) {
     s.SourceIndex += 4;
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1213,
+  if (auto act1213 = Rule(s, kProc, 1213,
            [&] { return Cur(s) == u"may" && StartsWith(s.CurrentToken, u"touko"); }))
     SetCur(s, u"May");
-  if (Rule(s, kProc, 1214, [&] {
+  if (auto act1214 = Rule(s, kProc, 1214, [&] {
         return s.PendingWord.empty() && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 1;
       })) {
@@ -108,7 +108,7 @@ bool Link13NameAndNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 1215, [&] {
+  if (auto act1215 = Rule(s, kProc, 1215, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"however" && s.PreviousVerbForm == 2;
       })) {
     FoldIntoPrevious(s, u"however, " + s.slot(-2));
@@ -116,12 +116,12 @@ bool Link13NameAndNumberRules(State& s) {
   }
   // A partitive before a past participle: the word ends as it stands and
   // takes the absorbed code when the next word starts.
-  if (Rule(s, kProc, 1216, [&] {
+  if (auto act1216 = Rule(s, kProc, 1216, [&] {
         return s.TargetIndex > 4 && CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
                PartitiveOf(s.token(0), s.Headword);
       }))
     return true;
-  if (Rule(s, kProc, 1217, [&] {
+  if (auto act1217 = Rule(s, kProc, 1217, [&] {
         return s.CurrentToken == s.Headword && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && s.HeldVerb.empty() && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag == 0 && PartitiveOf(s.token(-2), s.PreviousHeadword);
@@ -130,7 +130,7 @@ bool Link13NameAndNumberRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1218, [&] {
+  if (auto act1218 = Rule(s, kProc, 1218, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&
                s.VerbForm == 0 && s.IngFormFlag == 0 && s.PendingWord.empty();
       })) {
@@ -140,10 +140,10 @@ bool Link13NameAndNumberRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1219,
+  if (auto act1219 = Rule(s, kProc, 1219,
            [&] { return CodesEnd(s, u"98") && EndsWith(s.PendingWord, u" their"); }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" their", u"");
-  if (Rule(s, kProc, 1220, [&] {
+  if (auto act1220 = Rule(s, kProc, 1220, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-1) != u" " && s.genitive(-2) == 0;
       }))

@@ -65,7 +65,7 @@ bool BaseFormVerb(const State& s) {
 }  // namespace
 
 bool Link13OpeningRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                NotLowerStart(s.token(0)) && s.slot(-1) == u", ";
       })) {
@@ -73,51 +73,51 @@ bool Link13OpeningRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PendingWord.empty() && Contains(s.slot(-2), u" ");
       }))
     return CodeVerb(s);
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark && Contains(s.slot(-2), u" by ");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb && s.slot(-2) == u"must not";
       }))
     s.setSlot(-2, u"does not get");
-  if (Rule(s, kProc, 106,
+  if (auto act106 = Rule(s, kProc, 106,
            [&] { return LowerIs(Cur(s), u"a bit") && s.token(4) == u"jälkeen"; })) {
     SetCur(s, u"little after");
     s.CurrentClass = kClassModifier;
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return Cur(s) == u"together" && s.token(0) == u"yhdessä" && EndsWith(s.token(2), u"n");
       })) {
     SetCur(s, u"in one");
     s.CurrentClass = kClassOther;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return s.CurrentClass == kClassVerb && IsEntryOf(u" do does ", Cur(s)) &&
                !s.HeldPhraseVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 109,
+  if (auto act109 = Rule(s, kProc, 109,
            [&] { return Cur(s) == u"impact on" && s.token(0) == u"vaikutukset"; })) {
     SetCur(s, u"impact");
     s.PluralFlag = 1;
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (InRange([&] { return s.genitive(0) > 0; })) SetMarkRel(s, 0, kMarkGenitive);
@@ -125,14 +125,14 @@ bool Link13OpeningRules(State& s) {
     s.CodeString = u"01";
     return true;
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would be" && s.VerbForm == 2;
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"would be " + Cur(s));
     return CodeVerb(s);
   }
-  if (Rule(s, kProc, 112, [&] {
+  if (auto act112 = Rule(s, kProc, 112, [&] {
         return Cur(s) == u"during the year" && BeginsWithPositiveNumber(s.token(2));
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
@@ -140,22 +140,22 @@ bool Link13OpeningRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 113, [&] { return Cur(s) == u"can" && s.token(0) == u"voi"; })) {
+  if (auto act113 = Rule(s, kProc, 113, [&] { return Cur(s) == u"can" && s.token(0) == u"voi"; })) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return s.TargetIndex > 4 && BaseFormVerb(s) &&
                IsEntryOf(u" can could would should must ", s.slot(-4));
       }))
     return CodeVerb(s);
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return s.token(1) == u" " && !s.PendingWord.empty() &&
                LastLettersIn(u" lla llä ", s.token(0), 3) &&
                IsEntryOf(u" on ovat oli olivat ", s.token(2));
       }))
     s.PendingWord = u"on";
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"former";
       })) {
@@ -179,18 +179,18 @@ bool Link13OpeningRules(State& s) {
         Rule(s, kProc, 161, [&] { return EndsWith(s.slot(-2), u" like"); }))
       return CodeInfinitive(s);
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
                StartsWith(s.slot(-2), u"is ");
       })) {
     FoldIntoPrevious(s, JoinedWithPrevious(s));
     return true;
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return s.TargetIndex > 2 && BaseFormVerb(s) && EndsWith(s.slot(-2), u" to");
       }))
     return CodeVerb(s);
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.TargetIndex > 2 && BaseFormVerb(s) && EndsWith(s.slot(-2), u"supposed");
       }))
     return CodeInfinitive(s);
@@ -202,18 +202,18 @@ bool Link13GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
-    if (Rule(s, kProc, 123, [&] { return s.PreviousPluralFlag == 0 && s.PluralFlag > 0; }))
+    if (auto act123 = Rule(s, kProc, 123, [&] { return s.PreviousPluralFlag == 0 && s.PluralFlag > 0; }))
       SetCodeRel(s, -2, kCodeAbsorbed);
-    if (Rule(s, kProc, 162, [&] { return s.PreviousPluralFlag > 0 && s.PluralFlag == 0; }))
+    if (auto act162 = Rule(s, kProc, 162, [&] { return s.PreviousPluralFlag > 0 && s.PluralFlag == 0; }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
                BeginsLower(Cur(s));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && BeginsLower(s.token(0)) && s.genitive(-2) == 0 &&
                BeginsLower(Cur(s)) && s.mark(-2) != kMarkVaParticiple;
@@ -234,7 +234,7 @@ bool Link13GenitivePhraseRules(State& s) {
             return true;
           }))
     return true;
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.token(0), u"misen") &&
                s.genitive(-2) > 0;
       })) {
@@ -242,31 +242,31 @@ bool Link13GenitivePhraseRules(State& s) {
     ClearGenitive(s);
     return true;
   }
-  if (Rule(s, kProc, 130, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"about-turn"; })) {
+  if (auto act130 = Rule(s, kProc, 130, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"about-turn"; })) {
     s.setSlot(-4, s.slot(-4) + u" an " + Cur(s));
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"tilalle" && s.genitive(-2) > 0;
       })) {
     FoldIntoPrevious(s, u"in place of " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"when intervening" && s.genitive(-2) > 0;
       })) {
     FoldIntoPrevious(s, u"when lacking " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"foster child" && s.PreviousPendingWord.empty() &&
                s.genitive(-2) == 0;
       })) {
@@ -286,18 +286,18 @@ bool Link13GenitivePhraseRules(State& s) {
         s, kProc, kDoWhole, [&](const TextPairRow& d) { return s.slot(-2) == d.looks_for; },
         [&](const TextPairRow& d) { s.setSlot(-2, d.writes); });
   }
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                EndsWith(s.slot(-2), u" be");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"year" && s.token(0) == u"vuoteen" &&
                BeginsWithPositiveNumber(s.token(-2));
       })) {
@@ -306,7 +306,7 @@ bool Link13GenitivePhraseRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PendingWord = u"for";
   }
-  if (Rule(s, kProc, 139, [&] {
+  if (auto act139 = Rule(s, kProc, 139, [&] {
         return CodesEnd(s, u"05") && BeginsWithPositiveNumber(Cur(s)) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
@@ -314,7 +314,7 @@ bool Link13GenitivePhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 140, [&] {
+  if (auto act140 = Rule(s, kProc, 140, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
       })) {
@@ -334,7 +334,7 @@ bool Link13GenitivePhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 143, [&] {
+  if (auto act143 = Rule(s, kProc, 143, [&] {
         return s.CurrentClass == kClassVerb && PluralVerbEnding(s.CurrentToken);
       }))
     s.TrackedPossessive = u"their";

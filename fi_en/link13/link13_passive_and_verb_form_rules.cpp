@@ -34,7 +34,7 @@ bool VaParticiple(const State& s) { return LastLettersIn(u" van vän ", s.token(
 }  // namespace
 
 bool Link13GenitiveOpeningRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
@@ -50,15 +50,15 @@ bool Link13GenitiveOpeningRules(State& s) {
   if (Rule(s, kProc, 503, [&] { return genitive_opening(u"880105"); }) &&
       RunTested(s, RestructureGenitiveOpening))
     return true;
-  if (Rule(s, kProc, 504, [&] { return Cur(s) == u"autumn" && s.token(1) == u"- "; }))
+  if (auto act504 = Rule(s, kProc, 504, [&] { return Cur(s) == u"autumn" && s.token(1) == u"- "; }))
     SetCur(s, u"September");
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return Contains(Cur(s), u" its ") && s.TrackedPossessive == u"their";
       }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
-  if (Rule(s, kProc, 506, [&] { return IsEntryOf(u" olivat ovat ", s.token(0)); }))
+  if (auto act506 = Rule(s, kProc, 506, [&] { return IsEntryOf(u" olivat ovat ", s.token(0)); }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return s.TargetIndex > 4 && IsNounClass(s.CurrentClass) &&
                s.code(-4) + s.code(-2) == u"0188" && IsEntryOf(u" and or ", s.slot(-2)) &&
                s.token(-3) == u"- ";
@@ -71,18 +71,18 @@ bool Link13GenitiveOpeningRules(State& s) {
     s.setGenitive(0, genitive);
     s.setGenitive(4, 0);
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"have ") &&
                LastLettersIn(u" aan ään ", s.token(-2), 3) && s.PreviousClass != kClassPhrase;
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"have ", u"are "));
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) &&
                IsEntryOf(u" a an the ", FirstWord(s.slot(-2)));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"0101") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.slot(-3) != u" ";
       })) {
@@ -91,28 +91,28 @@ bool Link13GenitiveOpeningRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.slot(-2) == u"over";
       })) {
     FoldIntoPrevious(s, u" over " + Cur(s));
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"to" && s.PreviousPendingWord == u"from";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u" to " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && VaParticiple(s) &&
                !s.PreviousPendingWord.empty();
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     return CodeWithMark(s, u"05", kMarkGenitive);
   }
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"  va";
       })) {
@@ -123,39 +123,39 @@ bool Link13GenitiveOpeningRules(State& s) {
     s.TargetIndex = 1;
     return true;
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"92") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to be ", u""));
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 516, [&] { return s.TargetIndex > 2 && PastPassive(s); })) {
+  if (auto act516 = Rule(s, kProc, 516, [&] { return s.TargetIndex > 2 && PastPassive(s); })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
     s.CurrentClass = kClassVerb;
     return CodeWithMark(s, u"03", kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 517,
+  if (auto act517 = Rule(s, kProc, 517,
            [&] { return StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 518, [&] { return PastPassive(s); })) {
+  if (auto act518 = Rule(s, kProc, 518, [&] { return PastPassive(s); })) {
     s.CurrentClass = kClassVerb;
     return CodeWithMark(s, u"03", kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 519,
+  if (auto act519 = Rule(s, kProc, 519,
            [&] { return s.CurrentClass == kClassVerb && s.token(2) == u"ne"; })) {
     SetCur(s, Cur(s) + u" them");
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"was" && EndsWith(s.slot(-2), u"old");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsEntryOf(u" was were ", s.PendingWord);
       })) {
@@ -165,7 +165,7 @@ bool Link13GenitiveOpeningRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return CodeWithMark(s, u"03", kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 522, [&] {
+  if (auto act522 = Rule(s, kProc, 522, [&] {
         return s.genitive(0) == 0 && SameLower(Cur(s), s.token(0)) &&
                IsNounClass(s.CurrentClass) && BeginsLower(s.token(2));
       })) {
@@ -174,7 +174,7 @@ bool Link13GenitiveOpeningRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 523, [&] {
+  if (auto act523 = Rule(s, kProc, 523, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.token(0) &&
                (EndsWith(s.slot(-2), u"has") || EndsWith(s.slot(-2), u"have") ||
                 EndsWith(s.slot(-2), u"had"));
@@ -187,7 +187,7 @@ bool Link13GenitiveOpeningRules(State& s) {
 }
 
 bool Link13VerbFormRules(State& s) {
-  if (Rule(s, kProc, 524, [&] {
+  if (auto act524 = Rule(s, kProc, 524, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
@@ -195,19 +195,19 @@ bool Link13VerbFormRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(s.NumberWords, Cur(s));
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 527, [&] {
+  if (auto act527 = Rule(s, kProc, 527, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
@@ -215,12 +215,12 @@ bool Link13VerbFormRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 528, [&] {
+  if (auto act528 = Rule(s, kProc, 528, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
                Contains(s.slot(-2), u"'s");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 529, [&] {
+  if (auto act529 = Rule(s, kProc, 529, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !EndsWith(s.token(0), u"n");
       })) {
@@ -228,18 +228,18 @@ bool Link13VerbFormRules(State& s) {
     if (InRange([&] { return s.genitive(-2) > 0 && NotLowerStart(s.slot(-2)); }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 530, [&] {
+  if (auto act530 = Rule(s, kProc, 530, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.genitive(-2) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                EndsWith(s.Headword, u"minen") && s.slot(-2) == u"hold";
       }))
     s.setSlot(-2, u"consider");
-  if (Rule(s, kProc, 532, [&] {
+  if (auto act532 = Rule(s, kProc, 532, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                EndsWith(s.CurrentToken, u"iin") && s.VerbForm == 2 && !s.PendingWord.empty();
       })) {
@@ -255,7 +255,7 @@ bool Link13VerbFormRules(State& s) {
       }) &&
       RunTested(s, CompleteNegatedVerb))
     return true;
-  if (Rule(s, kProc, 534, [&] {
+  if (auto act534 = Rule(s, kProc, 534, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" is ", u" has "));
@@ -267,12 +267,12 @@ bool Link13VerbFormRules(State& s) {
       }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 536, [&] {
+  if (auto act536 = Rule(s, kProc, 536, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" have");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 537, [&] {
+  if (auto act537 = Rule(s, kProc, 537, [&] {
         return s.TargetIndex > 2 && s.token(0) == u"kohtaa" &&
                BeginsWithPositiveNumber(s.token(-2));
       })) {
@@ -282,7 +282,7 @@ bool Link13VerbFormRules(State& s) {
   }
   // Departs from the rule below, which puts "would" before the reading as it
   // stands ("i would wants"): after "would" the verb takes its base form.
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
                EndsWith(s.PendingWord, u"would") &&
                wordforms::HasThirdPersonEnding(SplitFirstWord(Cur(s)).word) &&
@@ -291,7 +291,7 @@ bool Link13VerbFormRules(State& s) {
     const std::u16string verb = SplitFirstWord(Cur(s)).word;
     SetCur(s, wordforms::ThirdPersonBase(verb) + Mid(Cur(s), Len(verb) + 1));
   }
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
                EndsWith(s.PendingWord, u"would");
       })) {
@@ -299,7 +299,7 @@ bool Link13VerbFormRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 539, [&] {
+  if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     ConjugateEnglishVerb(s);
@@ -308,12 +308,12 @@ bool Link13VerbFormRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 540, [&] {
+  if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier &&
                LastLettersIn(u" vista vistä ", s.token(0), 5) && s.PendingWord == u"from";
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 541, [&] {
+  if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && Contains(s.slot(-2), u"'s") &&
                s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0;
@@ -323,7 +323,7 @@ bool Link13VerbFormRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 542, [&] {
+  if (auto act542 = Rule(s, kProc, 542, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"many" && s.mark(-2) == kNoMark;
       })) {
@@ -332,13 +332,13 @@ bool Link13VerbFormRules(State& s) {
   }
   // The translation and the separator before it drop out: the next word
   // takes their slots.
-  if (Rule(s, kProc, 543, [&] {
+  if (auto act543 = Rule(s, kProc, 543, [&] {
         return Cur(s) == u"to the being" && EndsWith(s.token(2), u"lle");
       })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 544, [&] {
+  if (auto act544 = Rule(s, kProc, 544, [&] {
         return LowerIs(Left(Cur(s), 4), u"did ") && Find(Cur(s), u" ", 5) == 0;
       })) {
     s.HeldVerb = Mid(Cur(s), 5);
@@ -346,13 +346,13 @@ bool Link13VerbFormRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 545, [&] {
+  if (auto act545 = Rule(s, kProc, 545, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"moment" && s.token(1) != u" ";
       })) {
     SetCur(s, u"just a minute");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 546, [&] { return s.token(0) == u"sateet" && Cur(s) == u"rain"; })) {
+  if (auto act546 = Rule(s, kProc, 546, [&] { return s.token(0) == u"sateet" && Cur(s) == u"rain"; })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }

@@ -62,12 +62,12 @@ Finish CompleteNegatedVerb(State& s) {
   if (negation == 0) return Finish::kGoOn;
   const char* proc = "CompleteNegatedVerb";
   const bool one = s.PreviousPluralFlag == 0;
-  if (Rule(s, proc, 1, [&] { return s.VerbForm == 0 && !s.PendingWord.empty(); })) {
-  } else if (Rule(s, proc, 2, [&] { return s.VerbForm == 0 && s.PendingWord.empty(); })) {
+  if (auto act1 = Rule(s, proc, 1, [&] { return s.VerbForm == 0 && !s.PendingWord.empty(); })) {
+  } else if (auto act2 = Rule(s, proc, 2, [&] { return s.VerbForm == 0 && s.PendingWord.empty(); })) {
     s.PendingWord = one ? u"does" : u"do";
-  } else if (Rule(s, proc, 3, [&] { return s.VerbForm == 1 && s.PendingWord.empty(); })) {
+  } else if (auto act3 = Rule(s, proc, 3, [&] { return s.VerbForm == 1 && s.PendingWord.empty(); })) {
     s.PendingWord = u"did";
-  } else if (Rule(s, proc, 4, [&] { return s.VerbForm == 2 && s.PendingWord.empty(); })) {
+  } else if (auto act4 = Rule(s, proc, 4, [&] { return s.VerbForm == 2 && s.PendingWord.empty(); })) {
     ConjugateEnglishVerb(s);
     s.PendingWord = one ? u"has" : u"have";
   } else {
@@ -114,7 +114,8 @@ Finish PlaceAdverbAfterAuxiliary(State& s) {
       return Finish::kGoOn;
     s.setSlot(-2, Left(verb, n) + Cur(s) + u" " + Mid(verb, n + 1));
   } else {
-    if (!Rule(s, proc, 3, [&] { return s.token(-2) != s.PreviousHeadword; })) return Finish::kGoOn;
+    const RuleAct act3 = Rule(s, proc, 3, [&] { return s.token(-2) != s.PreviousHeadword; });
+    if (!act3) return Finish::kGoOn;
     s.setSlot(-2, Cur(s) + u" " + verb);
   }
   s.TargetIndex -= 2;

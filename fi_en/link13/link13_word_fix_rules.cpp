@@ -36,7 +36,7 @@ bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
 // for the rest.
 // Numbered by the caller: the group is written at two places of the list.
 bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
-  if (Rule(s, kProc, well, [&] {
+  if (auto rule_act = Rule(s, kProc, well, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                (LowerIs(s.slot(-2), u"well") || LowerIs(s.slot(-2), u"the well"));
       })) {
@@ -44,33 +44,33 @@ bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
     return true;
   }
   if (between) between(s);
-  if (Rule(s, kProc, first_fix,
+  if (auto rule_act = Rule(s, kProc, first_fix,
            [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
-  if (Rule(s, kProc, first_fix + 1, [&] {
+  if (auto rule_act = Rule(s, kProc, first_fix + 1, [&] {
         return StartsWith(Cur(s), u"has ") && s.PluralisedPosition + 2 == s.TargetIndex;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"has ", u"have "));
-  if (Rule(s, kProc, first_fix + 2, [&] {
+  if (auto rule_act = Rule(s, kProc, first_fix + 2, [&] {
         return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"her";
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" her");
-  if (Rule(s, kProc, first_fix + 3, [&] {
+  if (auto rule_act = Rule(s, kProc, first_fix + 3, [&] {
         return IsNounClass(s.PreviousClass) && s.PluralisedPosition + 2 != s.TargetIndex &&
                StartsWith(Cur(s), u"have ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
-  if (Rule(s, kProc, first_fix + 4, [&] { return s.token(0) == u"monen"; })) {
+  if (auto rule_act = Rule(s, kProc, first_fix + 4, [&] { return s.token(0) == u"monen"; })) {
     SetCur(s, u"many");
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, first_fix + 5, [&] { return s.token(0) == u"Varman"; })) {
+  if (auto rule_act = Rule(s, kProc, first_fix + 5, [&] { return s.token(0) == u"Varman"; })) {
     SetCur(s, u"Varma");
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, first_fix + 6,
+  if (auto rule_act = Rule(s, kProc, first_fix + 6,
            [&] { return s.TargetIndex == 1 && LowerIs(s.token(0), u"kannattaa"); })) {
     SetCur(s, u"worth");
     AppendCode(s, kCodeAbsorbed);
@@ -82,7 +82,7 @@ bool WordFixGroup(State& s, int well, int first_fix, void (*between)(State&)) {
 // An intensifier ("niin", "hyvin" ...) and the adjective after it become
 // one slot, which the rules after this one treat as the current word.
 void JoinIntensifier(State& s) {
-  if (Rule(s, kProc, 641, [&] {
+  if (auto act641 = Rule(s, kProc, 641, [&] {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsEntryOf(u" niin oikean eri paljon hyvin liian ", s.token(-2));
       }))
@@ -94,7 +94,7 @@ void JoinIntensifier(State& s) {
 bool Link13WordFixRules(State& s) {
   if (WordFixGroup(s, 629, 630, nullptr)) return true;
   if (ToBeAfterGenitive(s, 638, u"0301")) return true;
-  if (Rule(s, kProc, 639, [&] {
+  if (auto act639 = Rule(s, kProc, 639, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
@@ -104,17 +104,17 @@ bool Link13WordFixRules(State& s) {
     return true;
   }
   if (WordFixGroup(s, 640, 642, JoinIntensifier)) return true;
-  if (Rule(s, kProc, 650, [&] { return Cur(s) == u"go" && s.token(4) == u"kiinni"; })) {
+  if (auto act650 = Rule(s, kProc, 650, [&] { return Cur(s) == u"go" && s.token(4) == u"kiinni"; })) {
     SetCur(s, u"be closed");
     s.setToken(4, u"");
   }
   // "se" and the separator before it drop out: the next word takes their
   // slots.
-  if (Rule(s, kProc, 651, [&] { return Cur(s) == u"se"; })) {
+  if (auto act651 = Rule(s, kProc, 651, [&] { return Cur(s) == u"se"; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 652, [&] {
+  if (auto act652 = Rule(s, kProc, 652, [&] {
         return Cur(s) == u"then" && s.token(0) == u"sitten" && Left(s.token(4), 4) == u"krii";
       }))
     SetCur(s, u"since the");

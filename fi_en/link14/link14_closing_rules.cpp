@@ -24,7 +24,7 @@ void GiveUpPreviousGenitive(State& s) {
 }
 
 bool PossessiveAndAuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 801,
+  if (auto act801 = Rule(s, kProc, 801,
            [&] { return IsEntryOf(kPossessives, s.PendingWord) && s.PluralFlag > 0; })) {
     PluraliseEnglishNoun(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
@@ -32,7 +32,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.slot(-2) == u"was";
       }))
@@ -40,20 +40,20 @@ bool PossessiveAndAuxiliaryRules(State& s) {
   const int auxiliary = FirstCodeSlot(s, u"95");
   if (s.CurrentClass == kClassVerb && s.VerbForm > 1 && auxiliary > 0 && s.genitive(0) == 0 &&
       s.PendingWord.empty()) {
-    if (Rule(s, kProc, 804, [&] { return s.slotAt(auxiliary) == u"is"; }))
+    if (auto act804 = Rule(s, kProc, 804, [&] { return s.slotAt(auxiliary) == u"is"; }))
       s.setSlotAt(auxiliary, u"has");
-    if (Rule(s, kProc, 861, [&] { return s.VerbForm == 3; })) {
+    if (auto act861 = Rule(s, kProc, 861, [&] { return s.VerbForm == 3; })) {
       ConjugateEnglishVerb(s);
       SetCur(s, u"been " + Cur(s));
       return FinishAsPastParticiple(s);
     }
   }
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"former";
       }))
     s.setSlot(-2, u"even");
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
@@ -61,14 +61,14 @@ bool PossessiveAndAuxiliaryRules(State& s) {
     s.CodeString = u"01";
     return true;
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return Cur(s) == u"near" && s.token(0) == u"lähellä" && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.PreviousClass);
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.HeldVerb.empty() &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -76,7 +76,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() && s.PendingWord.empty();
       })) {
     MatchCapitalisationAndPlural(s);
@@ -85,7 +85,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && BeginsUpper(s.slot(-2)) &&
                NumericValue(Left(s.slot(-2), 1)) == 0;
@@ -100,80 +100,80 @@ bool PossessiveAndAuxiliaryRules(State& s) {
 }
 
 bool PreviousSlotRules(State& s) {
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&
                s.PreviousPendingWord == u"with" && s.slot(-1) != u" ";
       }))
     s.PreviousPendingWord = u"in";
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsUpper(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.token(-2));
       }))
     GiveUpPreviousGenitive(s);
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PluralFlag > 0 && s.genitive(-2) > 0 && s.PreviousPluralFlag == 0;
       })) {
     GiveUpPreviousGenitive(s);
-    if (Rule(s, kProc, 862, [&] { return !Contains(s.slot(-2), u" "); }))
+    if (auto act862 = Rule(s, kProc, 862, [&] { return !Contains(s.slot(-2), u" "); }))
       s.setSlot(-2, u"the " + s.slot(-2));
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return CodesEnd(s, u"01") && PlainNoun(s) && !s.PreviousPendingWord.empty() &&
                s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return CodesEnd(s, u"01") && PlainNoun(s) && s.genitive(-2) > 0 && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"i represent" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"front");
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing");
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 820, [&] { return Cur(s) == u"amount"; })) {
+  if (auto act820 = Rule(s, kProc, 820, [&] { return Cur(s) == u"amount"; })) {
     s.CurrentClass = kClassNoun;
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 821, [&] { return Cur(s) == u"even" && EndsInDigit(s.token(2)); })) {
+  if (auto act821 = Rule(s, kProc, 821, [&] { return Cur(s) == u"even" && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 822,
+  if (auto act822 = Rule(s, kProc, 822,
            [&] { return s.CurrentClass == kClassModifier && Contains(Cur(s), u"year"); }))
     s.CurrentClass = kClassNoun;
   return false;
 }
 
 bool ParticipleAndPerfectRules(State& s) {
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return s.PreviousPendingWord.empty() && s.CodeString == u"010301" &&
                s.CurrentClass > kClassName;
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return s.CodeString == u"0103" && PlainNoun(s) && s.mark(-4, 4) == u"g1pp" &&
                EndsWith(s.slot(-2), u" by");
       })) {
@@ -185,17 +185,17 @@ bool ParticipleAndPerfectRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 825, [&] {
+  if (auto act825 = Rule(s, kProc, 825, [&] {
         return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4, 4) == u"    " && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 826,
+  if (auto act826 = Rule(s, kProc, 826,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.token(1) != u" "; })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 827, [&] {
+  if (auto act827 = Rule(s, kProc, 827, [&] {
         return s.TargetIndex > 2 && Left(Cur(s), 6) == u"to be " &&
                s.PreviousPendingWord == u"to be";
       })) {
@@ -204,17 +204,17 @@ bool ParticipleAndPerfectRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 828, [&] {
+  if (auto act828 = Rule(s, kProc, 828, [&] {
         return s.TargetIndex > 2 && !s.HeldVerb.empty() && s.CurrentClass > kClassName;
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }
   if (CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2) {
-    if (Rule(s, kProc, 829, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has");
-    if (Rule(s, kProc, 863, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have");
+    if (auto act829 = Rule(s, kProc, 829, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has");
+    if (auto act863 = Rule(s, kProc, 863, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have");
   }
-  if (Rule(s, kProc, 830, [&] {
+  if (auto act830 = Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.genitive(-2) > 0 && BeginsUpper(s.token(-2));
       }))
@@ -235,13 +235,13 @@ bool ParticipleAndPerfectRules(State& s) {
 }
 
 bool WordSenseRules(State& s) {
-  if (Rule(s, kProc, 833, [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"vuoteen"; })) {
+  if (auto act833 = Rule(s, kProc, 833, [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"vuoteen"; })) {
     SetCur(s, u"for " + Cur(s) + u" years");
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 834, [&] { return EndsWith(Cur(s), u" is"); })) {
+  if (auto act834 = Rule(s, kProc, 834, [&] { return EndsWith(Cur(s), u" is"); })) {
     // The translation and a new slot for "is", each with its code.
     SetCur(s, ReplaceWholeWords(Cur(s), u" is", u""));
     s.TargetIndex += 1;
@@ -251,21 +251,21 @@ bool WordSenseRules(State& s) {
     AppendCode(s, u"8895");
     return true;
   }
-  if (Rule(s, kProc, 835, [&] { return CodesEnd(s, u"01") && Cur(s) == u"to received"; })) {
+  if (auto act835 = Rule(s, kProc, 835, [&] { return CodesEnd(s, u"01") && Cur(s) == u"to received"; })) {
     SetCur(s, u"received");
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 836, [&] { return Cur(s) == u"ahead" && s.CurrentClass == kClassAdposition; }))
+  if (auto act836 = Rule(s, kProc, 836, [&] { return Cur(s) == u"ahead" && s.CurrentClass == kClassAdposition; }))
     SetCur(s, u"in front of");
-  if (Rule(s, kProc, 837, [&] { return Cur(s) == u"separate" && BeginsUpper(s.token(2)); }))
+  if (auto act837 = Rule(s, kProc, 837, [&] { return Cur(s) == u"separate" && BeginsUpper(s.token(2)); }))
     SetCur(s, u"sack");
-  if (Rule(s, kProc, 838,
+  if (auto act838 = Rule(s, kProc, 838,
            [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"muotoinen"; })) {
     SetCur(s, Cur(s) + u"-shaped");
     s.CurrentClass = kClassModifier;
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 839, [&] {
+  if (auto act839 = Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"01") && PlainNoun(s) && !s.PreviousPendingWord.empty() &&
                s.slot(-1) != u" ";
       }))

@@ -33,7 +33,7 @@ bool WhQuestionSubject(const State& s) {
 }  // namespace
 
 bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PreviousPluralFlag == 0 &&
                LastLettersIn(u" aa ee ii oo uu ", s.TypedWord, 2);
@@ -49,7 +49,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     return true;
   }
   l.double_vowel_verb = 0;
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.CurrentClass == kClassVerb && l.genitive_before == 1 &&
                LastLettersIn(u" aa ää ", s.token(0), 2);
       }))
@@ -65,7 +65,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     MergeNegatedVerb(s);
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"is being" &&
                LastWordOfSentence(s);
       }))
@@ -75,14 +75,14 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
       Rule(s, kProc, 130,
            [&] { return s.PendingWord == u"will be" && Contains(s.token(0), u"tetään"); }))
     s.PendingWord = u"is being";
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return s.PendingWord == u"is being" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.token(1) != u" ";
       }))
     s.PendingWord = u"is";
-  if (Rule(s, kProc, 132, [&] { return CodesEnd(s, u"05") && PlainNoun(s) && s.slot(-1) != u" "; }))
+  if (auto act132 = Rule(s, kProc, 132, [&] { return CodesEnd(s, u"05") && PlainNoun(s) && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"0105") && PlainNoun(s) && s.LastVerbPosition == s.TargetIndex - 2 &&
                s.LastVerbForm == 2 && s.mark(-4) == kMarkPreposition;
       })) {
@@ -92,17 +92,17 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
   }
   // "being" after a prepositional phrase goes: the current word takes its
   // slot and its code.
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         return s.TargetIndex > 4 && PlainNoun(s) && s.mark(-4) == kMarkPreposition &&
                s.slot(-2) == u"being";
       }))
     MergeAndGoOn(s, Cur(s));
-  if (Rule(s, kProc, 135, [&] {
+  if (auto act135 = Rule(s, kProc, 135, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" like");
       }))
     SetCur(s, u"to " + Cur(s));
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                EndsWith(s.token(0), u"lle") && s.PreviousPendingWord == u"to" &&
                EndsWith(s.token(-2), u"n");
@@ -110,20 +110,20 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     AbsorbPrevious(s);
     s.PreviousPendingWord = u"xx";
   }
-  if (Rule(s, kProc, 137,
+  if (auto act137 = Rule(s, kProc, 137,
            [&] { return CodesEnd(s, u"01") && IsEntryOf(kPossessives, s.PreviousPendingWord); }))
     SetMarkRel(s, -2, kNoMark);
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2) {
-    if (Rule(s, kProc, 138, [&] { return Contains(s.slot(-2), u" do "); }))
+    if (auto act138 = Rule(s, kProc, 138, [&] { return Contains(s.slot(-2), u" do "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" do ", u" have "));
-    if (Rule(s, kProc, 161, [&] { return Contains(s.slot(-2), u" does "); }))
+    if (auto act161 = Rule(s, kProc, 161, [&] { return Contains(s.slot(-2), u" does "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" does ", u" has "));
   }
   if (Rule(s, kProc, 139,
            [&] { return IsEntryOf(kSubjectPronouns, Cur(s)) && WhQuestionSubject(s); }) ||
       Rule(s, kProc, 140, [&] { return PlainNoun(s) && WhQuestionSubject(s); }))
     s.setSlotAt(1, s.slotAt(1) + u" will");
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"their" &&
                s.token(-2) == u"niiden";
       })) {
@@ -131,14 +131,14 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 142,
+  if (auto act142 = Rule(s, kProc, 142,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty(); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 143,
+  if (auto act143 = Rule(s, kProc, 143,
            [&] { return CodesEnd(s, u"010305") && PlainNoun(s) && s.mark(-6, 6) == u"prpp  "; })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 144, [&] {
+  if (auto act144 = Rule(s, kProc, 144, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && SlotNumber(s, 0) > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -147,8 +147,8 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     return true;
   }
   if (s.TargetIndex > 2 && s.PendingWord == u"from") {
-    if (Rule(s, kProc, 145, [&] { return s.slot(-2) == u"insist on"; })) s.setSlot(-2, u"demand");
-    if (Rule(s, kProc, 162, [&] { return s.slot(-2) == u"insists on"; })) s.setSlot(-2, u"demands");
+    if (auto act145 = Rule(s, kProc, 145, [&] { return s.slot(-2) == u"insist on"; })) s.setSlot(-2, u"demand");
+    if (auto act162 = Rule(s, kProc, 162, [&] { return s.slot(-2) == u"insists on"; })) s.setSlot(-2, u"demands");
   }
   return false;
 }

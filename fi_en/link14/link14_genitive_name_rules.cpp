@@ -37,12 +37,12 @@ bool CapitalGenitive(const State& s) {
 }
 
 bool NameAndPendingWordRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && BeginsUpper(s.token(0)) && s.genitive(0) > 0 &&
                BeginsLower(s.token(-2));
       }))
     s.setSlot(-1, u", ");
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return s.PendingWord == s.PreviousPendingWord && !s.PendingWord.empty() &&
                BeginsLower(s.token(0)) && BeginsUpper(s.token(-2));
       })) {
@@ -52,17 +52,17 @@ bool NameAndPendingWordRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return s.TargetIndex == 3 && s.genitive(0) > 0 && LowerIs(s.slot(-2), u"in this");
       }))
     s.setSlot(-2, u"here is the");
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
                s.PreviousClass == kClassNoun && !SameLower(s.slotAt(1), s.tokenAt(1)) &&
                !Contains(s.slotAt(1), u" ") && s.PreviousPluralFlag == 0;
       }))
     s.setSlotAt(1, u"a " + LowerKeepingNames(s, s.slotAt(1)));
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 &&
                EndsWith(s.slot(-2), u"not");
@@ -72,12 +72,12 @@ bool NameAndPendingWordRules(State& s) {
   }
   if (s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
-    if (Rule(s, kProc, 506, [&] { return Contains(s.slot(-2), u" do "); }))
+    if (auto act506 = Rule(s, kProc, 506, [&] { return Contains(s.slot(-2), u" do "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" do ", u" have "));
-    if (Rule(s, kProc, 561, [&] { return Contains(s.slot(-2), u" does "); }))
+    if (auto act561 = Rule(s, kProc, 561, [&] { return Contains(s.slot(-2), u" does "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" does ", u" has "));
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(kPossessives, s.PendingWord) &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -86,44 +86,44 @@ bool NameAndPendingWordRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 508,
+  if (auto act508 = Rule(s, kProc, 508,
            [&] { return s.PendingWord == u"as" && s.CurrentClass == kClassModifier; })) {
     SetCur(s, u"as " + Cur(s));
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.genitive(0) > 0;
       }))
     AbsorbPrevious(s);
   if (CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
       !Contains(Cur(s), u" ")) {
-    if (Rule(s, kProc, 510, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has been");
-    if (Rule(s, kProc, 562, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have been");
+    if (auto act510 = Rule(s, kProc, 510, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has been");
+    if (auto act562 = Rule(s, kProc, 562, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have been");
   }
-  if (Rule(s, kProc, 511,
+  if (auto act511 = Rule(s, kProc, 511,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0; }))
     SetCur(s, u"are");
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                EndsWith(s.CurrentToken, u"n");
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-4) > 0 && EndsWith(s.slot(-2), u" by");
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.token(0), u"miseksi") && s.genitive(-2) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"for "));
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"for" && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.token(0), u"miseksi") && s.genitive(-2) > 0;
       })) {
@@ -131,11 +131,11 @@ bool NameAndPendingWordRules(State& s) {
     s.PendingWord.clear();
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 516, [&] { return CodesEnd(s, u"01") && Cur(s) == u"from the beginning"; })) {
+  if (auto act516 = Rule(s, kProc, 516, [&] { return CodesEnd(s, u"01") && Cur(s) == u"from the beginning"; })) {
     SetCur(s, Cur(s) + u" of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return CapitalGenitive(s) && SameLower(FiEn(s).PreviousOutputWord, s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
@@ -144,14 +144,14 @@ bool NameAndPendingWordRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 518, [&] { return true; })) FiEn(s).PreviousOutputWord = Cur(s);
-  if (Rule(s, kProc, 519,
+  if (auto act518 = Rule(s, kProc, 518, [&] { return true; })) FiEn(s).PreviousOutputWord = Cur(s);
+  if (auto act519 = Rule(s, kProc, 519,
            [&] { return CapitalGenitive(s) && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsUpper(s.token(0)) &&
                !s.PendingWord.empty() && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0;
       })) {
@@ -164,7 +164,7 @@ bool NameAndPendingWordRules(State& s) {
 }
 
 bool VerbAndWordRules(State& s) {
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return !s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > kClassModifier;
       })) {
     if (s.slot(-2) == u"do" && IsEntryOf(u" he she it ", Cur(s))) s.setSlot(-2, u"does");
@@ -173,7 +173,7 @@ bool VerbAndWordRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 522, [&] {
+  if (auto act522 = Rule(s, kProc, 522, [&] {
         return s.LastLookupClass == kClassNoun && s.PreviousClass == kClassVerb &&
                s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
@@ -185,12 +185,12 @@ bool VerbAndWordRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 523, [&] { return s.PendingWord == u"in order to"; })) {
+  if (auto act523 = Rule(s, kProc, 523, [&] { return s.PendingWord == u"in order to"; })) {
     SetCur(s, u"in order to " + Cur(s));
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 524, [&] {
+  if (auto act524 = Rule(s, kProc, 524, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -198,7 +198,7 @@ bool VerbAndWordRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && !s.PendingWord.empty() &&
                s.sentenceIsQuestion();
       })) {
@@ -217,40 +217,40 @@ bool VerbAndWordRules(State& s) {
       s, kProc, kGenderWords, [&](const TextPairRow& g) { return StartsWith(Cur(s), g.looks_for); },
       [&](const TextPairRow& g) { s.TrackedPossessive = std::u16string(g.writes); });
   // "Joka" written with a capital is the given name, not "which".
-  if (Rule(s, kProc, 530, [&] {
+  if (auto act530 = Rule(s, kProc, 530, [&] {
         return LowerIs(Cur(s), u"which") && s.token(0) == kRelativeGivenName;
       })) {
     SetCur(s, s.token(0));
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
+  if (auto act531 = Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"01") && Cur(s) == u"flow"; }))
+  if (auto act532 = Rule(s, kProc, 532, [&] { return CodesEnd(s, u"01") && Cur(s) == u"flow"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 533, [&] { return !s.PendingWord.empty() && LowerIs(s.token(0), Cur(s)); }))
+  if (auto act533 = Rule(s, kProc, 533, [&] { return !s.PendingWord.empty() && LowerIs(s.token(0), Cur(s)); }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 534,
+  if (auto act534 = Rule(s, kProc, 534,
            [&] { return s.TargetIndex == 1 && Cur(s) == u"would" && s.sentenceIsQuestion(); }))
     s.HeldVerb = u"be";
-  if (Rule(s, kProc, 535, [&] {
+  if (auto act535 = Rule(s, kProc, 535, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(0), u"mpi") && s.slot(-2) == u"it";
       }))
     s.setSlot(-2, u"the");
-  if (Rule(s, kProc, 536, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act536 = Rule(s, kProc, 536, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 537, [&] {
+  if (auto act537 = Rule(s, kProc, 537, [&] {
         return !s.HeldVerb.empty() && IsNounClass(s.CurrentClass) &&
                SameLower(Cur(s), s.token(0)) && BeginsUpper(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAuxiliary && s.sentenceIsQuestion();
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
@@ -260,7 +260,7 @@ bool VerbAndWordRules(State& s) {
 }
 
 bool GenitiveAndPendingRules(State& s) {
-  if (Rule(s, kProc, 539, [&] {
+  if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && EndsWith(s.token(-2), u"sen");
       })) {
@@ -268,12 +268,12 @@ bool GenitiveAndPendingRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 540,
+  if (auto act540 = Rule(s, kProc, 540,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"eli" && s.genitive(-2) > 0; })) {
     SetCur(s, u"in other words");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 541, [&] {
+  if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                FiEn(s).LastCaseEnding != u"xxx" && s.PendingWord == s.PreviousPendingWord &&
                Len(s.token(0)) >= 3 && Left(Right(s.token(0), 3), 2) != Left(FiEn(s).LastCaseEnding, 2);
@@ -281,7 +281,7 @@ bool GenitiveAndPendingRules(State& s) {
     AbsorbPrevious(s);
     s.PreviousPendingWord = u"xxx";
   }
-  if (Rule(s, kProc, 542, [&] {
+  if (auto act542 = Rule(s, kProc, 542, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && StartsWith(s.PendingWord, s.PreviousPendingWord);
       })) {
@@ -291,7 +291,7 @@ bool GenitiveAndPendingRules(State& s) {
     PlacePreviousWithPending(s, pending);
     return true;
   }
-  if (Rule(s, kProc, 543, [&] {
+  if (auto act543 = Rule(s, kProc, 543, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase &&
                StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag == 0;
       })) {

@@ -41,9 +41,9 @@ bool GenitiveNameJoin(State& s) {
   if (!(s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
         BeginsLower(s.token(0))))
     return false;
-  if (Rule(s, kProc, 339, [&] { return Left(s.slot(-2), 4) == u"the "; }))
+  if (auto act339 = Rule(s, kProc, 339, [&] { return Left(s.slot(-2), 4) == u"the "; }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
-  if (Rule(s, kProc, 362, [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
+  if (auto act362 = Rule(s, kProc, 362, [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
@@ -67,14 +67,14 @@ void PlacePreviousWithPending(State& s, std::u16string pending) {
 }
 
 bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return s.TargetIndex > 2 && s.CurrentToken == u"vuoteen" && TokenNumber(s, -2) > 0;
       })) {
     FoldIntoPrevious(s, u"for " + s.slot(-2) + u" years");
     return true;
   }
   if (ExtendedPreposition(s)) return true;
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -84,7 +84,7 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 326, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                TokenNumber(s, 2) == 0 && BeginsUpper(s.token(2)) && !s.token(2).empty();
       })) {
@@ -92,12 +92,12 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
     if (s.TargetIndex % 2 == 0) s.TargetIndex -= 1;
   }
   if (CodesEnd(s, u"95")) {
-    if (Rule(s, kProc, 327, [&] { return s.slot(-2) == u"is" && s.slot(-1) != u" "; }))
+    if (auto act327 = Rule(s, kProc, 327, [&] { return s.slot(-2) == u"is" && s.slot(-1) != u" "; }))
       AbsorbPrevious(s);
-    if (Rule(s, kProc, 361, [&] { return s.slot(-2) == u"is" && s.VerbForm == 2; }))
+    if (auto act361 = Rule(s, kProc, 361, [&] { return s.slot(-2) == u"is" && s.VerbForm == 2; }))
       s.setSlot(-2, u"has");
   }
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return s.TargetIndex > 4 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkPreposition && Left(s.slot(-2), 8) == u"to have ";
       })) {
@@ -107,11 +107,11 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
   }
   // "being" with "in" leaves no output: the word is dropped into the
   // previous slot, which keeps its code.
-  if (Rule(s, kProc, 329, [&] { return Cur(s) == u"being" && s.PendingWord == u"in"; })) {
+  if (auto act329 = Rule(s, kProc, 329, [&] { return Cur(s) == u"being" && s.PendingWord == u"in"; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 330, [&] {
+  if (auto act330 = Rule(s, kProc, 330, [&] {
         return s.CodeString == u"29" && IsNounClass(s.CurrentClass) &&
                s.Headword == s.CurrentToken && s.token(-2) == u"Se";
       })) {
@@ -119,7 +119,7 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
     s.CodeString = u"01";
     return true;
   }
-  if (Rule(s, kProc, 331, [&] {
+  if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"01") && LastWordOfSentence(s) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 1 && !s.PreviousPendingWord.empty() && s.PendingWord.empty() &&
                IsCasePreposition(s, s.PreviousPendingWord);
@@ -128,22 +128,22 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"very" && s.token(0) == u"kovin" &&
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"hardest");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"still" && !Contains(s.slot(-2), u" ");
       })) {
     FoldIntoPrevious(s, u"still " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 334, [&] { return Cur(s) == u"him" && s.TrackedPossessive == u"her"; }))
+  if (auto act334 = Rule(s, kProc, 334, [&] { return Cur(s) == u"him" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"her");
-  if (Rule(s, kProc, 335, [&] {
+  if (auto act335 = Rule(s, kProc, 335, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Contains(s.slot(-2), u"- and");
       })) {
     const int flag = s.genitive(0);
@@ -151,18 +151,18 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
     s.setGenitive(0, flag);
     s.setGenitive(2, 0);
   }
-  if (Rule(s, kProc, 336, [&] {
+  if (auto act336 = Rule(s, kProc, 336, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(s.TypedWord, u"sti");
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 337, [&] {
+  if (auto act337 = Rule(s, kProc, 337, [&] {
         return s.PreviousClass == kClassModifier && PlainNoun(s) && EndsWith(s.token(-2), u"sti");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 338, [&] {
+  if (auto act338 = Rule(s, kProc, 338, [&] {
         return s.PreviousClass == kClassModifier && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                EndsWith(s.token(-2), u"sti");
@@ -171,14 +171,14 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
     return FinishAsPastParticiple(s);
   }
   if (GenitiveNameJoin(s)) return true;
-  if (Rule(s, kProc, 340, [&] {
+  if (auto act340 = Rule(s, kProc, 340, [&] {
         return CodesEnd(s, u"7801") && s.PreviousPluralFlag > 0 && Left(Cur(s), 3) == u"is ";
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are not "));
     s.setSlot(-4, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 341, [&] {
+  if (auto act341 = Rule(s, kProc, 341, [&] {
         return IsNounClass(s.CurrentClass) && s.token(2) == u"on" && s.PendingWord == u"on";
       })) {
     const std::u16string verb = s.PluralFlag == 0 ? u" has" : u" have";
@@ -187,11 +187,11 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
     s.CurrentClass = kClassPhrase;
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 342, [&] {
+  if (auto act342 = Rule(s, kProc, 342, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Left(Cur(s), 4) == u"was ";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
-  if (Rule(s, kProc, 343, [&] {
+  if (auto act343 = Rule(s, kProc, 343, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Left(Cur(s), 3) == u"is ";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));

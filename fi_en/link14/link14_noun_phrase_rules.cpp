@@ -32,7 +32,7 @@ bool NounBeforePrepositionalPhrase(const State& s) {
 }
 
 bool MergeRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"ptg1";
       })) {
@@ -40,7 +40,7 @@ bool MergeRules(State& s) {
     s.setGenitive(-2, 0);
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                StartsWith(Cur(s), u"after ") && !s.PreviousPendingWord.empty();
       })) {
@@ -49,24 +49,24 @@ bool MergeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.PreviousClass == kClassModifier;
       }))
     MergeWithSeparator(s);
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
     MergeWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPastParticiple;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 606,
+  if (auto act606 = Rule(s, kProc, 606,
            [&] { return CodesEnd(s, u"0105") && PlainNoun(s) && s.mark(-4, 4) == u"pr  "; })) {
     // The modifier and the noun go in front of the prepositional phrase,
     // whose noun's code stands for the joined slot.
@@ -76,7 +76,7 @@ bool MergeRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassAdposition &&
                SlotNumber(s, -2) > 0 && s.mark(-4, 4) == u"g1  ";
       })) {
@@ -87,13 +87,13 @@ bool MergeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 608,
+  if (auto act608 = Rule(s, kProc, 608,
            [&] { return CodesEnd(s, u"05") && PlainNoun(s) && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
     MergeWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.HeldVerb.empty() && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.Headword == s.token(0) && s.VerbForm == 0 && s.PreviousPluralFlag > 0;
       })) {
@@ -102,10 +102,10 @@ bool MergeRules(State& s) {
   }
   if (s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
-    if (Rule(s, kProc, 610, [&] { return s.slot(-4) == u"is"; })) s.setSlot(-4, u"has");
-    if (Rule(s, kProc, 661, [&] { return s.slot(-4) == u"are"; })) s.setSlot(-4, u"have");
+    if (auto act610 = Rule(s, kProc, 610, [&] { return s.slot(-4) == u"is"; })) s.setSlot(-4, u"has");
+    if (auto act661 = Rule(s, kProc, 661, [&] { return s.slot(-4) == u"are"; })) s.setSlot(-4, u"have");
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return Cur(s) == u"meet" && s.CurrentToken == u"tapaa" && s.mark(-2) == kMarkNumeral;
       })) {
     SetCur(s, u"way");
@@ -135,14 +135,14 @@ bool CoordinationRule(State& s) {
 }
 
 bool GenitiveMarkRules(State& s) {
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && LowerIs(s.slot(-2), u"must not");
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) != kMarkGenitive;
       })) {
@@ -151,10 +151,10 @@ bool GenitiveMarkRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 615, [&] { return Cur(s) == u"burnt" && s.CurrentToken == u"palanut"; })) {
+  if (auto act615 = Rule(s, kProc, 615, [&] { return Cur(s) == u"burnt" && s.CurrentToken == u"palanut"; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 616, [&] { return Cur(s) == u"did there stay"; })) {
+  if (auto act616 = Rule(s, kProc, 616, [&] { return Cur(s) == u"did there stay"; })) {
     SetCur(s, u"did");
     s.HeldVerb = u"stay";
     s.CurrentClass = kClassPhrase;
@@ -162,17 +162,17 @@ bool GenitiveMarkRules(State& s) {
     SetMarkRel(s, 0, u"??");
     return true;
   }
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return Contains(Cur(s), u" ") && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.VerbForm == 0;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 618, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
+  if (auto act618 = Rule(s, kProc, 618, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag == 1 &&
                s.PendingWord.empty();
       })) {
@@ -180,12 +180,12 @@ bool GenitiveMarkRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 620, [&] { return CodesEnd(s, u"78") && PlainNoun(s); })) {
+  if (auto act620 = Rule(s, kProc, 620, [&] { return CodesEnd(s, u"78") && PlainNoun(s); })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" by");
       })) {
@@ -194,7 +194,7 @@ bool GenitiveMarkRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 622, [&] {
+  if (auto act622 = Rule(s, kProc, 622, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive && s.PreviousPendingWord.empty();
       })) {
@@ -207,7 +207,7 @@ bool GenitiveMarkRules(State& s) {
     s.CurrentClass = kClassPhrase;
     return true;
   }
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
@@ -227,10 +227,10 @@ bool Link14NounPhraseRules(State& s, Link14Locals&) {
 // Prepositional phrases behind their noun, participles with " by", the
 // pending preposition before names and the case ending of the word.
 bool Link14PhraseOrderRules(State& s) {
-  if (Rule(s, kProc, 624, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
+  if (auto act624 = Rule(s, kProc, 624, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
     s.setGenitive(0, 0);
   if (FinishGenitiveAfterNoun(s, kProc, 625)) return true;
-  if (Rule(s, kProc, 626, [&] {
+  if (auto act626 = Rule(s, kProc, 626, [&] {
         return CodesEnd(s, u"01") && PlainNoun(s) && NounBeforePrepositionalPhrase(s);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -239,14 +239,14 @@ bool Link14PhraseOrderRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 627, [&] {
+  if (auto act627 = Rule(s, kProc, 627, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Contains(s.slot(-2), u" ");
       })) {
     AbsorbPrevious(s);
     SetMarkRel(s, 0, kMarkGenitive);
   }
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.CurrentToken, 3);
       })) {
@@ -254,24 +254,24 @@ bool Link14PhraseOrderRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 629, [&] { return Cur(s) == u"leading" && BeginsUpper(s.token(2)); }))
+  if (auto act629 = Rule(s, kProc, 629, [&] { return Cur(s) == u"leading" && BeginsUpper(s.token(2)); }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 630, [&] { return StartsWith(Cur(s), u"to have "); })) {
+  if (auto act630 = Rule(s, kProc, 630, [&] { return StartsWith(Cur(s), u"to have "); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 631,
+  if (auto act631 = Rule(s, kProc, 631,
            [&] { return s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by"); })) {
     if (s.VerbForm > 1) ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 632, [&] {
+  if (auto act632 = Rule(s, kProc, 632, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral;
       })) {
     MergeWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 633, [&] {
+  if (auto act633 = Rule(s, kProc, 633, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                (CodesEnd(s, u"98") || IsEntryOf(u" too almost every ", s.slot(-2)));
       })) {
@@ -281,7 +281,7 @@ bool Link14PhraseOrderRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 634, [&] {
+  if (auto act634 = Rule(s, kProc, 634, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && BeginsUpper(s.token(2)) &&
                s.token(1) == u" " && BeginsLower(s.token(0)) && s.genitive(-2) == 0;
       })) {
@@ -292,21 +292,21 @@ bool Link14PhraseOrderRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 635, [&] {
+  if (auto act635 = Rule(s, kProc, 635, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"g1pp" && EndsWith(s.slot(-2), u" by");
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 636, [&] {
+  if (auto act636 = Rule(s, kProc, 636, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u"'s");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 637, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
+  if (auto act637 = Rule(s, kProc, 637, [&] { return IsNounClass(s.CurrentClass) && !s.PendingWord.empty(); }))
     FiEn(s).LastCaseEnding = Right(s.token(0), 3);
-  if (Rule(s, kProc, 638, [&] { return s.CurrentClass > kClassName; })) FiEn(s).LastCaseEnding = u"xxx";
-  if (Rule(s, kProc, 639, [&] {
+  if (auto act638 = Rule(s, kProc, 638, [&] { return s.CurrentClass > kClassName; })) FiEn(s).LastCaseEnding = u"xxx";
+  if (auto act639 = Rule(s, kProc, 639, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && !s.HeldVerb.empty();
       })) {
     MatchCapitalisationAndPlural(s);

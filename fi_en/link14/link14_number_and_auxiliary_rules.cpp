@@ -19,19 +19,19 @@ namespace {
 constexpr const char* kProc = kLink14Proc;
 
 bool NumberAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"those" &&
                s.token(-2) == u"niitä";
       }))
     MergeAndGoOn(s, Cur(s) + u" them");
-  if (Rule(s, kProc, 424, [&] {
+  if (auto act424 = Rule(s, kProc, 424, [&] {
         return s.TargetIndex > 2 && Left(Cur(s), 6) == u"to be " && s.slot(-2) == u"to showing";
       })) {
     s.setSlot(-2, u"is seeming");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 425, [&] {
+  if (auto act425 = Rule(s, kProc, 425, [&] {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsEntryOf(s.NumberWords, Cur(s));
       })) {
@@ -41,12 +41,12 @@ bool NumberAndGenitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 426, [&] {
+  if (auto act426 = Rule(s, kProc, 426, [&] {
         return s.PreviousClass == kClassModifier && Cur(s) == u"as" && s.token(0) == u"kuin";
       }))
     SetCur(s, u"than");
   const long blank = FirstBlank(Cur(s));
-  if (Rule(s, kProc, 427, [&] {
+  if (auto act427 = Rule(s, kProc, 427, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassName && blank > 0 &&
                BeginsUpper(s.CurrentToken);
       })) {
@@ -55,7 +55,7 @@ bool NumberAndGenitiveRules(State& s) {
       name[static_cast<size_t>(blank)] = UpperChar(name[static_cast<size_t>(blank)]);
     SetCur(s, name);
   }
-  if (Rule(s, kProc, 428, [&] {
+  if (auto act428 = Rule(s, kProc, 428, [&] {
         return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
@@ -65,7 +65,7 @@ bool NumberAndGenitiveRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkGenitive && IsConjunctionSlot(s, -2);
       })) {
@@ -76,7 +76,7 @@ bool NumberAndGenitiveRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 430, [&] {
+  if (auto act430 = Rule(s, kProc, 430, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -85,7 +85,7 @@ bool NumberAndGenitiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 431, [&] {
+  if (auto act431 = Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(kPossessives, s.PendingWord) &&
                IsEntryOf(u" own last ", s.slot(-2));
       }))
@@ -94,10 +94,10 @@ bool NumberAndGenitiveRules(State& s) {
 }
 
 bool AuxiliaryAndArticleRules(State& s) {
-  if (Rule(s, kProc, 432,
+  if (auto act432 = Rule(s, kProc, 432,
            [&] { return IsNounClass(s.CurrentClass) && FiEn(s).NumberSlot + 2 == s.TargetIndex; }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 433, [&] {
+  if (auto act433 = Rule(s, kProc, 433, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                LastLettersIn(u" maan mään ", s.CurrentToken, 4);
       })) {
@@ -105,17 +105,17 @@ bool AuxiliaryAndArticleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 434,
+  if (auto act434 = Rule(s, kProc, 434,
            [&] { return s.TargetIndex > 2 && s.PluralFlag == 0 && LowerIs(s.slot(-2), u"do"); }))
     s.setSlot(-2, u"does");
-  if (Rule(s, kProc, 435, [&] { return s.TargetIndex == 1 && Cur(s) == u"as the reason"; })) {
+  if (auto act435 = Rule(s, kProc, 435, [&] { return s.TargetIndex == 1 && Cur(s) == u"as the reason"; })) {
     SetCur(s, u"the reason is");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 436,
+  if (auto act436 = Rule(s, kProc, 436,
            [&] { return Contains(Cur(s), u" he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceAll(Cur(s), u" he ", u" she "));
-  if (Rule(s, kProc, 437,
+  if (auto act437 = Rule(s, kProc, 437,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
   if (Rule(s, kProc, 438, [&] { return Cur(s) == u"do" && !s.HeldVerb.empty(); }) ||
@@ -123,13 +123,13 @@ bool AuxiliaryAndArticleRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 440, [&] { return Cur(s) == u"is found" && s.token(0) == u"löydy"; }))
+  if (auto act440 = Rule(s, kProc, 440, [&] { return Cur(s) == u"is found" && s.token(0) == u"löydy"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 441, [&] { return Cur(s) == u"function" && s.token(0) == u"toimii"; })) {
+  if (auto act441 = Rule(s, kProc, 441, [&] { return Cur(s) == u"function" && s.token(0) == u"toimii"; })) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 442, [&] {
+  if (auto act442 = Rule(s, kProc, 442, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Contains(s.slot(-2), u" ");
       })) {
@@ -139,12 +139,12 @@ bool AuxiliaryAndArticleRules(State& s) {
     AbsorbPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 443, [&] {
+  if (auto act443 = Rule(s, kProc, 443, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && PlainNoun(s) &&
                s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 444, [&] {
+  if (auto act444 = Rule(s, kProc, 444, [&] {
         return CodesEnd(s, u"95") && s.PluralFlag == 0 && s.CurrentClass == kClassNoun &&
                s.genitive(0) == 0 && s.PendingWord.empty() && BeginsLower(s.token(0));
       })) {
@@ -154,7 +154,7 @@ bool AuxiliaryAndArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 445, [&] {
+  if (auto act445 = Rule(s, kProc, 445, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {

@@ -40,11 +40,11 @@ void JoinIntoDoQuestion(State& s, std::u16string_view auxiliary) {
 }  // namespace
 
 bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
-  if (Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex > 4 && IsNounClass(s.CurrentClass) && IsConjunctionSlot(s, -2) &&
                s.token(-3) == u"- ";
       })) {
@@ -52,7 +52,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     MergeTwoBack(s);
     s.setGenitive(0, flag);
   }
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PendingWord.empty() &&
                s.token(2) == u"sitten" && IsTimeUnit(Cur(s));
       })) {
@@ -60,11 +60,11 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     SetCur(s, Cur(s) + u" ago");
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 104, [&] { return Cur(s) == u"no" && s.token(1) != u" "; })) {
+  if (auto act104 = Rule(s, kProc, 104, [&] { return Cur(s) == u"no" && s.token(1) != u" "; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 105, [&] { return s.TargetIndex == 1 && Left(Cur(s), 8) == u"to have "; })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return s.TargetIndex == 1 && Left(Cur(s), 8) == u"to have "; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
@@ -73,17 +73,17 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() &&
            s.PendingWord.empty() && LowerIs(s.slotAt(1), u"does");
   };
-  if (Rule(s, kProc, 106, [&] { return do_question() && s.PluralFlag == 0; })) {
+  if (auto act106 = Rule(s, kProc, 106, [&] { return do_question() && s.PluralFlag == 0; })) {
     JoinIntoDoQuestion(s, u"does");
     return true;
   }
-  if (Rule(s, kProc, 107, [&] { return do_question() && s.PluralFlag > 0; })) {
+  if (auto act107 = Rule(s, kProc, 107, [&] { return do_question() && s.PluralFlag > 0; })) {
     PluraliseEnglishNoun(s);
     JoinIntoDoQuestion(s, u"do");
     s.HeldPhraseVerb.clear();
     return true;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return Cur(s) == u"feeling" && s.TypedWord == u"tunne" && FindCode(s, kCodeNegation) > 0;
       })) {
     SetCur(s, u"know");
@@ -93,20 +93,20 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     return s.CurrentClass == kClassVerb && Left(Cur(s), 3) == u"be " && s.PendingWord.empty() &&
            LastLettersIn(u" vat vät ", s.TypedWord, 3);
   };
-  if (Rule(s, kProc, 109, [&] { return plural_copula() && s.VerbForm == 0; }))
+  if (auto act109 = Rule(s, kProc, 109, [&] { return plural_copula() && s.VerbForm == 0; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
-  if (Rule(s, kProc, 110, [&] { return plural_copula() && s.VerbForm == 1; }))
+  if (auto act110 = Rule(s, kProc, 110, [&] { return plural_copula() && s.VerbForm == 1; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"were "));
-  if (Rule(s, kProc, 111,
+  if (auto act111 = Rule(s, kProc, 111,
            [&] { return CodesEnd(s, u"0188") && PlainNoun(s) && IsConjunctionSlot(s, -2); })) {
     MatchCapitalisationAndPlural(s);
     MergeTwoBack(s);
   }
-  if (Rule(s, kProc, 112, [&] {
+  if (auto act112 = Rule(s, kProc, 112, [&] {
         return CodesEnd(s, u"29") && PlainNoun(s) && s.PluralFlag == 0 && s.slot(-2) == u"it";
       }))
     s.setSlot(-2, u"the");
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return CodesEnd(s, u"0301") && PlainNoun(s) && s.PluralFlag == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -115,12 +115,12 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 114,
+  if (auto act114 = Rule(s, kProc, 114,
            [&] { return IsNounClass(s.CurrentClass) && Cur(s) == s.ComparedToken; })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                BeginsUpper(s.token(0)) && s.genitive(-2) > 0 && BeginsLower(s.slot(-2));
       }))
@@ -128,39 +128,39 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
   if (CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
       s.PendingWord == s.PreviousPendingWord) {
     const long n = Len(s.PendingWord) + 1;
-    if (Rule(s, kProc, 116, [&] {
+    if (auto act116 = Rule(s, kProc, 116, [&] {
           return Left(s.slot(-2), n) == s.PendingWord + u" " && Right(s.slot(-2), 3) == u"ing";
         })) {
       s.setSlot(-2, Mid(s.slot(-2), n + 1));
       SetMarkRel(s, -2, kMarkVaParticiple);
     }
   }
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPreposition && IsEntryOf(kPossessives, s.PreviousPendingWord);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"to die" && s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, u"to " + s.slot(-2) + u"'s death");
     return true;
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && s.token(1) == u" " &&
                IsEntryOf(kRomanNumerals, LowerCased(s.token(0)));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + Upper(s.token(0)));
     return true;
   }
-  if (Rule(s, kProc, 121, [&] { return CodesEnd(s, u"01") && s.PendingWord.empty(); }))
+  if (auto act121 = Rule(s, kProc, 121, [&] { return CodesEnd(s, u"01") && s.PendingWord.empty(); }))
     l.genitive_before = s.genitive(-2) == 0 ? 0 : 1;
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {

@@ -25,25 +25,25 @@ bool PartitiveForm(const State& s) {
 
 // The tracked possessive from the current word.
 void TrackPossessive(State& s) {
-  if (Rule(s, kProc, 312, [&] { return EndsWith(Cur(s), u"queen"); })) s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] { return EndsWith(Cur(s), u"queen"); })) s.TrackedPossessive = u"her";
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                EndsWith(s.slot(-2), u" be");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 314,
+  if (auto act314 = Rule(s, kProc, 314,
            [&] { return Left(Cur(s), 4) == u"its " && s.TrackedPossessive == u"their"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"their "));
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                (NumericValue(s.PreviousHeadword) > 0 || TokenNumber(s, -2) > 0);
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 317, [&] { return Cur(s) == u"woman" && s.token(0) == u"naista"; })) {
+  if (auto act317 = Rule(s, kProc, 317, [&] { return Cur(s) == u"woman" && s.token(0) == u"naista"; })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
     s.TrackedPossessive = u"their";
@@ -53,7 +53,7 @@ void TrackPossessive(State& s) {
 }  // namespace
 
 bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.token(1) != u" " && !s.PreviousPendingWord.empty() &&
                s.mark(-2) == kMarkPreposition;
@@ -63,14 +63,14 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"0101") && !s.PendingWord.empty() && s.slot(-4) == u"to the life";
       })) {
     s.setSlot(-4, u"to live");
     SetCodeRel(s, -4, u"03");
     SetMarkRel(s, -4, kNoMark);
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"0301") && s.genitive(0) > 0 && s.PluralFlag == 0 &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -78,7 +78,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && Len(s.token(-2)) >= 2 &&
@@ -87,7 +87,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                    Mid(s.CurrentToken, Len(s.CurrentToken) - 1, 1);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return SlotNumber(s, 0) > 0 && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -96,20 +96,20 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return IsNounClass(s.CurrentClass) && FiEn(s).PendingPluralSlot == s.TargetIndex - 2;
       })) {
     s.PluralFlag = 1;
     FiEn(s).PendingPluralSlot = 0;
   }
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"way" &&
                s.token(-2) == u"tapaa";
       })) {
     s.setSlot(-2, u"is meeting");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassName && s.genitive(0) == 0 &&
                s.PendingWord.empty() && BeginsLower(s.token(0)) &&
                s.mark(-2) != kMarkPastParticiple;
@@ -117,14 +117,14 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                IsEntryOf(u" come comes coming ", LowerCased(s.slot(-2)));
       })) {
     s.setSlot(-2, u"will");
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PreviousPendingWord.empty() &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.Headword != s.CurrentToken &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
@@ -133,7 +133,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     AppendCode(s, u"05");
@@ -141,7 +141,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     return true;
   }
   TrackPossessive(s);
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
@@ -151,14 +151,14 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " && EndsWith(Cur(s), u"ing") &&
                s.HeldVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 320,
+  if (auto act320 = Rule(s, kProc, 320,
            [&] { return CodesEnd(s, u"0501") && PlainNoun(s) && s.mark(-4, 4) == u"Nug1"; })) {
     // The numeral, the genitive and the noun in the numeral's slot, coded
     // as a noun.
@@ -171,7 +171,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     SetMarkRel(s, 0, u"    ");
     return true;
   }
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return PartitiveForm(s) && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       })) {
     std::u16string article;
@@ -181,7 +181,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return IsNounClass(s.CurrentClass) && s.token(1) != u" " && !s.HeldVerb.empty();
       })) {
     MatchCapitalisationAndPlural(s);

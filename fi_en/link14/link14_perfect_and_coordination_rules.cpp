@@ -17,32 +17,32 @@ constexpr const char* kProc = kLink14Proc;
 // The rewrites of the previous word's context that one rule makes in turn,
 // each under its own test.
 bool ContextSteps(State& s) {
-  if (Rule(s, kProc, 231, [&] {
+  if (auto act231 = Rule(s, kProc, 231, [&] {
         return s.TargetIndex > 2 && s.PreviousPendingWord == u"as" &&
                s.mark(-2) == kMarkPreposition;
       }))
     SetMarkRel(s, -2, kNoMark);
   if (s.TargetIndex <= 2) return false;
-  if (Rule(s, kProc, 261,
+  if (auto act261 = Rule(s, kProc, 261,
            [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" or "); }))
     s.PreviousPluralFlag = 1;
-  if (Rule(s, kProc, 262,
+  if (auto act262 = Rule(s, kProc, 262,
            [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" and "); }))
     s.PreviousPluralFlag = 1;
-  if (Rule(s, kProc, 263, [&] {
+  if (auto act263 = Rule(s, kProc, 263, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.CurrentToken == s.Headword && s.slot(-2) == u"but";
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 264, [&] { return EndsWith(s.slot(-2), u" men"); }))
+  if (auto act264 = Rule(s, kProc, 264, [&] { return EndsWith(s.slot(-2), u" men"); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 265, [&] { return EndsWith(s.slot(-2), u" women"); }))
+  if (auto act265 = Rule(s, kProc, 265, [&] { return EndsWith(s.slot(-2), u" women"); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 266, [&] { return EndsWith(Cur(s), u" they"); }))
+  if (auto act266 = Rule(s, kProc, 266, [&] { return EndsWith(Cur(s), u" they"); }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 267,
+  if (auto act267 = Rule(s, kProc, 267,
            [&] { return s.CurrentClass == kClassModifier && s.slot(-2) == u"is kept"; }))
     s.setSlot(-2, u"is considered");
   return false;
@@ -52,20 +52,20 @@ bool ContextSteps(State& s) {
 // tracked possessive after "were".
 void SenseAndNumberSteps(State& s) {
   if (s.TargetIndex <= 2) return;
-  if (Rule(s, kProc, 236,
+  if (auto act236 = Rule(s, kProc, 236,
            [&] { return s.genitive(-2) > 0 && Cur(s) == u"avoid" && s.PendingWord == u"i"; })) {
     SetCur(s, u"map");
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 268,
+  if (auto act268 = Rule(s, kProc, 268,
            [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 269,
+  if (auto act269 = Rule(s, kProc, 269,
            [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex - 2; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 270,
+  if (auto act270 = Rule(s, kProc, 270,
            [&] { return Left(s.slot(-2), 5) == u"were " && EndsWith(s.PendingWord, u" his"); })) {
     s.TrackedPossessive = u"their";
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" their");
@@ -75,18 +75,18 @@ void SenseAndNumberSteps(State& s) {
 }  // namespace
 
 bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
-  if (Rule(s, kProc, 224, [&] {
+  if (auto act224 = Rule(s, kProc, 224, [&] {
         return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"by ") &&
                EndsWith(Cur(s), u"ing");
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag == 0 &&
                s.PendingWord.empty() && s.VerbForm == 0 &&
                (EndsWith(s.slot(-2), u" be") || EndsWith(s.slot(-2), u" have"));
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 226, [&] {
+  if (auto act226 = Rule(s, kProc, 226, [&] {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) &&
                Left(s.MarkString, 4) == u"prNu";
       })) {
@@ -98,24 +98,24 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     SetMarkAt(s, 1, u"    ");
     return true;
   }
-  if (Rule(s, kProc, 227, [&] {
+  if (auto act227 = Rule(s, kProc, 227, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass > kClassModifier &&
                StartsWith(s.slot(-2), u"the ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
-  if (Rule(s, kProc, 228, [&] {
+  if (auto act228 = Rule(s, kProc, 228, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord == u"would";
       })) {
     SetCur(s, u"would " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 229, [&] {
+  if (auto act229 = Rule(s, kProc, 229, [&] {
         return CodesEnd(s, u"01") && PlainNoun(s) && !s.PreviousPendingWord.empty() &&
                s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 230, [&] {
+  if (auto act230 = Rule(s, kProc, 230, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassName && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
@@ -123,23 +123,23 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     return true;
   }
   if (ContextSteps(s)) return true;
-  if (Rule(s, kProc, 232, [&] {
+  if (auto act232 = Rule(s, kProc, 232, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 233, [&] {
+  if (auto act233 = Rule(s, kProc, 233, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 234, [&] { return Cur(s) == u"time" && s.token(0) == u"kertaa"; })) {
+  if (auto act234 = Rule(s, kProc, 234, [&] { return Cur(s) == u"time" && s.token(0) == u"kertaa"; })) {
     SetCur(s, u"times");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 235,
+  if (auto act235 = Rule(s, kProc, 235,
            [&] { return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"her "));
   SenseAndNumberSteps(s);
@@ -150,7 +150,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
   if (Rule(s, kProc, 237, [&] { return CodesEnd(s, u"0301") && genitive_to(); }) ||
       Rule(s, kProc, 238, [&] { return CodesEnd(s, u"8801") && genitive_to(); }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 239, [&] {
+  if (auto act239 = Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -158,7 +158,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 240, [&] {
+  if (auto act240 = Rule(s, kProc, 240, [&] {
         return CodesEnd(s, u"030101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag == 0 && s.mark(-4, 4) == u"prg1";
       })) {
@@ -171,19 +171,19 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 241, [&] {
+  if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"at" &&
                LowerIs(Left(s.slot(-2), 5), u"with ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"at "));
-  if (Rule(s, kProc, 242, [&] {
+  if (auto act242 = Rule(s, kProc, 242, [&] {
         return !CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 243, [&] {
+  if (auto act243 = Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"01") && LowerIs(Left(Cur(s), 6), u"to be ") &&
                EndsWith(s.CurrentToken, u"ksi") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -195,14 +195,14 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 244, [&] {
+  if (auto act244 = Rule(s, kProc, 244, [&] {
         return CodesEnd(s, u"01") && BeginsUpper(s.token(0)) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
       }))
     AbsorbPrevious(s);
   // A translative after a genitive goes in front of it. The rule before
   // takes every such word first; this one keeps its place in the list.
-  if (Rule(s, kProc, 245, [&] {
+  if (auto act245 = Rule(s, kProc, 245, [&] {
         return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " && EndsWith(s.token(0), u"ksi") &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -212,7 +212,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
   }
   if (CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty()) {
     const long n = Len(s.PendingWord) + 1;
-    if (Rule(s, kProc, 246, [&] {
+    if (auto act246 = Rule(s, kProc, 246, [&] {
           return Left(s.slot(-4), n) == s.PendingWord + u" " && IsConjunctionSlot(s, -2);
         })) {
       // The coordination takes the first member's slot, coded as absorbed.

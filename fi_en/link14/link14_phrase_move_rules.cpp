@@ -35,7 +35,7 @@ std::u16string ProgressiveAuxiliary(State& s) {
 }
 
 bool MoveAndAuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 701,
+  if (auto act701 = Rule(s, kProc, 701,
            [&] { return CodesEnd(s, u"0105") && PlainNoun(s) && s.mark(-4, 4) == u"pr  "; })) {
     // The modifier and the noun go in front of the prepositional phrase; the
     // joined slot takes one code.
@@ -48,7 +48,7 @@ bool MoveAndAuxiliaryRules(State& s) {
     CommaAfter(s);
     return true;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && s.mark(-2) == kMarkGenitive &&
                BeginsUpper(s.slot(-2));
@@ -60,34 +60,34 @@ bool MoveAndAuxiliaryRules(State& s) {
     return true;
   }
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2) {
-    if (Rule(s, kProc, 703, [&] { return EndsWith(s.slot(-2), u" is"); }))
+    if (auto act703 = Rule(s, kProc, 703, [&] { return EndsWith(s.slot(-2), u" is"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" is", u" has"));
-    if (Rule(s, kProc, 761, [&] { return EndsWith(s.slot(-2), u" are"); }))
+    if (auto act761 = Rule(s, kProc, 761, [&] { return EndsWith(s.slot(-2), u" are"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" are", u" have"));
-    if (Rule(s, kProc, 762, [&] { return EndsWith(s.slot(-2), u" am"); }))
+    if (auto act762 = Rule(s, kProc, 762, [&] { return EndsWith(s.slot(-2), u" am"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" am", u" have"));
   }
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                IsEntryOf(u" was were ", s.slot(-2));
       }))
     s.setSlot(-2, u"had");
-  if (Rule(s, kProc, 705,
+  if (auto act705 = Rule(s, kProc, 705,
            [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"was"; }))
     SetCur(s, u"were");
-  if (Rule(s, kProc, 706, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
+  if (auto act706 = Rule(s, kProc, 706, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
   if (Rule(s, kProc, 707, [&] { return s.CodeString == u"0103" && PlainNoun(s); }) ||
       Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"010301") && PlainNoun(s) && s.PreviousPendingWord.empty();
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && Left(Cur(s), 8) == u"to have " &&
                SameLower(s.PreviousHeadword, s.token(-2));
       })) {
@@ -97,18 +97,18 @@ bool MoveAndAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && EndsWith(s.slot(-2), u" have");
       }))
     s.VerbForm = 2;
   if (s.TargetIndex == 3 && PlainNoun(s)) {
-    if (Rule(s, kProc, 712, [&] { return s.slot(-2) == u"do" && s.PluralFlag == 0; }))
+    if (auto act712 = Rule(s, kProc, 712, [&] { return s.slot(-2) == u"do" && s.PluralFlag == 0; }))
       s.setSlot(-2, u"Does the");
-    if (Rule(s, kProc, 763, [&] { return s.slot(-2) == u"do" && s.PluralFlag > 0; }))
+    if (auto act763 = Rule(s, kProc, 763, [&] { return s.slot(-2) == u"do" && s.PluralFlag > 0; }))
       s.setSlot(-2, u"Do the");
   }
-  if (Rule(s, kProc, 713, [&] { return StartsWith(Cur(s), u"to have "); })) {
+  if (auto act713 = Rule(s, kProc, 713, [&] { return StartsWith(Cur(s), u"to have "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -116,21 +116,21 @@ bool MoveAndAuxiliaryRules(State& s) {
 }
 
 bool SubjectAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 714, [&] { return Cur(s) == u"year" && s.CurrentClass == kClassPhrase; }))
+  if (auto act714 = Rule(s, kProc, 714, [&] { return Cur(s) == u"year" && s.CurrentClass == kClassPhrase; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 715, [&] { return EndsWith(Cur(s), u"man") && s.PluralFlag == 0; }))
+  if (auto act715 = Rule(s, kProc, 715, [&] { return EndsWith(Cur(s), u"man") && s.PluralFlag == 0; }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return IsEntryOf(u" i you we they he she it ", Cur(s)) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 717,
+  if (auto act717 = Rule(s, kProc, 717,
            [&] { return s.CurrentClass == kClassSubjectPronoun && s.TargetIndex == 1; })) {
     s.CodeString = u"29";
     return true;
   }
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex == 1 && LowerIs(s.token(0), Cur(s)) &&
                BeginsUpper(s.token(2));
       })) {
@@ -151,12 +151,12 @@ bool SubjectAndGenitiveRules(State& s) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 721, [&] {
+  if (auto act721 = Rule(s, kProc, 721, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                EndsInDigit(s.slot(-2));
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsUpper(s.token(0)) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -168,7 +168,7 @@ bool SubjectAndGenitiveRules(State& s) {
 }
 
 bool ProgressiveAndPrepositionRules(State& s) {
-  if (Rule(s, kProc, 723, [&] {
+  if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.HeldVerb.empty() && s.VerbForm == 0;
       })) {
@@ -184,19 +184,19 @@ bool ProgressiveAndPrepositionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.token(0), u"misen") && s.mark(-2) == kMarkGenitive;
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 725, [&] {
+  if (auto act725 = Rule(s, kProc, 725, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"more" && s.token(0) == u"lisää" &&
                BeginsUpper(s.slot(-2));
       })) {
     SetCur(s, u"add");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 726, [&] {
+  if (auto act726 = Rule(s, kProc, 726, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
@@ -206,13 +206,13 @@ bool ProgressiveAndPrepositionRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 727, [&] {
+  if (auto act727 = Rule(s, kProc, 727, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && BeginsLower(s.slot(-2)) &&
                BeginsUpper(s.token(0));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return !s.PreviousPendingWord.empty() && CodesEnd(s, u"01") &&
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && !IsCasePreposition(s, s.PreviousPendingWord);
@@ -223,7 +223,7 @@ bool ProgressiveAndPrepositionRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 729,
+  if (auto act729 = Rule(s, kProc, 729,
            [&] { return CodesEnd(s, u"03") && PlainNoun(s) && s.token(1) != u" "; })) {
     const std::u16string article = s.PluralFlag == 0 && BeginsLower(s.token(0)) ? u"the " : u"";
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
@@ -231,12 +231,12 @@ bool ProgressiveAndPrepositionRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 730, [&] {
+  if (auto act730 = Rule(s, kProc, 730, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PluralFlag == 0 &&
                s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 731, [&] {
+  if (auto act731 = Rule(s, kProc, 731, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       })) {

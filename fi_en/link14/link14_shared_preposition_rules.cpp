@@ -26,18 +26,18 @@ constexpr const char* kProc = kLink14Proc;
 bool HandToParticipleClause(State& s) { return RunTested(s, RewriteParticipleClause); }
 
 bool FixedWordRules(State& s) {
-  if (Rule(s, kProc, 401, [&] { return s.CurrentToken == u"jätä"; })) {
+  if (auto act401 = Rule(s, kProc, 401, [&] { return s.CurrentToken == u"jätä"; })) {
     SetCur(s, u"leave");
     s.VerbForm = 0;
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 402, [&] { return Cur(s) == u"bee" && Left(s.token(0), 1) == u"M"; })) {
+  if (auto act402 = Rule(s, kProc, 402, [&] { return Cur(s) == u"bee" && Left(s.token(0), 1) == u"M"; })) {
     SetCur(s, u"Mehiläinen");
     s.CurrentClass = kClassName;
   }
   // "Missä se on?": "it" and the final "on" give "it is", and the final mark
   // takes the place of the separator after "it"; the sentence ends there.
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return Cur(s) == u"it" && s.tokenAt(s.SourceTokenCount - 1) == u"on" &&
                s.SourceIndex + 2 == s.SourceTokenCount - 1 && s.token(2) == u"on";
       })) {
@@ -45,12 +45,12 @@ bool FixedWordRules(State& s) {
     s.setToken(1, s.tokenAt(s.SourceTokenCount));
     s.SourceTokenCount -= 2;
   }
-  if (Rule(s, kProc, 404, [&] { return s.TargetIndex > 2 && Cur(s) == u"you learn"; })) {
+  if (auto act404 = Rule(s, kProc, 404, [&] { return s.TargetIndex > 2 && Cur(s) == u"you learn"; })) {
     SetCur(s, u"lessons");
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && Left(Cur(s), 6) == u"to be " &&
                s.genitive(-2) > 0;
       })) {
@@ -61,7 +61,7 @@ bool FixedWordRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                Left(Cur(s), 3) == u"be " && s.mark(-2) == kMarkNumeral;
       })) {
@@ -69,7 +69,7 @@ bool FixedWordRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                EndsWith(s.CurrentToken, u"n") && s.genitive(-2) > 0;
       }))
@@ -78,7 +78,7 @@ bool FixedWordRules(State& s) {
 }
 
 bool SharedPrepositionRules(State& s) {
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() &&
                Left(s.PreviousPendingWord, Len(s.PendingWord)) == s.PendingWord;
@@ -87,7 +87,7 @@ bool SharedPrepositionRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return !CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && BeginsLower(s.token(0));
       })) {
@@ -96,7 +96,7 @@ bool SharedPrepositionRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Left(s.slot(-2), 3) == u"is " && EndsWith(s.slot(-2), u"ing");
       })) {
@@ -106,16 +106,16 @@ bool SharedPrepositionRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.CurrentToken &&
                IsEntryOf(u" that but if ", LowerCased(s.slot(-2)));
       }))
     SetCur(s, u"the " + Cur(s));
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     StripLeadingArticle(s, s.TargetIndex - 2);
-    if (Rule(s, kProc, 461,
+    if (auto act461 = Rule(s, kProc, 461,
              [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
       MatchCapitalisationAndPlural(s);
       FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u"'s " + Cur(s));
@@ -124,7 +124,7 @@ bool SharedPrepositionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsUpper(s.CurrentToken) && s.mark(-2) == kMarkPreposition &&
                BeginsLower(s.slot(-2));
@@ -134,14 +134,14 @@ bool SharedPrepositionRules(State& s) {
 }
 
 bool ParticiplePatternRules(State& s) {
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-6, 6) == u"g1ppg1";
       })) {
     SetCodeRel(s, -6, u"010301");
     if (HandToParticipleClause(s)) return true;
   }
-  if (Rule(s, kProc, 415,
+  if (auto act415 = Rule(s, kProc, 415,
            [&] { return CodesEnd(s, u"018801") && PlainNoun(s) && s.mark(-6, 6) == u"prppg1"; }))
     SetCodeRel(s, -6, u"010301");
   if (Rule(s, kProc, 416,
@@ -160,12 +160,12 @@ bool ParticiplePatternRules(State& s) {
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp"; })) {
     if (HandToParticipleClause(s)) return true;
   }
-  if (Rule(s, kProc, 420, [&] { return s.CodeString == u"01" && s.PendingWord == u"is being"; })) {
+  if (auto act420 = Rule(s, kProc, 420, [&] { return s.CodeString == u"01" && s.PendingWord == u"is being"; })) {
     if (s.VerbForm == 2) ConjugateEnglishVerb(s);
     SetCur(s, u"is being " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -173,7 +173,7 @@ bool ParticiplePatternRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && s.mark(-6, 6) == u"g1ppg1";
       })) {
     if (HandToParticipleClause(s)) return true;

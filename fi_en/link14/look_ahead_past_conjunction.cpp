@@ -66,11 +66,11 @@ void LookAheadPastConjunction(State& s) {
   // end) starts no coordination.
   if (!InRange([&] { return s.token(1) == u" "; })) return;
   const std::u16string conjunction = s.token(2) == u"ja" ? u"and" : u"or";
-  if (Rule(s, kProc, 4, [&] { return s.token(4) == u"öitä"; })) return;
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.token(4) == u"öitä"; })) return;
   if (JoinNumberPair(s)) return;
   if (!InRange([&] { return !s.token(4).empty(); })) return;
   // The second noun agrees with the first in the case of its first letter.
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return s.TargetIndex > 2 && ((BeginsLower(s.token(0)) && BeginsUpper(s.token(4))) ||
                                      (BeginsUpper(s.token(0)) && BeginsLower(s.token(4))));
       }))
@@ -81,25 +81,25 @@ void LookAheadPastConjunction(State& s) {
   Trial trial(s);
   s.LookupKey = Lower(s.token(4));
   LookUpWord(s, 0, u"");
-  if (Rule(s, kProc, 9, [&] { return s.FoundFlag > 0 && s.genitive(0) > 0; })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return s.FoundFlag > 0 && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 10, [&] { return s.FoundFlag == 0; })) AnalyseWordForm(s);
-  if (Rule(s, kProc, 11, [&] { return s.FoundFlag == 0; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return s.FoundFlag == 0; })) AnalyseWordForm(s);
+  if (auto act11 = Rule(s, kProc, 11, [&] { return s.FoundFlag == 0; })) {
     // Found nowhere: a name, copied as typed.
     s.FoundFlag = 1;
     s.CurrentClass = kClassName;
     s.TargetIndex = current.target_index + 1;
     s.setSlot(0, s.token(4));
   }
-  if (Rule(s, kProc, 12, [&] { return !IsNounClass(s.CurrentClass); })) {
+  if (auto act12 = Rule(s, kProc, 12, [&] { return !IsNounClass(s.CurrentClass); })) {
     trial.Undo();
     current.PutBack(s);
     s.PreviousPluralFlag = previous_plural;
     return;
   }
-  if (Rule(s, kProc, 13, [&] { return BeginsUpper(s.token(4)); }))
+  if (auto act13 = Rule(s, kProc, 13, [&] { return BeginsUpper(s.token(4)); }))
     s.setSlot(0, UpperFirst(s.slot(0)));
   s.SourceIndex += 4;
   s.setSlotAt(current.target_index,

@@ -38,26 +38,26 @@ void MergeNegatedVerb(State& s) {
 
   // An object that is neither a genitive-accusative nor a prepositional
   // phrase is no object of the verb.
-  if (Rule(s, kProc, 1,
+  if (auto act1 = Rule(s, kProc, 1,
            [&] { return tail == u"01" && s.PreviousPendingWord.empty() && s.genitive(-2) == 0; }))
     return;
-  if (Rule(s, kProc, 2, [&] { return after_negation && s.VerbForm == 0; }))
+  if (auto act2 = Rule(s, kProc, 2, [&] { return after_negation && s.VerbForm == 0; }))
     s.setSlot(-2, u"does not");
-  if (Rule(s, kProc, 3, [&] { return after_negation && s.VerbForm > 0; }))
+  if (auto act3 = Rule(s, kProc, 3, [&] { return after_negation && s.VerbForm > 0; }))
     s.setSlot(-2, s.token(-2) == u"ei" ? u"has not" : u"have not");
-  if (Rule(s, kProc, 4, [&] { return s.VerbForm > 0; })) ConjugateEnglishVerb(s);
-  if (Rule(s, kProc, 5, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.VerbForm > 0; })) ConjugateEnglishVerb(s);
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
   // The subject pronoun already stands in the output.
-  if (Rule(s, kProc, 6, [&] { return after_pronoun && s.slot(-2) == s.PendingWord; }))
+  if (auto act6 = Rule(s, kProc, 6, [&] { return after_pronoun && s.slot(-2) == s.PendingWord; }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) {
     s.setSlot(0, s.PendingWord + u" " + s.slot(0));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 8, [&] { return after_pronoun; })) JoinWithWordBefore(s);
-  if (Rule(s, kProc, 9, [&] { return after_negation; })) JoinWithWordBefore(s);
+  if (auto act8 = Rule(s, kProc, 8, [&] { return after_pronoun; })) JoinWithWordBefore(s);
+  if (auto act9 = Rule(s, kProc, 9, [&] { return after_negation; })) JoinWithWordBefore(s);
   // The verb phrase goes in front of its object, into the object's slot.
-  if (Rule(s, kProc, 10, [&] { return s.TargetIndex > 2; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return s.TargetIndex > 2; })) {
     s.setSlot(-2, s.slot(0) + u" the " + s.slot(-2));
     s.TargetIndex -= 2;
   }

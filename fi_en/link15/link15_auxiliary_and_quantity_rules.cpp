@@ -40,10 +40,10 @@ void AppendOfAfterMeasure(State& s, std::u16string_view whole, std::u16string_vi
 }  // namespace
 
 bool Link15AuxiliaryAndPronounRules(State& s) {
-  if (Rule(s, kProc, 401,
+  if (auto act401 = Rule(s, kProc, 401,
            [&] { return CodesEnd(s, u"98") && s.PendingWord == s.TrackedPossessive; }))
     s.PendingWord = s.slot(-2);
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                (s.slot(-2) == u"could have" || s.slot(-2) == u"could be" ||
                 s.slot(-2) == u"can be");
@@ -51,21 +51,21 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
     SetCodeRel(s, -2, u"95");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return !s.PendingWord.empty() && s.token(4) == u"yhä" && s.token(5) != u" " &&
                s.CurrentClass == kClassVerb;
       })) {
     s.PendingWord += u" still";
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && s.token(4) == u"yhä" &&
                s.token(5) != u" " && s.CurrentClass == kClassVerb;
       })) {
     s.setToken(4, u"");
     s.setSlot(-2, s.slot(-2) + u" still");
   }
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.token(0)) &&
                IsNounClass(s.CurrentClass) && NotUpperStart(s.token(-2)) &&
                s.PendingWord == s.PreviousPendingWord;
@@ -73,7 +73,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
     SetCur(s, s.PendingWord + u" " + UpperFirst(Cur(s)));
     return FinishWith(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return NotLowerStart(s.CurrentToken) && !s.CurrentToken.empty() &&
                Contains(Cur(s), u" ") && s.TargetIndex > 2 && IsNounClass(s.CurrentClass);
       })) {
@@ -83,34 +83,34 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
     if (blank < Len(text)) text[static_cast<size_t>(blank)] = UpperChar(text[static_cast<size_t>(blank)]);
     SetCur(s, text);
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.token(-2), u"sti") && EndsWith(s.slot(-2), u"ly");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return s.PendingWord.empty() && Cur(s) == Upper(Cur(s)) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0;
       }))
     SetMarkRel(s, 0, kMarkGenitive);
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"chin" && NumericValue(s.slot(-2)) > 0;
       }))
     SetCur(s, u"chinup");
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 &&
                (s.slot(-2) == u"litres" || EndsWith(s.slot(-2), u" litres"));
       }))
     AppendOfAfterMeasure(s, u"litres", u" litres");
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return !s.PendingWord.empty() && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                (s.slot(-2) == u"do not support" || s.slot(-2) == u"does not support");
       })) {
     if (s.slot(-2) == u"do not support") s.setSlot(-2, u"are not worth");
     if (s.slot(-2) == u"does not support") s.setSlot(-2, u"is not worth");
   }
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                TrimView(s.token(-1)) == u"-";
       }))
@@ -132,7 +132,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     if (InRange([&] {
@@ -142,22 +142,22 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
     if (InRange([&] { return s.PreviousPendingWord.empty() && s.genitive(-2) == 0; }))
       AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 416,
+  if (auto act416 = Rule(s, kProc, 416,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return SourceWordIsHeadword(s) && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                LowerIs(s.slot(-2), u"which");
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 418,
+  if (auto act418 = Rule(s, kProc, 418,
            [&] { return StartsWith(Cur(s), u"his ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"her "));
-  if (Rule(s, kProc, 419, [&] { return Cur(s) == u"child" && s.token(0) == u"lasta"; })) {
+  if (auto act419 = Rule(s, kProc, 419, [&] { return Cur(s) == u"child" && s.token(0) == u"lasta"; })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return Cur(s) == u"been" && s.token(0) == u"ollutta" && s.TargetIndex > 2;
       })) {
     // "ollutta" adds nothing: the word before stays the current one.
@@ -168,18 +168,18 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
 }
 
 bool Link15QuantityAndIntensifierRules(State& s) {
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return Cur(s) == u"even" && NumericValue(s.token(2)) > 0 && s.token(4) == u"000";
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2) + u"000");
     s.SourceIndex += 4;
   }
-  if (Rule(s, kProc, 422, [&] { return Cur(s) == u"even" && EndsInDigit(s.token(2)); })) {
+  if (auto act422 = Rule(s, kProc, 422, [&] { return Cur(s) == u"even" && EndsInDigit(s.token(2)); })) {
     SetCur(s, u"as much as " + s.token(2));
     s.SourceIndex += 2;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && EndsWith(s.slot(-2), u"ly") &&
                EndsWith(s.token(-2), u"sti");
@@ -187,7 +187,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     MatchCapitalisationAndPlural(s);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 424, [&] {
+  if (auto act424 = Rule(s, kProc, 424, [&] {
         return CodesEnd(s, u"0101") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-4, 4) == u"  g1";
       })) {
@@ -198,14 +198,14 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 425, [&] {
+  if (auto act425 = Rule(s, kProc, 425, [&] {
         return s.PendingWord == u"to" && s.HeldVerb.empty() &&
                LastLettersIn(u" maan mään ", s.token(0), 4) && s.CurrentClass == kClassVerb;
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 426, [&] {
+  if (auto act426 = Rule(s, kProc, 426, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.PreviousClass != kClassVerb &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                (EndsWith(s.slot(-2), u"load") || EndsWith(s.slot(-2), u"loads"));
@@ -213,14 +213,14 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     if (EndsWith(s.slot(-2), u"load")) s.setSlot(-2, s.slot(-2) + u" of");
     if (EndsWith(s.slot(-2), u"loads")) s.setSlot(-2, s.slot(-2) + u" of");
   }
-  if (Rule(s, kProc, 427, [&] {
+  if (auto act427 = Rule(s, kProc, 427, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && IsEntryOf(kIntensifiers, s.slot(-2));
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 428, [&] {
+  if (auto act428 = Rule(s, kProc, 428, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && IsEntryOf(kIntensifiers, s.slot(-2));
@@ -234,7 +234,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                IsEntryOf(kIntensifiers, s.slot(-2));
       })) {
@@ -242,40 +242,40 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 430, [&] { return Cur(s) == u"hopes for" && s.token(1) != u" "; })) {
+  if (auto act430 = Rule(s, kProc, 430, [&] { return Cur(s) == u"hopes for" && s.token(1) != u" "; })) {
     SetCur(s, u"hope");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 431, [&] {
+  if (auto act431 = Rule(s, kProc, 431, [&] {
         return LastLettersIn(u" vat vät ", s.CurrentToken, 3) && s.CurrentClass == kClassVerb;
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 432,
+  if (auto act432 = Rule(s, kProc, 432,
            [&] { return s.token(0) == u"asti" && s.PreviousPendingWord == u"from"; })) {
     // "from ... asti": the "from" says it all.
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 433, [&] { return s.token(0) == u"lasta" && Cur(s) == u"child"; })) {
+  if (auto act433 = Rule(s, kProc, 433, [&] { return s.token(0) == u"lasta" && Cur(s) == u"child"; })) {
     SetCur(s, u"children");
     s.CurrentClass = kClassName;
     s.PluralFlag = 1;
     s.TrackedPossessive = u"their";
   }
-  if (Rule(s, kProc, 434, [&] { return s.token(0) == u"tehtyä" && Cur(s) == u"made"; })) {
+  if (auto act434 = Rule(s, kProc, 434, [&] { return s.token(0) == u"tehtyä" && Cur(s) == u"made"; })) {
     SetCur(s, u"be made");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 3;
   }
-  if (Rule(s, kProc, 435, [&] { return CodesEnd(s, u"3503"); })) SetCodeRel(s, -4, u"01");
-  if (Rule(s, kProc, 436, [&] { return Cur(s) == u"from him"; })) s.CurrentClass = kClassOther;
-  if (Rule(s, kProc, 437, [&] {
+  if (auto act435 = Rule(s, kProc, 435, [&] { return CodesEnd(s, u"3503"); })) SetCodeRel(s, -4, u"01");
+  if (auto act436 = Rule(s, kProc, 436, [&] { return Cur(s) == u"from him"; })) s.CurrentClass = kClassOther;
+  if (auto act437 = Rule(s, kProc, 437, [&] {
         return !s.PendingWord.empty() && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), s.PendingWord);
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 438, [&] {
+  if (auto act438 = Rule(s, kProc, 438, [&] {
         return SourceWordIsHeadword(s) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                s.token(-2) == u"vastaa";
       })) {
@@ -283,7 +283,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 439, [&] {
+  if (auto act439 = Rule(s, kProc, 439, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && LastLettersIn(u" nsa nsä ", s.token(-2), 3) &&
                NotUpperStart(s.token(-2));

@@ -62,15 +62,15 @@ std::u16string NextToLast(std::u16string_view t) {
 }  // namespace
 
 bool Link15GenitivePhraseRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0;
       }))
     return FinishWith(s, u"05");
-  if (Rule(s, kProc, 202, [&] { return EndsWith(Cur(s), u" by"); })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"g1  ";
       })) {
@@ -85,12 +85,12 @@ bool Link15GenitivePhraseRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"g1pp";
       }))
     SetCodeRel(s, -2, u"03");
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty() &&
                s.slot(-1) == u" ";
@@ -98,14 +98,14 @@ bool Link15GenitivePhraseRules(State& s) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
     PluraliseEnglishNoun(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return s.CodeString == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) == 0;
       })) {
@@ -114,24 +114,24 @@ bool Link15GenitivePhraseRules(State& s) {
     return FinishWith(s, u"01");
   }
   // "olevaa" after a noun adds nothing to the English.
-  if (Rule(s, kProc, 208,
+  if (auto act208 = Rule(s, kProc, 208,
            [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"olevaa"; }))
     s.SourceIndex += 2;
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) && s.TargetIndex > 2 &&
                s.VerbForm == 0 && s.token(-2) == u"mahdollisuus";
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"yesterday";
       })) {
     s.setGenitive(0, 1);
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && SourceWordIsHeadword(s) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.PreviousVerbForm < 2;
       })) {
@@ -140,49 +140,49 @@ bool Link15GenitivePhraseRules(State& s) {
     SetCur(s, article + u" " + Cur(s));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"98") && StartsWith(Cur(s), u"to have ") && s.slot(-2) == u"his";
       }))
     s.setSlot(-2, u"him");
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.TargetIndex > 3 && Cur(s) == u"group" && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && NotLowerStart(s.token(-2));
       }))
     SetCur(s, u"troop");
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"space" && IsNounClass(s.CurrentClass) &&
                s.PendingWord == u"from" && NotLowerStart(s.token(-2));
       }))
     SetCur(s, u"condition");
-  if (Rule(s, kProc, 216, [&] { return Cur(s) == u"bite" && s.token(0) == kBiteSurname; })) {
+  if (auto act216 = Rule(s, kProc, 216, [&] { return Cur(s) == u"bite" && s.token(0) == kBiteSurname; })) {
     SetCur(s, s.token(0));
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(s.CurrentToken, u"eet") && s.slot(-2) == u"are";
       }))
     s.setSlot(-2, u"have");
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return s.TargetIndex > 2 && s.PreviousClass < kClassNoun && s.PreviousPluralFlag == 0 &&
                StartsWith(Cur(s), u"have ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"000" && NumericValue(s.token(-2)) > 0;
       })) {
     // "10" "000": one number.
     FoldIntoPrevious(s, s.slot(-2) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 220,
+  if (auto act220 = Rule(s, kProc, 220,
            [&] { return StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
   RunRuleRows(
@@ -196,7 +196,7 @@ bool Link15GenitivePhraseRules(State& s) {
         if (row.word_class >= 0) s.CurrentClass = row.word_class;
         if (row.verb_form >= 0) s.VerbForm = row.verb_form;
       });
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return FirstCodeSlot(s, u"95") > 0 && s.token(1) == u", ";
       }))
     AbsorbSlot(s, FirstCodeSlot(s, u"95"));
@@ -204,25 +204,25 @@ bool Link15GenitivePhraseRules(State& s) {
 }
 
 bool Link15PrepositionAndNameRules(State& s) {
-  if (Rule(s, kProc, 226,
+  if (auto act226 = Rule(s, kProc, 226,
            [&] { return s.CurrentClass == kClassPhrase && Contains(Cur(s), u" "); }))
     return FinishWith(s, kCodeAbsorbed);
-  if (Rule(s, kProc, 227, [&] { return s.genitive(0) > 0; })) {
+  if (auto act227 = Rule(s, kProc, 227, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 228, [&] {
+  if (auto act228 = Rule(s, kProc, 228, [&] {
         return IsNounClass(s.CurrentClass) && s.TrackedPossessive == u"their" &&
                SourceWordIsHeadword(s);
       }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 229, [&] {
+  if (auto act229 = Rule(s, kProc, 229, [&] {
         return IsNounClass(s.CurrentClass) && s.token(1) == u" " && NotLowerStart(s.token(0));
       })) {
     SetCur(s, UpperFirst(Cur(s)));
     if (InRange([&] { return NotLowerStart(s.token(2)); })) CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 230, [&] {
+  if (auto act230 = Rule(s, kProc, 230, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       })) {
@@ -230,40 +230,40 @@ bool Link15PrepositionAndNameRules(State& s) {
     s.setGenitive(-2, 0);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 231, [&] { return IsEntryOf(s.MaleFirstNames, Cur(s)); }))
+  if (auto act231 = Rule(s, kProc, 231, [&] { return IsEntryOf(s.MaleFirstNames, Cur(s)); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 232, [&] { return IsEntryOf(s.FemaleFirstNames, Cur(s)); }))
+  if (auto act232 = Rule(s, kProc, 232, [&] { return IsEntryOf(s.FemaleFirstNames, Cur(s)); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 233, [&] {
+  if (auto act233 = Rule(s, kProc, 233, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }))
     return FinishWith(s, u"05");
-  if (Rule(s, kProc, 234, [&] {
+  if (auto act234 = Rule(s, kProc, 234, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.Headword == s.CurrentToken && s.slot(-1) == u" ";
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 235, [&] {
+  if (auto act235 = Rule(s, kProc, 235, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"very" &&
                s.token(-2) == u"kovin";
       }))
     s.setSlot(-2, u"hardest");
-  if (Rule(s, kProc, 236, [&] {
+  if (auto act236 = Rule(s, kProc, 236, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0 && s.token(1) == u" " &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 237, [&] {
+  if (auto act237 = Rule(s, kProc, 237, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"more" && StartsWith(s.slot(-2), u"other ");
       })) {
     FoldIntoPrevious(s, u"more than " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 238, [&] {
+  if (auto act238 = Rule(s, kProc, 238, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PendingWord == s.PreviousPendingWord &&
                NextToLast(s.token(-2)) != NextToLast(s.token(0));
@@ -273,7 +273,7 @@ bool Link15PrepositionAndNameRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 239, [&] {
+  if (auto act239 = Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
                EndsWith(s.token(0), u"päivänä");
       })) {
@@ -281,7 +281,7 @@ bool Link15PrepositionAndNameRules(State& s) {
     s.PendingWord = u"on";
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"as ", u"on "));
   }
-  if (Rule(s, kProc, 240, [&] {
+  if (auto act240 = Rule(s, kProc, 240, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.PreviousClass) &&
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && NotLowerStart(s.token(0)) &&
@@ -292,14 +292,14 @@ bool Link15PrepositionAndNameRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 241, [&] {
+  if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassName && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LastLettersIn(u" nsa nsä ", s.slot(-2), 3);
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 242, [&] {
+  if (auto act242 = Rule(s, kProc, 242, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty() &&
                s.HeldVerb.empty();
       })) {
@@ -307,44 +307,44 @@ bool Link15PrepositionAndNameRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 243, [&] {
+  if (auto act243 = Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                LowerIs(s.slot(-2), u"right");
       }))
     s.setSlot(-2, u"court");
-  if (Rule(s, kProc, 244, [&] {
+  if (auto act244 = Rule(s, kProc, 244, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) == u", ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 245, [&] {
+  if (auto act245 = Rule(s, kProc, 245, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && IsEntryOf(u" is are am was were ", LowerCased(s.slot(-2)));
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 246, [&] {
+  if (auto act246 = Rule(s, kProc, 246, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.token(0), 3) &&
                s.HeldVerb.empty();
       }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 247, [&] {
+  if (auto act247 = Rule(s, kProc, 247, [&] {
         return IsNounClass(s.CurrentClass) && Contains(s.PendingWord, u" ") &&
                CodesEnd(s, u"98");
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" " + s.slot(-2), u"");
-  if (Rule(s, kProc, 248, [&] { return s.token(0) == u"jättivät"; })) {
+  if (auto act248 = Rule(s, kProc, 248, [&] { return s.token(0) == u"jättivät"; })) {
     s.TrackedPossessive = u"their";
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 249, [&] {
+  if (auto act249 = Rule(s, kProc, 249, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && s.slot(-2) == u"still";
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"to be even more "));
     s.setSlot(-2, u"");
     SetCur(s, ReplaceWholeWords(Cur(s), u" more more ", u" more "));
   }
-  if (Rule(s, kProc, 250, [&] {
+  if (auto act250 = Rule(s, kProc, 250, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"per cent" && s.token(2) == u"nousussa" &&
                !s.slot(-2).empty() && IsDigit(s.slot(-2).front());
       })) {

@@ -40,14 +40,14 @@ std::u16string BareEntryKey(const std::u16string& head) {
 }  // namespace
 
 bool Link15HeldVerbAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.HeldVerb.empty();
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb + u",");
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
                !s.PreviousPendingWord.empty() && Contains(Cur(s), u" ") &&
                StartsWith(Cur(s), s.PreviousPendingWord + u" ");
@@ -59,7 +59,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) &&
                CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.slot(-2)) &&
                s.genitive(-2) > 0;
@@ -73,20 +73,20 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
   }
   // The links after this one compare the headword with the source word: the
   // key of the entry, without the ";" that closes a dictionary key.
-  if (Rule(s, kProc, 804, [&] { return true; })) {
+  if (auto act804 = Rule(s, kProc, 804, [&] { return true; })) {
     s.Headword = BareEntryKey(s.EntryHead);
     s.setToken(0, s.CurrentToken);
   }
-  if (Rule(s, kProc, 805, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
+  if (auto act805 = Rule(s, kProc, 805, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
     s.HeldPhraseVerb.clear();
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0 &&
                NumericValue(Cur(s)) > 0 && s.mark(0, 3) == u" Nu";
       })) {
     SetMarkRel(s, 0, u"Nu ");
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         const std::u16string word = Lower(Cur(s));
         return IsEntryOf(s.FemaleFirstNames, word) || IsEntryOf(s.MaleFirstNames, word);
       })) {
@@ -96,7 +96,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     if (InRange([&] { return s.token(1) == u" " && NotLowerStart(s.token(2)); }))
       CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 2 && !s.PendingWord.empty() && s.PreviousClass != kClassVerb &&
                IsNounClass(s.CurrentClass) &&
                LowerIs(Left(s.slot(-2), Len(s.PendingWord) + 1), s.PendingWord + u" ");
@@ -108,12 +108,12 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.slot(-2);
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"is";
       })) {
@@ -125,7 +125,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     AbsorbPrevious(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.slot(-2) == u"could be";
       })) {
@@ -133,7 +133,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 1 && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.HeldVerb.empty() && IsNounClass(s.PreviousClass) &&
                s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) && s.slot(-1) == u" " &&
@@ -142,7 +142,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -150,36 +150,36 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     if (EndsWith(s.Headword, u"inen")) SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.TargetIndex > 2 && !s.HeldPhraseVerb.empty() && Len(s.HeldVerb) < 4;
       })) {
     s.HeldVerb = s.HeldPhraseVerb;
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 816, [&] { return IsEntryOf(s.FinnishPostpositions, s.token(0)); }))
+  if (auto act816 = Rule(s, kProc, 816, [&] { return IsEntryOf(s.FinnishPostpositions, s.token(0)); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && SourceWordIsHeadword(s) &&
                StartsWith(s.slot(-2), u"to ");
       })) {
     SetCur(s, u"the " + Cur(s));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.CurrentClass == kClassOther &&
                IsEntryOf(kPossessiveDeterminers, Cur(s));
       }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return CodesEnd(s, u"98") && !s.PendingWord.empty() &&
                Contains(s.PendingWord, u" " + s.slot(-2));
       }))
     s.setSlot(-2, u"");
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return CodesEnd(s, u"05") && s.PreviousPendingWord == u"as" &&
                s.CurrentClass == kClassOther;
       }))
@@ -188,9 +188,9 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
 }
 
 bool Link15PostpositionAndPhraseRules(State& s) {
-  if (Rule(s, kProc, 821, [&] { return Cur(s) == u"can" && LowerIs(s.token(0), u"saako"); }))
+  if (auto act821 = Rule(s, kProc, 821, [&] { return Cur(s) == u"can" && LowerIs(s.token(0), u"saako"); }))
     s.HeldVerb = u"get";
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -203,7 +203,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                LastLettersIn(s.CaseEndings, s.token(2), 3) && s.PreviousVerbForm < 2;
       })) {
@@ -212,13 +212,13 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() &&
                LastLettersIn(u" vat vät ", s.token(0), 3);
       }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 825, [&] {
+  if (auto act825 = Rule(s, kProc, 825, [&] {
         return Contains(Cur(s), u" her ") && s.TrackedPossessive == u"his";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" her ", u" his "));
@@ -235,29 +235,29 @@ bool Link15PostpositionAndPhraseRules(State& s) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 829, [&] {
+  if (auto act829 = Rule(s, kProc, 829, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"to have ") && s.genitive(-2) > 0;
       }))
     return FinishWith(s, kCodeAbsorbed);
-  if (Rule(s, kProc, 830, [&] {
+  if (auto act830 = Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"88") && StartsWith(Cur(s), u"on ") &&
                s.PreviousClass == kClassAdposition && s.CurrentClass == kClassOther;
       })) {
     SetMarkRel(s, 0, kMarkPreposition);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 831, [&] {
+  if (auto act831 = Rule(s, kProc, 831, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                Contains(s.slot(-2), u"year old ");
       })) {
     MakeIngForm(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 832, [&] {
+  if (auto act832 = Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassAdposition && s.slot(-1) != u" ";
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 833, [&] {
+  if (auto act833 = Rule(s, kProc, 833, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"can" && s.sentenceIsQuestion() &&
                IsEntryOf(u" what where when why how ", s.slotAt(1));
       })) {
@@ -266,12 +266,12 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 834, [&] {
+  if (auto act834 = Rule(s, kProc, 834, [&] {
         return NumericValue(Cur(s)) == 0 && NotLowerStart(s.token(0)) &&
                LowerIs(s.token(0), Cur(s));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.token(0), u"misen");
       })) {
@@ -280,14 +280,14 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     JoinWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && !s.PreviousPendingWord.empty();
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
     s.setGenitive(0, 1);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 837, [&] {
+  if (auto act837 = Rule(s, kProc, 837, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.HeldVerb.empty();
       })) {
@@ -295,12 +295,12 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 838, [&] {
+  if (auto act838 = Rule(s, kProc, 838, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.token(0) == u"lähellä" &&
                s.genitive(-2) == 0;
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 839, [&] {
+  if (auto act839 = Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && Cur(s) == u"going" &&
                s.token(2) == u"olevat";
       })) {
@@ -309,7 +309,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     s.VerbForm = 2;
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 840, [&] {
+  if (auto act840 = Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition;
       })) {
     // The adposition goes in front of the noun before it, set off by a comma.

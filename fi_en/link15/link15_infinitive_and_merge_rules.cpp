@@ -96,7 +96,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
         // The particle is part of the verb now and gives no word of its own.
         if (row.context == FixContext::kFinalPois) s.setTokenAt(s.SourceTokenCount - 1, u"");
       });
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         const std::u16string word = Cur(s);
         return EndsWith(word, u"s") && !word.empty() && IsDigit(word.front());
       })) {
@@ -104,14 +104,14 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return s.TargetIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.PluralFlag > 0 && s.PendingWord.empty() && NotLowerStart(s.slot(-2));
       })) {
     PluraliseEnglishNoun(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"g1  ";
       })) {
@@ -126,7 +126,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && StartsWith(s.slot(-2), u"from ") &&
                StartsWith(s.PendingWord, u"from ");
@@ -147,7 +147,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return s.CurrentClass == kClassModifier && s.token(1) != u" " && s.PendingWord.empty();
       }))
     return FinishWith(s, u"05");
@@ -158,12 +158,12 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
       RunTested(s, RewriteParticipleClause))
     return true;
   // Only the trailing "for" goes: one inside the phrase belongs to it.
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                EndsWith(s.slot(-2), u" for");
       }))
     s.setSlot(-2, WithoutTrailing(s.slot(-2), u" for"));
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
@@ -171,7 +171,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     JoinWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -183,17 +183,17 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"is" && s.mark(-2) == kMarkNumeral;
       }))
     SetCur(s, u"are");
   // Only the trailing "of" goes: one inside the phrase belongs to it.
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return s.TargetIndex > 2 && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier &&
                EndsWith(s.slot(-2), u" of");
       }))
     s.setSlot(-2, WithoutTrailing(s.slot(-2), u" of"));
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
@@ -203,7 +203,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     s.setGenitive(2, 0);
     return true;
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"is" && !Contains(Cur(s), u" ");
       })) {
@@ -219,7 +219,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
                s.slot(-2) == row.looks_for;
       },
       [&](const TextPairRow& row) { s.setSlot(-2, row.writes); });
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && LowerIs(s.slot(-2), u"which");
       }))
@@ -237,7 +237,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
                IsEntryOf(s.NumberWords, Cur(s));
       }))
     return EndAsQuantity(s);
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"98") && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -248,24 +248,24 @@ bool Link15QuantityAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 326, [&] { return s.TargetIndex == 1 && s.token(0) == u"Heitä"; })) {
+  if (auto act326 = Rule(s, kProc, 326, [&] { return s.TargetIndex == 1 && s.token(0) == u"Heitä"; })) {
     SetCur(s, u"throw");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 327, [&] {
+  if (auto act327 = Rule(s, kProc, 327, [&] {
         return Cur(s) == u"biscuit" && s.token(0) == u"keksi" && EndsWith(s.token(2), u"n");
       })) {
     SetCur(s, u"invent");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty();
       })) {
     PluraliseEnglishNoun(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 329, [&] {
+  if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"03") && s.genitive(0) > 0 && s.PluralFlag == 0 &&
                s.CurrentClass == kClassNoun && s.PendingWord.empty();
       })) {
@@ -273,30 +273,30 @@ bool Link15QuantityAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 330, [&] {
+  if (auto act330 = Rule(s, kProc, 330, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"has not been" && s.slot(-2) == u"is not";
       }))
     s.setSlot(-2, u"");
-  if (Rule(s, kProc, 331, [&] {
+  if (auto act331 = Rule(s, kProc, 331, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                s.slot(-2) == u"changed";
       }))
     s.setSlot(-2, u"moved");
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.PendingWord.empty() && s.VerbForm == 0 && s.PreviousHeadword == s.token(-2);
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 334, [&] {
+  if (auto act334 = Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"9503") && s.genitive(0) > 0 && s.PluralFlag == 0 &&
                s.CurrentClass == kClassNoun && s.PendingWord.empty();
       })) {
@@ -306,7 +306,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 335, [&] {
+  if (auto act335 = Rule(s, kProc, 335, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty() && s.token(1) != u" " &&
                (s.PreviousPendingWord == u"to" || StartsWith(s.slot(-2), u"to "));
@@ -316,17 +316,17 @@ bool Link15QuantityAndPhraseRules(State& s) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 336, [&] {
+  if (auto act336 = Rule(s, kProc, 336, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 337, [&] {
+  if (auto act337 = Rule(s, kProc, 337, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"to be ");
       }))
     return FinishWith(s, u"05");
-  if (Rule(s, kProc, 338,
+  if (auto act338 = Rule(s, kProc, 338,
            [&] { return Cur(s) == u"luck" && s.token(0) == kLuckFirstName; })) {
     SetCur(s, s.token(0));
     CompleteNounPhrase(s);
@@ -343,7 +343,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 342, [&] {
+  if (auto act342 = Rule(s, kProc, 342, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     const std::u16string_view joiner = s.PreviousPluralFlag > 0 ? u"' " : u"'s ";
@@ -353,7 +353,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
       MergeAndGoOn(s, s.slot(-2) + std::u16string(joiner) + Cur(s));
     }
   }
-  if (Rule(s, kProc, 343, [&] {
+  if (auto act343 = Rule(s, kProc, 343, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     const std::u16string_view joiner = NotLowerStart(s.token(0)) ? u" " : u" the ";
@@ -362,7 +362,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 344, [&] {
+  if (auto act344 = Rule(s, kProc, 344, [&] {
         const std::u16string word = Cur(s);
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(word, u"for ") && EndsWith(word, u"ing") && s.genitive(-2) > 0;

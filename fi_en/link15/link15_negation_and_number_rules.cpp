@@ -69,22 +69,22 @@ void BackToWordSlot(State& s) {
 }  // namespace
 
 bool Link15PossessiveAndPassiveRules(State& s) {
-  if (Rule(s, kProc, 701, [&] { return IsEntryOf(kPossessiveDeterminers, LowerCased(Cur(s))); })) {
+  if (auto act701 = Rule(s, kProc, 701, [&] { return IsEntryOf(kPossessiveDeterminers, LowerCased(Cur(s))); })) {
     s.CurrentClass = kClassPossessive;
     return FinishWith(s, u"98");
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return HasFirstWord(Cur(s)) && CodesEnd(s, u"98") &&
                IsEntryOf(kPossessiveDeterminers, FirstWord(Cur(s)));
       }))
     SetCur(s, CutFirstWord(Cur(s)));
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
                NotLowerStart(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"pr  ";
       })) {
@@ -93,14 +93,14 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.setSlot(-2, u"");
     SetCodeAt(s, s.TargetIndex - 4, u"8888");
   }
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&
                s.PendingWord.empty() && s.VerbForm == 0 && s.PreviousPluralFlag == 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"taking place" && s.PreviousPendingWord == u"in";
       })) {
     SetCur(s, u"event");
@@ -115,7 +115,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
                s.slot(-2) == u"soon";
       }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -123,7 +123,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     JoinWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(1) != u" " &&
                s.VerbForm == 3 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.slot(-2) == u"it is";
@@ -132,18 +132,18 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.setSlot(-2, u"it has been");
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 710, [&] { return Cur(s) == u"loads" && s.TargetIndex == 1; })) {
+  if (auto act710 = Rule(s, kProc, 710, [&] { return Cur(s) == u"loads" && s.TargetIndex == 1; })) {
     SetCur(s, u"load");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 711,
+  if (auto act711 = Rule(s, kProc, 711,
            [&] { return Cur(s) == u"well over" && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
     SetMarkRel(s, 0, kMarkNumeral);
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                LastLettersIn(u" maan mään ", s.CurrentToken, 4);
       })) {
@@ -151,7 +151,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.PendingWord.clear();
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 713,
+  if (auto act713 = Rule(s, kProc, 713,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     s.setSlot(-2, Trim(s.slot(-2)));
     if (InRange([&] {
@@ -162,14 +162,14 @@ bool Link15PossessiveAndPassiveRules(State& s) {
       return EndAsParticiple(s);
     }
   }
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(s.slot(-2), u"does not") && s.PendingWord.empty();
       })) {
     DoesNotToIsNot(s, -2);
     return EndAsParticiple(s);
   }
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
                EndsWith(s.slot(-4), u"does not") && s.PendingWord == u"is" && s.VerbForm > 1;
       })) {
@@ -177,21 +177,21 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     DoesNotToIsNot(s, -4);
     return EndAsParticiple(s);
   }
-  if (Rule(s, kProc, 716, [&] { return CodesEnd(s, u"05") && s.mark(-2) == u" N"; }))
+  if (auto act716 = Rule(s, kProc, 716, [&] { return CodesEnd(s, u"05") && s.mark(-2) == u" N"; }))
     SetMarkRel(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 717, [&] {
+  if (auto act717 = Rule(s, kProc, 717, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassName &&
                IsEntryOf(s.NumberWords, Cur(s));
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"place" && s.token(0) == u"luo" &&
                s.mark(-2) == kMarkNumeral;
       })) {
     SetCur(s, u"create");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 719, [&] {
+  if (auto act719 = Rule(s, kProc, 719, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"vastaa" && s.PreviousPluralFlag == 0 &&
                s.PreviousPendingWord.empty();
       })) {
@@ -200,13 +200,13 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.PluralFlag = 1;
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 720, [&] {
+  if (auto act720 = Rule(s, kProc, 720, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 721, [&] { return Cur(s) == u"made" && s.token(0) == u"tehdyt"; })) {
+  if (auto act721 = Rule(s, kProc, 721, [&] { return Cur(s) == u"made" && s.token(0) == u"tehdyt"; })) {
     SetCur(s, u"carried out");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
@@ -214,14 +214,14 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.PluralFlag = 0;
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return s.TargetIndex > 2 && !s.PendingWord.empty() &&
                IsEntryOf(u" extremely completely ", LowerCased(s.slot(-2)));
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 723, [&] {
+  if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && Cur(s) == u"more" &&
                IsNounClass(s.PreviousClass) && LowerIs(s.token(-2), s.PreviousHeadword) &&
                s.token(0) == u"lisää";
@@ -230,7 +230,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     s.CurrentClass = kClassVerb;
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"it" &&
                s.token(-2) == u"sitä";
       }))
@@ -240,7 +240,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
 }
 
 bool Link15NumberAndSenseRules(State& s) {
-  if (Rule(s, kProc, 725, [&] {
+  if (auto act725 = Rule(s, kProc, 725, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.slot(-2) == u"be" &&
                s.token(-2) == u"olevat";
@@ -248,7 +248,7 @@ bool Link15NumberAndSenseRules(State& s) {
     s.setSlot(-2, u"");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 726, [&] {
+  if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.genitive(0) > 0 && CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
     JoinWithSeparator(s);
@@ -256,20 +256,20 @@ bool Link15NumberAndSenseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 727, [&] { return Cur(s) == u"on" && s.token(0) == u"on"; })) {
+  if (auto act727 = Rule(s, kProc, 727, [&] { return Cur(s) == u"on" && s.token(0) == u"on"; })) {
     SetCur(s, u"is");
     s.CurrentClass = kClassAuxiliary;
     return FinishWith(s, u"95");
   }
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return s.TargetIndex > 1 && TargetIndexEven(s) && Cur(s) == s.slot(-1);
       }))
     s.TargetIndex -= 1;
-  if (Rule(s, kProc, 729, [&] {
+  if (auto act729 = Rule(s, kProc, 729, [&] {
         return CodesEnd(s, u"01") && Contains(Cur(s), u" his") && s.PreviousPluralFlag > 0;
       }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 730, [&] {
+  if (auto act730 = Rule(s, kProc, 730, [&] {
         return Cur(s) == u"oligarch" && s.token(1) == u" " && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
@@ -291,27 +291,27 @@ bool Link15NumberAndSenseRules(State& s) {
             return Finish::kGoOn;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 732, [&] {
+  if (auto act732 = Rule(s, kProc, 732, [&] {
         return s.CurrentClass == kClassModifier && Contains(Cur(s), u" ") && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       }))
     return FinishWith(s, u"05");
-  if (Rule(s, kProc, 733, [&] { return s.HeldVerb == u"ice"; })) s.HeldVerb = u"remain";
+  if (auto act733 = Rule(s, kProc, 733, [&] { return s.HeldVerb == u"ice"; })) s.HeldVerb = u"remain";
   // The negation word of the sentence, taken into a modal after it.
   const int negation = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 734, [&] { return Cur(s) == u"can" && negation > 0; })) {
+  if (auto act734 = Rule(s, kProc, 734, [&] { return Cur(s) == u"can" && negation > 0; })) {
     SetCur(s, u"cannot");
     s.setSlotAt(negation, u"");
     AbsorbSlot(s, negation);
   }
-  if (Rule(s, kProc, 735, [&] {
+  if (auto act735 = Rule(s, kProc, 735, [&] {
         return IsEntryOf(u" could would should must will have ", Cur(s)) && negation > 0;
       })) {
     SetCur(s, Cur(s) + u" not");
     s.setSlotAt(negation, u"");
     AbsorbSlot(s, negation);
   }
-  if (Rule(s, kProc, 736, [&] {
+  if (auto act736 = Rule(s, kProc, 736, [&] {
         const std::u16string word = Cur(s);
         return !word.empty() && IsDigit(word.front()) && IsDigit(word.back());
       })) {
@@ -320,32 +320,32 @@ bool Link15NumberAndSenseRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 737, [&] {
+  if (auto act737 = Rule(s, kProc, 737, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));
       }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 738, [&] {
+  if (auto act738 = Rule(s, kProc, 738, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                EndsWith(s.slot(-2), u" does not");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" does not", u" not"));
-  if (Rule(s, kProc, 739, [&] {
+  if (auto act739 = Rule(s, kProc, 739, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"-old");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 740, [&] { return Len(Cur(s)) < 2; })) {
+  if (auto act740 = Rule(s, kProc, 740, [&] { return Len(Cur(s)) < 2; })) {
     BackToWordSlot(s);
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 741, [&] { return s.SourceIndex == 1 && s.TargetIndex == 2; }))
+  if (auto act741 = Rule(s, kProc, 741, [&] { return s.SourceIndex == 1 && s.TargetIndex == 2; }))
     s.TargetIndex = 1;
-  if (Rule(s, kProc, 742, [&] { return s.CurrentClass == kClassFormReading7; })) {
+  if (auto act742 = Rule(s, kProc, 742, [&] { return s.CurrentClass == kClassFormReading7; })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 743, [&] {
+  if (auto act743 = Rule(s, kProc, 743, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" ";
       })) {
@@ -353,21 +353,21 @@ bool Link15NumberAndSenseRules(State& s) {
     ChooseArticleForPhrase(s, Cur(s), article);
     SetCur(s, article + u" " + Cur(s));
   }
-  if (Rule(s, kProc, 744, [&] { return TargetIndexEven(s); })) {
+  if (auto act744 = Rule(s, kProc, 744, [&] { return TargetIndexEven(s); })) {
     s.TargetIndex += 1;
     SetCur(s, s.slot(-1));
     s.setSlot(-1, u" ");
   }
-  if (Rule(s, kProc, 745, [&] { return Cur(s) == u"does" && s.token(0) == u"Tuliko"; })) {
+  if (auto act745 = Rule(s, kProc, 745, [&] { return Cur(s) == u"does" && s.token(0) == u"Tuliko"; })) {
     SetCur(s, u"did");
     s.HeldVerb = u"come";
   }
-  if (Rule(s, kProc, 746, [&] {
+  if (auto act746 = Rule(s, kProc, 746, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                LowerIs(s.slot(-2), u"do");
       }))
     s.setSlot(-2, u"does");
-  if (Rule(s, kProc, 747, [&] {
+  if (auto act747 = Rule(s, kProc, 747, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to be ") &&
                s.slot(-2) == u"extremely";
       })) {
@@ -376,7 +376,7 @@ bool Link15NumberAndSenseRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 748, [&] {
+  if (auto act748 = Rule(s, kProc, 748, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PreviousPendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
                NotUpperStart(s.slot(-2)) && NotLowerStart(s.token(0));

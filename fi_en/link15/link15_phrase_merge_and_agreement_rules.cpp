@@ -55,7 +55,7 @@ void MarkPreviousGenitive(State& s) {
 }  // namespace
 
 bool Link15PhraseOrderRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsCasePreposition(s, s.PreviousPendingWord) &&
                s.mark(-2) == kMarkPreposition;
@@ -66,7 +66,7 @@ bool Link15PhraseOrderRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return s.TargetIndex > 3 && s.code(-2) == u"01" && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.PreviousPendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
@@ -81,14 +81,14 @@ bool Link15PhraseOrderRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return s.code(-2) == kCodeAbsorbed && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"does not consider";
       })) {
     s.setSlot(-2, u"should not");
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return s.code(-2) == u"29" && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.token(-2) == u"se";
       })) {
@@ -101,30 +101,30 @@ bool Link15PhraseOrderRules(State& s) {
       }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return s.code(-2) == u"01" && s.token(0) == u"päästä" && s.genitive(-2) == 0;
       })) {
     SetCur(s, u"allow");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) &&
                StartsWith(s.slot(-2), u"to be ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return IsEntryOf(s.TitleWords, LowerCased(s.token(0))) && s.token(1) == u" " &&
                NotLowerStart(s.token(0));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.code(-2) == u"01" && Cur(s) == u"biscuit" && s.token(0) == u"keksi";
       })) {
     SetCur(s, u"invent");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.code(-2) == kCodeAbsorbed && s.CurrentClass == kClassAdposition &&
                IsNounClass(s.PreviousClass) &&
                (Contains(s.slot(-2), u" of ") || Contains(s.slot(-2), u" and "));
@@ -132,7 +132,7 @@ bool Link15PhraseOrderRules(State& s) {
     if (Contains(s.slot(-2), u" of ")) MarkPreviousGenitive(s);
     if (Contains(s.slot(-2), u" and ")) MarkPreviousGenitive(s);
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"0505") && Cur(s) == u"to years" && s.mark(-4, 4) == u"  Nu";
       })) {
     // "<modifier> <number> to years": a duration.
@@ -143,13 +143,13 @@ bool Link15PhraseOrderRules(State& s) {
     s.TargetIndex -= 4;
     return true;
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return s.code(-2) == u"05" && !s.PendingWord.empty() &&
                (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) &&
                s.token(-2) == u"hieman";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return s.code(-2) == u"01" && s.PreviousPluralFlag > 0 && s.PendingWord == u"was" &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
@@ -158,7 +158,7 @@ bool Link15PhraseOrderRules(State& s) {
     SetCur(s, u"were " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return s.code(-2) == u"01" && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"be ") &&
                s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
@@ -166,17 +166,17 @@ bool Link15PhraseOrderRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"were "));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 615, [&] { return s.CurrentClass == kClassFormReading7; })) {
+  if (auto act615 = Rule(s, kProc, 615, [&] { return s.CurrentClass == kClassFormReading7; })) {
     s.setGenitive(0, 1);
     s.PluralFlag = 1;
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 616, [&] { return Cur(s) == u"uberi"; })) {
+  if (auto act616 = Rule(s, kProc, 616, [&] { return Cur(s) == u"uberi"; })) {
     SetCur(s, u"Uber");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 617, [&] { return Cur(s) == u"no"; })) s.CurrentClass = kClassNegation;
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] { return Cur(s) == u"no"; })) s.CurrentClass = kClassNegation;
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.PreviousClass) && !s.HeldVerb.empty();
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
@@ -184,7 +184,7 @@ bool Link15PhraseOrderRules(State& s) {
     s.HeldPhraseVerb.clear();
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return s.code(-2) != u"95" && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" massa mässä ", s.CurrentToken, 5);
       })) {
@@ -222,7 +222,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
         else
           SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
       });
-  if (Rule(s, kProc, 622, [&] {
+  if (auto act622 = Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.token(-2) == u"Lännen";
       })) {
@@ -239,23 +239,23 @@ bool Link15AgreementAndWordFixRules(State& s) {
                s.token(-2) == s.PreviousHeadword + std::u16string(row.looks_for);
       },
       [&](const TextRow&) { s.PreviousPluralFlag = 0; });
-  if (Rule(s, kProc, 666, [&] { return s.code(-2) == u"01" && NotLowerStart(s.token(-2)); }))
+  if (auto act666 = Rule(s, kProc, 666, [&] { return s.code(-2) == u"01" && NotLowerStart(s.token(-2)); }))
     s.PreviousPluralFlag = 0;
-  if (Rule(s, kProc, 624, [&] { return EndsWith(Cur(s), u"'s"); })) {
+  if (auto act624 = Rule(s, kProc, 624, [&] { return EndsWith(Cur(s), u"'s"); })) {
     SetCur(s, ReplaceAll(Cur(s), u"'s", u""));
     s.setGenitive(0, 1);
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 625, [&] { return Find(s.MarkString, u"Nuu") > 0; }))
+  if (auto act625 = Rule(s, kProc, 625, [&] { return Find(s.MarkString, u"Nuu") > 0; }))
     SetMarkAt(s, static_cast<int>(Find(s.MarkString, u"Nuu")), u" Nu");
-  if (Rule(s, kProc, 626,
+  if (auto act626 = Rule(s, kProc, 626,
            [&] { return s.token(0) == u"takaa" && EndsWith(s.token(2), u"lle"); })) {
     SetCur(s, u"guarantees");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 627, [&] { return s.token(0) == u"ylensi"; })) {
+  if (auto act627 = Rule(s, kProc, 627, [&] { return s.token(0) == u"ylensi"; })) {
     SetCur(s, u"promote");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
@@ -268,22 +268,22 @@ bool Link15AgreementAndWordFixRules(State& s) {
                !Contains(s.slot(-2), u" ");
       },
       [&](const TextRow&) { s.setSlot(-2, u"the " + s.slot(-2)); });
-  if (Rule(s, kProc, 629,
+  if (auto act629 = Rule(s, kProc, 629,
            [&] { return CodesEnd(s, u"9801") && s.PendingWord == s.slot(-4); }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 630,
+  if (auto act630 = Rule(s, kProc, 630,
            [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; })) {
     SetCur(s, u"her");
     return FinishWith(s, u"98");
   }
-  if (Rule(s, kProc, 631, [&] { return Cur(s) == u"its"; })) {
+  if (auto act631 = Rule(s, kProc, 631, [&] { return Cur(s) == u"its"; })) {
     s.TrackedPossessive = u"its";
     return FinishWith(s, u"98");
   }
-  if (Rule(s, kProc, 632,
+  if (auto act632 = Rule(s, kProc, 632,
            [&] { return Cur(s) == u"get" && StartsWith(s.token(4), u"jäsen"); }))
     SetCur(s, u"apply");
-  if (Rule(s, kProc, 633, [&] {
+  if (auto act633 = Rule(s, kProc, 633, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -291,17 +291,17 @@ bool Link15AgreementAndWordFixRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 634,
+  if (auto act634 = Rule(s, kProc, 634,
            [&] { return s.genitive(0) > 0 && IsEntryOf(s.TitleWords, s.token(2)); })) {
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
     s.setToken(2, UpperFirst(s.token(2)));
   }
-  if (Rule(s, kProc, 635, [&] { return Cur(s) == u"would there come"; })) {
+  if (auto act635 = Rule(s, kProc, 635, [&] { return Cur(s) == u"would there come"; })) {
     SetCur(s, u"would");
     s.HeldVerb = u"come";
   }
-  if (Rule(s, kProc, 636, [&] {
+  if (auto act636 = Rule(s, kProc, 636, [&] {
         return EndsInDigit(Cur(s)) && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -315,7 +315,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
                LastLettersIn(u" lla llä ", s.token(0), 3) && s.token(2) == row.looks_for;
       },
       [&](const TextRow&) { s.PendingWord = u"on"; });
-  if (Rule(s, kProc, 638, [&] {
+  if (auto act638 = Rule(s, kProc, 638, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -324,7 +324,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 639, [&] {
+  if (auto act639 = Rule(s, kProc, 639, [&] {
         return IsEntryOf(kPossessiveDeterminers, LowerCased(Cur(s))) &&
                !s.HeldVerb.empty() && s.HeldVerb != u"not";
       })) {

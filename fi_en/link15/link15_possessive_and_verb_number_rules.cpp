@@ -99,7 +99,7 @@ std::u16string PossessiveBefore(const State& s) {
 }  // namespace
 
 bool Link15PossessiveAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"in order to ") &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
@@ -116,7 +116,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
         if (row.plural >= 0) s.PluralFlag = row.plural;
         if (!row.tracked.empty()) s.TrackedPossessive = row.tracked;
       });
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.sentenceIsQuestion() &&
                !IsEntryOf(u" on ovat oli ", s.token(2));
@@ -126,50 +126,50 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     if (IsEntryOf(u" what where when how why ", LowerCased(s.slot(-2))))
       s.setSlot(-2, s.slot(-2) + std::u16string(auxiliary));
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         const std::u16string word = s.token(0);
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                word == s.Headword && Len(word) >= 2 && Contains(u"aaää", Right(word, 2)) &&
                LowerIs(s.slot(-2), u"which");
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"by ") &&
                EndsWith(Cur(s), u"ing");
       }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 510,
+  if (auto act510 = Rule(s, kProc, 510,
            [&] { return s.CurrentClass == kClassOther && !s.PendingWord.empty(); }))
     s.CurrentClass = kClassName;
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       }))
     SetCur(s, LowerFirst(Cur(s)));
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.SourceIndex > 2 && s.TrackedPossessive == u"its" &&
                s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                NotLowerStart(s.token(-2));
       }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken;
       }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u"ing") &&
                s.PreviousPendingWord == u"by";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && NumericValue(s.token(2)) > 0 &&
                s.token(4) == u"päivänä";
       })) {
@@ -178,13 +178,13 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     s.SourceIndex += 4;
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.IngFormFlag == 0 && s.HeldVerb.empty() &&
                s.slot(-2) == u"only";
       }))
     s.setSlot(-2, u"just");
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !CodesEnd(s, u"88") && IsEntryOf(kPossessiveDeterminers, PossessiveBefore(s));
       })) {
@@ -195,14 +195,14 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
     JoinWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && !Contains(s.slot(-2), u" ") && s.genitive(-2) > 0;
       })) {
@@ -210,7 +210,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     ChooseArticleForPhrase(s, s.slot(-2), article);
     s.setSlot(-2, article + u" " + s.slot(-2));
   }
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.VerbForm < 2 && s.IngFormFlag == 0 && s.PluralFlag == 0;
       })) {
@@ -220,7 +220,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     }
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 522, [&] {
+  if (auto act522 = Rule(s, kProc, 522, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
                LastLettersIn(u" misessa misessä ", s.token(0), 7) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -229,7 +229,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 523, [&] {
+  if (auto act523 = Rule(s, kProc, 523, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
@@ -258,14 +258,14 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
         else
           SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
       });
-  if (Rule(s, kProc, 527, [&] {
+  if (auto act527 = Rule(s, kProc, 527, [&] {
         return s.CurrentClass == kClassOther && s.TargetIndex > 2 && StartsWith(Cur(s), u"in ") &&
                StartsWith(s.slot(-2), u"on ") && LastLettersIn(u" na nä ", s.token(-2), 2);
       })) {
     SetMarkRel(s, 0, kMarkPreposition);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 528, [&] {
+  if (auto act528 = Rule(s, kProc, 528, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag == 0 && NotUpperStart(s.token(0)) &&
                IsEntryOf(u" but if ", s.slot(-2));
@@ -275,19 +275,19 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     SetCur(s, article + u" " + Cur(s));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 529, [&] {
+  if (auto act529 = Rule(s, kProc, 529, [&] {
         return s.TargetIndex > 4 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"ptg1";
       }))
     SetMarkRel(s, -4, u"  g1");
-  if (Rule(s, kProc, 530, [&] {
+  if (auto act530 = Rule(s, kProc, 530, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.HeldVerb.empty() && s.mark(-2) == kMarkPastTense;
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return EndsWith(s.PendingWord, u" its") && s.TrackedPossessive != u"its";
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" its", u" " + s.TrackedPossessive);
@@ -302,7 +302,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
         if (row.plural >= 0) s.PluralFlag = row.plural;
         if (row.verb_form >= 0) s.VerbForm = row.verb_form;
       });
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
                NotLowerStart(s.token(0)) && !s.PendingWord.empty();
       })) {
@@ -310,21 +310,21 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 539, [&] {
+  if (auto act539 = Rule(s, kProc, 539, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"for" &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"ksi");
       })) {
     s.PendingWord = u"to be";
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 540, [&] {
+  if (auto act540 = Rule(s, kProc, 540, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.HeldVerb.empty();
       })) {
     PluraliseEnglishNoun(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 541, [&] {
+  if (auto act541 = Rule(s, kProc, 541, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && LastLettersIn(u" aa ee ii oo uu ää öö yy ", s.CurrentToken, 2);
       })) {
@@ -332,7 +332,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     PluraliseEnglishNoun(s);
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 542, [&] {
+  if (auto act542 = Rule(s, kProc, 542, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" what where when why how  ", LowerCased(s.slot(-2)));
       })) {
@@ -340,7 +340,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     SetCur(s, (NotLowerStart(s.token(0)) ? u" " : u" the ") + Cur(s));
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 543, [&] {
+  if (auto act543 = Rule(s, kProc, 543, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-1) > 0 && NotLowerStart(s.token(-2));
       })) {
@@ -351,17 +351,17 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 544, [&] {
+  if (auto act544 = Rule(s, kProc, 544, [&] {
         return IsEntryOf(s.TitleWords, LowerCased(s.token(0))) && NotLowerStart(s.token(2)) &&
                s.token(1) == u" ";
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 545, [&] {
+  if (auto act545 = Rule(s, kProc, 545, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 546, [&] {
+  if (auto act546 = Rule(s, kProc, 546, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       }))
@@ -376,7 +376,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     AbsorbPrevious(s);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 549, [&] {
+  if (auto act549 = Rule(s, kProc, 549, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
       })) {

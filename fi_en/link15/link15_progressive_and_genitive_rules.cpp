@@ -31,7 +31,7 @@ std::u16string_view GenitiveEnding(const State& s) {
 }  // namespace
 
 bool Link15ProgressiveAndPronounRules(State& s) {
-  if (Rule(s, kProc, 101, [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag > 0; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag > 0; })) {
     // A Finnish -massa/-mässä form after a noun is the progressive.
     MakeIngForm(s);
     if (InRange([&] {
@@ -40,15 +40,15 @@ bool Link15ProgressiveAndPronounRules(State& s) {
       SetCur(s, (s.PreviousPluralFlag == 0 ? u"is " : u"are ") + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 103,
+  if (auto act103 = Rule(s, kProc, 103,
            [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"people"); }))
     s.PreviousPluralFlag = 1;
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                IsEntryOf(u" me you us them him her ", s.slot(-2));
       })) {
@@ -57,17 +57,17 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     s.setSlot(-2, u"");
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 105,
+  if (auto act105 = Rule(s, kProc, 105,
            [&] { return Cur(s) == u"along with" && !s.PreviousPendingWord.empty(); }))
     SetCur(s, u"included");
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return IsNounClass(s.CurrentClass) && s.PreviousClass == kClassAdposition;
       })) {
     AbsorbPrevious(s);
     s.setSlot(-1, u", ");
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                TwoBeforeLast(s.CurrentToken) == TwoBeforeLast(s.token(2));
@@ -80,13 +80,13 @@ bool Link15ProgressiveAndPronounRules(State& s) {
       }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                !s.PreviousPendingWord.empty();
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                EndsWith(s.slot(-2), u" be");
       })) {
@@ -94,7 +94,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord && IsNounClass(s.CurrentClass);
       })) {
@@ -103,11 +103,11 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     JoinWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 112, [&] { return !s.HeldPhraseVerb.empty(); })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return !s.HeldPhraseVerb.empty(); })) {
     s.HeldVerb = s.HeldPhraseVerb;
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return Cur(s) == u"do" && !s.HeldVerb.empty() && s.sentenceIsQuestion();
       })) {
     if (StartsWith(s.HeldVerb, u"be ")) {
@@ -117,17 +117,17 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     return FinishWith(s, kCodeAbsorbed);
   }
   // Only the trailing "for" goes: one inside the phrase belongs to it.
-  if (Rule(s, kProc, 114, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
+  if (auto act114 = Rule(s, kProc, 114, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, WithoutTrailing(Cur(s), u" for"));
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return StartsWith(Cur(s), u"has ") && s.PluralisedPosition + 2 == s.TargetIndex;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"has ", u"have "));
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"her";
       }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" her");
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return IsNounClass(s.PreviousClass) && s.PluralisedPosition + 2 != s.TargetIndex &&
                StartsWith(Cur(s), u"have ");
       }))
@@ -140,37 +140,37 @@ bool Link15ProgressiveAndPronounRules(State& s) {
         s.CurrentClass = row.word_class;
         s.setGenitive(0, 1);
       });
-  if (Rule(s, kProc, 120,
+  if (auto act120 = Rule(s, kProc, 120,
            [&] { return s.TargetIndex == 1 && LowerIs(s.token(0), u"kannattaa"); })) {
     SetCur(s, u"worth");
     return FinishWith(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 121,
+  if (auto act121 = Rule(s, kProc, 121,
            [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"prosenttiin"; })) {
     SetCur(s, Cur(s) + u" per cent");
     s.PendingWord = u"to";
     s.CurrentClass = kClassName;
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                SameLower(Cur(s), s.token(0)) && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 123,
+  if (auto act123 = Rule(s, kProc, 123,
            [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 124, [&] { return CodesEnd(s, u"03") && s.PendingWord == u"to have"; })) {
+  if (auto act124 = Rule(s, kProc, 124, [&] { return CodesEnd(s, u"03") && s.PendingWord == u"to have"; })) {
     s.PendingWord.clear();
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
       })) {
@@ -182,20 +182,20 @@ bool Link15ProgressiveAndPronounRules(State& s) {
 }
 
 bool Link15GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 126,
+  if (auto act126 = Rule(s, kProc, 126,
            [&] { return IsNounClass(s.CurrentClass) && s.token(1) != u" "; })) {
     // A clause ends here: its auxiliary no longer counts.
     const int p = FirstCodeSlot(s, u"95");
     if (p > 0) AbsorbSlot(s, p);
   }
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                !EndsWith(Cur(s), u" by") && s.VerbForm == 0 && s.genitive(-2) > 0;
       })) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PreviousPendingWord == s.TrackedPossessive;
       })) {
@@ -205,7 +205,7 @@ bool Link15GenitiveJoinRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(s.FinnishPostpositions, s.token(2)) && s.genitive(-2) > 0;
       })) {
@@ -213,7 +213,7 @@ bool Link15GenitiveJoinRules(State& s) {
     JoinWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         if (!(CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
               s.VerbForm == 0 && s.PendingWord.empty()))
           return false;
@@ -221,18 +221,18 @@ bool Link15GenitiveJoinRules(State& s) {
         return before == u"ihmiset" || EndsWith(before, u"t");
       }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && Contains(s.slot(-2), u"'");
       })) {
     MatchCapitalisationAndPlural(s);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.PreviousClass) &&
                !s.PreviousPendingWord.empty();
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                !Contains(Cur(s), u" ");
       })) {
@@ -258,25 +258,25 @@ bool Link15GenitiveJoinRules(State& s) {
     MatchCapitalisationAndPlural(s);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return Cur(s) == u"avoid" && s.token(0) == u"karttaa" && s.token(1) != u" ";
       })) {
     SetCur(s, u"a map");
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
     SetMarkRel(s, 0, kMarkGenitive);
     return FinishWith(s, u"01");
   }
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }))
     return FinishWith(s, u"05");
-  if (Rule(s, kProc, 139, [&] {
+  if (auto act139 = Rule(s, kProc, 139, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"  g1";
       })) {
@@ -287,13 +287,13 @@ bool Link15GenitiveJoinRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 140,
+  if (auto act140 = Rule(s, kProc, 140,
            [&] { return s.CurrentClass == kClassModifier && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -302,7 +302,7 @@ bool Link15GenitiveJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return FinishWith(s, code);
   }
-  if (Rule(s, kProc, 142, [&] {
+  if (auto act142 = Rule(s, kProc, 142, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     SetCur(s, WithoutTrailing(Cur(s), u" by"));
@@ -311,7 +311,7 @@ bool Link15GenitiveJoinRules(State& s) {
     SetCur(s, Cur(s) + u" by");
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 143, [&] {
+  if (auto act143 = Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(-1) == u" -" && s.mark(-2) == kNoMark;
       })) {
@@ -321,22 +321,22 @@ bool Link15GenitiveJoinRules(State& s) {
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 144, [&] { return s.PendingWord == u"his"; }))
+  if (auto act144 = Rule(s, kProc, 144, [&] { return s.PendingWord == u"his"; }))
     s.PendingWord = s.TrackedPossessive;
-  if (Rule(s, kProc, 145, [&] {
+  if (auto act145 = Rule(s, kProc, 145, [&] {
         return !s.PendingWord.empty() && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsEntryOf(u" was were ", s.PendingWord) && s.token(2) == u"jo";
       })) {
     s.PendingWord += u" already";
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 146, [&] { return Cur(s) == u"women"; })) {
+  if (auto act146 = Rule(s, kProc, 146, [&] { return Cur(s) == u"women"; })) {
     s.TrackedPossessive = u"her";
     SetCur(s, u"woman");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 147, [&] {
+  if (auto act147 = Rule(s, kProc, 147, [&] {
         return s.TargetIndex == 5 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty() && s.sentenceIsQuestion();
       })) {
@@ -350,7 +350,7 @@ bool Link15GenitiveJoinRules(State& s) {
       s.VerbForm = 0;
     }
   }
-  if (Rule(s, kProc, 148, [&] {
+  if (auto act148 = Rule(s, kProc, 148, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
@@ -362,7 +362,7 @@ bool Link15GenitiveJoinRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 149, [&] {
+  if (auto act149 = Rule(s, kProc, 149, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.PreviousPendingWord.empty() &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));

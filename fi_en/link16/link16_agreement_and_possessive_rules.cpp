@@ -45,14 +45,14 @@ void NegateSubjectAuxiliary(State& s, std::u16string_view auxiliary) {
 }  // namespace
 
 bool Link16AgreementRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"01") && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
                s.slot(-2) == u"year" && s.genitive(-2) > 0;
       })) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) == u" " && UpperStart(s.token(0)) &&
                s.genitive(-2) > 0;
@@ -61,12 +61,12 @@ bool Link16AgreementRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.HeldVerb.empty();
       })) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   }
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.sentenceIsQuestion() &&
                IsEntryOf(u" how what where when why ", LowerCased(s.slotAt(1)));
@@ -74,11 +74,11 @@ bool Link16AgreementRules(State& s) {
     s.setSlot(-2, (s.PreviousPluralFlag == 0 ? u"does the " : u"do the ") + s.slot(-2));
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 705, [&] { return s.CurrentClass == kClassSubjectPronoun; })) {
+  if (auto act705 = Rule(s, kProc, 705, [&] { return s.CurrentClass == kClassSubjectPronoun; })) {
     AppendCode(s, u"29");
     return true;
   }
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty() && StartsWith(Cur(s), u"be ") && s.mark(-2) == kMarkNumeral;
       })) {
@@ -86,7 +86,7 @@ bool Link16AgreementRules(State& s) {
     s.VerbForm = 0;
   }
   const int auxiliary = static_cast<int>(FindCode(s, u"95"));
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return auxiliary > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {
@@ -111,7 +111,7 @@ bool Link16AgreementRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 712, [&] { return EndsWith(Cur(s), u"woman"); })) {
+  if (auto act712 = Rule(s, kProc, 712, [&] { return EndsWith(Cur(s), u"woman"); })) {
     s.TrackedPossessive = u"her";
     if (s.PluralFlag > 0) s.TrackedPossessive = u"their";
   }
@@ -121,34 +121,34 @@ bool Link16AgreementRules(State& s) {
         return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == row.looks_for;
       },
       [&](const TextPairRow& row) { SetCur(s, ReplaceWholeWords(Cur(s), u"he ", row.writes)); });
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.PreviousClass == kClassVerb && Cur(s) == u"between" && s.token(0) == u"välillä";
       })) {
     SetCur(s, u"sometimes");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return s.CodeString == u"0103" && s.CurrentClass == kClassModifier &&
                s.mark(-4, 4) == u"  pt";
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 717, [&] { return s.TargetIndex == 1; })) FiEn(s).SavedSourcePosition = 0;
-  if (Rule(s, kProc, 718, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
+  if (auto act717 = Rule(s, kProc, 717, [&] { return s.TargetIndex == 1; })) FiEn(s).SavedSourcePosition = 0;
+  if (auto act718 = Rule(s, kProc, 718, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     FiEn(s).SavedSourcePosition = s.SourceIndex;
-  if (Rule(s, kProc, 719, [&] {
+  if (auto act719 = Rule(s, kProc, 719, [&] {
         return IsNounClass(s.CurrentClass) && FiEn(s).SavedSourcePosition > 0 &&
                FiEn(s).SavedSourcePosition == s.SourceIndex - 2;
       })) {
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 720, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to be "); })) {
+  if (auto act720 = Rule(s, kProc, 720, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to be "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 721, [&] { return !s.PendingWord.empty() && s.genitive(0) > 0; }))
+  if (auto act721 = Rule(s, kProc, 721, [&] { return !s.PendingWord.empty() && s.genitive(0) > 0; }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kNoMark && s.genitive(-2) == 0;
       })) {
@@ -157,7 +157,7 @@ bool Link16AgreementRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 723, [&] {
+  if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
                s.PendingWord == s.TrackedPossessive;
       })) {
@@ -166,7 +166,7 @@ bool Link16AgreementRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
@@ -174,7 +174,7 @@ bool Link16AgreementRules(State& s) {
     if (s.slot(-2) == u"is not") s.setSlot(-2, u"has not" + std::u16string(joint));
     if (s.slot(-2) == u"are not") s.setSlot(-2, u"have not" + std::u16string(joint));
   }
-  if (Rule(s, kProc, 725, [&] {
+  if (auto act725 = Rule(s, kProc, 725, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
@@ -185,40 +185,40 @@ bool Link16AgreementRules(State& s) {
 }
 
 bool Link16GenitiveAndFirstWordRules(State& s) {
-  if (Rule(s, kProc, 726, [&] {
+  if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord == u"as" &&
                EndsWith(s.slot(-2), u" like");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" like", u" consider"));
   }
-  if (Rule(s, kProc, 727, [&] {
+  if (auto act727 = Rule(s, kProc, 727, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.slot(-2) == u"very" && s.token(-2) == u"kovin";
       })) {
     s.setSlot(-2, u"hardest");
   }
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"was" &&
                LowerIs(s.slot(-2), u"them");
       })) {
     s.setSlot(-2, u"they");
     s.PendingWord = u"were";
   }
-  if (Rule(s, kProc, 729, [&] {
+  if (auto act729 = Rule(s, kProc, 729, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"would" &&
                Contains(s.slot(-2), u" don't ");
       })) {
     FoldIntoPrevious(s, ReplaceAll(s.slot(-2), u" don't ", u" would ") + u" not " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 730, [&] {
+  if (auto act730 = Rule(s, kProc, 730, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.slot(-2) == u"do";
       })) {
     s.setSlot(-2, u"does");
     SetCur(s, u"the " + Cur(s));
   }
-  if (Rule(s, kProc, 731, [&] {
+  if (auto act731 = Rule(s, kProc, 731, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.IngFormFlag == 1 &&
                EndsWith(s.slot(-2), u" be");
       })) {
@@ -226,7 +226,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 732, [&] {
+  if (auto act732 = Rule(s, kProc, 732, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive &&
                s.PreviousPluralFlag == 0;
@@ -237,7 +237,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 733, [&] {
+  if (auto act733 = Rule(s, kProc, 733, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
                !s.PendingWord.empty() && LastLettersIn(u" misessa misessä ", s.token(0), 7) &&
                s.mark(-2) == kMarkGenitive;
@@ -247,7 +247,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 734, [&] {
+  if (auto act734 = Rule(s, kProc, 734, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
@@ -255,7 +255,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 735, [&] {
+  if (auto act735 = Rule(s, kProc, 735, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {
@@ -264,7 +264,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 736, [&] {
+  if (auto act736 = Rule(s, kProc, 736, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord && UpperStart(s.token(0)) &&
                !UpperStart(s.token(-2));
@@ -275,7 +275,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 737, [&] {
+  if (auto act737 = Rule(s, kProc, 737, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to be" && s.VerbForm == 2 &&
                EndsWith(s.token(0), u"i");
       })) {
@@ -284,17 +284,17 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 738, [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
+  if (auto act738 = Rule(s, kProc, 738, [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
     SetCur(s, u"to " + Cur(s) + u" years");
     s.SourceIndex += 2;
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 739, [&] { return Cur(s) == u"is not worth"; })) {
+  if (auto act739 = Rule(s, kProc, 739, [&] { return Cur(s) == u"is not worth"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 740, [&] {
+  if (auto act740 = Rule(s, kProc, 740, [&] {
         return Cur(s) == u"it" && s.token(2) == u"ei" &&
                s.tokenAt(s.SourceTokenCount - 1) == u"ole";
       })) {
@@ -302,7 +302,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     s.setTokenAt(s.SourceTokenCount - 1, u"");
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 741, [&] {
+  if (auto act741 = Rule(s, kProc, 741, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
@@ -311,7 +311,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     return true;
   }
   const bool genitive_word = InRange([&] { return s.genitive(0) > 0; });
-  if (Rule(s, kProc, 743, [&] {
+  if (auto act743 = Rule(s, kProc, 743, [&] {
         return genitive_word && CodesEnd(s, u"01") && UpperStart(s.token(0)) &&
                UpperStart(s.slot(-2));
       })) {
@@ -320,19 +320,19 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 744, [&] {
+  if (auto act744 = Rule(s, kProc, 744, [&] {
         return CodesEnd(s, u"88") && s.PreviousClass == kClassVerb && s.genitive(0) > 0;
       })) {
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 745, [&] { return IsEntryOf(kPossessives, s.PendingWord); })) {
+  if (auto act745 = Rule(s, kProc, 745, [&] { return IsEntryOf(kPossessives, s.PendingWord); })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 746, [&] {
+  if (auto act746 = Rule(s, kProc, 746, [&] {
         return s.CurrentClass > kClassModifier && HasFirstWord(Cur(s)) &&
                IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
@@ -340,7 +340,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 747, [&] {
+  if (auto act747 = Rule(s, kProc, 747, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&
                !SameLower(s.token(0), Cur(s));
       })) {

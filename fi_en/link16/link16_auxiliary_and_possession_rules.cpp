@@ -48,7 +48,7 @@ std::u16string_view PossessionAuxiliary(std::u16string_view verb) {
 }  // namespace
 
 bool Link16ArticleAndHeldVerbRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
                !IsEntryOf(s.NumberWords, Cur(s)) && s.SourceIndex + 2 < s.SourceTokenCount &&
                s.PendingWord.empty() && NotUpperStart(s.token(0)) && s.token(1) == u" " &&
@@ -56,42 +56,42 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
       })) {
     if (ArticleAfterBe(s)) PlaceArticle(s);
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return !s.PendingWord.empty() && s.TargetIndex > 2 && LowerIs(s.slot(-2), s.PendingWord);
       })) {
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 603, [&] { return Cur(s) == u"did" && StartsWith(s.HeldVerb, u"be "); })) {
+  if (auto act603 = Rule(s, kProc, 603, [&] { return Cur(s) == u"did" && StartsWith(s.HeldVerb, u"be "); })) {
     SetCur(s, u"was");
     s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"to the arriving" &&
                s.PreviousPendingWord == u"from";
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 606,
+  if (auto act606 = Rule(s, kProc, 606,
            [&] { return CodesEnd(s, u"7801") && Cur(s) == u"hold" && s.token(0) == u"pidä"; })) {
     SetCur(s, u"should not");
     s.setSlot(-4, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
     s.CurrentClass = kClassOther;
   }
-  if (Rule(s, kProc, 607,
+  if (auto act607 = Rule(s, kProc, 607,
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -99,12 +99,12 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"young");
       })) {
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && s.genitive(-2) > 0;
       })) {
     s.setGenitive(-2, 0);
@@ -113,59 +113,59 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     FoldIntoPrevious(s, u"to be " + s.slot(-2) + u"'s " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 611,
+  if (auto act611 = Rule(s, kProc, 611,
            [&] { return IsEntryOf(u" do does ", Cur(s)) && StartsWith(s.HeldVerb, u"be "); })) {
     SetCur(s, u"is");
     s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 612,
+  if (auto act612 = Rule(s, kProc, 612,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldVerb.empty();
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.slot(-2) == u"many";
       })) {
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsEntryOf(s.NumberWords, s.slot(-2)) && s.token(-2) == s.PreviousHeadword;
       })) {
     SetMarkRel(s, -2, kMarkNumeral);
   }
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() &&
                s.CurrentClass == kClassModifier;
       })) {
     SetMarkRel(s, 0, kMarkNumeral);
   }
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"to" && EndsWith(Cur(s), u"lle");
       })) {
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 3));
   }
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"to" && s.token(-2) == u"oleviin";
       })) {
     s.PreviousPendingWord.clear();
   }
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -173,7 +173,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 621,
+  if (auto act621 = Rule(s, kProc, 621,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
     if (s.VerbForm > 0) ConjugateEnglishVerb(s);
     FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
@@ -183,7 +183,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
 }
 
 bool Link16MonthAndPossessionRules(State& s) {
-  if (Rule(s, kProc, 622, [&] {
+  if (auto act622 = Rule(s, kProc, 622, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag == 0 && IsEntryOf(s.NumberWords, s.slot(-2)) &&
                s.token(-2) == s.PreviousHeadword;
@@ -192,13 +192,13 @@ bool Link16MonthAndPossessionRules(State& s) {
     SetMarkAt(s, s.TargetIndex - 2, u"Nug1");
     return true;
   }
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 624,
+  if (auto act624 = Rule(s, kProc, 624,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0; })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" " + s.token(2));
@@ -210,11 +210,11 @@ bool Link16MonthAndPossessionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 625,
+  if (auto act625 = Rule(s, kProc, 625,
            [&] { return s.CurrentClass != kClassVerb && Contains(Cur(s), u" person "); })) {
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
   }
-  if (Rule(s, kProc, 626, [&] {
+  if (auto act626 = Rule(s, kProc, 626, [&] {
         return s.PreviousClass > kClassName && s.PreviousClass != kClassModifier &&
                s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) && s.token(1) != u" " &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
@@ -228,29 +228,29 @@ bool Link16MonthAndPossessionRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 627, [&] {
+  if (auto act627 = Rule(s, kProc, 627, [&] {
         return s.TargetIndex > 2 && s.PluralFlag > 0 && LowerIs(s.slotAt(1), u"does");
       })) {
     s.setSlotAt(1, u"do");
   }
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return s.PendingWord == u"for" && EndsWith(s.token(0), u"ksi") &&
                EndsWith(Cur(s), u" minister");
       })) {
     s.PendingWord = u"to be";
   }
-  if (Rule(s, kProc, 629, [&] { return s.TrackedPossessive == u"her"; })) {
+  if (auto act629 = Rule(s, kProc, 629, [&] { return s.TrackedPossessive == u"her"; })) {
     if (StartsWith(Cur(s), u"its ")) SetCur(s, ReplaceWholeWords(Cur(s), u"its ", u"her "));
     if (StartsWith(Cur(s), u"his ")) SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"her "));
   }
-  if (Rule(s, kProc, 630, [&] {
+  if (auto act630 = Rule(s, kProc, 630, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassNoun && s.PluralFlag == 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     if (InRange([&] { return EndsWith(s.slot(-4), u" is") && s.slot(-2) == u"not"; }))
       PlaceArticle(s);
   }
-  if (Rule(s, kProc, 631, [&] {
+  if (auto act631 = Rule(s, kProc, 631, [&] {
         return s.token(1) == u" " && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" in on with ", s.PendingWord) &&
                LastLettersIn(u" lla llä ", s.token(0), 3) &&
@@ -267,48 +267,48 @@ bool Link16MonthAndPossessionRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 632, [&] {
+  if (auto act632 = Rule(s, kProc, 632, [&] {
         return s.TargetIndex == 5 && (s.slot(-2) == u"is holding" || s.slot(-2) == u"are holding");
       })) {
     s.setSlot(-2, s.slot(-2) == u"is holding" ? u"is considering" : u"are considering");
   }
-  if (Rule(s, kProc, 633, [&] {
+  if (auto act633 = Rule(s, kProc, 633, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && !TrimView(s.slot(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 634, [&] {
+  if (auto act634 = Rule(s, kProc, 634, [&] {
         return CodesEnd(s, u"01950301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"ppg1";
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 635, [&] { return s.CodeString == u"01" && StartsWith(Cur(s), u"was "); })) {
+  if (auto act635 = Rule(s, kProc, 635, [&] { return s.CodeString == u"01" && StartsWith(Cur(s), u"was "); })) {
     s.CodeString = kCodeAbsorbed;
   }
-  if (Rule(s, kProc, 636, [&] {
+  if (auto act636 = Rule(s, kProc, 636, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.slot(-2) == u"can be";
       })) {
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 637, [&] {
+  if (auto act637 = Rule(s, kProc, 637, [&] {
         return CodesEnd(s, u"88") && s.genitive(0) > 0 &&
                LastLettersIn(u" vat vät ", s.token(-2), 3);
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     s.PreviousClass = kClassAbsorbed;
   }
-  if (Rule(s, kProc, 638, [&] {
+  if (auto act638 = Rule(s, kProc, 638, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                UpperStart(s.token(0)) && UpperStart(s.slot(-2)) && s.slot(-2) == s.token(-2);
       })) {
     MatchCapitalisationAndPlural(s);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   }
-  if (Rule(s, kProc, 639, [&] {
+  if (auto act639 = Rule(s, kProc, 639, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty();
       })) {
@@ -318,7 +318,7 @@ bool Link16MonthAndPossessionRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 640, [&] {
+  if (auto act640 = Rule(s, kProc, 640, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
@@ -327,21 +327,21 @@ bool Link16MonthAndPossessionRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 641, [&] {
+  if (auto act641 = Rule(s, kProc, 641, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark && s.genitive(-2) == 0;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 642, [&] {
+  if (auto act642 = Rule(s, kProc, 642, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-2) == kMarkPastParticiple;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 643, [&] {
+  if (auto act643 = Rule(s, kProc, 643, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) > 0;
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));

@@ -47,12 +47,12 @@ void PlacePendingPreposition(State& s, bool capitalised_source) {
 }  // namespace
 
 bool Link16DegreeWordRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"different" && EndsWith(s.token(-2), u"sti");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.PreviousClass == kClassAuxiliary && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" ava ävä ", s.token(0), 3) && !s.PendingWord.empty();
       })) {
@@ -62,12 +62,12 @@ bool Link16DegreeWordRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 803,
+  if (auto act803 = Rule(s, kProc, 803,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"meet" && s.token(0) == u"tapaa"; })) {
     SetCur(s, u"method");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsEntryOf(u" closely very really too little under over still yet nearly almost ",
                          s.slot(-2));
@@ -77,25 +77,25 @@ bool Link16DegreeWordRules(State& s) {
   const auto base_form_verb = [&] {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword;
   };
-  if (Rule(s, kProc, 805, [&] { return base_form_verb() && s.token(-2) == u"saattaa"; }))
+  if (auto act805 = Rule(s, kProc, 805, [&] { return base_form_verb() && s.token(-2) == u"saattaa"; }))
     s.setSlot(-2, u"could");
-  if (Rule(s, kProc, 861,
+  if (auto act861 = Rule(s, kProc, 861,
            [&] { return base_form_verb() && IsEntryOf(u" what which ", LowerCased(s.slot(-2))); }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.slot(-2) == u"which" && s.token(-2) == u"joka";
       })) {
     MergeAndGoOn(s, u"every " + Cur(s));
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kPossessives, s.PendingWord) &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"older" && EndsWith(s.token(0), u"paa") &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -103,11 +103,11 @@ bool Link16DegreeWordRules(State& s) {
     s.CurrentClass = kClassName;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 809, [&] { return Cur(s) == u"would" && !s.HeldVerb.empty(); })) {
+  if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"would" && !s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.genitive(0) > 0;
       })) {
@@ -116,23 +116,23 @@ bool Link16DegreeWordRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 811, [&] { return EndsWith(Cur(s), u" by"); })) {
+  if (auto act811 = Rule(s, kProc, 811, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"next" && s.token(-2) == u"ensi";
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.slot(-2) == u"do not";
       })) {
     s.setSlot(-2, u"have not");
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         const std::u16string before = CaseLetters(s.token(-2));
         const std::u16string current = CaseLetters(s.token(0));
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -141,7 +141,7 @@ bool Link16DegreeWordRules(State& s) {
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkPreposition && s.token(1) != u" ";
       })) {
@@ -151,7 +151,7 @@ bool Link16DegreeWordRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
@@ -165,9 +165,9 @@ bool Link16DegreeWordRules(State& s) {
     return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
            s.slot(-2) == auxiliary;
   };
-  if (Rule(s, kProc, 817, [&] { return perfect_after_auxiliary(u"is"); })) s.setSlot(-2, u"has");
-  if (Rule(s, kProc, 863, [&] { return perfect_after_auxiliary(u"are"); })) s.setSlot(-2, u"have");
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] { return perfect_after_auxiliary(u"is"); })) s.setSlot(-2, u"has");
+  if (auto act863 = Rule(s, kProc, 863, [&] { return perfect_after_auxiliary(u"are"); })) s.setSlot(-2, u"have");
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.TargetIndex == 5 && IsNounClass(s.CurrentClass) && s.PreviousClass == kClassVerb &&
                s.PreviousPluralFlag > 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.PluralFlag == 0 && !IsEntryOf(s.TitleWords, Cur(s));
@@ -179,7 +179,7 @@ bool Link16DegreeWordRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.token(1) == u"- " && s.token(2) == u"ja";
       })) {
@@ -189,20 +189,20 @@ bool Link16DegreeWordRules(State& s) {
 }
 
 bool Link16NumeralAndPrepositionRules(State& s) {
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return IsEntryOf(kModalVerbs, Cur(s)) && s.HeldVerb.empty() && s.PendingWord.empty();
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                IsEntryOf(kModalVerbs, s.slot(-4));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.HeldVerb.empty() &&
                LastLettersIn(u" maan mään ", s.token(0), 4);
       })) {
@@ -210,7 +210,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return Len(s.token(0)) > 8 && CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                s.genitive(0) == 0 && LastLettersIn(u" ava ävä ", s.token(0), 3) &&
                EndsWith(Cur(s), u"ing");
@@ -237,7 +237,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 827, [&] {
+  if (auto act827 = Rule(s, kProc, 827, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                s.token(2) == u"luopumiseen";
       })) {
@@ -245,7 +245,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     SetCur(s, u"quitting the " + Cur(s));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 828, [&] {
+  if (auto act828 = Rule(s, kProc, 828, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                s.PreviousPendingWord == u"also from";
       })) {
@@ -259,7 +259,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
         return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), row.looks_for);
       },
       [&](const TextRow&) { SetMarkRel(s, 0, kMarkNumeral); });
-  if (Rule(s, kProc, 834, [&] {
+  if (auto act834 = Rule(s, kProc, 834, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                IsEntryOf(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
@@ -268,7 +268,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier &&
                IsEntryOf(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
@@ -276,14 +276,14 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     s.setGenitive(0, s.genitive(2));
   }
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassNoun && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && s.mark(-2) == kMarkNumeral;
       })) {
     s.PluralFlag = 1;
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 837, [&] {
+  if (auto act837 = Rule(s, kProc, 837, [&] {
         return s.token(1) == u" " &&
                IsEntryOf(u" only almost over under above nearly about different ", LowerCased(Cur(s))) &&
                EndsWithDigit(s.token(2)) && !Contains(s.token(2), u"-");
@@ -297,28 +297,28 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   const auto noun_after_modifier = [&] {
     return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun;
   };
-  if (Rule(s, kProc, 838, [&] { return noun_after_modifier() && EndsWithDigit(s.slot(-2)); }))
+  if (auto act838 = Rule(s, kProc, 838, [&] { return noun_after_modifier() && EndsWithDigit(s.slot(-2)); }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 862, [&] { return noun_after_modifier() && s.mark(-2) == kMarkNumeral; }))
+  if (auto act862 = Rule(s, kProc, 862, [&] { return noun_after_modifier() && s.mark(-2) == kMarkNumeral; }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 839, [&] {
+  if (auto act839 = Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && !TrimView(s.token(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 840, [&] {
+  if (auto act840 = Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"0178") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" ut yt ", s.token(0), 2) && s.token(-2) == u"ei";
       })) {
     s.setSlot(-2, u"has not");
   }
-  if (Rule(s, kProc, 841,
+  if (auto act841 = Rule(s, kProc, 841,
            [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u"olds"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 842, [&] {
+  if (auto act842 = Rule(s, kProc, 842, [&] {
         return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
                IsEntryOf(u" i you we they he she it ", LowerCased(FirstWord(Cur(s))));
       })) {
@@ -328,11 +328,11 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   const auto noun_with_pending = [&] {
     return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.mark(-2) == kNoMark;
   };
-  if (Rule(s, kProc, 843, [&] { return noun_with_pending() && EndsWith(s.CodeString, u"8"); })) {
+  if (auto act843 = Rule(s, kProc, 843, [&] { return noun_with_pending() && EndsWith(s.CodeString, u"8"); })) {
     PlacePendingPreposition(s, true);
     return true;
   }
-  if (Rule(s, kProc, 844, [&] {
+  if (auto act844 = Rule(s, kProc, 844, [&] {
         return noun_with_pending() && CodesEnd(s, u"01") && IsCasePreposition(s, s.PendingWord);
       })) {
     PlacePendingPreposition(s, false);

@@ -44,7 +44,7 @@ std::u16string WithoutTranslative(std::u16string_view word) { return Left(word, 
 }  // namespace
 
 bool Link16MergeAndNegationRules(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
@@ -52,7 +52,7 @@ bool Link16MergeAndNegationRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
@@ -67,7 +67,7 @@ bool Link16MergeAndNegationRules(State& s) {
     }
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex == 1 && s.token(1) != u" " &&
                s.PluralFlag > 0 && s.PendingWord.empty();
       })) {
@@ -75,23 +75,23 @@ bool Link16MergeAndNegationRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return Cur(s) == u"male" && s.TargetIndex > 2 && StartsWith(s.token(0), u"U");
       })) {
     SetCur(s, kMaleAsName);
   }
-  if (Rule(s, kProc, 405,
+  if (auto act405 = Rule(s, kProc, 405,
            [&] { return s.PendingWord == u"he has" && s.TrackedPossessive == u"their"; }))
     s.PendingWord = u"they have";
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return s.PreviousPluralFlag > 0 && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" vat vät ", s.token(0), 3);
       })) {
     s.TrackedPossessive = u"their";
   }
-  if (Rule(s, kProc, 407, [&] { return Contains(Cur(s), u"-") && s.token(1) == u"- "; }))
+  if (auto act407 = Rule(s, kProc, 407, [&] { return Contains(Cur(s), u"-") && s.token(1) == u"- "; }))
     s.setSeparator(u" ");
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return Cur(s) == u"per cent" && s.SourceIndex > 2 && !s.PendingWord.empty() &&
                NumericValue(s.slot(-2)) > 0;
       })) {
@@ -107,26 +107,26 @@ bool Link16MergeAndNegationRules(State& s) {
           s.setSlotAt(1, ReplaceWholeWords(s.slotAt(1), row.looks_for, row.writes));
         });
   }
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                UpperStart(s.token(0)) && s.token(1) == u" " && UpperStart(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                s.mark(-2) == kMarkGenitive;
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.PreviousPendingWord == u"for" && EndsWith(Cur(s), u"ksi") && Cur(s) == s.token(0);
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + WithoutTranslative(Cur(s)));
     return true;
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.token(0), u"ksi") && Cur(s) == s.token(0) && s.slot(-2) == u"and" &&
                EndsWith(s.token(-4), u"ksi");
@@ -136,7 +136,7 @@ bool Link16MergeAndNegationRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -155,14 +155,14 @@ bool Link16MergeAndNegationRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 415, [&] { return Cur(s) == u"second" && s.token(0) == u"toisen"; })) {
+  if (auto act415 = Rule(s, kProc, 415, [&] { return Cur(s) == u"second" && s.token(0) == u"toisen"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"018805") && s.genitive(0) > 0 && s.mark(-6) == kMarkGenitive &&
                IsEntryOf(u" and or ", s.slot(-4));
       })) {
@@ -170,13 +170,13 @@ bool Link16MergeAndNegationRules(State& s) {
     s.setGenitive(0, 1);
     s.setGenitive(2, 0);
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"ring" && s.CurrentClass == kClassVerb &&
                !StartsWith(s.token(0), u"ren") && UpperStart(s.token(-2));
       })) {
     SetCur(s, u"play");
   }
-  if (Rule(s, kProc, 418,
+  if (auto act418 = Rule(s, kProc, 418,
            [&] { return s.genitive(0) > 0 && IsEntryOf(u" ja tai ", s.token(2)); })) {
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
@@ -184,7 +184,7 @@ bool Link16MergeAndNegationRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return s.PreviousClass == kClassVerb && IsNounClass(s.CurrentClass) &&
                !IsEntryOf(u" ja tai ", s.token(2)) && s.genitive(0) == 1;
       })) {
@@ -196,14 +196,14 @@ bool Link16MergeAndNegationRules(State& s) {
 }
 
 bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.HeldVerb.empty() && s.HeldPhraseVerb.empty() && s.slot(-1) == u" " &&
                s.VerbForm == 0 && s.PendingWord.empty();
@@ -212,7 +212,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" my your our their his her its ", s.PendingWord) &&
                s.mark(-2) == kMarkGenitive;
@@ -223,7 +223,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     return true;
   }
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() &&
                LowerIs(s.token(0), s.Headword);
       })) {
@@ -237,7 +237,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     s.HeldPhraseVerb.clear();
     return true;
   }
-  if (Rule(s, kProc, 424, [&] { return Cur(s) == u"bite" && StartsWith(s.token(0), u"P"); })) {
+  if (auto act424 = Rule(s, kProc, 424, [&] { return Cur(s) == u"bite" && StartsWith(s.token(0), u"P"); })) {
     SetCur(s, kBiteAsSurname);
     s.PendingWord.clear();
     s.CurrentClass = kClassName;
@@ -254,14 +254,14 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 427, [&] {
+  if (auto act427 = Rule(s, kProc, 427, [&] {
         return s.CodeString == u"01" && EndsWith(Cur(s), u" by") && s.VerbForm == 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 428, [&] { return Cur(s) == u"a person"; })) SetCur(s, u"person");
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act428 = Rule(s, kProc, 428, [&] { return Cur(s) == u"a person"; })) SetCur(s, u"person");
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     const bool coordinated = IsEntryOf(u" and or ", s.slot(-2));
@@ -279,33 +279,33 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
       DropLastCode(s);
     }
   }
-  if (Rule(s, kProc, 430, [&] { return Cur(s) == u"no"; })) {
+  if (auto act430 = Rule(s, kProc, 430, [&] { return Cur(s) == u"no"; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
   const long p = FindCode(s, kCodeNegation);
-  if (Rule(s, kProc, 431, [&] { return p > 0 && Cur(s) == u"can" && s.token(0) == u"voi"; })) {
+  if (auto act431 = Rule(s, kProc, 431, [&] { return p > 0 && Cur(s) == u"can" && s.token(0) == u"voi"; })) {
     SetCur(s, u"cannot");
     s.CurrentClass = kClassAuxiliary;
     AbsorbNegativeVerb(s, p);
   }
-  if (Rule(s, kProc, 432, [&] { return p > 0 && IsEntryOf(kNegatableAuxiliaries, Cur(s)); })) {
+  if (auto act432 = Rule(s, kProc, 432, [&] { return p > 0 && IsEntryOf(kNegatableAuxiliaries, Cur(s)); })) {
     SetCur(s, Cur(s) + u" not");
     s.CurrentClass = kClassAuxiliary;
     AbsorbNegativeVerb(s, p);
   }
-  if (Rule(s, kProc, 433,
+  if (auto act433 = Rule(s, kProc, 433,
            [&] { return p > 0 && IsEntryOf(kNegatableAuxiliaries, s.PendingWord); })) {
     s.PendingWord += u" not";
     AbsorbNegativeVerb(s, p);
   }
-  if (Rule(s, kProc, 434, [&] {
+  if (auto act434 = Rule(s, kProc, 434, [&] {
         return s.CurrentClass == kClassOther && !Contains(Cur(s), u" ") && s.HeldVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 435, [&] { return Contains(s.token(0), u":") && !s.PendingWord.empty(); })) {
+  if (auto act435 = Rule(s, kProc, 435, [&] { return Contains(s.token(0), u":") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
@@ -318,17 +318,17 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
            s.VerbForm == 0 && s.PluralFlag == 0 && StartsWith(Cur(s), u"be ") &&
            (singular ? s.PreviousPluralFlag == 0 : s.PreviousPluralFlag > 0);
   };
-  if (Rule(s, kProc, 436, [&] { return be_after_noun(true); })) {
+  if (auto act436 = Rule(s, kProc, 436, [&] { return be_after_noun(true); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 463, [&] { return be_after_noun(false); })) {
+  if (auto act463 = Rule(s, kProc, 463, [&] { return be_after_noun(false); })) {
     SetCur(s, u"will " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 437, [&] {
+  if (auto act437 = Rule(s, kProc, 437, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to ");
       })) {

@@ -36,26 +36,26 @@ constexpr char16_t kPossessives[] = u" my your our their his her its ";
 }  // namespace
 
 bool Link16ModifierMergeRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag > 0;
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
   }
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
                s.genitive(-2) > 0;
       })) {
@@ -65,7 +65,7 @@ bool Link16ModifierMergeRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.HeldVerb.empty() &&
                s.PreviousPendingWord.empty() && StartsWith(LowerCased(s.slot(-2)), u"to be ") &&
@@ -73,19 +73,19 @@ bool Link16ModifierMergeRules(State& s) {
       })) {
     SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && s.genitive(-2) > 0 &&
                s.PreviousPluralFlag > 0;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && StartsWith(Cur(s), u"have ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
                s.CurrentClass == kClassAdposition;
       })) {
@@ -94,58 +94,58 @@ bool Link16ModifierMergeRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"saakka";
       })) {
     SetCur(s, u"since the year");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         const std::u16string tail = Right(s.slot(-2), 4);
         return s.TargetIndex > 4 && s.PendingWord.empty() && (tail == u"and" || tail == u"and ") &&
                s.mark(-4) == kMarkPreposition;
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
                !s.PreviousPendingWord.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && s.token(-2) == u"joissa";
       })) {
     AppendCode(s, kCodeOther);
     return true;
   }
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral;
       })) {
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to be ") && s.genitive(-2) > 0;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") && EndsWith(s.token(0), u"n");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass > kClassName && EndsWith(s.token(-2), u"sti");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWithDigit(s.slot(-2)) && s.mark(-2) == kNoMark;
       })) {
@@ -153,18 +153,18 @@ bool Link16ModifierMergeRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 518, [&] { return CodesEnd(s, u"01") && IsEntryOf(u" and or ", Cur(s)); })) {
+  if (auto act518 = Rule(s, kProc, 518, [&] { return CodesEnd(s, u"01") && IsEntryOf(u" and or ", Cur(s)); })) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing");
       })) {
     FrontMerge(s);
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"05") && NumericValue(s.slot(-2)) > 0 && s.mark(-2) == kNoMark;
       })) {
     SetMarkRel(s, -2, kMarkNumeral);
@@ -173,7 +173,7 @@ bool Link16ModifierMergeRules(State& s) {
 }
 
 bool Link16ArticleAndParticipleRules(State& s) {
-  if (Rule(s, kProc, 521, [&] {
+  if (auto act521 = Rule(s, kProc, 521, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.token(0), u"misen") &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -181,10 +181,10 @@ bool Link16ArticleAndParticipleRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 522, [&] { return s.TargetIndex > 3 && StartsWith(s.slot(-2), u"With "); })) {
+  if (auto act522 = Rule(s, kProc, 522, [&] { return s.TargetIndex > 3 && StartsWith(s.slot(-2), u"With "); })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"With ", u"with "));
   }
-  if (Rule(s, kProc, 523, [&] {
+  if (auto act523 = Rule(s, kProc, 523, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 &&
                Contains(u"*from me*from you*from us*from them*from him*from her*from it*",
@@ -193,7 +193,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     SetCodeRel(s, -2, u"01");
     SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 524, [&] {
+  if (auto act524 = Rule(s, kProc, 524, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                LastLettersIn(u" neita neitä ", s.token(0), 5);
       })) {
@@ -203,13 +203,13 @@ bool Link16ArticleAndParticipleRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), u"to ");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0 &&
                s.token(0) == s.Headword && s.VerbForm == 0;
       })) {
@@ -217,33 +217,33 @@ bool Link16ArticleAndParticipleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 527, [&] {
+  if (auto act527 = Rule(s, kProc, 527, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.slot(-2) == u"got" && s.token(-2) == u"sai";
       })) {
     s.setSlot(-2, u"had");
   }
-  if (Rule(s, kProc, 528, [&] {
+  if (auto act528 = Rule(s, kProc, 528, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"all" && s.token(-2) == u"koko";
       })) {
     s.setSlot(-2, u"whole");
     s.setGenitive(-2, 1);
   }
-  if (Rule(s, kProc, 529, [&] {
+  if (auto act529 = Rule(s, kProc, 529, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && Contains(s.slot(-4), u" ") &&
                s.genitive(-2) > 0;
       })) {
     SetCodeRel(s, -4, u"8801");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 530, [&] {
+  if (auto act530 = Rule(s, kProc, 530, [&] {
         return IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
                SameLower(Cur(s), s.token(0)) && UpperStart(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") &&
                (s.genitive(-2) > 0 || s.mark(-2) == kMarkGenitive);
       })) {
@@ -252,13 +252,13 @@ bool Link16ArticleAndParticipleRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 532, [&] { return CodesEnd(s, u"9505") && s.CurrentClass > kClassName; }))
+  if (auto act532 = Rule(s, kProc, 532, [&] { return CodesEnd(s, u"9505") && s.CurrentClass > kClassName; }))
     DropIndefiniteArticles(s);
-  if (Rule(s, kProc, 533,
+  if (auto act533 = Rule(s, kProc, 533,
            [&] { return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     DropIndefiniteArticles(s);
   }
-  if (Rule(s, kProc, 534, [&] {
+  if (auto act534 = Rule(s, kProc, 534, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PreviousPendingWord.empty() && EndsWithDigit(s.slot(-2));
       })) {
@@ -267,18 +267,18 @@ bool Link16ArticleAndParticipleRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 535, [&] {
+  if (auto act535 = Rule(s, kProc, 535, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-2) == u"former";
       })) {
     s.setSlot(-2, u"even");
   }
-  if (Rule(s, kProc, 536, [&] {
+  if (auto act536 = Rule(s, kProc, 536, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                IsEntryOf(kPossessives, s.PreviousPendingWord);
       })) {
     SetMarkRel(s, -2, u"xx");
   }
-  if (Rule(s, kProc, 537, [&] {
+  if (auto act537 = Rule(s, kProc, 537, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
@@ -286,7 +286,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -295,7 +295,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 539, [&] {
+  if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -306,7 +306,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 540, [&] {
+  if (auto act540 = Rule(s, kProc, 540, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {

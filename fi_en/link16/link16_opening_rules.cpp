@@ -39,7 +39,7 @@ constexpr TextPairRow kNegatedPerfects[] = {
 }  // namespace
 
 bool Link16OpeningRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.token(-1) == u", ";
       })) {
@@ -47,25 +47,25 @@ bool Link16OpeningRules(State& s) {
   }
   // The sentence-final "ole" of "and not be" is emptied; the driver skips an
   // empty token, so the words before it and the final mark stay.
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return StartsWith(Cur(s), u"and not") && s.tokenAt(s.SourceTokenCount - 1) == u"ole";
       })) {
     s.setTokenAt(s.SourceTokenCount - 1, u"");
   }
-  if (Rule(s, kProc, 103,
+  if (auto act103 = Rule(s, kProc, 103,
            [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition; })) {
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 104,
+  if (auto act104 = Rule(s, kProc, 104,
            [&] { return Cur(s) == u"towards" && s.PreviousPendingWord == u"from"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 105, [&] { return Cur(s) == u"is not worth"; })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return Cur(s) == u"is not worth"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.genitive(-2) > 0;
@@ -74,20 +74,20 @@ bool Link16OpeningRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return s.TargetIndex == 1 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.token(1) == u" " && IsEntryOf(s.TitleWords, Cur(s));
       })) {
     CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"n");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to be ", u""));
     s.setGenitive(-2, 1);
   }
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
@@ -96,13 +96,13 @@ bool Link16OpeningRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return IsNounClass(s.CurrentClass) && Cur(s) == s.token(0) && s.token(1) == u" " &&
                UpperStart(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.PreviousClass < kClassVerb && Cur(s) == u"on" && s.token(0) == u"päällä" &&
                s.genitive(-2) > 0;
       })) {
@@ -115,27 +115,27 @@ bool Link16OpeningRules(State& s) {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
            LowerIs(s.token(-2), pronoun);
   };
-  if (Rule(s, kProc, 112, [&] { return verb_after_relative(u"joka"); })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return verb_after_relative(u"joka"); })) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 168, [&] { return verb_after_relative(u"jotka"); })) {
+  if (auto act168 = Rule(s, kProc, 168, [&] { return verb_after_relative(u"jotka"); })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 113, [&] { return Cur(s) == u"and" && !s.PreviousPendingWord.empty(); })) {
+  if (auto act113 = Rule(s, kProc, 113, [&] { return Cur(s) == u"and" && !s.PreviousPendingWord.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 114, [&] { return Cur(s) == u"and does not believe"; })) {
+  if (auto act114 = Rule(s, kProc, 114, [&] { return Cur(s) == u"and does not believe"; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 115, [&] { return s.PreviousPluralFlag == 0 && s.PendingWord == u"were"; }))
+  if (auto act115 = Rule(s, kProc, 115, [&] { return s.PreviousPluralFlag == 0 && s.PendingWord == u"were"; }))
     s.PendingWord = u"was";
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkPreposition;
       })) {
@@ -144,7 +144,7 @@ bool Link16OpeningRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
@@ -154,7 +154,7 @@ bool Link16OpeningRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return s.TargetIndex > 6 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
@@ -162,7 +162,7 @@ bool Link16OpeningRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 119, [&] { return Contains(LowerCased(Cur(s)), kTrackedMaleName); }))
+  if (auto act119 = Rule(s, kProc, 119, [&] { return Contains(LowerCased(Cur(s)), kTrackedMaleName); }))
     s.TrackedPossessive = u"his";
   const auto then_before = [&](bool month) {
     if (!(CodesEnd(s, u"09") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -171,16 +171,16 @@ bool Link16OpeningRules(State& s) {
     const std::u16string word = Lower(Cur(s));
     return month ? IsEntryOf(s.MonthWords, word) : word == u"year";
   };
-  if (Rule(s, kProc, 120, [&] { return then_before(true); })) s.setSlot(-2, u"since");
-  if (Rule(s, kProc, 169, [&] { return then_before(false); })) s.setSlot(-2, u"since");
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] { return then_before(true); })) s.setSlot(-2, u"since");
+  if (auto act169 = Rule(s, kProc, 169, [&] { return then_before(false); })) s.setSlot(-2, u"since");
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.HeldVerb.empty();
       })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by") &&
                s.genitive(0) > 0;
       })) {
@@ -190,13 +190,13 @@ bool Link16OpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))); }))
+  if (auto act123 = Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))); }))
     SetMarkRel(s, 0, kMarkNumeral);
   return false;
 }
 
 bool Link16ReflexiveAndAdpositionRules(State& s) {
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.PendingWord.empty() && IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1)));
       })) {
@@ -206,7 +206,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && EndsWith(s.slot(-4), u" by") && s.genitive(-2) > 0;
       })) {
@@ -214,7 +214,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 126, [&] { return StartsWith(Cur(s), u"Eu "); })) SetCur(s, Lower(Cur(s)));
+  if (auto act126 = Rule(s, kProc, 126, [&] { return StartsWith(Cur(s), u"Eu "); })) SetCur(s, Lower(Cur(s)));
   const auto make_plural = [&](const TextPairRow& row) {
     SetCur(s, ReplaceWholeWords(Cur(s), row.looks_for, row.writes));
   };
@@ -244,54 +244,54 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
           return true;
         });
   }
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return s.CurrentClass == kClassModifier && !s.HeldVerb.empty() && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         return Cur(s) == u"i meet" && s.token(0) == u"tapaan" && s.PreviousPendingWord == u"to";
       })) {
     SetCur(s, u"way");
     s.CurrentClass = kClassNoun;
     s.PendingWord = u"way";
   }
-  if (Rule(s, kProc, 131, [&] { return Cur(s) == u"wolves"; })) {
+  if (auto act131 = Rule(s, kProc, 131, [&] { return Cur(s) == u"wolves"; })) {
     SetCur(s, u"wolf");
     s.PluralFlag = 1;
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 132, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
+  if (auto act132 = Rule(s, kProc, 132, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
     s.HeldPhraseVerb.clear();
-  if (Rule(s, kProc, 133, [&] { return Cur(s) == u"comes"; })) {
+  if (auto act133 = Rule(s, kProc, 133, [&] { return Cur(s) == u"comes"; })) {
     SetCur(s, u"come");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 134, [&] { return IsEntryOf(u" is are ", Cur(s)); }))
+  if (auto act134 = Rule(s, kProc, 134, [&] { return IsEntryOf(u" is are ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 135, [&] {
+  if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && Cur(s) == u"create";
       })) {
     s.CurrentClass = kClassAdposition;
     SetCur(s, u"place of");
   }
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && !TrimView(s.slot(-1)).empty();
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"8878") && s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
     std::u16string aux = ReplaceWholeWords(s.slot(-4), u" does", u" has");
     s.setSlot(-4, ReplaceWholeWords(aux, u" do", u" have"));
   }
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                !s.PreviousPendingWord.empty() && !IsCasePreposition(s, s.PreviousPendingWord);
       })) {
@@ -300,14 +300,14 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 139, [&] {
+  if (auto act139 = Rule(s, kProc, 139, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && !IsCasePreposition(s, s.PreviousPendingWord) &&
                EndsWith(s.token(-2), u"n");
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 140, [&] {
+  if (auto act140 = Rule(s, kProc, 140, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" in on with ", s.PendingWord) &&
                LastLettersIn(u" lla llä ", s.token(0), 3) &&
@@ -315,7 +315,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
       })) {
     s.PendingWord = u"with";
   }
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         // The second word too: one code alone is no "0301" tail.
         return CodesEnd(s, u"01") && (Len(s.CodeString) < 4 || !CodesEnd(s, u"0301")) &&
                IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
@@ -324,14 +324,14 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     return true;
   }
-  if (Rule(s, kProc, 142, [&] {
+  if (auto act142 = Rule(s, kProc, 142, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.slot(-2) == u"to other";
       })) {
     SetCodeRel(s, -2, u"01");
     s.PreviousPendingWord = u"to";
   }
-  if (Rule(s, kProc, 143, [&] {
+  if (auto act143 = Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
       })) {
@@ -343,7 +343,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 144,
+  if (auto act144 = Rule(s, kProc, 144,
            [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition; })) {
     const std::u16string noun = s.slot(-2);
     FoldIntoPrevious(s, UpperStart(noun) ? Cur(s) + u" " + noun : Cur(s) + u" the " + noun);

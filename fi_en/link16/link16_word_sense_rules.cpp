@@ -61,17 +61,17 @@ bool BeingPhraseMerged(State& s) { return MergeBeingPhrase(s) != Finish::kGoOn; 
 }  // namespace
 
 bool Link16WordSenseAndParticipleRules(State& s) {
-  if (Rule(s, kProc, 201, [&] { return CodesEnd(s, u"03") && s.genitive(0) > 0; })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return CodesEnd(s, u"03") && s.genitive(0) > 0; })) {
     SetMarkRel(s, 0, u"gg");
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && Cur(s) == u"hurt" &&
                Contains(s.slot(-2), u"plane");
       })) {
     SetCur(s, u"infringe");
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && UpperStart(s.token(0)) &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
@@ -79,12 +79,12 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 204,
+  if (auto act204 = Rule(s, kProc, 204,
            [&] { return NumericValue(Cur(s)) > 0 && s.TargetIndex == 1 && s.token(1) != u" "; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return Cur(s) == u"more" && s.token(0) == u"lisää" && s.TargetIndex > 2 &&
                s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
       })) {
@@ -92,13 +92,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 206, [&] { return Cur(s) == u"on" && s.token(0) == u"on"; })) {
+  if (auto act206 = Rule(s, kProc, 206, [&] { return Cur(s) == u"on" && s.token(0) == u"on"; })) {
     SetCur(s, u"is");
     s.CurrentClass = kClassAuxiliary;
   }
   // "Keski- ja ...": the first part of a hyphenated coordination takes "ja"
   // with it.
-  if (Rule(s, kProc, 207,
+  if (auto act207 = Rule(s, kProc, 207,
            [&] { return Cur(s) == u"middle" && s.token(1) == u"- " && s.token(2) == u"ja"; })) {
     SetCur(s, u"Central and");
     s.CurrentClass = kClassModifier;
@@ -106,7 +106,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     s.SourceIndex += 2;
     SetMarkRel(s, 0, kMarkGenitive);
   }
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.token(0), 3);
       })) {
@@ -114,7 +114,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.VerbForm == 0 && s.slot(-1) == u" " && EndsWith(s.slot(-2), u"ways");
       })) {
@@ -123,13 +123,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     return true;
   }
   // The noun placement may finish the word; then nothing codes it again.
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.token(0), u"ksi") && s.genitive(-2) > 0;
       })) {
     if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.token(2), u"n");
       })) {
@@ -137,20 +137,20 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return EndsWith(s.CodeString, u"8") && HasFirstWord(Cur(s)) &&
                s.CurrentClass == kClassOther && IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"be responsible for" &&
                LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     SetCur(s, u"responds");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"03") && EndsWith(Cur(s), u" not") && s.CurrentClass == kClassPhrase &&
                s.slot(-1) != u" ";
       })) {
@@ -162,14 +162,14 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     AppendCode(s, u"8878");
     return true;
   }
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkPreposition;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.SourceIndex + 4 <= s.SourceTokenCount && CodesEnd(s, u"01") &&
                s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.token(2) == u"ja" &&
                s.mark(-2) == kNoMark && s.PreviousPluralFlag == 0;
@@ -178,14 +178,14 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 3));
@@ -193,12 +193,12 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     SetCur(s, Cur(s) + u" by");
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 219,
+  if (auto act219 = Rule(s, kProc, 219,
            [&] { return Cur(s) == u"would" && s.PendingWord.empty() && !s.HeldVerb.empty(); })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && NotUpperStart(s.token(0)) &&
                s.mark(-2) == kMarkGenitive && UpperStart(s.slot(-2));
@@ -207,33 +207,33 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     FoldGenitiveJoin(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"from nearby" && s.mark(-2) == kMarkGenitive;
       })) {
     FoldGenitiveJoin(s, u"from nearby " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 222, [&] {
+  if (auto act222 = Rule(s, kProc, 222, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 224, [&] {
+  if (auto act224 = Rule(s, kProc, 224, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is" && s.SourceIndex + 2 >= s.SourceTokenCount &&
                !s.PreviousPendingWord.empty();
       })) {
     FoldIntoPrevious(s, u"there is " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
                s.HeldVerb.empty();
       })) {
@@ -244,13 +244,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
       return FinishAsPastParticiple(s);
     }
   }
-  if (Rule(s, kProc, 226,
+  if (auto act226 = Rule(s, kProc, 226,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 227, [&] {
+  if (auto act227 = Rule(s, kProc, 227, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
@@ -268,11 +268,11 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
         return s.TrackedPossessive == row.looks_for && Contains(Cur(s), u"itself");
       },
       [&](const TextPairRow& row) { SetCur(s, ReplaceWholeWords(Cur(s), u"itself", row.writes)); });
-  if (Rule(s, kProc, 231, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {
+  if (auto act231 = Rule(s, kProc, 231, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 232, [&] { return Cur(s) == u"von" && Contains(s.token(0), u" der "); }))
+  if (auto act232 = Rule(s, kProc, 232, [&] { return Cur(s) == u"von" && Contains(s.token(0), u" der "); }))
     SetCur(s, s.token(0));
   if (Rule(s, kProc, 233,
            [&] {
@@ -294,30 +294,30 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 237, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); }))
+  if (auto act237 = Rule(s, kProc, 237, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 238, [&] {
+  if (auto act238 = Rule(s, kProc, 238, [&] {
         return CodesEnd(s, u"03") && s.token(0) == u"edelleen" && Cur(s) == u"still" &&
                s.token(-2) == s.PreviousHeadword;
       })) {
     FoldIntoPrevious(s, u"still " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 239, [&] {
+  if (auto act239 = Rule(s, kProc, 239, [&] {
         const std::u16string before = s.slot(-2);
         return CodesEnd(s, u"01") && UpperStart(s.token(0)) && NumericValue(Cur(s)) == 0 &&
                !before.empty() && IsDigit(before.front());
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 240, [&] {
+  if (auto act240 = Rule(s, kProc, 240, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb &&
                Contains(s.slot(-2), u" ") && s.mark(-2) == kMarkNumeral;
       })) {
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 241,
+  if (auto act241 = Rule(s, kProc, 241,
            [&] { return CodesEnd(s, u"03") && s.genitive(0) > 0 && Contains(Cur(s), u" "); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     AppendCode(s, u"01");
@@ -326,12 +326,12 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 242, [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassPhrase; })) {
+  if (auto act242 = Rule(s, kProc, 242, [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassPhrase; })) {
     SetCur(s, Cur(s) + u" does not ");
     s.setSlot(-2, u"");
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 243, [&] {
+  if (auto act243 = Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" is are was were ", s.PreviousPendingWord);
       })) {
@@ -341,7 +341,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     return true;
   }
   s.PumpEvents();
-  if (Rule(s, kProc, 244, [&] {
+  if (auto act244 = Rule(s, kProc, 244, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(Cur(s), u" by") && s.genitive(0) > 0;
       })) {
@@ -350,7 +350,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 245, [&] {
+  if (auto act245 = Rule(s, kProc, 245, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.genitive(-2) > 0;
       })) {
@@ -361,14 +361,14 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 246, [&] {
+  if (auto act246 = Rule(s, kProc, 246, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
                !s.PreviousPendingWord.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 247, [&] {
+  if (auto act247 = Rule(s, kProc, 247, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty() && s.token(1) != u" ";
       })) {
@@ -378,7 +378,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     return true;
   }
   // The being-phrase merges.
-  if (Rule(s, kProc, 248, [&] { return CodesEnd(s, u"018801") && s.CurrentClass > kClassName; })) {
+  if (auto act248 = Rule(s, kProc, 248, [&] { return CodesEnd(s, u"018801") && s.CurrentClass > kClassName; })) {
     if (BeingPhraseMerged(s)) return true;
   }
   const auto noun_without_pending = [&](std::u16string_view codes) {

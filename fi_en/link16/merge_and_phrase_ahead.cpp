@@ -46,15 +46,15 @@ void MergeAndPhraseAhead(State& s) {
   s.LookupKey = Lower(s.token(4));
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  if (Rule(s, kProc, 1, [&] { return s.FoundFlag == 0; })) AnalyseWordForm(s);
+  if (auto act1 = Rule(s, kProc, 1, [&] { return s.FoundFlag == 0; })) AnalyseWordForm(s);
   if (s.FoundFlag <= 0) {
     trial.Undo();
     s.PreviousPluralFlag = previous_plural;
     return;
   }
-  if (Rule(s, kProc, 2, [&] { return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther; }))
+  if (auto act2 = Rule(s, kProc, 2, [&] { return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther; }))
     PlacePhraseInOwnSlot(s);
-  if (Rule(s, kProc, 3, [&] { return true; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return true; })) {
     s.setSlot(-1, s.slot(-1) + u" ja " + Cur(s));
     s.TargetIndex -= 1;
     s.setGenitive(0, s.genitive(1));

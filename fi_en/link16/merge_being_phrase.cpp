@@ -46,7 +46,7 @@ void JoinHead(State& s) {
 }  // namespace
 
 Finish MergeBeingPhrase(State& s) {
-  if (Rule(s, kProc, 1,
+  if (auto act1 = Rule(s, kProc, 1,
            [&] { return CodesEnd(s, u"0188") && s.token(1) != u" " && BeingAfterPhrase(s, 4); })) {
     return MoveHeadInFront(s);
   }
@@ -54,16 +54,16 @@ Finish MergeBeingPhrase(State& s) {
     return CodesEnd(s, codes) && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
            BeingAfterPhrase(s, 6);
   };
-  if (Rule(s, kProc, 2, [&] { return noun_after_being(u"018801"); })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return noun_after_being(u"018801"); })) {
     JoinHead(s);
     if (s.token(1) == u" ") return Finish::kHandled;
   }
-  if (Rule(s, kProc, 3, [&] { return noun_after_being(u"018805"); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return noun_after_being(u"018805"); })) {
     JoinHead(s);
     SetCodeRel(s, 0, u"01");
     if (s.token(1) == u" ") return Finish::kHandled;
   }
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass > kClassName && BeingAfterPhrase(s, 6);
       })) {
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-6));
@@ -72,7 +72,7 @@ Finish MergeBeingPhrase(State& s) {
     SetCodeRel(s, -6, u"888888");
     return Finish::kGoOn;
   }
-  if (Rule(s, kProc, 5, [&] { return CodesEnd(s, u"018801") && BeingAfterPhrase(s, 4); }))
+  if (auto act5 = Rule(s, kProc, 5, [&] { return CodesEnd(s, u"018801") && BeingAfterPhrase(s, 4); }))
     return MoveHeadInFront(s);
   return Finish::kGoOn;
 }

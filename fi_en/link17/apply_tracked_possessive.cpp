@@ -28,7 +28,7 @@ void ApplyTrackedPossessive(State& s) {
   for (const TextRow& swap : kPossessiveSwaps) {
     if (!InRange([&] { return Contains(s.slot(0), swap.looks_for); })) continue;
     const std::u16string tracked = u" " + s.TrackedPossessive + u" ";
-    if (Rule(s, kProc, swap.rule, [&] {
+    if (auto rule_act = Rule(s, kProc, swap.rule, [&] {
           return IsEntryOf(kTrackedPossessives, s.TrackedPossessive) && tracked != swap.looks_for;
         }))
       s.setSlot(0, ReplaceAll(s.slot(0), swap.looks_for, tracked));

@@ -66,13 +66,13 @@ Finish PossessiveBeforeModifier(State& s) {
 
 Finish BuildWhichHasClause(State& s) {
   if (s.TargetIndex < 5) return Finish::kGoOn;
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"030101") && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
     return WhichHasClause(s);
   }
-  if (Rule(s, kProc, 3, [&] {
+  if (auto act3 = Rule(s, kProc, 3, [&] {
         return s.slot(-1) != u" " && CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  ";
       })) {
     const std::u16string first = s.slot(-4);
@@ -84,12 +84,12 @@ Finish BuildWhichHasClause(State& s) {
   }
   if (s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0)
     return Finish::kGoOn;
-  if (Rule(s, kProc, 5,
+  if (auto act5 = Rule(s, kProc, 5,
            [&] { return CodesEnd(s, u"0101") && s.mark(-4, 4) == u"pr  "; })) {
     NounBeforePhrase(s);
     return Finish::kGoOn;
   }
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return !s.PendingWord.empty() && s.CurrentClass == kClassModifier &&
                s.genitive(-2) > 0;
       }))

@@ -51,7 +51,7 @@ void JoinAcrossDash(State& s) {
 }  // namespace
 
 bool Link17AuxiliaryAndCompoundRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return IsEntryOf(u" can could would should must ", Cur(s)) && s.PendingWord.empty();
       }))
     s.CurrentClass = kClassAuxiliary;
@@ -62,7 +62,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 303, [&] { return CodesEnd(s, u"0101") && !s.PendingWord.empty(); }))
+  if (auto act303 = Rule(s, kProc, 303, [&] { return CodesEnd(s, u"0101") && !s.PendingWord.empty(); }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (Rule(s, kProc, 304, [&] { return Cur(s) == u"is" && s.TargetIndex > 2; }) &&
       InRange([&] { return EndsWith(s.slot(-2), u"thousands of"); })) {
@@ -71,12 +71,12 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     SetCur(s, u"are");
     s.TrackedPossessive = u"their";
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return s.VerbForm > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.token(1) == u"?";
       }))
     PastTenseQuestion(s);
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.HeldVerb.empty();
       })) {
@@ -110,7 +110,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -147,7 +147,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + std::u16string(ending) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return LowerIs(s.token(0), s.Headword) && s.token(1) == u" -" &&
                IsNounClass(s.CurrentClass);
       }))

@@ -100,10 +100,10 @@ bool Link17ClauseAndFixedWordRules(State& s) {
       }) &&
       Contains(s.slot(-2), u" am "))
     ReplaceInSlot(s, -2, u" am ", u" have ");
-  if (Rule(s, kProc, 532,
+  if (auto act532 = Rule(s, kProc, 532,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     ReplaceInSlot(s, 0, u"he ", u"she ");
-  if (Rule(s, kProc, 533, [&] {
+  if (auto act533 = Rule(s, kProc, 533, [&] {
         return IsEntryOf(u" his her their its ", s.PreviousPendingWord) &&
                Cur(s) == u"to be taken advantage of by";
       })) {
@@ -111,24 +111,24 @@ bool Link17ClauseAndFixedWordRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 534, [&] { return Cur(s) == u"people"; })) {
+  if (auto act534 = Rule(s, kProc, 534, [&] { return Cur(s) == u"people"; })) {
     s.CurrentClass = kClassName;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 535, [&] { return Cur(s) == u"children"; })) {
+  if (auto act535 = Rule(s, kProc, 535, [&] { return Cur(s) == u"children"; })) {
     SetCur(s, u"child");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 536, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {
+  if (auto act536 = Rule(s, kProc, 536, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 537, [&] { return Cur(s) == u"great horned owl"; })) {
+  if (auto act537 = Rule(s, kProc, 537, [&] { return Cur(s) == u"great horned owl"; })) {
     SetCur(s, u"Huuhkaja");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 538,
+  if (auto act538 = Rule(s, kProc, 538,
            [&] { return Cur(s) == u"of them" && s.PreviousClass == kClassVerb; }))
     SetCur(s, u"from them");
   return false;

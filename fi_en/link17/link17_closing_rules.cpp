@@ -91,7 +91,7 @@ bool Link17ClosingRules(State& s) {
         return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"Finnish";
       }))
     FinnishBeforeWord(s);
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.sentenceIsQuestion() && !s.HeldVerb.empty();
       })) {
@@ -107,7 +107,7 @@ bool Link17ClosingRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return !s.PreviousPendingWord.empty() && IsNounClass(s.PreviousClass) &&
                s.CurrentClass == kClassName && s.PendingWord == u"as";
       })) {
@@ -178,14 +178,14 @@ bool Link17ClosingRules(State& s) {
     OfPhraseWithBy(s);
     return true;
   }
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return CodesEnd(s, u"8803") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     for (const std::u16string_view negated : {u"has not", u"have not"})
       if (StartsWith(s.slot(-2), u"been ") && s.slot(-4) == negated)
         SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"define" && s.token(0) == u"määrää";
       })) {
     SetCur(s, u"amount");
@@ -195,17 +195,17 @@ bool Link17ClosingRules(State& s) {
 }
 
 bool Link17LateClosingRules(State& s) {
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass == kClassModifier &&
                s.PreviousPluralFlag > 0;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb &&
                IsNounClass(s.PreviousClass);
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"would" &&
                s.sentenceIsQuestion();
       })) {
@@ -215,7 +215,7 @@ bool Link17LateClosingRules(State& s) {
       s.PendingWord.clear();
     }
   }
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord.empty() && s.token(1) == u" -";
       })) {
@@ -237,7 +237,7 @@ bool Link17LateClosingRules(State& s) {
            [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb; }) &&
       InRange([&] { return EndsWith(s.slot(-2), u" years"); }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     const std::u16string_view joint = CapitalStart(Cur(s)) ? u" " : u" the ";
@@ -258,14 +258,14 @@ bool Link17LateClosingRules(State& s) {
       }) &&
       InRange([&] { return !TrimView(s.slot(-1)).empty(); }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"get" && s.PreviousPluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 126, [&] { return s.token(0) == u"sitten" && Cur(s) == u"then"; })) {
+  if (auto act126 = Rule(s, kProc, 126, [&] { return s.token(0) == u"sitten" && Cur(s) == u"then"; })) {
     AppendCode(s, kCodeOther);
     return true;
   }
@@ -275,7 +275,7 @@ bool Link17LateClosingRules(State& s) {
       }) &&
       InRange([&] { return EndsWith(s.token(-2), u"t"); }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {

@@ -73,27 +73,27 @@ std::u16string_view HasOrHave(const State& s) { return s.PluralFlag == 0 ? u" ha
 }  // namespace
 
 bool Link17ComparativeAndPossessionRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return CodesEnd(s, u"05") && EndsWith(s.Headword, u"mpi") &&
                s.CurrentClass == kClassModifier;
       }))
     EvenMoreForFormer(s);
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"05") && EndsWith(s.token(0), u"mmin") &&
                s.CurrentClass == kClassModifier;
       }))
     EvenMoreForFormer(s);
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return s.PendingWord.empty() && s.PluralFlag > 0 && s.CurrentClass == kClassVerb &&
                CodesEnd(s, u"01");
       })) {
     if (InRange([&] { return SameLower(s.slot(-2), s.token(-2)); }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 204,
+  if (auto act204 = Rule(s, kProc, 204,
            [&] { return Cur(s) == u"much" && EndsWith(s.token(4), u"mpi"); }))
     JoinMuchWithComparative(s);
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return s.VerbForm == 0 && !s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                CodesEnd(s, u"01");
       })) {
@@ -103,7 +103,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && CodesEnd(s, u"01");
       })) {
     if (InRange([&] { return s.mark(-2) == kMarkGenitive && s.genitive(-2) == 0; }))
@@ -116,7 +116,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     PossessionQuestion(s, u"on ");
     return true;
   }
-  if (Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassAuxiliary; })) {
+  if (auto act208 = Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassAuxiliary; })) {
     AppendCode(s, u"95");
     return true;
   }
@@ -140,7 +140,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     PossessionQuestion(s, u"with ");
     return true;
   }
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.PendingWord == u"on" && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
                s.token(2) == u"on";
       })) {
@@ -148,20 +148,20 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     s.SourceIndex += 2;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return s.PendingWord == u"on" && IsNounClass(s.CurrentClass) && s.token(2) == u"oli";
       })) {
     SetCur(s, Cur(s) + u" had");
     s.SourceIndex += 2;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 216,
+  if (auto act216 = Rule(s, kProc, 216,
            [&] { return StartsWith(Cur(s), u"on ") && s.token(2) == u"on"; })) {
     ReplaceInSlot(s, 0, u"on ", u"");
     SetCur(s, Cur(s) + std::u16string(HasOrHave(s)));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 217,
+  if (auto act217 = Rule(s, kProc, 217,
            [&] { return StartsWith(Cur(s), u"with ") && s.token(2) == u"on"; })) {
     ReplaceInSlot(s, 0, u"with ", u"");
     SetCur(s, Cur(s) + std::u16string(HasOrHave(s)));
@@ -190,7 +190,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 220, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in terms of"; })) {
+  if (auto act220 = Rule(s, kProc, 220, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in terms of"; })) {
     s.setSlot(-2, u"in terms of " + s.slot(-2));
     s.TargetIndex -= 2;
     SetCodeRel(s, 0, kCodeAbsorbed);
@@ -200,14 +200,14 @@ bool Link17ComparativeAndPossessionRules(State& s) {
 }
 
 bool Link17CoordinationAndTitleRules(State& s) {
-  if (Rule(s, kProc, 221,
+  if (auto act221 = Rule(s, kProc, 221,
            [&] { return CodesEnd(s, u"01") && s.PreviousPendingWord == u"as"; })) {
     if (InRange([&] { return s.mark(-2) == kMarkPreposition; })) SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 222,
+  if (auto act222 = Rule(s, kProc, 222,
            [&] { return EndsWith(Cur(s), u" by") && CodesEnd(s, u"05"); }))
     ReplaceInSlot(s, 0, u" by", u"");
-  if (Rule(s, kProc, 223, [&] { return StartsWith(s.token(2), u"-"); })) {
+  if (auto act223 = Rule(s, kProc, 223, [&] { return StartsWith(s.token(2), u"-"); })) {
     s.setToken(2, ReplaceAll(s.token(2), u"-", u""));
     s.setSeparator(u" -");
   }
@@ -223,7 +223,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                CapitalStart(s.token(0));
       })) {
@@ -264,7 +264,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 230, [&] {
+  if (auto act230 = Rule(s, kProc, 230, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord == u"as";
       }))
@@ -287,12 +287,12 @@ bool Link17CoordinationAndTitleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 233, [&] {
+  if (auto act233 = Rule(s, kProc, 233, [&] {
         return (IsEntryOf(s.TitleWords, Cur(s)) || IsEntryOf(s.TitleWords, s.token(0))) &&
                CapitalStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 234,
+  if (auto act234 = Rule(s, kProc, 234,
            [&] { return IsEntryOf(u" is are am was were ", LowerCased(Cur(s))); }))
     s.CurrentClass = kClassAuxiliary;
   const auto found_as_typed = [&] {
@@ -315,12 +315,12 @@ bool Link17CoordinationAndTitleRules(State& s) {
     SetCur(s, u"the");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 238, [&] {
+  if (auto act238 = Rule(s, kProc, 238, [&] {
         return s.slotAt(1) == u"Does" && s.TargetIndex == 5 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       }))
     s.setSlotAt(1, u"Do");
-  if (Rule(s, kProc, 239,
+  if (auto act239 = Rule(s, kProc, 239,
            [&] { return StartsWith(Cur(s), u"become ") && s.PendingWord == u"to be"; }))
     s.PendingWord = u"to have";
   if (Rule(s, kProc, 240, [&] { return s.PendingWord == u"from" && s.TargetIndex > 2; }) &&

@@ -67,7 +67,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     AppendCode(s, kCodeOther);
     return true;
   }
-  if (Rule(s, kProc, 617, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
+  if (auto act617 = Rule(s, kProc, 617, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
     s.HeldPhraseVerb.clear();
   if (Rule(s, kProc, 618, [&] { return FirstBlank(Cur(s)) > 0; }) &&
       IsEntryOf(u" i you we they he she it ", FirstWord(Cur(s)))) {
@@ -82,7 +82,7 @@ bool Link17CompoundAndSenseRules(State& s) {
       }) &&
       InRange([&] { return EndsWith(s.token(-2), u"mpi"); }))
     SetCur(s, u"than");
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return s.CurrentClass == kClassModifier && s.HeldVerb.empty() && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -102,7 +102,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -114,7 +114,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 624, [&] {
+  if (auto act624 = Rule(s, kProc, 624, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.HeldVerb.empty();
       })) {
@@ -122,7 +122,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 625, [&] {
+  if (auto act625 = Rule(s, kProc, 625, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.PendingWord == u"would";
       })) {
     if (s.slot(-4) == u"not") s.setSlot(-4, u"");
@@ -149,19 +149,19 @@ bool Link17CompoundAndSenseRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 628, [&] { return s.token(0) == u"katkoi" && Cur(s) == u"break"; })) {
+  if (auto act628 = Rule(s, kProc, 628, [&] { return s.token(0) == u"katkoi" && Cur(s) == u"break"; })) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 629, [&] {
+  if (auto act629 = Rule(s, kProc, 629, [&] {
         return StartsWith(s.token(0), u"K") && Cur(s) == u"plane" && s.SourceIndex > 2;
       }))
     SetCur(s, u"Kone");
-  if (Rule(s, kProc, 630, [&] { return EndsWith(Cur(s), u" of them"); }))
+  if (auto act630 = Rule(s, kProc, 630, [&] { return EndsWith(Cur(s), u" of them"); }))
     s.setSeparator(u", ");
-  if (Rule(s, kProc, 631, [&] { return EndsWith(Cur(s), u" sister"); }))
+  if (auto act631 = Rule(s, kProc, 631, [&] { return EndsWith(Cur(s), u" sister"); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 632, [&] { return CodesEnd(s, u"7801") && s.token(0) == u"muuta"; })) {
+  if (auto act632 = Rule(s, kProc, 632, [&] { return CodesEnd(s, u"7801") && s.token(0) == u"muuta"; })) {
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
     SetCur(s, u"change");
     s.CurrentClass = kClassVerb;
@@ -171,7 +171,7 @@ bool Link17CompoundAndSenseRules(State& s) {
       }) &&
       LastLettersIn(u" uus yys ", s.PreviousHeadword, 3))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 634, [&] {
+  if (auto act634 = Rule(s, kProc, 634, [&] {
         return s.genitive(0) == 0 && s.TargetIndex > 2 &&
                (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
       }))
@@ -189,7 +189,7 @@ bool Link17CompoundAndSenseRules(State& s) {
     SetCur(s, u"without");
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 637,
+  if (auto act637 = Rule(s, kProc, 637,
            [&] { return s.CurrentClass == kClassModifier && s.TargetIndex > 2; }))
     WithoutForAir(s);
   if (Rule(s, kProc, 638, [&] { return Cur(s) == u"service" && s.TargetIndex > 2; }) &&
@@ -201,7 +201,7 @@ bool Link17CompoundAndSenseRules(State& s) {
            [&] { return IsNounClass(s.PreviousClass) && s.TargetIndex > 2; }) &&
       Contains(s.slot(-2), u" and "))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 640, [&] {
+  if (auto act640 = Rule(s, kProc, 640, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 4 && !s.PendingWord.empty() &&
                !s.HeldVerb.empty();
       })) {
@@ -230,7 +230,7 @@ bool Link17CompoundAndSenseRules(State& s) {
                !SameLower(s.token(-2), s.slot(-2));
       }))
     s.CodeString = u"88";
-  if (Rule(s, kProc, 644,
+  if (auto act644 = Rule(s, kProc, 644,
            [&] { return EndsWith(s.token(0), u"miseksi") && CodesEnd(s, u"01"); })) {
     if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
     const std::u16string article = ArticleForSlot(s, -2);

@@ -56,7 +56,7 @@ void GenitiveWithPreposition(State& s) {
 }  // namespace
 
 bool Link17CoordinationAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return s.VerbForm == 2 && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -150,7 +150,7 @@ bool Link17CoordinationAndGenitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return CodesEnd(s, u"019503") && s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     if (s.mark(-6, 6) == u"    pp" && s.slot(-4) == u"is") s.setSlot(-4, u"has");

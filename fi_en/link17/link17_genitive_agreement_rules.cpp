@@ -64,7 +64,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 803, [&] { return s.PendingWord == u"would" && s.TargetIndex > 2; }))
+  if (auto act803 = Rule(s, kProc, 803, [&] { return s.PendingWord == u"would" && s.TargetIndex > 2; }))
     WouldForDo(s);
   if (Rule(s, kProc, 804, [&] { return Cur(s) == u"demolishing" && s.TargetIndex > 2; }) &&
       (EndsWith(s.slot(-2), u"estriction") || EndsWith(s.slot(-2), u"estrictions")))
@@ -85,7 +85,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     s.setGenitive(-2, 0);
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && s.CurrentClass == kClassVerb &&
                s.token(0) == s.Headword;
       })) {
@@ -101,7 +101,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     s.CurrentClass = kClassName;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 809,
+  if (auto act809 = Rule(s, kProc, 809,
            [&] { return StartsWith(Cur(s), u"his ") || StartsWith(Cur(s), u"her "); })) {
     AppendCode(s, u"01");
     s.setGenitive(0, 1);
@@ -117,18 +117,18 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 811, [&] { return s.genitive(0) > 0; })) {
+  if (auto act811 = Rule(s, kProc, 811, [&] { return s.genitive(0) > 0; })) {
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 812, [&] { return EndsWith(LowerCased(Cur(s)), u"people"); }))
+  if (auto act812 = Rule(s, kProc, 812, [&] { return EndsWith(LowerCased(Cur(s)), u"people"); }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 813, [&] { return Cur(s) == u"came"; })) {
+  if (auto act813 = Rule(s, kProc, 813, [&] { return Cur(s) == u"came"; })) {
     SetCur(s, u"come");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 814, [&] { return Cur(s) == u"comes"; })) {
+  if (auto act814 = Rule(s, kProc, 814, [&] { return Cur(s) == u"comes"; })) {
     AppendCode(s, u"03");
     return true;
   }
@@ -138,7 +138,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
       }) &&
       s.Headword == Lower(Cur(s)) + u"n")
     s.setGenitive(0, 1);
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && !s.CurrentToken.empty() &&
                Contains(u"aaää", Right(s.CurrentToken, 2)) &&
@@ -156,14 +156,14 @@ bool Link17GenitiveAndAgreementRules(State& s) {
       }) &&
       InRange([&] { return LastLettersIn(u" vat vät ", s.token(-2), 3); }))
     ClearMarks(s, s.TargetIndex - 4, 2);
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && Contains(Cur(s), u" ") &&
                s.PendingWord.empty();
       })) {
     PluralVerbPhrase(s);
     return true;
   }
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return CodesEnd(s, u"8878") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !s.PendingWord.empty() && IsEntryOf(u" is are ", s.PendingWord);
       })) {

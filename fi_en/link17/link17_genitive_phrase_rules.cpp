@@ -31,20 +31,20 @@ void MovePhraseBehind(State& s, std::u16string_view joint) {
 }  // namespace
 
 bool Link17GenitivePhraseRules(State& s) {
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return LastLettersIn(u" laiset läiset ", s.token(0), 6) && s.PluralFlag > 0 &&
                s.CurrentClass == kClassModifier;
       })) {
     s.CurrentClass = kClassNoun;
     s.LastLookupClass = kClassNoun;
   }
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
     if (s.slot(-4) == u"is still") s.setSlot(-4, u"has still");
     if (s.slot(-4) == u"are still") s.setSlot(-4, u"have still");
   }
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         const std::u16string cur = Cur(s);
         return Contains(cur, u" his ") || Contains(cur, u" her ") || Contains(cur, u" its ");
       }))
@@ -130,7 +130,7 @@ bool Link17GenitivePhraseRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 329, [&] {
+  if (auto act329 = Rule(s, kProc, 329, [&] {
         return StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
                CodesEnd(s, u"03");
       })) {

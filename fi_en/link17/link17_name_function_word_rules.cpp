@@ -98,18 +98,18 @@ bool Link17NameAndFunctionWordRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return Contains(Cur(s), u" person ") && IsNounClass(s.CurrentClass);
       }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                LastLettersIn(u" massa mässä ", s.token(0), 5);
       })) {
     ProgressiveFromThirdInfinitive(s);
     return true;
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return s.VerbForm == 2 && s.CurrentClass == kClassVerb && s.TargetIndex > 4;
       })) {
     for (const auto& row : kNegatedPerfects)
@@ -122,7 +122,7 @@ bool Link17NameAndFunctionWordRules(State& s) {
       (IsCasePreposition(s, FirstWord(Cur(s))) || StartsWith(Cur(s), u"with ")) &&
       FinishedBy(s, LinkToPreviousWord))
     return true;
-  if (Rule(s, kProc, 510, [&] { return Cur(s) == u"can be" && s.PendingWord.empty(); }))
+  if (auto act510 = Rule(s, kProc, 510, [&] { return Cur(s) == u"can be" && s.PendingWord.empty(); }))
     s.CurrentClass = kClassAuxiliary;
   if (Rule(s, kProc, 511, [&] {
         return CodesEnd(s, u"0101") && s.CurrentClass == kClassAdposition;
@@ -136,22 +136,22 @@ bool Link17NameAndFunctionWordRules(State& s) {
       }) &&
       InRange([&] { return s.mark(-2) == kMarkPreposition && s.slot(-1) != u" "; }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 513, [&] { return Cur(s) == u"tuuli" && s.TargetIndex == 1; }))
+  if (auto act513 = Rule(s, kProc, 513, [&] { return Cur(s) == u"tuuli" && s.TargetIndex == 1; }))
     SetCur(s, u"wind");
-  if (Rule(s, kProc, 514, [&] { return InitialIs(s, u'o') && Cur(s) == kOrphanWord; }))
+  if (auto act514 = Rule(s, kProc, 514, [&] { return InitialIs(s, u'o') && Cur(s) == kOrphanWord; }))
     SetCur(s, u"orphan");
-  if (Rule(s, kProc, 515, [&] { return EndsWith(Cur(s), u"mother"); }))
+  if (auto act515 = Rule(s, kProc, 515, [&] { return EndsWith(Cur(s), u"mother"); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 516, [&] { return EndsWith(Cur(s), u" wife"); }))
+  if (auto act516 = Rule(s, kProc, 516, [&] { return EndsWith(Cur(s), u" wife"); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"was" && s.CurrentClass == kClassVerb &&
                s.PreviousPluralFlag > 0;
       }))
     s.PendingWord = u"were";
-  if (Rule(s, kProc, 518, [&] { return InitialIs(s, u'O') && Cur(s) == u"orphan"; }))
+  if (auto act518 = Rule(s, kProc, 518, [&] { return InitialIs(s, u'O') && Cur(s) == u"orphan"; }))
     SetCur(s, kOrphanSurname);
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.token(2) == u"kukaan";
       })) {
     s.setSlot(-2, u"nobody");

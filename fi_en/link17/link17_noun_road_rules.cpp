@@ -34,7 +34,7 @@ void CodeAsParticiple(State& s) {
 }  // namespace
 
 bool Link17NounAndRoadRules(State& s) {
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return Cur(s) == u"still" && s.token(0) == u"edelleen" && s.TargetIndex > 2;
       })) {
     for (const auto& row : kStillInsidePassive) {
@@ -51,7 +51,7 @@ bool Link17NounAndRoadRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty();
       })) {
@@ -99,7 +99,7 @@ bool Link17NounAndRoadRules(State& s) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 830, [&] {
+  if (auto act830 = Rule(s, kProc, 830, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -107,13 +107,13 @@ bool Link17NounAndRoadRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 831, [&] { return s.token(0) == u"anna" && Cur(s) == u"anna"; })) {
+  if (auto act831 = Rule(s, kProc, 831, [&] { return s.token(0) == u"anna" && Cur(s) == u"anna"; })) {
     SetCur(s, u"give");
     s.CurrentClass = kClassVerb;
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 832, [&] { return s.token(0) == u"seuraa" && s.TargetIndex == 1; })) {
+  if (auto act832 = Rule(s, kProc, 832, [&] { return s.token(0) == u"seuraa" && s.TargetIndex == 1; })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
     s.CodeString = u"03";
@@ -128,14 +128,14 @@ bool Link17NounAndRoadRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return Cur(s) == u"their" && s.genitive(0) > 0 && EndsWith(s.token(2), u"inen");
       })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     SetCur(s, u"them");
   }
-  if (Rule(s, kProc, 837, [&] {
+  if (auto act837 = Rule(s, kProc, 837, [&] {
         return CodesEnd(s, u"03") && s.genitive(0) > 0 && CapitalStart(s.token(0));
       })) {
     AppendCode(s, u"01");
@@ -149,7 +149,7 @@ bool Link17NounAndRoadRules(State& s) {
   if (Rule(s, kProc, 838, [&] { return CodesEnd(s, u"0103") && noun_after_verb(); }) &&
       FinishedBy(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 839, [&] { return CodesEnd(s, u"010305") && noun_after_verb(); })) {
+  if (auto act839 = Rule(s, kProc, 839, [&] { return CodesEnd(s, u"010305") && noun_after_verb(); })) {
     if (FinishedBy(s, RewriteParticipleClause)) return true;
     FoldWithSeparator(s);
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
@@ -166,7 +166,7 @@ bool Link17NounAndRoadRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 841, [&] { return Cur(s) == u"are promised"; })) {
+  if (auto act841 = Rule(s, kProc, 841, [&] { return Cur(s) == u"are promised"; })) {
     CodeAsParticiple(s);
     return true;
   }
@@ -185,14 +185,14 @@ bool Link17NounAndRoadRules(State& s) {
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 844,
+  if (auto act844 = Rule(s, kProc, 844,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3; }))
     SetMarkRel(s, 0, kMarkPastParticiple);
-  if (Rule(s, kProc, 845, [&] { return Cur(s) == u"is expected"; })) {
+  if (auto act845 = Rule(s, kProc, 845, [&] { return Cur(s) == u"is expected"; })) {
     CodeAsParticiple(s);
     return true;
   }
-  if (Rule(s, kProc, 846,
+  if (auto act846 = Rule(s, kProc, 846,
            [&] { return EndsWith(Cur(s), u" at") && s.token(1) != u" "; }))
     ReplaceInSlot(s, 0, u" at", u"");
   return false;

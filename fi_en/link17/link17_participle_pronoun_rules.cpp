@@ -47,7 +47,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
     SetCur(s, u"more");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag > 0;
       }))
     ReplaceInSlot(s, 0, u"has ", u"have ");
@@ -56,23 +56,23 @@ bool Link17ParticipleAndPronounRules(State& s) {
       }) &&
       InRange([&] { return s.mark(-4, 4) == u"ptg1"; }))
     SetMarkRel(s, -4, kNoMark);
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return EndsWith(s.Headword, u"minen") && CodesEnd(s, u"0388") && s.PreviousClass == kClassNoun;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 406,
+  if (auto act406 = Rule(s, kProc, 406,
            [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb; }))
     TurnPossessiveIntoSubject(s);
-  if (Rule(s, kProc, 407, [&] { return IsEntryOf(u" me us him her their its ", Cur(s)); }))
+  if (auto act407 = Rule(s, kProc, 407, [&] { return IsEntryOf(u" me us him her their its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 408, [&] { return !s.HeldVerb.empty() && s.token(1) != u" "; })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return !s.HeldVerb.empty() && s.token(1) != u" "; })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     AppendCode(s, kCodeAbsorbed);
     s.HeldVerb.clear();
     return true;
   }
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return Cur(s) == u"away" && s.token(0) == u"pois" && s.PreviousPendingWord == u"from" &&
                s.TargetIndex > 2;
       })) {
@@ -85,7 +85,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
       }) &&
       EndsWith(s.slot(-2), u" person"))
     ReplaceInSlot(s, -2, u" person", u"");
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -102,7 +102,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
         return LastLettersIn(u" massa mässä ", s.token(-2), 5) && EndsWith(s.slot(-2), u"ing");
       }))
     return NounAfterThirdInfinitive(s);
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return LastLettersIn(u" mista mistä ", s.token(0), 5) && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.Headword, u"minen") && CodesEnd(s, u"01") &&
                s.PreviousPendingWord.empty();
@@ -134,21 +134,21 @@ bool Link17ParticipleAndPronounRules(State& s) {
       }) &&
       StartsWith(s.slot(-2), u"to have "))
     ReplaceInSlot(s, 0, u"to be ", u"");
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return LastLettersIn(u" van vän ", s.token(0), 3) && StartsWith(Cur(s), u"to be ") &&
                CodesEnd(s, u"01");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 418, [&] {
+  if (auto act418 = Rule(s, kProc, 418, [&] {
         return s.PendingWord.empty() && s.VerbForm == 2 && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 4 && s.genitive(0) == 0;
       })) {
     if (s.slot(-4) == u"is") s.setSlot(-4, u"has");
     if (s.slot(-4) == u"are") s.setSlot(-4, u"have");
   }
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         const std::u16string token = s.token(0);
         const bool second_not_small =
             token.size() < 2 || UpperChar(token[1]) == token[1];
@@ -159,7 +159,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {

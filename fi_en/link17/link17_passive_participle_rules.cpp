@@ -76,7 +76,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
       InRange([&] { return s.mark(-4, 4) == u"prpp"; }) &&
       FinishedBy(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" eita eitä ", s.token(0), 4);
       })) {
@@ -152,7 +152,7 @@ bool Link17PassiveAndParticipleRules(State& s) {
       }) &&
       PrepositionalTranslation(s))
     return true;
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && Contains(Cur(s), u" ");
       })) {

@@ -68,7 +68,7 @@ bool Link17QuantityAndOpeningRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                NotUpperStart(s.token(2));
       })) {
@@ -83,21 +83,21 @@ bool Link17QuantityAndOpeningRules(State& s) {
     FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 610, [&] { return s.token(4) == u"yhteen" && Cur(s) == u"take"; })) {
+  if (auto act610 = Rule(s, kProc, 610, [&] { return s.token(4) == u"yhteen" && Cur(s) == u"take"; })) {
     SetCur(s, u"clash");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.token(0), u"n") && s.PendingWord == u"to" && s.PreviousPluralFlag > 0;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 612, [&] { return Cur(s) == u"arrested"; })) {
+  if (auto act612 = Rule(s, kProc, 612, [&] { return Cur(s) == u"arrested"; })) {
     SetCur(s, u"arrest");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return IsEntryOf(u" i you we they he she it ", Cur(s)) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }))

@@ -47,7 +47,7 @@ bool EnglishGenitive(State& s) {
 }  // namespace
 
 bool Link17TitleAndSenseRules(State& s) {
-  if (Rule(s, kProc, 421,
+  if (auto act421 = Rule(s, kProc, 421,
            [&] { return CodesEnd(s, u"0103") && s.PreviousPendingWord == u"to have"; }))
     SetMarkRel(s, -2, kMarkPastParticiple);
   if (Rule(s, kProc, 422, [&] {
@@ -77,7 +77,7 @@ bool Link17TitleAndSenseRules(State& s) {
       }) &&
       LowerIs(s.slot(-2), u"without"))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 426, [&] { return s.genitive(0) > 0 && CodesEnd(s, u"01"); })) {
+  if (auto act426 = Rule(s, kProc, 426, [&] { return s.genitive(0) > 0 && CodesEnd(s, u"01"); })) {
     if (Contains(s.slot(-2), u"' ")) SetCodeRel(s, -2, kCodeAbsorbed);
     if (Contains(s.slot(-2), u"'s  ")) SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -91,7 +91,7 @@ bool Link17TitleAndSenseRules(State& s) {
       }) &&
       IsEntryOf(u" wait waits waited waiting ", s.slot(-2)))
     s.setSlot(-2, s.slot(-2) + u" for");
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"giant" && s.token(0) == u"jätti";
       })) {
     SetCur(s, u"left");
@@ -114,7 +114,7 @@ bool Link17TitleAndSenseRules(State& s) {
     s.setTokenAt(s.SourceTokenCount - 3, u"");
     s.setTokenAt(s.SourceTokenCount - 1, u"");
   }
-  if (Rule(s, kProc, 432, [&] {
+  if (auto act432 = Rule(s, kProc, 432, [&] {
         return s.token(1) == u"- " && s.token(2) == u"ja" && IsNounClass(s.CurrentClass) &&
                CodesEnd(s, u"01");
       }))
@@ -137,7 +137,7 @@ bool Link17TitleAndSenseRules(State& s) {
       Rule(s, kProc, 462, [&] { return s.CurrentClass == kClassOther && s.TargetIndex > 2; })) {
     if (s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ") SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 435, [&] {
+  if (auto act435 = Rule(s, kProc, 435, [&] {
         return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") && CodesEnd(s, u"01");
       })) {
     s.setSlot(-2, Cur(s) + u" " + s.slot(-2));
@@ -146,7 +146,7 @@ bool Link17TitleAndSenseRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 436, [&] {
+  if (auto act436 = Rule(s, kProc, 436, [&] {
         return s.tokenAt(s.SourceTokenCount - 1) == u"kimppuun" && s.HeldVerb == u"attack";
       }))
     s.setTokenAt(s.SourceTokenCount - 1, u"");
@@ -154,7 +154,7 @@ bool Link17TitleAndSenseRules(State& s) {
            [&] { return s.CurrentClass == kClassModifier && s.TargetIndex > 2; }) &&
       EndsWith(s.slot(-2), u"years"))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 438, [&] {
+  if (auto act438 = Rule(s, kProc, 438, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && CapitalStart(s.token(0)) &&
                CapitalStart(s.token(2)) && NumericValue(s.token(2)) == 0;
       })) {

@@ -50,17 +50,17 @@ void ReplaceBeWordsInSlot(State& s, int k, int first) {
   constexpr const char* kProc = "ReplaceBeWithHave";
   for (int i = 0; i < 5; ++i) {
     const std::u16string be = Blanked(kBeToHave[i].first);
-    if (Rule(s, kProc, first + i, [&] { return Contains(s.slot(k), be); }))
+    if (auto rule_act = Rule(s, kProc, first + i, [&] { return Contains(s.slot(k), be); }))
       s.setSlot(k, ReplaceAll(s.slot(k), be, Blanked(kBeToHave[i].second)));
   }
   for (int i = 0; i < 5; ++i) {
     const std::u16string lead = std::u16string(kBeToHave[i].first) + u" ";
-    if (Rule(s, kProc, first + 10 + i, [&] { return StartsWith(s.slot(k), lead); }))
+    if (auto rule_act = Rule(s, kProc, first + 10 + i, [&] { return StartsWith(s.slot(k), lead); }))
       s.setSlot(k, std::u16string(kBeToHave[i].second) + u" " + Mid(s.slot(k), Len(lead) + 1));
   }
   for (int i = 0; i < 5; ++i) {
     const std::u16string tail = u" " + std::u16string(kBeToHave[i].first);
-    if (Rule(s, kProc, first + 20 + i, [&] { return EndsWith(s.slot(k), tail); }))
+    if (auto rule_act = Rule(s, kProc, first + 20 + i, [&] { return EndsWith(s.slot(k), tail); }))
       s.setSlot(k, Left(s.slot(k), Len(s.slot(k)) - Len(tail)) + u" " +
                        std::u16string(kBeToHave[i].second));
   }
@@ -73,7 +73,7 @@ void ReplaceBeWithHave(State& s) {
   // The slot two back is the form of "be" alone; each test sees the result
   // of the one before, so "am" becomes "have" once.
   for (int i = 0; i < 5; ++i) {
-    if (Rule(s, kProc, 1 + i, [&] { return s.slot(-2) == kBeToHave[i].first; }))
+    if (auto rule_act = Rule(s, kProc, 1 + i, [&] { return s.slot(-2) == kBeToHave[i].first; }))
       s.setSlot(-2, kBeToHave[i].second);
   }
   ReplaceBeWordsInSlot(s, -2, 11);
@@ -89,7 +89,7 @@ void ReplaceBeWithHaveInPhrase(State& s) {
   // "which has now", "it is" stays.
   for (int i = 0; i < 5; ++i) {
     const std::u16string be = Blanked(kBeToHave[i].first);
-    if (Rule(s, kProc, 1 + i, [&] { return Contains(s.slot(-2), be); }))
+    if (auto rule_act = Rule(s, kProc, 1 + i, [&] { return Contains(s.slot(-2), be); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), be, Blanked(kBeToHave[i].second)));
   }
 }
@@ -98,7 +98,7 @@ void ReplaceDoNotWithBeNot(State& s) {
   constexpr const char* kProc = "ReplaceDoNotWithBeNot";
   bool rewritten = false;
   for (int i = 0; i < 7; ++i) {
-    if (Rule(s, kProc, 1 + i,
+    if (auto rule_act = Rule(s, kProc, 1 + i,
              [&] { return !rewritten && LowerIs(s.slot(-2), kDoNotToBeNot[i].first); })) {
       s.setSlot(-2, kDoNotToBeNot[i].second);
       rewritten = true;

@@ -18,12 +18,12 @@ constexpr const char* kProc = kLink2Proc;
 // Prepositions, months and "to be"/"to have" translations; true when a rule
 // ended the word.
 bool PrepositionAndMonthRules(State& s) {
-  if (Rule(s, kProc, 1201, [&] {
+  if (auto act1201 = Rule(s, kProc, 1201, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1202, [&] {
+  if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"to be" && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -32,24 +32,24 @@ bool PrepositionAndMonthRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1203,
+  if (auto act1203 = Rule(s, kProc, 1203,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && s.PendingWord == u"in"; })) {
     // "in January".
     SetCur(s, u"in " + UpperFirst(Cur(s)));
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1204, [&] {
+  if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Left(s.slot(-4), 8) == u"to have " && s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, u"03");
-  if (Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be "); })) {
+  if (auto act1205 = Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1206, [&] {
+  if (auto act1206 = Rule(s, kProc, 1206, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && IsCasePreposition(s, s.PendingWord) &&
                IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
@@ -59,7 +59,7 @@ bool PrepositionAndMonthRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1207, [&] {
+  if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return FindCode(s, kCodeNegation) == 0 && s.TargetIndex > 2 &&
                s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                Contains(s.slot(-2), u"'s ");
@@ -75,12 +75,12 @@ bool PrepositionAndMonthRules(State& s) {
 
 // Agreement, genitive codes and joins; true when a rule ended the word.
 bool AgreementAndJoinRules(State& s) {
-  if (Rule(s, kProc, 1208, [&] {
+  if (auto act1208 = Rule(s, kProc, 1208, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.VerbForm == 0 &&
                s.PreviousPluralFlag > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 1209, [&] {
+  if (auto act1209 = Rule(s, kProc, 1209, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&
                s.slot(-2) == u"can be";
       })) {
@@ -88,16 +88,16 @@ bool AgreementAndJoinRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.TypedWord) && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1211, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act1211 = Rule(s, kProc, 1211, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1212, [&] {
+  if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
@@ -106,12 +106,12 @@ bool AgreementAndJoinRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1213, [&] {
+  if (auto act1213 = Rule(s, kProc, 1213, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1214, [&] {
+  if (auto act1214 = Rule(s, kProc, 1214, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -122,7 +122,7 @@ bool AgreementAndJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1215, [&] { return s.TargetIndex > 2 && s.slot(-2) != TrimView(s.slot(-2)); }))
+  if (auto act1215 = Rule(s, kProc, 1215, [&] { return s.TargetIndex > 2 && s.slot(-2) != TrimView(s.slot(-2)); }))
     s.setSlot(-2, Trim(s.slot(-2)));
   return false;
 }

@@ -21,7 +21,7 @@ constexpr const char* kProc = kLink2Proc;
 // word.
 bool ModalAndReorderRules(State& s) {
   const int negation = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 1701,
+  if (auto act1701 = Rule(s, kProc, 1701,
            [&] { return negation > 0 && IsEntryOf(u" can could should would ", Cur(s)); })) {
     // "ei" ... "voisi": the modal carries the negation, the negation verb
     // leaves no word.
@@ -30,25 +30,25 @@ bool ModalAndReorderRules(State& s) {
     s.setSlotAt(negation, u"");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 1702, [&] {
+  if (auto act1702 = Rule(s, kProc, 1702, [&] {
         return CodesEnd(s, u"9503") && s.CurrentClass == kClassModifier &&
                Right(s.TypedWord, 3) == u"sti";
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 1703, [&] {
+  if (auto act1703 = Rule(s, kProc, 1703, [&] {
         return s.CurrentClass == kClassPhrase && s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1704, [&] {
+  if (auto act1704 = Rule(s, kProc, 1704, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1705, [&] {
+  if (auto act1705 = Rule(s, kProc, 1705, [&] {
         return CodesEnd(s, u"0103") && NumericValue(Cur(s)) > 0 && s.token(2) == u"ihmistä" &&
                s.slot(-2) == u"died" && s.mark(-4) == kMarkPreposition;
       })) {
@@ -61,7 +61,7 @@ bool ModalAndReorderRules(State& s) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 1706, [&] {
+  if (auto act1706 = Rule(s, kProc, 1706, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
                s.mark(-4, 4) == u"pr  ";
       })) {
@@ -74,18 +74,18 @@ bool ModalAndReorderRules(State& s) {
 // Re-coded neighbours, names, participles and "ja"; true when a rule ended
 // the word.
 bool NeighbourAndConjunctionRules(State& s) {
-  if (Rule(s, kProc, 1707, [&] {
+  if (auto act1707 = Rule(s, kProc, 1707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark && NotLowerStart(s.slot(-2)) &&
                NumericValue(Left(s.slot(-2), 1)) == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1708, [&] {
+  if (auto act1708 = Rule(s, kProc, 1708, [&] {
         return s.PreviousPluralFlag > 0 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && !EndsWith(s.TypedWord, u"t") && EndsWith(s.token(-2), u"t");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1709, [&] {
+  if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassName &&
                LowerIs(s.TypedWord, s.Headword) && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.token(2), u"n");
@@ -94,7 +94,7 @@ bool NeighbourAndConjunctionRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1710, [&] {
+  if (auto act1710 = Rule(s, kProc, 1710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndingInList(u" va vä ", s.Headword, 2) && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition;
@@ -103,7 +103,7 @@ bool NeighbourAndConjunctionRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1711, [&] {
+  if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"prva";
       })) {
@@ -111,7 +111,7 @@ bool NeighbourAndConjunctionRules(State& s) {
     SetMarkRel(s, -2, kMarkPastParticiple);
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 1712, [&] {
+  if (auto act1712 = Rule(s, kProc, 1712, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
                s.token(2) == u"ja" && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {

@@ -70,37 +70,37 @@ std::u16string PronounOwnerVerb(const State& s) {
 // Verb forms, "lisää" and the tracked possessive; true when a rule ended
 // the word.
 bool VerbAndPossessiveRules(State& s) {
-  if (Rule(s, kProc, 301, [&] { return Cur(s) == u"can"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] { return Cur(s) == u"can"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PreviousPluralFlag > 0 && s.VerbForm == 0 && !OpensWithFiniteBe(Cur(s));
       })) {
     PluralContinuous(s);
     return true;
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"01") && s.LastLookupClass == kClassVerb && s.Headword == s.token(0) &&
                s.PreviousPluralFlag > 0 && s.VerbForm == 0 && !OpensWithFiniteBe(Cur(s));
       })) {
     PluralContinuous(s);
     return true;
   }
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return Cur(s) == u"add" && s.token(0) == u"lisää" && s.PreviousClass == kClassVerb;
       }))
     AdditionalSense(s);
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return Cur(s) == u"add" && s.token(0) == u"lisää" && !s.PreviousPendingWord.empty();
       }))
     AdditionalSense(s);
   // The rewrite reports nothing: the word always goes on.
-  if (Rule(s, kProc, 306, [&] { return s.TargetIndex > 2 && s.CurrentClass != kClassVerb; }))
+  if (auto act306 = Rule(s, kProc, 306, [&] { return s.TargetIndex > 2 && s.CurrentClass != kClassVerb; }))
     ReplaceDoNotWithBeNot(s);
-  if (Rule(s, kProc, 307, [&] { return IsEntryOf(u" them him her its ", Cur(s)); })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return IsEntryOf(u" them him her its ", Cur(s)); })) {
     for (const auto& [pronoun, possessive] : kPronounPossessives)
       if (Cur(s) == pronoun) s.TrackedPossessive = possessive;
   }
-  if (Rule(s, kProc, 308,
+  if (auto act308 = Rule(s, kProc, 308,
            [&] { return Contains(Cur(s), u" his ") || Contains(Cur(s), u" its "); })) {
     const std::u16string tracked = u" " + s.TrackedPossessive + u" ";
     SetCur(s, ReplaceWholeWords(Cur(s), u" his ", tracked));
@@ -112,7 +112,7 @@ bool VerbAndPossessiveRules(State& s) {
 // Adessive possession, infinitives and prepositions; true when a rule
 // ended the word.
 bool PossessionAndInfinitiveRules(State& s) {
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return s.PendingWord == u"on" && IsNounClass(s.CurrentClass) &&
                EndingInList(u" lla llä ", s.TypedWord, 3) && !PossessionVerb(s).empty();
       })) {
@@ -123,21 +123,21 @@ bool PossessionAndInfinitiveRules(State& s) {
     s.SourceIndex += 2;
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") &&
                s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"to have ") &&
                EndsWith(s.slot(-4), u"ing");
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 312, [&] { return CodesEnd(s, u"88") && StartsWith(Cur(s), u"to be "); })) {
+  if (auto act312 = Rule(s, kProc, 312, [&] { return CodesEnd(s, u"88") && StartsWith(Cur(s), u"to be "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -145,7 +145,7 @@ bool PossessionAndInfinitiveRules(State& s) {
   // Not in the possession rules: a pronoun owner ("minulla" read "I have")
   // takes the verb of being after it as its "have", where that verb stood
   // alone and gave "I have is a car", "I were a car", "I were not a car".
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return s.CurrentClass == kClassOther && EndingInList(u" lla llä ", s.TypedWord, 3) &&
                !PronounOwnerVerb(s).empty() &&
                (EndsWith(Cur(s), u" have") || EndsWith(Cur(s), u" has"));
@@ -161,7 +161,7 @@ bool PossessionAndInfinitiveRules(State& s) {
   // Not in the link's rules: "sen" before a case-preposition pronoun is the
   // object "it", where the possessive moved the preposition in front of it
   // and "it" was lost ("He gave to its me").
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"98") && s.slot(-2) == u"its" && s.CurrentClass == kClassOther &&
                HasFirstWord(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) &&
                IsEntryOf(u" me you him her it us them ", CutFirstWord(Cur(s)));
@@ -174,7 +174,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     AppendCode(s, kCodeOther);
     return true;
   }
-  if (Rule(s, kProc, 313,
+  if (auto act313 = Rule(s, kProc, 313,
            [&] { return s.CurrentClass == kClassOther && Contains(Cur(s), u" "); })) {
     const bool finished = RunTested(s, PlaceNounModifier);
     // A pronoun owner that took its verb is a subject and a verb now, no
@@ -183,7 +183,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     if (!s.PendingWord.empty() && NotLowerStart(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     if (finished || WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     // "in" + "my" + "house": "in my" and the house. A pending "my" that the

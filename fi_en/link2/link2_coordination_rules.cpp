@@ -42,32 +42,32 @@ void JoinWithSeparator(State& s) { JoinKeepingGenitive(s, s.slot(-2) + s.slot(-1
 // Perfects, "your name", "were" and coordinations; true when a rule ended
 // the word.
 bool PerfectAndCoordinationRules(State& s) {
-  if (Rule(s, kProc, 1301, [&] {
+  if (auto act1301 = Rule(s, kProc, 1301, [&] {
         return s.PendingWord.empty() && StartsWith(Cur(s), u"be ") &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1302,
+  if (auto act1302 = Rule(s, kProc, 1302,
            [&] { return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"your name"; })) {
     s.setSlot(-2, u"named");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 1303, [&] {
+  if (auto act1303 = Rule(s, kProc, 1303, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotUpperStart(s.slot(-2)) &&
                s.token(-2) == s.PreviousHeadword && s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1304, [&] {
+  if (auto act1304 = Rule(s, kProc, 1304, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"was ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
-  if (Rule(s, kProc, 1305, [&] {
+  if (auto act1305 = Rule(s, kProc, 1305, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && UnmarkedCoordinationBefore(s);
       }))
     SetCodeRel(s, -6, u"888888");
-  if (Rule(s, kProc, 1306, [&] {
+  if (auto act1306 = Rule(s, kProc, 1306, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -75,7 +75,7 @@ bool PerfectAndCoordinationRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1307,
+  if (auto act1307 = Rule(s, kProc, 1307,
            [&] { return s.CurrentClass > kClassName && UnmarkedCoordinationBefore(s); })) {
     // "dogs" "and" "cats" before a verb: one slot.
     s.setSlot(-6, s.slot(-6) + u" " + s.slot(-4) + u" " + s.slot(-2));
@@ -83,7 +83,7 @@ bool PerfectAndCoordinationRules(State& s) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 1308, [&] {
+  if (auto act1308 = Rule(s, kProc, 1308, [&] {
         const long n = Len(s.PendingWord);
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && n > 0 &&
                IsAndOr(s.slot(-2)) && s.mark(-4) == kMarkPreposition &&
@@ -102,12 +102,12 @@ bool PerfectAndCoordinationRules(State& s) {
 // Numbers, perception verbs, reordering and adverb joins; true when a rule
 // ended the word.
 bool NumeralAndJoinRules(State& s) {
-  if (Rule(s, kProc, 1309, [&] {
+  if (auto act1309 = Rule(s, kProc, 1309, [&] {
         return s.CurrentClass != kClassModifier && EndsInNonZeroDigit(Cur(s)) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 1310, [&] {
+  if (auto act1310 = Rule(s, kProc, 1310, [&] {
         return EndsInNonZeroDigit(Cur(s)) && CodesEnd(s, u"05") && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"almost";
       })) {
@@ -115,12 +115,12 @@ bool NumeralAndJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 1311, [&] {
+  if (auto act1311 = Rule(s, kProc, 1311, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&
                EndingInList(u" lta ltä ", s.TypedWord, 3);
       }))
     FixPerceptionVerb(s);
-  if (Rule(s, kProc, 1312, [&] {
+  if (auto act1312 = Rule(s, kProc, 1312, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
       })) {
@@ -138,17 +138,17 @@ bool NumeralAndJoinRules(State& s) {
              return StartsWith(Lower(s.Headword), Lower(s.token(-2)) + u" ");
            });
   };
-  if (Rule(s, kProc, 1313, [&] {
+  if (auto act1313 = Rule(s, kProc, 1313, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                joining_word_before(kJoiningAdverbs);
       }))
     JoinWithSeparator(s);
-  if (Rule(s, kProc, 1314, [&] {
+  if (auto act1314 = Rule(s, kProc, 1314, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && FirstBlank(s.slot(-2)) == 0 &&
                joining_word_before(kGenitiveJoiningAdverbs);
       }))
     JoinWithSeparator(s);
-  if (Rule(s, kProc, 1315, [&] {
+  if (auto act1315 = Rule(s, kProc, 1315, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       }))

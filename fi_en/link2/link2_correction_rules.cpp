@@ -25,16 +25,16 @@ constexpr std::u16string_view kRockSurname = u"kallio";
 // Possessives, bookkeeping of the word and class-7 readings; never ends the
 // word.
 void PossessiveAndBookkeepingRules(State& s) {
-  if (Rule(s, kProc, 1401,
+  if (auto act1401 = Rule(s, kProc, 1401,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" his ", u" her "));
-  if (Rule(s, kProc, 1402, [&] { return s.TargetIndex == 0; })) {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] { return s.TargetIndex == 0; })) {
     s.TargetIndex = 1;
     s.setSlotAt(1, s.slotAt(0));
   }
-  if (Rule(s, kProc, 1403, [&] { return true; }))
+  if (auto act1403 = Rule(s, kProc, 1403, [&] { return true; }))
     s.PluralRequestFlag = s.CurrentClass == kClassName ? 1 : 0;
-  if (Rule(s, kProc, 1404, [&] { return s.CurrentClass == kClassFormReading7; })) {
+  if (auto act1404 = Rule(s, kProc, 1404, [&] { return s.CurrentClass == kClassFormReading7; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     s.PluralFlag = 1;
@@ -43,13 +43,13 @@ void PossessiveAndBookkeepingRules(State& s) {
   for (const auto& [rule, pronoun, possessive] :
        {std::tuple{140501, u"he", u"his"}, std::tuple{140502, u"she", u"her"},
         std::tuple{140503, u"it", u"its"}, std::tuple{140504, u"they", u"their"}}) {
-    if (Rule(s, kProc, rule, [&, pronoun = pronoun] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, pronoun = pronoun] {
           return s.PendingWord == pronoun && s.CurrentClass != kClassVerb;
         }))
       s.PendingWord = possessive;
   }
-  if (Rule(s, kProc, 1406, [&] { return true; })) SetCur(s, Trim(Cur(s)));
-  if (Rule(s, kProc, 1407, [&] { return Contains(Cur(s), u" resident "); }))
+  if (auto act1406 = Rule(s, kProc, 1406, [&] { return true; })) SetCur(s, Trim(Cur(s)));
+  if (auto act1407 = Rule(s, kProc, 1407, [&] { return Contains(Cur(s), u" resident "); }))
     SetCur(s, ReplaceAll(Cur(s), u" resident ", u" "));
 }
 
@@ -68,17 +68,17 @@ bool CorrectionRules(State& s) {
   // Added: "kotiin" after a verb of leaving or forgetting, with its object
   // between, is where the thing stays ("Jätin kirjan kotiin": "I left the book
   // at home"), where "home" read as a goal ("forgot my telephone home").
-  if (Rule(s, kProc, 90069, [&] {
+  if (auto act90069 = Rule(s, kProc, 90069, [&] {
         return Cur(s) == u"home" && LowerIs(s.token(0), u"kotiin") && s.TargetIndex > 4 &&
                !LeavesOrForgetsAt(s, 2) && LeavesOrForgetsAt(s, 4);
       }))
     SetCur(s, u"at home");
-  if (Rule(s, kProc, 1408,
+  if (auto act1408 = Rule(s, kProc, 1408,
            [&] { return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1409, [&] {
+  if (auto act1409 = Rule(s, kProc, 1409, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"from the companies" && s.mark(-2) == kMarkGenitive;
       })) {
     // After a genitive, "yrityksistä" is an attempt.
@@ -86,35 +86,35 @@ bool CorrectionRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PendingWord = u"from";
   }
-  if (Rule(s, kProc, 1410, [&] {
+  if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.CurrentClass == kClassGenitiveEntry;
       })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 141101, [&] { return Cur(s) == u"in addition to" && s.TargetIndex == 1; })) {
+  if (auto act141101 = Rule(s, kProc, 141101, [&] { return Cur(s) == u"in addition to" && s.TargetIndex == 1; })) {
     SetCur(s, u"in addition");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 141102, [&] { return Cur(s) == u"shop" && s.token(1) == u"- "; }))
+  if (auto act141102 = Rule(s, kProc, 141102, [&] { return Cur(s) == u"shop" && s.token(1) == u"- "; }))
     SetCur(s, u"trade");
-  if (Rule(s, kProc, 141103, [&] { return Cur(s) == u"doesn't consider" && s.token(1) != u" "; }))
+  if (auto act141103 = Rule(s, kProc, 141103, [&] { return Cur(s) == u"doesn't consider" && s.token(1) != u" "; }))
     SetCur(s, u"doesn't like");
   for (const auto& [rule, past, plain] :
        {std::tuple{141104, u"got", u"get"}, std::tuple{141105, u"took", u"take"}}) {
-    if (Rule(s, kProc, rule, [&, past = past] { return Cur(s) == past; })) {
+    if (auto rule_act = Rule(s, kProc, rule, [&, past = past] { return Cur(s) == past; })) {
       SetCur(s, plain);
       s.VerbForm = 1;
       s.CurrentClass = kClassVerb;
     }
   }
-  if (Rule(s, kProc, 141106, [&] { return Cur(s) == u"rock" && s.TypedWord == kRockSurname; }))
+  if (auto act141106 = Rule(s, kProc, 141106, [&] { return Cur(s) == u"rock" && s.TypedWord == kRockSurname; }))
     SetCur(s, UpperFirst(kRockSurname));
-  if (Rule(s, kProc, 141201,
+  if (auto act141201 = Rule(s, kProc, 141201,
            [&] { return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing"); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 141202, [&] { return Cur(s) == u"don't"; })) s.CurrentClass = kClassNegation;
-  if (Rule(s, kProc, 141203, [&] {
+  if (auto act141202 = Rule(s, kProc, 141202, [&] { return Cur(s) == u"don't"; })) s.CurrentClass = kClassNegation;
+  if (auto act141203 = Rule(s, kProc, 141203, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"from the middle of" && s.mark(-2) == kMarkGenitive;
       }))
     s.CurrentClass = kClassAdposition;
@@ -124,7 +124,7 @@ bool CorrectionRules(State& s) {
 // Genitive nouns and modifiers, and a noun after " and"; true when a rule
 // ended the word.
 bool GenitiveClosingRules(State& s) {
-  if (Rule(s, kProc, 1413, [&] {
+  if (auto act1413 = Rule(s, kProc, 1413, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -133,7 +133,7 @@ bool GenitiveClosingRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1414, [&] {
+  if (auto act1414 = Rule(s, kProc, 1414, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     // "my" + "old" (genitive): one genitive noun slot.
@@ -143,7 +143,7 @@ bool GenitiveClosingRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1415, [&] {
+  if (auto act1415 = Rule(s, kProc, 1415, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && Right(s.slot(-2), 4) == u" and";
       })) {

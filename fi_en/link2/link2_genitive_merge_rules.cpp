@@ -27,12 +27,12 @@ void SettleVerbalNounMerge(State& s) {
 // Genitive joins, "when" clauses and verbal nouns; true when a rule ended
 // the word.
 bool GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark && s.token(-2) != s.PreviousHeadword;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -40,7 +40,7 @@ bool GenitiveJoinRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.PendingWord == u"when";
       })) {
@@ -53,7 +53,7 @@ bool GenitiveJoinRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                EndingInList(u" minen mista mistä ", s.TypedWord, 5) && s.genitive(-2) > 0;
       })) {
@@ -61,22 +61,22 @@ bool GenitiveJoinRules(State& s) {
     SettleVerbalNounMerge(s);
     return true;
   }
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.TypedWord != s.Headword &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.token(-2) == s.PreviousHeadword;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"separate" &&
                NotLowerStart(s.token(-2));
       }))
     SetCur(s, u"resign");
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty();
       }))
     SetCodeRel(s, -2, u"91");
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.Headword, u"minen") &&
                EndingInList(u" mista mistä ", s.token(0), 5) && !s.PreviousPendingWord.empty();
       })) {
@@ -91,7 +91,7 @@ bool GenitiveJoinRules(State& s) {
 // Held phrase verbs, a name for "sea", marks after "to be" phrases and the
 // participle sub-list; true when a rule ended the word.
 bool HeldVerbAndMarkRules(State& s) {
-  if (Rule(s, kProc, 709,
+  if (auto act709 = Rule(s, kProc, 709,
            [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.genitive(0) > 0; })) {
     if (s.HeldPhraseVerb == u"meets") s.HeldPhraseVerb = u"meet";
     if (InRange([&] { return s.mark(-2) == kNoMark; })) {
@@ -100,24 +100,24 @@ bool HeldVerbAndMarkRules(State& s) {
       s.HeldVerb.clear();
     }
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && !s.HeldPhraseVerb.empty() &&
                EndsWith(s.token(2), u"minen");
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return Cur(s) == u"sea" && NotLowerStart(s.TypedWord) && NotLowerStart(s.token(0));
       }))
     // "Meri" is also a given name.
     SetCur(s, u"Meri");
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.TargetIndex > 2 && s.mark(-2) == kMarkPreposition &&
                StartsWith(s.slot(-2), u"to be ");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
@@ -131,7 +131,7 @@ bool HeldVerbAndMarkRules(State& s) {
     return true;
   // Never fires: the head of the rule list joins every such genitive and
   // noun with "'s" and ends the word before this link.
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.SourceIndex == 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive;

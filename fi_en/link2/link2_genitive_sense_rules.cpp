@@ -18,17 +18,17 @@ constexpr const char* kProc = kLink2Proc;
 
 // A noun before a genitive; never ends the word.
 void GenitiveRecodingRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PreviousPendingWord == u"as";
       }))
@@ -36,12 +36,12 @@ void GenitiveRecodingRules(State& s) {
   // A previous word copied untranslated (a name the dictionary lacks) is
   // itself a genitive before a capitalised genitive; marking it keeps its
   // code out of the next rule.
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.slot(-2) == s.token(-2) && s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.mark(-2) == kNoMark;
       }))
@@ -51,7 +51,7 @@ void GenitiveRecodingRules(State& s) {
 // Joins, participles and translatives after a genitive; true when a rule
 // ended the word.
 bool GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                LowerIs(s.TypedWord, s.slot(0)) && NotLowerStart(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
@@ -60,7 +60,7 @@ bool GenitiveJoinRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"was" && s.PreviousPluralFlag == 0;
       })) {
@@ -68,7 +68,7 @@ bool GenitiveJoinRules(State& s) {
     SetCur(s, u"was " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                EndsWith(s.TypedWord, u"ksi") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-2) == kMarkGenitive;
@@ -89,7 +89,7 @@ bool GenitiveJoinRules(State& s) {
 // Word senses, "kello ... jälkeen" and the perfect; true when a rule ended
 // the word.
 bool SenseAndPerfectRules(State& s) {
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return IsEntryOf(u" difference separation separate ", Cur(s)) && CodesEnd(s, u"01") &&
                s.VerbForm == 0 && NotLowerStart(s.token(-2));
       })) {
@@ -97,24 +97,24 @@ bool SenseAndPerfectRules(State& s) {
     SetCur(s, u"resignation");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return CodesEnd(s, u"03") && s.TypedWord == u"toimia" && s.CurrentClass == kClassVerb;
       })) {
     SetCur(s, u"actions");
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&
                s.slot(-2) == u"change";
       }))
     s.setSlot(-2, u"move");
-  if (Rule(s, kProc, 112, [&] {
+  if (auto act112 = Rule(s, kProc, 112, [&] {
         return CodesEnd(s, u"0501") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return NumericValue(Cur(s)) > 0 && s.SourceIndex > 2 && s.token(2) == u"jälkeen" &&
                s.token(-2) == u"kello";
       })) {
@@ -122,12 +122,12 @@ bool SenseAndPerfectRules(State& s) {
     SetCur(s, u"after " + Cur(s));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.slot(-2) == u"change";
       }))
     s.setSlot(-2, u"move");
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty();
       })) {

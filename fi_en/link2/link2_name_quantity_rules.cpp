@@ -37,25 +37,25 @@ bool OfToAdd(const State& s) {
 // Genitives, numerals and verbs; true when a rule ended the word.
 bool CoordinationAndAgreementRules(State& s) {
   if (JoinGenitivesWithAnd(s, kProc, 401)) return true;
-  if (Rule(s, kProc, 402,
+  if (auto act402 = Rule(s, kProc, 402,
            [&] { return NumericValue(Cur(s)) > 0 && s.CurrentClass != kClassGenitiveEntry; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 403, [&] { return Cur(s) == u"one"; })) s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 404,
+  if (auto act403 = Rule(s, kProc, 403, [&] { return Cur(s) == u"one"; })) s.CurrentClass = kClassModifier;
+  if (auto act404 = Rule(s, kProc, 404,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she " + Mid(Cur(s), 4));
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return Cur(s) == u"have been" && s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0;
       }))
     SetCur(s, u"has been");
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(0) != s.Headword && s.PluralFlag == 0 &&
                s.token(1) == u" " && NumericValue(s.token(2)) == 0 && NotLowerStart(s.token(2));
       }))
     s.CurrentClass = kClassPhrase;
   // Departs from the next rule where the capitalised word before a superlative is its genitive, the owner of the phrase ("Suomen suurin kaupunki"): the owner keeps "'s" when it is absorbed, where it lost its genitive ("Finland biggest city").
-  if (Rule(s, kProc, 90065, [&] {
+  if (auto act90065 = Rule(s, kProc, 90065, [&] {
         const std::u16string& degree = Cur(s);
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2)) &&
@@ -63,24 +63,24 @@ bool CoordinationAndAgreementRules(State& s) {
                (EndsWith(degree, u"est") || StartsWith(degree, u"most ") || degree == u"worst");
       }))
     s.setSlot(-2, s.slot(-2) + u"'s");
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotLowerStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
   // Departs from 409 below, which gives a verb after a noun phrase of several words its third person: the phrase is the subject of a question opened by a modal ("Voisiko ystäväsi auttaa minua?", "Voisiko vanha ystäväsi auttaa?"), whose verb is bare, where 409 gave "Could your friend helps me".
-  if (Rule(s, kProc, 90005, [&] {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
         return CodesEnd(s, u"01") && GetCodeAt(s, 1) == u"95" && NounPhraseAfterOpeningWord(s) &&
                s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                InWordList(u" can could may might must should ", Lower(s.slotAt(1)));
       }))
     return FinishWith(s, u"03");
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.PreviousPluralFlag == 0 && Contains(s.slot(-2), u" ");
       })) {
@@ -96,7 +96,7 @@ bool CoordinationAndAgreementRules(State& s) {
 // Names, hyphen-comma pairs and quantity nouns; true when a rule ended the
 // word.
 bool NameAndQuantityNounRules(State& s) {
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                (s.genitive(0) > 0 || !s.PendingWord.empty()) && NotLowerStart(s.token(0)) &&
                NotLowerStart(s.token(-2)) && SameLower(s.PreviousHeadword, s.token(-2));
@@ -111,14 +111,14 @@ bool NameAndQuantityNounRules(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"separate" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"resignation");
     s.CurrentClass = kClassNoun;
   }
   // A CodeString too short to end in "01" does not end in it.
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return !CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u"-, ";
       })) {
@@ -126,13 +126,13 @@ bool NameAndQuantityNounRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return s.TargetIndex > 2 && s.genitive(0) == 0 && (OfToDrop(s) || OfToAdd(s));
       })) {
     if (OfToDrop(s)) s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 3));
     if (OfToAdd(s)) s.setSlot(-2, s.slot(-2) + u" of");
   }
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(-1) == u"-,";
       })) {
@@ -144,7 +144,7 @@ bool NameAndQuantityNounRules(State& s) {
   // plural ("has money", "had books"); a singular in its base form is one
   // whole thing owned and gets its article here ("had a car"), as a noun
   // after "is" / "was" does.
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" has had ", Right(s.slot(-2), 3));
       })) {

@@ -22,7 +22,7 @@ bool PreviousWordUninflected(const State& s) { return LowerIs(s.token(-2), s.Pre
 // Genitive pairs, "ihminen" and capitalised words after a noun; true when a
 // rule ended the word.
 bool GenitiveAndNameJoins(State& s) {
-  if (Rule(s, kProc, 1501, [&] {
+  if (auto act1501 = Rule(s, kProc, 1501, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
@@ -31,26 +31,26 @@ bool GenitiveAndNameJoins(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1502, [&] {
+  if (auto act1502 = Rule(s, kProc, 1502, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"person" && s.TypedWord == u"ihminen";
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1503, [&] {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2)) &&
                NotUpperStart(s.TypedWord);
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1504, [&] {
+  if (auto act1504 = Rule(s, kProc, 1504, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                s.PreviousPendingWord.empty() && PreviousWordUninflected(s);
       })) {
     SetCur(s, UpperFirst(Cur(s)));
     JoinKeepingGenitive(s, s.slot(-2) + s.slot(-1) + s.slot(0));
   }
-  if (Rule(s, kProc, 1505, [&] {
+  if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -58,7 +58,7 @@ bool GenitiveAndNameJoins(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0));
     return true;
   }
-  if (Rule(s, kProc, 1506, [&] {
+  if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase &&
                !IsEntryOf(u" and or ", Cur(s));
       })) {
@@ -71,33 +71,33 @@ bool GenitiveAndNameJoins(State& s) {
 // Hyphenated words, re-coded nouns, fixed senses of the previous word;
 // never ends the word.
 void NeighbourRules(State& s) {
-  if (Rule(s, kProc, 1507, [&] {
+  if (auto act1507 = Rule(s, kProc, 1507, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(-1) == u" -";
       })) {
     MatchCapitalisationAndPlural(s);
     JoinKeepingGenitive(s, s.slot(-2) + u" " + s.slot(0));
   }
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && PreviousWordUninflected(s);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1509, [&] {
+  if (auto act1509 = Rule(s, kProc, 1509, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"from" &&
                EndingInList(u" lta ltä ", s.token(0), 3);
       }))
     FixPerceptionVerb(s);
-  if (Rule(s, kProc, 1510,
+  if (auto act1510 = Rule(s, kProc, 1510,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"all" && s.TypedWord == u"koko"; })) {
     SetCur(s, u"size");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1511, [&] {
+  if (auto act1511 = Rule(s, kProc, 1511, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"does not consider";
       }))
     s.setSlot(-2, u"should not");
-  if (Rule(s, kProc, 1512, [&] {
+  if (auto act1512 = Rule(s, kProc, 1512, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                (IsEntryOf(u" anything something nothing ", LowerCased(s.slot(-2))) ||
                 IsEntryOf(u" anyone someone ", LowerCased(s.slot(-2))));
@@ -113,7 +113,7 @@ void NeighbourRules(State& s) {
 // Untranslated capitalised words and two-part names; true when a rule ended
 // the word.
 bool UntranslatedNameRules(State& s) {
-  if (Rule(s, kProc, 1513, [&] {
+  if (auto act1513 = Rule(s, kProc, 1513, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                SameLower(s.TypedWord, Cur(s)) && !s.PreviousPendingWord.empty();
       })) {
@@ -121,16 +121,16 @@ bool UntranslatedNameRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1514, [&] { return EndsWith(Cur(s), u" on") && s.token(1) != u" "; }))
+  if (auto act1514 = Rule(s, kProc, 1514, [&] { return EndsWith(Cur(s), u" on") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" on", u""));
-  if (Rule(s, kProc, 1515, [&] {
+  if (auto act1515 = Rule(s, kProc, 1515, [&] {
         return s.TargetIndex > 3 && NotLowerStart(s.TypedWord) && NumericValue(s.TypedWord) == 0 &&
                s.token(-2) == s.slot(-2);
       })) {
     MatchCapitalisationAndPlural(s);
     JoinKeepingGenitive(s, s.slot(-2) + u" " + s.slot(0));
   }
-  if (Rule(s, kProc, 1516, [&] {
+  if (auto act1516 = Rule(s, kProc, 1516, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(Cur(s)) && s.token(-2) == s.slot(-2);
       })) {

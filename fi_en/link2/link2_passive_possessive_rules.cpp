@@ -79,14 +79,14 @@ std::u16string PossessiveEnding(const State& s) { return s.PreviousPluralFlag > 
 
 // Passives and perfects; true when a rule ended the word.
 bool PassiveAndPerfectRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.token(1) != u" " &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") && s.PreviousVerbForm > 1;
       })) {
     MoveFuturePassiveBehind(s, -2);
     return true;
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.token(1) != u" " &&
                s.PendingWord.empty() && StartsWith(s.slot(-4), u"is ") &&
                s.mark(-4) == kMarkPastParticiple;
@@ -94,7 +94,7 @@ bool PassiveAndPerfectRules(State& s) {
     MoveFuturePassiveBehind(s, -4);
     return true;
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.slot(-1) == u" ";
       })) {
@@ -102,14 +102,14 @@ bool PassiveAndPerfectRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"01") && s.TypedWord == u"alkaen" && StartsWith(s.slot(-2), u"from ");
       })) {
     // "vuoden alusta alkaen": "as from the start of the year".
     FoldIntoPrevious(s, u"as " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 205,
+  if (auto act205 = Rule(s, kProc, 205,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     std::u16string t = s.slot(-4);
     t = ReplaceFinal(t, u" am", u" have");
@@ -120,7 +120,7 @@ bool PassiveAndPerfectRules(State& s) {
     t = ReplaceWholeWords(t, u" is ", u" has ");
     s.setSlot(-4, t);
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(s.TypedWord, u"t") && IsEntryOf(u" ei eivät ", s.token(-2));
       }))
@@ -130,11 +130,11 @@ bool PassiveAndPerfectRules(State& s) {
 
 // Possessive merges and numbers; true when a rule ended the word.
 bool PossessiveAndNumberRules(State& s) {
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PreviousPluralFlag > 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord == s.TrackedPossessive &&
                s.mark(-2) == kMarkPreposition;
@@ -148,14 +148,14 @@ bool PossessiveAndNumberRules(State& s) {
   // 209 made it the owner of the next noun ("I wrote to the letter's
   // mother"); the object is coded finished, without its genitive mark, and
   // the noun takes its preposition and article as after any finished phrase.
-  if (Rule(s, kProc, 90020, [&] {
+  if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);
       })) {
     SetMarkRel(s, -2, kNoMark);
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -164,7 +164,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.PendingWord + u" the " + s.slot(-2) + u"'s  " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {
@@ -173,7 +173,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"88") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                std::nearbyint(NumericValue(Cur(s))) != 0;
       })) {
@@ -182,18 +182,18 @@ bool PossessiveAndNumberRules(State& s) {
   }
   // A noun found under another form (a word the dictionary lacks has no
   // headword): the partitive after a number, "25 astetta".
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NumericValue(s.slot(-2)) > 0 && !s.Headword.empty() &&
                s.Headword != s.TypedWord;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
                !LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(s.TitleWords, Cur(s)) && s.Headword == s.token(0) &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -201,9 +201,9 @@ bool PossessiveAndNumberRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + PossessiveEnding(s) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 215, [&] { return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier; }))
+  if (auto act215 = Rule(s, kProc, 215, [&] { return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag > 0 && s.mark(-2) == kMarkNumeral;
       })) {

@@ -27,7 +27,7 @@ constexpr std::u16string_view kInhabitantWords[] = {u" resident", u" residents",
 // "luo", participle clauses, names and possessive phrases; true when a rule
 // ended the word.
 bool NameAndPossessiveRules(State& s) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return CodesEnd(s, u"01") && s.TypedWord == u"luo" && Cur(s) == u"place" &&
                s.token(-2) == s.PreviousHeadword;
       })) {
@@ -43,14 +43,14 @@ bool NameAndPossessiveRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 903, [&] {
+  if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.TypedWord) && s.slot(-2) == u"spouse";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -60,7 +60,7 @@ bool NameAndPossessiveRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 905, [&] {
+  if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.PendingWord.empty() && s.mark(-2) == kMarkPreposition;
       })) {
@@ -71,13 +71,13 @@ bool NameAndPossessiveRules(State& s) {
   }
   // Never fires: every word that passes this test passes that of the
   // possessive phrase with a pending preposition above, which ends it.
-  if (Rule(s, kProc, 906, [&] {
+  if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && StartsWith(s.slot(-4), u"to be ") &&
                EndsWith(s.slot(-4), u"ing");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 907, [&] {
+  if (auto act907 = Rule(s, kProc, 907, [&] {
         // An untranslated capitalised word after "and" and another name.
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
                Upper(Cur(s)) == Upper(s.token(0)) && NotLowerStart(s.token(0)) &&
@@ -90,14 +90,14 @@ bool NameAndPossessiveRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                s.Headword == s.TypedWord && EndsWith(s.slot(-2), u" and");
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4, 4) == u"prg1";
       })) {
@@ -111,7 +111,7 @@ bool NameAndPossessiveRules(State& s) {
 // Inhabitant words, number flags and the year comparison; never ends the
 // word.
 void InhabitantAndNumberRules(State& s) {
-  if (Rule(s, kProc, 910, [&] {
+  if (auto act910 = Rule(s, kProc, 910, [&] {
         if (!(CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty()))
           return false;
         for (const auto word : kInhabitantWords)
@@ -122,16 +122,16 @@ void InhabitantAndNumberRules(State& s) {
     for (const auto word : kInhabitantWords)
       if (EndsInInhabitantWord(s, word)) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), word, u""));
   }
-  if (Rule(s, kProc, 911, [&] { return s.CurrentClass == kClassPhrase && s.PluralNounMarker > 0; }))
+  if (auto act911 = Rule(s, kProc, 911, [&] { return s.CurrentClass == kClassPhrase && s.PluralNounMarker > 0; }))
     s.PluralNounMarker = 0;
-  if (Rule(s, kProc, 912, [&] {
+  if (auto act912 = Rule(s, kProc, 912, [&] {
         // A genitive read from a dictionary form ("koirien") has that form
         // as its headword and keeps the number the form gives.
         return LowerIs(s.TypedWord, s.Headword) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 913, [&] { return Cur(s) == u"for years" && s.token(4) == u"verrattuna"; })) {
+  if (auto act913 = Rule(s, kProc, 913, [&] { return Cur(s) == u"for years" && s.token(4) == u"verrattuna"; })) {
     // The year and "verrattuna" are consumed.
     SetCur(s, u"compared to the year " + s.token(2));
     s.setToken(4, u"");

@@ -28,7 +28,7 @@ bool ParticipleAndPluralRules(State& s) {
   if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > kClassName; }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 1102, [&] {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return FindCode(s, kCodeNegation) > 0 && Cur(s) == u"that" && s.TypedWord == u"tuo";
       })) {
     // "ei tuo": does not bring.
@@ -37,25 +37,25 @@ bool ParticipleAndPluralRules(State& s) {
   }
   // A verb typed as its headword with one more letter is plural.
   for (const auto& [rule, letter] : {std::pair{1103, u"a"}, std::pair{1104, u"ä"}}) {
-    if (Rule(s, kProc, rule, [&, letter = letter] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, letter = letter] {
           return s.TypedWord == s.Headword + letter && s.CurrentClass == kClassVerb;
         }))
       s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1105, [&] {
+  if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Contains(s.slot(-2), u"'s ");
       }))
     s.setGenitive(-2, 0);
-  if (Rule(s, kProc, 1106, [&] {
+  if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"referring" && StartsWith(s.slot(-2), u"to ");
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1107, [&] {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"to be ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be the ", u"to be "));
-  if (Rule(s, kProc, 1108, [&] {
+  if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"as" && s.CurrentClass == kClassVerb &&
                s.PluralFlag > 0;
       })) {
@@ -74,16 +74,16 @@ bool ParticipleAndPluralRules(State& s) {
            !s.PendingWord.empty() && last != numeral && !InWordList(s.NumberWords, Lower(last)) &&
            std::none_of(last.begin(), last.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
   });
-  if (!counted_already && Rule(s, kProc, 1109, [&] {
+  if (auto act1109 = !counted_already ? Rule(s, kProc, 1109, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral;
-      }))
+      }) : RuleNotTried())
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1110, [&] {
+  if (auto act1110 = Rule(s, kProc, 1110, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 1111, [&] {
+  if (auto act1111 = Rule(s, kProc, 1111, [&] {
         return s.TypedWord == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                EndsWith(s.token(-2), u"minen");
       })) {
@@ -93,7 +93,7 @@ bool ParticipleAndPluralRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1112, [&] {
+  if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassName && s.CurrentClass != kClassOther &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
@@ -103,7 +103,7 @@ bool ParticipleAndPluralRules(State& s) {
 
 // Genitive phrases and translatives; true when a rule ended the word.
 bool GenitivePhraseRules(State& s) {
-  if (Rule(s, kProc, 1113, [&] {
+  if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.TypedWord, u"ksi") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -114,34 +114,34 @@ bool GenitivePhraseRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1114, [&] {
+  if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return CodesEnd(s, u"030301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive;
       })) {
     FoldWithPendingPhrase(s);
     return true;
   }
-  if (Rule(s, kProc, 1115, [&] {
+  if (auto act1115 = Rule(s, kProc, 1115, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                StartsWith(s.slot(-4), u"is ") && s.mark(-2) == kMarkGenitive;
       })) {
     FoldWithPendingPhrase(s);
     return true;
   }
-  if (Rule(s, kProc, 1116, [&] {
+  if (auto act1116 = Rule(s, kProc, 1116, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1117, [&] {
+  if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.TypedWord, u"ksi") && s.mark(-2) == kNoMark;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1118, [&] {
+  if (auto act1118 = Rule(s, kProc, 1118, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.TargetIndex - 2 == FiEn(s).ClassFourSlot &&
                s.mark(-2) == kMarkGenitive;
@@ -150,18 +150,18 @@ bool GenitivePhraseRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1119, [&] {
+  if (auto act1119 = Rule(s, kProc, 1119, [&] {
         return CodesEnd(s, u"0301") && s.PendingWord == u"to" && EndsWith(s.TypedWord, u"n") &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1120, [&] {
+  if (auto act1120 = Rule(s, kProc, 1120, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier && s.token(1) != u" ";
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1121, [&] {
+  if (auto act1121 = Rule(s, kProc, 1121, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive &&
                s.PreviousPluralFlag == 0;
@@ -170,7 +170,7 @@ bool GenitivePhraseRules(State& s) {
     s.HeldPhraseVerb.clear();
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 1122, [&] {
+  if (auto act1122 = Rule(s, kProc, 1122, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.genitive(-4) > 0;
       })) {
@@ -187,14 +187,14 @@ bool GenitivePhraseRules(State& s) {
 
 // Pronouns, quantity words and capitals; true when a rule ended the word.
 bool PronounAndCapitalRules(State& s) {
-  if (Rule(s, kProc, 1123, [&] { return StartsWith(Cur(s), u"to have "); }))
+  if (auto act1123 = Rule(s, kProc, 1123, [&] { return StartsWith(Cur(s), u"to have "); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 1124, [&] {
+  if (auto act1124 = Rule(s, kProc, 1124, [&] {
         return Right(s.TypedWord, 3) == u"mpi" && s.TargetIndex > 2 &&
                s.CurrentClass == kClassModifier && LowerIs(s.slot(-2), u"what");
       }))
     s.setSlot(-2, u"the");
-  if (Rule(s, kProc, 1125, [&] {
+  if (auto act1125 = Rule(s, kProc, 1125, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(
                    u" under below over almost different whole all last next still much "
@@ -204,17 +204,17 @@ bool PronounAndCapitalRules(State& s) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 1126, [&] { return Cur(s) == u"has not been"; })) {
+  if (auto act1126 = Rule(s, kProc, 1126, [&] { return Cur(s) == u"has not been"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1127, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
+  if (auto act1127 = Rule(s, kProc, 1127, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
-  if (Rule(s, kProc, 1128,
+  if (auto act1128 = Rule(s, kProc, 1128,
            [&] { return EndsWith(Cur(s), u" he") && s.TrackedPossessive == u"her"; }))
     // "so he" -> "so she"; "help" keeps its letters.
     SetCur(s, ReplaceWholeWords(Cur(s), u" he", u" she"));
-  if (Rule(s, kProc, 1129, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
+  if (auto act1129 = Rule(s, kProc, 1129, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
     s.CurrentClass = kClassSubjectPronoun;
     AppendCode(s, u"29");
     return true;
@@ -223,18 +223,18 @@ bool PronounAndCapitalRules(State& s) {
            [&] { return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther; }) &&
       (RunTested(s, PlaceNounModifier) || WordFinished(s)))
     return true;
-  if (Rule(s, kProc, 1131, [&] {
+  if (auto act1131 = Rule(s, kProc, 1131, [&] {
         return NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) && !NotLowerStart(Cur(s));
       }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 1132,
+  if (auto act1132 = Rule(s, kProc, 1132,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     // A passive participle opening the sentence is a modifier.
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 1133, [&] {
+  if (auto act1133 = Rule(s, kProc, 1133, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkPreposition;
       })) {

@@ -31,30 +31,30 @@ void ParticipleAsModifier(State& s) {
 // Pronouns, participles, re-coded neighbours and plural verbs; true when a
 // rule ended the word.
 bool ParticipleAndAgreementRules(State& s) {
-  if (Rule(s, kProc, 1601,
+  if (auto act1601 = Rule(s, kProc, 1601,
            [&] { return s.TrackedPossessive == u"her" && StartsWith(Cur(s), u"he "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
-  if (Rule(s, kProc, 1602, [&] {
+  if (auto act1602 = Rule(s, kProc, 1602, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndingInList(u" ttua ttyä ", s.TypedWord, 4);
       }))
     ParticipleAsModifier(s);
-  if (Rule(s, kProc, 1603, [&] {
+  if (auto act1603 = Rule(s, kProc, 1603, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Right(s.token(-2), 3) == u"sti" && EndsWith(s.slot(-2), u"ly");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1604, [&] {
+  if (auto act1604 = Rule(s, kProc, 1604, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndingInList(u" nut nyt ", s.TypedWord, 3);
       }))
     ParticipleAsModifier(s);
-  if (Rule(s, kProc, 1605, [&] {
+  if (auto act1605 = Rule(s, kProc, 1605, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1606, [&] {
+  if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                EndingInList(u" vat vät ", s.TypedWord, 3) && s.VerbForm == 0 &&
                s.PreviousPluralFlag > 0;
@@ -69,7 +69,7 @@ bool ParticipleAndAgreementRules(State& s) {
 
 // Months before "lähtien" and fixed senses; true when a rule ended the word.
 bool SenseRules(State& s) {
-  if (Rule(s, kProc, 1607, [&] {
+  if (auto act1607 = Rule(s, kProc, 1607, [&] {
         return NumericValue(s.token(2)) > 0 && IsEntryOf(s.MonthWords, Cur(s)) &&
                s.token(4) == u"lähtien";
       })) {
@@ -78,23 +78,23 @@ bool SenseRules(State& s) {
     s.SourceIndex += 4;
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1608,
+  if (auto act1608 = Rule(s, kProc, 1608,
            [&] { return s.TargetIndex == 1 && Cur(s) == u"belief" && s.TypedWord == u"Uskon"; })) {
     SetCur(s, u"i believe");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1609, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
+  if (auto act1609 = Rule(s, kProc, 1609, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
     SetCur(s, u"residential");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 1610, [&] {
+  if (auto act1610 = Rule(s, kProc, 1610, [&] {
         return s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive && Cur(s) == u"threatens";
       })) {
     SetCur(s, u"threats");
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1611, [&] {
+  if (auto act1611 = Rule(s, kProc, 1611, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord == u"to be";
       })) {
     SetCur(s, u"to be " + Cur(s));
@@ -102,7 +102,7 @@ bool SenseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1612, [&] { return Cur(s) == u"threatens"; })) {
+  if (auto act1612 = Rule(s, kProc, 1612, [&] { return Cur(s) == u"threatens"; })) {
     s.PluralFlag = 1;
     AppendCode(s, u"03");
     return true;
@@ -112,15 +112,15 @@ bool SenseRules(State& s) {
 
 // Classes, genitive flags, case and pending words; never ends the word.
 void ClassAndFormRules(State& s) {
-  if (Rule(s, kProc, 1613, [&] { return NumericValue(Cur(s)) > 0; }))
+  if (auto act1613 = Rule(s, kProc, 1613, [&] { return NumericValue(Cur(s)) > 0; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 1614, [&] {
+  if (auto act1614 = Rule(s, kProc, 1614, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.genitive(0) > 0;
       }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 1615, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
+  if (auto act1615 = Rule(s, kProc, 1615, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1616,
+  if (auto act1616 = Rule(s, kProc, 1616,
            [&] { return EndsWith(Cur(s), u" all") && Right(s.TypedWord, 4) == u"koko"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" all", u" size"));
   if (Rule(s, kProc, 1617, [&] { return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord); }) &&
@@ -133,15 +133,15 @@ void ClassAndFormRules(State& s) {
       // Unlike 1617, keeps the capital of a language, which English writes with one however Finnish types it ("ruotsia": Swedish, not "swedish").
       !Rule(s, kProc, 90003, [&] { return IsEntryOf(s.LanguageNames, Lower(Cur(s))); }))
     SetCur(s, Lower(Cur(s)));
-  if (Rule(s, kProc, 1618, [&] { return LowerIs(s.token(0), u"he"); })) SetCur(s, u"they");
-  if (Rule(s, kProc, 1619, [&] { return StartsWith(s.TypedWord, u"K") && Cur(s) == u"month"; }))
+  if (auto act1618 = Rule(s, kProc, 1618, [&] { return LowerIs(s.token(0), u"he"); })) SetCur(s, u"they");
+  if (auto act1619 = Rule(s, kProc, 1619, [&] { return StartsWith(s.TypedWord, u"K") && Cur(s) == u"month"; }))
     SetCur(s, u"moon");
-  if (Rule(s, kProc, 1620,
+  if (auto act1620 = Rule(s, kProc, 1620,
            [&] { return s.CurrentClass == kClassGenitiveEntry && Cur(s) == u"carried out"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1621, [&] {
+  if (auto act1621 = Rule(s, kProc, 1621, [&] {
         return Untranslated(s) && s.PendingWord.empty() && !s.Headword.empty() &&
                !LowerIs(s.TypedWord, s.Headword) && EndsWith(Cur(s), u"issa");
       })) {
@@ -151,7 +151,7 @@ void ClassAndFormRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u"issa", u""));
     s.PendingWord = u"in";
   }
-  if (Rule(s, kProc, 1622, [&] {
+  if (auto act1622 = Rule(s, kProc, 1622, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"will be" && s.VerbForm > 0;
       }))
     s.PendingWord = u"is";

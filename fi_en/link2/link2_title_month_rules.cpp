@@ -33,7 +33,7 @@ long DigitGroupSeparator(std::u16string_view text) {
 
 // Names, perfects and months; true when a rule ended the word.
 bool NameAndMonthRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && IsEntryOf(s.TitleWords, s.token(-2));
       })) {
@@ -42,7 +42,7 @@ bool NameAndMonthRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
                AfterFirstName(s);
       })) {
@@ -52,12 +52,12 @@ bool NameAndMonthRules(State& s) {
     s.setGenitive(0, s.genitive(2));
     return true;
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                Contains(s.slot(-2), u" do ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" do ", u" have "));
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) &&
                NumericValue(s.token(2)) > 0;
       })) {
@@ -67,7 +67,7 @@ bool NameAndMonthRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 605,
+  if (auto act605 = Rule(s, kProc, 605,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && s.token(2) == u"alkuun"; })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the beginning of " + Cur(s));
@@ -75,7 +75,7 @@ bool NameAndMonthRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.TypedWord != s.Headword && s.mark(-4, 4) == u"  pt";
       }))
@@ -85,38 +85,38 @@ bool NameAndMonthRules(State& s) {
 
 // Postpositions, clock times and numbers; true when a rule ended the word.
 bool PostpositionAndNumberRules(State& s) {
-  if (Rule(s, kProc, 607,
+  if (auto act607 = Rule(s, kProc, 607,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"after" && s.mark(-2) == kMarkGenitive; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.PreviousPendingWord.empty();
       })) {
     // "kaupunkia kohti": "towards the city".
     FoldIntoPrevious(s, u"towards the " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 609, [&] { return Cur(s) == u"to the disputed"; })) {
+  if (auto act609 = Rule(s, kProc, 609, [&] { return Cur(s) == u"to the disputed"; })) {
     SetCur(s, u"disputed");
     s.PendingWord = u"to";
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 610, [&] { return EndsWith(Cur(s), u"'o clock"); })) {
+  if (auto act610 = Rule(s, kProc, 610, [&] { return EndsWith(Cur(s), u"'o clock"); })) {
     // Masked so that the phrase tables leave the time alone; the last
     // table writes " clock" back.
     s.CurrentClass = kClassName;
     SetCur(s, ReplaceWholeWords(Cur(s), u" clock", u" slock"));
   }
-  if (Rule(s, kProc, 611, [&] { return DigitGroupSeparator(Cur(s)) > 0; })) {
+  if (auto act611 = Rule(s, kProc, 611, [&] { return DigitGroupSeparator(Cur(s)) > 0; })) {
     // "1 000" with a no-break space: "1,000"; only the first group.
     std::u16string t = Cur(s);
     t[DigitGroupSeparator(t) - 1] = u',';
     SetCur(s, t);
   }
-  if (Rule(s, kProc, 612, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
+  if (auto act612 = Rule(s, kProc, 612, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     SetMarkRel(s, 0, kMarkNumeral);
-  if (Rule(s, kProc, 613, [&] { return IsNounClass(s.CurrentClass) && EndsInDigit(Cur(s)); }))
+  if (auto act613 = Rule(s, kProc, 613, [&] { return IsNounClass(s.CurrentClass) && EndsInDigit(Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));

@@ -24,7 +24,7 @@ void FoldInFrontOfPrevious(State& s) {
 
 // Capitals and verb forms; never ends the word.
 void CapitalAndVerbFormRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return HasFirstWord(Cur(s)) && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));
       })) {
     // "European Central bank": the first two words only.
@@ -34,9 +34,9 @@ void CapitalAndVerbFormRules(State& s) {
     if (blank < Len(t)) t[blank] = UpperChar(t[blank]);
     SetCur(s, t);
   }
-  if (Rule(s, kProc, 802, [&] { return Cur(s) == u"goes" && s.token(2) == u"entistä"; }))
+  if (auto act802 = Rule(s, kProc, 802, [&] { return Cur(s) == u"goes" && s.token(2) == u"entistä"; }))
     SetCur(s, u"becomes");
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.slot(-2) == u"is not";
       }))
@@ -46,12 +46,12 @@ void CapitalAndVerbFormRules(State& s) {
 // Words coded at once and nouns joined to the slot before; true when a rule
 // ended the word.
 bool CodedWordAndJoinRules(State& s) {
-  if (Rule(s, kProc, 804,
+  if (auto act804 = Rule(s, kProc, 804,
            [&] { return IsEntryOf(s.TitleWords, Cur(s)) && s.TypedWord == s.Headword; })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         const std::u16string next = s.token(2);
         return !next.empty() && next[0] >= u'1' && next[0] <= u'9' &&
                IsEntryOf(u" over under ", Cur(s));
@@ -59,7 +59,7 @@ bool CodedWordAndJoinRules(State& s) {
     AppendCode(s, u"04");
     return true;
   }
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -67,7 +67,7 @@ bool CodedWordAndJoinRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.Headword != s.TypedWord && s.mark(-2) == kMarkPreposition;
       })) {
@@ -77,7 +77,7 @@ bool CodedWordAndJoinRules(State& s) {
   }
   // Never fires: the link's opening rules end every word that passes this
   // test, before this rule is reached.
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"ksi") &&
                s.mark(-2) == kMarkGenitive;
@@ -89,7 +89,7 @@ bool CodedWordAndJoinRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.TypedWord, u"misen") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -122,14 +122,14 @@ bool MultiWordFunctionWord(State& s) {
 // "is returning" read as "is burning", and "were" after "which"; never
 // ends the word.
 void ReturningAndWhichRules(State& s) {
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"in" && s.slot(-2) == u"is returning";
       }))
     s.setSlot(-2, u"is burning");
-  if (Rule(s, kProc, 812,
+  if (auto act812 = Rule(s, kProc, 812,
            [&] { return Cur(s) == u"is returning" && !s.PreviousPendingWord.empty(); }))
     SetCur(s, u"is burning");
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"was ") && s.slot(-2) == u"which";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));

@@ -74,7 +74,7 @@ void NumeralSpanRules(State& s) {
   // as another noun or gave it "to the" ("until the reference", "to the four
   // until").
   std::u16string english;
-  if (Rule(s, kProc, 90066, [&] {
+  if (auto act90066 = Rule(s, kProc, 90066, [&] {
         if (!InWordList(u" asti saakka ", s.token(2))) return false;
         english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kIllative);
         return !english.empty();
@@ -90,7 +90,7 @@ void NumeralSpanRules(State& s) {
   // Added: a numeral in the elative before "lähtien" or "alkaen" is the start
   // of the span ("kymmenestä lähtien": "since ten", "alkaen": "from ten
   // onwards").
-  if (Rule(s, kProc, 90067, [&] {
+  if (auto act90067 = Rule(s, kProc, 90067, [&] {
         if (!InWordList(u" lähtien alkaen ", s.token(2))) return false;
         english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kElative);
         return !english.empty();
@@ -100,7 +100,7 @@ void NumeralSpanRules(State& s) {
   }
   // Added: a numeral in the elative before one in the illative opens the span
   // ("yhdeksästä viiteen": "from nine"), where it lost its "from".
-  if (Rule(s, kProc, 90068, [&] {
+  if (auto act90068 = Rule(s, kProc, 90068, [&] {
         if (!EndingInList(u" sta stä ", s.token(0), 3)) return false;
         english = NumeralEnglish(s.token(0), paradigm::NumeralCase::kElative);
         return !english.empty() &&
@@ -113,7 +113,7 @@ void NumeralSpanRules(State& s) {
 // Years, ages, "since" and "up to"; true when a rule ended the word.
 bool YearPhraseRules(State& s) {
   NumeralSpanRules(s);
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"alkaen";
       })) {
     // "vuodesta 1995 alkaen": the number and "alkaen" are taken here.
@@ -121,7 +121,7 @@ bool YearPhraseRules(State& s) {
     s.CurrentClass = kClassPhrase;
     s.SourceIndex += 4;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return Cur(s) == u"fill" && NumericValue(s.token(2)) > 0 && s.token(4) == u"vuotta";
       })) {
     // "täyttää 50 vuotta": an age, not a filling.
@@ -129,31 +129,31 @@ bool YearPhraseRules(State& s) {
     s.CurrentClass = kClassPhrase;
     s.SourceIndex += 4;
   }
-  if (Rule(s, kProc, 503, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" Fire"); }))
+  if (auto act503 = Rule(s, kProc, 503, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" Fire"); }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"Fire", u"fire"));
-  if (Rule(s, kProc, 504,
+  if (auto act504 = Rule(s, kProc, 504,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2; }))
     ReplaceBeWithHaveInPhrase(s);
-  if (Rule(s, kProc, 505,
+  if (auto act505 = Rule(s, kProc, 505,
            [&] { return s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"to be "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"since" && StartsWith(s.slot(-2), u"from ");
       })) {
     // "from the start" + "since": "since the start".
     FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"from ", u"since "));
     return true;
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return NumericValue(Cur(s)) > 0 && Contains(s.TypedWord, u"-") && !s.PendingWord.empty();
       })) {
     // "1990-luvulla": "in the 1990s".
@@ -162,14 +162,14 @@ bool YearPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return s.TargetIndex > 2 && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"year");
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"up to" && StartsWith(s.slot(-2), u"to ");
       })) {
     // "to 50 per cent" + "up to": "up to 50 per cent".
@@ -182,17 +182,17 @@ bool YearPhraseRules(State& s) {
 // Classes, "to" + verb, "'s" and perfect auxiliaries; true when a rule ended
 // the word.
 bool CodeAndAuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Cur(s) == u"support";
       }))
     s.CurrentClass = kClassName;
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
                s.token(-2) != s.PreviousHeadword;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.PreviousPluralFlag > 0;
       })) {
@@ -200,7 +200,7 @@ bool CodeAndAuxiliaryRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
                s.mark(-4, 4) == u"g1  ";
       })) {
@@ -209,7 +209,7 @@ bool CodeAndAuxiliaryRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(s.TypedWord, u"t") && EndsInBeForm(s.slot(-2));
       })) {

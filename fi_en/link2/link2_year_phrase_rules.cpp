@@ -26,7 +26,7 @@ bool YearAndSenseRules(State& s) {
        {std::tuple{1001, u"alkaen", u"starting from the year "},
         std::tuple{1002, u"saakka", u"starting from the year "},
         std::tuple{1003, u"lähtien", u"as from the year "}}) {
-    if (Rule(s, kProc, rule, [&, postposition = postposition] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, postposition = postposition] {
           return Cur(s) == u"from year" && s.token(4) == postposition;
         })) {
       SetCur(s, phrase + s.token(2));
@@ -35,28 +35,28 @@ bool YearAndSenseRules(State& s) {
       s.CurrentClass = kClassPhrase;
     }
   }
-  if (Rule(s, kProc, 1004, [&] { return Cur(s) == u"bonfire" && s.token(0) == u"Kokko"; }))
+  if (auto act1004 = Rule(s, kProc, 1004, [&] { return Cur(s) == u"bonfire" && s.token(0) == u"Kokko"; }))
     // Kokko is also a surname.
     SetCur(s, s.token(0));
-  if (Rule(s, kProc, 1005, [&] { return Cur(s) == u"broken"; })) {
+  if (auto act1005 = Rule(s, kProc, 1005, [&] { return Cur(s) == u"broken"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1006,
+  if (auto act1006 = Rule(s, kProc, 1006,
            [&] { return Cur(s) == u"since" && s.TypedWord == u"siten" && s.token(1) != u" "; })) {
     // Dropped: the separator after it takes the place of the one before.
     SetCur(s, u"");
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 1007, [&] { return Cur(s) == u"over a million"; })) {
+  if (auto act1007 = Rule(s, kProc, 1007, [&] { return Cur(s) == u"over a million"; })) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkNumeral);
   }
-  if (Rule(s, kProc, 1008, [&] { return NumericValue(s.token(2)) > 0 && Cur(s) == u"fair"; }))
+  if (auto act1008 = Rule(s, kProc, 1008, [&] { return NumericValue(s.token(2)) > 0 && Cur(s) == u"fair"; }))
     SetCur(s, u"over");
-  if (Rule(s, kProc, 1009, [&] { return Cur(s) == u"see"; })) s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 1010, [&] {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] { return Cur(s) == u"see"; })) s.CurrentClass = kClassVerb;
+  if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return EndingInList(u" tta ttä ", s.TypedWord, 3) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2;
       })) {
@@ -66,7 +66,7 @@ bool YearAndSenseRules(State& s) {
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 1011, [&] {
+  if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return NumericValue(s.token(2)) > 0 && Cur(s) == u"last" && s.token(4) == u"vuoden";
       })) {
     // "viimeisen 5 vuoden": the number and "vuoden" are consumed, and the
@@ -85,25 +85,25 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
   // Never fires unless a rule in between changed the word: the same test
   // earlier in the link absorbs the previous word, so the codes no longer
   // end in "01" here.
-  if (Rule(s, kProc, 1012, [&] {
+  if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1013, [&] {
+  if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                StartsWith(s.slot(-2), u"to be ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1014, [&] {
+  if (auto act1014 = Rule(s, kProc, 1014, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"have been" && s.PreviousPluralFlag == 0;
       }))
     SetCur(s, u"has been");
-  if (Rule(s, kProc, 1015, [&] { return Cur(s) == u"is not" && s.PreviousPendingWord.empty(); })) {
+  if (auto act1015 = Rule(s, kProc, 1015, [&] { return Cur(s) == u"is not" && s.PreviousPendingWord.empty(); })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
-  if (Rule(s, kProc, 1016, [&] {
+  if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
       })) {
     // A possessed noun.
@@ -111,7 +111,7 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1017, [&] {
+  if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return CodesEnd(s, u"01") && EndingInList(u" massa mässä ", s.TypedWord, 5) &&
                EndsWith(Cur(s), u"ing");
       })) {
@@ -119,26 +119,26 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1018, [&] {
+  if (auto act1018 = Rule(s, kProc, 1018, [&] {
         return EndingInList(u" ut yt ", s.TypedWord, 2) && s.TargetIndex > 2 &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     if (s.slot(-2) == u"has been") s.setSlot(-2, u"has");
     if (s.slot(-2) == u"have been") s.setSlot(-2, u"have");
   }
-  if (Rule(s, kProc, 1019, [&] {
+  if (auto act1019 = Rule(s, kProc, 1019, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.PendingWord != u"to" && StartsWith(s.slot(-2), u"to ") &&
                EndsWith(s.token(-2), u"n");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1020, [&] {
+  if (auto act1020 = Rule(s, kProc, 1020, [&] {
         // The previous source word ends in "aa", "aä" or "ää".
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                Contains(u"aaää", Right(s.token(-2), 2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1021, [&] {
+  if (auto act1021 = Rule(s, kProc, 1021, [&] {
         return CodesEnd(s, u"0303") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(0) == kMarkGenitive;
       })) {
@@ -151,7 +151,7 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
 
 // Time words, months, perfects and joins; true when a rule ended the word.
 bool TimeWordAndJoinRules(State& s) {
-  if (Rule(s, kProc, 1022, [&] {
+  if (auto act1022 = Rule(s, kProc, 1022, [&] {
         return s.token(2) == u"päästä" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" minute hour day week month year ", Cur(s));
       })) {
@@ -160,35 +160,35 @@ bool TimeWordAndJoinRules(State& s) {
     s.setGenitive(0, 0);
     s.setToken(2, u"");
   }
-  if (Rule(s, kProc, 1023, [&] {
+  if (auto act1023 = Rule(s, kProc, 1023, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive &&
                EndingInList(u" ssa ssä lla llä ksi lle lta ltä ", s.TypedWord, 3);
       }))
     AbsorbSlot(s, s.TargetIndex - 4);
-  if (Rule(s, kProc, 1024, [&] {
+  if (auto act1024 = Rule(s, kProc, 1024, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                s.PreviousPendingWord == u"to";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1025, [&] {
+  if (auto act1025 = Rule(s, kProc, 1025, [&] {
         return IsEntryOf(s.MonthWords, Cur(s)) && s.TargetIndex > 2 && s.token(-2) == u"sitten";
       }))
     s.setSlot(-2, u"since");
-  if (Rule(s, kProc, 1026, [&] {
+  if (auto act1026 = Rule(s, kProc, 1026, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                EndsWith(s.slot(-2), u" be");
       }))
     // "will be" -> "will have".
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
-  if (Rule(s, kProc, 1027, [&] {
+  if (auto act1027 = Rule(s, kProc, 1027, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.token(-1) == u" -";
       })) {
     FoldWithPendingPhrase(s);
     return true;
   }
-  if (Rule(s, kProc, 1028, [&] {
+  if (auto act1028 = Rule(s, kProc, 1028, [&] {
         return s.PendingWord == u"in" && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                (StartsWith(s.slot(-2), u"in his ") || StartsWith(s.slot(-2), u"in her "));
       })) {
@@ -196,7 +196,7 @@ bool TimeWordAndJoinRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1029, [&] {
+  if (auto act1029 = Rule(s, kProc, 1029, [&] {
         return Cur(s) == u"early" && s.TypedWord == u"aikaista" && s.TargetIndex > 2 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -205,7 +205,7 @@ bool TimeWordAndJoinRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   // Departs from 1030 below, which gives a verb after a noun its third person: after "saako" and its noun subject the verb asks leave ("Saako koira tulla sisään?": can the dog come in; "Saako iso koira tulla sisään?"), where the held "get" and the third person gave "Does dog get come".
-  if (Rule(s, kProc, 90006, [&] {
+  if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return s.TypedWord == s.Headword && s.CurrentClass == kClassVerb &&
                s.sentenceIsQuestion() && LowerIs(s.tokenAt(1), u"saako") &&
                Lower(s.slotAt(1)) == u"does" && NounPhraseAfterOpeningWord(s) &&
@@ -215,7 +215,7 @@ bool TimeWordAndJoinRules(State& s) {
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 1030, [&] {
+  if (auto act1030 = Rule(s, kProc, 1030, [&] {
         // A verb in its dictionary form after a comma, or after a noun in its
         // base form.
         return s.TypedWord == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

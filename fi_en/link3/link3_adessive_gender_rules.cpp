@@ -27,25 +27,25 @@ void MakeThirdPersonVerb(State& s) {
 
 // Rules 1 to 14: true when one ended the word.
 bool Link3AgreementMergeRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return StartsWith(Cur(s), u"by ") && !s.PreviousPendingWord.empty() && s.TargetIndex > 2;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.Headword != s.token(0);
       })) {
     MakeThirdPersonVerb(s);
     return true;
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.Headword != s.token(0);
       })) {
     MakeThirdPersonVerb(s);
     return true;
   }
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.slot(-2) == u"is";
       })) {
@@ -53,9 +53,9 @@ bool Link3AgreementMergeRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 705, [&] { return CodesEnd(s, u"01") && Cur(s) == u"alongside"; }))
+  if (auto act705 = Rule(s, kProc, 705, [&] { return CodesEnd(s, u"01") && Cur(s) == u"alongside"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
       })) {
@@ -64,24 +64,24 @@ bool Link3AgreementMergeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassGenitiveEntry &&
                s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
                NotLowerStart(s.TypedWord) && s.PreviousPluralFlag > 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return CodesEnd(s, u"01") && s.TypedWord == u"hyväksi" && s.mark(-2) != kMarkGenitive;
       })) {
     SetCur(s, u"accepted");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == u"toimia" &&
                s.PreviousClass == kClassGenitiveEntry;
       })) {
@@ -89,7 +89,7 @@ bool Link3AgreementMergeRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.genitive(0) == 0 && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
                s.PreviousPluralFlag == 0 && EndingInList(u" vat vät ", s.token(-4), 3);
@@ -97,12 +97,12 @@ bool Link3AgreementMergeRules(State& s) {
     MergeWithBlank(s);
     SetMarkRel(s, 0, kNoMark);
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.TypedWord) && GetMarkAt(s, 1) == kNoMark;
       }))
     SetCodeAt(s, 1, kCodeAbsorbed);
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return IsEntryOf(u" at on with in ", s.PendingWord) && s.token(2) == u"ei ole" &&
                s.token(4) == u"ollut" && IsAdessive(s.token(0));
       })) {
@@ -111,7 +111,7 @@ bool Link3AgreementMergeRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return StartsWith(Cur(s), u"in ") && s.token(2) == u"ei ole" && IsAdessive(s.token(-2));
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"in ", u"") + u" does not have");
@@ -123,12 +123,12 @@ bool Link3AgreementMergeRules(State& s) {
 
 // Rules 15 to 27.
 bool Link3PrepositionGenderRules(State& s) {
-  if (Rule(s, kProc, 715, [&] { return EndsWith(Cur(s), u" are not"); })) {
+  if (auto act715 = Rule(s, kProc, 715, [&] { return EndsWith(Cur(s), u" are not"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" are not", u""));
     // Added: the subject the reading carries ("et ole": "you are not") is
     // dropped after the same pronoun ("Sinä et ole"), where the sentence
     // gave "You you are not late".
-    if (Rule(s, kProc, 90010,
+    if (auto act90010 = Rule(s, kProc, 90010,
              [&] { return s.TargetIndex > 2 && !Cur(s).empty() && SameLower(Cur(s), s.slot(-2)); }))
       SetCur(s, u"");
     AppendCode(s, kCodeAbsorbed);
@@ -136,7 +136,7 @@ bool Link3PrepositionGenderRules(State& s) {
     s.appendSlot(u"are not");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
       })) {
@@ -144,7 +144,7 @@ bool Link3PrepositionGenderRules(State& s) {
     FoldAcrossSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 717, [&] {
+  if (auto act717 = Rule(s, kProc, 717, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
@@ -152,24 +152,24 @@ bool Link3PrepositionGenderRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, Cur(s)) && !s.PendingWord.empty();
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 719, [&] {
+  if (auto act719 = Rule(s, kProc, 719, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                IsEntryOf(kModals, s.slot(-2));
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 720, [&] {
+  if (auto act720 = Rule(s, kProc, 720, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.slot(-2) == u"about";
       }))
     MergeAndGoOn(s, u"about " + Cur(s));
-  if (Rule(s, kProc, 721,
+  if (auto act721 = Rule(s, kProc, 721,
            [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     if (IsEntryOf(
             u" list both hundred thousand amount rest remainder part majority much piece group ",
@@ -177,20 +177,20 @@ bool Link3PrepositionGenderRules(State& s) {
       s.setSlot(-2, s.slot(-2) + u" of");
     if (s.slot(-2) == u"in parts") s.PendingWord = u"of";
   }
-  if (Rule(s, kProc, 722, [&] { return EndsWith(Cur(s), u" man"); })) s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 723, [&] { return EndsWith(Cur(s), u" woman"); }))
+  if (auto act722 = Rule(s, kProc, 722, [&] { return EndsWith(Cur(s), u" man"); })) s.TrackedPossessive = u"his";
+  if (auto act723 = Rule(s, kProc, 723, [&] { return EndsWith(Cur(s), u" woman"); }))
     s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 724,
+  if (auto act724 = Rule(s, kProc, 724,
            [&] { return EndsWith(Cur(s), u" her") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" her", u" him"));
-  if (Rule(s, kProc, 725,
+  if (auto act725 = Rule(s, kProc, 725,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
-  if (Rule(s, kProc, 726, [&] { return Cur(s) == u"take" && s.token(4) == u"vastaan"; })) {
+  if (auto act726 = Rule(s, kProc, 726, [&] { return Cur(s) == u"take" && s.token(4) == u"vastaan"; })) {
     s.setToken(4, u"");
     SetCur(s, u"accept");
   }
-  if (Rule(s, kProc, 727, [&] {
+  if (auto act727 = Rule(s, kProc, 727, [&] {
         return CodesEnd(s, u"7805") && s.CurrentClass == kClassVerb && s.PendingWord == u"would" &&
                s.slot(-2) == u"correct";
       })) {

@@ -45,7 +45,7 @@ void StripArticlesTwoBack(State& s, bool the_too) {
 // Rules 1 to 10.
 Finish Link3BlockClauseArticleRules(State& s) {
   const long b = FirstBlank(Cur(s));
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return b > 0 && CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                !s.PreviousPendingWord.empty() &&
                LowerIs(Left(Cur(s), b), s.PreviousPendingWord + u" ") &&
@@ -54,19 +54,19 @@ Finish Link3BlockClauseArticleRules(State& s) {
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 402, [&] { return CodesEnd(s, u"01") && StartsWith(s.slot(-2), u"to be "); }))
+  if (auto act402 = Rule(s, kProc, 402, [&] { return CodesEnd(s, u"01") && StartsWith(s.slot(-2), u"to be "); }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 403,
+  if (auto act403 = Rule(s, kProc, 403,
            [&] { return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0; }))
     SetMarkRel(s, 0, kMarkGenitive);
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && LowerToken(s, -2) == u"aika";
       })) {
     s.setSlot(-2, u"quite");
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
                s.mark(-6, 6) == u"  pp  " && !Contains(s.slot(-4), u" ");
       })) {
@@ -75,7 +75,7 @@ Finish Link3BlockClauseArticleRules(State& s) {
     s.setSlot(-2, u"");
     SetCodeRel(s, -6, u"888888");
   }
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
                GetMarkAt(s, 1) == kMarkPreposition && !Contains(s.slot(-4), u" ");
       })) {
@@ -85,7 +85,7 @@ Finish Link3BlockClauseArticleRules(State& s) {
     SetCur(s, current);
     s.CodeString = kCodeAbsorbed;
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -94,7 +94,7 @@ Finish Link3BlockClauseArticleRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                !EndsWith(s.Headword, u"minen");
       })) {
@@ -104,9 +104,9 @@ Finish Link3BlockClauseArticleRules(State& s) {
     AppendCode(s, u"01");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 409, [&] { return CodesEnd(s, u"0305") && s.CurrentClass == kClassName; }))
+  if (auto act409 = Rule(s, kProc, 409, [&] { return CodesEnd(s, u"0305") && s.CurrentClass == kClassName; }))
     StripArticlesTwoBack(s, false);
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       }))
@@ -122,17 +122,17 @@ bool PlainNounAfterNoun(const State& s) {
 
 // Rules 11 to 20.
 Finish Link3BlockJoinAdpositionRules(State& s) {
-  if (Rule(s, kProc, 411, [&] { return PlainNounAfterNoun(s) && EndsWith(s.slot(-2), u" and"); })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return PlainNounAfterNoun(s) && EndsWith(s.slot(-2), u" and"); })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 412, [&] { return PlainNounAfterNoun(s) && s.token(-1) == u" -"; })) {
+  if (auto act412 = Rule(s, kProc, 412, [&] { return PlainNounAfterNoun(s) && s.token(-1) == u" -"; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
                IsEntryOf(kConjunctions, s.slot(-2));
       })) {
@@ -141,7 +141,7 @@ Finish Link3BlockJoinAdpositionRules(State& s) {
     DropLastCode(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u" and") &&
                s.genitive(0) > 0;
       })) {
@@ -150,7 +150,7 @@ Finish Link3BlockJoinAdpositionRules(State& s) {
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) == 0 &&
                !Contains(s.slot(-2), u" ") && !IsEntryOf(FiEn(s).MentionedNouns, s.PreviousHeadword) &&
                s.PreviousPluralFlag == 0 && NotUpperStart(s.slot(-2));
@@ -162,31 +162,31 @@ Finish Link3BlockJoinAdpositionRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) > 0;
       }))
     StripArticlesTwoBack(s, true);
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"the other";
       })) {
     MergeAndGoOn(s, u"other " + Cur(s));
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 418, [&] {
+  if (auto act418 = Rule(s, kProc, 418, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.slot(-2) == u"are can";
       })) {
     s.setSlot(-2, u"can");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                HasPossessiveSuffix(s.token(0)) && s.mark(-2) == kMarkGenitive;
       })) {
     MergeWithBlank(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
                s.mark(-2) == kMarkGenitive;
       })) {

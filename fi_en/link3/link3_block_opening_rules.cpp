@@ -40,14 +40,14 @@ constexpr StateTestRow kFirstWordRows[] = {
 
 // Rules 1 to 21.
 Finish Link3BlockQuestionOpeningRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return s.sentenceIsQuestion() && s.TargetIndex > 1 && s.CurrentClass == kClassVerb &&
                s.VerbForm > 0;
       }))
     s.setSlot(-2, InvertHave(s.slot(-2)));
-  if (Rule(s, kProc, 102, [&] { return s.sentenceIsQuestion() && s.TargetIndex > 1; }))
+  if (auto act102 = Rule(s, kProc, 102, [&] { return s.sentenceIsQuestion() && s.TargetIndex > 1; }))
     SetCur(s, InvertHave(Cur(s)));
-  if (Rule(s, kProc, 103,
+  if (auto act103 = Rule(s, kProc, 103,
            [&] { return Left(s.PendingWord, 5) == u"to be" && s.TargetIndex > 2; })) {
     if (s.slot(-2) == u"former") {
       s.PendingWord = u"to be even more";
@@ -57,26 +57,26 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     AppendCode(s, kCodePhrase);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 104, [&] { return Cur(s) == u"until the end of"; }))
+  if (auto act104 = Rule(s, kProc, 104, [&] { return Cur(s) == u"until the end of"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return NumericValue(Cur(s)) > 0 && s.PendingWord.empty() && s.TargetIndex > 2 &&
                s.slot(-2) == u"year";
       })) {
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 106, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
+  if (auto act106 = Rule(s, kProc, 106, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 107, [&] { return IsEntryOf(kPossessiveDeterminers, Cur(s)); }))
+  if (auto act107 = Rule(s, kProc, 107, [&] { return IsEntryOf(kPossessiveDeterminers, Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
+  if (auto act108 = Rule(s, kProc, 108, [&] { return IsEntryOf(kSubjectPronouns, Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
+  if (auto act109 = Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
   // Departs from 112, which leaves a singular count noun opening the sentence bare ("Dog barks."): such a subject takes "the".
-  if (Rule(s, kProc, 90002, [&] { return s.TargetIndex == 1 && s.SourceIndex == 1 && IsOpeningCountNoun(s); })) {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] { return s.TargetIndex == 1 && s.SourceIndex == 1 && IsOpeningCountNoun(s); })) {
     SetCur(s, WithOpeningArticle(s, Cur(s)));
     s.CodeString = u"01";
     return EndBlockHandled(s);
@@ -91,7 +91,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
             return true;
           }))
     return EndBlockHandled(s);
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return s.PendingWord == u"from" && CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                EndingInList(u" misesta misestä ", s.token(0), 7) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -100,19 +100,19 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     s.setGenitive(0, 0);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"01") && !s.HeldVerb.empty() && s.CurrentClass > kClassName;
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return s.CodeString == u"05" && StartsWith(s.slot(-2), u"The ") &&
                EndsWith(s.slot(-2), u"ly");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"The ", u""));
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.slot(-2) == u"can be";
       })) {
@@ -121,15 +121,15 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     AppendCode(s, u"03");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && LowerSlot(s, -2) == u"such";
       })) {
     s.setSlot(-2, u"This is how");
     SetCodeAt(s, 1, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 119, [&] { return NotLowerStart(s.TypedWord); }))
+  if (auto act119 = Rule(s, kProc, 119, [&] { return NotLowerStart(s.TypedWord); }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -144,7 +144,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   // Rule 121 without its "the " for a name read from a lower-case word: the
   // article before a proper name's genitive is wrong English ("karjalan
   // kieli": "Karelia's language", not "the Karelia's language").
-  if (Rule(s, kProc, 90001, [&] { return genitive_after_verb() && NotLowerStart(Cur(s)); })) {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] { return genitive_after_verb() && NotLowerStart(Cur(s)); })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
@@ -154,7 +154,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   // whose verb phrase ("did you see") is coded as a finished phrase, not as a
   // verb: 121 never saw it, and the object lost its article ("Did you see
   // match?").
-  if (Rule(s, kProc, 90701, [&] {
+  if (auto act90701 = Rule(s, kProc, 90701, [&] {
         return CodesEnd(s, u"88") && s.sentenceIsQuestion() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotUpperStart(s.TypedWord) && !NotLowerStart(Cur(s)) &&
                IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
@@ -166,7 +166,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 121, genitive_after_verb)) {
+  if (auto act121 = Rule(s, kProc, 121, genitive_after_verb)) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
     AppendCode(s, u"01");
@@ -183,26 +183,26 @@ bool UntranslatedName(const State& s) {
 
 // Rules 22 to 32: names.
 Finish Link3BlockNameRules(State& s) {
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
     MatchCapitalisationAndPlural(s);
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && UntranslatedName(s) && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkPreposition && NotLowerStart(s.token(2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeTakingGenitive(s);
   }
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && LowerIs(s.TypedWord, Cur(s)) && NotLowerStart(s.TypedWord) &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -216,7 +216,7 @@ Finish Link3BlockNameRules(State& s) {
     }
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 126, [&] {
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2)) &&
                NotLowerStart(s.token(0));
@@ -224,7 +224,7 @@ Finish Link3BlockNameRules(State& s) {
     SetCodeRel(s, -4, u"8888");
     SetMarkRel(s, -4, u"    ");
   }
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"01") && UntranslatedName(s) && IsNounClass(s.CurrentClass) &&
                NotLowerStart(s.token(-2));
       })) {
@@ -232,7 +232,7 @@ Finish Link3BlockNameRules(State& s) {
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
                s.PreviousHeadword == LowerToken(s, -2) && NotLowerStart(s.TypedWord) &&
                NotLowerStart(s.token(-2));
@@ -240,18 +240,18 @@ Finish Link3BlockNameRules(State& s) {
     MergeTakingGenitive(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     AppendCode(s, u"03");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PluralFlag == 0 &&
                s.PreviousHeadword == LowerToken(s, -2);
@@ -260,7 +260,7 @@ Finish Link3BlockNameRules(State& s) {
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                LowerSlot(s, -2) == LowerToken(s, -2);

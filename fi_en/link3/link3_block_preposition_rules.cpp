@@ -28,18 +28,18 @@ void PlaceCasePrepositionBeforeGenitive(State& s) {
 
 // Rules 1 to 11.
 Finish Link3BlockJoinPrepositionRules(State& s) {
-  if (Rule(s, kProc, 201, [&] { return Contains(Cur(s), u"-in "); })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return Contains(Cur(s), u"-in "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"-in ", u" "));
     s.PendingWord = u"in";
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"8801") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
                (Contains(s.slot(-4), u"does not have") || Contains(s.slot(-4), u"do not have"));
       }))
     AbsorbPrevious(s);
   if (JoinGenitivesWithAnd(s, kProc, 203)) return EndBlockHandled(s);
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"950301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -47,7 +47,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     FoldWithBlank(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && IsCasePreposition(s, s.PendingWord) &&
                s.PreviousPendingWord != s.PendingWord && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive;
@@ -56,14 +56,14 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     PlaceCasePrepositionBeforeGenitive(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return s.CodeString == u"05" && IsCasePreposition(s, s.PendingWord) &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
     PlaceCasePrepositionBeforeGenitive(s);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
                s.CurrentClass == kClassName && LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
@@ -71,7 +71,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     MergeWithBlank(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"98") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                LowerSlot(s, -2) == s.PendingWord;
       })) {
@@ -84,7 +84,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
   // third person and drops a question's verb held back for the subject
   // ("Osaako hän uida?": "Does he swim?"): the held verb goes after the
   // pronoun first ("does he know how").
-  if (Rule(s, kProc, 90403, [&] {
+  if (auto act90403 = Rule(s, kProc, 90403, [&] {
         return CodesEnd(s, u"29") && !s.HeldPhraseVerb.empty() && s.Headword == s.TypedWord &&
                s.CurrentClass == kClassVerb && IsEntryOf(u" hän se ", LowerToken(s, -2));
       })) {
@@ -96,7 +96,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
   // Added: the genitive pronoun after a question's "do" whose held verb is
   // "have to" ("Täytyykö hänen lähteä?") is the subject, and the held verb
   // follows it, where the possessive stayed ("Do his have to leave?").
-  if (Rule(s, kProc, 90404, [&] {
+  if (auto act90404 = Rule(s, kProc, 90404, [&] {
         return CodesEnd(s, u"98") && StartsWith(s.HeldPhraseVerb, u"have to") &&
                s.CurrentClass == kClassVerb && !SubjectOfGenitivePronoun(s.token(-2)).empty() &&
                s.TargetIndex > 4 && IsEntryOf(u" do does ", LowerSlot(s, -4));
@@ -107,7 +107,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     s.HeldPhraseVerb.clear();
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         // A past form kept as its own headword ("vei" took) already asks
         // for the simple past; the third-person -s is for present forms.
         return CodesEnd(s, u"29") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
@@ -118,7 +118,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     AppendCode(s, u"03");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && Contains(s.PendingWord, u" ") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kNoMark;
       })) {
@@ -129,7 +129,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     return EndBlockHandled(s);
   }
   // A noun that still carries its pending word is left to the link's rules.
-  if (Rule(s, kProc, 211, [&] { return !s.PendingWord.empty() && IsNounClass(s.CurrentClass); }))
+  if (auto act211 = Rule(s, kProc, 211, [&] { return !s.PendingWord.empty() && IsNounClass(s.CurrentClass); }))
     return Finish::kLeave;
   return Finish::kGoOn;
 }
@@ -205,7 +205,7 @@ bool AskLeave(State& s) {
 
 // Rules 12 to 25.
 Finish Link3BlockAuxiliaryPossessionRules(State& s) {
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass == kClassSubjectPronoun &&
                IsEntryOf(u" do does ", LowerSlot(s, -2));
@@ -216,11 +216,11 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     s.HeldVerb.clear();
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
       })) {
     // Departs from the line below, which reads "pitää" before an infinitive "should": in the indicative it states a need, "have to" ("Lasten pitää odottaa": the children have to wait), where "should" turned the need into advice.
-    if (Rule(s, kProc, 90406, [&] {
+    if (auto act90406 = Rule(s, kProc, 90406, [&] {
           return s.token(-2) == u"pit\u00E4\u00E4" &&
                  (IsEntryOf(u" hold holds ", s.slot(-2)) || s.slot(-2) == u"to hold" ||
                   s.slot(-2) == u"is holding");
@@ -234,7 +234,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
       return EndBlockHandled(s);
     }
     // Departs from the modal list above, which lacks "have to": the infinitive after it is bare ("we have to clean"), where the rules after it gave "have to to clean".
-    if (Rule(s, kProc, 90407, [&] {
+    if (auto act90407 = Rule(s, kProc, 90407, [&] {
           return LowerSlot(s, -2) == u"have to" || LowerSlot(s, -2) == u"has to";
         })) {
       AppendCode(s, u"03");
@@ -242,7 +242,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     }
     // Departs from the modal list above, which lacks the negated modal of a
     // question ("Can't you come?" gave "Can't you to come?"): it is a modal.
-    if (Rule(s, kProc, 90401, [&] { return NegatedModalFront(LowerSlot(s, -2)); })) {
+    if (auto act90401 = Rule(s, kProc, 90401, [&] { return NegatedModalFront(LowerSlot(s, -2)); })) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }
@@ -251,7 +251,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     // one-slot subject (a genitive pronoun is left to the subject rules)
     // stays bare too ("Voivatko pojat tulla?" gave "Can boys to come?"),
     // whatever words the subject phrase has ("Voivatko pienet pojat tulla?").
-    if (Rule(s, kProc, 90405, [&] {
+    if (auto act90405 = Rule(s, kProc, 90405, [&] {
           return !CodesEnd(s, u"98") && NounPhraseAfterOpeningWord(s) &&
                  s.sentenceIsQuestion() &&
                  IsEntryOf(u" could would should can must will ", Lower(s.slotAt(1)));
@@ -267,7 +267,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
       return EndBlockHandled(s);
     }
   }
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.PluralFlag > 0 && s.mark(-2) == kNoMark;
       })) {
@@ -278,12 +278,12 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     AppendCode(s, u"03");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"05") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkNumeral;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"all" && s.TypedWord == u"koko" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -292,7 +292,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
   }
   // "talolla on": the owner with " has"; the word ends as the noun
   // modifier placement decides.
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return s.token(2) == u"on" && FirstBlank(Cur(s)) > 0 && s.CurrentClass == kClassOther &&
                IsAdessive(s.token(0));
       })) {
@@ -304,7 +304,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     s.PendingWord.clear();
     return placed == Finish::kHandled ? placed : Finish::kLeave;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"0103") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"g1pp" && EndsWith(s.slot(-2), u" by");
       })) {
@@ -313,7 +313,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     s.setSeparator(u", ");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
                s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && NotLowerStart(s.slot(-2)) &&
                s.mark(-2) == kNoMark;
@@ -324,12 +324,12 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     s.setGenitive(0, genitive);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"when" && s.CurrentClass == kClassModifier;
       })) {
     PrependArticleAt(s, -2);
@@ -337,21 +337,21 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 222, [&] {
+  if (auto act222 = Rule(s, kProc, 222, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(kConjunctions, Cur(s)) && s.token(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) != kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 224, [&] {
+  if (auto act224 = Rule(s, kProc, 224, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) != kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"9801") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       })) {

@@ -44,21 +44,21 @@ std::optional<int> ArticleSlotForObject(const State& s) {
 
 // Rules 1 to 14.
 Finish Link3BlockTitleSpeechRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(s.TitleWords, s.slot(-2));
       })) {
     MergeTakingGenitive(s);
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 302, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier; }))
+  if (auto act302 = Rule(s, kProc, 302, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                IsCasePreposition(s, s.PreviousPendingWord) && s.token(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.PendingWord == u"when" && EndingInList(u" tua tyä ", s.token(0), 3);
       })) {
@@ -67,7 +67,7 @@ Finish Link3BlockTitleSpeechRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return s.TargetIndex > 2 && s.token(1) == u" " && IsNounClass(s.CurrentClass);
       })) {
     const std::u16string previous = s.slot(-2);
@@ -76,11 +76,11 @@ Finish Link3BlockTitleSpeechRules(State& s) {
     if (IsEntryOf(u" someone anyone everyone ", Right(s.slot(-2), 7)))
       s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 3));
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return s.CurrentClass == kClassVerb && Cur(s) == u"increase" && s.token(1) != u" ";
       }))
     SetCur(s, u"add");
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by") &&
                s.VerbForm > 0 && s.genitive(-2) > 0;
       })) {
@@ -89,7 +89,7 @@ Finish Link3BlockTitleSpeechRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(-3) == u", " && s.token(1) != u" " &&
                IsEntryOf(u" tells says ", s.slot(-2));
@@ -98,7 +98,7 @@ Finish Link3BlockTitleSpeechRules(State& s) {
     OpenWithAccordingTo(s, Cur(s));
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(u" tells tell say ", Cur(s)) &&
                s.SourceIndex + 1 >= s.SourceTokenCount && s.CommaCount == 1 && s.slot(-3) == u", ";
       })) {
@@ -106,16 +106,16 @@ Finish Link3BlockTitleSpeechRules(State& s) {
     OpenWithAccordingTo(s, article + s.slot(-2));
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 310, [&] { return NumericValue(Cur(s)) > 0 && s.CurrentClass == kClassName; }))
+  if (auto act310 = Rule(s, kProc, 310, [&] { return NumericValue(Cur(s)) > 0 && s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"could be";
       })) {
     s.setSlot(-2, u"can");
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"finnish" && s.token(0) == u"suomalaista" &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -130,14 +130,14 @@ Finish Link3BlockTitleSpeechRules(State& s) {
            s.Headword == s.token(0) && s.token(1) != u" " && s.VerbForm != 1;
   };
   // Departs from rule 313 below, which marks such a verb for a "to" infinitive: a reading that carries its subject ("olet": "you are") is finite ("Talo, jossa olet,": "where you are", where it gave "where to you are").
-  if (Rule(s, kProc, 90301,
+  if (auto act90301 = Rule(s, kProc, 90301,
            [&] { return headword_verb_before_mark() && ReadingWithSubject(Cur(s)); })) {
     AppendCode(s, u"03");
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 313, headword_verb_before_mark))
+  if (auto act313 = Rule(s, kProc, 313, headword_verb_before_mark))
     s.PendingWord = u"to";
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return s.CurrentClass == kClassNoun && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.TargetIndex == 1;
       })) {
@@ -150,32 +150,32 @@ Finish Link3BlockTitleSpeechRules(State& s) {
 
 // Rules 15 to 27.
 Finish Link3BlockInversionArticleRules(State& s) {
-  if (Rule(s, kProc, 315, [&] { return EndsWith(Cur(s), u"-year old"); }))
+  if (auto act315 = Rule(s, kProc, 315, [&] { return EndsWith(Cur(s), u"-year old"); }))
     SetCur(s, ReplaceAll(Cur(s), u"year old", u"year-old"));
-  if (Rule(s, kProc, 316, [&] { return Contains(Cur(s), u"it has "); }))
+  if (auto act316 = Rule(s, kProc, 316, [&] { return Contains(Cur(s), u"it has "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"it has ", u"to have "));
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.slot(-2) == u"has been got";
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" got", u""));
-  if (Rule(s, kProc, 318,
+  if (auto act318 = Rule(s, kProc, 318,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"mental" && s.token(0) == u"hengen"; })) {
     SetCur(s, u"person");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"must not";
       })) {
     s.setSlot(-2, u"does not get");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u" and") && s.token(-3) != u"- ";
       }))
     s.setSlot(-2, s.slot(-2) + u",");
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.token(-1) == u" -";
       })) {
     FoldWithBlank(s);
@@ -183,7 +183,7 @@ Finish Link3BlockInversionArticleRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return s.CodeString == u"010305" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-6, 4) == u"prpt" && !Contains(s.slot(-4), u" ");
       })) {
@@ -193,7 +193,7 @@ Finish Link3BlockInversionArticleRules(State& s) {
     s.CodeString = kCodeAbsorbed;
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotUpperStart(s.token(0));
       })) {
@@ -203,14 +203,14 @@ Finish Link3BlockInversionArticleRules(State& s) {
       return Finish::kLeave;
     }
   }
-  if (Rule(s, kProc, 324, [&] {
+  if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.TypedWord) && IsEntryOf(s.TitleWords, LowerToken(s, -2));
       })) {
     MergeWithBlank(s);
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"for ") &&
                EndsWith(s.Headword, u"miseksi");
       })) {
@@ -218,7 +218,7 @@ Finish Link3BlockInversionArticleRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 326, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty();
       })) {
@@ -227,7 +227,7 @@ Finish Link3BlockInversionArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return EndBlockHandled(s);
   }
-  if (Rule(s, kProc, 327, [&] { return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"05"); })) {
+  if (auto act327 = Rule(s, kProc, 327, [&] { return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"05"); })) {
     FoldWithBlank(s);
     SetMarkRel(s, 0, kMarkNumeral);
     return EndBlockHandled(s);

@@ -26,12 +26,12 @@ constexpr TextNumberRow kPronounClassRows[] = {
 
 // Rules 1 to 18: true when one ended the word.
 bool Link3ClassPossessionRules(State& s) {
-  if (Rule(s, kProc, 1201, [&] { return Cur(s) == u"able"; })) s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 1202, [&] { return Cur(s) == u"as compared to"; }))
+  if (auto act1201 = Rule(s, kProc, 1201, [&] { return Cur(s) == u"able"; })) s.CurrentClass = kClassVerb;
+  if (auto act1202 = Rule(s, kProc, 1202, [&] { return Cur(s) == u"as compared to"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1203, [&] { return Cur(s) == u"with the help of"; }))
+  if (auto act1203 = Rule(s, kProc, 1203, [&] { return Cur(s) == u"with the help of"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1204,
+  if (auto act1204 = Rule(s, kProc, 1204,
            [&] { return Cur(s) == u"very" && s.TypedWord == u"kovin" && s.token(1) != u" "; })) {
     SetCur(s, u"hardest");
     s.CurrentClass = kClassModifier;
@@ -41,17 +41,17 @@ bool Link3ClassPossessionRules(State& s) {
   const bool persons_home = Rule(s, kProc, 90030, [&] {
     return EndsWith(s.slot(-2), u"'s place") && IsEntryOf(u" luona luokse luota ", s.token(-2));
   });
-  if (!persons_home && Rule(s, kProc, 1205, [&] {
+  if (auto act1205 = !persons_home ? Rule(s, kProc, 1205, [&] {
         return s.TargetIndex > 2 && s.CurrentClass > kClassModifier &&
                s.CurrentClass != kClassAuxiliary;
-      }))
+      }) : RuleNotTried())
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"'s", u""));
-  if (Rule(s, kProc, 1206,
+  if (auto act1206 = Rule(s, kProc, 1206,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassAdposition; })) {
     s.CodeString = kCodeAbsorbed;
     return true;
   }
-  if (Rule(s, kProc, 1207, [&] {
+  if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return s.PreviousPluralFlag > 0 && IsNounClass(s.PreviousClass) &&
                StartsWith(Cur(s), u"was ");
       }))
@@ -61,13 +61,13 @@ bool Link3ClassPossessionRules(State& s) {
   // still reads as many characters.
   const long b = FirstBlank(Cur(s));
   const std::u16string first_word = FirstWord(Cur(s));
-  if (Rule(s, kProc, 1208, [&] {
+  if (auto act1208 = Rule(s, kProc, 1208, [&] {
         return !first_word.empty() && s.CurrentClass == kClassOther && IsAdessive(s.TypedWord) &&
                IsEntryOf(u" at on with ", first_word);
       })) {
     if (RunTested(s, BuildAdessivePossession) || WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 1209, [&] {
+  if (auto act1209 = Rule(s, kProc, 1209, [&] {
         return b > 1 && s.CurrentClass == kClassOther && CodesEnd(s, u"88") &&
                IsCasePreposition(s, Left(Cur(s), b - 1));
       })) {
@@ -75,7 +75,7 @@ bool Link3ClassPossessionRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && IsAdessive(s.TypedWord) &&
                IsEntryOf(u" on at with ", s.PendingWord);
       })) {
@@ -85,23 +85,23 @@ bool Link3ClassPossessionRules(State& s) {
       s, kProc, kPronounClassRows,
       [&](const TextNumberRow& row) { return IsEntryOf(row.looks_for, Cur(s)); },
       [&](const TextNumberRow& row) { s.CurrentClass = static_cast<int>(row.number); });
-  if (Rule(s, kProc, 1214,
+  if (auto act1214 = Rule(s, kProc, 1214,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
-  if (Rule(s, kProc, 1215, [&] {
+  if (auto act1215 = Rule(s, kProc, 1215, [&] {
         return s.CurrentClass == kClassName && NotLowerStart(s.TypedWord) &&
                EndsWith(Cur(s), u"nin");
       })) {
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 2));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1216, [&] { return s.CurrentClass == kClassName; }))
+  if (auto act1216 = Rule(s, kProc, 1216, [&] { return s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 1217, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
+  if (auto act1217 = Rule(s, kProc, 1217, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1218, [&] { return Cur(s) == u"between" && s.TypedWord == u"välinen"; })) {
+  if (auto act1218 = Rule(s, kProc, 1218, [&] { return Cur(s) == u"between" && s.TypedWord == u"välinen"; })) {
     s.TargetIndex -= 2;
     return true;
   }
@@ -110,43 +110,43 @@ bool Link3ClassPossessionRules(State& s) {
 
 // Rules 19 to 34.
 bool Link3CoordinationClosingRules(State& s) {
-  if (Rule(s, kProc, 1219,
+  if (auto act1219 = Rule(s, kProc, 1219,
            [&] { return !s.Headword.empty() && IsEntryOf(s.FinnishPostpositions, s.Headword); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1220, [&] { return s.CurrentClass == kClassModifier && Cur(s) == u"lost"; })) {
+  if (auto act1220 = Rule(s, kProc, 1220, [&] { return s.CurrentClass == kClassModifier && Cur(s) == u"lost"; })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1221, [&] {
+  if (auto act1221 = Rule(s, kProc, 1221, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.genitive(0) == 0 &&
                s.slot(-2) == u"about";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1222, [&] { return Cur(s) == u"it is" && s.sentenceIsQuestion(); }))
+  if (auto act1222 = Rule(s, kProc, 1222, [&] { return Cur(s) == u"it is" && s.sentenceIsQuestion(); }))
     SetCur(s, u"is it");
-  if (Rule(s, kProc, 1223,
+  if (auto act1223 = Rule(s, kProc, 1223,
            [&] { return s.CurrentClass == kClassModifier && EndsWith(s.TypedWord, u"sti"); })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1224, [&] { return Cur(s) == u"in any case"; })) s.setSeparator(u", ");
-  if (Rule(s, kProc, 1225, [&] { return Cur(s) == u"so that" && s.TypedWord == u"jottei"; })) {
+  if (auto act1224 = Rule(s, kProc, 1224, [&] { return Cur(s) == u"in any case"; })) s.setSeparator(u", ");
+  if (auto act1225 = Rule(s, kProc, 1225, [&] { return Cur(s) == u"so that" && s.TypedWord == u"jottei"; })) {
     SplitOffNegation(s, u"so that", u"no");
     return true;
   }
-  if (Rule(s, kProc, 1226, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
+  if (auto act1226 = Rule(s, kProc, 1226, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
     if (s.slot(-2) == u"do not support" && !s.PreviousPendingWord.empty())
       s.setSlot(-2, u"are not worth");
     if (s.slot(-2) == u"does not support" && !s.PreviousPendingWord.empty())
       s.setSlot(-2, u"is not worth");
     if (s.slot(-2) == u"would support") s.setSlot(-2, u"would be worth");
   }
-  if (Rule(s, kProc, 1227, [&] {
+  if (auto act1227 = Rule(s, kProc, 1227, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"must not";
       }))
     s.setSlot(-2, u"do not get");
-  if (Rule(s, kProc, 1228, [&] {
+  if (auto act1228 = Rule(s, kProc, 1228, [&] {
         return s.TargetIndex > 2 && FirstCodeSlot(s, kCodeNegation) == 0 &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.Headword == s.token(0) && s.slot(-1) == u", ";
@@ -154,7 +154,7 @@ bool Link3CoordinationClosingRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1229, [&] {
+  if (auto act1229 = Rule(s, kProc, 1229, [&] {
         return !CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
                s.token(2) == u"ja" && !CodesEnd(s, u"0103");
       })) {
@@ -164,7 +164,7 @@ bool Link3CoordinationClosingRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1230, [&] {
+  if (auto act1230 = Rule(s, kProc, 1230, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
                s.token(2) == u"ja" && s.PendingWord.empty() && !CodesEnd(s, u"0103");
       })) {
@@ -174,7 +174,7 @@ bool Link3CoordinationClosingRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1231, [&] {
+  if (auto act1231 = Rule(s, kProc, 1231, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"as ") &&
                !s.PreviousPendingWord.empty() && s.PreviousPendingWord != u"as";
       })) {
@@ -182,7 +182,7 @@ bool Link3CoordinationClosingRules(State& s) {
     SetMarkRel(s, -2, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1232, [&] {
+  if (auto act1232 = Rule(s, kProc, 1232, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndingInList(u" lainen läinen ", s.Headword, 6) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
@@ -192,14 +192,14 @@ bool Link3CoordinationClosingRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1233, [&] {
+  if (auto act1233 = Rule(s, kProc, 1233, [&] {
         return CodesEnd(s, u"01") && s.TypedWord == u"voita" && Cur(s) == u"butter" &&
                s.mark(-2) == kNoMark;
       })) {
     SetCur(s, u"win");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 1234, [&] {
+  if (auto act1234 = Rule(s, kProc, 1234, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))

@@ -40,23 +40,23 @@ void JoinGenitive(State& s) {
 
 // Rules 1 to 17: true when one ended the word.
 bool Link3AgreementGenitiveRules(State& s) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ed");
       }))
     SetCodeRel(s, -2, u"03");
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.token(-1) == u" -";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 903, [&] {
+  if (auto act903 = Rule(s, kProc, 903, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                HasPossessiveSuffix(s.token(-2));
       })) {
     s.setSlot(-2, u"from the " + s.slot(-2));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier &&
                !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
@@ -64,12 +64,12 @@ bool Link3AgreementGenitiveRules(State& s) {
     s.LastLookupClass = kClassName;
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 905, [&] {
+  if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !s.PreviousPendingWord.empty();
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 906, [&] {
+  if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                !Contains(s.slot(-2), u" ");
@@ -79,17 +79,17 @@ bool Link3AgreementGenitiveRules(State& s) {
     s.setGenitive(0, 1);
     SetCur(s, u"the " + Cur(s));
   }
-  if (Rule(s, kProc, 907, [&] { return s.TargetIndex > 2 && s.PendingWord == u"when"; })) {
+  if (auto act907 = Rule(s, kProc, 907, [&] { return s.TargetIndex > 2 && s.PendingWord == u"when"; })) {
     if (InRange([&] { return IsEntryOf(u" ja tai ", s.token(-2)); })) s.PendingWord.clear();
     if (!InRange([&] { return CodesEnd(s, u"01"); })) s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 908,
+  if (auto act908 = Rule(s, kProc, 908,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"was" && s.PreviousPluralFlag > 0; }))
     SetCur(s, u"were");
-  if (Rule(s, kProc, 909,
+  if (auto act909 = Rule(s, kProc, 909,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0; }))
     SetCur(s, u"are");
-  if (Rule(s, kProc, 910, [&] {
+  if (auto act910 = Rule(s, kProc, 910, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4) == kMarkPreposition && s.slot(-2) == u"already";
       })) {
@@ -98,43 +98,43 @@ bool Link3AgreementGenitiveRules(State& s) {
     FoldFourBack(s, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4));
     return true;
   }
-  if (Rule(s, kProc, 911, [&] {
+  if (auto act911 = Rule(s, kProc, 911, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
                s.PreviousHeadword == s.token(-2);
       })) {
     JoinGenitive(s);
     return true;
   }
-  if (Rule(s, kProc, 912, [&] {
+  if (auto act912 = Rule(s, kProc, 912, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.PreviousHeadword == s.token(-2);
       })) {
     JoinGenitive(s);
     return true;
   }
-  if (Rule(s, kProc, 913, [&] {
+  if (auto act913 = Rule(s, kProc, 913, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"to be ");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 914, [&] {
+  if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                Contains(Cur(s), u" ") && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 915, [&] {
+  if (auto act915 = Rule(s, kProc, 915, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                HasPossessiveSuffix(s.token(-2));
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 916, [&] {
+  if (auto act916 = Rule(s, kProc, 916, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"all";
       })) {
     MergeAndGoOn(s, u"all " + Cur(s));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 917, [&] {
+  if (auto act917 = Rule(s, kProc, 917, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.token(1) != u" " && s.slot(-2) == u"is" && s.mark(-4) == kMarkPreposition;
       })) {
@@ -147,7 +147,7 @@ bool Link3AgreementGenitiveRules(State& s) {
 
 // Rules 18 to 29.
 bool Link3SenseYearRules(State& s) {
-  if (Rule(s, kProc, 918,
+  if (auto act918 = Rule(s, kProc, 918,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u"himself"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself", u"herself"));
   RunRuleRows(
@@ -157,28 +157,28 @@ bool Link3SenseYearRules(State& s) {
         if (row.cls != kKeepClass) s.CurrentClass = row.cls;
         if (row.rule == 919) s.VerbForm = 2;
       });
-  if (Rule(s, kProc, 925, [&] { return Cur(s) == u"is located"; })) {
+  if (auto act925 = Rule(s, kProc, 925, [&] { return Cur(s) == u"is located"; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 926, [&] { return s.Headword == u"välillä"; })) {
+  if (auto act926 = Rule(s, kProc, 926, [&] { return s.Headword == u"välillä"; })) {
     SetCur(s, u"between");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 927, [&] { return s.TargetIndex == 1 && Cur(s) == u"in addition to"; })) {
+  if (auto act927 = Rule(s, kProc, 927, [&] { return s.TargetIndex == 1 && Cur(s) == u"in addition to"; })) {
     SetCur(s, u"in addition");
     s.CodeString = kCodeAbsorbed;
     return true;
   }
   // "vuonna 2005": the year number joins "year". Before "asti", "saakka"
   // or "lähtien" the later "since"/"until" rules take the number.
-  if (Rule(s, kProc, 928, [&] {
+  if (auto act928 = Rule(s, kProc, 928, [&] {
         return EndsWith(Cur(s), u"year") && EndsInDigit(s.token(2)) &&
                !InRange([&] { return IsEntryOf(u" asti saakka lähtien ", s.token(4)); });
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 929,
+  if (auto act929 = Rule(s, kProc, 929,
            [&] { return FirstCodeSlot(s, kCodeAuxiliary) > 0 && s.slot(-1) != u" "; }))
     SetCodeAt(s, FirstCodeSlot(s, kCodeAuxiliary), kCodeAbsorbed);
   return false;

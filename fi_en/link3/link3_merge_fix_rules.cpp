@@ -58,9 +58,9 @@ void ApplyFixedWordRow(State& s, const FixedWordRow& row) {
 
 // Rules 1 to 28: true when one ended the word.
 bool Link3MergeWordFixRules(State& s) {
-  if (Rule(s, kProc, 501, [&] { return !s.PendingWord.empty() && s.genitive(0) > 0; }))
+  if (auto act501 = Rule(s, kProc, 501, [&] { return !s.PendingWord.empty() && s.genitive(0) > 0; }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {
@@ -70,7 +70,7 @@ bool Link3MergeWordFixRules(State& s) {
     return true;
   }
   // Departs from 503, which leaves a noun phrase opening the sentence bare ("Big dog is barking."): a singular count noun after one plain modifier takes "the" before both.
-  if (Rule(s, kProc, 90031, [&] {
+  if (auto act90031 = Rule(s, kProc, 90031, [&] {
         return s.TargetIndex == 3 && s.SourceIndex == 3 && s.CodeString == u"05" &&
                s.mark(-2) != kMarkNumeral &&
                IsOpeningCountNoun(s) && IsPlainNounModifier(s, s.slot(-2), s.token(-2));
@@ -80,7 +80,7 @@ bool Link3MergeWordFixRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
@@ -89,7 +89,7 @@ bool Link3MergeWordFixRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return s.CurrentClass == kClassVerb && EndingInList(u" massa mässä ", s.TypedWord, 5);
       })) {
     s.IngFormFlag = 1;
@@ -97,7 +97,7 @@ bool Link3MergeWordFixRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return s.CurrentClass == kClassPhrase && s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
@@ -106,19 +106,19 @@ bool Link3MergeWordFixRules(State& s) {
   RunRuleRows(
       s, kProc, kFixedWordRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
       [&](const FixedWordRow& row) { ApplyFixedWordRow(s, row); });
-  if (Rule(s, kProc, 517,
+  if (auto act517 = Rule(s, kProc, 517,
            [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
     s.PluralRequestFlag = 1;
     s.PluralRequestWord = Cur(s);
   }
-  if (Rule(s, kProc, 518, [&] { return EndsInCapitalOrCaseless(s.TypedWord); }))
+  if (auto act518 = Rule(s, kProc, 518, [&] { return EndsInCapitalOrCaseless(s.TypedWord); }))
     SetCur(s, Upper(Cur(s)));
   RunRuleRows(
       s, kProc, kPronounNameRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
       [&](const FixedWordRow& row) { ApplyFixedWordRow(s, row); });
-  if (Rule(s, kProc, 521, [&] { return s.CurrentClass == kClassFinnishPostposition; }))
+  if (auto act521 = Rule(s, kProc, 521, [&] { return s.CurrentClass == kClassFinnishPostposition; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 522, [&] { return s.CurrentClass == kClassFormReading6; })) {
+  if (auto act522 = Rule(s, kProc, 522, [&] { return s.CurrentClass == kClassFormReading6; })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
@@ -129,12 +129,12 @@ bool Link3MergeWordFixRules(State& s) {
   // A sentence of one word reads as a heading: the mark the program put
   // after it becomes a colon; a final mark the user typed is never
   // overwritten.
-  if (Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2; })) {
+  if (auto act525 = Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2; })) {
     if (s.FinalMarkSupplied) {
       // Departs from the plain colon: closing brackets the separator held
       // ("(talo)") stay in front of it, where the colon alone would lose them.
       std::u16string brackets;
-      if (Rule(s, kProc, 90002, [&] { return Contains(s.tokenAt(2), u")"); })) {
+      if (auto act90002 = Rule(s, kProc, 90002, [&] { return Contains(s.tokenAt(2), u")"); })) {
         for (const char16_t c : s.tokenAt(2)) {
           if (c == u')') brackets += c;
         }
@@ -142,13 +142,13 @@ bool Link3MergeWordFixRules(State& s) {
       s.setTokenAt(2, brackets + u":");
     }
   }
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return s.CurrentClass == kClassOther && EndsInDigit(Cur(s)) && !Contains(Cur(s), u" ");
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 527, [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
+  if (auto act527 = Rule(s, kProc, 527, [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 528, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag == 0; }))
+  if (auto act528 = Rule(s, kProc, 528, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag == 0; }))
     s.PluralNounMarker = 0;
   return false;
 }
@@ -161,23 +161,23 @@ std::u16string PrepositionJoint(const State& s) {
 
 // Rules 29 to 41: held verbs and pending prepositions.
 bool Link3HeldVerbPrepositionRules(State& s) {
-  if (Rule(s, kProc, 529, [&] { return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty(); })) {
+  if (auto act529 = Rule(s, kProc, 529, [&] { return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 530, [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty(); })) {
+  if (auto act530 = Rule(s, kProc, 530, [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                LowerToken(s, -2) == u"lisää";
       })) {
     s.setSlot(-2, u"more");
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 532, [&] {
+  if (auto act532 = Rule(s, kProc, 532, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     const std::u16string joint = PrepositionJoint(s);
@@ -190,7 +190,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
   // Departs from the rule below, which puts "to" before an infinitive after a
   // question front also when the front is a modal ("can I to sit"): a modal
   // takes the bare infinitive.
-  if (Rule(s, kProc, 90003, [&] {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return CodesEnd(s, u"88") && InfinitiveForm(s) &&
                wordforms::IsModalVerb(Lower(SplitFirstWord(s.slot(-2)).word)) &&
                Contains(s.slot(-2), u" ");
@@ -203,18 +203,18 @@ bool Link3HeldVerbPrepositionRules(State& s) {
   // kept as a headword of its own (the auxiliary and modal forms, and the
   // few of tools/dictdata/verb-form-headwords-kept.tsv: "tuli": "came")
   // takes no "to" ("Kuka tuli?": "Who to came?").
-  if (Rule(s, kProc, 90027, [&] {
+  if (auto act90027 = Rule(s, kProc, 90027, [&] {
         return CodesEnd(s, u"88") && InfinitiveForm(s) && !EndingInList(u" a ä ", s.TypedWord, 1);
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 533, [&] { return CodesEnd(s, u"88") && InfinitiveForm(s); })) {
+  if (auto act533 = Rule(s, kProc, 533, [&] { return CodesEnd(s, u"88") && InfinitiveForm(s); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 534, [&] {
+  if (auto act534 = Rule(s, kProc, 534, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     std::u16string joint = PrepositionJoint(s);
@@ -226,21 +226,21 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 535, [&] {
+  if (auto act535 = Rule(s, kProc, 535, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.slot(-2) == u"is";
       }))
     s.setSlot(-2, u"has been");
-  if (Rule(s, kProc, 536, [&] {
+  if (auto act536 = Rule(s, kProc, 536, [&] {
         return CodesEnd(s, u"9001") && s.CurrentClass > kClassName &&
                s.CurrentClass != kClassModifier;
       }))
     SetCodeRel(s, -4, u"8888");
-  if (Rule(s, kProc, 537, [&] { return s.TargetIndex > 2 && Cur(s) == u"ticket"; })) {
+  if (auto act537 = Rule(s, kProc, 537, [&] { return s.TargetIndex > 2 && Cur(s) == u"ticket"; })) {
     if (InRange([&] { return CodesEnd(s, u"05"); })) SetCur(s, u"flag");
     if (InRange([&] { return NotLowerStart(s.token(-2)); })) SetCur(s, u"flag");
   }
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
                !s.PreviousPendingWord.empty();
       })) {
@@ -248,13 +248,13 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 539, [&] {
+  if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.Headword == s.token(0);
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 540, [&] {
+  if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                !s.PreviousPendingWord.empty() && s.PreviousPluralFlag == 0 &&
                s.CurrentClass == kClassVerb && s.Headword == s.token(0);
@@ -262,7 +262,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 541, [&] {
+  if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as";
       })) {
     if (InRange([&] { return s.mark(-2) == kMarkGenitive; })) {

@@ -55,32 +55,32 @@ bool NegateByEarlierWord(State& s, int p) {
 
 // Rules 1 to 20: true when one ended the word.
 bool Link3NegationJoinRules(State& s) {
-  if (Rule(s, kProc, 401,
+  if (auto act401 = Rule(s, kProc, 401,
            [&] { return s.CurrentClass == kClassNoun && IsEntryOf(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 402, [&] { return Cur(s) == u"and not"; })) {
+  if (auto act402 = Rule(s, kProc, 402, [&] { return Cur(s) == u"and not"; })) {
     SplitOffNegation(s, u"and", u"not");
     return true;
   }
-  if (Rule(s, kProc, 403, [&] { return Cur(s) == u"that not"; })) {
+  if (auto act403 = Rule(s, kProc, 403, [&] { return Cur(s) == u"that not"; })) {
     SplitOffNegation(s, u"that", u"not");
     return true;
   }
-  if (Rule(s, kProc, 404, [&] { return FirstCodeSlot(s, kCodeNegation) > 0; })) {
+  if (auto act404 = Rule(s, kProc, 404, [&] { return FirstCodeSlot(s, kCodeNegation) > 0; })) {
     if (NegateByEarlierWord(s, FirstCodeSlot(s, kCodeNegation))) return true;
   }
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"on the head" && EndsWith(s.token(-2), u"metrin");
       })) {
     SetCur(s, u"away");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 406,
+  if (auto act406 = Rule(s, kProc, 406,
            [&] { return FirstCodeSlot(s, kCodeAuxiliary) > 0 && Cur(s) == u"been"; })) {
     const int p = FirstCodeSlot(s, kCodeAuxiliary);
     if (s.slotAt(p) == u"is") s.setSlotAt(p, u"has");
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return s.PendingWord == u"would" && s.TargetIndex > 2 && Contains(s.slot(-2), u"does");
       })) {
     // "does" becomes "would" also where it opens "doesn't".
@@ -88,11 +88,11 @@ bool Link3NegationJoinRules(State& s) {
                                     u"would"));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is returning" && s.mark(-2) == kMarkPreposition;
       }))
     SetCur(s, u"is burning");
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kPossessiveDeterminers, s.PendingWord);
       })) {
@@ -102,10 +102,10 @@ bool Link3NegationJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 410, [&] { return Cur(s) == u"made"; })) s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 411, [&] { return Cur(s) == u"inability to meet"; }))
+  if (auto act410 = Rule(s, kProc, 410, [&] { return Cur(s) == u"made"; })) s.CurrentClass = kClassPhrase;
+  if (auto act411 = Rule(s, kProc, 411, [&] { return Cur(s) == u"inability to meet"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"to the day" && s.token(0) == u"päivään" &&
                NumericValue(s.token(-2)) > 0;
       })) {
@@ -113,40 +113,40 @@ bool Link3NegationJoinRules(State& s) {
     SetCur(s, u"days");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && s.HeldVerb.empty() &&
                s.HeldPhraseVerb.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 414,
+  if (auto act414 = Rule(s, kProc, 414,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"inged"); }))
     SetCur(s, ReplaceAll(Cur(s), u"inged", u"ing"));
-  if (Rule(s, kProc, 415, [&] { return Cur(s) == u"in the beginning"; })) {
+  if (auto act415 = Rule(s, kProc, 415, [&] { return Cur(s) == u"in the beginning"; })) {
     SetCur(s, u"in the beginning of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"to be caused by" && s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return CodesEnd(s, u"0378") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 418, [&] {
+  if (auto act418 = Rule(s, kProc, 418, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"with ") && StartsWith(s.slot(-2), u"on ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"on ", u"with "));
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                (EndsWith(s.slot(-2), u" and") || EndsWith(s.slot(-2), u" or"));
       })) {
@@ -155,7 +155,7 @@ bool Link3NegationJoinRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"being" && !s.PreviousPendingWord.empty();
       })) {
     s.TargetIndex -= 2;
@@ -166,7 +166,7 @@ bool Link3NegationJoinRules(State& s) {
 
 // Rules 22 to 28, after the inner block.
 bool Link3NameGenitiveRules(State& s) {
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return s.TargetIndex > 1 && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass);
       })) {
     std::u16string text = UpperFirst(Cur(s));
@@ -179,7 +179,7 @@ bool Link3NameGenitiveRules(State& s) {
     }
     SetCur(s, text);
   }
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return s.TargetIndex > 2 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.TypedWord, u"minen") && NotLowerStart(s.token(-2));
       })) {
@@ -187,27 +187,27 @@ bool Link3NameGenitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 424,
+  if (auto act424 = Rule(s, kProc, 424,
            [&] { return FirstCodeSlot(s, kCodeNegation) > 0 && Cur(s) == u"gets"; })) {
     SetCur(s, u"must not");
     s.CurrentClass = kClassPhrase;
     AbsorbNegationAt(s, FirstCodeSlot(s, kCodeNegation));
   }
-  if (Rule(s, kProc, 425,
+  if (auto act425 = Rule(s, kProc, 425,
            [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 0; })) {
     s.setSlot(-2, u"does not");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 426, [&] {
+  if (auto act426 = Rule(s, kProc, 426, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry && s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 427, [&] {
+  if (auto act427 = Rule(s, kProc, 427, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 428, [&] {
+  if (auto act428 = Rule(s, kProc, 428, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -223,7 +223,7 @@ bool Link3NegationRules(State& s) {
   if (Link3NegationJoinRules(s)) return true;
   // Every word that reaches this point runs the inner block; the word is
   // finished when the block says so or ended it.
-  if (Rule(s, kProc, 421, [] { return true; })) {
+  if (auto act421 = Rule(s, kProc, 421, [] { return true; })) {
     if (WordEnded(s, RuleLink3Block(s))) return true;
   }
   return Link3NameGenitiveRules(s);

@@ -21,12 +21,12 @@ constexpr const char* kProc = kLink3Proc;
 
 // Joins with the word before and -ing forms: true when one ended the word.
 bool Link3JoinIngRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkPreposition;
       }))
     SetMarkRel(s, -4, kNoMark);
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(2) == u"ja";
       })) {
@@ -36,14 +36,14 @@ bool Link3JoinIngRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"05") && s.PreviousClass == kClassModifier && s.PendingWord == u"as" &&
                EndsWith(s.slot(-2), u"ly");
       })) {
     FoldIntoPrevious(s, u"as " + s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.PreviousPluralFlag > 0;
       })) {
@@ -52,7 +52,7 @@ bool Link3JoinIngRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -64,7 +64,7 @@ bool Link3JoinIngRules(State& s) {
     SetMarkRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty();
       })) {
@@ -75,7 +75,7 @@ bool Link3JoinIngRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
@@ -83,7 +83,7 @@ bool Link3JoinIngRules(State& s) {
     FoldAcrossSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.token(0), u"miseen") && EndsWith(Cur(s), u"ing") &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -91,16 +91,16 @@ bool Link3JoinIngRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Contains(s.PreviousHeadword, u" ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                EndsWith(s.TypedWord, u"n") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -110,7 +110,7 @@ bool Link3JoinIngRules(State& s) {
   }
   // "ja ei ... talo menee": "and" + "does not" + the verb in the negation's
   // slot; the noun before it becomes the current slot again.
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"887801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-6) == u"and";
       })) {
@@ -125,43 +125,43 @@ bool Link3JoinIngRules(State& s) {
 // Capitals, fixed phrases, held verbs, genitive adpositions and the
 // participle clauses.
 bool Link3CapitalAdpositionRules(State& s) {
-  if (Rule(s, kProc, 313, [&] { return CodesEnd(s, u"05") && IsNounClass(s.PreviousClass); }))
+  if (auto act313 = Rule(s, kProc, 313, [&] { return CodesEnd(s, u"05") && IsNounClass(s.PreviousClass); }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 314,
+  if (auto act314 = Rule(s, kProc, 314,
            [&] { return IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord); }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return s.PendingWord.empty() && CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                LowerIs(Cur(s), s.Headword) && NotLowerStart(s.token(2));
       })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 316,
+  if (auto act316 = Rule(s, kProc, 316,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"under" && s.mark(-2) == kMarkGenitive; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 317,
+  if (auto act317 = Rule(s, kProc, 317,
            [&] { return s.TrackedPossessive == u"their" && StartsWith(Cur(s), u"his "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"their "));
-  if (Rule(s, kProc, 318, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
+  if (auto act318 = Rule(s, kProc, 318, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
     if (s.slot(-2) == u"must not" && s.PreviousHeadword == u"ei saa")
       s.setSlot(-2, u"does not get");
     if (s.slot(-2) == u"must not" && s.PreviousHeadword == u"eivät saa")
       s.setSlot(-2, u"do not get");
   }
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"to" && IsNounClass(s.CurrentClass) &&
                StartsWith(s.slot(-2), u"to be ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"increase" && s.token(1) != u" " &&
                s.token(0) == u"lisää" && NotUpperStart(s.slot(-2));
       })) {
     SetCur(s, u"more");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -170,7 +170,7 @@ bool Link3CapitalAdpositionRules(State& s) {
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 322, [&] { return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty(); })) {
+  if (auto act322 = Rule(s, kProc, 322, [&] { return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
@@ -178,19 +178,19 @@ bool Link3CapitalAdpositionRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && s.Headword == u"päässä" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"at the end of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 324, [&] {
+  if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && s.TypedWord == u"määrää" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"amount of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -200,7 +200,7 @@ bool Link3CapitalAdpositionRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 326, [&] { return CodesEnd(s, u"010301"); })) {
+  if (auto act326 = Rule(s, kProc, 326, [&] { return CodesEnd(s, u"010301"); })) {
     if (StartsWith(s.slot(-2), u"a ")) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"a ", u""));
     if (RunTested(s, RewriteParticipleClause) || WordFinished(s)) return true;
   }

@@ -26,17 +26,17 @@ constexpr TextRow kNegatedAuxiliaries[] = {
 bool Link3EntryRules(State& s) {
   // "without" stays on an abessive ("rahatta": without money); a noun read
   // as the partitive of an -us/-ys noun ("rakkautta": love) drops it.
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"without" &&
                EndingInList(u" utta yttä ", s.TypedWord, 4) && EndingInList(u" us ys ", LowerCased(s.Headword), 2);
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.slot(-4) == u"it is not";
       }))
     s.setSlot(-4, u"it has not");
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0;
       })) {
@@ -45,7 +45,7 @@ bool Link3EntryRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                EndsWith(s.token(-2), u"sti");
       })) {
@@ -53,7 +53,7 @@ bool Link3EntryRules(State& s) {
     SetCodeRel(s, 0, u"03");
     return true;
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kNoMark;
@@ -62,7 +62,7 @@ bool Link3EntryRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"8805") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
                s.mark(-4, 4) == u"prpp";
       })) {
@@ -72,7 +72,7 @@ bool Link3EntryRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && Contains(s.slot(-4), u" and ") && s.slot(-2) == u"between";
       })) {
@@ -80,7 +80,7 @@ bool Link3EntryRules(State& s) {
     FoldFourBack(s, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     return true;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2));
       })) {
@@ -88,21 +88,21 @@ bool Link3EntryRules(State& s) {
     FoldAcrossSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-6) == kNoMark && s.genitive(-2) > 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
+  if (auto act110 = Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                Contains(s.slot(-4), u"is not ");
       }))
     s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"is not ", u"does not "));
-  if (Rule(s, kProc, 112, [&] {
+  if (auto act112 = Rule(s, kProc, 112, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-2) == kMarkPreposition &&
                s.TargetIndex == 3;
@@ -117,49 +117,49 @@ bool Link3EntryRules(State& s) {
 
 // The rules tested only when two slots stand before the word.
 bool Link3SecondSlotRules(State& s) {
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return s.slot(-2) == u"ended" && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword;
       }))
     s.setSlot(-2, u"decided");
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return s.PreviousClass == kClassModifier && s.CurrentClass == kClassVerb &&
                LowerSlot(s, -2) == u"older";
       })) {
     s.setSlot(-2, u"parent");
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                s.slot(-2) == u"doesn't come";
       })) {
     s.setSlot(-2, u"doesn't");
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 116, [&] { return s.TargetIndex % 2 == 0 && s.slot(-1) == Cur(s); }))
+  if (auto act116 = Rule(s, kProc, 116, [&] { return s.TargetIndex % 2 == 0 && s.slot(-1) == Cur(s); }))
     s.TargetIndex -= 1;
-  if (Rule(s, kProc, 117, [&] { return Cur(s) == u"up to" && NumericValue(s.token(-2)) > 0; })) {
+  if (auto act117 = Rule(s, kProc, 117, [&] { return Cur(s) == u"up to" && NumericValue(s.token(-2)) > 0; })) {
     FoldIntoPrevious(s, u"up to the " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 118,
+  if (auto act118 = Rule(s, kProc, 118,
            [&] { return s.slot(-2) == u"can be" && s.CurrentClass == kClassVerb; })) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && Cur(s) == u"have been";
       }))
     SetCur(s, u"has been");
-  if (Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && InfinitiveForm(s); })) {
+  if (auto act120 = Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && InfinitiveForm(s); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
   // A partitive noun ("talon ovea") after a genitive: the genitive takes
   // the English s-genitive.
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         const std::u16string& t = s.tokenRefRel(0);
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                (t == s.Headword + u"ta" || t == s.Headword + u"tä") && s.mark(-2) == kMarkGenitive;
@@ -167,31 +167,31 @@ bool Link3SecondSlotRules(State& s) {
     s.setSlot(-2, s.slot(-2) + (s.PreviousPluralFlag == 0 ? u"'s" : u"'"));
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 123,
+  if (auto act123 = Rule(s, kProc, 123,
            [&] { return IsEntryOf(s.NumberWords, s.slot(-2)) && s.mark(-2) == kNoMark; }))
     SetMarkRel(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return IsNounClass(s.CurrentClass) && IsEntryOf(u" many few several ", s.slot(-2));
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 125, [&] { return Contains(s.slot(-2), u" of "); })) s.setGenitive(-2, 0);
+  if (auto act125 = Rule(s, kProc, 125, [&] { return Contains(s.slot(-2), u" of "); })) s.setGenitive(-2, 0);
   // "kello 7": the hour as "07:00", "kello 11" as "11:00".
-  if (Rule(s, kProc, 126, [&] { return NumericValue(Cur(s)) > 0 && s.token(-2) == u"kello"; })) {
+  if (auto act126 = Rule(s, kProc, 126, [&] { return NumericValue(Cur(s)) > 0 && s.token(-2) == u"kello"; })) {
     if (Len(Cur(s)) == 2) SetCur(s, Cur(s) + u":00");
     if (Len(Cur(s)) == 1) SetCur(s, u"0" + Cur(s) + u":00");
   }
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                StartsWith(s.slot(-2), u"is not ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u"does not "));
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 0 && StartsWith(s.slot(-2), u"is not ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u"has not "));
@@ -202,10 +202,10 @@ bool Link3SecondSlotRules(State& s) {
 
 // Fixed phrases, pronouns, absorbed auxiliaries and quantities.
 bool Link3PhraseQuantityRules(State& s) {
-  if (Rule(s, kProc, 201,
+  if (auto act201 = Rule(s, kProc, 201,
            [&] { return Cur(s) == u"is returning" && s.SourceIndex + 2 >= s.SourceTokenCount; }))
     SetCur(s, u"is burning");
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -214,21 +214,21 @@ bool Link3PhraseQuantityRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 203, [&] { return Cur(s) == u"person" && s.PluralFlag > 0; })) {
+  if (auto act203 = Rule(s, kProc, 203, [&] { return Cur(s) == u"person" && s.PluralFlag > 0; })) {
     SetCur(s, u"people");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag == 0 && s.PreviousPluralFlag > 0 && s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty();
       })) {
@@ -237,26 +237,26 @@ bool Link3PhraseQuantityRules(State& s) {
     return true;
   }
   // "vuotta ... asti" keeps "for years" for the later "since"/"until" rules.
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return Cur(s) == u"for years" && NumericValue(s.token(2)) > 0 &&
                !InRange([&] { return IsEntryOf(u" asti saakka lähtien ", s.token(4)); });
       })) {
     SetCur(s, u"year");
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 208, [&] { return Cur(s) == u"were"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 209, [&] { return IsEntryOf(u" me us them him ", Cur(s)); }))
+  if (auto act208 = Rule(s, kProc, 208, [&] { return Cur(s) == u"were"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act209 = Rule(s, kProc, 209, [&] { return IsEntryOf(u" me us them him ", Cur(s)); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 210, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
+  if (auto act210 = Rule(s, kProc, 210, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 212,
+  if (auto act212 = Rule(s, kProc, 212,
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
     s.CurrentClass = kClassVerb;
     return FinishAsPastParticiple(s);
@@ -269,7 +269,7 @@ bool Link3PhraseQuantityRules(State& s) {
             return true;
           }))
     return true;
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                LowerSlot(s, -2) == u"part";
       })) {
@@ -278,7 +278,7 @@ bool Link3PhraseQuantityRules(State& s) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u"kilos");
       })) {
@@ -287,12 +287,12 @@ bool Link3PhraseQuantityRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                IsEntryOf(kModals, s.slot(-2));
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"per cent" && NumericValue(s.token(-2)) > 0;
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
@@ -303,11 +303,11 @@ bool Link3PhraseQuantityRules(State& s) {
 
 // "and", noun pairs and the first words of a sentence.
 bool Link3PairRules(State& s) {
-  if (Rule(s, kProc, 220, [&] { return CodesEnd(s, u"01") && Cur(s) == u"and"; })) {
+  if (auto act220 = Rule(s, kProc, 220, [&] { return CodesEnd(s, u"01") && Cur(s) == u"and"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.token(-3) == u"- " &&
                s.slot(-2) == u"and";
       })) {
@@ -318,12 +318,12 @@ bool Link3PairRules(State& s) {
     DropLastCode(s);
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 222, [&] {
+  if (auto act222 = Rule(s, kProc, 222, [&] {
         return s.CodeString == u"010301" && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u" and");
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.token(1) != u" " && GetMarkAt(s, 1) == kMarkPreposition;
       })) {
@@ -334,14 +334,14 @@ bool Link3PairRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 224, [&] {
+  if (auto act224 = Rule(s, kProc, 224, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
     s.CodeString = u"03";
     return true;
   }
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) && s.token(2) == u"ja" &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
       })) {
@@ -351,12 +351,12 @@ bool Link3PairRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 226, [&] {
+  if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
                NumericValue(s.token(-2)) > 0;
       }))
     SetMarkRel(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 227, [&] {
+  if (auto act227 = Rule(s, kProc, 227, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
@@ -365,7 +365,7 @@ bool Link3PairRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 228, [&] {
+  if (auto act228 = Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
@@ -374,14 +374,14 @@ bool Link3PairRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 229, [&] {
+  if (auto act229 = Rule(s, kProc, 229, [&] {
         return s.CodeString.empty() && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 230, [&] {
+  if (auto act230 = Rule(s, kProc, 230, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                s.PendingWord.empty() && NotLowerStart(s.token(-2));
       })) {

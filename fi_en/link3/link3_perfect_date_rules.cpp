@@ -19,40 +19,40 @@ constexpr const char* kProc = kLink3Proc;
 
 // Rules 1 to 16: true when one ended the word.
 bool Link3PerfectNumeralRules(State& s) {
-  if (Rule(s, kProc, 801, [&] { return CodesEnd(s, u"0103") && s.PendingWord == u"as"; })) {
+  if (auto act801 = Rule(s, kProc, 801, [&] { return CodesEnd(s, u"0103") && s.PendingWord == u"as"; })) {
     AbsorbPrevious(s);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") &&
                Right(s.token(-2), 3) == u"iin";
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"01") && s.Headword == u"toimia" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"action");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.slot(-1) == u" " && s.slot(-3) == u" " && EndsWith(s.slot(-4), u" is");
       }))
     s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u" is", u" has"));
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" not been", u" not"));
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return StartsWith(Cur(s), u"to ") && s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -60,28 +60,28 @@ bool Link3PerfectNumeralRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.PendingWord == u"to" && EndsWith(s.TypedWord, u"lle") && s.TargetIndex > 2 &&
                IsNounClass(s.CurrentClass) && StartsWith(s.slot(-2), u"for ") &&
                EndsWith(s.token(-2), u"lle");
       }))
     s.PendingWord = u"for";
-  if (Rule(s, kProc, 809, [&] { return StartsWith(Cur(s), u"to have ") && s.TargetIndex == 1; })) {
+  if (auto act809 = Rule(s, kProc, 809, [&] { return StartsWith(Cur(s), u"to have ") && s.TargetIndex == 1; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 810,
+  if (auto act810 = Rule(s, kProc, 810,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && LowerIs(s.TypedWord, s.Headword); }))
     SetMarkRel(s, 0, kMarkNumeral);
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 812,
+  if (auto act812 = Rule(s, kProc, 812,
            [&] { return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && s.slot(-2) == u"de"; }))
     MergeAndGoOn(s, u"de " + Cur(s));
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) &&
                s.token(2) == u"saakka" && NumericValue(s.slot(-2)) > 0;
       })) {
@@ -90,7 +90,7 @@ bool Link3PerfectNumeralRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                EndsWith(s.TypedWord, u"iin");
       })) {
@@ -101,12 +101,12 @@ bool Link3PerfectNumeralRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 815, [&] {
+  if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"it";
       }))
     s.setSlot(-2, u"the");
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.slot(-4) == u"is";
       }))
@@ -116,7 +116,7 @@ bool Link3PerfectNumeralRules(State& s) {
 
 // Rules 17 to 31.
 bool Link3WordFixStemRules(State& s) {
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return s.TargetIndex > 4 && Cur(s) == u"increase" && StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, u"more");
@@ -124,7 +124,7 @@ bool Link3WordFixStemRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"increase" && s.VerbForm == 1 &&
                NotLowerStart(s.slot(-2));
       })) {
@@ -132,14 +132,14 @@ bool Link3WordFixStemRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 819, [&] { return EndsWith(Cur(s), u"-like"); }))
+  if (auto act819 = Rule(s, kProc, 819, [&] { return EndsWith(Cur(s), u"-like"); }))
     SetCur(s, u"pro-" + ReplaceAll(Cur(s), u"-like", u""));
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(-2) == u"yhtä" && s.slot(-2) == u"one";
       }))
     s.setSlot(-2, u"just as");
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return FirstCodeSlot(s, kCodeAuxiliary) == 0 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && s.HeldPhraseVerb.empty() && s.HeldVerb.empty() &&
                s.PendingWord.empty() && s.genitive(0) == 0;
@@ -147,42 +147,42 @@ bool Link3WordFixStemRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 822, [] { return true; })) {
+  if (auto act822 = Rule(s, kProc, 822, [] { return true; })) {
     std::u16string text = Cur(s);
     for (std::u16string_view possessive : {u" its ", u" his ", u" her "})
       text = ReplaceAll(text, possessive, u" the ");
     if (text != Cur(s)) SetCur(s, text);
   }
-  if (Rule(s, kProc, 823, [&] { return Cur(s) == u"put" && s.token(6) == u"kokoon"; })) {
+  if (auto act823 = Rule(s, kProc, 823, [&] { return Cur(s) == u"put" && s.token(6) == u"kokoon"; })) {
     SetCur(s, u"assemble");
     s.setToken(6, u"");
   }
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return StartsWith(Cur(s), u"for ") && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"from ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"for ", u"to "));
-  if (Rule(s, kProc, 825,
+  if (auto act825 = Rule(s, kProc, 825,
            [&] { return Cur(s) == u"rise" && CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 826, [&] {
+  if (auto act826 = Rule(s, kProc, 826, [&] {
         return s.VerbForm == 0 && s.CurrentClass == kClassVerb && s.TypedWord + u"a" == s.Headword;
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 827, [&] {
+  if (auto act827 = Rule(s, kProc, 827, [&] {
         return s.VerbForm == 0 && s.CurrentClass == kClassVerb && s.TypedWord + u"ä" == s.Headword;
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 828, [&] {
+  if (auto act828 = Rule(s, kProc, 828, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Cur(s) == u"function";
       })) {
     SetCur(s, u"action");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 829, [&] {
+  if (auto act829 = Rule(s, kProc, 829, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
@@ -190,7 +190,7 @@ bool Link3WordFixStemRules(State& s) {
     FoldAcrossSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 830, [&] {
+  if (auto act830 = Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"297801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && IsEntryOf(u" he she it ", s.slot(-6));
       })) {
@@ -200,7 +200,7 @@ bool Link3WordFixStemRules(State& s) {
     SetCodeRel(s, -4, u"8888");
     return true;
   }
-  if (Rule(s, kProc, 831, [&] {
+  if (auto act831 = Rule(s, kProc, 831, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                LowerSlot(s, -2) == u"map";
       })) {

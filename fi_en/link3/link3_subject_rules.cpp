@@ -19,11 +19,11 @@ constexpr const char* kProc = kLink3Proc;
 
 // Rules 1 to 13: true when one ended the word.
 bool Link3GenitiveSubjectRules(State& s) {
-  if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ry"; })) {
+  if (auto act1101 = Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ry"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" ry");
     return true;
   }
-  if (Rule(s, kProc, 1102, [&] {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return CodesEnd(s, u"01") && !CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -33,7 +33,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1103, [&] {
+  if (auto act1103 = Rule(s, kProc, 1103, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -49,7 +49,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1104, [&] {
+  if (auto act1104 = Rule(s, kProc, 1104, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && !EndsWith(s.token(0), u"sti") &&
                EndsWith(s.token(-2), u"isen") && !EndsWith(s.slot(-2), u"y");
@@ -57,7 +57,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     if (EndsWith(s.slot(-2), u"ic")) s.setSlot(-2, s.slot(-2) + u"al");
     s.setSlot(-2, s.slot(-2) + u"ly");
   }
-  if (Rule(s, kProc, 1105, [&] {
+  if (auto act1105 = Rule(s, kProc, 1105, [&] {
         const int p = FirstCodeSlot(s, kCodeAuxiliary);
         return p > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.slotAt(p) == u"is not";
       })) {
@@ -66,9 +66,9 @@ bool Link3GenitiveSubjectRules(State& s) {
     SetCodeAt(s, p, kCodeAbsorbed);
   }
   const long b = FirstBlank(Cur(s));
-  if (Rule(s, kProc, 1106, [&] { return b == 0 && EndsInCapitalOrCaseless(s.TypedWord); }))
+  if (auto act1106 = Rule(s, kProc, 1106, [&] { return b == 0 && EndsInCapitalOrCaseless(s.TypedWord); }))
     SetCur(s, Upper(Cur(s)));
-  if (Rule(s, kProc, 1107, [&] {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] {
         const std::u16string text = Cur(s);
         return b > 0 && s.TargetIndex == 1 && s.CurrentClass == kClassOther &&
                (IsCasePreposition(s, Left(text, b - 1)) || StartsWith(text, u"with "));
@@ -77,16 +77,16 @@ bool Link3GenitiveSubjectRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1108, [&] {
+  if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
                LowerSlot(s, -2) == s.PendingWord;
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 1109, [&] {
+  if (auto act1109 = Rule(s, kProc, 1109, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.slot(-2) == u"older";
       }))
     s.setSlot(-2, u"parent");
-  if (Rule(s, kProc, 1110, [&] {
+  if (auto act1110 = Rule(s, kProc, 1110, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassAdposition &&
                Contains(s.slot(-2), u" of ");
       })) {
@@ -95,13 +95,13 @@ bool Link3GenitiveSubjectRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 1111, [&] {
+  if (auto act1111 = Rule(s, kProc, 1111, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag == 0 &&
                s.VerbForm == 0 && s.PendingWord.empty() && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag == 0;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1112, [&] {
+  if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty();
       })) {
@@ -109,7 +109,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1113, [&] {
+  if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return s.CurrentClass == kClassVerb && IsEntryOf(kSubjectPronouns, s.PendingWord);
       })) {
     if (s.VerbForm > 0) ConjugateEnglishVerb(s);
@@ -119,7 +119,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     return true;
   }
   // Gives "can" read as an auxiliary the subject its person ending carries ("Voin tulla": "I can come"), which the rule above, for verbs only, dropped.
-  if (Rule(s, kProc, 90011, [&] {
+  if (auto act90011 = Rule(s, kProc, 90011, [&] {
         return s.CurrentClass == kClassAuxiliary && LowerIs(Cur(s), u"can") &&
                IsEntryOf(kSubjectPronouns, s.PendingWord);
       })) {
@@ -131,57 +131,57 @@ bool Link3GenitiveSubjectRules(State& s) {
 
 // Rules 14 to 27.
 bool Link3WithBracketRules(State& s) {
-  if (Rule(s, kProc, 1114, [&] {
+  if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"with ") &&
                StartsWith(s.slot(-2), u"with ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"with ", u""));
-  if (Rule(s, kProc, 1115,
+  if (auto act1115 = Rule(s, kProc, 1115,
            [&] { return CodesEnd(s, u"01") && IsEntryOf(kConjunctions, Cur(s)); })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1116, [&] {
+  if (auto act1116 = Rule(s, kProc, 1116, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"with ");
       })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1117, [&] {
+  if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       }))
     AbsorbPrevious(s);
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
-  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 1118, [&] {
+  if (auto act1118 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 1118, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      })) {
+      }) : RuleNotTried()) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1119, [&] {
+  if (auto act1119 = Rule(s, kProc, 1119, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"in the figures" && s.mark(-2) == kMarkPreposition;
       })) {
     SetCur(s, u"is promising");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1120, [&] {
+  if (auto act1120 = Rule(s, kProc, 1120, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.TypedWord, u"misen") &&
                EndsWith(s.token(2), u"seksi") && s.mark(-2) == kMarkGenitive;
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1121, [&] {
+  if (auto act1121 = Rule(s, kProc, 1121, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), u"as ");
       }))
     SetMarkRel(s, -2, kNoMark);
   // A word in parentheses after a noun: an abbreviation copied as typed is
   // written in capitals, a translation ("kesk": Centre) as it stands.
-  if (Rule(s, kProc, 1122, [&] {
+  if (auto act1122 = Rule(s, kProc, 1122, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.token(-1)) == u"(" &&
                TrimView(s.token(1)) == u")";
       })) {
@@ -190,19 +190,19 @@ bool Link3WithBracketRules(State& s) {
     s.setToken(1, u" ");
     return true;
   }
-  if (Rule(s, kProc, 1123, [&] {
+  if (auto act1123 = Rule(s, kProc, 1123, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"for ") &&
                EndsWith(s.TypedWord, u"miseksi");
       }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1124, [&] {
+  if (auto act1124 = Rule(s, kProc, 1124, [&] {
         return s.TargetIndex == 1 && NotLowerStart(s.TypedWord) && s.PendingWord == u"is" &&
                s.CurrentClass == kClassVerb;
       })) {
     s.PendingWord = u"let's";
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 1125, [&] {
+  if (auto act1125 = Rule(s, kProc, 1125, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"lower" && s.TypedWord == u"Lasketaan";
       })) {
     SetCur(s, u"let's calculate");
@@ -210,8 +210,8 @@ bool Link3WithBracketRules(State& s) {
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1126, [&] { return s.TypedWord == u"Kelan"; })) s.setGenitive(0, 1);
-  if (Rule(s, kProc, 1127, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the middle"; })) {
+  if (auto act1126 = Rule(s, kProc, 1126, [&] { return s.TypedWord == u"Kelan"; })) s.setGenitive(0, 1);
+  if (auto act1127 = Rule(s, kProc, 1127, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the middle"; })) {
     FoldIntoPrevious(s, u"in the middle of the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;

@@ -30,7 +30,7 @@ void PlaceHeldVerbAfterPrevious(State& s) {
 }  // namespace
 
 Finish AgreeDoAuxiliary(State& s) {
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb &&
                InWordList(u" do does did ", s.slot(-2));
       })) {
@@ -52,12 +52,12 @@ Finish AgreeDoAuxiliary(State& s) {
   // Added: the question's "do" before a subject pronoun agrees with it
   // where the held verb is placed after the pronoun ("Asuuko hän täällä?"
   // gave "Do he live here?").
-  if (Rule(s, kProc, 90401, [&] {
+  if (auto act90401 = Rule(s, kProc, 90401, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 4 && s.CurrentClass > kClassName &&
                CodesEnd(s, u"29");
       }))
     fien::AgreeDoWithPronoun(s, -4, s.slot(-2));
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > kClassName;
       })) {
     PlaceHeldVerbAfterPrevious(s);
@@ -68,12 +68,12 @@ Finish AgreeDoAuxiliary(State& s) {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass < kClassVerb;
       }))
     return Finish::kGoOn;
-  if (Rule(s, kProc, 3, [&] { return s.slot(-1) == u" "; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.slot(-1) == u" "; })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 4, [&] { return s.slot(-1) != u" "; })) PlaceHeldVerbAfterPrevious(s);
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.slot(-1) != u" "; })) PlaceHeldVerbAfterPrevious(s);
   return Finish::kGoOn;
 }
 

@@ -41,7 +41,7 @@ constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 5> kBe
 }  // namespace
 
 bool Link4AuxiliaryAndAgeRules(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -49,21 +49,21 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return s.LastLookupClass == kClassGenitiveEntry && IsEntryOf(s.NumberWords, Cur(s));
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                s.LastLookupClass == kClassGenitiveEntry && NotLowerStart(s.TypedWord);
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 404, [&] { return Cur(s) == u"after" && s.TypedWord == u"jälkeen"; }))
+  if (auto act404 = Rule(s, kProc, 404, [&] { return Cur(s) == u"after" && s.TypedWord == u"jälkeen"; }))
     s.CurrentClass = kClassAdposition;
   // "30-vuotias mies": "30-year-old man", the noun taken here.
   RunRuleRows(
@@ -75,18 +75,18 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
         SetCur(s, Cur(s) + std::u16string(age.writes));
         s.SourceIndex += 2;
       });
-  if (Rule(s, kProc, 407,
+  if (auto act407 = Rule(s, kProc, 407,
            [&] { return EndsWith(Cur(s), u"-year-old") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 408, [&] { return Cur(s) == u"no"; })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return Cur(s) == u"no"; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass < kClassVerb && InWordList(u" do does did ", LowerCased(s.slot(-2)));
       })) {
@@ -96,7 +96,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 410, [&] { return Cur(s) == u"indeed not"; })) {
+  if (auto act410 = Rule(s, kProc, 410, [&] { return Cur(s) == u"indeed not"; })) {
     // One slot split into "indeed", a blank and the negation word "not".
     SetCur(s, u"indeed");
     s.TargetIndex += 1;
@@ -106,39 +106,39 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     AppendCode(s, u"8878");
     return true;
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 4 && s.slot(-4) == u"hold" && s.CurrentClass == kClassVerb &&
                s.Headword == s.TypedWord;
       }))
     s.setSlot(-4, u"should");
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                Contains(s.slot(-2), u" are ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" are ", u" have "));
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"does not consider";
       }))
     s.setSlot(-2, u"should not");
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.Headword, u"minen") && EndsWith(Cur(s), u"ing") &&
                s.CurrentClass < kClassVerb;
       })) {
     if (RunTested(s, TranslateVerbalNoun)) return true;
   }
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 2 && s.SourceIndex > 4 && Cur(s) == u"starting" &&
                s.TypedWord == u"alkaen" && s.token(-4) == u"vuodesta";
       })) {
     FoldIntoPrevious(s, u"as " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 416, [&] { return s.CurrentClass == kClassAdposition && s.TargetIndex > 2; }))
+  if (auto act416 = Rule(s, kProc, 416, [&] { return s.CurrentClass == kClassAdposition && s.TargetIndex > 2; }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"'s ", u" "));
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && StartsWith(Cur(s), u"be ") &&
                InWordList(u" is are am was were ", s.slot(-2));
@@ -150,16 +150,16 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 418, [&] { return InWordList(u" was were ", Cur(s)); })) {
+  if (auto act418 = Rule(s, kProc, 418, [&] { return InWordList(u" was were ", Cur(s)); })) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 419, [&] { return Cur(s) == u"stuck"; })) {
+  if (auto act419 = Rule(s, kProc, 419, [&] { return Cur(s) == u"stuck"; })) {
     SetCur(s, u"stick");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"is not ");
       })) {
@@ -167,7 +167,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag == 0 &&
                s.VerbForm > 1 && InWordList(u" oli olivat ", s.token(-2)) &&
                !EndsWith(s.TypedWord, u"iin");

@@ -40,7 +40,7 @@ void PerfectAuxiliary(State& s, int back, std::u16string_view have) {
 }  // namespace
 
 bool Link4DoSupportRules(State& s) {
-  if (Rule(s, kProc, 1601, [&] {
+  if (auto act1601 = Rule(s, kProc, 1601, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"when ", u"after "));
@@ -57,7 +57,7 @@ bool Link4DoSupportRules(State& s) {
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 1604, [&] {
+  if (auto act1604 = Rule(s, kProc, 1604, [&] {
         return InWordList(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty() &&
                s.CurrentClass == kClassVerb;
       })) {
@@ -65,7 +65,7 @@ bool Link4DoSupportRules(State& s) {
     return true;
   }
   if (RunTested(s, AgreeDoAuxiliary)) return true;
-  if (Rule(s, kProc, 1606, [&] {
+  if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.slot(-2), u"ing");
       }))
@@ -82,13 +82,13 @@ bool Link4DoSupportRules(State& s) {
                InWordList(kQuantityWords, LowerCased(s.slot(-4)));
       }))
     s.setSlot(-4, s.slot(-4) + u" of");
-  if (Rule(s, kProc, 1609, [&] { return Contains(s.TypedWord, u"-") && s.TargetIndex % 2 == 0; })) {
+  if (auto act1609 = Rule(s, kProc, 1609, [&] { return Contains(s.TypedWord, u"-") && s.TargetIndex % 2 == 0; })) {
     // A hyphenated word that landed on a separator's place goes back to the
     // word slot before it.
     s.setSlot(-1, Cur(s));
     s.TargetIndex -= 1;
   }
-  if (Rule(s, kProc, 1610, [&] {
+  if (auto act1610 = Rule(s, kProc, 1610, [&] {
         return s.token(1) == u" " && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm > 1;
       })) {
@@ -100,7 +100,7 @@ bool Link4DoSupportRules(State& s) {
     ReplaceAllIn(before, u" were ", u" had ");
     s.setSlot(-2, before);
   }
-  if (Rule(s, kProc, 1611, [&] {
+  if (auto act1611 = Rule(s, kProc, 1611, [&] {
         return InWordList(u" on with ", s.PendingWord) &&
                InWordList(u" lla llä ", Right(s.TypedWord, 3)) && s.FoundFlag > 0;
       })) {
@@ -109,11 +109,11 @@ bool Link4DoSupportRules(State& s) {
     if (RunTested(s, [](State& t) { return BuildAdessivePossessionAt(t, 4); }))
       return true;
   }
-  if (Rule(s, kProc, 1613, [&] { return CodesEnd(s, u"01") && InWordList(u" and or ", Cur(s)); })) {
+  if (auto act1613 = Rule(s, kProc, 1613, [&] { return CodesEnd(s, u"01") && InWordList(u" and or ", Cur(s)); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1614, [&] {
+  if (auto act1614 = Rule(s, kProc, 1614, [&] {
         return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && InWordList(u" and or ", s.slot(-2));
       })) {
@@ -138,12 +138,12 @@ bool Link4DoSupportRules(State& s) {
 }
 
 bool Link4ParticipleAndPhraseRules(State& s) {
-  if (Rule(s, kProc, 1701, [&] {
+  if (auto act1701 = Rule(s, kProc, 1701, [&] {
         return CodesEnd(s, u"03") && s.token(0) == s.Headword && s.CurrentClass == kClassVerb &&
                s.token(-2) == u"kannattaa";
       }))
     s.setSlot(-2, u"is worth");
-  if (Rule(s, kProc, 1702, [&] {
+  if (auto act1702 = Rule(s, kProc, 1702, [&] {
         return Link4CodePosition(s, kCodeNegation) == 0 && s.TypedWord == s.Headword &&
                s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"which";
       })) {
@@ -156,7 +156,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 1705, [&] { return Cur(s) == u"even though does not"; })) {
+  if (auto act1705 = Rule(s, kProc, 1705, [&] { return Cur(s) == u"even though does not"; })) {
     SetCur(s, u"even though");
     s.setSlot(1, u" ");
     s.setSlot(2, u"no");
@@ -165,7 +165,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     return true;
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
-  if (Rule(s, kProc, 1706, [&] {
+  if (auto act1706 = Rule(s, kProc, 1706, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" ta tä ", Right(s.TypedWord, 2)) && s.TypedWord != s.Headword;
       })) {
@@ -175,7 +175,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1707, [&] {
+  if (auto act1707 = Rule(s, kProc, 1707, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(Cur(s), u"be ");
       })) {
@@ -185,7 +185,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     return true;
   }
   const int auxiliary = Link4CodePosition(s, u"95");
-  if (Rule(s, kProc, 1708, [&] {
+  if (auto act1708 = Rule(s, kProc, 1708, [&] {
         return auxiliary == 0 && negation == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 &&
                InWordList(u" ut yt et ", Right(s.TypedWord, 2));
@@ -197,7 +197,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1709, [&] {
+  if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return auxiliary != 0 && negation == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0 &&
                InWordList(u" ut yt et ", Right(s.token(0), 2));
@@ -210,49 +210,49 @@ bool Link4ParticipleAndPhraseRules(State& s) {
       ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1710,
+  if (auto act1710 = Rule(s, kProc, 1710,
            [&] { return s.TrackedPossessive == u"his" && StartsWith(Cur(s), u"she "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"she ", u"he "));
-  if (Rule(s, kProc, 1711, [&] {
+  if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return !CodesEnd(s, u"01") && s.PendingWord == u"when" && s.CurrentClass != kClassVerb;
       }))
     s.PendingWord = u"as";
-  if (Rule(s, kProc, 1712, [&] { return InWordList(u" me us them him her ", Cur(s)); }))
+  if (auto act1712 = Rule(s, kProc, 1712, [&] { return InWordList(u" me us them him her ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 1713, [&] { return Cur(s) == u"in confrontations between"; }))
+  if (auto act1713 = Rule(s, kProc, 1713, [&] { return Cur(s) == u"in confrontations between"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 1714, [&] { return Cur(s) == u"since" && s.TypedWord == u"lähtein"; })) {
+  if (auto act1714 = Rule(s, kProc, 1714, [&] { return Cur(s) == u"since" && s.TypedWord == u"lähtein"; })) {
     SetCur(s, u"as from");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 1715, [&] { return Cur(s) == u"in the middle"; })) {
+  if (auto act1715 = Rule(s, kProc, 1715, [&] { return Cur(s) == u"in the middle"; })) {
     SetCur(s, u"in the middle of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 1716, [&] { return Cur(s) == u"can" && s.Headword == u"saako"; })) {
+  if (auto act1716 = Rule(s, kProc, 1716, [&] { return Cur(s) == u"can" && s.Headword == u"saako"; })) {
     AppendCode(s, kCodeAbsorbed);
     s.HeldPhraseVerb = u"get";
     return true;
   }
-  if (Rule(s, kProc, 1717, [&] { return Cur(s) == u"by the beginning of" && s.TargetIndex > 2; })) {
+  if (auto act1717 = Rule(s, kProc, 1717, [&] { return Cur(s) == u"by the beginning of" && s.TargetIndex > 2; })) {
     s.CurrentClass = kClassAdposition;
     if (s.code(-2) == u"05") {
       SetCodeRel(s, -2, u"01");
       SetMarkRel(s, -2, kMarkGenitive);
     }
   }
-  if (Rule(s, kProc, 1718, [&] { return Cur(s) == u"leave" && s.token(4) == u"perään"; })) {
+  if (auto act1718 = Rule(s, kProc, 1718, [&] { return Cur(s) == u"leave" && s.token(4) == u"perään"; })) {
     SetCur(s, u"go after");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 1719, [&] {
+  if (auto act1719 = Rule(s, kProc, 1719, [&] {
         return s.PendingWord == u"as" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"as ");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1720, [&] { return Cur(s) == u"from the beginning" && s.TargetIndex > 2; })) {
+  if (auto act1720 = Rule(s, kProc, 1720, [&] { return Cur(s) == u"from the beginning" && s.TargetIndex > 2; })) {
     SetCur(s, u"from the beginning of");
     s.CurrentClass = kClassAdposition;
     if (s.code(-2) == u"05") {

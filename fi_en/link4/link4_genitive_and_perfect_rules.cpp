@@ -40,12 +40,12 @@ void FinalBeToHave(State& s, int k) {
 }  // namespace
 
 bool Link4GenitiveMergeRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return s.PendingWord.empty() && s.VerbForm == 2 && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 4 && Contains(s.slot(-4), u" is ");
       }))
     s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u" is ", u" has "));
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -54,7 +54,7 @@ bool Link4GenitiveMergeRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord == u"when";
       })) {
@@ -63,7 +63,7 @@ bool Link4GenitiveMergeRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 604, [&] { return Cur(s) == u"about" && EndsInDigit(s.token(2)); })) {
+  if (auto act604 = Rule(s, kProc, 604, [&] { return Cur(s) == u"about" && EndsInDigit(s.token(2)); })) {
     SetCur(s, u"about " + s.token(2));
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
@@ -71,23 +71,23 @@ bool Link4GenitiveMergeRules(State& s) {
     return true;
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
-  if (Rule(s, kProc, 605, [&] { return Cur(s) == u"gets" && negation > 0; })) {
+  if (auto act605 = Rule(s, kProc, 605, [&] { return Cur(s) == u"gets" && negation > 0; })) {
     SetCur(s, u"must not get");
     Link4TakeNegationWord(s, negation);
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 606,
+  if (auto act606 = Rule(s, kProc, 606,
            [&] { return s.CurrentClass == kClassVerb && negation > 0 && s.VerbForm == 2; })) {
     ConjugateEnglishVerb(s);
     Link4TakeNegationWord(s, negation);
     SetCur(s, u"has not " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"about";
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -95,18 +95,18 @@ bool Link4GenitiveMergeRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" not");
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 610, [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase; })) {
+  if (auto act610 = Rule(s, kProc, 610, [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"with ") && StartsWith(s.slot(-2), u"with ");
       })) {
@@ -114,24 +114,24 @@ bool Link4GenitiveMergeRules(State& s) {
     if (!WordFinished(s)) FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"i will order" && s.PreviousPendingWord == u"to";
       })) {
     s.CurrentClass = kClassNoun;
     SetCur(s, u"condition");
     s.PendingWord = u"to";
   }
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4) == kMarkPreposition && s.slot(-3) != u" ";
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                InWordList(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 615, [&] {
+  if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"with ") && InWordList(u" and or ", s.slot(-2)) &&
                StartsWith(s.slot(-4), u"with ");
@@ -139,7 +139,7 @@ bool Link4GenitiveMergeRules(State& s) {
     Link4FoldBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && Contains(s.slot(-2), u"'s ") && !EndsWith(s.slot(-2), u"'s");
       })) {
@@ -148,7 +148,7 @@ bool Link4GenitiveMergeRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkPreposition;
       })) {
@@ -156,23 +156,23 @@ bool Link4GenitiveMergeRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && s.slot(-2) == u"to others";
       }))
     s.setSlot(-2, u"to other");
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"in ") &&
                StartsWith(s.slot(-2), u"on ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"on ", u"in "));
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&
                StartsWith(s.slot(-2), u"to ");
       })) {
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" tta ttä ", Right(s.TypedWord, 3));
       })) {
@@ -180,7 +180,7 @@ bool Link4GenitiveMergeRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 622, [&] {
+  if (auto act622 = Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                IsEntryOf(s.NumberWords, s.slot(-2)) && s.token(-2) == s.PreviousHeadword;
       })) {
@@ -194,7 +194,7 @@ bool Link4GenitiveMergeRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                EndsWith(s.slot(-2), u"-olds");
       })) {
@@ -208,40 +208,40 @@ bool Link4GenitiveMergeRules(State& s) {
 }
 
 bool Link4PerfectAndPhraseRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PreviousClass == kClassAdposition;
       })) {
     for (const auto& [be, have] : kBareBeToHave)
       if (s.slot(-4) == be) s.setSlot(-4, have);
   }
-  if (Rule(s, kProc, 702,
+  if (auto act702 = Rule(s, kProc, 702,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
     FinalBeToHave(s, s.TargetIndex - 2);
-  if (Rule(s, kProc, 703,
+  if (auto act703 = Rule(s, kProc, 703,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; }))
     FinalBeToHave(s, s.TargetIndex - 4);
-  if (Rule(s, kProc, 704,
+  if (auto act704 = Rule(s, kProc, 704,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"i" &&
                !EndsWith(s.TypedWord, u"n");
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.PendingWord.empty() && s.Headword == u"tuleva" && Cur(s) == u"coming";
       })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkVaParticiple);
     return true;
   }
-  if (Rule(s, kProc, 707, [&] { return Contains(Cur(s), u" its "); }))
+  if (auto act707 = Rule(s, kProc, 707, [&] { return Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" the "));
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"05") && s.LastLookupClass == kClassGenitiveEntry &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -250,7 +250,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return s.CodeString == u"0103" && s.TargetIndex == 5 && s.CurrentClass < kClassVerb &&
                s.mark(-4, 4) == u"g1pp";
       })) {
@@ -260,7 +260,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     ClearMarks(s, s.TargetIndex - 4, 2);
     return true;
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.HeldPhraseVerb.empty() && !s.PreviousPendingWord.empty();
       })) {
@@ -270,7 +270,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && s.token(1) == u", " && s.slot(-1) == u", ";
       })) {
@@ -278,46 +278,46 @@ bool Link4PerfectAndPhraseRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"ahead" && s.mark(-2) == kMarkGenitive;
       })) {
     s.CurrentClass = kClassAdposition;
     SetCur(s, u"ahead of");
   }
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return CodesEnd(s, u"05") && s.mark(-2) == kMarkVaParticiple && EndsWith(s.token(-2), u"t");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"950301") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                !StartsWith(Cur(s), u"be ") && s.slot(-2) == u"is still not";
       }))
     s.setSlot(-2, u"has not yet been");
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.token(-1) == u" -";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 717, [&] { return Cur(s) == u"tells"; })) {
+  if (auto act717 = Rule(s, kProc, 717, [&] { return Cur(s) == u"tells"; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"01") && s.LastPluralNounSlot > 0 &&
                s.TargetIndex == s.LastPluralNounSlot + 2;
       }))
     s.PreviousPluralFlag = 1;
-  if (Rule(s, kProc, 719, [&] { return Cur(s) == u"accuse" && s.token(4) == u"toisiaan"; })) {
+  if (auto act719 = Rule(s, kProc, 719, [&] { return Cur(s) == u"accuse" && s.token(4) == u"toisiaan"; })) {
     SetCur(s, u"accuse each other");
     s.setToken(4, u"");
   }
   SetCur(s, ReplaceWholeWords(Cur(s), u" His ", u" the "));
-  if (Rule(s, kProc, 721, [&] {
+  if (auto act721 = Rule(s, kProc, 721, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.slot(-4) == u"can be";
       })) {
@@ -326,7 +326,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return s.CodeString == u"01" && s.TargetIndex == 3 && s.CurrentClass == kClassModifier &&
                s.PendingWord.empty() && s.genitive(0) == 0 && GetMarkAt(s, 1) == kMarkGenitive;
       })) {
@@ -334,24 +334,24 @@ bool Link4PerfectAndPhraseRules(State& s) {
     SetCodeAt(s, 1, u"05");
     return true;
   }
-  if (Rule(s, kProc, 723, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act723 = Rule(s, kProc, 723, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 724, [&] { return Cur(s) == u"not worth"; })) {
+  if (auto act724 = Rule(s, kProc, 724, [&] { return Cur(s) == u"not worth"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 725, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
+  if (auto act725 = Rule(s, kProc, 725, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
-  if (Rule(s, kProc, 726, [&] { return s.TargetIndex == 1 && Cur(s) == u"such"; }))
+  if (auto act726 = Rule(s, kProc, 726, [&] { return s.TargetIndex == 1 && Cur(s) == u"such"; }))
     SetCur(s, u"this is how");
-  if (Rule(s, kProc, 727, [&] { return Cur(s) == u"to be getting" && s.token(4) == u"eroon"; })) {
+  if (auto act727 = Rule(s, kProc, 727, [&] { return Cur(s) == u"to be getting" && s.token(4) == u"eroon"; })) {
     SetCur(s, u"to be getting rid of");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"benefit" && s.CurrentClass == kClassVerb;
       }))
     s.CurrentClass = kClassNoun;

@@ -35,19 +35,19 @@ bool NoNegationWord(const State& s) { return Link4CodePosition(s, kCodeNegation)
 }  // namespace
 
 bool Link4InfinitiveRules(State& s) {
-  if (Rule(s, kProc, 1201,
+  if (auto act1201 = Rule(s, kProc, 1201,
            [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag > 0; }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" a ", u" the "));
-  if (Rule(s, kProc, 1202, [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassOther; }))
+  if (auto act1202 = Rule(s, kProc, 1202, [&] { return CodesEnd(s, u"03") && s.CurrentClass == kClassOther; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1203, [&] {
+  if (auto act1203 = Rule(s, kProc, 1203, [&] {
         return !CodesEnd(s, u"05") && s.TargetIndex > 2 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && s.mark(-2) != kMarkGenitive;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 1204, [&] {
+  if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return !InWordList(u" ihminen ihmisen ", s.TypedWord) && CodesEnd(s, u"01") &&
                s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                InWordList(u" minen mista mistä ", Right(s.token(0), 5)) &&
@@ -65,7 +65,7 @@ bool Link4InfinitiveRules(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 1205, [&] {
+  if (auto act1205 = Rule(s, kProc, 1205, [&] {
         return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass < kClassVerb && s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -74,7 +74,7 @@ bool Link4InfinitiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1206, [&] {
+  if (auto act1206 = Rule(s, kProc, 1206, [&] {
         return s.TypedWord != u"ihmisen" && CodesEnd(s, u"01") && s.PendingWord.empty() &&
                s.CurrentClass < kClassVerb && Right(s.token(0), 5) == u"misen" &&
                Right(s.token(2), 5) != u"seksi" && s.mark(-2) != kMarkPreposition &&
@@ -85,7 +85,7 @@ bool Link4InfinitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1207, [&] {
+  if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return VerbalNounAfterNoun(s) && InWordList(u" misesta misestä ", Right(s.TypedWord, 7));
       })) {
     FoldIntoPrevious(s, u"for " + Cur(s) + u" the " + s.slot(-2));
@@ -93,7 +93,7 @@ bool Link4InfinitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1208, [&] {
+  if (auto act1208 = Rule(s, kProc, 1208, [&] {
         return VerbalNounAfterNoun(s) && InWordList(u" misena misenä ", Right(s.TypedWord, 6));
       })) {
     FoldIntoPrevious(s, u"as " + Cur(s) + u" the " + s.slot(-2));
@@ -101,7 +101,7 @@ bool Link4InfinitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1209, [&] {
+  if (auto act1209 = Rule(s, kProc, 1209, [&] {
         return VerbalNounAfterNoun(s) && InWordList(u" mista mistä ", Right(s.TypedWord, 5)) &&
                StartsWith(s.slot(-2), u"from ");
       })) {
@@ -110,7 +110,7 @@ bool Link4InfinitiveRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1210, [&] {
+  if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && StartsWith(Cur(s), u"be ");
       })) {
@@ -120,7 +120,7 @@ bool Link4InfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1211, [&] {
+  if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -128,46 +128,46 @@ bool Link4InfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1212, [&] {
+  if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                LowerIs(s.token(-2), u"mahdollisuus");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1213, [&] {
+  if (auto act1213 = Rule(s, kProc, 1213, [&] {
         return s.TypedWord == u"välillä" && s.SourceIndex > 4 &&
                InWordList(u" ja tai ", s.token(-4));
       })) {
     SetCur(s, u"between");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 1214, [&] { return Cur(s) == u"rain" && s.TypedWord == u"saivat"; })) {
+  if (auto act1214 = Rule(s, kProc, 1214, [&] { return Cur(s) == u"rain" && s.TypedWord == u"saivat"; })) {
     SetCur(s, u"got");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 1215, [&] { return Cur(s) == u"rivers"; })) {
+  if (auto act1215 = Rule(s, kProc, 1215, [&] { return Cur(s) == u"rivers"; })) {
     SetCur(s, u"river");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 1216, [&] {
+  if (auto act1216 = Rule(s, kProc, 1216, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass < kClassVerb && s.slot(-2) == u"they";
       })) {
     s.setSlot(-2, u"the");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 1217, [&] {
+  if (auto act1217 = Rule(s, kProc, 1217, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag == 0 &&
                s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 1218,
+  if (auto act1218 = Rule(s, kProc, 1218,
            [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have been "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have been ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1219, [&] { return s.PendingWord == u"its"; })) s.PendingWord.clear();
-  if (Rule(s, kProc, 1220, [&] {
+  if (auto act1219 = Rule(s, kProc, 1219, [&] { return s.PendingWord == u"its"; })) s.PendingWord.clear();
+  if (auto act1220 = Rule(s, kProc, 1220, [&] {
         return NoNegationWord(s) && CodesEnd(s, u"05") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 && s.PluralFlag == 0;
       })) {
@@ -178,7 +178,7 @@ bool Link4InfinitiveRules(State& s) {
   // Departs from the rule below, which puts the "would" phrase before the
   // verb as the slot stands ("would you Wants"): the verb takes its base form
   // and gives the sentence's opening capital up to the phrase.
-  if (Rule(s, kProc, 90005, [&] {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
         const std::u16string verb = SplitFirstWord(Cur(s)).word;
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                StartsWith(s.PendingWord, u"would") && NoNegationWord(s) &&
@@ -192,7 +192,7 @@ bool Link4InfinitiveRules(State& s) {
     SetCur(s, verb + rest);
   }
   // Departs from the rule below, which gives the conditional question of "saada" as "would" and its reading ("Saisinko lasin vettä?": "Would I get a glass of water?"): it asks politely for something, "could I have" in the first person, "could you get" in the others.
-  if (Rule(s, kProc, 90006, [&] {
+  if (auto act90006 = Rule(s, kProc, 90006, [&] {
         const std::u16string word = Lower(s.token(0));
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && LowerIs(Cur(s), u"get") &&
                StartsWith(s.PendingWord, u"would ") && NoNegationWord(s) && StartsWith(word, u"saisi") &&
@@ -203,7 +203,7 @@ bool Link4InfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1221, [&] {
+  if (auto act1221 = Rule(s, kProc, 1221, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                StartsWith(s.PendingWord, u"would") && NoNegationWord(s);
       })) {
@@ -211,11 +211,11 @@ bool Link4InfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1222, [&] { return CodesEnd(s, u"05") && Cur(s) == u"by the end of"; })) {
+  if (auto act1222 = Rule(s, kProc, 1222, [&] { return CodesEnd(s, u"05") && Cur(s) == u"by the end of"; })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 1223, [&] {
+  if (auto act1223 = Rule(s, kProc, 1223, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"when" && s.mark(-2) == kNoMark;
       })) {
@@ -232,7 +232,7 @@ bool Link4InfinitiveRules(State& s) {
 }
 
 bool Link4ClauseRules(State& s) {
-  if (Rule(s, kProc, 1301, [&] {
+  if (auto act1301 = Rule(s, kProc, 1301, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass > kClassName &&
                s.mark(-4) == kMarkPastParticiple;
       })) {
@@ -240,23 +240,23 @@ bool Link4ClauseRules(State& s) {
     // The rewriter may finish the word; then it ends here.
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 1302,
+  if (auto act1302 = Rule(s, kProc, 1302,
            [&] { return VerbalNounAfterNoun(s) && Right(s.TypedWord, 6) == u"miseen"; })) {
     FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1303,
+  if (auto act1303 = Rule(s, kProc, 1303,
            [&] { return VerbalNounAfterNoun(s) && Right(s.TypedWord, 6) == u"misena"; })) {
     FoldIntoPrevious(s, u"as " + Cur(s) + s.slot(-1) + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1304, [&] {
+  if (auto act1304 = Rule(s, kProc, 1304, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && EndsWith(s.slot(-2), u" and");
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1305, [&] {
+  if (auto act1305 = Rule(s, kProc, 1305, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass != kClassVerb && s.slot(-2) == u"and";
       })) {
     // "house" "and" "garden": "house and" and the current word in the slot of
@@ -267,7 +267,7 @@ bool Link4ClauseRules(State& s) {
     DropLastCode(s);
     SetCur(s, word);
   }
-  if (Rule(s, kProc, 1306, [&] {
+  if (auto act1306 = Rule(s, kProc, 1306, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
@@ -282,31 +282,31 @@ bool Link4ClauseRules(State& s) {
     before = ReplaceWholeWords(before, u" does not", u" has not");
     s.setSlot(-2, before);
   }
-  if (Rule(s, kProc, 1307, [&] { return Cur(s) == u"take" && s.token(6) == u"kantaa"; })) {
+  if (auto act1307 = Rule(s, kProc, 1307, [&] { return Cur(s) == u"take" && s.token(6) == u"kantaa"; })) {
     SetCur(s, u"take into consideration");
     s.setToken(6, u"");
   }
-  if (Rule(s, kProc, 1308, [&] {
+  if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral && EndsWith(s.token(-2), u"n");
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 1309, [&] {
+  if (auto act1309 = Rule(s, kProc, 1309, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) && s.mark(-2) == kMarkNumeral;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1310, [&] {
+  if (auto act1310 = Rule(s, kProc, 1310, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.slot(-2) == u"ice";
       })) {
     s.setSlot(-2, u"remains");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 1311,
+  if (auto act1311 = Rule(s, kProc, 1311,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"pay" && s.mark(-2) == kNoMark; }))
     SetCur(s, u"cost");
-  if (Rule(s, kProc, 1312, [&] {
+  if (auto act1312 = Rule(s, kProc, 1312, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.PendingWord == u"when" && s.mark(-2) == kMarkGenitive;
       })) {
@@ -315,7 +315,7 @@ bool Link4ClauseRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1313, [&] {
+  if (auto act1313 = Rule(s, kProc, 1313, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) == u" " && s.token(2) == u"ja" &&
                s.mark(-2) == kMarkPreposition;
@@ -326,7 +326,7 @@ bool Link4ClauseRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1314, [&] {
+  if (auto act1314 = Rule(s, kProc, 1314, [&] {
         if (s.PendingWord != u"when" || s.CurrentClass != kClassVerb || s.IngFormFlag <= 0)
           return false;
         const bool after_noun = CodesEnd(s, u"01");
@@ -344,14 +344,14 @@ bool Link4ClauseRules(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 1315, [&] {
+  if (auto act1315 = Rule(s, kProc, 1315, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1316, [&] {
+  if (auto act1316 = Rule(s, kProc, 1316, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && s.mark(-2) == kNoMark;
       })) {
@@ -360,7 +360,7 @@ bool Link4ClauseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1317, [&] {
+  if (auto act1317 = Rule(s, kProc, 1317, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.slot(-1) == u" -";
       })) {
@@ -369,7 +369,7 @@ bool Link4ClauseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1318, [&] {
+  if (auto act1318 = Rule(s, kProc, 1318, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.slot(-1) != u" " && s.genitive(-2) == 0;
       })) {

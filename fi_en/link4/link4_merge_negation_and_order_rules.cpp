@@ -36,22 +36,22 @@ bool AfterClockWord(const State& s) {
 }  // namespace
 
 bool Link4MergeAndNegationRules(State& s) {
-  if (Rule(s, kProc, 1001, [&] {
+  if (auto act1001 = Rule(s, kProc, 1001, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                EndsWith(s.token(-2), u"sesti");
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 1002, [&] {
+  if (auto act1002 = Rule(s, kProc, 1002, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.Headword, u"mpi") && s.token(-2) == u"entistä";
       }))
     MergeAndGoOn(s, u"even " + Cur(s));
-  if (Rule(s, kProc, 1003,
+  if (auto act1003 = Rule(s, kProc, 1003,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     ReplaceFinal(s, s.TargetIndex - 2, u" was", u" had");
     ReplaceFinal(s, s.TargetIndex - 2, u" were", u" had");
   }
-  if (Rule(s, kProc, 1004, [&] {
+  if (auto act1004 = Rule(s, kProc, 1004, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
@@ -60,19 +60,19 @@ bool Link4MergeAndNegationRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1005, [&] {
+  if (auto act1005 = Rule(s, kProc, 1005, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"will be" &&
                s.mark(-2) == kMarkPreposition;
       })) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     s.PendingWord = u"is";
   }
-  if (Rule(s, kProc, 1006, [&] {
+  if (auto act1006 = Rule(s, kProc, 1006, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
                EndsWith(s.token(-2), u"misen");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1007, [&] {
+  if (auto act1007 = Rule(s, kProc, 1007, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"ksi") &&
                StartsWith(s.slot(-2), u"to be ");
@@ -82,7 +82,7 @@ bool Link4MergeAndNegationRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1008, [&] {
+  if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord == u"for" &&
                EndsWith(s.TypedWord, u"ksi") && StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -90,7 +90,7 @@ bool Link4MergeAndNegationRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 1009, [&] {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                !s.PreviousPendingWord.empty() && s.SourceIndex + 2 > s.SourceTokenCount;
       })) {
@@ -98,13 +98,13 @@ bool Link4MergeAndNegationRules(State& s) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 1010, [&] {
+  if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                !InWordList(u" lla llä ", Right(s.TypedWord, 3)) && s.mark(-2) == kMarkPreposition &&
                s.PendingWord != s.PreviousPendingWord;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1011, [&] {
+  if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-2) == u"not worth";
       })) {
@@ -112,7 +112,7 @@ bool Link4MergeAndNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1012, [&] {
+  if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;
       })) {
@@ -120,14 +120,14 @@ bool Link4MergeAndNegationRules(State& s) {
     Link4FoldBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + u"and " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1013, [&] {
+  if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- " &&
                s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   const int auxiliary = Link4CodePosition(s, u"95");
-  if (Rule(s, kProc, 1014, [&] {
+  if (auto act1014 = Rule(s, kProc, 1014, [&] {
         return auxiliary > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                (s.slotAt(auxiliary) == u"is not" || s.slotAt(auxiliary) == u"are not");
       })) {
@@ -135,18 +135,18 @@ bool Link4MergeAndNegationRules(State& s) {
     AbsorbSlot(s, auxiliary);
   }
   const int verb = Link4CodePosition(s, u"03");
-  if (Rule(s, kProc, 1015, [&] {
+  if (auto act1015 = Rule(s, kProc, 1015, [&] {
         return verb > 0 && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&
                InWordList(u" lta ltä ", Right(s.TypedWord, 3)) && s.slotAt(verb) == u"is showing";
       })) {
     s.setSlotAt(verb, u"seems");
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 1016, [&] {
+  if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && EndsWith(s.slot(-2), u" part");
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
-  if (Rule(s, kProc, 1017, [&] {
+  if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return Link4CodePosition(s, kCodeNegation) == 0 && auxiliary == 0 &&
                s.CurrentClass == kClassVerb && s.VerbForm > 1 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
@@ -154,7 +154,7 @@ bool Link4MergeAndNegationRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1018, [&] {
+  if (auto act1018 = Rule(s, kProc, 1018, [&] {
         return s.PendingWord.empty() && s.genitive(0) == 0 && EndsInDigit(Cur(s)) &&
                !AfterClockWord(s);
       })) {
@@ -163,13 +163,13 @@ bool Link4MergeAndNegationRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 1019, [&] {
+  if (auto act1019 = Rule(s, kProc, 1019, [&] {
         return Cur(s) == u"use" && s.CurrentClass == kClassVerb && s.token(6) == u"hyväkseen";
       })) {
     SetCur(s, u"take advantage of");
     s.setToken(6, u"");
   }
-  if (Rule(s, kProc, 1020, [&] { return StartsWith(Cur(s), u"not "); })) {
+  if (auto act1020 = Rule(s, kProc, 1020, [&] { return StartsWith(Cur(s), u"not "); })) {
     // "not bad": the negation word "no" and "bad" in two slots.
     const std::u16string rest = ReplaceWholeWords(Cur(s), u"not ", u"");
     s.setSlot(2, rest);
@@ -179,7 +179,7 @@ bool Link4MergeAndNegationRules(State& s) {
     AppendCode(s, u"7888");
     return true;
   }
-  if (Rule(s, kProc, 1021, [&] {
+  if (auto act1021 = Rule(s, kProc, 1021, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" tta ttä ", Right(s.TypedWord, 3));
       })) {
@@ -191,7 +191,7 @@ bool Link4MergeAndNegationRules(State& s) {
 }
 
 bool Link4ArticleAndOrderRules(State& s) {
-  if (Rule(s, kProc, 1101, [&] {
+  if (auto act1101 = Rule(s, kProc, 1101, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && s.slot(-2) == u"is accompanying";
       })) {
@@ -199,7 +199,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1102, [&] {
+  if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && s.slot(-4) == u"to accompany";
       })) {
@@ -207,7 +207,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 1103,
+  if (auto act1103 = Rule(s, kProc, 1103,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     std::u16string before = s.slot(-2);
     if (InWordList(u" am are be ", LowerCased(before))) before = u"have";
@@ -217,7 +217,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     if (LowerIs(before, u"is")) before = u"has";
     s.setSlot(-2, before);
   }
-  if (Rule(s, kProc, 1104,
+  if (auto act1104 = Rule(s, kProc, 1104,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     std::u16string before = s.slot(-4);
     if (InWordList(u" am is are be ", before)) before = before == u"is" ? u"has" : u"have";
@@ -227,17 +227,17 @@ bool Link4ArticleAndOrderRules(State& s) {
     if (EndsWith(before, u" are")) before = ReplaceWholeWords(before, u" are", u" have");
     s.setSlot(-4, before);
   }
-  if (Rule(s, kProc, 1105, [&] {
+  if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Cur(s) == u"hamper";
       })) {
     SetCur(s, u"harm");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 1106, [&] {
+  if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PendingWord == u"without";
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 1107, [&] {
+  if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb &&
                InWordList(u" his her its ", s.PendingWord);
       })) {
@@ -247,11 +247,11 @@ bool Link4ArticleAndOrderRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1108, [&] {
+  if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.slot(-2) == u"not worth";
       }))
     s.setSlot(-2, u"does not support");
-  if (Rule(s, kProc, 1109, [&] {
+  if (auto act1109 = Rule(s, kProc, 1109, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkNumeral && s.slot(-1) == u" ";
       })) {
@@ -261,7 +261,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1110, [&] {
+  if (auto act1110 = Rule(s, kProc, 1110, [&] {
         return CodesEnd(s, u"010505") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"va  ";
       })) {
@@ -273,19 +273,19 @@ bool Link4ArticleAndOrderRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1111, [&] {
+  if (auto act1111 = Rule(s, kProc, 1111, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkVaParticiple;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1112, [&] {
+  if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 1113, [&] {
+  if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier &&
                EndsWith(s.TypedWord, u"mpi") && s.slot(-2) == u"is";
       })) {
@@ -293,14 +293,14 @@ bool Link4ArticleAndOrderRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1114, [&] {
+  if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1115, [&] {
+  if (auto act1115 = Rule(s, kProc, 1115, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.token(-2), u"n");
@@ -310,7 +310,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     SetCur(s, u"the " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1116, [&] {
+  if (auto act1116 = Rule(s, kProc, 1116, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -318,7 +318,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1117, [&] {
+  if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return InWordList(u" vat vät ", Right(s.TypedWord, 3)) && s.TargetIndex % 2 == 0;
       })) {
     // A word at a separator's place moves to the word slot after it.
@@ -327,11 +327,11 @@ bool Link4ArticleAndOrderRules(State& s) {
     SetCur(s, word);
     s.setSlot(-1, u" ");
   }
-  if (Rule(s, kProc, 1118, [&] {
+  if (auto act1118 = Rule(s, kProc, 1118, [&] {
         return Cur(s) == u"separated" && s.TargetIndex > 2 && NotLowerStart(s.token(-2));
       }))
     SetCur(s, u"resigned");
-  if (Rule(s, kProc, 1119, [&] {
+  if (auto act1119 = Rule(s, kProc, 1119, [&] {
         return !CodesEnd(s, u"98") && s.CurrentClass < kClassVerb &&
                s.PendingWord == s.TrackedPossessive;
       })) {
@@ -340,7 +340,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     SetCur(s, u"the " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1120, [&] {
+  if (auto act1120 = Rule(s, kProc, 1120, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"per cent" && s.PendingWord == u"from" &&
                s.mark(-2) == kMarkNumeral;
       })) {

@@ -36,14 +36,14 @@ bool OpensWithCasePreposition(const State& s) {
 }  // namespace
 
 bool Link4NameAndArticleRules(State& s) {
-  if (Rule(s, kProc, 1401, [&] {
+  if (auto act1401 = Rule(s, kProc, 1401, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass == kClassModifier &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       })) {
     s.setSlot(-2, s.slot(-2) + u"'s");
     SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 1402, [&] {
+  if (auto act1402 = Rule(s, kProc, 1402, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && NotLowerStart(s.TypedWord) && NotLowerStart(s.slot(-2));
       })) {
@@ -52,7 +52,7 @@ bool Link4NameAndArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1403, [&] {
+  if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return !s.PendingWord.empty() && EndsInAdessive(s.TypedWord) && s.token(2) == u"ja" &&
                s.CurrentClass < kClassVerb;
       })) {
@@ -63,7 +63,7 @@ bool Link4NameAndArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1404, [&] {
+  if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return Contains(Cur(s), u" ") && EndsInAdessive(s.TypedWord) && s.token(2) == u"ja" &&
                s.CurrentClass == kClassOther;
       })) {
@@ -73,11 +73,11 @@ bool Link4NameAndArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1405, [&] {
+  if (auto act1405 = Rule(s, kProc, 1405, [&] {
         return !EndsWith(s.TypedWord, u"n") && s.CurrentClass < kClassVerb && s.genitive(0) > 0;
       }))
     s.setGenitive(0, 0);
-  if (Rule(s, kProc, 1406, [&] {
+  if (auto act1406 = Rule(s, kProc, 1406, [&] {
         return Cur(s) == u"past" && s.token(1) == u" " && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && EndsInDigit(s.token(2));
       })) {
@@ -87,12 +87,12 @@ bool Link4NameAndArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1407, [&] {
+  if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"0501") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"  g1";
       }))
     ClearMarks(s, s.TargetIndex - 4, 2);
-  if (Rule(s, kProc, 1408, [&] {
+  if (auto act1408 = Rule(s, kProc, 1408, [&] {
         // A word in capitals throughout belongs to a passage in capitals,
         // whose words are lowered one by one, not to a name.
         return SameLower(Cur(s), s.TypedWord) && !s.TypedWord.empty() &&
@@ -103,18 +103,18 @@ bool Link4NameAndArticleRules(State& s) {
     CompleteNounPhrase(s);
     if (s.TargetIndex == 1) FiEn(s).LinkFiveFlag = true;
   }
-  if (Rule(s, kProc, 1409,
+  if (auto act1409 = Rule(s, kProc, 1409,
            [&] { return Cur(s) == u"well over" && s.LastLookupClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1410,
+  if (auto act1410 = Rule(s, kProc, 1410,
            [&] { return EndsWith(Cur(s), u" his") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" his", u" her"));
   for (const auto& [number, finnish, english] :
        {std::tuple{1411, u"ulkopuolella", u"on the outside of"},
         std::tuple{1412, u"ulkopuolelle", u"to the outside of"}}) {
-    if (Rule(s, kProc, number, [&, finnish = finnish] {
+    if (auto rule_act = Rule(s, kProc, number, [&, finnish = finnish] {
           return CodesEnd(s, u"01") && Cur(s) == u"outside" &&
                  s.TypedWord == std::u16string_view(finnish);
         })) {
@@ -122,18 +122,18 @@ bool Link4NameAndArticleRules(State& s) {
       s.CurrentClass = kClassAdposition;
     }
   }
-  if (Rule(s, kProc, 1413, [&] { return Cur(s) == u"made"; })) {
+  if (auto act1413 = Rule(s, kProc, 1413, [&] { return Cur(s) == u"made"; })) {
     SetCur(s, u"make");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 1414, [&] { return s.PendingWord == u"you" && s.CurrentClass < kClassVerb; }))
+  if (auto act1414 = Rule(s, kProc, 1414, [&] { return s.PendingWord == u"you" && s.CurrentClass < kClassVerb; }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 1415, [&] {
+  if (auto act1415 = Rule(s, kProc, 1415, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"when" && s.CurrentClass == kClassVerb;
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 1416, [&] {
+  if (auto act1416 = Rule(s, kProc, 1416, [&] {
         return CodesEnd(s, u"05") && s.LastLookupClass == kClassGenitiveEntry &&
                NumericValue(s.slot(-2)) > 0;
       })) {
@@ -142,12 +142,12 @@ bool Link4NameAndArticleRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 1417, [&] { return StartsWith(Cur(s), u"to have ") && s.TargetIndex == 1; })) {
+  if (auto act1417 = Rule(s, kProc, 1417, [&] { return StartsWith(Cur(s), u"to have ") && s.TargetIndex == 1; })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 1418, [&] {
+  if (auto act1418 = Rule(s, kProc, 1418, [&] {
         return s.TargetIndex == 1 && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -159,7 +159,7 @@ bool Link4NameAndArticleRules(State& s) {
   // ("tuli vuosi sitten") is "a year ago", and "sitten" is used up, where
   // the article rule below ended the word first and "sitten" read "then"
   // ("He came the year then").
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return CodesEnd(s, u"03") && s.PluralFlag == 0 && IsNounClass(s.CurrentClass) &&
                s.token(2) == u"sitten" && IsTimeUnit(CutFirstWord(Cur(s))) &&
                IsEntryOf(u" the a an ", FirstWord(Cur(s)));
@@ -170,7 +170,7 @@ bool Link4NameAndArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1419, [&] {
+  if (auto act1419 = Rule(s, kProc, 1419, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && s.PluralFlag == 0 &&
                s.PreviousVerbForm != 2 && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0;
@@ -182,7 +182,7 @@ bool Link4NameAndArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 1420, [&] {
+  if (auto act1420 = Rule(s, kProc, 1420, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -191,7 +191,7 @@ bool Link4NameAndArticleRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 1421, [&] {
+  if (auto act1421 = Rule(s, kProc, 1421, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && s.PluralFlag > 0 && s.PreviousPluralFlag > 0 &&
                s.mark(-2) == kNoMark;
@@ -200,14 +200,14 @@ bool Link4NameAndArticleRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1422, [&] {
+  if (auto act1422 = Rule(s, kProc, 1422, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 1423, [&] {
+  if (auto act1423 = Rule(s, kProc, 1423, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -215,7 +215,7 @@ bool Link4NameAndArticleRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 1424, [&] {
+  if (auto act1424 = Rule(s, kProc, 1424, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       }))
@@ -224,12 +224,12 @@ bool Link4NameAndArticleRules(State& s) {
 }
 
 bool Link4PossessiveAndNumberRules(State& s) {
-  if (Rule(s, kProc, 1501,
+  if (auto act1501 = Rule(s, kProc, 1501,
            [&] { return Link4CodePosition(s, kCodeNegation) == 0 && Cur(s) == u"has got"; })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, u"have got");
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 1502, [&] {
+  if (auto act1502 = Rule(s, kProc, 1502, [&] {
         return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -240,7 +240,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 1503, [&] {
+  if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -251,29 +251,29 @@ bool Link4PossessiveAndNumberRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 1504, [&] {
+  if (auto act1504 = Rule(s, kProc, 1504, [&] {
         return !CodesEnd(s, u"01") && s.Headword == s.TypedWord && NotLowerStart(s.token(2)) &&
                s.CurrentClass < kClassVerb;
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 1505, [&] { return CodesEnd(s, u"05") && EndsInDigit(s.TypedWord); })) {
+  if (auto act1505 = Rule(s, kProc, 1505, [&] { return CodesEnd(s, u"05") && EndsInDigit(s.TypedWord); })) {
     FoldWithBlank(s);
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 1506, [&] {
+  if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"0301") && Cur(s) == u"to have been" && s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     s.setSlot(-1, u", ");
     return true;
   }
-  if (Rule(s, kProc, 1507, [&] {
+  if (auto act1507 = Rule(s, kProc, 1507, [&] {
         return !StartsWith(Cur(s), u"be ") && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && EndsWith(s.slot(-2), u" be");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
-  if (Rule(s, kProc, 1508, [&] {
+  if (auto act1508 = Rule(s, kProc, 1508, [&] {
         return s.TargetIndex > 2 && s.LastLookupClass == kClassGenitiveEntry &&
                InWordList(u" hundred thousand million billion trillion ", Cur(s));
       })) {
@@ -281,7 +281,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     s.setGenitive(0, 1);
     if (s.slot(-2) == u"about") SetCodeRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 1509, [&] {
+  if (auto act1509 = Rule(s, kProc, 1509, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && s.slot(-1) == u" " &&
                s.mark(-2) == kMarkGenitive;
@@ -290,32 +290,32 @@ bool Link4PossessiveAndNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1510, [&] {
+  if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"is" && s.CurrentClass == kClassVerb &&
                s.LastPluralNounSlot == s.TargetIndex - 2;
       }))
     s.PendingWord = u"are";
-  if (Rule(s, kProc, 1511,
+  if (auto act1511 = Rule(s, kProc, 1511,
            [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1512, [&] {
+  if (auto act1512 = Rule(s, kProc, 1512, [&] {
         return HasFirstWord(Cur(s)) && s.TargetIndex > 2 && StartsWith(Cur(s), u"at ") &&
                StartsWith(s.slot(-2), u"with ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"at "));
-  if (Rule(s, kProc, 1513, [&] {
+  if (auto act1513 = Rule(s, kProc, 1513, [&] {
         return s.token(1) == u" " && InWordList(u" ava ävä ", Right(s.Headword, 3)) &&
                s.PendingWord.empty() && s.CurrentClass == kClassModifier && s.genitive(0) == 0;
       }))
     SetMarkRel(s, 0, kMarkVaParticiple);
-  if (Rule(s, kProc, 1514, [&] {
+  if (auto act1514 = Rule(s, kProc, 1514, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 1515, [&] {
+  if (auto act1515 = Rule(s, kProc, 1515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb &&
                InWordList(u" next almost over under nearly too different ", LowerCased(s.slot(-2)));
       })) {
@@ -323,21 +323,21 @@ bool Link4PossessiveAndNumberRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 1516, [&] {
+  if (auto act1516 = Rule(s, kProc, 1516, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"from the leadership" &&
                s.token(0) == u"johdosta" && s.genitive(-2) > 0;
       })) {
     SetCur(s, u"as a result of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 1517,
+  if (auto act1517 = Rule(s, kProc, 1517,
            [&] { return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1518, [&] {
+  if (auto act1518 = Rule(s, kProc, 1518, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"is being" && s.PreviousPluralFlag > 0;
       }))
     s.PendingWord = u"are being";
-  if (Rule(s, kProc, 1519, [&] {
+  if (auto act1519 = Rule(s, kProc, 1519, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to ") && s.CurrentClass == kClassOther &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -345,31 +345,31 @@ bool Link4PossessiveAndNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 1520, [&] { return Cur(s) == u"came" && s.PendingWord.empty(); })) {
+  if (auto act1520 = Rule(s, kProc, 1520, [&] { return Cur(s) == u"came" && s.PendingWord.empty(); })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 1521, [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2; })) {
+  if (auto act1521 = Rule(s, kProc, 1521, [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2; })) {
     if (s.PreviousClass == kClassModifier) SetCur(s, u"flag");
     if (InRange([&] { return !s.token(-2).empty() && NotLowerStart(s.token(-2)); }))
       SetCur(s, u"flag");
   }
-  if (Rule(s, kProc, 1522, [&] {
+  if (auto act1522 = Rule(s, kProc, 1522, [&] {
         return StartsWith(Cur(s), u"is ") && EndsWith(Cur(s), u"ing") && s.TargetIndex == 3 &&
                s.CurrentClass == kClassPhrase && GetMarkAt(s, 1) == kMarkPreposition;
       })) {
     return FinishAsPastParticiple(s);
   }
   if (s.CurrentClass == kClassOther && s.TargetIndex > 2 && OpensWithCasePreposition(s)) {
-    if (Rule(s, kProc, 1523, [&] {
+    if (auto act1523 = Rule(s, kProc, 1523, [&] {
           return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && NotLowerStart(s.token(-2)) &&
                  s.mark(-2) == kMarkGenitive;
         }))
       AbsorbPrevious(s);
-    if (Rule(s, kProc, 152302, [&] { return s.token(-1) == u" -"; }))
+    if (auto act152302 = Rule(s, kProc, 152302, [&] { return s.token(-1) == u" -"; }))
       SetMarkRel(s, -2, kMarkGenitive);
-    if (Rule(s, kProc, 152303, [&] {
+    if (auto act152303 = Rule(s, kProc, 152303, [&] {
           return InWordList(
               u" under below over almost different whole all last next still yet much many ",
               LowerKeepingNames(s, s.slot(-2)));

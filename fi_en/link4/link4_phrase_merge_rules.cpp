@@ -30,35 +30,35 @@ bool FoldComparison(State& s) {
 }  // namespace
 
 bool Link4PhraseMergeRules(State& s) {
-  if (Rule(s, kProc, 301, [&] { return CodesEnd(s, u"9805") && s.CurrentClass < kClassVerb; })) {
+  if (auto act301 = Rule(s, kProc, 301, [&] { return CodesEnd(s, u"9805") && s.CurrentClass < kClassVerb; })) {
     // "his" + "big" + "house": one noun phrase that the later rules go on with.
     const int genitive = s.genitive(0);
     Link4MergeBack(s, 4, s.slot(-4) + u" " + s.slot(-2) + u" " + Cur(s));
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.slot(-1) == u", ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"in front of" && s.token(-2) == u"euron";
       })) {
     SetCur(s, u"for");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"get" && s.TypedWord == u"päästä" &&
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"after");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"ended" && !s.slot(-2).empty() &&
                NotLowerStart(s.slot(-2));
       }))
     SetCur(s, u"decided");
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                IsEntryOf(s.NumberWords, Cur(s));
       })) {
@@ -66,23 +66,23 @@ bool Link4PhraseMergeRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp" &&
                EndsWith(s.token(-2), u"iin");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"prpp";
       })) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm != 3 &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
@@ -94,7 +94,7 @@ bool Link4PhraseMergeRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PendingWord == u"from" &&
                StartsWith(s.slot(-2), u"from ");
       })) {
@@ -103,17 +103,17 @@ bool Link4PhraseMergeRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.PreviousHeadword, u"mpi") && EndsWith(s.Headword, u"mpi");
       }))
     return FoldComparison(s);
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.Headword, u"mpi") && s.token(1) != u" ";
       }))
     return FoldComparison(s);
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-1) != u" ";
       })) {
@@ -123,7 +123,7 @@ bool Link4PhraseMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                Contains(s.slot(-2), u" of ");
       })) {
@@ -132,22 +132,22 @@ bool Link4PhraseMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 316, [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag == 1; })) {
+  if (auto act316 = Rule(s, kProc, 316, [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag == 1; })) {
     MakeIngForm(s);
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWith(s.PreviousHeadword, u"min") && EndsWith(s.Headword, u"mpi");
       }))
     return FoldComparison(s);
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.slot(-2) == u"and" &&
                s.slot(-3) == u", ";
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                (s.slot(-2) == u"is not" || s.slot(-2) == u"are not" || s.slot(-2) == u"am not");
       })) {
@@ -157,7 +157,7 @@ bool Link4PhraseMergeRules(State& s) {
     if (s.slot(-2) == u"are not") s.setSlot(-2, u"have not " + been);
     if (s.slot(-2) == u"am not") s.setSlot(-2, u"have not " + been);
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     PlaceNounModifier(s);
@@ -165,7 +165,7 @@ bool Link4PhraseMergeRules(State& s) {
     SetMarkAt(s, 1, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.Headword, u"minen") && s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {

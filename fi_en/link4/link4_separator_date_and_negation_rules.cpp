@@ -29,31 +29,31 @@ bool IsVowel(char16_t c) { return InWordList(u" a e i o u ", std::u16string(1, c
 }  // namespace
 
 bool Link4SeparatorAndDateRules(State& s) {
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) != kMarkGenitive && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 103,
+  if (auto act103 = Rule(s, kProc, 103,
            [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and");
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- " &&
                s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 106,
+  if (auto act106 = Rule(s, kProc, 106,
            [&] { return !s.PreviousPendingWord.empty() && Cur(s) == u"by calling"; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0 &&
                s.token(4) == u"päivänä";
       })) {
@@ -61,17 +61,17 @@ bool Link4SeparatorAndDateRules(State& s) {
     SetCur(s, u"on the " + s.token(2) + u" " + Cur(s));
     s.SourceIndex += 4;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return !s.token(4).empty() && IsAttackWord(Cur(s)) && s.token(4) == u"kimppuun";
       }))
     s.setToken(4, u"");
-  if (Rule(s, kProc, 109, [&] { return Contains(Cur(s), u" his "); }))
+  if (auto act109 = Rule(s, kProc, 109, [&] { return Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" his ", u" the "));
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return !s.token(6).empty() && IsAttackWord(Cur(s)) && s.token(6) == u"kimppuun";
       }))
     s.setToken(6, u"");
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" have");
       })) {
@@ -82,7 +82,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 112, [&] {
+  if (auto act112 = Rule(s, kProc, 112, [&] {
         return Cur(s) == u"united states" && s.genitive(0) > 0 && s.token(2) == u"ja";
       })) {
     SetCur(s, u"United States and");
@@ -90,14 +90,14 @@ bool Link4SeparatorAndDateRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag > 0;
       })) {
@@ -105,7 +105,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.token(1) != u" ";
       })) {
@@ -115,7 +115,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && !Contains(Cur(s), u" ") &&
                (s.slot(-2) == u"was" || s.slot(-2) == u"is");
@@ -124,28 +124,28 @@ bool Link4SeparatorAndDateRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass < kClassVerb && s.TypedWord == s.Headword &&
                LowerIs(s.slot(-2), u"it");
       })) {
     s.setSlot(-2, u"the");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                LowerIs(s.token(-2), u"viime");
       })) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"and" && s.mark(-4) == kNoMark;
       })) {
     MatchCapitalisationAndPlural(s);
     Link4MergeBack(s, 4, s.slot(-4) + Link4SeparatorAfterFirst(s) + u"and " + Cur(s));
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
@@ -153,24 +153,24 @@ bool Link4SeparatorAndDateRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"company" && s.token(0) == u"seuraa" &&
                !s.PreviousPendingWord.empty();
       })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.PendingWord == u"to" &&
                s.token(-2) == u"maksoi";
       }))
     s.setSlot(-2, u"paid");
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                StartsWith(s.slot(-4), u"is ");
       }))
     s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"is ", u"has "));
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -184,7 +184,7 @@ bool Link4SeparatorAndDateRules(State& s) {
 }
 
 bool Link4NegationAndNumberRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb && !s.PendingWord.empty() &&
                LowerIs(s.token(-2), u"liian");
       })) {
@@ -193,22 +193,22 @@ bool Link4NegationAndNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 202, [&] { return Cur(s) == u"year" && NumericValue(s.token(2)) > 0; })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return Cur(s) == u"year" && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 203,
+  if (auto act203 = Rule(s, kProc, 203,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
   SetCur(s, ReplaceAll(Cur(s), u":lle", u""));
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.PluralFlag == 0 &&
                s.slot(-2) == u"do";
       }))
     s.setSlot(-2, u"does");
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         if (s.TargetIndex <= 2 ||
             !InWordList(u" last next almost over under nearly ", LowerCased(s.slot(-2))))
           return false;
@@ -222,7 +222,7 @@ bool Link4NegationAndNumberRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.PendingWord == u"when";
       })) {
@@ -237,7 +237,7 @@ bool Link4NegationAndNumberRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return s.CurrentClass == kClassModifier && InWordList(u" sti ", Right(s.TypedWord, 3));
       })) {
     AppendCode(s, kCodeAbsorbed);
@@ -247,18 +247,18 @@ bool Link4NegationAndNumberRules(State& s) {
       Rule(s, kProc, 210, [&] { return StartsWith(Cur(s), u"have been "); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"880301") && InWordList(u" could would should must ", s.slot(-6)) &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 212, [&] { return Cur(s) == u"since the beginning"; })) {
+  if (auto act212 = Rule(s, kProc, 212, [&] { return Cur(s) == u"since the beginning"; })) {
     SetCur(s, u"since the beginning of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 213, [&] { return Cur(s) == u"surrounded by"; }))
+  if (auto act213 = Rule(s, kProc, 213, [&] { return Cur(s) == u"surrounded by"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
@@ -267,7 +267,7 @@ bool Link4NegationAndNumberRules(State& s) {
     return true;
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" teta tetä ", Right(s.TypedWord, 4));
       })) {
@@ -277,18 +277,18 @@ bool Link4NegationAndNumberRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 217,
+  if (auto act217 = Rule(s, kProc, 217,
            [&] { return negation > 0 && Cur(s) == u"more" && s.TypedWord == u"enää"; })) {
     SetCur(s, u"no longer");
     Link4TakeNegationWord(s, negation);
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 218, [&] { return negation > 0 && s.PendingWord == u"would"; })) {
+  if (auto act218 = Rule(s, kProc, 218, [&] { return negation > 0 && s.PendingWord == u"would"; })) {
     s.PendingWord = u"would not";
     Link4TakeNegationWord(s, negation);
   }
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"78") && InWordList(u" ta tä ", Right(s.TypedWord, 2)) &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
@@ -298,24 +298,24 @@ bool Link4NegationAndNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 220,
+  if (auto act220 = Rule(s, kProc, 220,
            [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"would not"; })) {
     SetCur(s, u"would not " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 221,
+  if (auto act221 = Rule(s, kProc, 221,
            [&] { return negation > 0 && Cur(s) == u"company" && s.TypedWord == u"seuraa"; })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 222,
+  if (auto act222 = Rule(s, kProc, 222,
            [&] { return Cur(s) == u"despite" && StartsWith(s.slot(-2), u"from "); })) {
     FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"from ", u"despite "));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-2) == u"is not able";
       })) {
@@ -323,7 +323,7 @@ bool Link4NegationAndNumberRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 224, [&] {
+  if (auto act224 = Rule(s, kProc, 224, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u"'s ") && EndsInDigit(s.slot(-2));
       })) {

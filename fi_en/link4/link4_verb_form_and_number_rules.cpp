@@ -75,7 +75,7 @@ bool Link4VerbFormRules(State& s) {
   // Departs from the rule below, which reads "sinun" + "should" as "you are"
   // with a participle ("you are should"): the genitive pronoun before a modal
   // or "have to" is its subject, "I should", "we had to".
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb &&
                !GenitivePronounBefore(s).empty() &&
                (IsObligationReading(Cur(s)) ||
@@ -96,7 +96,7 @@ bool Link4VerbFormRules(State& s) {
   // tulla") the genitive pronoun after it is the subject, "should I come",
   // where it stayed the possessive ("should my come"), also with an adverb
   // between them ("pitääkö nyt minun tulla").
-  if (Rule(s, kProc, 90004, [&] {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.TargetIndex >= 5 &&
                !SubjectOfGenitivePronoun(s.token(-2)).empty() && IsObligationReading(s.slotAt(1));
       })) {
@@ -104,7 +104,7 @@ bool Link4VerbFormRules(State& s) {
     // The modal takes the bare infinitive.
     if (s.PendingWord == u"to") s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         if (!CodesEnd(s, u"98") || s.CurrentClass != kClassVerb || s.TypedWord != s.Headword)
           return false;
         const std::u16string before = Lower(s.slot(-2));
@@ -121,15 +121,15 @@ bool Link4VerbFormRules(State& s) {
       if (before == p.pronoun) s.setSlot(-2, p.subject);
     return true;
   }
-  if (Rule(s, kProc, 802,
+  if (auto act802 = Rule(s, kProc, 802,
            [&] { return StartsWith(Cur(s), u"oak ") && Contains(s.TypedWord, u"-"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"oak ", u"January "));
-  if (Rule(s, kProc, 803,
+  if (auto act803 = Rule(s, kProc, 803,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag == 1; })) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         if (s.CurrentClass != kClassVerb || s.TypedWord != s.Headword || s.TargetIndex <= 2)
           return false;
         const std::u16string before = s.slot(-2);
@@ -146,13 +146,13 @@ bool Link4VerbFormRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   const int auxiliary = Link4CodePosition(s, u"95");
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return auxiliary > 0 && !HasFirstWord(Cur(s)) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3 && s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
@@ -167,53 +167,53 @@ bool Link4VerbFormRules(State& s) {
     AbsorbSlot(s, auxiliary);
     return true;
   }
-  if (Rule(s, kProc, 807, [&] { return auxiliary > 0 && s.VerbForm == 0 && s.token(1) != u" "; }))
+  if (auto act807 = Rule(s, kProc, 807, [&] { return auxiliary > 0 && s.VerbForm == 0 && s.token(1) != u" "; }))
     AbsorbSlot(s, auxiliary);
-  if (Rule(s, kProc, 808, [&] { return s.token(2) == u"oy:n" && s.CurrentClass < kClassVerb; })) {
+  if (auto act808 = Rule(s, kProc, 808, [&] { return s.token(2) == u"oy:n" && s.CurrentClass < kClassVerb; })) {
     // "Esimerkki oy:n": "Esimerkki Ltd", a genitive.
     SetCur(s, Cur(s) + u" Ltd");
     s.setGenitive(0, 1);
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 809, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
+  if (auto act809 = Rule(s, kProc, 809, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
     s.CodeString = u"88";
     return true;
   }
-  if (Rule(s, kProc, 810,
+  if (auto act810 = Rule(s, kProc, 810,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 811,
+  if (auto act811 = Rule(s, kProc, 811,
            [&] { return Contains(Cur(s), u" person ") && s.CurrentClass < kClassVerb; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" person ", u" "));
-  if (Rule(s, kProc, 812, [&] { return Cur(s) == u"on the left"; })) {
+  if (auto act812 = Rule(s, kProc, 812, [&] { return Cur(s) == u"on the left"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 813, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
+  if (auto act813 = Rule(s, kProc, 813, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
     SetCur(s, u"residence");
     s.setGenitive(0, 1);
   }
   for (const Adposition& a : kAdpositions) {
-    if (Rule(s, kProc, 814, [&] {
+    if (auto act814 = Rule(s, kProc, 814, [&] {
           return Cur(s) == a.english && (a.finnish.empty() || s.token(0) == a.finnish);
         })) {
       if (a.adposition_class) s.CurrentClass = kClassAdposition;
       if (!a.becomes.empty()) SetCur(s, a.becomes);
     }
   }
-  if (Rule(s, kProc, 815, [&] { return EndsWith(s.PendingWord, u" its"); }))
+  if (auto act815 = Rule(s, kProc, 815, [&] { return EndsWith(s.PendingWord, u" its"); }))
     s.PendingWord = ReplaceAll(s.PendingWord, u" its", u"");
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return Cur(s) == u"next" && s.genitive(0) > 0 && NumericValue(s.token(2)) > 0;
       })) {
     SetCur(s, u"next " + s.token(2));
     s.SourceIndex += 2;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return Cur(s) == u"clock" && NumericValue(s.token(2)) > 0 && s.token(4) == u"asti";
       })) {
     // "kello 5 asti": "until 5".
@@ -221,17 +221,17 @@ bool Link4VerbFormRules(State& s) {
     s.SourceIndex += 4;
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 818, [&] { return Cur(s) == u"countries" && s.token(0) == u"maata"; }))
+  if (auto act818 = Rule(s, kProc, 818, [&] { return Cur(s) == u"countries" && s.token(0) == u"maata"; }))
     SetCur(s, u"country");
-  if (Rule(s, kProc, 819, [&] { return Cur(s) == u"left" && s.token(4) == u"kaduille"; })) {
+  if (auto act819 = Rule(s, kProc, 819, [&] { return Cur(s) == u"left" && s.token(4) == u"kaduille"; })) {
     SetCur(s, u"took to the streets");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 820, [&] { return EndsWith(Cur(s), u" maine"); })) {
+  if (auto act820 = Rule(s, kProc, 820, [&] { return EndsWith(Cur(s), u" maine"); })) {
     SetCur(s, ReplaceAll(Cur(s), u" maine", u"-like"));
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return Cur(s) == u"more" && s.TypedWord == u"lisää" && s.PreviousClass < kClassVerb &&
                s.TargetIndex > 2;
       })) {
@@ -239,40 +239,40 @@ bool Link4VerbFormRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 822,
+  if (auto act822 = Rule(s, kProc, 822,
            [&] { return EndsWith(Cur(s), u" views") && EndsWith(s.TypedWord, u"kannat"); })) {
     SetCur(s, ReplaceAll(Cur(s), u" views", u" population"));
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord == u"as" && s.token(1) != u" ";
       })) {
     SetCur(s, u"as " + Cur(s));
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return Cur(s) == u"between" && s.TypedWord == u"kesken" && !s.PreviousPendingWord.empty();
       })) {
     SetCur(s, u"in the middle of");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 825, [&] { return Cur(s) == u"believes"; })) {
+  if (auto act825 = Rule(s, kProc, 825, [&] { return Cur(s) == u"believes"; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 826, [&] { return Cur(s) == u"companies"; })) {
+  if (auto act826 = Rule(s, kProc, 826, [&] { return Cur(s) == u"companies"; })) {
     s.PluralFlag = 1;
     AppendCode(s, u"01");
     s.PluralNounMarker = s.TargetIndex;
     return true;
   }
-  if (Rule(s, kProc, 827, [&] { return Cur(s) == u"threatens"; })) {
+  if (auto act827 = Rule(s, kProc, 827, [&] { return Cur(s) == u"threatens"; })) {
     s.PluralFlag = 1;
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 828, [&] { return Cur(s) == u"would be left"; })) {
+  if (auto act828 = Rule(s, kProc, 828, [&] { return Cur(s) == u"would be left"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -280,12 +280,12 @@ bool Link4VerbFormRules(State& s) {
 }
 
 bool Link4NumberAndNounPhraseRules(State& s) {
-  if (Rule(s, kProc, 901, [&] {
+  if (auto act901 = Rule(s, kProc, 901, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                EndsInDigit(s.slot(-2));
       }))
     SetMarkRel(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.token(-2), u"n");
@@ -300,11 +300,11 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 903, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassDoQuestion; })) {
+  if (auto act903 = Rule(s, kProc, 903, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassDoQuestion; })) {
     AppendCode(s, kCodePhrase);
     return true;
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
                StartsWith(s.PendingWord, u"in ") && StartsWith(s.slot(-2), u"in ");
       })) {
@@ -312,19 +312,19 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 905, [&] {
+  if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 906, [&] {
+  if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                NotLowerStart(s.token(0)) && s.PendingWord == s.PreviousPendingWord &&
                !s.slot(-2).empty() && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 907, [&] {
+  if (auto act907 = Rule(s, kProc, 907, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 3 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotLowerStart(s.slot(-2));
@@ -337,7 +337,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
   // "piti" read "held" ("our held to wait"): "piti" is "had to", as the
   // third link reads it when no "to" is pending, with a genitive pronoun
   // before it as its subject.
-  if (Rule(s, kProc, 90003, [&] {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                Link4CodePosition(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty() && s.TargetIndex > 2 && s.slot(-2) == u"held" &&
@@ -350,7 +350,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                Link4CodePosition(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty();
@@ -359,7 +359,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
                BeginsWithNonZeroDigit(s.slot(-2));
@@ -371,7 +371,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 910, [&] {
+  if (auto act910 = Rule(s, kProc, 910, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.slot(-2), u"ly");
       })) {
@@ -379,15 +379,15 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     FoldIntoPrevious(s, u"to be " + s.slot(-2) + u" " + rest);
     return true;
   }
-  if (Rule(s, kProc, 911, [&] {
+  if (auto act911 = Rule(s, kProc, 911, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Cur(s) == u"support";
       }))
     s.CurrentClass = kClassName;
-  if (Rule(s, kProc, 912, [&] { return Cur(s) == u"then"; })) {
+  if (auto act912 = Rule(s, kProc, 912, [&] { return Cur(s) == u"then"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 913, [&] {
+  if (auto act913 = Rule(s, kProc, 913, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                InWordList(u" sta stä ", Right(s.token(-2), 3));
       })) {
@@ -397,7 +397,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 914, [&] {
+  if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                NotUpperStart(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotLowerStart(s.slot(-2));
@@ -406,7 +406,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 915, [&] {
+  if (auto act915 = Rule(s, kProc, 915, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"to times" && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
     FoldIntoPrevious(s, u"around " + s.slot(-2));

@@ -31,7 +31,7 @@ Finish Handled(State& s, std::u16string_view joined) {
 }  // namespace
 
 Finish TranslateVerbalNoun(State& s) {
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return s.PendingWord == u"for" && CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                InWordList(u" misesta misestä ", Right(s.token(0), 7)) &&
                InWordList(u" nsa nsä ", Right(s.token(-2), 3));
@@ -40,7 +40,7 @@ Finish TranslateVerbalNoun(State& s) {
     return Handled(s, u"for " + Cur(s) + u" " + s.slot(-2));
   }
   for (const auto& [number, ending] : {std::pair{2, u"miseksi"}, std::pair{3, u"miselle"}}) {
-    if (Rule(s, kProc, number, [&, ending = ending] {
+    if (auto rule_act = Rule(s, kProc, number, [&, ending = ending] {
           return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&
                  EndsWith(s.CurrentToken, std::u16string_view(ending)) && !s.PendingWord.empty() &&
                  s.CurrentClass < kClassVerb && s.genitive(-2) > 0;
@@ -52,7 +52,7 @@ Finish TranslateVerbalNoun(State& s) {
       return Finish::kHandled;
     }
   }
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return EndsWith(s.CurrentToken, u"miseen") && s.PendingWord == u"to" &&
                EndsWith(Cur(s), u"ing");
       })) {
@@ -64,12 +64,12 @@ Finish TranslateVerbalNoun(State& s) {
       return Finish::kHandled;
     }
   }
-  if (Rule(s, kProc, 5, [&] {
+  if (auto act5 = Rule(s, kProc, 5, [&] {
         return s.PendingWord == u"from" &&
                InWordList(u" misesta misestä ", Right(s.CurrentToken, 7));
       }))
     s.PendingWord = u"for";
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"0301") && EndsWith(s.CurrentToken, u"misen") && !s.slot(-2).empty() &&
                NotUpperStart(s.slot(-2));
       })) {
@@ -77,7 +77,7 @@ Finish TranslateVerbalNoun(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 7, [&] { return s.mark(-2) == kMarkGenitive && !s.PendingWord.empty(); })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return s.mark(-2) == kMarkGenitive && !s.PendingWord.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     const std::u16string owner = s.slot(-2);
     const std::u16string article = NotLowerStart(owner) ? u" " : u" the ";

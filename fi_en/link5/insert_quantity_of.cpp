@@ -44,21 +44,21 @@ void InsertQuantityOf(State& s) {
                s.PendingWord.empty() && s.genitive(0) == 0;
       }))
     return;
-  if (Rule(s, kProc, 2, [&] { return IsEntryOf(kOneWordQuantities, s.slot(-2)); })) AppendOf(s);
-  if (Rule(s, kProc, 3, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return IsEntryOf(kOneWordQuantities, s.slot(-2)); })) AppendOf(s);
+  if (auto act3 = Rule(s, kProc, 3, [&] {
         const std::u16string before = s.slot(-2);
         const long blank = FirstBlank(before);
         return blank > 0 && s.PluralFlag > 0 &&
                IsEntryOf(kLastWordQuantities, Right(before, Len(before) - blank));
       }))
     AppendOf(s);
-  if (Rule(s, kProc, 4, [&] { return EndsWith(s.slot(-2), u" part"); })) AppendOf(s);
-  if (Rule(s, kProc, 5, [&] { return s.slot(-2) == u"in parts"; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return EndsWith(s.slot(-2), u" part"); })) AppendOf(s);
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.slot(-2) == u"in parts"; })) {
     s.PendingWord = u"of";
     s.PluralFlag = 1;
   }
   for (const QuantityEnding& e : kQuantityEndings)
-    if (Rule(s, kProc, e.step, [&] { return EndsWith(s.slot(-2), e.ending); })) AppendOf(s);
+    if (auto rule_act = Rule(s, kProc, e.step, [&] { return EndsWith(s.slot(-2), e.ending); })) AppendOf(s);
 }
 
 }  // namespace kelvor

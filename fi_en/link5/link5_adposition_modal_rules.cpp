@@ -66,9 +66,9 @@ bool Link5GenitivePostposition(State& s) {
   });
   // "luona" after a form of "käydä" is where one goes or has been: "to", and
   // a perfect "gone" is "been" (Kävin Liisan luona: I went to Liisa's place).
-  if (persons_home && Rule(s, kProc, 90031, [&] {
+  if (auto act90031 = persons_home ? Rule(s, kProc, 90031, [&] {
         return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.token(-4));
-      })) {
+      }) : RuleNotTried()) {
     SetCur(s, u"to");
     if (InRange([&] { return ContainsWholeWords(s.slot(-4), u"gone"); })) {
       ReplaceInSlot(s, -4, u"gone", u"been");
@@ -85,7 +85,7 @@ bool Link5GenitivePostposition(State& s) {
 // Possession, genitives, adpositions and modal senses; true when a rule ended
 // the word.
 bool Link5GenitiveAdpositionRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return IsNounClass(s.CurrentClass) && IsEntryOf(u" in on with ", s.PendingWord) &&
                s.token(2) == u"oli" && LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {
@@ -95,7 +95,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -104,29 +104,29 @@ bool Link5GenitiveAdpositionRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 605, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the war between"; })) {
+  if (auto act605 = Rule(s, kProc, 605, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the war between"; })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
       })) {
     Link5FinishParticiple(s);
     return true;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) == u", ";
       })) {
@@ -134,7 +134,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return s.TargetIndex > 2 && IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() &&
                IsEntryOf(u" over under almost nearly ", s.slot(-2));
       })) {
@@ -145,7 +145,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
     if (genitive != 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"when" && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2;
       })) {
@@ -158,16 +158,16 @@ bool Link5GenitiveAdpositionRules(State& s) {
   if (Rule(s, kProc, 610, [&] { return CodesEnd(s, u"01") && s.CurrentClass != kClassVerb; }) &&
       Link5GenitivePostposition(s))
     return true;
-  if (Rule(s, kProc, 611, [&] { return Contains(Cur(s), u"was left"); })) {
+  if (auto act611 = Rule(s, kProc, 611, [&] { return Contains(Cur(s), u"was left"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
     // Departs from the line below, which reads "pitää" before an infinitive "should": in the indicative it states a need, "have to" ("Lasten pitää mennä nukkumaan": the children have to go to bed), where "should" turned the need into advice.
-    if (Rule(s, kProc, 90033, [&] {
+    if (auto act90033 = Rule(s, kProc, 90033, [&] {
           // The verb may have taken its particle ("mennä nukkumaan") with it.
           return (s.token(-2) == u"pit\u00E4\u00E4" || s.token(-4) == u"pit\u00E4\u00E4") &&
                  InStarList(u"*hold*holds*to hold*", s.slot(-2));
@@ -182,51 +182,51 @@ bool Link5GenitiveAdpositionRules(State& s) {
 // Realignment, dropped words, senses, modals and negated perfects; true when
 // a rule ended the word.
 bool Link5ModalPerfectRules(State& s) {
-  if (Rule(s, kProc, 613, [&] { return s.TargetIndex % 2 == 0 && s.TargetIndex > 1; })) {
+  if (auto act613 = Rule(s, kProc, 613, [&] { return s.TargetIndex % 2 == 0 && s.TargetIndex > 1; })) {
     // A word that landed at a separator slot moves back to the word slot.
     s.setSlot(-1, Cur(s));
     SetCur(s, u"");
     s.TargetIndex -= 1;
   }
-  if (Rule(s, kProc, 614, [&] { return NumericValue(s.token(2)) > 0 && Cur(s) == u"clock"; })) {
+  if (auto act614 = Rule(s, kProc, 614, [&] { return NumericValue(s.token(2)) > 0 && Cur(s) == u"clock"; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 615, [&] { return Cur(s) == u"being" && s.token(0) == u"olevat"; })) {
+  if (auto act615 = Rule(s, kProc, 615, [&] { return Cur(s) == u"being" && s.token(0) == u"olevat"; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 616, [&] { return Cur(s) == u"earth" && s.token(0) == u"maata"; }))
+  if (auto act616 = Rule(s, kProc, 616, [&] { return Cur(s) == u"earth" && s.token(0) == u"maata"; }))
     SetCur(s, u"country");
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
     for (const AccompanyForm& f : kAccompanyForms)
       if (s.slot(-2) == f.text) s.setSlot(-2, u"could");
   }
-  if (Rule(s, kProc, 618, [&] {
+  if (auto act618 = Rule(s, kProc, 618, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
     for (const AccompanyForm& f : kAccompanyForms)
       if (f.two_back && s.slot(-4) == f.text) s.setSlot(-4, u"could");
   }
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                IsEntryOf(u" could would should ", LowerCased(s.slot(-2)));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                IsEntryOf(u" could would should ", LowerCased(s.slot(-4)));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && LastLettersIn(u" ut yt ", s.TypedWord, 2) &&
                s.slot(-2) == u"was";
@@ -247,7 +247,7 @@ bool Link5ModalPerfectRules(State& s) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 624, [&] {
+  if (auto act624 = Rule(s, kProc, 624, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"wood" && NumericValue(s.slot(-2)) > 0;
       })) {
     SetCur(s, u"trees");
@@ -259,23 +259,23 @@ bool Link5ModalPerfectRules(State& s) {
 // Code repairs at punctuation, merges and reordering; true when a rule ended
 // the word.
 bool Link5PunctuationReorderRules(State& s) {
-  if (Rule(s, kProc, 625, [&] {
+  if (auto act625 = Rule(s, kProc, 625, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 626, [&] {
+  if (auto act626 = Rule(s, kProc, 626, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 627, [&] {
+  if (auto act627 = Rule(s, kProc, 627, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-2) == u"former";
       })) {
     const int genitive = s.genitive(0);
     MergeAndGoOn(s, u"even " + Cur(s));
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
@@ -285,7 +285,7 @@ bool Link5PunctuationReorderRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 629, [&] {
+  if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.PendingWord == u"when" &&
                s.VerbForm == 2 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -294,16 +294,16 @@ bool Link5PunctuationReorderRules(State& s) {
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 630, [&] {
+  if (auto act630 = Rule(s, kProc, 630, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Contains(s.slot(-2), u"'s");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 631, [&] {
+  if (auto act631 = Rule(s, kProc, 631, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 2 && IsEntryOf(u" me you us them him ", s.slot(-2));
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 632, [&] {
+  if (auto act632 = Rule(s, kProc, 632, [&] {
         return s.TargetIndex > 2 && Right(s.TypedWord, 4) == u"mmin" &&
                !s.sentenceIsQuestion();
       })) {
@@ -311,7 +311,7 @@ bool Link5PunctuationReorderRules(State& s) {
     if (LowerIs(s.token(-2), u"mit\u00e4")) s.setSlot(-2, u"the");
     if (LowerIs(s.token(-2), u"sit\u00e4")) s.setSlot(-2, u"the");
   }
-  if (Rule(s, kProc, 633, [&] {
+  if (auto act633 = Rule(s, kProc, 633, [&] {
         return s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && !s.token(1).empty() &&
                s.PreviousClass == kClassVerb && s.genitive(0) == 0 && s.PendingWord.empty() &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing") &&

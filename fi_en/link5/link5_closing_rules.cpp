@@ -42,12 +42,12 @@ std::u16string_view FirstWordCode(const State& s) {
 // rule ended the word.
 bool Link5FirstWordNumberRules(State& s) {
   const std::u16string_view first_code = FirstWordCode(s);
-  if (Rule(s, kProc, 901, [&] { return !first_code.empty() && s.PluralFlag == 0; })) {
+  if (auto act901 = Rule(s, kProc, 901, [&] { return !first_code.empty() && s.PluralFlag == 0; })) {
     MatchCapitalisationAndPlural(s);
     s.CodeString = first_code;
     return true;
   }
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, u"9888") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"and";
       })) {
@@ -59,27 +59,27 @@ bool Link5FirstWordNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 903, [&] {
+  if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (LowerIs(s.slot(-2), u"anything")) s.setSlot(-2, u"any");
     if (s.slot(-2) == u"the anything") s.setSlot(-2, u"any");
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"has separated" && !s.slot(-2).empty() &&
                Link5Capital(s.slot(-2));
       }))
     SetCur(s, u"has resigned");
-  if (Rule(s, kProc, 905, [&] {
+  if (auto act905 = Rule(s, kProc, 905, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsEntryOf(s.NumberWords, Cur(s));
       }))
     SetMarkRel(s, 0, kMarkNumeral);
-  if (Rule(s, kProc, 906, [&] {
+  if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && !s.PreviousPendingWord.empty();
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 907, [&] {
+  if (auto act907 = Rule(s, kProc, 907, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"difference" && !s.slot(-2).empty() &&
                Link5Capital(s.slot(-2));
       }))
@@ -87,19 +87,19 @@ bool Link5FirstWordNumberRules(State& s) {
   // A past form in -oi/-öi found through the analysis of its base form; one
   // listed as a headword of its own ("kertoi") is translated in the past
   // already and would be conjugated twice.
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return s.CurrentClass == kClassVerb && InStarList(u"*oi*öi*", Right(s.TypedWord, 2)) &&
                s.TypedWord != s.Headword;
       }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 910, [&] {
+  if (auto act910 = Rule(s, kProc, 910, [&] {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-4, 4) == u"pr  ";
       })) {
@@ -121,14 +121,14 @@ bool Link5FirstWordNumberRules(State& s) {
             return Finish::kGoOn;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 913, [&] {
+  if (auto act913 = Rule(s, kProc, 913, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.token(0));
       })) {
     AbsorbPrevious(s);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 914, [&] {
+  if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"0101") && s.CurrentClass > kClassName && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
       })) {
@@ -137,9 +137,9 @@ bool Link5FirstWordNumberRules(State& s) {
     s.setSlot(-2, u"");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 915, [&] { return Contains(Cur(s), u" its "); }))
+  if (auto act915 = Rule(s, kProc, 915, [&] { return Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" the "));
-  if (Rule(s, kProc, 916,
+  if (auto act916 = Rule(s, kProc, 916,
            [&] { return s.TargetIndex == 1 && s.CurrentClass < kClassName && s.PluralFlag > 0; }))
     s.TrackedPossessive = u"their";
   return false;
@@ -152,7 +152,7 @@ bool Link5ModalAgreementRules(State& s) {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
            s.PendingWord.empty();
   };
-  if (Rule(s, kProc, 917, [&] {
+  if (auto act917 = Rule(s, kProc, 917, [&] {
         return plain_verb() && ((s.token(-2) == u"pakko" && !Contains(s.slot(-2), u" ")) ||
                                 s.slot(-2) == u"necessity");
       })) {
@@ -160,7 +160,7 @@ bool Link5ModalAgreementRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 918, plain_verb)) {
+  if (auto act918 = Rule(s, kProc, 918, plain_verb)) {
     for (std::u16string_view form : kAccompanyForms)
       if (s.slot(-2) == form) {
         s.setSlot(-2, u"could");
@@ -173,20 +173,20 @@ bool Link5ModalAgreementRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 919, [&] {
+  if (auto act919 = Rule(s, kProc, 919, [&] {
         return IsNounClass(s.CurrentClass) &&
                (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"t\u00e4");
       }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 920, [&] { return Cur(s) == u"almost" && EndsInDigit(s.token(2)); })) {
+  if (auto act920 = Rule(s, kProc, 920, [&] { return Cur(s) == u"almost" && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 921, [&] { return Cur(s) == u"thought as"; })) {
+  if (auto act921 = Rule(s, kProc, 921, [&] { return Cur(s) == u"thought as"; })) {
     SetCur(s, u"thought");
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 922, [&] {
+  if (auto act922 = Rule(s, kProc, 922, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
@@ -194,7 +194,7 @@ bool Link5ModalAgreementRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 923, [&] { return s.SourceTokenCount == 2; })) {
+  if (auto act923 = Rule(s, kProc, 923, [&] { return s.SourceTokenCount == 2; })) {
     // A sentence of one word ends with a full stop, unless it has its own
     // mark; the token after it is emptied, so nothing of an earlier sentence
     // is read there.
@@ -202,12 +202,12 @@ bool Link5ModalAgreementRules(State& s) {
     s.setTokenAt(3, u"");
     s.SourceTokenCount = 3;
   }
-  if (Rule(s, kProc, 924, [&] {
+  if (auto act924 = Rule(s, kProc, 924, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.mark(-2) == kNoMark &&
                s.genitive(-2) == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 925, [&] {
+  if (auto act925 = Rule(s, kProc, 925, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(u" over under ", Cur(s)) &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -215,23 +215,23 @@ bool Link5ModalAgreementRules(State& s) {
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 926, [&] {
+  if (auto act926 = Rule(s, kProc, 926, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && s.slot(-1) == u" " &&
                StartsWith(Cur(s), u"is ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 927, [&] {
+  if (auto act927 = Rule(s, kProc, 927, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.slot(-1) == u") ";
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 928, [&] {
+  if (auto act928 = Rule(s, kProc, 928, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && StartsWith(Cur(s), u"were ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"were ", u"was "));
-  if (Rule(s, kProc, 929, [&] {
+  if (auto act929 = Rule(s, kProc, 929, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                StartsWith(Cur(s), u"be ") && EndsWith(s.slot(-2), u"are not");
       })) {
@@ -253,7 +253,7 @@ bool Link5ModalAgreementRules(State& s) {
 // Genitive joins, verb agreement and the closing infinitives; true when a
 // rule ended the word.
 bool Link5InfinitiveAgreementRules(State& s) {
-  if (Rule(s, kProc, 932, [&] {
+  if (auto act932 = Rule(s, kProc, 932, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && Link5Small(s.TypedWord) && !s.slot(-2).empty() &&
                Link5Capital(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
@@ -263,7 +263,7 @@ bool Link5InfinitiveAgreementRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 933, [&] {
+  if (auto act933 = Rule(s, kProc, 933, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() &&
                LowerIs(s.token(-2), s.PreviousHeadword) && s.mark(-2) == kNoMark &&
@@ -275,7 +275,7 @@ bool Link5InfinitiveAgreementRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 934, [&] {
+  if (auto act934 = Rule(s, kProc, 934, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
@@ -289,26 +289,26 @@ bool Link5InfinitiveAgreementRules(State& s) {
     return true;
   };
   auto base_verb = [&] { return s.Headword == s.token(0) && s.CurrentClass == kClassVerb; };
-  if (Rule(s, kProc, 935, [&] { return CodesEnd(s, u"01") && base_verb() && s.genitive(-2) > 0; }))
+  if (auto act935 = Rule(s, kProc, 935, [&] { return CodesEnd(s, u"01") && base_verb() && s.genitive(-2) > 0; }))
     return to_infinitive();
-  if (Rule(s, kProc, 936, [&] { return CodesEnd(s, u"05") && base_verb() && Link5NoNegation(s); }))
+  if (auto act936 = Rule(s, kProc, 936, [&] { return CodesEnd(s, u"05") && base_verb() && Link5NoNegation(s); }))
     return to_infinitive();
-  if (Rule(s, kProc, 937, [&] {
+  if (auto act937 = Rule(s, kProc, 937, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 938,
+  if (auto act938 = Rule(s, kProc, 938,
            [&] { return CodesEnd(s, u"03") && s.PreviousPluralFlag > 0 && base_verb(); }))
     return to_infinitive();
-  if (Rule(s, kProc, 939, [&] {
+  if (auto act939 = Rule(s, kProc, 939, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 940,
+  if (auto act940 = Rule(s, kProc, 940,
            [&] { return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 && base_verb(); }))
     return to_infinitive();
   return false;

@@ -27,23 +27,23 @@ constexpr QuestionSupport kQuestionSupport[] = {
 // Coordination, questions, postpositions, dates and verbal nouns; true when a
 // rule ended the word.
 bool Link5HyphenQuestionRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                HasFirstWord(Cur(s)) && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- " &&
                s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && EndsWith(s.slot(-2), u" and") && s.mark(-2) != kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"is closed";
       }))
     s.setSlot(-2, u"is down to");
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                EndsWith(s.slot(-2), u"per cent");
       })) {
@@ -52,35 +52,35 @@ bool Link5HyphenQuestionRules(State& s) {
     return true;
   }
   for (const QuestionSupport& q : kQuestionSupport)
-    if (Rule(s, kProc, 205,
+    if (auto act205 = Rule(s, kProc, 205,
              [&] { return InStarList(q.subjects, Cur(s)) && s.sentenceIsQuestion(); }))
       SetCur(s, std::u16string(q.prefix) + Cur(s));
-  if (Rule(s, kProc, 206, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
+  if (auto act206 = Rule(s, kProc, 206, [&] { return IsEntryOf(s.FinnishPostpositions, s.Headword); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 207, [&] { return Cur(s) == u"princess"; })) s.TrackedPossessive = u"her";
+  if (auto act207 = Rule(s, kProc, 207, [&] { return Cur(s) == u"princess"; })) s.TrackedPossessive = u"her";
   // "lisää" at the end of a clause is the verb "adds".
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return Cur(s) == u"increase" && s.TypedWord == u"lis\u00e4\u00e4" &&
                (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ");
       })) {
     SetCur(s, u"adds");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 209,
+  if (auto act209 = Rule(s, kProc, 209,
            [&] { return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"her"; }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" her");
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord == u"for" && s.token(2) == u"kutsuttu";
       })) {
     SetCur(s, u"so-called " + Cur(s));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 211,
+  if (auto act211 = Rule(s, kProc, 211,
            [&] { return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&
                LastLettersIn(u" lta ltä ", s.TypedWord, 3);
       })) {
@@ -98,7 +98,7 @@ bool Link5HyphenQuestionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" while when ", s.PendingWord);
       })) {
@@ -110,7 +110,7 @@ bool Link5HyphenQuestionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.SourceIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       })) {
@@ -119,12 +119,12 @@ bool Link5HyphenQuestionRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"01") && LastLettersIn(u" miseen ", s.TypedWord, 6) &&
                s.PendingWord == u"to" && s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return LastLettersIn(u" misesta misessä misessa misella misellä misestä miselle miseksi ",
                              s.TypedWord, 7) &&
                s.CurrentClass != kClassOther;
@@ -145,17 +145,17 @@ bool Link5HyphenQuestionRules(State& s) {
 // Clock times, "is"/"are", genitives with "and", negation and capitals; true
 // when a rule ended the word.
 bool Link5NegationCapitalRules(State& s, Link5Call& call) {
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return Cur(s) == u"starting" && s.CurrentClass == kClassAdposition &&
                s.PreviousPendingWord == u"from";
       }))
     SetCur(s, u"as");
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"up to" && NumericValue(s.slot(-2)) > 0 &&
                Contains(s.slot(-2), u":");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag == 0 &&
                s.VerbForm == 0 && StartsWith(Cur(s), u"be ");
       })) {
@@ -163,18 +163,18 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                EndsWith(s.token(-2), u"sti");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                LastLettersIn(u" nsa nsä ", s.TypedWord, 3) && s.mark(-2) == kMarkGenitive &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       }))
     s.setGenitive(0, 1);
-  if (Rule(s, kProc, 222, [&] {
+  if (auto act222 = Rule(s, kProc, 222, [&] {
         return CodesEnd(s, u"8888") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
@@ -184,18 +184,18 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
     Link5CutCodes(s, 2, u"01");
     return true;
   }
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark && Contains(s.slot(-2), u"'s");
       }))
     AbsorbPrevious(s);
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 224,
+  if (auto act224 = Rule(s, kProc, 224,
            [&] { return call.NegationPosition == 0 && Cur(s) == u"can no longer"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return call.NegationPosition == 0 && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkPreposition &&
                IsNounClass(s.PreviousClass);
@@ -203,7 +203,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
     SetCodeRel(s, -2, u"01");
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 226, [&] {
+  if (auto act226 = Rule(s, kProc, 226, [&] {
         return call.NegationPosition > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
@@ -216,7 +216,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
     return true;
   }
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 227, [&] {
+  if (auto act227 = Rule(s, kProc, 227, [&] {
         return call.NegationPosition == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty();
       })) {
@@ -225,36 +225,36 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 228, [&] { return call.NegationPosition > 0 && Cur(s) == u"been"; })) {
+  if (auto act228 = Rule(s, kProc, 228, [&] { return call.NegationPosition > 0 && Cur(s) == u"been"; })) {
     SetCur(s, u"has not been");
     s.setSlotAt(call.NegationPosition, u"");
     AbsorbSlot(s, call.NegationPosition);
   }
-  if (Rule(s, kProc, 229, [&] { return Contains(Cur(s), u" his "); }))
+  if (auto act229 = Rule(s, kProc, 229, [&] { return Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" the "));
-  if (Rule(s, kProc, 230, [&] {
+  if (auto act230 = Rule(s, kProc, 230, [&] {
         return s.PendingWord == u"as" && EndsWith(Cur(s), u"ing") &&
                !LastLettersIn(u" na nä ", s.TypedWord, 2);
       })) {
     s.PendingWord = u"while";
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 231,
+  if (auto act231 = Rule(s, kProc, 231,
            [&] { return s.TypedWord == Upper(s.TypedWord) && s.PendingWord == u"you"; }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 232, [&] {
+  if (auto act232 = Rule(s, kProc, 232, [&] {
         return s.CurrentClass == kClassOther && s.PendingWord.empty() && EndsInDigit(Cur(s));
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 233, [&] { return s.CurrentClass == kClassFormReading7; })) {
+  if (auto act233 = Rule(s, kProc, 233, [&] { return s.CurrentClass == kClassFormReading7; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 234,
+  if (auto act234 = Rule(s, kProc, 234,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
-  if (Rule(s, kProc, 235,
+  if (auto act235 = Rule(s, kProc, 235,
            [&] { return s.TargetIndex > 2 && !s.TypedWord.empty() && Link5Capital(s.TypedWord); }))
     SetCur(s, UpperFirst(Cur(s)));
   return false;
@@ -263,7 +263,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
 // "until the year", verbs after commas, adpositions and the closing joins;
 // true when a rule ended the word.
 bool Link5YearAdpositionRules(State& s, Link5Call& call) {
-  if (Rule(s, kProc, 236, [&] {
+  if (auto act236 = Rule(s, kProc, 236, [&] {
         return Cur(s) == u"for years" && NumericValue(s.token(2)) > 0 && s.token(4) == u"asti";
       })) {
     SetCur(s, u"until the year " + s.token(2));
@@ -271,27 +271,27 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 237, [&] {
+  if (auto act237 = Rule(s, kProc, 237, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 238, [&] {
+  if (auto act238 = Rule(s, kProc, 238, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.slot(-1) == u", ";
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 239, [&] { return s.TargetIndex == 1 && Cur(s) == u"to part"; })) {
+  if (auto act239 = Rule(s, kProc, 239, [&] { return s.TargetIndex == 1 && Cur(s) == u"to part"; })) {
     SetCur(s, u"to some of");
     s.CurrentClass = kClassModifier;
   }
   call.AuxiliaryPosition = FirstCodeSlot(s, u"95");
-  if (Rule(s, kProc, 240,
+  if (auto act240 = Rule(s, kProc, 240,
            [&] { return s.CurrentClass == kClassAdposition && call.AuxiliaryPosition > 0; }))
     AbsorbSlot(s, call.AuxiliaryPosition);
-  if (Rule(s, kProc, 241, [&] {
+  if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkNumeral;
       })) {
@@ -301,7 +301,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 242, [&] {
+  if (auto act242 = Rule(s, kProc, 242, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag == 0 && !EndsWith(s.TypedWord, u"n") && s.PendingWord.empty();
       })) {
@@ -309,35 +309,35 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
     s.setSeparator(u", ");
     return true;
   }
-  if (Rule(s, kProc, 243, [&] {
+  if (auto act243 = Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"0101") && s.CurrentClass == kClassAdposition &&
                s.mark(-4) == kMarkPreposition;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 244, [&] {
+  if (auto act244 = Rule(s, kProc, 244, [&] {
         return CodesEnd(s, u"09") && s.CurrentClass == kClassAdposition &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 245, [&] {
+  if (auto act245 = Rule(s, kProc, 245, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassPhrase &&
                StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 246, [&] {
+  if (auto act246 = Rule(s, kProc, 246, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"from" &&
                !LastLettersIn(u" lta ltä ", s.TypedWord, 3) &&
                IsEntryOf(u" concern concerned worry worried talk speak ", s.slot(-2));
       }))
     s.PendingWord = u"about";
-  if (Rule(s, kProc, 247, [&] {
+  if (auto act247 = Rule(s, kProc, 247, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"from" &&
                LastLettersIn(u" lta ltä ", s.TypedWord, 3);
       }))
     FixPerceptionVerb(s);
-  if (Rule(s, kProc, 248, [&] {
+  if (auto act248 = Rule(s, kProc, 248, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.TargetIndex > 3 && Link5Capital(s.slot(-2)) && !s.slot(-2).empty();
       })) {

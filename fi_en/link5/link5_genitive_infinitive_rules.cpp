@@ -18,16 +18,16 @@ bool InBaseForm(const State& s) { return LowerIs(s.token(0), s.Headword); }
 
 // Genitive joins, infinitives and partitives; true when a rule ended the word.
 bool Link5GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 401, [&] { return CodesEnd(s, u"0329") && s.slot(-2) == u"him"; }))
+  if (auto act401 = Rule(s, kProc, 401, [&] { return CodesEnd(s, u"0329") && s.slot(-2) == u"him"; }))
     s.setSlot(-2, u"he");
-  if (Rule(s, kProc, 402, [&] { return CodesEnd(s, u"0398") && s.CurrentClass == kClassVerb; }))
+  if (auto act402 = Rule(s, kProc, 402, [&] { return CodesEnd(s, u"0398") && s.CurrentClass == kClassVerb; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -36,7 +36,7 @@ bool Link5GenitiveJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && Link5NoNegation(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.slot(-1) == u" " &&
                (IsEntryOf(u" right possibility opportunity ", s.slot(-2)) ||
@@ -46,21 +46,21 @@ bool Link5GenitiveJoinRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassPhrase &&
                StartsWith(Cur(s), u"to be ") && s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"from the beginning" && s.TypedWord == u"alusta";
       })) {
     SetCur(s, u"vessel");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 408, [&] {
+  if (auto act408 = Rule(s, kProc, 408, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag > 0 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && LastLettersIn(u" massa mässä ", s.TypedWord, 5);
       })) {
@@ -68,7 +68,7 @@ bool Link5GenitiveJoinRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 409, [&] {
+  if (auto act409 = Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -78,14 +78,14 @@ bool Link5GenitiveJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"threatens" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"threat");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"to be" && s.token(1) != u" " && !EndsWith(s.TypedWord, u"n") &&
                StartsWith(s.slot(-2), u"to ");
@@ -95,7 +95,7 @@ bool Link5GenitiveJoinRules(State& s) {
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0 &&
                s.token(4) == u"p\u00e4iv\u00e4n\u00e4";
       })) {
@@ -105,12 +105,12 @@ bool Link5GenitiveJoinRules(State& s) {
     s.SourceIndex += 4;
     return true;
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && Contains(s.slot(-2), u"'s");
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 414, [&] {
+  if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PluralFlag == 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -118,12 +118,12 @@ bool Link5GenitiveJoinRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && Cur(s) == u"station" &&
                s.PendingWord == u"from" && s.mark(-2) == kMarkGenitive && Link5Capital(s.token(-2));
       }))
     SetCur(s, u"situation");
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Link5Capital(s.TypedWord) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -131,7 +131,7 @@ bool Link5GenitiveJoinRules(State& s) {
     Link5FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.genitive(0) == 0 && LastLettersIn(u" tta ttä ", s.TypedWord, 3);
       })) {
@@ -139,7 +139,7 @@ bool Link5GenitiveJoinRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 418, [&] {
+  if (auto act418 = Rule(s, kProc, 418, [&] {
         return !EndsWith(s.Headword, u"s") && s.PendingWord.empty() && CodesEnd(s, u"03") &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.genitive(0) == 0 &&
                LastLettersIn(u" ta tä ", s.TypedWord, 2);
@@ -155,23 +155,23 @@ bool Link5GenitiveJoinRules(State& s) {
 // First words, fixed senses, modal perfects and participle clauses; true when
 // a rule ended the word.
 bool Link5FirstWordModalRules(State& s, Link5Call& call) {
-  if (Rule(s, kProc, 419,
+  if (auto act419 = Rule(s, kProc, 419,
            [&] { return s.CurrentClass == kClassPhrase && s.TypedWord == u"kertovat"; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 420, [&] { return s.TargetIndex == 1 && NumericValue(Cur(s)) > 0; })) {
+  if (auto act420 = Rule(s, kProc, 420, [&] { return s.TargetIndex == 1 && NumericValue(Cur(s)) > 0; })) {
     s.CodeString = u"05";
     return true;
   }
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -179,7 +179,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
     s.CodeString = u"01";
     return true;
   }
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return !CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(2) == u"p\u00e4\u00e4ll\u00e4";
       })) {
@@ -190,17 +190,17 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
     return true;
   }
   // "hyökätä jonkun kimppuun": the postposition two words on is dropped.
-  if (Rule(s, kProc, 424, [&] {
+  if (auto act424 = Rule(s, kProc, 424, [&] {
         return Cur(s) == u"attack" && s.CurrentClass == kClassVerb && s.token(4) == u"kimppuun";
       }))
     s.setToken(4, u"");
-  if (Rule(s, kProc, 425, [&] { return Cur(s) == u"from attacking" && s.token(4) == u"kimppuun"; }))
+  if (auto act425 = Rule(s, kProc, 425, [&] { return Cur(s) == u"from attacking" && s.token(4) == u"kimppuun"; }))
     s.setToken(4, u"");
-  if (Rule(s, kProc, 426, [&] { return StartsWith(Cur(s), u"in order to "); })) {
+  if (auto act426 = Rule(s, kProc, 426, [&] { return StartsWith(Cur(s), u"in order to "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 427, [&] {
+  if (auto act427 = Rule(s, kProc, 427, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && InBaseForm(s) &&
                s.slot(-2) == u"could not";
       })) {
@@ -215,7 +215,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
     return true;
   }
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 428, [&] {
+  if (auto act428 = Rule(s, kProc, 428, [&] {
         return call.NegationPosition == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                InBaseForm(s) && IsEntryOf(u" voinut voineet ", s.token(-2));
       })) {
@@ -225,19 +225,19 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return s.CurrentClass == kClassModifier && IsEntryOf(s.NumberWords, Cur(s)) &&
                s.token(2) == u"Ranskan";
       }))
     s.setToken(2, u"ranskalainen");
-  if (Rule(s, kProc, 430, [&] {
+  if (auto act430 = Rule(s, kProc, 430, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.slot(-2) == u"is returning";
       })) {
     s.setSlot(-2, u"is burning");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 431, [&] {
+  if (auto act431 = Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u" by");
       })) {
     return FinishAsPastParticiple(s);
@@ -262,7 +262,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
 // Particles, verb numbers, "still", numbers, coordinated modifiers, subject
 // pronouns and the last code repairs; true when a rule ended the word.
 bool Link5StillNumberRules(State& s) {
-  if (Rule(s, kProc, 434, [&] {
+  if (auto act434 = Rule(s, kProc, 434, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.token(1) == u" " && IsEntryOf(u" vielä edelleen yhä ", s.token(2));
       })) {
@@ -272,14 +272,14 @@ bool Link5StillNumberRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 435, [&] {
+  if (auto act435 = Rule(s, kProc, 435, [&] {
         return s.HeldVerb.empty() && Link5NoNegation(s) && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" vat vät ", s.VerbEndingToken, 3);
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 436, [&] {
+  if (auto act436 = Rule(s, kProc, 436, [&] {
         if (!(s.TargetIndex > 2 && IsEntryOf(u" still yet ", Cur(s)))) return false;
         const std::u16string before = s.slot(-2);
         return EndsWith(before, u"ing") &&
@@ -294,7 +294,7 @@ bool Link5StillNumberRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 437, [&] {
+  if (auto act437 = Rule(s, kProc, 437, [&] {
         return EndsInDigit(s.TypedWord) && s.token(2) == u"ja" && EndsInDigit(s.token(4));
       })) {
     SetCur(s, Cur(s) + u" and " + s.token(4));
@@ -302,12 +302,12 @@ bool Link5StillNumberRules(State& s) {
     s.CurrentClass = kClassModifier;
     SetMarkRel(s, 0, kMarkNumeral);
   }
-  if (Rule(s, kProc, 438, [&] {
+  if (auto act438 = Rule(s, kProc, 438, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                s.Headword == s.TypedWord && EndsWith(s.token(-2), u"llisen");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 439, [&] {
+  if (auto act439 = Rule(s, kProc, 439, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                s.PreviousPendingWord == u"to" && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.TypedWord, u"n");
@@ -317,7 +317,7 @@ bool Link5StillNumberRules(State& s) {
     s.PendingWord.clear();
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 440, [&] {
+  if (auto act440 = Rule(s, kProc, 440, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
@@ -328,23 +328,23 @@ bool Link5StillNumberRules(State& s) {
     Link5CutCodes(s, 2, code);
     return true;
   }
-  if (Rule(s, kProc, 441, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
+  if (auto act441 = Rule(s, kProc, 441, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
     AppendCode(s, u"29");
     return true;
   }
-  if (Rule(s, kProc, 442, [&] {
+  if (auto act442 = Rule(s, kProc, 442, [&] {
         return s.CodeString == u"03" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkPastParticiple;
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 443, [&] {
+  if (auto act443 = Rule(s, kProc, 443, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
     s.setSlot(-1, u", ");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 444, [&] {
+  if (auto act444 = Rule(s, kProc, 444, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"amount" && s.mark(-2) == kMarkGenitive;
       }))
     SetCur(s, u"amount of");

@@ -32,7 +32,7 @@ bool OpensWithCasePreposition(const State& s) {
 // Past tense, names, titles, senses and genitive adjectives; true when a rule
 // ended the word.
 bool Link5PastNameRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return s.CurrentClass == kClassVerb && Link5NoNegation(s) && s.VerbForm == 1 &&
                s.PendingWord.empty();
       })) {
@@ -41,7 +41,7 @@ bool Link5PastNameRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return s.TargetIndex > 0 && !s.TypedWord.empty() && Link5Capital(s.TypedWord) &&
                SameLower(s.TypedWord, Cur(s));
       })) {
@@ -52,7 +52,7 @@ bool Link5PastNameRules(State& s) {
       s.setGenitive(0, 1);
     }
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return IsNounClass(s.CurrentClass) && IsEntryOf(s.TitleWords, Cur(s)) &&
                !s.token(2).empty() && Link5Capital(s.token(2));
       })) {
@@ -70,7 +70,7 @@ bool Link5PastNameRules(State& s) {
     }
   }
   for (const GenitiveSense& g : kGenitiveSenses)
-    if (Rule(s, kProc, 704, [&] {
+    if (auto act704 = Rule(s, kProc, 704, [&] {
           return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == g.slot &&
                  s.TypedWord == g.typed && s.mark(-2) == kMarkGenitive;
         })) {
@@ -78,7 +78,7 @@ bool Link5PastNameRules(State& s) {
       s.CurrentClass = kClassNoun;
       s.PluralFlag = 1;
     }
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.slot(-2) == u"is not";
       })) {
@@ -86,7 +86,7 @@ bool Link5PastNameRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -100,23 +100,23 @@ bool Link5PastNameRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.HeldVerb.empty() && Right(s.slot(-2), 6) == u"cannot";
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 709, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mielt\u00e4"; })) {
+  if (auto act709 = Rule(s, kProc, 709, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mielt\u00e4"; })) {
     SetCur(s, u"demonstrate");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return s.TargetIndex > 4 && IsCasePreposition(s, s.PendingWord) &&
                IsEntryOf(u" over under almost ", s.slot(-2));
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -124,7 +124,7 @@ bool Link5PastNameRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(-1) == u" -";
       })) {
@@ -133,7 +133,7 @@ bool Link5PastNameRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && OpensWithCasePreposition(s) &&
                s.slot(-1) == u" -";
       })) {
@@ -141,29 +141,29 @@ bool Link5PastNameRules(State& s) {
     FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                Cur(s) == u"million";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" million");
     return true;
   }
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-1) == u", ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 716,
+  if (auto act716 = Rule(s, kProc, 716,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 717,
+  if (auto act717 = Rule(s, kProc, 717,
            [&] { return NumericValue(Left(s.token(2), 1)) > 0 && Cur(s) == u"over"; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         const int p = FirstCodeSlot(s, kCodeNegation);
         return p > 2 && s.token(-1) == u", ";
       }))
@@ -174,7 +174,7 @@ bool Link5PastNameRules(State& s) {
 // Pronoun splits, senses, "to be" phrases and code repairs; true when a rule
 // ended the word.
 bool Link5SplitRepairRules(State& s) {
-  if (Rule(s, kProc, 719, [&] { return InStarList(u"*i am*you are*we are*they are*", Cur(s)); })) {
+  if (auto act719 = Rule(s, kProc, 719, [&] { return InStarList(u"*i am*you are*we are*they are*", Cur(s)); })) {
     // The pronoun is finished where it stands; the verb goes on two slots on.
     const std::u16string verb = CutFirstWord(Cur(s));
     SetCur(s, FirstWord(Cur(s)));
@@ -183,11 +183,11 @@ bool Link5SplitRepairRules(State& s) {
     s.appendSlot(verb);
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 720, [&] { return Cur(s) == u"to the fight against"; }))
+  if (auto act720 = Rule(s, kProc, 720, [&] { return Cur(s) == u"to the fight against"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 72002, [&] { return Cur(s) == u"in connection with"; }))
+  if (auto act72002 = Rule(s, kProc, 72002, [&] { return Cur(s) == u"in connection with"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 721, [&] {
+  if (auto act721 = Rule(s, kProc, 721, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.IngFormFlag == 0 && s.PendingWord.empty();
       })) {
@@ -195,30 +195,30 @@ bool Link5SplitRepairRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 722, [&] { return Cur(s) == u"support" && s.TypedWord == u"tue"; }))
+  if (auto act722 = Rule(s, kProc, 722, [&] { return Cur(s) == u"support" && s.TypedWord == u"tue"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 723,
+  if (auto act723 = Rule(s, kProc, 723,
            [&] { return s.CurrentClass == kClassAdposition && Cur(s) == u"was supposed"; }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return Cur(s) == u"hundred" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 725, [&] { return IsEntryOf(u" boy ", Cur(s)); }))
+  if (auto act725 = Rule(s, kProc, 725, [&] { return IsEntryOf(u" boy ", Cur(s)); }))
     s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 726, [&] { return IsEntryOf(u" could would should ", Cur(s)); }))
+  if (auto act726 = Rule(s, kProc, 726, [&] { return IsEntryOf(u" could would should ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 727, [&] { return Cur(s) == u"to which" && s.TypedWord == u"johon"; })) {
+  if (auto act727 = Rule(s, kProc, 727, [&] { return Cur(s) == u"to which" && s.TypedWord == u"johon"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 728, [&] { return CodesEnd(s, u"88") && Cur(s) == u"past"; })) {
+  if (auto act728 = Rule(s, kProc, 728, [&] { return CodesEnd(s, u"88") && Cur(s) == u"past"; })) {
     SetCur(s, u"is past");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 729, [&] { return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be "); })) {
+  if (auto act729 = Rule(s, kProc, 729, [&] { return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be "); })) {
     const bool before_to_be = StartsWith(s.slot(-2), u"to be ");
     if (InRange([&] { return s.mark(-2) != kMarkGenitive; }) && !before_to_be) {
       AppendCode(s, u"01");
@@ -236,19 +236,19 @@ bool Link5SplitRepairRules(State& s) {
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 730, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
+  if (auto act730 = Rule(s, kProc, 730, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 731, [&] { return s.TargetIndex > 2 && TrimView(s.slot(-1)) == u")"; }))
+  if (auto act731 = Rule(s, kProc, 731, [&] { return s.TargetIndex > 2 && TrimView(s.slot(-1)) == u")"; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 732,
+  if (auto act732 = Rule(s, kProc, 732,
            [&] { return s.CurrentClass == kClassNoun && s.Headword + u"t" == s.TypedWord; }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 733, [&] {
+  if (auto act733 = Rule(s, kProc, 733, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 734, [&] {
+  if (auto act734 = Rule(s, kProc, 734, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                Right(s.token(-2), 3) == u"sti" && Right(s.slot(-2), 3) == u"bly" &&
                s.slot(-1) == u" ";
@@ -263,48 +263,48 @@ bool Link5SplitRepairRules(State& s) {
 // Capitalised names after genitives, "past", auxiliaries at commas and the
 // closing joins; true when a rule ended the word.
 bool Link5CapitalNameRules(State& s) {
-  if (Rule(s, kProc, 735, [&] {
+  if (auto act735 = Rule(s, kProc, 735, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && Contains(s.slot(-2), u"'s");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 736, [&] {
+  if (auto act736 = Rule(s, kProc, 736, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 737, [&] {
+  if (auto act737 = Rule(s, kProc, 737, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkPreposition &&
                Link5Small(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 738, [&] {
+  if (auto act738 = Rule(s, kProc, 738, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                Link5Capital(s.TypedWord) && s.mark(-2) == kMarkGenitive && Link5Small(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 739, [&] {
+  if (auto act739 = Rule(s, kProc, 739, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to be ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 740, [&] {
+  if (auto act740 = Rule(s, kProc, 740, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"past" && s.mark(-2) != kMarkGenitive;
       })) {
     SetCur(s, u"is past");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 741, [&] {
+  if (auto act741 = Rule(s, kProc, 741, [&] {
         const int p = s.SourceIndex > 1 ? FirstCodeSlot(s, u"95") : 0;
         return p > 0 && s.token(-1) == u", ";
       }))
     AbsorbSlot(s, FirstCodeSlot(s, u"95"));
-  if (Rule(s, kProc, 742, [&] {
+  if (auto act742 = Rule(s, kProc, 742, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-2) == u"different";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 743, [&] {
+  if (auto act743 = Rule(s, kProc, 743, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && s.PendingWord.empty() &&
                s.mark(-2) == kNoMark && OpensWithCasePreposition(s);
       })) {
@@ -312,7 +312,7 @@ bool Link5CapitalNameRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 744, [&] {
+  if (auto act744 = Rule(s, kProc, 744, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && GetMarkAt(s, 1) == kMarkPreposition;
       })) {

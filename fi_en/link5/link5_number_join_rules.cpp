@@ -27,16 +27,16 @@ bool CapitalAs(std::u16string_view t, bool capital) {
 // Number phrases, merges with "and" and perfects; true when a rule ended the
 // word.
 bool Link5NumberMergeRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return s.CodeString == u"8895" && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                GetMarkAt(s, 1) == kMarkPreposition;
       }))
     SetCodeAt(s, 1, u"01");
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"different";
       }))
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && s.VerbForm == 0 && !FiniteVerbTranslation(Cur(s));
       })) {
@@ -51,42 +51,42 @@ bool Link5NumberMergeRules(State& s) {
            }) &&
       Link5PlaceModifierFinished(s))
     return true;
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&
                s.slot(-2) == u"and" && LowerIs(Left(s.slot(-4), 5), u"with ");
       })) {
     s.PendingWord = u"with";
     MergeAndGoOn(s, u"and " + Cur(s));
   }
-  if (Rule(s, kProc, 806, [&] { return CodesEnd(s, u"01") && Cur(s) == u"amount"; })) {
+  if (auto act806 = Rule(s, kProc, 806, [&] { return CodesEnd(s, u"01") && Cur(s) == u"amount"; })) {
     SetCur(s, u"amount of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                s.PreviousPendingWord == u"to" && EndsWith(s.token(-2), u"n");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 808, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
+  if (auto act808 = Rule(s, kProc, 808, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
     SetCur(s, u"year " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 809, [&] { return Cur(s) == u"over" && EndsInDigit(s.token(2)); })) {
+  if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"over" && EndsInDigit(s.token(2)); })) {
     SetCur(s, u"over " + s.token(2));
     s.SourceIndex += 2;
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 810, [&] { return Cur(s) == u"take" && s.ParticlePosition > 0; })) {
+  if (auto act810 = Rule(s, kProc, 810, [&] { return Cur(s) == u"take" && s.ParticlePosition > 0; })) {
     // "ottaa kiinni": the particle is part of the verb.
     SetCur(s, u"detain");
     s.setTokenAt(s.ParticlePosition, u"");
   }
-  if (Rule(s, kProc, 811,
+  if (auto act811 = Rule(s, kProc, 811,
            [&] { return EndsWith(Cur(s), u"person") && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return LowerIs(Cur(s), u"fair") && LowerIs(Left(s.TypedWord, 5), u"reilu") &&
                NumericValue(s.token(2)) > 0 && EndsInDigit(s.token(2));
       })) {
@@ -96,7 +96,7 @@ bool Link5NumberMergeRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                EndsWith(s.slot(-2), u" and");
       })) {
@@ -104,7 +104,7 @@ bool Link5NumberMergeRules(State& s) {
     s.PluralFlag = 0;
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" have");
       })) {
@@ -112,15 +112,15 @@ bool Link5NumberMergeRules(State& s) {
     Link5FinishParticiple(s);
     return true;
   }
-  if (Rule(s, kProc, 815,
+  if (auto act815 = Rule(s, kProc, 815,
            [&] { return s.CurrentClass == kClassAdposition && Contains(s.Headword, u" "); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" anything something nothing ", LowerCased(s.slot(-2)));
       }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"thing", u""));
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.TypedWord == s.Headword && s.slot(-1) == u" " && s.mark(-2) == kMarkPreposition;
       })) {
@@ -128,7 +128,7 @@ bool Link5NumberMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 818, [&] {
+  if (auto act818 = Rule(s, kProc, 818, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -136,12 +136,12 @@ bool Link5NumberMergeRules(State& s) {
     Link5FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                !s.slot(-2).empty() && Link5Capital(s.slot(-2));
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 820, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"over"; })) {
+  if (auto act820 = Rule(s, kProc, 820, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"over"; })) {
     AppendCode(s, u"05");
     return true;
   }
@@ -151,12 +151,12 @@ bool Link5NumberMergeRules(State& s) {
 // Genitives with "and", "does not", decimal commas, "and not" and shared
 // first words; true when a rule ended the word.
 bool Link5GenitiveAndRules(State& s) {
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-4, 4) == u"  g1";
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Link5Capital(s.TypedWord) && Link5Small(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       }))
@@ -176,12 +176,12 @@ bool Link5GenitiveAndRules(State& s) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 825, [&] {
+  if (auto act825 = Rule(s, kProc, 825, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && EndsWith(s.slot(-2), u"is not");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not", u"does not"));
-  if (Rule(s, kProc, 826, [&] {
+  if (auto act826 = Rule(s, kProc, 826, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Link5Small(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                Link5Capital(s.slot(-2));
@@ -191,7 +191,7 @@ bool Link5GenitiveAndRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 827, [&] {
+  if (auto act827 = Rule(s, kProc, 827, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                s.HeldVerb.empty() && s.mark(-2) == kMarkPreposition;
       })) {
@@ -199,19 +199,19 @@ bool Link5GenitiveAndRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 828, [&] {
+  if (auto act828 = Rule(s, kProc, 828, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 829, [&] { return NumericValue(Cur(s)) > 0; }))
+  if (auto act829 = Rule(s, kProc, 829, [&] { return NumericValue(Cur(s)) > 0; }))
     SetCur(s, ReplaceAll(Cur(s), u",", u"."));
-  if (Rule(s, kProc, 830,
+  if (auto act830 = Rule(s, kProc, 830,
            [&] { return Cur(s) == u"detrimental" && s.TypedWord == u"haittaavat"; })) {
     SetCur(s, u"hamper");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 831, [&] { return Cur(s) == u"and not"; })) {
+  if (auto act831 = Rule(s, kProc, 831, [&] { return Cur(s) == u"and not"; })) {
     // "and" is finished; "not" goes into a slot of its own as a negation.
     SetCur(s, u"and");
     s.appendSlot(u" ");
@@ -220,7 +220,7 @@ bool Link5GenitiveAndRules(State& s) {
     return true;
   }
   const long first_blank = FirstBlank(Cur(s));
-  if (Rule(s, kProc, 832, [&] {
+  if (auto act832 = Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && first_blank > 0 && s.CurrentClass != kClassPhrase &&
                !CodesEnd(s, u"88") &&
                Left(Cur(s), first_blank) == Left(s.slot(-2), first_blank);
@@ -229,14 +229,14 @@ bool Link5GenitiveAndRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 833, [&] {
+  if (auto act833 = Rule(s, kProc, 833, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 834, [&] {
+  if (auto act834 = Rule(s, kProc, 834, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkGenitive && IsEntryOf(u" and or ", s.slot(-2));
       })) {
@@ -251,7 +251,7 @@ bool Link5GenitiveAndRules(State& s) {
 // "to be" phrases, pending prepositions and the last code repairs; true when
 // a rule ended the word.
 bool Link5PendingPrepositionRules(State& s) {
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to be ") &&
                IsEntryOf(u" extremely almost ", s.slot(-2));
       })) {
@@ -259,7 +259,7 @@ bool Link5PendingPrepositionRules(State& s) {
     FoldIntoPrevious(s, u"to be " + s.slot(-2) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"was" && s.mark(-2) == kMarkNumeral;
       }))
     s.PendingWord = u"were";
@@ -267,7 +267,7 @@ bool Link5PendingPrepositionRules(State& s) {
   const bool event_context = InRange([&] { return CodesEnd(s, u"01") && s.genitive(-2) > 0; }) ||
                              InRange([&] { return StartsWith(s.slot(-2), u"to "); }) ||
                              InRange([&] { return CodesEnd(s, u"03"); });
-  if (Rule(s, kProc, 837, [&] {
+  if (auto act837 = Rule(s, kProc, 837, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"take place" && s.TypedWord != s.Headword &&
                s.VerbForm == 0 && event_context;
       })) {
@@ -275,7 +275,7 @@ bool Link5PendingPrepositionRules(State& s) {
     s.CurrentClass = kClassOther;
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 838, [&] {
+  if (auto act838 = Rule(s, kProc, 838, [&] {
         return s.TargetIndex > 2 && !CodesEnd(s, u"03") &&
                IsCasePreposition(s, s.PendingWord) && s.PreviousClass != kClassVerb &&
                !StartsWith(s.slot(-2), u"to be ") && StartsWith(s.slot(-2), s.PendingWord + u" ");
@@ -284,7 +284,7 @@ bool Link5PendingPrepositionRules(State& s) {
     Link5FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 839, [&] {
+  if (auto act839 = Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) == u"- ";
       })) {
@@ -292,7 +292,7 @@ bool Link5PendingPrepositionRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 840, [&] {
+  if (auto act840 = Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     // A name takes no article, typed with a capital or read as one
@@ -306,19 +306,19 @@ bool Link5PendingPrepositionRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 841, [&] {
+  if (auto act841 = Rule(s, kProc, 841, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                IsEntryOf(u" can could would should ", s.slot(-2));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 842, [&] {
+  if (auto act842 = Rule(s, kProc, 842, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkNumeral && !EndsWith(s.token(-2), u"n");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 843, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"prppg1"; }))
+  if (auto act843 = Rule(s, kProc, 843, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"prppg1"; }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   return false;
 }

@@ -32,7 +32,7 @@ constexpr PerfectSubject kPerfectSubjects[] = {
 // Infinitives, progressives and possessive phrases; true when a rule ended
 // the word.
 bool Link5InfinitiveProgressiveRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -42,14 +42,14 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     return true;
   }
   // Departs from rule 502 below, which makes any verb found as typed after an absorbed word a "to" infinitive: a reading that carries its subject pronoun ("olen": "i am", after "jossa") is a finite verb ("where I am born", where it gave "where to I am born").
-  if (Rule(s, kProc, 90025, [&] {
+  if (auto act90025 = Rule(s, kProc, 90025, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                ReadingWithSubject(Cur(s));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                !FiniteVerbTranslation(Cur(s));
       })) {
@@ -57,7 +57,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PreviousClass == kClassAdposition;
       })) {
@@ -65,11 +65,11 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag == 1 &&
                s.VerbForm == 0 && s.PendingWord.empty() &&
                LastLettersIn(u" aa ee ii oo uu yy ää öö ", s.TypedWord, 2);
@@ -89,7 +89,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                IsNounClass(s.PreviousClass);
       })) {
@@ -97,7 +97,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(kPossessives, s.PendingWord) && s.token(-2) == s.PreviousHeadword;
       })) {
@@ -106,33 +106,33 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
                IsEntryOf(kPossessives, s.PreviousPendingWord);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-1) == u", " && s.mark(-2) == kMarkGenitive;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"010301") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-6, 6) == u"  ptg1";
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"on" && s.PreviousPendingWord == u"with";
       }))
     s.PendingWord = u"with";
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"950301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 513, [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier; })) {
+  if (auto act513 = Rule(s, kProc, 513, [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier; })) {
     // Two modifiers in a row become one.
     if (IsEntryOf(s.NumberWords, Cur(s))) SetMarkRel(s, -2, kMarkNumeral);
     const int genitive = s.genitive(0);
@@ -140,25 +140,25 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     if (genitive > 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"98") && s.PendingWord == u"after" && s.slot(-2) == u"its";
       })) {
     s.setSlot(-2, u"after it");
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 515,
+  if (auto act515 = Rule(s, kProc, 515,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     for (const PerfectSubject& p : kPerfectSubjects) {
       const std::u16string seen = Lower(p.by_token ? s.token(-2) : s.slot(-2));
       if (seen == p.before) s.setSlot(-2, p.after);
     }
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"950301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.token(-2) == s.PreviousHeadword + u"n";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return s.SourceIndex > 2 && Cur(s) == u"with the voice" && NumericValue(s.token(-2)) > 0;
       })) {
     SetCur(s, u"with the votes");
@@ -170,7 +170,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
 // Clock times, auxiliaries, perfects, modals and joins; true when a rule
 // ended the word.
 bool Link5ClockPerfectRules(State& s) {
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return NumericValue(Cur(s)) > 0 && IsEntryOf(u" klo kello ", LowerCased(s.token(-2)));
       })) {
     // "klo 10" gives "10:00"; "klo 10 aikaan" "at 10:00".
@@ -183,21 +183,21 @@ bool Link5ClockPerfectRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
                s.genitive(0) == 0;
       })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 520,
+  if (auto act520 = Rule(s, kProc, 520,
            [&] { return CodesEnd(s, u"88") && IsEntryOf(u" is am are ", LowerCased(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"95");
     s.setSlot(-2, LowerKeepingNames(s, s.slot(-2)));
   }
-  if (Rule(s, kProc, 521, [&] { return Cur(s) == u"threatens" && s.PluralNounMarker == 1; }))
+  if (auto act521 = Rule(s, kProc, 521, [&] { return Cur(s) == u"threatens" && s.PluralNounMarker == 1; }))
     SetCur(s, u"threaten");
-  if (Rule(s, kProc, 522, [&] {
+  if (auto act522 = Rule(s, kProc, 522, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" hold held ", s.slot(-2));
       })) {
@@ -206,7 +206,7 @@ bool Link5ClockPerfectRules(State& s) {
     // pronoun before the new "should" ("my should go"): it is the subject.
     GenitivePronounBeforeNewModal(s, kProc, 90002);
   }
-  if (Rule(s, kProc, 523, [&] {
+  if (auto act523 = Rule(s, kProc, 523, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" ut yt ", s.TypedWord, 2) &&
                (s.slot(-2) == u"is" || s.slot(-2) == u"are");
@@ -216,12 +216,12 @@ bool Link5ClockPerfectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 524,
+  if (auto act524 = Rule(s, kProc, 524,
            [&] { return s.TargetIndex == 1 && Cur(s) == u"company" && s.token(0) == u"Seuraa"; })) {
     SetCur(s, u"follow");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return Link5NoNegation(s) && s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && s.VerbForm == 0 &&
                IsEntryOf(u" can could would should ", s.slot(-4));
@@ -229,7 +229,7 @@ bool Link5ClockPerfectRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && Right(s.token(-2), 3) == u"sti";
       })) {
@@ -239,7 +239,7 @@ bool Link5ClockPerfectRules(State& s) {
     s.PendingWord.clear();
     return true;
   }
-  if (Rule(s, kProc, 527, [&] {
+  if (auto act527 = Rule(s, kProc, 527, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.TypedWord, u"n");
       })) {
@@ -249,12 +249,12 @@ bool Link5ClockPerfectRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 528, [&] {
+  if (auto act528 = Rule(s, kProc, 528, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                SameLower(s.TypedWord, Cur(s)) && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 529, [&] {
+  if (auto act529 = Rule(s, kProc, 529, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == u"nousua" &&
                s.mark(-2) == kMarkGenitive;
       }))
@@ -266,7 +266,7 @@ bool Link5ClockPerfectRules(State& s) {
 // "has"; true when a rule ended the word.
 bool Link5WhilePossessionRules(State& s) {
   auto while_when = [&] { return IsEntryOf(u" while when ", s.PendingWord); };
-  if (Rule(s, kProc, 530, [&] {
+  if (auto act530 = Rule(s, kProc, 530, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && while_when() &&
                EndsWith(Cur(s), u"ing") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -274,7 +274,7 @@ bool Link5WhilePossessionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return !CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && while_when() &&
                EndsWith(Cur(s), u"ing");
       })) {
@@ -282,14 +282,14 @@ bool Link5WhilePossessionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 532,
+  if (auto act532 = Rule(s, kProc, 532,
            [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag == 1 && while_when(); })) {
     MakeIngForm(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 533, [&] {
+  if (auto act533 = Rule(s, kProc, 533, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.IngFormFlag == 0 && LowerIs(s.slot(-2), u"which");
@@ -298,7 +298,7 @@ bool Link5WhilePossessionRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 534, [&] {
+  if (auto act534 = Rule(s, kProc, 534, [&] {
         const bool after_digit =
             s.SourceIndex > 2 && (s.token(-2).empty() || IsDigit(s.token(-2).front()));
         return !after_digit && s.token(3) == u" " && IsNounClass(s.CurrentClass) &&
@@ -312,7 +312,7 @@ bool Link5WhilePossessionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 535, [&] {
+  if (auto act535 = Rule(s, kProc, 535, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord && s.slot(-1) == u", ";
       })) {
@@ -320,7 +320,7 @@ bool Link5WhilePossessionRules(State& s) {
     Link5FoldWithSeparator(s);
     return true;
   }
-  if (Rule(s, kProc, 536, [&] {
+  if (auto act536 = Rule(s, kProc, 536, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
@@ -329,7 +329,7 @@ bool Link5WhilePossessionRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 537, [&] {
+  if (auto act537 = Rule(s, kProc, 537, [&] {
         return HasFirstWord(Cur(s)) && IsEntryOf(u" in on with at ", FirstWord(Cur(s))) &&
                s.token(2) == u"on" && LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {
@@ -342,7 +342,7 @@ bool Link5WhilePossessionRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return IsNounClass(s.CurrentClass) && IsEntryOf(u" in on with ", s.PendingWord) &&
                s.token(2) == u"on" && LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {

@@ -30,65 +30,65 @@ void MoveParticipleBehindNoun(State& s) {
 // Fixed readings, verb numbers, genitive entries and participle phrases; true
 // when a rule ended the word.
 bool Link5ParticiplePhraseRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
                EndsWith(s.slot(-2), u" be");
       })) {
     s.VerbForm = 2;
     SetCodeRel(s, -2, u"95");
   }
-  if (Rule(s, kProc, 102, [&] { return Cur(s) == u"night between"; }))
+  if (auto act102 = Rule(s, kProc, 102, [&] { return Cur(s) == u"night between"; }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 103, [&] { return Cur(s) == u"made by"; })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return Cur(s) == u"made by"; })) {
     SetCur(s, u"carry out");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 104,
+  if (auto act104 = Rule(s, kProc, 104,
            [&] { return IsNounClass(s.CurrentClass) && SameLower(s.TypedWord, Cur(s)); }))
     s.PluralFlag = 0;
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"01") && EndsInDigit(s.TypedWord) && LowerIs(s.slot(-2), u"year");
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 106, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act106 = Rule(s, kProc, 106, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"to time" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"at the time of");
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"2988") && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
                IsEntryOf(u" he she it ", LowerCased(s.slot(-4)));
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
                s.mark(-4) == kNoMark;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 110, [&] { return Cur(s) == u"is not"; })) {
+  if (auto act110 = Rule(s, kProc, 110, [&] { return Cur(s) == u"is not"; })) {
     s.CurrentClass = kClassAuxiliary;
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Lower(Cur(s)) + u"in");
       }))
     s.setGenitive(0, 1);
-  if (Rule(s, kProc, 112, [&] { return s.LastLookupClass == kClassGenitiveEntry; })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return s.LastLookupClass == kClassGenitiveEntry; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     if (IsEntryOf(u" toisen niiden ", s.TypedWord) || IsEntryOf(s.NumberWords, Cur(s)))
       s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ") && s.mark(-4) == kMarkPreposition;
       })) {
@@ -98,7 +98,7 @@ bool Link5ParticiplePhraseRules(State& s) {
     SetMarkRel(s, -2, kMarkPastParticiple);
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.token(1) == u" ";
       })) {
@@ -113,7 +113,7 @@ bool Link5ParticiplePhraseRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && LastLettersIn(u" va vä ", s.PreviousHeadword, 2) &&
                EndsWith(s.slot(-2), u"ing");
@@ -121,7 +121,7 @@ bool Link5ParticiplePhraseRules(State& s) {
     MoveParticipleBehindNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4, 4) == u"prva";
       })) {
@@ -136,7 +136,7 @@ bool Link5ParticiplePhraseRules(State& s) {
 // Opening prepositional phrases, held verbs, fixed senses and dates; true
 // when a rule ended the word.
 bool Link5HeldVerbRules(State& s) {
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return s.TargetIndex == 1 && HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
                s.token(2) != u"on" && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
@@ -144,14 +144,14 @@ bool Link5HeldVerbRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() &&
                IsEntryOf(u" ja tai ", s.TypedWord);
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() &&
                !IsEntryOf(u" ja tai ", s.token(2)) && !IsEntryOf(u" ja tai ", s.TypedWord);
       })) {
@@ -160,7 +160,7 @@ bool Link5HeldVerbRules(State& s) {
     s.HeldVerb.clear();
     if (s.PendingWord == u"from") s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return IsEntryOf(u" do does ", Cur(s)) && s.token(1) == u" " &&
                StartsWith(s.HeldPhraseVerb, u"be ");
       })) {
@@ -168,11 +168,11 @@ bool Link5HeldVerbRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 122, [&] { return IsEntryOf(u" do does ", Cur(s)) && !s.HeldVerb.empty(); })) {
+  if (auto act122 = Rule(s, kProc, 122, [&] { return IsEntryOf(u" do does ", Cur(s)) && !s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && !s.HeldVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kNoMark;
       })) {
@@ -180,13 +180,13 @@ bool Link5HeldVerbRules(State& s) {
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
   }
-  if (Rule(s, kProc, 124,
+  if (auto act124 = Rule(s, kProc, 124,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && s.HeldPhraseVerb == u"impact on"; }))
     s.HeldPhraseVerb = u"seem like";
-  if (Rule(s, kProc, 125,
+  if (auto act125 = Rule(s, kProc, 125,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n"); }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 126, [&] {
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return s.TargetIndex > 2 && s.token(0) == u"luo" && Cur(s) == u"place" &&
                EndsWith(s.token(-2), u"minen");
       })) {
@@ -194,7 +194,7 @@ bool Link5HeldVerbRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.token(1) != u" " &&
                s.PendingWord.empty();
       })) {
@@ -205,7 +205,7 @@ bool Link5HeldVerbRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"company" && s.TypedWord == u"seuraa" &&
                s.slot(-1) != u" ";
       })) {
@@ -213,12 +213,12 @@ bool Link5HeldVerbRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 129,
+  if (auto act129 = Rule(s, kProc, 129,
            [&] { return s.CurrentClass == kClassPhrase && EndsWith(s.TypedWord, u"miseksi"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) &&
                NumericValue(s.token(-2)) > 0;
       })) {
@@ -226,24 +226,24 @@ bool Link5HeldVerbRules(State& s) {
     MatchCapitalisationAndPlural(s);
     MergeWithBlank(s);
   }
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
                s.slot(-2) == u"is getting";
       }))
     s.setSlot(-2, u"can");
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                LastLettersIn(u" mpi ", s.TypedWord, 3);
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && TrimView(s.token(1)) == u")" && TrimView(s.token(-1)) == u"(";
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Cur(s) + u")");
     return true;
   }
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
                EndsWith(s.TypedWord, u"miseksi") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -251,7 +251,7 @@ bool Link5HeldVerbRules(State& s) {
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
-  if (Rule(s, kProc, 135, [&] {
+  if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassFormReading7 &&
                (Contains(s.TypedWord, u"aes") || Contains(s.TypedWord, u"\u00e4es")) &&
                s.mark(-2) == kMarkGenitive;
@@ -267,14 +267,14 @@ bool Link5HeldVerbRules(State& s) {
 // and "when"; true when a rule ended the word.
 bool Link5NegationPerfectRules(State& s, Link5Call& call) {
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 136,
+  if (auto act136 = Rule(s, kProc, 136,
            [&] { return call.NegationPosition > 0 && EndsWith(Cur(s), u" have"); })) {
     // The negation word earlier in the sentence goes into the verb phrase.
     SetCur(s, ReplaceWholeWords(Cur(s), u" have", u" not have"));
     AbsorbSlot(s, call.NegationPosition);
     s.setSlotAt(call.NegationPosition, u"");
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
                EndsWith(s.slot(-2), u" have");
       })) {
@@ -283,7 +283,7 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return call.NegationPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" teta tetä deta detä ", s.TypedWord, 4);
       })) {
@@ -293,7 +293,7 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 139, [&] {
+  if (auto act139 = Rule(s, kProc, 139, [&] {
         return call.NegationPosition == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                CodesEnd(s, u"95") && LastLettersIn(u" ttu tty ", s.TypedWord, 3) &&
                !StartsWith(Cur(s), u"be ");
@@ -304,11 +304,11 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
     s.setSlot(-2, phrase);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 140, [&] {
+  if (auto act140 = Rule(s, kProc, 140, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       }))
     InsertQuantityOf(s);
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PendingWord == u"when";
       })) {
     ConjugateEnglishVerb(s);
@@ -320,7 +320,7 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
       return true;
     }
   }
-  if (Rule(s, kProc, 142, [&] {
+  if (auto act142 = Rule(s, kProc, 142, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 && s.PendingWord.empty() &&
                StartsWith(Cur(s), u"have ");
       })) {

@@ -48,7 +48,7 @@ constexpr Link6CopulaRow kLink6CopulaRows[] = {
 
 // Articles, genitives, "eri" and numbers; true when a rule ended the word.
 bool Link6ArticleGenitiveRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
+  if (auto act801 = Rule(s, kProc, 801, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() &&
                (s.CurrentClass > kClassName || s.PluralFlag > 0);
       })) {
@@ -58,7 +58,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     if (Contains(s.slot(-2), u" a ")) s.setSlot(-2, ReplaceAll(s.slot(-2), u" a ", u" the "));
     if (Contains(s.slot(-2), u" an ")) s.setSlot(-2, ReplaceAll(s.slot(-2), u" an ", u" the "));
   }
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                !CodesEnd(s, u"0301") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -67,7 +67,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm == 2 && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord;
       })) {
@@ -77,16 +77,16 @@ bool Link6ArticleGenitiveRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"different" &&
                s.token(-2) == u"eri";
       }))
     MergeAndGoOn(s, u"different " + Cur(s));
-  if (Rule(s, kProc, 805, [&] { return Cur(s) == u"different" && s.token(0) == u"eri"; })) {
+  if (auto act805 = Rule(s, kProc, 805, [&] { return Cur(s) == u"different" && s.token(0) == u"eri"; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return CodesEnd(s, u"0505") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkGenitive && s.slot(-2) == u"different";
       })) {
@@ -98,7 +98,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"arm" && s.TypedWord == u"varrelta" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -108,14 +108,14 @@ bool Link6ArticleGenitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"function" &&
                s.TypedWord == u"toimia" && s.mark(-2) == kMarkGenitive;
       })) {
@@ -123,7 +123,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"in" &&
                IsEntryOf(u" day week month year ", Cur(s)) && s.mark(-2) == kMarkNumeral;
       })) {
@@ -131,49 +131,49 @@ bool Link6ArticleGenitiveRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" a " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"with ") &&
                IsEntryOf(u" on oli ", s.token(2));
       })) {
     LinkToPreviousWord(s);
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 812, [&] {
+  if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Contains(Cur(s), u"'s");
       })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.token(1) != u" " && EndsInDigit(Cur(s)) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return NumericValue(Cur(s)) > 0 && s.CurrentClass != kClassModifier &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 815, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; }))
+  if (auto act815 = Rule(s, kProc, 815, [&] { return Cur(s) == u"his" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"her");
-  if (Rule(s, kProc, 816, [&] {
+  if (auto act816 = Rule(s, kProc, 816, [&] {
         return s.TargetIndex > 2 && IsEntryOf(s.NumberWords, Cur(s)) && s.slot(-2) == u"clock";
       }))
     s.setSlot(-2, u"");
-  if (Rule(s, kProc, 817, [&] { return EndsWith(s.PendingWord, u" its"); }))
+  if (auto act817 = Rule(s, kProc, 817, [&] { return EndsWith(s.PendingWord, u" its"); }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" its", u"");
-  if (Rule(s, kProc, 818,
+  if (auto act818 = Rule(s, kProc, 818,
            [&] { return NumericValue(s.token(2)) > 0 && EndsWith(Cur(s), u"calculate"); }))
     SetCur(s, ReplaceAll(Cur(s), u"calculate", u"drop"));
-  if (Rule(s, kProc, 819,
+  if (auto act819 = Rule(s, kProc, 819,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"one" && s.TypedWord == u"yksi"; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 820, [&] {
+  if (auto act820 = Rule(s, kProc, 820, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive && !Contains(s.slot(-2), u"'s");
       })) {
@@ -188,18 +188,18 @@ bool Link6ArticleGenitiveRules(State& s) {
 // Marks, openings, fixed senses and the hyphenated coordination; true when
 // a rule ended the word.
 bool Link6SenseCoordinationRules(State& s) {
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"  pp";
       }))
     SetMarkRel(s, -4, u"    ");
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassOther && !Contains(Cur(s), u" ");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
                !IsEntryOf(u" is are was were ", s.PendingWord);
       })) {
@@ -208,12 +208,12 @@ bool Link6SenseCoordinationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 824, [&] {
+  if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"would like";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 825, [&] {
+  if (auto act825 = Rule(s, kProc, 825, [&] {
         return NotLowerStart(s.token(0)) && !s.token(0).empty() && LowerIs(s.token(2), u"oyj:n");
       })) {
     // "Nokia Oyj:n": the company form is consumed.
@@ -221,11 +221,11 @@ bool Link6SenseCoordinationRules(State& s) {
     s.SourceIndex += 2;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 826, [&] { return StartsWith(Cur(s), u"To "); }))
+  if (auto act826 = Rule(s, kProc, 826, [&] { return StartsWith(Cur(s), u"To "); }))
     SetCur(s, u"t" + Mid(Cur(s), 2));
-  if (Rule(s, kProc, 827, [&] { return s.HeldPhraseVerb == u"hear"; }))
+  if (auto act827 = Rule(s, kProc, 827, [&] { return s.HeldPhraseVerb == u"hear"; }))
     s.HeldPhraseVerb = u"belong";
-  if (Rule(s, kProc, 828, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act828 = Rule(s, kProc, 828, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.setGenitive(0, 1);
   }
@@ -238,19 +238,19 @@ bool Link6SenseCoordinationRules(State& s) {
         SetCur(s, sense.sense);
         if (sense.consume) s.setToken(sense.ahead, u"");
       });
-  if (Rule(s, kProc, 831,
+  if (auto act831 = Rule(s, kProc, 831,
            [&] { return s.CodeString == u"05" && IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); }))
     SetMarkAt(s, 1, kMarkNumeral);
-  if (Rule(s, kProc, 832, [&] {
+  if (auto act832 = Rule(s, kProc, 832, [&] {
         return s.CurrentClass == kClassPhrase &&
                (StartsWith(Cur(s), u"do not ") || StartsWith(Cur(s), u"does not "));
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 833, [&] { return Contains(Cur(s), u" person "); }))
+  if (auto act833 = Rule(s, kProc, 833, [&] { return Contains(Cur(s), u" person "); }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
-  if (Rule(s, kProc, 834, [&] {
+  if (auto act834 = Rule(s, kProc, 834, [&] {
         if (!(CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
               StartsWith(Cur(s), u"to be ") && s.mark(-2) == kMarkGenitive))
           return false;
@@ -266,7 +266,7 @@ bool Link6SenseCoordinationRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return IsNounClass(s.CurrentClass) && s.token(1) == u"- " && s.token(2) == u"ja";
       })) {
     // The first half of "koti- ja ulkomaan": "ja" is consumed.
@@ -276,7 +276,7 @@ bool Link6SenseCoordinationRules(State& s) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"them";
       })) {
     s.setSlot(-2, u"their");
@@ -286,35 +286,35 @@ bool Link6SenseCoordinationRules(State& s) {
   const bool after_and = InRange([&] { return EndsWith(s.slot(-2), u" and"); });
   const bool after_hyphen_pair = after_and && InRange([&] { return s.token(-3) == u"- "; });
   if (InRange([&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); })) {
-    if (Rule(s, kProc, 83701, [&] { return s.genitive(0) > 0 && after_and; })) {
+    if (auto act83701 = Rule(s, kProc, 83701, [&] { return s.genitive(0) > 0 && after_and; })) {
       MatchCapitalisationAndPlural(s);
       JoinOntoPrevious(s);
       SetMarkRel(s, 0, kMarkGenitive);
       return true;
     }
-    if (Rule(s, kProc, 83702, [&] { return !s.PendingWord.empty() && after_hyphen_pair; })) {
+    if (auto act83702 = Rule(s, kProc, 83702, [&] { return !s.PendingWord.empty() && after_hyphen_pair; })) {
       MatchCapitalisationAndPlural(s);
       FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
       SetMarkRel(s, 0, kMarkPreposition);
       return true;
     }
-    if (Rule(s, kProc, 83703, [&] { return s.genitive(-2) > 0 && after_hyphen_pair; })) {
+    if (auto act83703 = Rule(s, kProc, 83703, [&] { return s.genitive(-2) > 0 && after_hyphen_pair; })) {
       MatchCapitalisationAndPlural(s);
       FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
       SetMarkRel(s, 0, kMarkGenitive);
       return true;
     }
-    if (Rule(s, kProc, 83704, [&] { return after_hyphen_pair; })) {
+    if (auto act83704 = Rule(s, kProc, 83704, [&] { return after_hyphen_pair; })) {
       MatchCapitalisationAndPlural(s);
       JoinOntoPrevious(s);
       SetMarkRel(s, 0, kNoMark);
       return true;
     }
   }
-  if (Rule(s, kProc, 838,
+  if (auto act838 = Rule(s, kProc, 838,
            [&] { return s.CurrentClass == kClassVerb && Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" the "));
-  if (Rule(s, kProc, 839, [&] {
+  if (auto act839 = Rule(s, kProc, 839, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.slot(-2) == u"still" &&
                s.token(-2) == u"yhä";
       }))

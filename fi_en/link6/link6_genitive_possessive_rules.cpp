@@ -25,12 +25,12 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kLink6SubjectOfPos
 
 // Genitive joins, possessives and articles; true when a rule ended the word.
 bool Link6GenitiveJoinRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"probably" && NotLowerStart(s.token(2));
       }))
     // "Kai" opening a sentence before a surname is the first name.
     SetCur(s, u"kai   ");
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -38,13 +38,13 @@ bool Link6GenitiveJoinRules(State& s) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-4) == kMarkPreposition &&
                EndsWith(s.slot(-2), u"ing");
       }))
     SetMarkRel(s, -2, kMarkPastParticiple);
-  if (Rule(s, kProc, 304,
+  if (auto act304 = Rule(s, kProc, 304,
            [&] { return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0; })) {
     // No "a"/"an" before a plural.
     for (const std::u16string_view article : {u"a ", u"an "}) {
@@ -53,7 +53,7 @@ bool Link6GenitiveJoinRules(State& s) {
         s.setSlot(-2, ReplaceWholeWords(previous, article, u""));
     }
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -61,13 +61,13 @@ bool Link6GenitiveJoinRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 306, [&] { return Contains(Cur(s), u"'s ") && !s.PendingWord.empty(); })) {
+  if (auto act306 = Rule(s, kProc, 306, [&] { return Contains(Cur(s), u"'s ") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 307, [&] {
+  if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && !FiniteVerbTranslation(Cur(s));
       })) {
@@ -75,17 +75,17 @@ bool Link6GenitiveJoinRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return Cur(s) == u"researcher" && s.genitive(0) == 0 && s.PendingWord.empty() &&
                NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 309,
+  if (auto act309 = Rule(s, kProc, 309,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassAdposition; })) {
     s.CodeString = kCodeAbsorbed;
     return true;
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -93,7 +93,7 @@ bool Link6GenitiveJoinRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 311, [&] {
+  if (auto act311 = Rule(s, kProc, 311, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       })) {
@@ -101,7 +101,7 @@ bool Link6GenitiveJoinRules(State& s) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -109,12 +109,12 @@ bool Link6GenitiveJoinRules(State& s) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"support" &&
                s.token(0) == u"tukea" && s.mark(-2) == kMarkGenitive;
       }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
                NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
@@ -127,12 +127,12 @@ bool Link6GenitiveJoinRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 315, [&] {
+  if (auto act315 = Rule(s, kProc, 315, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"more" &&
                s.token(-2) == u"lisää";
       }))
     s.setSlot(-2, u"increases");
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
@@ -140,7 +140,7 @@ bool Link6GenitiveJoinRules(State& s) {
     for (const auto& [possessive, subject] : kLink6SubjectOfPossessive)
       if (s.slot(-4) == possessive) s.setSlot(-4, subject);
   }
-  if (Rule(s, kProc, 317, [&] {
+  if (auto act317 = Rule(s, kProc, 317, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.PreviousPluralFlag > 0 &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
@@ -153,18 +153,18 @@ bool Link6GenitiveJoinRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.slot(-1) == u", " && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
       })) {
     FoldIntoPrevious(s, s.slot(-2) + u" to " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return Contains(s.TypedWord, u"-") && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.PluralFlag > 0;
       })) {
@@ -172,7 +172,7 @@ bool Link6GenitiveJoinRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     // A genitive after a noun is coded as a noun and marked; it ends here.
@@ -187,7 +187,7 @@ bool Link6GenitiveJoinRules(State& s) {
 // Verb pairs, names, fixed senses and prepositional phrases; true when a
 // rule ended the word.
 bool Link6VerbPairSenseRules(State& s) {
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return s.CodeString == u"05" && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                EndsWith(s.token(-2), u"sti");
       })) {
@@ -198,31 +198,31 @@ bool Link6VerbPairSenseRules(State& s) {
     return true;
   }
   const int auxiliary = AuxiliarySlot(s);
-  if (Rule(s, kProc, 323,
+  if (auto act323 = Rule(s, kProc, 323,
            [&] { return auxiliary > 0 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     if (s.slotAt(auxiliary) == u"is not") s.setSlotAt(auxiliary, u"has not");
     if (s.slotAt(auxiliary) == u"are not") s.setSlotAt(auxiliary, u"have not");
   }
-  if (Rule(s, kProc, 324, [&] { return IsNounClass(s.CurrentClass); })) {
+  if (auto act324 = Rule(s, kProc, 324, [&] { return IsNounClass(s.CurrentClass); })) {
     if (IsEntryOf(s.MaleFirstNames, LowerCased(Cur(s)))) s.TrackedPossessive = u"his";
     if (IsEntryOf(s.FemaleFirstNames, LowerCased(Cur(s)))) s.TrackedPossessive = u"her";
   }
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"was ") &&
                IsEntryOf(s.NumberWords, LowerCased(s.slot(-2)));
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
-  if (Rule(s, kProc, 326, [&] { return true; })) FixPerceptionVerb(s);
-  if (Rule(s, kProc, 327, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] { return true; })) FixPerceptionVerb(s);
+  if (auto act327 = Rule(s, kProc, 327, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"have ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"have ", u"are "));
-  if (Rule(s, kProc, 328, [&] { return s.TargetIndex == 3; })) {
+  if (auto act328 = Rule(s, kProc, 328, [&] { return s.TargetIndex == 3; })) {
     if (LowerIs(s.slot(-2), u"such")) s.setSlot(-2, u"This is how");
     if (StartsWith(s.slotAt(1), u"As ")) SetCodeAt(s, 1, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 329, [&] {
+  if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag > 0 && s.slot(-2) == u"next" &&
                s.token(-2) == u"seuraavat";
@@ -230,7 +230,7 @@ bool Link6VerbPairSenseRules(State& s) {
     s.setSlot(-2, u"follow");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 330, [&] {
+  if (auto act330 = Rule(s, kProc, 330, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"when" && s.CurrentClass == kClassVerb &&
                s.PluralFlag == 1 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -239,7 +239,7 @@ bool Link6VerbPairSenseRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 331, [&] {
+  if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                StartsWith(s.slot(-4), u"is ") && s.slot(-2) == u"and";
       })) {
@@ -248,11 +248,11 @@ bool Link6VerbPairSenseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"88") && !s.PreviousPendingWord.empty() && s.mark(-2) == kMarkGenitive;
       }))
     SetMarkRel(s, -2, kMarkPreposition);
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
       })) {
@@ -261,19 +261,19 @@ bool Link6VerbPairSenseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 334, [&] {
+  if (auto act334 = Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassPhrase && s.mark(-2) == kMarkNumeral;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 335, [&] { return Cur(s) == u"is returning" && s.token(1) != u" "; }))
+  if (auto act335 = Rule(s, kProc, 335, [&] { return Cur(s) == u"is returning" && s.token(1) != u" "; }))
     SetCur(s, u"is burning");
-  if (Rule(s, kProc, 336, [&] { return Cur(s) == u"anna" && NegationSlot(s) > 0; })) {
+  if (auto act336 = Rule(s, kProc, 336, [&] { return Cur(s) == u"anna" && NegationSlot(s) > 0; })) {
     SetCur(s, u"give");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 337, [&] {
+  if (auto act337 = Rule(s, kProc, 337, [&] {
         return CodesEnd(s, u"01") && TrimView(s.token(1)) == u")" && TrimView(s.token(-1)) == u"(";
       })) {
     // "the World Health Organisation (WHO)".
@@ -281,7 +281,7 @@ bool Link6VerbPairSenseRules(State& s) {
     s.setSeparator(u" ");
     return true;
   }
-  if (Rule(s, kProc, 338, [&] {
+  if (auto act338 = Rule(s, kProc, 338, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassOther &&
                OpensWithCasePreposition(s, Cur(s)) &&
                !IsEntryOf(u" almost different whole all last next still yet much many ",
@@ -291,12 +291,12 @@ bool Link6VerbPairSenseRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 339, [&] {
+  if (auto act339 = Rule(s, kProc, 339, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u" part");
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
-  if (Rule(s, kProc, 340, [&] {
+  if (auto act340 = Rule(s, kProc, 340, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                s.slot(-1) == u" " && StartsWith(s.slot(-2), u"is ") && s.PendingWord != u"was";
       }))

@@ -20,28 +20,28 @@ constexpr const char* kProc = kLink6Proc;
 
 // Merges, participles and genitive pairs; true when a rule ended the word.
 bool Link6MergeParticipleRules(State& s) {
-  if (Rule(s, kProc, 901,
+  if (auto act901 = Rule(s, kProc, 901,
            [&] { return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2; })) {
     // "eri maat", "ensi viikko": the modifier and the noun go on as one.
     if (InRange([&] { return s.slot(-2) == u"different" && s.token(-2) == u"eri"; }))
       JoinAndGoOn(s);
     if (InRange([&] { return s.slot(-2) == u"next" && s.token(-2) == u"ensi"; })) JoinAndGoOn(s);
   }
-  if (Rule(s, kProc, 902, [&] {
+  if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"as" && StartsWith(Cur(s), u"is ") &&
                EndsWith(Cur(s), u"ing") && s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"as the " + s.slot(-2));
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 903, [&] {
+  if (auto act903 = Rule(s, kProc, 903, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 904, [&] {
+  if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.mark(-2) == kMarkNumeral;
       })) {
     AbsorbPrevious(s);
@@ -54,7 +54,7 @@ bool Link6MergeParticipleRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 906, [&] {
+  if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkGenitive;
       }))
@@ -66,17 +66,17 @@ bool Link6MergeParticipleRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 908, [&] {
+  if (auto act908 = Rule(s, kProc, 908, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsCasePreposition(s, s.PreviousPendingWord);
       }))
     SetMarkRel(s, -2, kMarkPreposition);
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                EndsWith(s.slot(-2), u" and");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 910, [&] {
+  if (auto act910 = Rule(s, kProc, 910, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing");
       })) {
     // "by selling the house": the phrase before its object, coded as a
@@ -85,7 +85,7 @@ bool Link6MergeParticipleRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 911, [&] {
+  if (auto act911 = Rule(s, kProc, 911, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                NegationSlot(s) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -94,7 +94,7 @@ bool Link6MergeParticipleRules(State& s) {
     return true;
   }
   for (const auto& [rule, modifier] : {std::pair{91201, false}, std::pair{91202, true}}) {
-    if (Rule(s, kProc, rule, [&, modifier = modifier] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, modifier = modifier] {
           const bool word_class =
               modifier ? s.CurrentClass == kClassModifier : IsNounClass(s.CurrentClass);
           return CodesEnd(s, u"0188") && word_class && s.genitive(0) > 0 && s.slot(-2) == u"and" &&
@@ -108,7 +108,7 @@ bool Link6MergeParticipleRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 913, [&] {
+  if (auto act913 = Rule(s, kProc, 913, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                LastLettersIn(u" van vän ", s.CurrentToken, 3) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -116,14 +116,14 @@ bool Link6MergeParticipleRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 914, [&] {
+  if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"has been ") && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"has been ", u"have been "));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 915, [&] {
+  if (auto act915 = Rule(s, kProc, 915, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                s.PreviousPendingWord == u"to be";
       })) {
@@ -133,7 +133,7 @@ bool Link6MergeParticipleRules(State& s) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 916, [&] {
+  if (auto act916 = Rule(s, kProc, 916, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.slot(-1) == u" " &&
                (StartsWith(s.slot(-2), u"is not ") || StartsWith(s.slot(-2), u"are not "));
@@ -152,12 +152,12 @@ bool Link6MergeParticipleRules(State& s) {
 // Word fixes, coordination after a hyphen and the closing senses; true when
 // a rule ended the word.
 bool Link6ClosingSenseRules(State& s) {
-  if (Rule(s, kProc, 917, [&] {
+  if (auto act917 = Rule(s, kProc, 917, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.slot(-2) == u"others";
       }))
     s.setSlot(-2, u"other");
-  if (Rule(s, kProc, 918, [&] {
+  if (auto act918 = Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                EndsWith(s.slot(-2), u" of");
       })) {
@@ -166,28 +166,28 @@ bool Link6ClosingSenseRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 919, [&] {
+  if (auto act919 = Rule(s, kProc, 919, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                EndsWith(s.slot(-2), u" be");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
-  if (Rule(s, kProc, 920, [&] { return s.genitive(0) > 0; })) {
+  if (auto act920 = Rule(s, kProc, 920, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 921, [&] {
+  if (auto act921 = Rule(s, kProc, 921, [&] {
         return s.TargetIndex > 2 && IsEntryOf(u" and or ", Cur(s)) && s.token(-1) == u"- ";
       })) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 922, [&] {
+  if (auto act922 = Rule(s, kProc, 922, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"once again" && Contains(s.slot(-2), u" being ");
       })) {
     FoldIntoPrevious(s, ReplaceAll(s.slot(-2), u" being ", u" once again being "));
     return true;
   }
-  if (Rule(s, kProc, 923, [&] {
+  if (auto act923 = Rule(s, kProc, 923, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(2) == u"ja" && s.mark(-2) == kMarkGenitive;
       })) {
@@ -197,7 +197,7 @@ bool Link6ClosingSenseRules(State& s) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 924, [&] {
+  if (auto act924 = Rule(s, kProc, 924, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(2) == u"ja";
       })) {
@@ -209,12 +209,12 @@ bool Link6ClosingSenseRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 925, [&] {
+  if (auto act925 = Rule(s, kProc, 925, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                LowerIs(s.slot(-2), u"them");
       }))
     s.setSlot(-2, u"these");
-  if (Rule(s, kProc, 926, [&] {
+  if (auto act926 = Rule(s, kProc, 926, [&] {
         return s.TargetIndex > 2 && s.PendingWord.empty() && s.CurrentClass < kClassOther;
       })) {
     if (InRange([&] {
@@ -228,24 +228,24 @@ bool Link6ClosingSenseRules(State& s) {
     if (s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u" of"))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" of", u""));
   }
-  if (Rule(s, kProc, 927,
+  if (auto act927 = Rule(s, kProc, 927,
            [&] { return StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"when ", u""));
     s.PendingWord = u"as";
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 928, [&] {
+  if (auto act928 = Rule(s, kProc, 928, [&] {
         return !CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.PendingWord == u"would";
       })) {
     SetCur(s, u"would " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 929, [&] {
+  if (auto act929 = Rule(s, kProc, 929, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"referring" && s.PreviousPendingWord == u"to";
       }))
     s.CurrentClass = kClassName;
-  if (Rule(s, kProc, 930, [&] {
+  if (auto act930 = Rule(s, kProc, 930, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     JoinOntoPrevious(s);
@@ -253,12 +253,12 @@ bool Link6ClosingSenseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 931, [&] {
+  if (auto act931 = Rule(s, kProc, 931, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 932, [&] {
+  if (auto act932 = Rule(s, kProc, 932, [&] {
         return CodesEnd(s, u"0398") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     // The determiner's slot takes "the" and the noun, which goes on.
@@ -266,13 +266,13 @@ bool Link6ClosingSenseRules(State& s) {
     MergeAndGoOn(s, u"the " + Cur(s));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 933, [&] { return Cur(s) == u"then" && NumericValue(s.token(2)) > 0; }))
+  if (auto act933 = Rule(s, kProc, 933, [&] { return Cur(s) == u"then" && NumericValue(s.token(2)) > 0; }))
     SetCur(s, u"since");
-  if (Rule(s, kProc, 934, [&] { return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing"); })) {
+  if (auto act934 = Rule(s, kProc, 934, [&] { return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 935, [&] {
+  if (auto act935 = Rule(s, kProc, 935, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && Cur(s) == u"function" &&
                s.CurrentToken == u"toimia";
       })) {
@@ -280,7 +280,7 @@ bool Link6ClosingSenseRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 936, [&] {
+  if (auto act936 = Rule(s, kProc, 936, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u" by") &&
                LastLettersIn(u" man män ", s.CurrentToken, 3) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -289,15 +289,15 @@ bool Link6ClosingSenseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 937, [&] {
+  if (auto act937 = Rule(s, kProc, 937, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"pay" && s.CurrentClass == kClassVerb &&
                !s.PreviousPendingWord.empty();
       }))
     SetCur(s, u"cost");
-  if (Rule(s, kProc, 938,
+  if (auto act938 = Rule(s, kProc, 938,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"once" && s.mark(-2) == kMarkNumeral; }))
     SetCur(s, u"time");
-  if (Rule(s, kProc, 939, [&] {
+  if (auto act939 = Rule(s, kProc, 939, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"from" && Cur(s) == u"starting" &&
                s.CurrentToken == u"alkaen";
       })) {

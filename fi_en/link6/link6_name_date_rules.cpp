@@ -28,7 +28,7 @@ bool Link6IsFirstName(const State& s) {
 
 // Genitive joins, names and comparatives; true when a rule ended the word.
 bool Link6NameComparativeRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.slot(-2) == Upper(s.slot(-2));
       })) {
@@ -36,19 +36,19 @@ bool Link6NameComparativeRules(State& s) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                StartsWith(Cur(s), u"to have ");
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"between" && Contains(s.slot(-2), u" and ");
       })) {
     FoldIntoPrevious(s, u"between " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return Cur(s) == u"for years" && EndsInDigit(s.token(2)) && s.token(4) == u"saakka";
       })) {
     // The year and "saakka" are consumed.
@@ -56,22 +56,22 @@ bool Link6NameComparativeRules(State& s) {
     s.SourceIndex += 4;
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 705, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
+  if (auto act705 = Rule(s, kProc, 705, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 706, [&] {
+  if (auto act706 = Rule(s, kProc, 706, [&] {
         return Link6IsFirstName(s) && NotLowerStart(s.token(2)) && s.token(1) == u" ";
       })) {
     // A first name with its surname; the completion never finishes the
     // word, so the word goes on.
     CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to be ");
       })) {
     s.PendingWord = u"to be";
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
   }
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"to be" &&
                IsEntryOf(u" former earlier ", s.slot(-2));
       })) {
@@ -80,7 +80,7 @@ bool Link6NameComparativeRules(State& s) {
     FoldIntoPrevious(s, u"to be " + std::u16string(intensifier) + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"former";
       })) {
@@ -89,12 +89,12 @@ bool Link6NameComparativeRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && NumericValue(Cur(s)) > 0 &&
                s.PendingWord.empty() && IsEntryOf(s.FinnishPostpositions, s.token(2));
       }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 711, [&] {
+  if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"biscuit" && s.token(0) == u"keksi" &&
                s.mark(-2) == kNoMark;
       })) {
@@ -102,14 +102,14 @@ bool Link6NameComparativeRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"after" && EndsWith(s.slot(-2), u":00") &&
                StartsWith(s.slot(-2), u"at ");
       })) {
     FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"at ", u"after "));
     return true;
   }
-  if (Rule(s, kProc, 713,
+  if (auto act713 = Rule(s, kProc, 713,
            [&] { return Cur(s) == u"last" && s.genitive(0) > 0 && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
@@ -117,11 +117,11 @@ bool Link6NameComparativeRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return StartsWith(Cur(s), u"it ") && LastLettersIn(u" nsa nsä ", s.TypedWord, 3);
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"it ", u""));
-  if (Rule(s, kProc, 715, [&] {
+  if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PreviousPendingWord.empty() && s.genitive(0) > 0 && NotLowerStart(s.token(0));
       })) {
@@ -131,7 +131,7 @@ bool Link6NameComparativeRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
       })) {
@@ -140,13 +140,13 @@ bool Link6NameComparativeRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 717, [&] {
+  if (auto act717 = Rule(s, kProc, 717, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkPreposition &&
                !TrimView(s.token(-1)).empty();
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       })) {
@@ -155,7 +155,7 @@ bool Link6NameComparativeRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 719,
+  if (auto act719 = Rule(s, kProc, 719,
            [&] { return IsNounClass(s.CurrentClass) && LowerIs(s.token(2), u"von"); })) {
     SetCur(s, Cur(s) + u" von");
     s.SourceIndex += 2;
@@ -166,20 +166,20 @@ bool Link6NameComparativeRules(State& s) {
 // Dates, held verbs, perfects and the article after a verb; true when a
 // rule ended the word.
 bool Link6DateArticleRules(State& s) {
-  if (Rule(s, kProc, 720,
+  if (auto act720 = Rule(s, kProc, 720,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
     if (LowerIs(s.slotAt(1), u"is")) s.setSlotAt(1, u"has");
     if (LowerIs(s.slotAt(1), u"are")) s.setSlotAt(1, u"have");
   }
-  if (Rule(s, kProc, 721, [&] { return CodesEnd(s, u"05") && Cur(s) == u"westerner"; })) {
+  if (auto act721 = Rule(s, kProc, 721, [&] { return CodesEnd(s, u"05") && Cur(s) == u"westerner"; })) {
     SetCur(s, u"western");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 722, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"is being "); })) {
+  if (auto act722 = Rule(s, kProc, 722, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"is being "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is being", u"Let's"));
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 723, [&] {
+  if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
                s.VerbForm == 2;
       })) {
@@ -190,26 +190,26 @@ bool Link6DateArticleRules(State& s) {
     s.CodeString = kCodeAbsorbed;
     return true;
   }
-  if (Rule(s, kProc, 724,
+  if (auto act724 = Rule(s, kProc, 724,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 725, [&] { return Cur(s) == u"slightly" && s.token(4) == u"jälkeen"; })) {
+  if (auto act725 = Rule(s, kProc, 725, [&] { return Cur(s) == u"slightly" && s.token(4) == u"jälkeen"; })) {
     SetCur(s, u"a little after");
     s.CurrentClass = kClassModifier;
     s.setToken(4, u"");
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 726, [&] {
+  if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ") &&
                s.VerbForm == 3 && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     if (s.slot(-2) == u"is still not") s.setSlot(-2, u"has still not been");
     if (s.slot(-2) == u"are still not") s.setSlot(-2, u"have still not been");
   }
-  if (Rule(s, kProc, 727, [&] {
+  if (auto act727 = Rule(s, kProc, 727, [&] {
         return s.TargetIndex > 2 && !s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                s.TypedWord == s.Headword;
       })) {
@@ -219,7 +219,7 @@ bool Link6DateArticleRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
                s.mark(-4, 4) == u"g1pp" && LastLettersIn(u" ut yt ", s.token(-2), 2);
       })) {
@@ -233,7 +233,7 @@ bool Link6DateArticleRules(State& s) {
     return true;
   }
   for (const auto& [rule, previous_code] : {std::pair{729, u"05"}, std::pair{730, u"01"}}) {
-    if (Rule(s, kProc, rule, [&, previous_code = previous_code] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, previous_code = previous_code] {
           return CodesEnd(s, previous_code) && IsNounClass(s.CurrentClass) &&
                  !s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
                  s.PluralFlag > 0;
@@ -246,32 +246,32 @@ bool Link6DateArticleRules(State& s) {
       s.setSlot(-2, previous);
     }
   }
-  if (Rule(s, kProc, 731, [&] {
+  if (auto act731 = Rule(s, kProc, 731, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to ") && StartsWith(s.slot(-4), u"from ");
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 732, [&] { return Cur(s) == u"was"; })) s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 733, [&] { return Cur(s) == u"in this"; })) {
+  if (auto act732 = Rule(s, kProc, 732, [&] { return Cur(s) == u"was"; })) s.CurrentClass = kClassAuxiliary;
+  if (auto act733 = Rule(s, kProc, 733, [&] { return Cur(s) == u"in this"; })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 734, [&] {
+  if (auto act734 = Rule(s, kProc, 734, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                EndsWith(s.slot(-2), u"sm");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 735, [&] {
+  if (auto act735 = Rule(s, kProc, 735, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && StartsWith(s.slot(-2), u"to be ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 736, [&] {
+  if (auto act736 = Rule(s, kProc, 736, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                EndsWith(s.slot(-2), u"possibility");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 737, [&] {
+  if (auto act737 = Rule(s, kProc, 737, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
                NotLowerStart(s.token(-2));
@@ -295,7 +295,7 @@ bool Link6DateArticleRules(State& s) {
   // Departs from 738, which writes an article before a modifier after a verb and codes it as a
   // noun: a quantifier ("monta": many) counts the noun after it, so it takes no article and is
   // coded and marked as a numeral ("Näin monta lintua" gave "I saw many a bird").
-  if (Rule(s, kProc, 90003, [&] {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return article_flag == 1 && s.CurrentClass == kClassModifier &&
                InWordList(u" many several ", Lower(Cur(s)));
       })) {
@@ -307,7 +307,7 @@ bool Link6DateArticleRules(State& s) {
   // "viime" and "ensi" (last, next) open a time phrase, which takes no article, and a slot
   // opening with a blank reads as capitalised to the genitive joins ("Luin viime viikolla" gave
   // "I read a last week", "ensi vuoden" without the article "next's year's"); coded as 738 codes.
-  if (Rule(s, kProc, 90004, [&] {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return article_flag == 1 && s.CurrentClass == kClassModifier &&
                InWordList(u" viime ensi ", Lower(s.TypedWord));
       })) {
@@ -315,19 +315,19 @@ bool Link6DateArticleRules(State& s) {
     return true;
   }
   // Departs from 738 below, which codes a modifier after a verb as a noun: "koskaan"/"ikinä" ("ever") is an adverb between the auxiliary and the participle of a perfect ("Oletko koskaan nähnyt karhua?"), where the noun code read the participle as a relative clause ("Have you bear which seen the ever").
-  if (Rule(s, kProc, 90005, [&] {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
         return article_flag == 1 && s.CurrentClass == kClassModifier &&
                InWordList(u" koskaan ikin\u00E4 ", Lower(s.TypedWord));
       }))
     return FinishWith(s, u"05");
-  if (Rule(s, kProc, 738, [&] {
+  if (auto act738 = Rule(s, kProc, 738, [&] {
         return article_flag == 1 && NotUpperStart(s.token(0)) &&
                (s.CurrentClass == kClassNoun || s.CurrentClass == kClassModifier);
       })) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
     // Writes no article before a modifier that is an adverb ("eilen", "nykyään", "usein", the degree word "liian": "I am too busy") or whose reading opens with a preposition ("töihin": to work, "perjantaina": on Friday), where the rule gives "a yesterday", "an on Friday"; the word ends as the rule ends it.
-    if (Rule(s, kProc, 90002, [&] {
+    if (auto act90002 = Rule(s, kProc, 90002, [&] {
           return s.CurrentClass == kClassModifier &&
                  (IsFinnishAdverb(Lower(s.TypedWord)) ||
                   IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))));

@@ -28,14 +28,14 @@ bool IsTaPassive(const State& s) { return LastLettersIn(u" ta tä ", s.TypedWord
 // Negated passives, first mentions, articles, classes and capitals; true
 // when a rule ended the word.
 bool Link6NegationArticleRules(State& s) {
-  if (Rule(s, kProc, 101,
+  if (auto act101 = Rule(s, kProc, 101,
            [&] { return CodesEnd(s, u"78") && s.VerbForm == 2 && IsTaPassive(s); })) {
     s.setSlot(-2, u"will not be");
     ConjugateEnglishVerb(s);
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex > 2 && s.VerbForm == 2 && IsTaPassive(s) &&
                StartsWith(s.slot(-2), u"not ");
       })) {
@@ -45,7 +45,7 @@ bool Link6NegationArticleRules(State& s) {
     return true;
   }
   FiEn(s).NameAfterBeFlag = 0;
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         const std::u16string word = Cur(s);
         const bool qualifies = (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) &&
                                !EndsWith(s.TypedWord, u"sti") && !IsEntryOf(s.NumberWords, word) &&
@@ -57,7 +57,7 @@ bool Link6NegationArticleRules(State& s) {
     FiEn(s).RepeatedWords += Lower(Cur(s)) + u"*";
     FiEn(s).NameAfterBeFlag = 1;
   }
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return FiEn(s).NameAfterBeFlag == 1 && CodesEnd(s, u"95") && s.genitive(0) == 0 &&
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 && s.PendingWord.empty() &&
                NotUpperStart(s.token(0));
@@ -68,21 +68,21 @@ bool Link6NegationArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PendingWord.empty() && NotUpperStart(s.token(0));
       })) {
     SetCur(s, ReplaceAll(Cur(s), u" a ", u" the "));
     SetCur(s, ReplaceAll(Cur(s), u" an ", u" the "));
   }
-  if (Rule(s, kProc, 106,
+  if (auto act106 = Rule(s, kProc, 106,
            [&] { return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"about"; })) {
     JoinOntoPrevious(s);
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.TypedWord == s.Headword &&
                s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsEntryOf(u" which what where when why how that before after but also ",
@@ -92,28 +92,28 @@ bool Link6NegationArticleRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 108, [&] { return Cur(s) == u"is" && s.TypedWord == u"päällä"; })) {
+  if (auto act108 = Rule(s, kProc, 108, [&] { return Cur(s) == u"is" && s.TypedWord == u"päällä"; })) {
     SetCur(s, u"on");
     s.CurrentClass = kClassPendingPreposition;
   }
-  if (Rule(s, kProc, 109, [&] { return Cur(s) == u"straw"; })) SetCur(s, u"july");
-  if (Rule(s, kProc, 110, [&] { return IsEntryOf(u" is are am was were ", Cur(s)); }))
+  if (auto act109 = Rule(s, kProc, 109, [&] { return Cur(s) == u"straw"; })) SetCur(s, u"july");
+  if (auto act110 = Rule(s, kProc, 110, [&] { return IsEntryOf(u" is are am was were ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 111, [&] { return s.TargetIndex > 2 && s.CapitalisedWord > 0; }))
+  if (auto act111 = Rule(s, kProc, 111, [&] { return s.TargetIndex > 2 && s.CapitalisedWord > 0; }))
     s.setToken(0, UpperFirst(s.token(0)));
-  if (Rule(s, kProc, 112, [&] { return SameLower(Cur(s), s.token(0)); }))
+  if (auto act112 = Rule(s, kProc, 112, [&] { return SameLower(Cur(s), s.token(0)); }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                FiEn(s).FractionSlot == s.TargetIndex - 2;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 114, [&] { return s.CurrentClass == kClassName; }))
+  if (auto act114 = Rule(s, kProc, 114, [&] { return s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 115, [&] { return s.CurrentClass == kClassNoun && s.TargetIndex == 1; }))
+  if (auto act115 = Rule(s, kProc, 115, [&] { return s.CurrentClass == kClassNoun && s.TargetIndex == 1; }))
     SetCur(s, Lower(Cur(s)));
-  if (Rule(s, kProc, 116, [&] { return s.CurrentClass == kClassVerb; })) SetCur(s, Lower(Cur(s)));
-  if (Rule(s, kProc, 117,
+  if (auto act116 = Rule(s, kProc, 116, [&] { return s.CurrentClass == kClassVerb; })) SetCur(s, Lower(Cur(s)));
+  if (auto act117 = Rule(s, kProc, 117,
            [&] { return Contains(Cur(s), u"supposed") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
@@ -148,12 +148,12 @@ bool Link6ParticleNegationRules(State& s) {
         SetCur(s, p.ends_with ? ReplaceAll(Cur(s), u"taken", u"detained") : u"shoot down");
         s.setToken(p.ahead, u"");
       });
-  if (Rule(s, kProc, 119, [&] { return Cur(s) == u"no"; })) {
+  if (auto act119 = Rule(s, kProc, 119, [&] { return Cur(s) == u"no"; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
   int negation = NegationSlot(s);
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.VerbForm == 2;
       })) {
@@ -163,7 +163,7 @@ bool Link6ParticleNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.VerbForm != 2;
       })) {
@@ -173,12 +173,12 @@ bool Link6ParticleNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
                s.TypedWord == s.Headword && Contains(s.slot(-2), u"'s ");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                EndsWith(s.slot(-2), u" be");
       })) {
@@ -187,17 +187,17 @@ bool Link6ParticleNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                EndsWith(s.slot(-4), u"accompanying");
       }))
     s.setSlot(-4, u"could");
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                NotLowerStart(s.token(2)) && NumericValue(s.token(0)) == 0;
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 126, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
+  if (auto act126 = Rule(s, kProc, 126, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
     SetCur(s, UpperFirst(Cur(s)));
   if (InRange([&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
     if (Rule(s, kProc, 12701, [&] { return EndsWith(s.slot(-2), u" or"); }) &&
@@ -215,7 +215,7 @@ bool Link6ParticleNegationRules(State& s) {
   // article: after a question verb in -ko/-kö ("Ostitko uuden auton?") a
   // modifier in -n opens the verb's object, which takes its article as after
   // any verb ("Did you buy a new car?", not "Did you buy new car?").
-  if (Rule(s, kProc, 90071, [&] {
+  if (auto act90071 = Rule(s, kProc, 90071, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.sentenceIsQuestion() && EndsWith(Lower(s.TypedWord), u"n") &&
                IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
@@ -227,14 +227,14 @@ bool Link6ParticleNegationRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 129, [&] { return Cur(s) == u"that not"; })) {
+  if (auto act129 = Rule(s, kProc, 129, [&] { return Cur(s) == u"that not"; })) {
     // "that" and "not" in two slots, each with its code.
     SetCur(s, u"that");
     s.appendSlot(u" ");
@@ -242,13 +242,13 @@ bool Link6ParticleNegationRules(State& s) {
     AppendCode(s, u"8878");
     return true;
   }
-  if (Rule(s, kProc, 130,
+  if (auto act130 = Rule(s, kProc, 130,
            [&] { return Cur(s) == u"is belonging" && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, u"is including");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 131, [&] { return Cur(s) == u"this" && s.genitive(0) > 0; })) {
+  if (auto act131 = Rule(s, kProc, 131, [&] { return Cur(s) == u"this" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
@@ -258,43 +258,43 @@ bool Link6ParticleNegationRules(State& s) {
 // Fixed re-readings, phrases that are finished as they stand, infinitives
 // and the possessive; true when a rule ended the word.
 bool Link6FixedSenseGenitiveRules(State& s) {
-  if (Rule(s, kProc, 13201, [&] { return Cur(s) == u"se" && s.token(0) == u"se"; })) {
+  if (auto act13201 = Rule(s, kProc, 13201, [&] { return Cur(s) == u"se" && s.token(0) == u"se"; })) {
     SetCur(s, u"it");
     s.CurrentClass = kClassSubjectPronoun;
   }
-  if (Rule(s, kProc, 13202, [&] { return Cur(s) == u"me" && s.token(0) == u"me"; })) {
+  if (auto act13202 = Rule(s, kProc, 13202, [&] { return Cur(s) == u"me" && s.token(0) == u"me"; })) {
     SetCur(s, u"we");
     s.CurrentClass = kClassSubjectPronoun;
   }
-  if (Rule(s, kProc, 13203, [&] { return Cur(s) == u"gets" && s.token(0) == u"saa"; })) {
+  if (auto act13203 = Rule(s, kProc, 13203, [&] { return Cur(s) == u"gets" && s.token(0) == u"saa"; })) {
     s.CurrentClass = kClassVerb;
     SetCur(s, u"get");
   }
-  if (Rule(s, kProc, 13204, [&] { return Cur(s) == u"you" && s.token(0) == u"teillä"; })) {
+  if (auto act13204 = Rule(s, kProc, 13204, [&] { return Cur(s) == u"you" && s.token(0) == u"teillä"; })) {
     SetCur(s, u"on roads");
     s.CurrentClass = kClassOther;
   }
-  if (Rule(s, kProc, 13205, [&] { return Cur(s) == u"do" && s.PluralFlag == 0; }))
+  if (auto act13205 = Rule(s, kProc, 13205, [&] { return Cur(s) == u"do" && s.PluralFlag == 0; }))
     SetCur(s, u"does");
-  if (Rule(s, kProc, 13206, [&] { return Cur(s) == u"came"; })) {
+  if (auto act13206 = Rule(s, kProc, 13206, [&] { return Cur(s) == u"came"; })) {
     SetCur(s, u"come");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 133, [&] { return Cur(s) == u"after which"; })) {
+  if (auto act133 = Rule(s, kProc, 133, [&] { return Cur(s) == u"after which"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 134, [&] { return Cur(s) == u"outside" && s.token(1) == u"- "; }))
+  if (auto act134 = Rule(s, kProc, 134, [&] { return Cur(s) == u"outside" && s.token(1) == u"- "; }))
     SetCur(s, u"foreign");
-  if (Rule(s, kProc, 135, [&] { return Cur(s) == u"over" && s.token(0) == u"yli"; })) {
+  if (auto act135 = Rule(s, kProc, 135, [&] { return Cur(s) == u"over" && s.token(0) == u"yli"; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 136, [&] { return Cur(s) == u"have made"; })) {
+  if (auto act136 = Rule(s, kProc, 136, [&] { return Cur(s) == u"have made"; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"lähtien";
       })) {
     // The year and "lähtien" are consumed.
@@ -302,22 +302,22 @@ bool Link6FixedSenseGenitiveRules(State& s) {
     s.SourceIndex += 4;
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 138, [&] { return Cur(s) == u"more" && s.token(1) != u" "; })) {
+  if (auto act138 = Rule(s, kProc, 138, [&] { return Cur(s) == u"more" && s.token(1) != u" "; })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 139, [&] { return Cur(s) == u"take" && s.token(4) == u"kunnian"; })) {
+  if (auto act139 = Rule(s, kProc, 139, [&] { return Cur(s) == u"take" && s.token(4) == u"kunnian"; })) {
     SetCur(s, u"take the credit");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 140, [&] {
+  if (auto act140 = Rule(s, kProc, 140, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && CodesEnd(s, u"88") &&
                s.TypedWord == s.Headword && IsEntryOf(u" ja tai ", s.token(-2));
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                !CodesEnd(s, u"0388") &&
                IsEntryOf(u" minua sinua meitä heitä häntä sitä ", LowerCased(s.token(-2)));
@@ -328,23 +328,23 @@ bool Link6FixedSenseGenitiveRules(State& s) {
     return true;
   }
   const int negation = NegationSlot(s);
-  if (Rule(s, kProc, 142, [&] { return negation == 0 && s.PendingWord == u"would"; })) {
+  if (auto act142 = Rule(s, kProc, 142, [&] { return negation == 0 && s.PendingWord == u"would"; })) {
     SetCur(s, u"would " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 143, [&] {
+  if (auto act143 = Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 144, [&] {
+  if (auto act144 = Rule(s, kProc, 144, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotUpperStart(s.token(0)) && s.genitive(-2) > 0 &&
                !Contains(s.slot(-2), u"'s") && NotLowerStart(s.slot(-2));
       }))
     JoinAndGoOn(s);
-  if (Rule(s, kProc, 145, [&] {
+  if (auto act145 = Rule(s, kProc, 145, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                NotUpperStart(s.TypedWord) && s.PendingWord.empty() && s.Headword == s.TypedWord &&
                s.mark(-2) == kMarkGenitive;
@@ -356,7 +356,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 146, [&] {
+  if (auto act146 = Rule(s, kProc, 146, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                NotUpperStart(s.TypedWord) && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
                !Contains(s.slot(-2), u"'s") && NotLowerStart(s.slot(-2));

@@ -34,16 +34,16 @@ void Link6ClockCase(State& s, std::u16string_view ending, std::u16string_view pr
 // Participle attributes, genitive joins and fixed senses; true when a rule
 // ended the word.
 bool Link6ParticipleGenitiveRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
+  if (auto act601 = Rule(s, kProc, 601, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-2) == u"held";
       }))
     s.setSlot(-2, u"had");
-  if (Rule(s, kProc, 602, [&] { return StartsWith(Cur(s), u"At ") && Contains(Cur(s), u":"); })) {
+  if (auto act602 = Rule(s, kProc, 602, [&] { return StartsWith(Cur(s), u"At ") && Contains(Cur(s), u":"); })) {
     Link6ClockCase(s, u"sta", u"from ");
     Link6ClockCase(s, u"lle", u"to ");
   }
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"located" && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkPreposition;
       })) {
@@ -51,7 +51,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotUpperStart(s.token(2)) &&
                s.mark(-2) == kMarkVaParticiple && s.mark(-4) != kMarkGenitive;
@@ -69,29 +69,29 @@ bool Link6ParticipleGenitiveRules(State& s) {
     if (s.PluralFlag > 0) SetMarkRel(s, 0, kMarkPlural);
     return true;
   }
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return StartsWith(Cur(s), u"to be ") && LastLettersIn(u" van vän ", s.TypedWord, 3);
       })) {
     AppendCode(s, kCodeOther);
     return true;
   }
-  if (Rule(s, kProc, 606, [&] { return CodesEnd(s, u"03") && Cur(s) == u"its"; })) SetCur(s, u"it");
-  if (Rule(s, kProc, 607,
+  if (auto act606 = Rule(s, kProc, 606, [&] { return CodesEnd(s, u"03") && Cur(s) == u"its"; })) SetCur(s, u"it");
+  if (auto act607 = Rule(s, kProc, 607,
            [&] { return CodesEnd(s, u"01") && s.TypedWord == u"luo" && s.genitive(-2) == 0; })) {
     SetCur(s, u"is creating");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 608, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be "); })) {
+  if (auto act608 = Rule(s, kProc, 608, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 609,
+  if (auto act609 = Rule(s, kProc, 609,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"camp out" && s.genitive(-2) > 0; })) {
     SetCur(s, u"camp");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive &&
                !Contains(s.slot(-2), u"'s ");
@@ -99,13 +99,13 @@ bool Link6ParticipleGenitiveRules(State& s) {
     JoinAndGoOn(s);
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"8801") && s.mark(-2) == kMarkGenitive && !Contains(s.slot(-2), u"'s ");
       })) {
     JoinAndGoOn(s);
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 612, [&] { return s.genitive(0) > 0; })) {
+  if (auto act612 = Rule(s, kProc, 612, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
     if (InRange([&] { return CodesEnd(s, u"88"); })) {
@@ -113,7 +113,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && NotLowerStart(Cur(s)) &&
                NumericValue(s.TypedWord) == 0 && s.genitive(0) > 0 && NotUpperStart(s.slot(-2)) &&
                s.mark(-2) == kMarkGenitive;
@@ -126,25 +126,25 @@ bool Link6ParticipleGenitiveRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 615,
+  if (auto act615 = Rule(s, kProc, 615,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
     FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"  va";
       }))
     SetMarkRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         return Cur(s) == u"next" && s.TypedWord == u"seuraavan" &&
                NumericValue(Right(s.token(2), 1)) > 0;
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 618,
+  if (auto act618 = Rule(s, kProc, 618,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.token(1) != u" "; })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     return true;
@@ -155,46 +155,46 @@ bool Link6ParticipleGenitiveRules(State& s) {
 // Fixed senses, pending words and the adessive owner; true when a rule
 // ended the word.
 bool Link6SensePendingRules(State& s) {
-  if (Rule(s, kProc, 619, [&] {
+  if (auto act619 = Rule(s, kProc, 619, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" oi öi ", s.TypedWord, 2);
       })) {
     s.PluralFlag = 0;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 620, [&] { return CodesEnd(s, u"03") && Cur(s) == u"he"; })) SetCur(s, u"him");
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] { return CodesEnd(s, u"03") && Cur(s) == u"he"; })) SetCur(s, u"him");
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassPhrase && !s.HeldPhraseVerb.empty();
       })) {
     SetCur(s, Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 622, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
+  if (auto act622 = Rule(s, kProc, 622, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 623, [&] { return Cur(s) == u"brought"; })) {
+  if (auto act623 = Rule(s, kProc, 623, [&] { return Cur(s) == u"brought"; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 624, [&] { return Cur(s) == u"six" && s.CurrentClass == kClassName; }))
+  if (auto act624 = Rule(s, kProc, 624, [&] { return Cur(s) == u"six" && s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 625, [&] { return Cur(s) == u"to itself" && s.TrackedPossessive == u"his"; }))
+  if (auto act625 = Rule(s, kProc, 625, [&] { return Cur(s) == u"to itself" && s.TrackedPossessive == u"his"; }))
     SetCur(s, u"to himself");
-  if (Rule(s, kProc, 626, [&] { return Cur(s) == u"for you" && s.token(0) == u"teille"; }))
+  if (auto act626 = Rule(s, kProc, 626, [&] { return Cur(s) == u"for you" && s.token(0) == u"teille"; }))
     SetCur(s, u"you");
-  if (Rule(s, kProc, 627, [&] { return Cur(s) == u"be" && s.TypedWord == u"olivat"; })) {
+  if (auto act627 = Rule(s, kProc, 627, [&] { return Cur(s) == u"be" && s.TypedWord == u"olivat"; })) {
     SetCur(s, u"was");
     s.CurrentClass = kClassAuxiliary;
   }
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassAdposition && Cur(s) == u"despite" &&
                StartsWith(s.slot(-2), u"from ");
       })) {
     FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"from ", u"despite "));
     return true;
   }
-  if (Rule(s, kProc, 629, [&] {
+  if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     MatchCapitalisationAndPlural(s);
@@ -203,7 +203,7 @@ bool Link6SensePendingRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 630, [&] {
+  if (auto act630 = Rule(s, kProc, 630, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.token(-2), u"misen");
       })) {
@@ -211,14 +211,14 @@ bool Link6SensePendingRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 631, [&] {
+  if (auto act631 = Rule(s, kProc, 631, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 632, [&] {
+  if (auto act632 = Rule(s, kProc, 632, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -227,7 +227,7 @@ bool Link6SensePendingRules(State& s) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 633, [&] {
+  if (auto act633 = Rule(s, kProc, 633, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -235,7 +235,7 @@ bool Link6SensePendingRules(State& s) {
     JoinOntoPrevious(s);
     return true;
   }
-  if (Rule(s, kProc, 634, [&] { return s.TargetIndex > 4 && s.PendingWord == u"from"; })) {
+  if (auto act634 = Rule(s, kProc, 634, [&] { return s.TargetIndex > 4 && s.PendingWord == u"from"; })) {
     // "one of the ...", "three of the ...".
     if (s.slot(-4) == u"an one") s.setSlot(-4, u"one");
     if (s.slot(-4) == u"one" || IsEntryOf(s.NumberWords, s.slot(-4))) {
@@ -243,7 +243,7 @@ bool Link6SensePendingRules(State& s) {
       s.PendingWord.clear();
     }
   }
-  if (Rule(s, kProc, 635, [&] {
+  if (auto act635 = Rule(s, kProc, 635, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"from" && s.genitive(0) == 0 &&
                IsEntryOf(s.NumberWords, LowerCased(s.slot(-2)));
       })) {
@@ -253,7 +253,7 @@ bool Link6SensePendingRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 636, [&] {
+  if (auto act636 = Rule(s, kProc, 636, [&] {
         return s.SourceIndex + 2 < s.SourceTokenCount &&
                IsEntryOf(u" on in with ", s.PendingWord) &&
                LastLettersIn(u" lla llä ", s.token(0), 3) && IsEntryOf(u" on oli ", s.token(2));
@@ -273,18 +273,18 @@ bool Link6SensePendingRules(State& s) {
 // Quantities, genitive coordination, pronoun classes and pending words;
 // true when a rule ended the word.
 bool Link6QuantityClassRules(State& s) {
-  if (Rule(s, kProc, 637, [&] {
+  if (auto act637 = Rule(s, kProc, 637, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     if (IsEntryOf(kLink6QuantityNouns, LowerCased(s.slot(-2)))) s.setSlot(-2, s.slot(-2) + u" of");
     if (s.slot(-2) == u"long list") s.setSlot(-2, s.slot(-2) + u" of");
   }
-  if (Rule(s, kProc, 638, [&] { return s.genitive(0) > 0; })) {
+  if (auto act638 = Rule(s, kProc, 638, [&] { return s.genitive(0) > 0; })) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 639, [&] {
+  if (auto act639 = Rule(s, kProc, 639, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.PluralFlag == 0 &&
                IsEntryOf(u" ja tai ", s.token(2));
       })) {
@@ -295,31 +295,31 @@ bool Link6QuantityClassRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 640, [&] { return Contains(Cur(s), u" his "); }))
+  if (auto act640 = Rule(s, kProc, 640, [&] { return Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" the "));
-  if (Rule(s, kProc, 641, [&] { return Contains(Cur(s), u" her "); }))
+  if (auto act641 = Rule(s, kProc, 641, [&] { return Contains(Cur(s), u" her "); }))
     SetCur(s, ReplaceAll(Cur(s), u" her ", u" the "));
-  if (Rule(s, kProc, 642, [&] { return s.PendingWord == u"in the"; })) s.PendingWord = u"in";
-  if (Rule(s, kProc, 643, [&] {
+  if (auto act642 = Rule(s, kProc, 642, [&] { return s.PendingWord == u"in the"; })) s.PendingWord = u"in";
+  if (auto act643 = Rule(s, kProc, 643, [&] {
         return s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 1 && s.PendingWord == u"is";
       }))
     s.PendingWord = u"are";
-  if (Rule(s, kProc, 644, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); }))
+  if (auto act644 = Rule(s, kProc, 644, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); }))
     s.CurrentClass = kClassSubjectPronoun;
-  if (Rule(s, kProc, 645, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
+  if (auto act645 = Rule(s, kProc, 645, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
-  if (Rule(s, kProc, 646, [&] {
+  if (auto act646 = Rule(s, kProc, 646, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"biscuit" && s.TypedWord == u"keksi" &&
                EndsWith(s.slot(-2), u" not");
       })) {
     SetCur(s, u"invent");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 647, [&] {
+  if (auto act647 = Rule(s, kProc, 647, [&] {
         return s.TargetIndex > 2 && IsEntryOf(s.NumberWords, Cur(s)) && s.slot(-2) == u"are next";
       }))
     s.setSlot(-2, u"the next");
-  if (Rule(s, kProc, 648, [&] {
+  if (auto act648 = Rule(s, kProc, 648, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to be ");
       })) {

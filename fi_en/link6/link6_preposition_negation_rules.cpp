@@ -26,7 +26,7 @@ constexpr std::u16string_view kLink6QuantityWords = u" both many few several ";
 
 // Prepositional phrases and word fixes; true when a rule ended the word.
 bool Link6PrepositionFixRules(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
@@ -46,29 +46,29 @@ bool Link6PrepositionFixRules(State& s) {
     }
     if (s.PluralFlag == 0) MatchCapitalisationAndPlural(s);
   }
-  if (Rule(s, kProc, 402,
+  if (auto act402 = Rule(s, kProc, 402,
            [&] { return StartsWith(Cur(s), u"with ") && IsEntryOf(u" on oli ", s.token(2)); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"with ", u"on "));
-  if (Rule(s, kProc, 403,
+  if (auto act403 = Rule(s, kProc, 403,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return s.TargetIndex > 2 && !Contains(Cur(s), u" ") && s.token(0) == Upper(s.token(0));
       }))
     SetCur(s, Upper(Cur(s)));
-  if (Rule(s, kProc, 405,
+  if (auto act405 = Rule(s, kProc, 405,
            [&] { return Contains(Cur(s), u" its ") && s.TrackedPossessive == u"their"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" their "));
-  if (Rule(s, kProc, 406, [&] { return s.TargetIndex > 2 && Contains(s.slot(-2), u" and "); }))
+  if (auto act406 = Rule(s, kProc, 406, [&] { return s.TargetIndex > 2 && Contains(s.slot(-2), u" and "); }))
     s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 407, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
+  if (auto act407 = Rule(s, kProc, 407, [&] { return s.TargetIndex > 2 && s.slot(-1).empty(); }))
     s.setSlot(-1, u" ");
-  if (Rule(s, kProc, 408,
+  if (auto act408 = Rule(s, kProc, 408,
            [&] { return s.PreviousPendingWord == u"in" && s.PendingWord == u"in his"; }))
     s.PendingWord = u"in";
-  if (Rule(s, kProc, 409, [&] { return Cur(s) == u"other" && s.TypedWord == u"muita"; }))
+  if (auto act409 = Rule(s, kProc, 409, [&] { return Cur(s) == u"other" && s.TypedWord == u"muita"; }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return Cur(s) == u"permit" && s.TypedWord == u"lupaa" && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -76,24 +76,24 @@ bool Link6PrepositionFixRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 411, [&] { return Cur(s) == u"eli"; })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return Cur(s) == u"eli"; })) {
     SetCur(s, u"in order to");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 412, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
+  if (auto act412 = Rule(s, kProc, 412, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
     SetCur(s, u"impact");
-  if (Rule(s, kProc, 413,
+  if (auto act413 = Rule(s, kProc, 413,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u"himself"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself", u"herself"));
-  if (Rule(s, kProc, 414, [&] { return Cur(s) == u"is believed to be"; })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return Cur(s) == u"is believed to be"; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 415, [&] {
+  if (auto act415 = Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 3 && Cur(s) == u"separate" && s.CurrentClass == kClassVerb &&
                NotLowerStart(s.slot(-2));
       }))
     SetCur(s, u"resign");
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                StartsWith(s.slot(-2), u"by ");
       })) {
@@ -102,7 +102,7 @@ bool Link6PrepositionFixRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return CodesEnd(s, u"9588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && InStarList(u"*has not*have not*", s.slot(-4));
       })) {
@@ -117,7 +117,7 @@ bool Link6PrepositionFixRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return NegationSlot(s) == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
                s.PendingWord.empty();
       })) {
@@ -126,10 +126,10 @@ bool Link6PrepositionFixRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 420,
+  if (auto act420 = Rule(s, kProc, 420,
            [&] { return IsNounClass(s.CurrentClass) && OpensWithCasePreposition(s, Cur(s)); }))
     s.CurrentClass = kClassOther;
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass < kClassName && s.PluralFlag > 0;
       })) {
     // A partitive singular is no plural.
@@ -150,18 +150,18 @@ bool Link6NegationAuxiliaryRules(State& s) {
   const auto new_preposition = [&] {
     return OpensWithCasePreposition(s, Cur(s)) && FirstWord(Cur(s)) != s.PreviousPendingWord;
   };
-  if (Rule(s, kProc, 422,
+  if (auto act422 = Rule(s, kProc, 422,
            [&] { return negation == 0 && Cur(s) == u"ordered" && s.PendingWord.empty(); })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 423, [&] { return negation > 0 && EndsWith(Cur(s), u" be"); })) {
+  if (auto act423 = Rule(s, kProc, 423, [&] { return negation > 0 && EndsWith(Cur(s), u" be"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" be", u" not be"));
     s.setSlotAt(negation, u"");
     SetCodeAt(s, negation, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 424, [&] {
+  if (auto act424 = Rule(s, kProc, 424, [&] {
         return blank > 0 && CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
                !s.PreviousPendingWord.empty() &&
                Left(Cur(s), blank) == s.PreviousPendingWord + u" ";
@@ -172,7 +172,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 425, [&] {
+  if (auto act425 = Rule(s, kProc, 425, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -181,7 +181,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
     return true;
   }
   for (const auto& [rule, perfect] : {std::pair{426, true}, std::pair{427, false}}) {
-    if (Rule(s, kProc, rule, [&, perfect = perfect] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, perfect = perfect] {
           return negation > 0 && s.CurrentClass == kClassVerb && (!perfect || s.VerbForm == 2) &&
                  s.PendingWord.empty() && s.genitive(0) == 0;
         })) {
@@ -198,20 +198,20 @@ bool Link6NegationAuxiliaryRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 428, [&] {
+  if (auto act428 = Rule(s, kProc, 428, [&] {
         return s.CurrentClass == kClassPhrase && blank > 0 && s.HeldVerb.empty() &&
                s.HeldPhraseVerb.empty() && OpensWithCasePreposition(s, Cur(s));
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 429,
+  if (auto act429 = Rule(s, kProc, 429,
            [&] { return negation > 0 && Cur(s) == u"action" && s.TypedWord == u"toimi"; })) {
     SetCur(s, u"function");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 430, [&] {
+  if (auto act430 = Rule(s, kProc, 430, [&] {
         return blank > 0 && CodesEnd(s, u"88") && s.CurrentClass == kClassOther &&
                IsCasePreposition(s, s.PreviousPendingWord) && OpensWithCasePreposition(s, Cur(s)) &&
                s.mark(-2) == kMarkGenitive;
@@ -219,19 +219,19 @@ bool Link6NegationAuxiliaryRules(State& s) {
     SetCodeRel(s, -2, u"01");
     SetMarkRel(s, -2, kMarkPreposition);
   }
-  if (Rule(s, kProc, 431, [&] {
+  if (auto act431 = Rule(s, kProc, 431, [&] {
         return HasFirstWord(s.PendingWord) && CodesEnd(s, u"29") &&
                SameLower(FirstWord(s.PendingWord), s.slot(-2));
       }))
     s.PendingWord = CutFirstWord(s.PendingWord);
-  if (Rule(s, kProc, 432, [&] {
+  if (auto act432 = Rule(s, kProc, 432, [&] {
         return blank > 0 && s.TargetIndex == 1 && OpensWithCasePreposition(s, Cur(s));
       })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 433, [&] {
+  if (auto act433 = Rule(s, kProc, 433, [&] {
         return auxiliary > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 && negation == 0 &&
                s.slotAt(auxiliary) == u"is";
       })) {
@@ -240,7 +240,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 434, [&] {
+  if (auto act434 = Rule(s, kProc, 434, [&] {
         return s.CurrentClass == kClassOther && !s.PreviousPendingWord.empty() && blank > 0 &&
                new_preposition();
       })) {
@@ -248,7 +248,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 435, [&] {
+  if (auto act435 = Rule(s, kProc, 435, [&] {
         return s.CurrentClass == kClassOther && s.PreviousClass == kClassPhrase && blank > 0 &&
                new_preposition();
       })) {
@@ -256,12 +256,12 @@ bool Link6NegationAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 436,
+  if (auto act436 = Rule(s, kProc, 436,
            [&] { return negation == 0 && IsEntryOf(u" can could would should ", Cur(s)); })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 437, [&] {
+  if (auto act437 = Rule(s, kProc, 437, [&] {
         return negation == 0 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                s.VerbForm == 0;
       })) {
@@ -269,14 +269,14 @@ bool Link6NegationAuxiliaryRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 438, [&] {
+  if (auto act438 = Rule(s, kProc, 438, [&] {
         return negation == 0 && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" vat vät ", s.TypedWord, 3) && s.PendingWord.empty();
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 439, [&] {
+  if (auto act439 = Rule(s, kProc, 439, [&] {
         return negation > 0 && negation == s.TargetIndex - 2 && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
@@ -295,12 +295,12 @@ bool Link6NegationAuxiliaryRules(State& s) {
 // Auxiliaries before participles, genitive modifiers, quantity words and
 // sentence-opening phrases; true when a rule ended the word.
 bool Link6AuxiliaryOpeningRules(State& s) {
-  if (Rule(s, kProc, 440,
+  if (auto act440 = Rule(s, kProc, 440,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     if (Contains(s.slot(-4), u" do ")) s.setSlot(-4, ReplaceAll(s.slot(-4), u" do ", u" have "));
     if (Contains(s.slot(-4), u" does ")) s.setSlot(-4, ReplaceAll(s.slot(-4), u" does ", u" has "));
   }
-  if (Rule(s, kProc, 441, [&] {
+  if (auto act441 = Rule(s, kProc, 441, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -309,12 +309,12 @@ bool Link6AuxiliaryOpeningRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 442,
+  if (auto act442 = Rule(s, kProc, 442,
            [&] { return StartsWith(Cur(s), u"is not ") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 443,
+  if (auto act443 = Rule(s, kProc, 443,
            [&] { return s.CurrentClass == kClassModifier && EndsWith(s.TypedWord, u"laiset"); }))
     s.CurrentClass = kClassNoun;
   if (Rule(s, kProc, 444,
@@ -325,12 +325,12 @@ bool Link6AuxiliaryOpeningRules(State& s) {
            }) &&
       RunTested(s, MergePossessivePhrase))
     return true;
-  if (Rule(s, kProc, 445, [&] { return s.TargetIndex > 2; })) {
+  if (auto act445 = Rule(s, kProc, 445, [&] { return s.TargetIndex > 2; })) {
     const bool quantity = IsEntryOf(kLink6QuantityWords, LowerCased(s.slot(-2)));
     if (IsNounClass(s.CurrentClass) && s.PendingWord.empty() && quantity) s.PluralFlag = 1;
     if (s.PendingWord == u"is" && quantity) s.PendingWord = u"are";
   }
-  if (Rule(s, kProc, 446, [&] {
+  if (auto act446 = Rule(s, kProc, 446, [&] {
         return s.CodeString == u"0188" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -346,22 +346,22 @@ bool Link6AuxiliaryOpeningRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 447, [&] {
+  if (auto act447 = Rule(s, kProc, 447, [&] {
         return s.TargetIndex == 1 && !StartsWith(Cur(s), u"to ") && s.CurrentClass == kClassPhrase;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 448, [&] { return s.CodeString == u"01" && EndsWith(Cur(s), u" by"); })) {
+  if (auto act448 = Rule(s, kProc, 448, [&] { return s.CodeString == u"01" && EndsWith(Cur(s), u" by"); })) {
     s.CodeString = u"0103";
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 449, [&] {
+  if (auto act449 = Rule(s, kProc, 449, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"separate" && NotLowerStart(s.token(-2));
       }))
     SetCur(s, u"resign");
-  if (Rule(s, kProc, 450, [&] {
+  if (auto act450 = Rule(s, kProc, 450, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                SameLower(Cur(s), s.token(0)) && SameLower(s.slot(-2), s.token(-2));
       })) {

@@ -22,13 +22,13 @@ constexpr const char* kProc = "MergePossessivePhrase";
 Finish MergePossessivePhrase(State& s) {
   using namespace fien;
   const std::u16string repeated = s.PreviousPendingWord + u" ";
-  if (Rule(s, kProc, 1,
+  if (auto act1 = Rule(s, kProc, 1,
            [&] { return !s.PreviousPendingWord.empty() && ContainsWholeWords(Cur(s), repeated); }))
     SetCur(s, ReplaceWholeWords(Cur(s), repeated, u""));
   // A slot of one word, or one that opens with no possessive determiner,
   // stays as it is now.
-  if (Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return Finish::kGoOn;
-  if (Rule(s, kProc, 3, [&] { return !IsEntryOf(u" his her their its ", FirstWord(Cur(s))); }))
+  if (auto act2 = Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return Finish::kGoOn;
+  if (auto act3 = Rule(s, kProc, 3, [&] { return !IsEntryOf(u" his her their its ", FirstWord(Cur(s))); }))
     return Finish::kGoOn;
   s.PendingWord = s.PreviousPendingWord + u" " + FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));

@@ -36,20 +36,20 @@ Finish Link6TakeConjunction(State& s, std::u16string_view conjunction) {
 
 Finish TranslateNounCoordination(State& s) {
   using namespace fien;
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.PluralFlag > 0 && NotLowerStart(s.slot(-2));
       })) {
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 2, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"ja"; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"ja"; })) {
     return Link6TakeConjunction(s, u" and");
   }
-  if (Rule(s, kProc, 3, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"tai"; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return IsNounClass(s.CurrentClass) && s.token(2) == u"tai"; })) {
     return Link6TakeConjunction(s, u" or");
   }
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                (EndsWith(s.slot(-2), u" or") || EndsWith(s.slot(-2), u" and"));
       })) {

@@ -30,13 +30,13 @@ Finish BuildNegativeAuxiliary(State& s) {
   using namespace fien;
   const int negation = FirstCodeSlot(s, kCodeNegation);
   const std::u16string pending = Lower(s.PendingWord);
-  if (Rule(s, kProc, 1, [&] { return s.VerbForm < 3 && s.PendingWord.empty(); })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return s.VerbForm < 3 && s.PendingWord.empty(); })) {
     SetCur(s, std::u16string(DoSupport(s.PluralFlag > 0, s.VerbForm)) + u" " + Cur(s));
     EmptyNegationSlot(s, negation);
     AppendCode(s, u"03");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 2,
+  if (auto act2 = Rule(s, kProc, 2,
            [&] { return s.VerbForm < 3 && InWordList(u" i you we they he she it ", pending); })) {
     // A waiting subject pronoun keeps its own capitals: "They do not go".
     const bool plural = InWordList(u" i you we they ", pending);
@@ -45,7 +45,7 @@ Finish BuildNegativeAuxiliary(State& s) {
     AppendCode(s, u"03");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 3,
+  if (auto act3 = Rule(s, kProc, 3,
            [&] { return s.VerbForm == 2 && InWordList(u" was were has have had ", pending); })) {
     s.PendingWord += u" not";
     EmptyNegationSlot(s, negation);

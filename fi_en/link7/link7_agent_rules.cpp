@@ -23,7 +23,7 @@ constexpr const char* kProc = kLink7Proc;
 
 // Agents, possessive endings, verb forms and postpositions.
 bool Link7AgentOpeningRules(State& s) {
-  if (Rule(s, kProc, 701, [&] {
+  if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive &&
                IsCasePreposition(s, FirstWord(Cur(s)));
@@ -31,7 +31,7 @@ bool Link7AgentOpeningRules(State& s) {
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 702, [&] {
+  if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
       })) {
     // "the company" + "owned by": "owned by the company".
@@ -39,14 +39,14 @@ bool Link7AgentOpeningRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 703, [&] {
+  if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                InWordList(u" their his her its ", s.PendingWord) && s.mark(-2) == kMarkGenitive;
       })) {
     s.PendingWord.clear();
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -55,20 +55,20 @@ bool Link7AgentOpeningRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 705, [&] {
+  if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                InWordList(s.NumberWords, s.slot(-2));
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 706,
+  if (auto act706 = Rule(s, kProc, 706,
            [&] { return CodesEnd(s, u"9503") && s.PreviousVerbForm > 0 && s.slot(-4) == u"had"; }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 1 && Cur(s) == u"pay" && NotUpperStart(s.token(-2));
       }))
     SetCur(s, u"cost");
-  if (Rule(s, kProc, 708, [&] {
+  if (auto act708 = Rule(s, kProc, 708, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -90,7 +90,7 @@ bool Link7AgentOpeningRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 709, [&] {
+  if (auto act709 = Rule(s, kProc, 709, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
       })) {
@@ -99,28 +99,28 @@ bool Link7AgentOpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 710, [&] {
+  if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"its";
       })) {
     s.setSlot(-2, u"");
     SetCur(s, Cur(s) + u" it");
   }
-  if (Rule(s, kProc, 711, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
+  if (auto act711 = Rule(s, kProc, 711, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 712, [&] {
+  if (auto act712 = Rule(s, kProc, 712, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 713, [&] {
+  if (auto act713 = Rule(s, kProc, 713, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"space" && s.CurrentToken == u"tilaa" &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCur(s, u"condition");
-  if (Rule(s, kProc, 714, [&] {
+  if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -141,42 +141,42 @@ bool Link7AgentOpeningRules(State& s) {
 bool Link7AgentNumberRules(State& s, Link7Run& run) {
   // The translation without blanks at its ends.
   SetCur(s, Trim(Cur(s)));
-  if (Rule(s, kProc, 716, [&] {
+  if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass != kClassOther && s.CurrentClass > kClassName &&
                EndsWith(s.slot(-2), u" and");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 717, [&] {
+  if (auto act717 = Rule(s, kProc, 717, [&] {
         return Len(s.CurrentToken) < 8 && s.CurrentClass == kClassModifier &&
                EndingInList(u" va vä ", s.CurrentToken, 2);
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 718, [&] {
+  if (auto act718 = Rule(s, kProc, 718, [&] {
         return ReadsAsPositiveNumber(Cur(s)) && EndsWith(Cur(s), u"s") && s.token(2) == u"lopulta";
       })) {
     SetCur(s, u"from the end of " + Cur(s));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 719, [&] {
+  if (auto act719 = Rule(s, kProc, 719, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                s.mark(-2) == kMarkNumeral;
       }))
     s.PendingWord = u"of";
-  if (Rule(s, kProc, 720, [&] {
+  if (auto act720 = Rule(s, kProc, 720, [&] {
         return Cur(s) == u"road" && s.genitive(0) > 0 && s.token(1) == u" " &&
                EndsInDigit(s.token(2));
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 721,
+  if (auto act721 = Rule(s, kProc, 721,
            [&] { return LowerIs(Cur(s), u"to the country") && s.token(0) == u"Maahan"; })) {
     SetCur(s, u"to Earth");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 722, [&] {
+  if (auto act722 = Rule(s, kProc, 722, [&] {
         return InWordList(u" spring summer autumn winter ", Cur(s)) &&
                NumericValue(s.token(2)) > 1000;
       })) {
@@ -184,7 +184,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
     s.SourceIndex += 2;
   }
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 724, [&] {
+  if (auto act724 = Rule(s, kProc, 724, [&] {
         return run.NegationSlot > 0 && HasFirstWord(Cur(s)) &&
                InWordList(u" is am are has have was were can could would should ",
                           FirstWord(Cur(s)));
@@ -195,7 +195,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
     EmptyNegationSlot(s, run.NegationSlot);
     run.NegationSlot = 0;
   }
-  if (Rule(s, kProc, 725, [&] {
+  if (auto act725 = Rule(s, kProc, 725, [&] {
         return s.SourceIndex > 2 && CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                s.token(-2) == u"yhtä";
       })) {
@@ -205,12 +205,12 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
       FoldIntoPrevious(s, u"just as " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 726, [&] {
+  if (auto act726 = Rule(s, kProc, 726, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LowerIs(s.slot(-2), u"foreigners");
       }))
     s.setSlot(-2, u"foreign");
-  if (Rule(s, kProc, 727, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; })) {
+  if (auto act727 = Rule(s, kProc, 727, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; })) {
     // A partitive singular before the number is no plural subject.
     const std::u16string before = Lower(s.token(-2));
     if (s.PreviousHeadword + u"a" == before || s.PreviousHeadword + u"ä" == before)
@@ -222,7 +222,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
     }
     if (StartsWith(Cur(s), u"was ")) SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   }
-  if (Rule(s, kProc, 728, [&] {
+  if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -232,7 +232,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
   }
   if (Rule(s, kProc, 729, [&] { return Cur(s) == u"still"; }) && RunTested(s, AttachTimeParticle))
     return true;
-  if (Rule(s, kProc, 730, [&] {
+  if (auto act730 = Rule(s, kProc, 730, [&] {
         return Cur(s) == u"at least" && s.token(1) == u" " && EndsInDigit(s.token(2));
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
@@ -246,30 +246,30 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
 
 // Auxiliaries, possessives and genitive phrases with "of the".
 bool Link7AgentClosingRules(State& s) {
-  if (Rule(s, kProc, 731,
+  if (auto act731 = Rule(s, kProc, 731,
            [&] { return InWordList(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 732, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
+  if (auto act732 = Rule(s, kProc, 732, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
     MatchCapitalisationAndPlural(s);
     s.PluralFlag = 0;
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 733, [&] { return InWordList(u" is are ", Cur(s)); })) {
+  if (auto act733 = Rule(s, kProc, 733, [&] { return InWordList(u" is are ", Cur(s)); })) {
     s.CurrentClass = kClassAuxiliary;
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 734, [&] {
+  if (auto act734 = Rule(s, kProc, 734, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"aika" &&
                s.PreviousPluralFlag > 0 && s.mark(-2) != kMarkGenitive;
       })) {
     SetCur(s, u"quite");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 735, [&] { return CodesEnd(s, u"01"); })) {
+  if (auto act735 = Rule(s, kProc, 735, [&] { return CodesEnd(s, u"01"); })) {
     if (s.slot(-2) == u"belief" && s.TargetIndex == 3 && s.genitive(-2) > 0) {
       s.setSlot(-2, u"i believe");
       AbsorbPrevious(s);
@@ -278,16 +278,16 @@ bool Link7AgentClosingRules(State& s) {
       return FinishAsPastParticiple(s);
     }
   }
-  if (Rule(s, kProc, 736, [&] { return Cur(s) == u"to be"; })) {
+  if (auto act736 = Rule(s, kProc, 736, [&] { return Cur(s) == u"to be"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 737,
+  if (auto act737 = Rule(s, kProc, 737,
            [&] { return s.CurrentClass == kClassAdposition && s.PreviousClass > kClassName; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 738, [&] {
+  if (auto act738 = Rule(s, kProc, 738, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
@@ -296,7 +296,7 @@ bool Link7AgentClosingRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 739, [&] {
+  if (auto act739 = Rule(s, kProc, 739, [&] {
         return CodesEnd(s, u"030105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-6, 6) == u"  g1  " && StartsWith(s.slot(-6), u"is ");
       })) {
@@ -308,7 +308,7 @@ bool Link7AgentClosingRules(State& s) {
     s.TargetIndex -= 4;
     return true;
   }
-  if (Rule(s, kProc, 740, [&] {
+  if (auto act740 = Rule(s, kProc, 740, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
@@ -319,7 +319,7 @@ bool Link7AgentClosingRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 741, [&] {
+  if (auto act741 = Rule(s, kProc, 741, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(-3) == u"- " && s.slot(-2) == u"and";
       })) {

@@ -42,7 +42,7 @@ bool Link7ClosingMergeRules(State& s) {
            }) &&
       RunTested(s, LinkToPreviousWord))
     return true;
-  if (Rule(s, kProc, 802, [&] {
+  if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
                !HasFirstWord(s.slot(-2)) && NotLowerStart(s.slot(-2));
       })) {
@@ -55,21 +55,21 @@ bool Link7ClosingMergeRules(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 803, [&] {
+  if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndingInList(u" vat vät ", s.CurrentToken, 3) && EndsWith(Cur(s), u"ing");
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 804, [&] {
+  if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"0301") && s.genitive(0) > 0 &&
                InWordList(s.FinnishPostpositions, s.token(2)) && s.mark(-2) == kMarkGenitive;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 805, [&] {
+  if (auto act805 = Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.PendingWord.empty();
@@ -77,7 +77,7 @@ bool Link7ClosingMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 806, [&] {
+  if (auto act806 = Rule(s, kProc, 806, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.token(0) == s.Headword && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty() && InWordList(u" he she it ", s.slot(-2));
@@ -88,7 +88,7 @@ bool Link7ClosingMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 807, [&] {
+  if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.IngFormFlag == 1 &&
                EndingInList(u" massa mässä ", s.CurrentToken, 5);
       })) {
@@ -98,13 +98,13 @@ bool Link7ClosingMergeRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 808, [&] {
+  if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 3 && s.PreviousPendingWord.empty() && s.token(1) == u" " &&
                CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                NotLowerStart(s.TypedWord) && InWordList(s.FinnishPostpositions, s.token(2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 809, [&] {
+  if (auto act809 = Rule(s, kProc, 809, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
                InWordList(s.FinnishPostpositions, s.token(2)) && EndsWith(s.slot(-2), u" and");
@@ -116,12 +116,12 @@ bool Link7ClosingMergeRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 810, [&] {
+  if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"0588") && s.genitive(0) > 0 && s.mark(-4) == kMarkGenitive &&
                s.slot(-2) == u"and";
       }))
     SetCodeRel(s, -4, u"01");
-  if (Rule(s, kProc, 811, [&] {
+  if (auto act811 = Rule(s, kProc, 811, [&] {
         return CodesEnd(s, u"019503") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-6, 6) == u"g1  pp";
       })) {
@@ -139,7 +139,7 @@ bool Link7ClosingMergeRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 813, [&] {
+  if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark;
       })) {
@@ -155,30 +155,30 @@ bool Link7ClosingMergeRules(State& s) {
 
 // Quantities, clock times, possessives and modals.
 bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 814, [&] {
+  if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkNumeral &&
                Contains(s.slot(-2), u"year-old");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 815, [&] { return StartsWith(Cur(s), u"to have been "); })) {
+  if (auto act815 = Rule(s, kProc, 815, [&] { return StartsWith(Cur(s), u"to have been "); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 816,
+  if (auto act816 = Rule(s, kProc, 816,
            [&] { return EndsWith(s.PendingWord, u" his") || EndsWith(s.PendingWord, u" her"); })) {
     if (EndsWith(s.PendingWord, u" his"))
       s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u"");
     if (EndsWith(s.PendingWord, u" her"))
       s.PendingWord = ReplaceWholeWords(s.PendingWord, u" her", u"");
   }
-  if (Rule(s, kProc, 817, [&] {
+  if (auto act817 = Rule(s, kProc, 817, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                !CodesEnd(s, u"0188");
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 818, [&] { return Cur(s) == u"ample" && EndsInDigit(s.token(2)); })) {
+  if (auto act818 = Rule(s, kProc, 818, [&] { return Cur(s) == u"ample" && EndsInDigit(s.token(2)); })) {
     // "runsaat 20": "well over 20".
     SetCur(s, u"well over " + s.token(2));
     s.SourceIndex += 2;
@@ -186,17 +186,17 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 819, [&] {
+  if (auto act819 = Rule(s, kProc, 819, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&
                s.CurrentClass < kClassFormReading6 && s.PendingWord.empty() && Cur(s) != u"clock" &&
                InWordList(kQuantityNouns, QuantityWordBefore(s));
       }))
     s.setSlot(-2, s.slot(-2) + u" of");
-  if (Rule(s, kProc, 820, [&] { return s.TargetIndex > 2 && InWordList(s.NumberWords, Cur(s)); })) {
+  if (auto act820 = Rule(s, kProc, 820, [&] { return s.TargetIndex > 2 && InWordList(s.NumberWords, Cur(s)); })) {
     if (LowerIs(s.slot(-2), u"ample")) s.setSlot(-2, u"well over");
     if (LowerIs(s.token(-2), u"runsaan")) SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 821, [&] {
+  if (auto act821 = Rule(s, kProc, 821, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PluralFlag > 0;
       })) {
@@ -204,14 +204,14 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 822, [&] {
+  if (auto act822 = Rule(s, kProc, 822, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsNounClass(s.PreviousClass) && s.slot(-1) == u" -";
       })) {
     MergeWithBlank(s);
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 823, [&] {
+  if (auto act823 = Rule(s, kProc, 823, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.genitive(-2) > 0;
       })) {
@@ -219,7 +219,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 824,
+  if (auto act824 = Rule(s, kProc, 824,
            [&] { return InWordList(s.NumberWords, Cur(s)) && s.token(2) == u"aikoihin"; })) {
     // "viiden aikoihin": "about five o'clock".
     SetCur(s, u"about " + Cur(s) + u" o'clock");
@@ -231,7 +231,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     }
     return true;
   }
-  if (Rule(s, kProc, 825, [&] {
+  if (auto act825 = Rule(s, kProc, 825, [&] {
         return s.TargetIndex > 2 && InWordList(u" day week month year ", Cur(s)) &&
                s.PendingWord.empty() && s.slot(-2) == u"only" && s.token(2) == u"verran";
       })) {
@@ -240,21 +240,21 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 826, [&] { return Cur(s) == u"was left"; })) {
+  if (auto act826 = Rule(s, kProc, 826, [&] { return Cur(s) == u"was left"; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 827, [&] { return Cur(s) == u"front" && s.CurrentToken == u"edustaa"; })) {
+  if (auto act827 = Rule(s, kProc, 827, [&] { return Cur(s) == u"front" && s.CurrentToken == u"edustaa"; })) {
     SetCur(s, u"represent");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 828, [&] { return CodesEnd(s, u"98"); })) TurnPossessiveIntoSubject(s);
-  if (Rule(s, kProc, 829, [&] {
+  if (auto act828 = Rule(s, kProc, 828, [&] { return CodesEnd(s, u"98"); })) TurnPossessiveIntoSubject(s);
+  if (auto act829 = Rule(s, kProc, 829, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-2) == u"former";
       }))
     s.setSlot(-2, u"even");
-  if (Rule(s, kProc, 830, [&] {
+  if (auto act830 = Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4, 4) == u"g1  " && EndsWith(s.slot(-2), u" by");
       })) {
@@ -270,7 +270,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 832, [&] {
+  if (auto act832 = Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && Len(Cur(s)) >= 1 && Len(Cur(s)) <= 2 &&
                ReadsAsPositiveNumber(Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                InWordList(u" klo kello ", s.token(-2)) && s.slot(-2) == u"at";
@@ -284,7 +284,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     }
     return true;
   }
-  if (Rule(s, kProc, 833, [&] {
+  if (auto act833 = Rule(s, kProc, 833, [&] {
         return run.NegationSlot == 0 && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                !s.PreviousPendingWord.empty();
@@ -292,7 +292,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 834, [&] {
+  if (auto act834 = Rule(s, kProc, 834, [&] {
         return s.TargetIndex > 2 && run.NegationSlot > 0 && InWordList(kModals, Cur(s));
       })) {
     EmptyNegationSlot(s, run.NegationSlot);
@@ -300,7 +300,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 835, [&] {
+  if (auto act835 = Rule(s, kProc, 835, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.slot(-2) == u"can be";
       })) {
@@ -308,7 +308,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 836, [&] {
+  if (auto act836 = Rule(s, kProc, 836, [&] {
         return s.TargetIndex > 2 && FirstCodeSlot(s, kCodeNegation) == 0 &&
                InWordList(kModals, s.slot(-2)) && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();

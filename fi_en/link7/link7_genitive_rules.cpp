@@ -41,13 +41,13 @@ constexpr VerbalNounRow kVerbalNounRows[] = {
 bool Link7GenitiveOpeningRules(State& s) {
   // The translation without blanks at its ends.
   SetCur(s, Trim(Cur(s)));
-  if (Rule(s, kProc, 402, [&] { return StartsWith(Cur(s), u"a "); }))
+  if (auto act402 = Rule(s, kProc, 402, [&] { return StartsWith(Cur(s), u"a "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"a ", u""));
-  if (Rule(s, kProc, 403, [&] { return StartsWith(Cur(s), u"an "); }))
+  if (auto act403 = Rule(s, kProc, 403, [&] { return StartsWith(Cur(s), u"an "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"an ", u""));
-  if (Rule(s, kProc, 404, [&] { return StartsWith(Cur(s), u"the "); }))
+  if (auto act404 = Rule(s, kProc, 404, [&] { return StartsWith(Cur(s), u"the "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"the ", u""));
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return CodesEnd(s, u"0301") && !CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-4, 4) == u"ppg1";
       })) {
@@ -64,7 +64,7 @@ bool Link7GenitiveOpeningRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.mark(-2) == kMarkPlural;
       })) {
     if (!Contains(s.slot(-2), u"year")) SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
@@ -73,17 +73,17 @@ bool Link7GenitiveOpeningRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 408, [&] { return CodesEnd(s, u"01") && !s.HeldVerb.empty(); })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return CodesEnd(s, u"01") && !s.HeldVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 409, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; })) {
+  if (auto act409 = Rule(s, kProc, 409, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; })) {
     if (StartsWith(Cur(s), u"has ")) SetCur(s, ReplaceWholeWords(Cur(s), u"has ", u"have "));
     if (StartsWith(Cur(s), u"was ")) SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   }
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return s.PendingWord.empty() && s.token(1) == u"- " && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       })) {
@@ -97,7 +97,7 @@ bool Link7GenitiveOpeningRules(State& s) {
       s.SourceIndex += 2;
     }
   }
-  if (Rule(s, kProc, 411, [&] {
+  if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.CodeString == u"01" && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.VerbForm > 1 && s.SourceIndex == 5 &&
                GetMarkAt(s, 1) == kNoMark;
@@ -110,7 +110,7 @@ bool Link7GenitiveOpeningRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 413, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassModifier; })) {
+  if (auto act413 = Rule(s, kProc, 413, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassModifier; })) {
     if (StartsWith(s.slot(-2), u"the ")) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
     if (s.slot(-2) == u"well" && s.token(-2) == u"hyvin") {
       s.setSlot(-2, u"really");
@@ -121,24 +121,24 @@ bool Link7GenitiveOpeningRules(State& s) {
       SetCodeRel(s, -2, u"05");
     }
   }
-  if (Rule(s, kProc, 414, [&] { return s.token(0) == u"Näin" && Cur(s) == u"such"; }))
+  if (auto act414 = Rule(s, kProc, 414, [&] { return s.token(0) == u"Näin" && Cur(s) == u"such"; }))
     SetCur(s, u"This is how");
-  if (Rule(s, kProc, 415,
+  if (auto act415 = Rule(s, kProc, 415,
            [&] { return InWordList(u" minulta sinulta meiltä heiltä häneltä ", s.Headword); })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 416, [&] {
+  if (auto act416 = Rule(s, kProc, 416, [&] {
         return s.TargetIndex > 2 && s.token(-2) == u"hänen" &&
                (Contains(Cur(s), u" his ") || Contains(Cur(s), u" her "));
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 417, [&] { return s.token(1) == u"- " && s.CurrentClass == kClassModifier; }))
+  if (auto act417 = Rule(s, kProc, 417, [&] { return s.token(1) == u"- " && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 418, [&] {
+  if (auto act418 = Rule(s, kProc, 418, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                s.PreviousPendingWord == u"to";
       })) {
@@ -146,7 +146,7 @@ bool Link7GenitiveOpeningRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u" part");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -154,12 +154,12 @@ bool Link7GenitiveOpeningRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"of ") &&
                s.PreviousPendingWord == u"from";
       }))
     s.PendingWord = u"of";
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return s.PendingWord.empty() && s.PreviousHeadword == u"saa" && s.TargetIndex > 2 &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
@@ -167,7 +167,7 @@ bool Link7GenitiveOpeningRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) &&
                InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
@@ -176,11 +176,11 @@ bool Link7GenitiveOpeningRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 423, [&] {
+  if (auto act423 = Rule(s, kProc, 423, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-1) == u", ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 424, [&] {
+  if (auto act424 = Rule(s, kProc, 424, [&] {
         return BeginsWithDigit(s.token(2)) && InWordList(kDegreeWords, LowerCased(Cur(s)));
       })) {
     AppendCode(s, u"05");
@@ -191,7 +191,7 @@ bool Link7GenitiveOpeningRules(State& s) {
 
 // Weekdays, dates, verbal nouns, genitive phrases and the negation slot.
 bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 425, [&] {
+  if (auto act425 = Rule(s, kProc, 425, [&] {
         return CodesEnd(s, u"88") && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm > 1 && s.genitive(0) == 0 &&
                InStarList(
@@ -200,7 +200,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
                    s.slot(-2));
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 426, [&] {
+  if (auto act426 = Rule(s, kProc, 426, [&] {
         return CodesEnd(s, u"0188") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.slot(-2) == u"and" && s.mark(-4) == kNoMark;
       })) {
@@ -212,19 +212,19 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     DropLastCode(s);
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 427,
+  if (auto act427 = Rule(s, kProc, 427,
            [&] { return InWordList(s.MonthWords, Cur(s)) && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 428, [&] {
+  if (auto act428 = Rule(s, kProc, 428, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm == 2 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 429, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"for" &&
                EndsWith(s.CurrentToken, u"miseksi") &&
                InWordList(kPossessives, s.PreviousPendingWord);
@@ -247,14 +247,14 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 432, [&] {
+  if (auto act432 = Rule(s, kProc, 432, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral && EndsWith(s.token(-2), u"nen");
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 433, [&] {
+  if (auto act433 = Rule(s, kProc, 433, [&] {
         return CodesEnd(s, u"01") && s.CurrentToken == u"toimia" && s.CurrentClass == kClassVerb &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -262,7 +262,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 434, [&] {
+  if (auto act434 = Rule(s, kProc, 434, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -270,31 +270,31 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 435,
+  if (auto act435 = Rule(s, kProc, 435,
            [&] { return InWordList(s.TitleWords, LowerCased(Cur(s))) && IsNounClass(s.CurrentClass); }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 436, [&] {
+  if (auto act436 = Rule(s, kProc, 436, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.slot(-2) == u"others";
       }))
     s.setSlot(-2, u"other");
-  if (Rule(s, kProc, 437, [&] {
+  if (auto act437 = Rule(s, kProc, 437, [&] {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 438, [&] {
+  if (auto act438 = Rule(s, kProc, 438, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 439, [&] {
+  if (auto act439 = Rule(s, kProc, 439, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && s.token(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 440, [&] {
+  if (auto act440 = Rule(s, kProc, 440, [&] {
         return CodesEnd(s, u"0388") && s.Headword == s.CurrentToken &&
                s.CurrentClass == kClassVerb && s.slot(-2) == u"and" &&
                StartsWith(s.slot(-4), u"is ") && EndsWith(s.slot(-4), u"ing");
@@ -311,14 +311,14 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
   }
   // Where the Finnish negative verb stands, for the rules after this one.
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 441, [&] {
+  if (auto act441 = Rule(s, kProc, 441, [&] {
         return HasFirstWord(Cur(s)) && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       }))
     s.CurrentClass = kClassOther;
-  if (Rule(s, kProc, 442, [&] { return !s.PendingWord.empty() && s.CurrentClass == kClassOther; }))
+  if (auto act442 = Rule(s, kProc, 442, [&] { return !s.PendingWord.empty() && s.CurrentClass == kClassOther; }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 443, [&] {
+  if (auto act443 = Rule(s, kProc, 443, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && EndsWith(s.Headword, u"minen") &&
                EndsWith(Cur(s), u"ing") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive;
@@ -328,15 +328,15 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 444, [&] {
+  if (auto act444 = Rule(s, kProc, 444, [&] {
         return CodesEnd(s, u"01") && LowerIs(Cur(s), u"in finland") && s.mark(-2) == kMarkGenitive;
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 445, [&] {
+  if (auto act445 = Rule(s, kProc, 445, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"being" && !s.PreviousPendingWord.empty();
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 446, [&] {
+  if (auto act446 = Rule(s, kProc, 446, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive &&
                InWordList(u" ja tai vai ", s.token(-2));
       })) {
@@ -344,7 +344,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 447, [&] {
+  if (auto act447 = Rule(s, kProc, 447, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0)) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {

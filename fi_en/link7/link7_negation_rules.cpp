@@ -54,7 +54,7 @@ int GoverningWordStep(const State& s) {
 
 // "kello", dangling "for", "kannattaa", clock hours and infinitives.
 bool Link7NegationOpeningRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"situation" && s.token(0) == u"asemaa" &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -64,7 +64,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return s.SourceIndex > 2 && InWordList(s.NumberWords, Cur(s)) && s.token(-2) == u"kello" &&
                s.token(1) == u" ";
       })) {
@@ -78,16 +78,16 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     return true;
   }
   run.BaseVerbFlag = 0;
-  if (Rule(s, kProc, 504, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
+  if (auto act504 = Rule(s, kProc, 504, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"in the middle of" && s.genitive(-2) == 0;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   for (int rule : {506, 507}) {
-    if (Rule(s, kProc, rule, [&] {
+    if (auto rule_act = Rule(s, kProc, rule, [&] {
           const std::u16string& word = rule == 506 ? Cur(s) : s.Headword;
           return SameLower(word, s.CurrentToken) && IsNounClass(s.CurrentClass) &&
                  s.token(1) == u" " && NotLowerStart(s.token(2));
@@ -96,13 +96,13 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
       CompleteNounPhrase(s);
     }
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
                SameLower(s.Headword, s.CurrentToken) && s.PluralFlag == 0 && s.VerbForm == 0 &&
                Contains(s.slot(-2), u" of the ");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm == 0 &&
                s.PendingWord.empty() && LowerIs(s.token(-2), u"kannattaa");
       })) {
@@ -116,7 +116,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     FoldIntoPrevious(s, u"is worth" + joint + u" " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return s.TargetIndex > 2 && s.SourceIndex > 2 && ReadsAsPositiveNumber(Cur(s)) &&
                Len(Cur(s)) < 3 && InWordList(u" kello klo ", s.token(-2));
       })) {
@@ -133,20 +133,20 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.Headword == s.token(0) && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.IngFormFlag == 0;
       }))
     run.BaseVerbFlag = 1;
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                HasFirstWord(Cur(s)) && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.IngFormFlag == 0;
       }))
     run.BaseVerbFlag = 1;
   int step = 0;
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         if (run.BaseVerbFlag <= 0) return false;
         step = GoverningWordStep(s);
         return step > 0;
@@ -162,14 +162,14 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
 
 // Numbers, months, numerals, the first word, ages and articles.
 bool Link7NegationNumberRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 514, [&] {
+  if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"05") && ReadsAsPositiveNumber(Cur(s)) && s.PendingWord.empty() &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return InWordList(s.MonthWords, Cur(s)) && s.token(2) == u"alun" && s.genitive(0) > 0;
       })) {
     SetCur(s, u"beginning of " + Cur(s));
@@ -177,13 +177,13 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
     s.setGenitive(0, 0);
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return Cur(s) == u"leave" && s.CurrentToken == u"jättää" && s.token(4) == u"välistä";
       })) {
     SetCur(s, u"skip");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 517, [&] {
+  if (auto act517 = Rule(s, kProc, 517, [&] {
         return ReadsAsPositiveNumber(Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     s.CurrentClass = kClassModifier;
@@ -192,21 +192,21 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
     return true;
   }
   const int auxiliary = FirstCodeSlot(s, u"95");
-  if (Rule(s, kProc, 518, [&] {
+  if (auto act518 = Rule(s, kProc, 518, [&] {
         return auxiliary > 2 && auxiliary != s.TargetIndex - 2 &&
                CodeOccursFrom(s, u"95", auxiliary + 1);
       }))
     AbsorbSlot(s, auxiliary);
-  if (Rule(s, kProc, 519, [&] { return run.NegationSlot == 0 && Cur(s) == u"has died"; })) {
+  if (auto act519 = Rule(s, kProc, 519, [&] { return run.NegationSlot == 0 && Cur(s) == u"has died"; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return s.CurrentClass == kClassOther && s.PendingWord.empty() && EndsInDigit(Cur(s));
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 521, [&] { return s.TargetIndex == 3; }))
+  if (auto act521 = Rule(s, kProc, 521, [&] { return s.TargetIndex == 3; }))
     s.setSlotAt(1, LowerFirst(s.slotAt(1)));
-  if (Rule(s, kProc, 522, [&] {
+  if (auto act522 = Rule(s, kProc, 522, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.token(2) == u"ja";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -216,7 +216,7 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
     s.SourceIndex += 2;
     return true;
   }
-  if (Rule(s, kProc, 523, [&] {
+  if (auto act523 = Rule(s, kProc, 523, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -225,22 +225,22 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 524, [&] { return s.TargetIndex == 1 && Cur(s) == u"to have died"; })) {
+  if (auto act524 = Rule(s, kProc, 524, [&] { return s.TargetIndex == 1 && Cur(s) == u"to have died"; })) {
     SetCur(s, u"dead");
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.TargetIndex > 2 && Contains(Cur(s), u"year-old") &&
                InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       }))
     JoinToDegreeWord(s);
-  if (Rule(s, kProc, 526, [&] {
+  if (auto act526 = Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) &&
                InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       }))
     JoinToDegreeWord(s);
-  if (Rule(s, kProc, 527, [&] {
+  if (auto act527 = Rule(s, kProc, 527, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassNoun && s.genitive(0) == 0 &&
                s.CurrentToken == s.Headword &&
                (EndsWith(s.slot(-2), u" has") || EndsWith(s.slot(-2), u" have"));
@@ -251,7 +251,7 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 528, [&] {
+  if (auto act528 = Rule(s, kProc, 528, [&] {
         return run.NegationSlot == 0 && s.VerbForm == 0 && IsNounClass(s.PreviousClass) &&
                s.CurrentClass == kClassVerb && EndingInList(u" oi öi ", s.CurrentToken, 2) &&
                s.PreviousPendingWord.empty();
@@ -267,14 +267,14 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
 
 // The negative verb, prepositions repeated, "between" and participles.
 bool Link7NegationVerbRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 529, [&] { return run.NegationSlot > 0 && StartsWith(Cur(s), u"would "); })) {
+  if (auto act529 = Rule(s, kProc, 529, [&] { return run.NegationSlot > 0 && StartsWith(Cur(s), u"would "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"would ", u"would not "));
     EmptyNegationSlot(s, run.NegationSlot);
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
   run.AuxiliarySlot = FirstCodeSlot(s, u"95");
-  if (Rule(s, kProc, 530, [&] {
+  if (auto act530 = Rule(s, kProc, 530, [&] {
         return run.NegationSlot > run.AuxiliarySlot && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty();
       })) {
@@ -304,14 +304,14 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 531, [&] {
+  if (auto act531 = Rule(s, kProc, 531, [&] {
         return s.TargetIndex > 2 && Contains(Cur(s), u"year-olds") &&
                InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       }))
     JoinToDegreeWord(s);
   const long blank = FirstBlank(Cur(s));
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 533, [&] {
+  if (auto act533 = Rule(s, kProc, 533, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && blank > 0 &&
                s.mark(-2) == kMarkPreposition && Left(s.slot(-2), blank) == Left(Cur(s), blank);
       })) {
@@ -320,7 +320,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 534, [&] {
+  if (auto act534 = Rule(s, kProc, 534, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"between ");
       })) {
@@ -329,14 +329,14 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 535, [&] {
+  if (auto act535 = Rule(s, kProc, 535, [&] {
         return CodesEnd(s, u"01") && InWordList(u" väliä välistä ", s.token(0)) &&
                Cur(s) == u"between" && Contains(s.slot(-2), u" and ");
       })) {
     FoldIntoPrevious(s, u"between " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 536, [&] {
+  if (auto act536 = Rule(s, kProc, 536, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                EndsWith(s.slot(-2), u" be");
       })) {
@@ -344,7 +344,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 537, [&] {
+  if (auto act537 = Rule(s, kProc, 537, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && LowerIs(s.slot(-2), u"this") &&
                !FiniteVerbTranslation(Cur(s));

@@ -36,14 +36,14 @@ bool IsPossessiveSuffixed(std::u16string_view word) { return EndingInList(u" nsa
 
 // Passive participles, numeral phrases, -ksi re-lookups and genitive joins.
 bool Link7OpeningJoinRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && s.mark(-2) == kMarkGenitive;
       })) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"0105") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"prNu";
       })) {
@@ -66,7 +66,7 @@ bool Link7OpeningJoinRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.CurrentToken, u"ksi") && s.CurrentClass == kClassOther &&
                s.mark(-2) == kMarkGenitive;
@@ -84,7 +84,7 @@ bool Link7OpeningJoinRules(State& s) {
       }
     }
   }
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && EndsWith(s.slot(-2), u" and");
       })) {
@@ -93,7 +93,7 @@ bool Link7OpeningJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -102,21 +102,21 @@ bool Link7OpeningJoinRules(State& s) {
     return true;
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
-  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 107, [&] {
+  if (auto act107 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 107, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      })) {
+      }) : RuleNotTried()) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 108, [&] { return NotLowerStart(s.token(0)) && s.token(2) == u"Oy:n"; })) {
+  if (auto act108 = Rule(s, kProc, 108, [&] { return NotLowerStart(s.token(0)) && s.token(2) == u"Oy:n"; })) {
     SetCur(s, Cur(s) + u" Ltd");
     s.SourceIndex += 2;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 109, [&] { return Cur(s) == u"head" && s.token(1) == u"- "; }))
+  if (auto act109 = Rule(s, kProc, 109, [&] { return Cur(s) == u"head" && s.token(1) == u"- "; }))
     SetCur(s, u"main");
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return StartsWith(Cur(s), u"by ") && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"with ");
       })) {
     s.CurrentClass = kClassOther;
@@ -125,7 +125,7 @@ bool Link7OpeningJoinRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 111, [&] {
+  if (auto act111 = Rule(s, kProc, 111, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.slot(-1)) == u"(" &&
                TrimView(s.token(1)) == u")";
       })) {
@@ -133,14 +133,14 @@ bool Link7OpeningJoinRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" (" + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 112, [&] {
+  if (auto act112 = Rule(s, kProc, 112, [&] {
         return s.token(1) == u" " && CodesEnd(s, u"01") && s.PendingWord.empty() &&
                InWordList(s.FinnishPostpositions, s.token(2)) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       }))
     AbsorbPrevious(s);
   for (const VerbReading& r : kVerbReadings) {
-    if (Rule(s, kProc, 113, [&] {
+    if (auto act113 = Rule(s, kProc, 113, [&] {
           return s.TargetIndex > 2 && s.PreviousClass != kClassModifier &&
                  s.CurrentToken == r.token && s.genitive(-2) == 0;
         })) {
@@ -154,14 +154,14 @@ bool Link7OpeningJoinRules(State& s) {
 
 // Context senses, agents in "by", "yli" and verbs after modals.
 bool Link7OpeningSenseRules(State& s) {
-  if (Rule(s, kProc, 114, [&] {
+  if (auto act114 = Rule(s, kProc, 114, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"bait" && s.CurrentToken == u"syötti";
       })) {
     SetCur(s, u"feed");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"0388") && s.PendingWord == u"from" &&
                EndingInList(u" lta ltä ", s.CurrentToken, 3) && s.CurrentClass == kClassModifier &&
                s.slot(-4) == u"impact on";
@@ -169,10 +169,10 @@ bool Link7OpeningSenseRules(State& s) {
     s.setSlot(-4, u"seem");
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 116,
+  if (auto act116 = Rule(s, kProc, 116,
            [&] { return LowerIs(Cur(s), u"coil") && StartsWith(s.TypedWord, u"K"); }))
     SetCur(s, u"Department of Work and Pensions");
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"points" && s.CurrentToken == u"kohteita" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -180,7 +180,7 @@ bool Link7OpeningSenseRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
       })) {
     // "the father" + "made by": "made by the father".
@@ -188,19 +188,19 @@ bool Link7OpeningSenseRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"rise" && s.CurrentToken == u"nousua" &&
                s.mark(-2) == kMarkGenitive;
       })) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"0103") && EndsWith(s.CurrentToken, u"sti") &&
                s.CurrentClass == kClassModifier;
       }))
     s.CurrentClass = kClassPhrase;
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"over" && s.CurrentToken == u"yli" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -208,25 +208,25 @@ bool Link7OpeningSenseRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && EndsWith(s.token(-2), u"sesti");
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && !EndsWith(s.token(-2), u"sen") && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty() && !s.PreviousPendingWord.empty() && s.TargetIndex > 4 &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -235,7 +235,7 @@ bool Link7OpeningSenseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 126, [&] {
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"01") && s.CurrentToken == s.Headword && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && !s.PreviousPendingWord.empty() &&
                s.SourceIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0;
@@ -250,7 +250,7 @@ bool Link7OpeningSenseRules(State& s) {
 // "to be" phrases, possessive suffixes, held verbs, "oak" and verbs after a
 // pronoun or "of the".
 bool Link7OpeningPhraseRules(State& s) {
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"to be" &&
                EndsWith(s.CurrentToken, u"ksi") && s.CurrentClass == kClassModifier &&
                StartsWith(s.slot(-2), u"to be ");
@@ -258,7 +258,7 @@ bool Link7OpeningPhraseRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkGenitive && s.slot(-2) == u"and";
       })) {
@@ -268,7 +268,7 @@ bool Link7OpeningPhraseRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                EndingInList(u" llista llistä ", s.token(-2), 6);
       }))
@@ -280,31 +280,31 @@ bool Link7OpeningPhraseRules(State& s) {
            }) &&
       RunTested(s, FixPrepositionalPhrase))
     return true;
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && EndsWith(s.slot(-2), u" have");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"05") && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.token(-2), u"ksi");
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"05") && s.slot(-2) == u"older" && s.CurrentClass == kClassVerb;
       })) {
     s.setSlot(-2, u"parent");
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > kClassName;
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
   }
-  if (Rule(s, kProc, 135, [&] { return Cur(s) == u"The part"; })) SetCur(s, u"some");
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act135 = Rule(s, kProc, 135, [&] { return Cur(s) == u"The part"; })) SetCur(s, u"some");
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return CodesEnd(s, u"88") && IsPossessiveSuffixed(s.CurrentToken) &&
                s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
@@ -314,7 +314,7 @@ bool Link7OpeningPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"memory" && s.CurrentToken == u"muisti" &&
                s.mark(-2) == kNoMark;
       })) {
@@ -322,19 +322,19 @@ bool Link7OpeningPhraseRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"from" &&
                EndingInList(u" lta ltä ", s.CurrentToken, 3) && StartsWith(s.token(-2), u"kuulo");
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 139,
+  if (auto act139 = Rule(s, kProc, 139,
            [&] { return StartsWith(Cur(s), u"have ") && s.PreviousPluralFlag == 0; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"have ", u"has "));
-  if (Rule(s, kProc, 140, [&] {
+  if (auto act140 = Rule(s, kProc, 140, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"as" && IsPossessiveSuffixed(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 141, [&] { return LowerIs(Cur(s), u"oak") && s.token(1) == u"- "; })) {
+  if (auto act141 = Rule(s, kProc, 141, [&] { return LowerIs(Cur(s), u"oak") && s.token(1) == u"- "; })) {
     // "tammi- ja helmikuu": the first half of a month name.
     SetCur(s, u"january");
     if (s.token(2) == u"ja") {
@@ -343,14 +343,14 @@ bool Link7OpeningPhraseRules(State& s) {
       s.setGenitive(0, 1);
     }
   }
-  if (Rule(s, kProc, 142,
+  if (auto act142 = Rule(s, kProc, 142,
            [&] { return Left(Lower(Cur(s)), 4) == u"oak " && Contains(s.CurrentToken, u"-"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"oak", u"january"));
-  if (Rule(s, kProc, 143, [&] {
+  if (auto act143 = Rule(s, kProc, 143, [&] {
         return Cur(s) == u"for years" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"from ");
       }))
     SetCur(s, u"to the year");
-  if (Rule(s, kProc, 144, [&] {
+  if (auto act144 = Rule(s, kProc, 144, [&] {
         return InWordList(u" i you we they he she it ", s.PendingWord) &&
                s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
@@ -360,13 +360,13 @@ bool Link7OpeningPhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 145,
+  if (auto act145 = Rule(s, kProc, 145,
            [&] { return Cur(s) == u"dropped" && s.TargetIndex > 2 && s.token(-1) != u" "; })) {
     SetCur(s, u"calculate");
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 146, [&] {
+  if (auto act146 = Rule(s, kProc, 146, [&] {
         return CodesEnd(s, u"0388") && s.Headword == s.CurrentToken &&
                s.CurrentClass == kClassVerb && Contains(s.slot(-2), u"of the");
       })) {
@@ -374,7 +374,7 @@ bool Link7OpeningPhraseRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 147, [&] {
+  if (auto act147 = Rule(s, kProc, 147, [&] {
         return s.Headword == s.CurrentToken && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                Contains(s.slot(-2), u"of the") && EndsWith(s.token(-2), u"minen");
       })) {

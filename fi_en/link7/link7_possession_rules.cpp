@@ -57,13 +57,13 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
   if (Rule(s, kProc, 601, [&] { return run.NegationSlot > 0 && s.CurrentClass == kClassVerb; }) &&
       RunTested(s, BuildNegativeAuxiliary))
     return true;
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotUpperStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
                NotLowerStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 603, [&] {
+  if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag == 0 && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.slot(-2), u"ing");
@@ -74,21 +74,21 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 604, [&] {
+  if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"29") && InWordList(s.NumberWords, Cur(s)) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"it";
       })) {
     s.setSlot(-2, u"the");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 605, [&] {
+  if (auto act605 = Rule(s, kProc, 605, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == u"tahtoa" &&
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"wish");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 606, [&] {
+  if (auto act606 = Rule(s, kProc, 606, [&] {
         return s.TargetIndex > 2 && !CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PendingWord.empty() &&
                Left(s.slot(-2), Len(s.PendingWord) + 1) == s.PendingWord + u" ";
@@ -99,7 +99,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 607, [&] {
+  if (auto act607 = Rule(s, kProc, 607, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-2) != kMarkPastParticiple;
       })) {
@@ -108,18 +108,18 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkPastParticiple && s.PendingWord.empty();
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 609, [&] {
+  if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotUpperStart(s.token(0)) &&
                InWordList(u" that but if ", s.slot(-2));
       }))
     s.setSlot(-2, s.slot(-2) + u" the");
-  if (Rule(s, kProc, 610, [&] {
+  if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -127,17 +127,17 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                LowerIs(s.slot(-2), u"such") && LowerIs(s.token(-2), u"näin");
       }))
     s.setSlot(-2, u"i saw");
-  if (Rule(s, kProc, 612, [&] {
+  if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 613, [&] {
+  if (auto act613 = Rule(s, kProc, 613, [&] {
         return s.TargetIndex > 1 && FirstCodeSlot(s, kCodeNegation) == 0 &&
                !CodesEnd(s, u"0301") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&
@@ -155,7 +155,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 614, [&] {
+  if (auto act614 = Rule(s, kProc, 614, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassModifier &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -180,7 +180,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 616, [&] {
+  if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"09") && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -189,14 +189,14 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 617, [&] { return Cur(s) == u"has left" && run.NegationSlot == 0; })) {
+  if (auto act617 = Rule(s, kProc, 617, [&] { return Cur(s) == u"has left" && run.NegationSlot == 0; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 618, [&] { return Cur(s) == u"and not"; })) {
+  if (auto act618 = Rule(s, kProc, 618, [&] { return Cur(s) == u"and not"; })) {
     SplitNegatedConjunction(s, u"and");
     return true;
   }
-  if (Rule(s, kProc, 619, [&] { return Cur(s) == u"but not"; })) {
+  if (auto act619 = Rule(s, kProc, 619, [&] { return Cur(s) == u"but not"; })) {
     SplitNegatedConjunction(s, u"but");
     return true;
   }
@@ -205,12 +205,12 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
 
 // Possession, participles, genitive codes and the first word.
 bool Link7PossessionPhraseRules(State& s, Link7Run&) {
-  if (Rule(s, kProc, 620, [&] {
+  if (auto act620 = Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"by ") &&
                LowerIs(Left(s.slot(-2), 5), u"with ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"by ", u"with "));
-  if (Rule(s, kProc, 621, [&] {
+  if (auto act621 = Rule(s, kProc, 621, [&] {
         return IsNounClass(s.CurrentClass) && InWordList(u" at in on with ", s.PendingWord) &&
                EndingInList(u" lla llä ", s.token(0), 3) && s.token(1) == u" ";
       })) {
@@ -239,38 +239,38 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
       return true;
     }
   }
-  if (Rule(s, kProc, 622, [&] {
+  if (auto act622 = Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"was ") &&
                Contains(s.slot(-2), u"year-old");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 623, [&] {
+  if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && InWordList(s.TitleWords, s.slot(-2));
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 624, [&] {
+  if (auto act624 = Rule(s, kProc, 624, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 625, [&] {
+  if (auto act625 = Rule(s, kProc, 625, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 626, [&] {
+  if (auto act626 = Rule(s, kProc, 626, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       }))
     SetCodeRel(s, -2, u"05");
-  if (Rule(s, kProc, 627, [&] { return Cur(s) == u"impact on" && s.PendingWord == u"would"; }))
+  if (auto act627 = Rule(s, kProc, 627, [&] { return Cur(s) == u"impact on" && s.PendingWord == u"would"; }))
     SetCur(s, u"seem");
-  if (Rule(s, kProc, 628, [&] {
+  if (auto act628 = Rule(s, kProc, 628, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
@@ -278,7 +278,7 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 629, [&] { return s.TargetIndex == 1 && IsNounClass(s.CurrentClass); })) {
+  if (auto act629 = Rule(s, kProc, 629, [&] { return s.TargetIndex == 1 && IsNounClass(s.CurrentClass); })) {
     if (!s.PendingWord.empty()) {
       if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
       const std::u16string_view joint = IsCasePreposition(s, s.PendingWord) ? u" the " : u" ";
@@ -292,41 +292,41 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 630, [&] { return s.TargetIndex > 2; })) s.setSlot(-2, Trim(s.slot(-2)));
-  if (Rule(s, kProc, 631, [&] {
+  if (auto act630 = Rule(s, kProc, 630, [&] { return s.TargetIndex > 2; })) s.setSlot(-2, Trim(s.slot(-2)));
+  if (auto act631 = Rule(s, kProc, 631, [&] {
         return !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       }))
     s.HeldPhraseVerb.clear();
-  if (Rule(s, kProc, 632, [&] {
+  if (auto act632 = Rule(s, kProc, 632, [&] {
         return EndsWith(Cur(s), u" left") && s.tokenAt(s.SourceTokenCount - 1) == u"kiinni";
       })) {
     SetCur(s, u"is caught");
     s.setTokenAt(s.SourceTokenCount - 1, u"");
   }
-  if (Rule(s, kProc, 633, [&] {
+  if (auto act633 = Rule(s, kProc, 633, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.CurrentToken, u"ksi");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u"for "));
     s.CurrentClass = kClassOther;
   }
-  if (Rule(s, kProc, 634, [&] { return StartsWith(Cur(s), u"do not ") && s.token(1) != u" "; })) {
+  if (auto act634 = Rule(s, kProc, 634, [&] { return StartsWith(Cur(s), u"do not ") && s.token(1) != u" "; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 635, [&] { return StartsWith(Cur(s), u"does not ") && s.token(1) != u" "; })) {
+  if (auto act635 = Rule(s, kProc, 635, [&] { return StartsWith(Cur(s), u"does not ") && s.token(1) != u" "; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 636,
+  if (auto act636 = Rule(s, kProc, 636,
            [&] { return IsNounClass(s.CurrentClass) && FiEn(s).PendingPluralSlot == s.TargetIndex - 2; }))
     s.PluralFlag = 1;
   // The slot of a number word, so that the noun after it is made plural.
-  if (Rule(s, kProc, 637, [&] { return InWordList(s.NumberWords, Cur(s)); }))
+  if (auto act637 = Rule(s, kProc, 637, [&] { return InWordList(s.NumberWords, Cur(s)); }))
     FiEn(s).PendingPluralSlot = s.TargetIndex;
   else
     FiEn(s).PendingPluralSlot = 0;
-  if (Rule(s, kProc, 638, [&] {
+  if (auto act638 = Rule(s, kProc, 638, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                InWordList(u" last different ", s.slot(-2));
       }))

@@ -28,7 +28,7 @@ void JoinWithOfThe(State& s) {
 
 // Numerals, articles, agreement, "should" and the "are not" split.
 bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -36,7 +36,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     JoinWithOfThe(s);
     return true;
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") &&
                EndsWith(s.CurrentToken, u"n");
       })) {
@@ -44,7 +44,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.PendingWord == u"from" && s.mark(-2) == kMarkNumeral;
       })) {
@@ -52,12 +52,12 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     JoinWithOfThe(s);
     return true;
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
                s.slot(-2) == u"does not support";
       }))
     s.setSlot(-2, u"is not worth");
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
                InWordList(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-4) == kMarkNumeral && s.slot(-2) == u"and";
@@ -68,7 +68,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     return true;
   }
   // Two codes alone are no "010301" tail.
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"0301") && (Len(s.CodeString) < 6 || !CodesEnd(s, u"010301"));
       })) {
     if (s.CurrentClass > kClassVerb && s.CurrentClass != kClassAdposition &&
@@ -76,13 +76,13 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
       s.setSlot(-2, u"the " + s.slot(-2));
     if (StartsWith(s.slot(-2), u"the ")) AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 207, [&] { return s.TargetIndex > 2; })) {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return s.TargetIndex > 2; })) {
     if (IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"was "))
       SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
     if (Contains(s.slot(-2), u" and ") && StartsWith(Cur(s), u"was "))
       SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   }
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return s.TargetIndex > 2 && run.NegationSlot == 0 && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && s.VerbForm == 0 &&
                (s.slot(-2) == u"would come" ||
@@ -92,13 +92,13 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
       })) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 210, [&] { return Cur(s) == u"are not"; })) {
+  if (auto act210 = Rule(s, kProc, 210, [&] { return Cur(s) == u"are not"; })) {
     // Two words, so that a later verb can take the negation from "not".
     SetCur(s, u"are");
     s.appendSlot(u" ");
@@ -106,11 +106,11 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     AppendCode(s, u"9578");
     return true;
   }
-  if (Rule(s, kProc, 211,
+  if (auto act211 = Rule(s, kProc, 211,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
     SetCur(s, ReplaceAll(Cur(s), u" he ", u" she "));
-  if (Rule(s, kProc, 212, [&] { return CodesEnd(s, u"01"); })) s.PreviousClass = kClassNoun;
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] { return CodesEnd(s, u"01"); })) s.PreviousClass = kClassNoun;
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"more" && s.token(0) == u"lisää" &&
                run.NegationSlot == 0 && IsNounClass(s.PreviousClass) &&
                s.PreviousPendingWord.empty();
@@ -124,7 +124,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
 
 // Participles, pronouns, fractions and fixed words.
 bool Link7QuantityWordRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.TargetIndex > 2 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.CurrentClass == kClassModifier && EndingInList(u" va vä ", s.CurrentToken, 2) &&
                EndsWith(Cur(s), u"ing") &&
@@ -136,81 +136,81 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 215,
+  if (auto act215 = Rule(s, kProc, 215,
            [&] { return Cur(s) == u"last" && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
     SetCur(s, u"lasted");
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 216,
+  if (auto act216 = Rule(s, kProc, 216,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return StartsWith(Cur(s), u"his ") && IsNounClass(s.PreviousClass) &&
                !s.PreviousPendingWord.empty();
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u""));
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return s.PendingWord.empty() && s.genitive(0) == 0 &&
                InWordList(u" quarter half third ", LowerCased(Cur(s)));
       })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return s.CurrentClass > kClassName || (s.genitive(0) == 0 && !s.PendingWord.empty());
       }))
     FiEn(s).FractionSlot = 0;
-  if (Rule(s, kProc, 220, [&] { return StartsWith(Cur(s), u"fuss "); }))
+  if (auto act220 = Rule(s, kProc, 220, [&] { return StartsWith(Cur(s), u"fuss "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"fuss ", u"fussed "));
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return Cur(s) == u"was" && IsNounClass(s.PreviousClass) && s.PreviousPluralFlag > 0;
       }))
     SetCur(s, u"were");
-  if (Rule(s, kProc, 222, [&] { return Cur(s) == u"tell" && s.CurrentToken == u"kerro"; }))
+  if (auto act222 = Rule(s, kProc, 222, [&] { return Cur(s) == u"tell" && s.CurrentToken == u"kerro"; }))
     s.CurrentClass = kClassVerb;
-  if (Rule(s, kProc, 223, [&] { return run.NegationSlot == 0 && EndsWith(Cur(s), u" by"); })) {
+  if (auto act223 = Rule(s, kProc, 223, [&] { return run.NegationSlot == 0 && EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 224, [&] { return Cur(s) == u"are not" && s.CurrentToken == u"eivät ole"; })) {
+  if (auto act224 = Rule(s, kProc, 224, [&] { return Cur(s) == u"are not" && s.CurrentToken == u"eivät ole"; })) {
     SetCur(s, u"that not");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 225, [&] { return Cur(s) == u"on the left"; })) {
+  if (auto act225 = Rule(s, kProc, 225, [&] { return Cur(s) == u"on the left"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 226, [&] { return Cur(s) == u"makes"; })) {
+  if (auto act226 = Rule(s, kProc, 226, [&] { return Cur(s) == u"makes"; })) {
     SetCur(s, u"make");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
     s.Headword = u"xxx";
   }
-  if (Rule(s, kProc, 227, [&] { return Cur(s) == u"right" && s.TargetIndex == 1; }))
+  if (auto act227 = Rule(s, kProc, 227, [&] { return Cur(s) == u"right" && s.TargetIndex == 1; }))
     SetCur(s, u"court");
-  if (Rule(s, kProc, 228, [&] { return Cur(s) == u"adults"; })) {
+  if (auto act228 = Rule(s, kProc, 228, [&] { return Cur(s) == u"adults"; })) {
     SetCur(s, u"adult");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 229,
+  if (auto act229 = Rule(s, kProc, 229,
            [&] { return Cur(s) == u"theft" && StartsWith(s.token(0), u"Varkau"); })) {
     SetCur(s, u"Varkaus");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 230, [&] { return Cur(s) == u"coil" && s.TargetIndex == 1; }))
+  if (auto act230 = Rule(s, kProc, 230, [&] { return Cur(s) == u"coil" && s.TargetIndex == 1; }))
     SetCur(s, u"Kela");
-  if (Rule(s, kProc, 231, [&] { return Cur(s) == u"sees"; })) {
+  if (auto act231 = Rule(s, kProc, 231, [&] { return Cur(s) == u"sees"; })) {
     SetCur(s, u"see");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 232, [&] { return EndsWith(Cur(s), u" alan"); })) {
+  if (auto act232 = Rule(s, kProc, 232, [&] { return EndsWith(Cur(s), u" alan"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" alan", u" trade"));
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 233, [&] { return Cur(s) == u"dead" && s.token(0) == u"kuollut"; })) {
+  if (auto act233 = Rule(s, kProc, 233, [&] { return Cur(s) == u"dead" && s.token(0) == u"kuollut"; })) {
     SetCur(s, u"has died");
     s.CurrentClass = kClassVerb;
     return FinishAsPastParticiple(s);

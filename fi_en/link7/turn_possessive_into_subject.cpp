@@ -32,19 +32,19 @@ constexpr PossessiveSubject kSubjectRows[] = {
 void TurnPossessiveIntoSubject(State& s) {
   using namespace fien;
   bool be_follows = false;
-  if (Rule(s, kProc, 2, [&] { return InWordList(u" is are ", s.PendingWord); })) be_follows = true;
-  if (Rule(s, kProc, 3, [&] { return StartsWith(Cur(s), u"is "); })) be_follows = true;
-  if (Rule(s, kProc, 4, [&] { return StartsWith(Cur(s), u"are "); })) be_follows = true;
+  if (auto act2 = Rule(s, kProc, 2, [&] { return InWordList(u" is are ", s.PendingWord); })) be_follows = true;
+  if (auto act3 = Rule(s, kProc, 3, [&] { return StartsWith(Cur(s), u"is "); })) be_follows = true;
+  if (auto act4 = Rule(s, kProc, 4, [&] { return StartsWith(Cur(s), u"are "); })) be_follows = true;
   if (!be_follows) return;
   std::u16string_view be;
   for (const PossessiveSubject& row : kSubjectRows) {
-    if (Rule(s, kProc, 6, [&] { return LowerIs(s.slot(-2), row.possessive); })) {
+    if (auto act6 = Rule(s, kProc, 6, [&] { return LowerIs(s.slot(-2), row.possessive); })) {
       s.setSlot(-2, row.pronoun);
       be = row.be;
     }
   }
   if (be.empty()) return;
-  if (Rule(s, kProc, 8, [&] { return !s.PendingWord.empty(); })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return !s.PendingWord.empty(); })) {
     s.PendingWord = Trim(be);
     return;
   }

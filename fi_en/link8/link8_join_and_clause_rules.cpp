@@ -41,9 +41,9 @@ void Link8CodeGenitiveNoun(State& s) {
 // "been", "lisää", hyphenated coordination and a few word senses. Only
 // rule 13 ends the word.
 bool Link8ClassAndSenseRules(State& s) {
-  if (Rule(s, kProc, 101, [&] { return IsEntryOf(s.FinnishPostpositions, s.CurrentToken); }))
+  if (auto act101 = Rule(s, kProc, 101, [&] { return IsEntryOf(s.FinnishPostpositions, s.CurrentToken); }))
     s.CurrentClass = kClassAdposition;
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return FindCode(s, u"95") == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                !EndsWith(s.token(0), u"u") && !EndsWith(s.token(0), u"y");
       })) {
@@ -52,29 +52,29 @@ bool Link8ClassAndSenseRules(State& s) {
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(kFinnishObjectPronouns, LowerCased(s.token(-2)));
       }))
     ReorderObjectPronoun(s);
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         const long p = FirstBlank(Cur(s));
         return CodesEnd(s, u"29") && p > 0 && LowerIs(s.slot(-2), Left(Cur(s), p - 1));
       }))
     s.setSlot(-2, u"");
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 106, [&] {
+  if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"0188") && s.genitive(0) == 0 && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.mark(-4, 4) == u"pr  " && s.slot(-2) == u"been";
       })) {
     SetCodeRel(s, -2, u"03");
     SetMarkRel(s, -2, kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"add" && s.CurrentToken == u"lisää" &&
                s.token(1) == u" " && s.mark(-2) == kMarkPreposition;
       })) {
@@ -82,31 +82,31 @@ bool Link8ClassAndSenseRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.PluralFlag = 0;
   }
-  if (Rule(s, kProc, 108, [&] {
+  if (auto act108 = Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"01") && s.SourceIndex > 3 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 109,
+  if (auto act109 = Rule(s, kProc, 109,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"ice" && s.Headword == u"jää"; })) {
     SetCur(s, u"is leaving");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 110,
+  if (auto act110 = Rule(s, kProc, 110,
            [&] { return Cur(s) == u"ice" && s.token(0) == u"jää" && s.PreviousClass < kClassVerb; })) {
     SetCur(s, u"remain");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 111, [&] { return Cur(s) == u"finnish record" && s.token(0) == u"Se"; })) {
+  if (auto act111 = Rule(s, kProc, 111, [&] { return Cur(s) == u"finnish record" && s.token(0) == u"Se"; })) {
     SetCur(s, u"it");
     s.CurrentClass = kClassSubjectPronoun;
   }
-  if (Rule(s, kProc, 112, [&] { return Cur(s) == u"for you" && s.token(0) == u"teille"; })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return Cur(s) == u"for you" && s.token(0) == u"teille"; })) {
     SetCur(s, u"to the roads");
     s.CurrentClass = kClassOther;
   }
-  if (Rule(s, kProc, 113, [&] {
+  if (auto act113 = Rule(s, kProc, 113, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.token(0), u"misen") &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
@@ -115,10 +115,10 @@ bool Link8ClassAndSenseRules(State& s) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 114,
+  if (auto act114 = Rule(s, kProc, 114,
            [&] { return EndsWith(Cur(s), u"year-old") && EndsWith(s.token(0), u"vuotias"); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 115,
+  if (auto act115 = Rule(s, kProc, 115,
            [&] { return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldPhraseVerb.clear();
@@ -130,14 +130,14 @@ bool Link8ClassAndSenseRules(State& s) {
 // Genitive nouns, coordinated numbers, possessive determiners, "by"
 // phrases and negated perfects; true when a rule ended the word.
 bool Link8PossessiveAndPerfectRules(State& s) {
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
     Link8CodeGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"0588") && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4) == kMarkNumeral &&
                IsEntryOf(u" and or ", s.slot(-2));
@@ -147,14 +147,14 @@ bool Link8PossessiveAndPerfectRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 118, [&] {
+  if (auto act118 = Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have been ");
       })) {
     Link8CodeGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"98") && s.PendingWord == s.TrackedPossessive &&
                IsNounClass(s.CurrentClass) && s.PreviousClass == kClassModifier;
       })) {
@@ -165,7 +165,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, kCodeNegation) && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty();
       })) {
@@ -173,7 +173,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"98") && s.genitive(0) > 0 && s.CurrentClass == kClassModifier;
       })) {
     // The determiner's code stays last, for the noun that follows.
@@ -182,7 +182,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"98") && s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -191,18 +191,18 @@ bool Link8PossessiveAndPerfectRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return s.PendingWord == u"also with" && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"with ");
       }))
     s.PendingWord = u"also";
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassOther &&
                !EndsWith(Cur(s), u"ing");
       })) {
     if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
   }
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, kCodeNegation) && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !EndsWith(s.CurrentToken, u"iin");
       })) {
@@ -210,7 +210,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
     if (IsEntryOf(u" not no ", s.slot(-2))) s.setSlot(-2, Link8NegatedPerfect(s));
     SetCodeRel(s, -2, u"95");
   }
-  if (Rule(s, kProc, 126, [&] {
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                !EndsWith(s.CurrentToken, u"iin");
       })) {
@@ -227,7 +227,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
 // "to be" pairs, "since" dates, coordination and infinitives; true when a
 // rule ended the word.
 bool Link8ClauseAndNumberRules(State& s) {
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"0103") && s.genitive(0) == 0 && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass);
       })) {
@@ -237,14 +237,14 @@ bool Link8ClauseAndNumberRules(State& s) {
         RunTested(s, RewriteParticipleClause))
       return true;
   }
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
     Link8CodeGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"03") && s.genitive(0) == 0 && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                (s.token(0) == s.Headword + u"a" || s.token(0) == s.Headword + u"ä");
@@ -253,7 +253,7 @@ bool Link8ClauseAndNumberRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         if (s.TargetIndex <= 2) return false;
         if (!IsEntryOf(s.NumberWords, Cur(s)) && !(NumericValue(Cur(s)) > 0)) return false;
         const std::u16string before = Lower(s.slot(-2));
@@ -274,7 +274,7 @@ bool Link8ClauseAndNumberRules(State& s) {
     MergeWithBlank(s);
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -282,7 +282,7 @@ bool Link8ClauseAndNumberRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
     // A number or fraction word before a modifier with a preposition is
@@ -292,7 +292,7 @@ bool Link8ClauseAndNumberRules(State& s) {
     if (same_word && IsEntryOf(u" quarter half third ", LowerCased(s.slot(-2))))
       AbsorbSlot(s, s.TargetIndex - 2);
   }
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return IsEntryOf(s.MonthWords, Cur(s)) && s.token(4) == u"lähtien" &&
                NumericValue(s.token(2)) > 0;
       })) {
@@ -302,7 +302,7 @@ bool Link8ClauseAndNumberRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
                NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
@@ -313,7 +313,7 @@ bool Link8ClauseAndNumberRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 135, [&] {
+  if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !EndsWith(s.slot(-2), u"ly") &&
                EndsWith(s.token(-2), u"lisen");
@@ -330,7 +330,7 @@ bool Link8ClauseAndNumberRules(State& s) {
 // Coordination, "ala", infinitives after "pitää", passives and the future
 // passive; true when a rule ended the word.
 bool Link8CoordinationAndPassiveRules(State& s) {
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         if (!CodesEnd(s, u"0188") || !s.PendingWord.empty() || !IsNounClass(s.CurrentClass))
           return false;
         const bool agree = (s.mark(-4) == kMarkGenitive && s.genitive(0) > 0) ||
@@ -342,7 +342,7 @@ bool Link8CoordinationAndPassiveRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"0188") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.slot(-2) == u"and" && StartsWith(s.slot(-4), s.PendingWord + u" ");
       })) {
@@ -352,9 +352,9 @@ bool Link8CoordinationAndPassiveRules(State& s) {
     DropLastCode(s);
     return true;
   }
-  if (Rule(s, kProc, 138, [&] { return EndsWith(Cur(s), u" Alan"); }))
+  if (auto act138 = Rule(s, kProc, 138, [&] { return EndsWith(Cur(s), u" Alan"); }))
     SetCur(s, ReplaceAll(Cur(s), u" Alan", u" trade"));
-  if (Rule(s, kProc, 139, [&] {
+  if (auto act139 = Rule(s, kProc, 139, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 &&
                ((!HasFirstWord(Cur(s)) && s.token(-2) == u"pitää") ||
@@ -367,18 +367,18 @@ bool Link8CoordinationAndPassiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 140,
+  if (auto act140 = Rule(s, kProc, 140,
            [&] { return Cur(s) == u"is suspected" && FindCode(s, kCodeNegation) == 0; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3 && s.genitive(0) == 0;
       })) {
     if (s.slot(-2) == u"is not") s.setSlot(-2, u"has not been");
     if (s.slot(-2) == u"are not") s.setSlot(-2, u"have not been");
   }
-  if (Rule(s, kProc, 142, [&] {
+  if (auto act142 = Rule(s, kProc, 142, [&] {
         return s.PendingWord == u"is" && EndsWith(s.token(2), u"sti") &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {

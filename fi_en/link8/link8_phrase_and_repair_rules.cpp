@@ -41,7 +41,7 @@ bool Link8IsTitle(const State& s) {
 // translatives, genitives and "is not" with a participle; true when a rule
 // ended the word.
 bool Link8PhraseRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  " && s.token(-3) == u" ";
       })) {
@@ -61,7 +61,7 @@ bool Link8PhraseRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         if (!IsNounClass(s.CurrentClass) || !s.PendingWord.empty() || s.genitive(0) != 0)
           return false;
         return (s.CodeString == u"010301" && s.mark(-6) == kMarkPreposition) ||
@@ -74,7 +74,7 @@ bool Link8PhraseRules(State& s) {
         RunTested(s, RewriteParticipleClause))
       return true;
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return s.CodeString == u"01" && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
                s.CurrentToken == s.Headword;
       })) {
@@ -91,25 +91,25 @@ bool Link8PhraseRules(State& s) {
       return FinishAsPastParticiple(s);
     }
   }
-  if (Rule(s, kProc, 205,
+  if (auto act205 = Rule(s, kProc, 205,
            [&] { return s.CurrentClass == kClassModifier && s.PendingWord == u"as"; })) {
     SetCur(s, u"as " + Cur(s));
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && LastLettersIn(u" vaksi väksi ", s.CurrentToken, 5);
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.CurrentToken, u"mmin");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2)) &&
                NotLowerStart(s.token(0));
@@ -117,7 +117,7 @@ bool Link8PhraseRules(State& s) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 209, [&] {
+  if (auto act209 = Rule(s, kProc, 209, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                LastLettersIn(u" van vän ", s.token(-2), 3) && StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -125,7 +125,7 @@ bool Link8PhraseRules(State& s) {
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 210, [&] {
+  if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"0178") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     // The negation's slot becomes "is not" + the participle.
@@ -135,7 +135,7 @@ bool Link8PhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkPastParticiple);
     return true;
   }
-  if (Rule(s, kProc, 211, [&] {
+  if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"year" && s.CurrentToken == u"vuoden" &&
                NumericValue(s.token(2)) > 0;
       })) {
@@ -145,7 +145,7 @@ bool Link8PhraseRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 2 && s.slot(-4) == u"is not";
       })) {
@@ -161,7 +161,7 @@ bool Link8PhraseRules(State& s) {
 // phrases, "toimia", "for long", "tukki", "välistä", "cannot", finished
 // negations; true when a rule ended the word.
 bool Link8FixedWordRules(State& s) {
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"way" && s.token(0) == u"tapaa" &&
                !s.PreviousPendingWord.empty();
       })) {
@@ -169,7 +169,7 @@ bool Link8FixedWordRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 214, [&] {
+  if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -178,17 +178,17 @@ bool Link8FixedWordRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(s.token(-2), u"sesti");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 216,
+  if (auto act216 = Rule(s, kProc, 216,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return Cur(s) == u"function" && s.CurrentToken == u"toimia" &&
                s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
       })) {
@@ -196,7 +196,7 @@ bool Link8FixedWordRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"for long";
       })) {
     AbsorbPrevious(s);
@@ -204,9 +204,9 @@ bool Link8FixedWordRules(State& s) {
     s.PreviousPendingWord.clear();
     s.PreviousClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 219, [&] { return CodesEnd(s, u"0195") && StartsWith(s.slot(-4), u"as "); }))
+  if (auto act219 = Rule(s, kProc, 219, [&] { return CodesEnd(s, u"0195") && StartsWith(s.slot(-4), u"as "); }))
     AbsorbSlot(s, s.TargetIndex - 4);
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"log" && s.CurrentToken == u"tukki" &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -214,20 +214,20 @@ bool Link8FixedWordRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return EndsWith(Cur(s), u" leave") && s.tokenAt(s.SourceTokenCount - 1) == u"välistä";
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" leave", u" skip"));
     s.setTokenAt(s.SourceTokenCount - 1, u"");
   }
-  if (Rule(s, kProc, 222, [&] {
+  if (auto act222 = Rule(s, kProc, 222, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                EndsWith(s.slot(-2), u"cannot");
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 223,
+  if (auto act223 = Rule(s, kProc, 223,
            [&] { return EndsWith(Cur(s), u" do not") || EndsWith(Cur(s), u" does not"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
@@ -239,38 +239,38 @@ bool Link8FixedWordRules(State& s) {
 // like nouns, "can", possessives inside a phrase, "päätöksen", "is it
 // worth", "the fact"; true when a rule ended the word.
 bool Link8PendingWordRules(State& s) {
-  if (Rule(s, kProc, 224, [&] { return s.token(2) == u"oleva"; })) s.SourceIndex += 2;
-  if (Rule(s, kProc, 225,
+  if (auto act224 = Rule(s, kProc, 224, [&] { return s.token(2) == u"oleva"; })) s.SourceIndex += 2;
+  if (auto act225 = Rule(s, kProc, 225,
            [&] { return s.CurrentClass != kClassOther && IsEntryOf(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 226, [&] {
+  if (auto act226 = Rule(s, kProc, 226, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.TrackedPossessive;
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 227, [&] { return Cur(s) == u"tells"; })) {
+  if (auto act227 = Rule(s, kProc, 227, [&] { return Cur(s) == u"tells"; })) {
     SetCur(s, u"tell");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 228,
+  if (auto act228 = Rule(s, kProc, 228,
            [&] { return s.PendingWord == u"his" && !CodesEnd(s, u"0305"); }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 229, [&] {
+  if (auto act229 = Rule(s, kProc, 229, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
                LowerIs(s.slot(-2), s.PendingWord);
       }))
     s.PendingWord.clear();
-  if (Rule(s, kProc, 230,
+  if (auto act230 = Rule(s, kProc, 230,
            [&] { return CodesEnd(s, u"03") && Cur(s) == u"it" && s.CurrentToken == u"sitä"; })) {
     FoldIntoPrevious(s, s.slot(-2) + u" it");
     return true;
   }
-  if (Rule(s, kProc, 231, [&] { return Cur(s) == u"sector" && s.token(0) == kNameLikeSector; })) {
+  if (auto act231 = Rule(s, kProc, 231, [&] { return Cur(s) == u"sector" && s.token(0) == kNameLikeSector; })) {
     SetCur(s, s.token(0));
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 232, [&] {
+  if (auto act232 = Rule(s, kProc, 232, [&] {
         return Cur(s) == u"can" && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                FindCode(s, kCodeNegation) == 0;
       })) {
@@ -278,14 +278,14 @@ bool Link8PendingWordRules(State& s) {
     return true;
   }
   for (const std::u16string_view possessive : {u" his ", u" her "}) {
-    if (Rule(s, kProc, 233, [&] { return Contains(Cur(s), possessive); }))
+    if (auto act233 = Rule(s, kProc, 233, [&] { return Contains(Cur(s), possessive); }))
       SetCur(s, ReplaceAll(Cur(s), possessive, u" the "));
   }
-  if (Rule(s, kProc, 234, [&] { return EndsWith(Cur(s), u" to person"); })) {
+  if (auto act234 = Rule(s, kProc, 234, [&] { return EndsWith(Cur(s), u" to person"); })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 235, [&] {
+  if (auto act235 = Rule(s, kProc, 235, [&] {
         return FindCode(s, kCodeNegation) == 0 && Cur(s) == u"made" && s.token(4) == u"päätöksen";
       })) {
     SetCur(s, u"made the decision");
@@ -293,7 +293,7 @@ bool Link8PendingWordRules(State& s) {
     s.setToken(4, u"");
     return true;
   }
-  if (Rule(s, kProc, 236, [&] { return s.TargetIndex == 1 && Cur(s) == u"is it worth"; })) {
+  if (auto act236 = Rule(s, kProc, 236, [&] { return s.TargetIndex == 1 && Cur(s) == u"is it worth"; })) {
     // "Kannattaako": "is it" now, "worth" after the noun phrase.
     SetCur(s, u"is");
     s.HeldVerb = u"worth";
@@ -301,7 +301,7 @@ bool Link8PendingWordRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 237, [&] {
+  if (auto act237 = Rule(s, kProc, 237, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"it" && s.token(1) == u", " &&
                s.token(2) == u"että";
       })) {
@@ -316,35 +316,35 @@ bool Link8PendingWordRules(State& s) {
 // modifiers, titles after a genitive, long-vowel verbs, "at" phrases,
 // "mental", a second verb and "ei enää"; true when a rule ended the word.
 bool Link8ClosingRules(State& s) {
-  if (Rule(s, kProc, 238,
+  if (auto act238 = Rule(s, kProc, 238,
            [&] { return Cur(s) == u"in other words" && NumericValue(s.token(2)) > 0; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 239, [&] {
+  if (auto act239 = Rule(s, kProc, 239, [&] {
         return s.TargetIndex > 2 && s.PreviousClass < kClassVerb && s.token(0) == u"toimi";
       })) {
     SetCur(s, u"function");
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 240, [&] {
+  if (auto act240 = Rule(s, kProc, 240, [&] {
         return Cur(s) == u"impact on" && s.token(1) == u" " &&
                LastLettersIn(u" lta ltä ", s.token(2), 3);
       }))
     SetCur(s, u"seem");
-  if (Rule(s, kProc, 241, [&] { return Cur(s) == u"alan" && s.token(0) == u"alan"; })) {
+  if (auto act241 = Rule(s, kProc, 241, [&] { return Cur(s) == u"alan" && s.token(0) == u"alan"; })) {
     // The untranslated genitive of "ala" (field of business).
     SetCur(s, u"trade");
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 242, [&] { return StartsWith(Cur(s), u"During The year"); })) {
+  if (auto act242 = Rule(s, kProc, 242, [&] { return StartsWith(Cur(s), u"During The year"); })) {
     SetCur(s, ReplaceAll(Cur(s), u"During The ", u"during the "));
     s.CurrentClass = kClassPhrase;
   }
-  if (Rule(s, kProc, 243, [&] { return StartsWith(s.token(0), u"A") && Cur(s) == u"wave"; }))
+  if (auto act243 = Rule(s, kProc, 243, [&] { return StartsWith(s.token(0), u"A") && Cur(s) == u"wave"; }))
     SetCur(s, kSurnameLikeWave);
-  if (Rule(s, kProc, 244, [&] {
+  if (auto act244 = Rule(s, kProc, 244, [&] {
         return s.SourceIndex > 2 && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && (s.token(-2) == u"kello" || s.token(-2) == u"klo");
       })) {
@@ -352,12 +352,12 @@ bool Link8ClosingRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 245,
+  if (auto act245 = Rule(s, kProc, 245,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 246, [&] {
+  if (auto act246 = Rule(s, kProc, 246, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                IsCasePreposition(s, s.PendingWord);
       })) {
@@ -365,7 +365,7 @@ bool Link8ClosingRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 247, [&] {
+  if (auto act247 = Rule(s, kProc, 247, [&] {
         return Link8IsTitle(s) && s.PendingWord.empty() && NumericValue(s.token(2)) == 0;
       })) {
     const int saved_class = s.CurrentClass;
@@ -378,7 +378,7 @@ bool Link8ClosingRules(State& s) {
     }
     s.CurrentClass = saved_class;
   }
-  if (Rule(s, kProc, 248, [&] {
+  if (auto act248 = Rule(s, kProc, 248, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() &&
                LastLettersIn(u" aa ee ii oo uu ää öö yy ", s.CurrentToken, 2) && s.token(1) != u" ";
@@ -389,7 +389,7 @@ bool Link8ClosingRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 249, [&] {
+  if (auto act249 = Rule(s, kProc, 249, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                s.PreviousPendingWord == u"at" && StartsWith(Cur(s), u"at ");
       })) {
@@ -397,13 +397,13 @@ bool Link8ClosingRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 250, [&] {
+  if (auto act250 = Rule(s, kProc, 250, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"mental" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"life");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 251, [&] {
+  if (auto act251 = Rule(s, kProc, 251, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.CurrentToken == s.Headword;
       })) {
@@ -411,7 +411,7 @@ bool Link8ClosingRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 252, [&] {
+  if (auto act252 = Rule(s, kProc, 252, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord == u"is" &&
                s.token(2) == u"ei enää";
       })) {

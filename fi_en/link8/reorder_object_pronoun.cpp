@@ -28,7 +28,7 @@ constexpr ObjectPronounSubject kPronounSubjects[] = {
 
 void ReorderObjectPronoun(State& s) {
   using namespace fien;
-  if (Rule(s, kProc, 1,
+  if (auto act1 = Rule(s, kProc, 1,
            [&] { return IsEntryOf(u" me you us them him ", s.slot(-2)) && s.VerbForm == 0; })) {
     // The verb goes first and takes the pronoun's slot; the pronoun's code
     // goes, and the joined slot is coded later like any current word.
@@ -36,7 +36,7 @@ void ReorderObjectPronoun(State& s) {
     s.CurrentClass = kClassVerb;
     return;
   }
-  if (Rule(s, kProc, 2, [&] { return s.VerbForm == 1; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return s.VerbForm == 1; })) {
     const std::u16string pronoun = Lower(s.slot(-2));
     for (const ObjectPronounSubject& row : kPronounSubjects) {
       if (pronoun == row.object) {

@@ -41,14 +41,14 @@ void TakePrepositionAsPending(State& s, long first_blank) {
 // a rule finished the word, kLeave when the procedure gives it back
 // unfinished, kGoOn to go on with the middle steps.
 Finish FixPrepositionalPhraseHead(State& s) {
-  if (Rule(s, kProc, 1, [&] {
+  if (auto act1 = Rule(s, kProc, 1, [&] {
         return s.PreviousPendingWord == u"to" && !LastLettersIn(u" nsa nsä ", s.CurrentToken, 3) &&
                s.SourceIndex > 2 && Right(s.token(-2), 1) != Right(s.token(0), 1);
       })) {
     CodePrepositionalNoun(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 2, [&] {
+  if (auto act2 = Rule(s, kProc, 2, [&] {
         return StartsWith(Cur(s), u"to ") && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"from ");
       })) {
     // "from Helsinki" + "to Turku": one slot with the code of the first.
@@ -63,7 +63,7 @@ Finish FixPrepositionalPhraseHead(State& s) {
                StartsWith(Cur(s), u"as ");
       }))
     return Finish::kLeave;
-  if (Rule(s, kProc, 4, [&] {
+  if (auto act4 = Rule(s, kProc, 4, [&] {
         return StartsWith(Cur(s), u"with ") && s.token(1) == u" " &&
                IsEntryOf(u" on oli ", s.token(2));
       })) {
@@ -73,32 +73,32 @@ Finish FixPrepositionalPhraseHead(State& s) {
     s.CurrentClass = kClassNoun;
     return Finish::kLeave;
   }
-  if (Rule(s, kProc, 5, [&] {
+  if (auto act5 = Rule(s, kProc, 5, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && StartsWith(Cur(s), u"at ") &&
                StartsWith(s.slot(-2), u"on ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"on ", u"at "));
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return CodesEnd(s, u"01") && s.SourceIndex > 4 && EndsWith(s.slot(-2), u" and");
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 7, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"with ") &&
                StartsWith(s.slot(-2), u"in ") && LastLettersIn(u" lla llä ", s.token(-2), 3);
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"in ", u"with "));
-  if (Rule(s, kProc, 8, [&] {
+  if (auto act8 = Rule(s, kProc, 8, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"with ") &&
                NumericValue(s.token(-2)) > 0 && StartsWith(s.slot(-2), u"in ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"in ", u"with "));
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 9, [&] { return NumericValue(LastCodes(s, 1)) > 5 && !CodesEnd(s, u"98"); })) {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return NumericValue(LastCodes(s, 1)) > 5 && !CodesEnd(s, u"98"); })) {
     CodePrepositionalNoun(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 10, [&] { return CodesEnd(s, u"03") && s.PreviousPendingWord.empty(); })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return CodesEnd(s, u"03") && s.PreviousPendingWord.empty(); })) {
     CodePrepositionalNoun(s);
     TakePrepositionAsPending(s, p);
     if (s.PendingWord == u"from" && InRange([&] {
@@ -107,7 +107,7 @@ Finish FixPrepositionalPhraseHead(State& s) {
       s.PendingWord.clear();
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 11, [&] {
+  if (auto act11 = Rule(s, kProc, 11, [&] {
         return CodesEnd(s, u"0188") && IsEntryOf(u" and or ", s.slot(-2)) &&
                s.mark(-4) == kMarkPreposition &&
                Left(Cur(s), p) == FirstWordWithBlank(Lower(s.slot(-4)));
@@ -120,14 +120,14 @@ Finish FixPrepositionalPhraseHead(State& s) {
     DropLastCode(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 12, [&] {
+  if (auto act12 = Rule(s, kProc, 12, [&] {
         return s.SourceIndex > 2 && LastLettersIn(u" ssa ssä ", s.token(-2), 3) &&
                LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {
     CodePrepositionalNoun(s);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 13, [&] {
+  if (auto act13 = Rule(s, kProc, 13, [&] {
         return CodesEnd(s, u"01") && NotUpperStart(s.token(0)) && s.mark(-2) == kNoMark &&
                s.token(-1) != u" -";
       })) {
@@ -135,7 +135,7 @@ Finish FixPrepositionalPhraseHead(State& s) {
     TakePrepositionAsPending(s, p);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 14, [&] { return CodesEnd(s, u"03"); })) {
+  if (auto act14 = Rule(s, kProc, 14, [&] { return CodesEnd(s, u"03"); })) {
     CodePrepositionalNoun(s);
     s.CurrentClass = kClassNoun;
     SetCur(s, Link9WithPending(s, Cur(s)));
@@ -147,21 +147,21 @@ Finish FixPrepositionalPhraseHead(State& s) {
 // The placement of the noun with its modifiers, and the joins of numbers,
 // genitives and modifiers after it. Answers as the head steps do.
 Finish FixPrepositionalPhraseMiddle(State& s) {
-  if (Rule(s, kProc, 15, [&] { return Contains(Cur(s), u" The "); }))
+  if (auto act15 = Rule(s, kProc, 15, [&] { return Contains(Cur(s), u" The "); }))
     SetCur(s, ReplaceAll(Cur(s), u" The ", u" "));
-  if (Rule(s, kProc, 16, [&] {
+  if (auto act16 = Rule(s, kProc, 16, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !StartsWith(s.token(-2), u"ihm") && EndsWith(s.slot(-2), u" people");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" people", u""));
-  if (Rule(s, kProc, 17, [&] {
+  if (auto act17 = Rule(s, kProc, 17, [&] {
         return IsEntryOf(u" first second third fourth fifth sixth seventh eighth ninth tenth ",
                          Cur(s));
       }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 18, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
+  if (auto act18 = Rule(s, kProc, 18, [&] { return IsEntryOf(s.NumberWords, Cur(s)); }))
     s.CurrentClass = kClassModifier;
-  if (Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.PreviousClass < kClassVerb; })) {
+  if (auto act19 = Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.PreviousClass < kClassVerb; })) {
     CodePrepositionalNoun(s);
     s.CurrentClass = kClassNoun;
     SetCur(s, Link9WithPending(s, Cur(s)));
@@ -171,21 +171,21 @@ Finish FixPrepositionalPhraseMiddle(State& s) {
   // after may code or join it again.
   Rule(s, kProc, 20, [] { return true; });
   if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return Finish::kHandled;
-  if (Rule(s, kProc, 21, [&] {
+  if (auto act21 = Rule(s, kProc, 21, [&] {
         return s.SourceIndex > 4 && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 22, [&] {
+  if (auto act22 = Rule(s, kProc, 22, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && EndsWith(s.slot(-2), u" and");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 23, [&] { return CodesEnd(s, u"05") && EndsInDigit(s.token(-2)); })) {
+  if (auto act23 = Rule(s, kProc, 23, [&] { return CodesEnd(s, u"05") && EndsInDigit(s.token(-2)); })) {
     // "5 kilometers": the numeral keeps its code for the phrase.
     FoldIntoPrevious(s, Link9WithPending(s, s.slot(-2) + u" " + Cur(s)));
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 24, [&] {
+  if (auto act24 = Rule(s, kProc, 24, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord == u"from" &&
                (IsEntryOf(s.NumberWords, s.slot(-2)) || s.slot(-2) == u"one");
       })) {
@@ -193,7 +193,7 @@ Finish FixPrepositionalPhraseMiddle(State& s) {
     s.PendingWord = u"of";
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 25, [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; })) {
     MatchCapitalisationAndPlural(s);
     std::u16string joined = s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s);
     if (s.PendingWord.empty()) joined = u"the " + s.slot(-2) + u" " + Cur(s);
@@ -207,8 +207,8 @@ Finish FixPrepositionalPhraseMiddle(State& s) {
 // Capitals, modifier phrases, the same pending word twice, numbers with
 // their noun, verbal nouns after a genitive, and the last coding.
 Finish FixPrepositionalPhraseTail(State& s) {
-  if (Rule(s, kProc, 26, [] { return true; })) MatchCapitalisationAndPlural(s);
-  if (Rule(s, kProc, 27, [&] {
+  if (auto act26 = Rule(s, kProc, 26, [] { return true; })) MatchCapitalisationAndPlural(s);
+  if (auto act27 = Rule(s, kProc, 27, [&] {
         return CodesEnd(s, u"05") && s.SourceIndex > 2 &&
                IsEntryOf(kFinnishPhraseModifiers, LowerCased(s.token(-2)));
       })) {
@@ -218,7 +218,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
     SetCodeRel(s, 0, u"01");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 28, [&] {
+  if (auto act28 = Rule(s, kProc, 28, [&] {
         return !CodesEnd(s, u"05") && s.SourceIndex > 2 &&
                IsEntryOf(kFinnishPhraseModifiers, LowerCased(s.token(-2)));
       })) {
@@ -228,10 +228,11 @@ Finish FixPrepositionalPhraseTail(State& s) {
     s.PendingWord.clear();
     return Finish::kHandled;
   }
-  if (!Rule(s, kProc, 29, [&] { return s.TargetIndex > 2; })) return Finish::kGoOn;
-  if (Rule(s, kProc, 30, [&] { return s.PendingWord == u"at" && StartsWith(s.slot(-2), u"by "); }))
+  const RuleAct act29 = Rule(s, kProc, 29, [&] { return s.TargetIndex > 2; });
+  if (!act29) return Finish::kGoOn;
+  if (auto act30 = Rule(s, kProc, 30, [&] { return s.PendingWord == u"at" && StartsWith(s.slot(-2), u"by "); }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"by ", u"at "));
-  if (Rule(s, kProc, 31,
+  if (auto act31 = Rule(s, kProc, 31,
            [&] { return CodesEnd(s, u"05") && s.PendingWord == s.PreviousPendingWord; })) {
     const std::u16string_view mark = s.PendingWord == u"as" ? u"as" : kMarkPreposition;
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -240,7 +241,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
     s.PendingWord.clear();
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 32, [&] { return NumericValue(s.slot(-2)) > 0 && CodesEnd(s, u"05"); })) {
+  if (auto act32 = Rule(s, kProc, 32, [&] { return NumericValue(s.slot(-2)) > 0 && CodesEnd(s, u"05"); })) {
     s.PluralFlag = 1;
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, Link9WithPending(s, s.slot(-2) + s.slot(-1) + Cur(s)));
@@ -248,16 +249,16 @@ Finish FixPrepositionalPhraseTail(State& s) {
     SetCodeRel(s, 0, u"01");
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 33, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 34, [&] { return s.mark(-2) == kMarkGenitive; })) s.setGenitive(-2, 1);
-  if (Rule(s, kProc, 35, [&] { return s.genitive(-2) > 0 && Contains(s.Headword, u"mise"); })) {
+  if (auto act33 = Rule(s, kProc, 33, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
+  if (auto act34 = Rule(s, kProc, 34, [&] { return s.mark(-2) == kMarkGenitive; })) s.setGenitive(-2, 1);
+  if (auto act35 = Rule(s, kProc, 35, [&] { return s.genitive(-2) > 0 && Contains(s.Headword, u"mise"); })) {
     // "of the house building": the verbal noun before its genitive.
     FoldIntoPrevious(s, Link9WithPending(s, Cur(s) + u" the " + s.slot(-2)));
     SetMarkRel(s, 0, kMarkPreposition);
     s.setGenitive(0, 0);
     return Finish::kHandled;
   }
-  if (Rule(s, kProc, 36, [&] { return CodesEnd(s, kCodeNegation) || CodesEnd(s, u"88"); })) {
+  if (auto act36 = Rule(s, kProc, 36, [&] { return CodesEnd(s, kCodeNegation) || CodesEnd(s, u"88"); })) {
     SetCur(s, Link9WithPending(s, Cur(s)));
     CodePrepositionalNoun(s);
     return Finish::kHandled;

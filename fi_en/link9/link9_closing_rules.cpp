@@ -35,17 +35,17 @@ bool Link9Noun(const State& s) { return IsNounClass(s.CurrentClass); }
 // Marks, re-codings, participle clauses, plural verbs and "would"; true when
 // a rule ended the word.
 bool Link9ClosingMergeRules(State& s) {
-  if (Rule(s, kProc, 501, [&] {
+  if (auto act501 = Rule(s, kProc, 501, [&] {
         return s.TargetIndex > 2 && IsEntryOf(kLink9Possessives, s.PreviousPendingWord);
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && !s.PendingWord.empty() &&
                NotLowerStart(s.token(0)) && s.PreviousPendingWord == s.PendingWord &&
                !s.token(-2).empty() && NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"that" && s.CurrentToken == u"tuo" &&
                s.mark(-2) == kNoMark;
       })) {
@@ -53,17 +53,17 @@ bool Link9ClosingMergeRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 504, [&] {
+  if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 505, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"05") && Link9Noun(s) && Contains(s.slot(-2), u"year-old") &&
                s.mark(-2) == kMarkNumeral;
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 506, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && Link9Noun(s) &&
                !s.slot(-2).empty() && NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -72,20 +72,20 @@ bool Link9ClosingMergeRules(State& s) {
     SetMarkRel(s, 0, s.TargetIndex == 1 ? kMarkPreposition : kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 507, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"01950305") && Link9Noun(s) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     if (s.mark(-4) == kMarkPastParticiple && RunTested(s, RewriteParticipleClause)) return true;
     if (InRange([&] { return IsEntryOf(u" was were ", s.slot(-2)); })) s.setSlot(-2, u"had been");
   }
-  if (Rule(s, kProc, 508, [&] {
+  if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && !StartsWith(Cur(s), u"be ") &&
                IsEntryOf(u" was were ", s.slot(-2));
       }))
     s.setSlot(-2, u"had been");
-  if (Rule(s, kProc, 509, [&] {
+  if (auto act509 = Rule(s, kProc, 509, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.token(1) != u" ";
       })) {
@@ -93,7 +93,7 @@ bool Link9ClosingMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would" && s.VerbForm == 0 &&
                FindCode(s, kCodeNegation) == 0;
       })) {
@@ -101,7 +101,7 @@ bool Link9ClosingMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.token(-1) != u" ";
       })) {
@@ -109,12 +109,12 @@ bool Link9ClosingMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
                s.mark(-2) == kMarkPlural;
       }))
     s.PendingWord = u"are";
-  if (Rule(s, kProc, 513, [&] {
+  if (auto act513 = Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && IsCasePreposition(s, s.PendingWord) &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
@@ -129,7 +129,7 @@ bool Link9ClosingMergeRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 515, [&] {
+  if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.genitive(0) == 0 && s.PendingWord.empty() && !StartsWith(Cur(s), u"be ");
       })) {
@@ -138,7 +138,7 @@ bool Link9ClosingMergeRules(State& s) {
     if (EndsWith(s.slot(-2), u" were"))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" were", u" had"));
   }
-  if (Rule(s, kProc, 516, [&] {
+  if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.PreviousPluralFlag > 0 && s.PendingWord.empty() && s.VerbForm == 0;
       })) {
@@ -146,7 +146,7 @@ bool Link9ClosingMergeRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 517,
+  if (auto act517 = Rule(s, kProc, 517,
            [&] { return CodesEnd(s, u"05") && Link9Noun(s) && s.mark(-2) == kMarkPastParticiple; }))
     SetCodeRel(s, -2, u"03");
   if (Rule(s, kProc, 518,
@@ -161,80 +161,80 @@ bool Link9ClosingMergeRules(State& s) {
 
 // Single words and phrases fixed; true when a rule ended the word.
 bool Link9ClosingWordRules(State& s) {
-  if (Rule(s, kProc, 519, [&] {
+  if (auto act519 = Rule(s, kProc, 519, [&] {
         return Cur(s) == u"capital city" && s.token(1) == u" " && NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 520, [&] {
+  if (auto act520 = Rule(s, kProc, 520, [&] {
         return FindCode(s, kCodeNegation) == 0 && IsEntryOf(u" can could would should ", Cur(s)) &&
                s.HeldVerb.empty();
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 521, [&] { return Contains(Cur(s), u" person "); }))
+  if (auto act521 = Rule(s, kProc, 521, [&] { return Contains(Cur(s), u" person "); }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
   for (const auto& [rule, possessive] :
        {std::pair{522, u" his "}, std::pair{523, u" its "}, std::pair{524, u" their "}}) {
-    if (Rule(s, kProc, rule, [&, possessive = possessive] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, possessive = possessive] {
           return Contains(Cur(s), possessive) && EndsWith(s.CurrentToken, u"n");
         }))
       SetCur(s, ReplaceAll(Cur(s), possessive, u" the "));
   }
-  if (Rule(s, kProc, 525, [&] {
+  if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"be ") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u""));
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 526,
+  if (auto act526 = Rule(s, kProc, 526,
            [&] { return StartsWith(Cur(s), u"it has ") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"it has ", u"he has "));
-  if (Rule(s, kProc, 527, [&] { return Cur(s) == u"towards" && s.token(0) == u"kohti"; })) {
+  if (auto act527 = Rule(s, kProc, 527, [&] { return Cur(s) == u"towards" && s.token(0) == u"kohti"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 528, [&] { return Cur(s) == u"other" && s.token(0) == u"muiden"; })) {
+  if (auto act528 = Rule(s, kProc, 528, [&] { return Cur(s) == u"other" && s.token(0) == u"muiden"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 529, [&] { return Cur(s) == u"by hand" && s.token(1) != u" "; })) {
+  if (auto act529 = Rule(s, kProc, 529, [&] { return Cur(s) == u"by hand" && s.token(1) != u" "; })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 530, [&] { return Cur(s) == u"cuts" && s.CurrentClass == kClassName; })) {
+  if (auto act530 = Rule(s, kProc, 530, [&] { return Cur(s) == u"cuts" && s.CurrentClass == kClassName; })) {
     SetCur(s, u"cut");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
     s.LastLookupClass = kClassNoun;
   }
-  if (Rule(s, kProc, 531, [&] { return Cur(s) == u"likewise"; })) {
+  if (auto act531 = Rule(s, kProc, 531, [&] { return Cur(s) == u"likewise"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 532, [&] { return Cur(s) == u"don't"; })) SetCur(s, u"do not");
-  if (Rule(s, kProc, 533,
+  if (auto act532 = Rule(s, kProc, 532, [&] { return Cur(s) == u"don't"; })) SetCur(s, u"do not");
+  if (auto act533 = Rule(s, kProc, 533,
            [&] { return Cur(s) == u"even though does not" && s.token(4) == u"ole"; })) {
     SetCur(s, u"even though");
     s.setToken(4, u"ei ole");
   }
-  if (Rule(s, kProc, 534,
+  if (auto act534 = Rule(s, kProc, 534,
            [&] { return Cur(s) == u"sound" && s.token(0) == u"ääni" && s.token(1) == u"- "; }))
     SetCur(s, u"vote");
-  if (Rule(s, kProc, 535, [&] { return Cur(s) == u"second" && s.token(0) == u"toisen"; })) {
+  if (auto act535 = Rule(s, kProc, 535, [&] { return Cur(s) == u"second" && s.token(0) == u"toisen"; })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 536, [&] {
+  if (auto act536 = Rule(s, kProc, 536, [&] {
         return Cur(s) == u"year" && LowerIs(s.token(0), u"vuoden") && EndsInDigit(s.token(2));
       })) {
     if (s.TargetIndex > 2 && !s.PreviousPendingWord.empty()) AbsorbPrevious(s);
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 537, [&] {
+  if (auto act537 = Rule(s, kProc, 537, [&] {
         return s.PreviousClass == kClassModifier && s.CurrentClass == kClassVerb &&
                s.token(0) == s.Headword && s.VerbForm == 0 && s.PendingWord.empty() &&
                EndsWith(s.token(-2), u"sti");
@@ -242,7 +242,7 @@ bool Link9ClosingWordRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 538, [&] {
+  if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(kLink9Possessives, s.PreviousPendingWord);
       }))
     SetMarkRel(s, -2, kNoMark);
@@ -252,7 +252,7 @@ bool Link9ClosingWordRules(State& s) {
 // Genitive, participle and possessive joins; true when a rule ended the
 // word.
 bool Link9ClosingGenitiveRules(State& s) {
-  if (Rule(s, kProc, 539, [&] {
+  if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"03") && Link9Noun(s) && s.genitive(0) == 0 && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPastParticiple && !Contains(s.slot(-2), u" ");
       })) {
@@ -261,7 +261,7 @@ bool Link9ClosingGenitiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 540,
+  if (auto act540 = Rule(s, kProc, 540,
            [&] { return CodesEnd(s, u"0103") && Link9Noun(s) && !s.PendingWord.empty(); })) {
     std::u16string joint = u" the ";
     if (FiEn(s).NameAfterBeFlag > 0) {
@@ -275,14 +275,14 @@ bool Link9ClosingGenitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 541, [&] {
+  if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"in order to ") &&
                !s.PreviousPendingWord.empty();
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 542, [&] {
+  if (auto act542 = Rule(s, kProc, 542, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.PendingWord == u"as" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -294,12 +294,12 @@ bool Link9ClosingGenitiveRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 543, [&] {
+  if (auto act543 = Rule(s, kProc, 543, [&] {
         return CodesEnd(s, u"0103") && Link9Noun(s) && s.mark(-4, 4) == u"  pp" &&
                EndsWith(s.token(-2), u"iin");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 544, [&] {
+  if (auto act544 = Rule(s, kProc, 544, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-4, 4) == u"g1  " && EndsWith(s.slot(-2), u"ly");
       })) {
@@ -307,7 +307,7 @@ bool Link9ClosingGenitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 545, [&] {
+  if (auto act545 = Rule(s, kProc, 545, [&] {
         return CodesEnd(s, u"05") && Link9Noun(s) && s.TrackedPossessive == s.PendingWord &&
                s.genitive(-2) > 0;
       })) {
@@ -316,14 +316,14 @@ bool Link9ClosingGenitiveRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 546, [&] {
+  if (auto act546 = Rule(s, kProc, 546, [&] {
         return s.CodeString == u"01" && Link9Noun(s) && s.genitive(0) > 0 && s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 547, [&] {
+  if (auto act547 = Rule(s, kProc, 547, [&] {
         return FindCode(s, kCodeNegation) == 0 && CodesEnd(s, u"88") &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.CurrentToken == s.Headword;
       })) {
@@ -331,14 +331,14 @@ bool Link9ClosingGenitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 548, [&] {
+  if (auto act548 = Rule(s, kProc, 548, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") &&
                s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 549, [&] {
+  if (auto act549 = Rule(s, kProc, 549, [&] {
         return CodesEnd(s, u"05") && Link9Noun(s) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
@@ -348,7 +348,7 @@ bool Link9ClosingGenitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 550, [&] {
+  if (auto act550 = Rule(s, kProc, 550, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.genitive(0) > 0 &&
                IsEntryOf(kLink9Possessives, s.PreviousPendingWord);
       })) {
@@ -357,12 +357,12 @@ bool Link9ClosingGenitiveRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 551, [&] {
+  if (auto act551 = Rule(s, kProc, 551, [&] {
         return CodesEnd(s, u"0301") && Link9Noun(s) && !s.PendingWord.empty() &&
                EndsWith(s.PreviousHeadword, u"minen");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 552, [&] {
+  if (auto act552 = Rule(s, kProc, 552, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() && NotLowerStart(s.slot(-2));
       })) {
@@ -371,30 +371,30 @@ bool Link9ClosingGenitiveRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 553, [&] {
+  if (auto act553 = Rule(s, kProc, 553, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && !s.PendingWord.empty() &&
                NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.token(-2).empty() &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 554, [&] {
+  if (auto act554 = Rule(s, kProc, 554, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.Headword, u"mpi") && IsEntryOf(u" ja tai ", s.token(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 555, [&] {
+  if (auto act555 = Rule(s, kProc, 555, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 556, [&] {
+  if (auto act556 = Rule(s, kProc, 556, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && IsCasePreposition(s, s.PreviousPendingWord) &&
                s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 557, [&] {
+  if (auto act557 = Rule(s, kProc, 557, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.slot(-1) != u" ";
       })) {
     AppendCode(s, kCodeAbsorbed);
@@ -406,11 +406,11 @@ bool Link9ClosingGenitiveRules(State& s) {
 // The last joins and fixes before the word goes on to link 10; true when a
 // rule ended the word.
 bool Link9ClosingLastRules(State& s) {
-  if (Rule(s, kProc, 558, [&] {
+  if (auto act558 = Rule(s, kProc, 558, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"with ") && s.PreviousPendingWord == u"by";
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"with ", u"by "));
-  if (Rule(s, kProc, 559, [&] {
+  if (auto act559 = Rule(s, kProc, 559, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LastLettersIn(u" va vä ", s.Headword, 2);
       })) {
@@ -418,7 +418,7 @@ bool Link9ClosingLastRules(State& s) {
     SetMarkRel(s, 0, kMarkVaParticiple);
     return true;
   }
-  if (Rule(s, kProc, 560, [&] {
+  if (auto act560 = Rule(s, kProc, 560, [&] {
         return !CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase &&
                !s.HeldPhraseVerb.empty() && s.TargetIndex > 2;
       })) {
@@ -426,7 +426,7 @@ bool Link9ClosingLastRules(State& s) {
     s.HeldPhraseVerb.clear();
   }
   for (const auto& [rule, ending] : {std::pair{561, u"ta"}, std::pair{562, u"tä"}}) {
-    if (Rule(s, kProc, rule, [&, ending = ending] {
+    if (auto rule_act = Rule(s, kProc, rule, [&, ending = ending] {
           return CodesEnd(s, u"03") && s.PluralFlag > 0 && s.token(0) == s.Headword + ending;
         })) {
       s.PluralFlag = 0;
@@ -435,12 +435,12 @@ bool Link9ClosingLastRules(State& s) {
       if (!article.empty()) SetCur(s, article + u" " + Cur(s));
     }
   }
-  if (Rule(s, kProc, 563, [&] { return IsEntryOf(kLink9Possessives, Cur(s)); })) {
+  if (auto act563 = Rule(s, kProc, 563, [&] { return IsEntryOf(kLink9Possessives, Cur(s)); })) {
     AppendCode(s, u"98");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 564, [&] {
+  if (auto act564 = Rule(s, kProc, 564, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord == u"would be" &&
                FindCode(s, kCodeNegation) == 0;
       })) {
@@ -449,7 +449,7 @@ bool Link9ClosingLastRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 565, [&] {
+  if (auto act565 = Rule(s, kProc, 565, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && FindCode(s, kCodeNegation) == 0 && s.genitive(0) == 0 &&
                EndsWith(s.CurrentToken, u"eet") && s.mark(-2) == kNoMark;
@@ -457,7 +457,7 @@ bool Link9ClosingLastRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 566, [&] {
+  if (auto act566 = Rule(s, kProc, 566, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
@@ -465,7 +465,7 @@ bool Link9ClosingLastRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 567, [&] {
+  if (auto act567 = Rule(s, kProc, 567, [&] {
         return s.CodeString == u"01" && Link9Noun(s) && s.PendingWord == u"after" &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -473,7 +473,7 @@ bool Link9ClosingLastRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 568, [&] {
+  if (auto act568 = Rule(s, kProc, 568, [&] {
         return s.CodeString == u"01" && Link9Noun(s) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -481,11 +481,11 @@ bool Link9ClosingLastRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 569, [&] {
+  if (auto act569 = Rule(s, kProc, 569, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"around" && s.mark(-2) != kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 570, [&] {
+  if (auto act570 = Rule(s, kProc, 570, [&] {
         return CodesEnd(s, u"0301") && Link9Noun(s) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-4), u"to ") && s.mark(-2) == kMarkGenitive;
       })) {
@@ -494,7 +494,7 @@ bool Link9ClosingLastRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 571, [&] {
+  if (auto act571 = Rule(s, kProc, 571, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -503,21 +503,21 @@ bool Link9ClosingLastRules(State& s) {
     SetCodeRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 572, [&] {
+  if (auto act572 = Rule(s, kProc, 572, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"up to" && StartsWith(s.slot(-2), u"to ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to ", u"until "));
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 573, [&] {
+  if (auto act573 = Rule(s, kProc, 573, [&] {
         return s.CodeString == u"0103" && Link9Noun(s) && s.mark(-4, 4) == u"prpp" &&
                EndsWith(s.token(-2), u"iin");
       })) {
     SetMarkRel(s, -4, u"pr  ");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 574, [&] {
+  if (auto act574 = Rule(s, kProc, 574, [&] {
         return CodesEnd(s, u"0305") && Link9Noun(s) && s.genitive(0) > 0 && s.mark(-2) == u"05";
       })) {
     // The possessive phrase of rule 576 takes its noun; the joined slot is a
@@ -528,7 +528,7 @@ bool Link9ClosingLastRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 575,
+  if (auto act575 = Rule(s, kProc, 575,
            [&] { return s.TargetIndex == 1 && Link9Noun(s) && !s.PendingWord.empty(); })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" the " + Cur(s));
@@ -536,7 +536,7 @@ bool Link9ClosingLastRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 576, [&] {
+  if (auto act576 = Rule(s, kProc, 576, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -547,13 +547,13 @@ bool Link9ClosingLastRules(State& s) {
     SetMarkRel(s, 0, u"05");
     return true;
   }
-  if (Rule(s, kProc, 577, [&] {
+  if (auto act577 = Rule(s, kProc, 577, [&] {
         return CodesEnd(s, u"0188") && Link9Noun(s) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PreviousClass == kClassVerb && s.mark(-4, 4) == u"pr  " &&
                EndsWith(s.slot(-2), u"ing");
       }))
     AbsorbSlot(s, s.TargetIndex - 4);
-  if (Rule(s, kProc, 578, [&] {
+  if (auto act578 = Rule(s, kProc, 578, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.PendingWord == u"when";
       })) {
     const std::u16string possessive = Lower(s.slot(-2));
@@ -565,14 +565,14 @@ bool Link9ClosingLastRules(State& s) {
     }
     s.PendingWord.clear();
   }
-  if (Rule(s, kProc, 579, [&] {
+  if (auto act579 = Rule(s, kProc, 579, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" inside") && s.mark(-2) == kMarkGenitive;
       })) {
     FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 580, [&] {
+  if (auto act580 = Rule(s, kProc, 580, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
                s.mark(-2) == kMarkGenitive;
@@ -580,14 +580,14 @@ bool Link9ClosingLastRules(State& s) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 581, [&] {
+  if (auto act581 = Rule(s, kProc, 581, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"towards" && StartsWith(s.slot(-2), u"to ") &&
                !StartsWith(s.slot(-2), u"to be ");
       })) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 582, [&] {
+  if (auto act582 = Rule(s, kProc, 582, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.token(1) == u" " && s.mark(-2) == kMarkPreposition && NotLowerStart(s.token(0)) &&
                NotLowerStart(s.token(2));

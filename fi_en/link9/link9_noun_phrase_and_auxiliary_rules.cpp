@@ -33,7 +33,7 @@ bool Link9SecondPlainNoun(const State& s) {
 // Joins and participle hand-overs at the head of the group; true when a
 // rule ended the word.
 bool Link9PhraseJoinRules(State& s) {
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         return Cur(s) == u"while starting" && s.token(0) == u"alkaen" && s.TargetIndex > 2 &&
                NumericValue(s.slot(-2)) > 0;
       })) {
@@ -43,13 +43,13 @@ bool Link9PhraseJoinRules(State& s) {
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                !s.PreviousPendingWord.empty();
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 203, [&] {
+  if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"010305") && Link9SecondPlainNoun(s) && s.mark(-2) == kMarkNumeral;
       })) {
     MatchCapitalisationAndPlural(s);
@@ -58,7 +58,7 @@ bool Link9PhraseJoinRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 0);
   }
-  if (Rule(s, kProc, 204, [&] {
+  if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       })) {
@@ -72,7 +72,7 @@ bool Link9PhraseJoinRules(State& s) {
   if (Rule(s, kProc, 205, [&] { return CodesEnd(s, u"0103") && Link9SecondPlainNoun(s); }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 206, [&] { return CodesEnd(s, u"05") && Link9SecondPlainNoun(s); })) {
+  if (auto act206 = Rule(s, kProc, 206, [&] { return CodesEnd(s, u"05") && Link9SecondPlainNoun(s); })) {
     if (s.mark(-2) == kMarkNumeral) s.PluralFlag = 1;
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     FoldWithBlank(s);
@@ -80,14 +80,14 @@ bool Link9PhraseJoinRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 207, [&] {
+  if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"010301") && Link9SecondPlainNoun(s) && s.mark(-6, 6) == u"pr    ";
       })) {
     MatchCapitalisationAndPlural(s);
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"0188") && Link9SecondPlainNoun(s) &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4, 4) == u"    ";
       })) {
@@ -98,15 +98,15 @@ bool Link9PhraseJoinRules(State& s) {
     return true;
   }
   if (s.TargetIndex > 2) {
-    if (Rule(s, kProc, 209, [&] {
+    if (auto act209 = Rule(s, kProc, 209, [&] {
           return s.CurrentClass == kClassVerb && LowerIs(s.token(-2), u"jotka") &&
                  s.PendingWord == u"was";
         }))
       s.PendingWord = u"were";
-    if (Rule(s, kProc, 210,
+    if (auto act210 = Rule(s, kProc, 210,
              [&] { return s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u" do"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" do", u""));
-    if (Rule(s, kProc, 211, [&] { return StartsWith(s.slot(-2), u"is ") && Cur(s) == u"still"; })) {
+    if (auto act211 = Rule(s, kProc, 211, [&] { return StartsWith(s.slot(-2), u"is ") && Cur(s) == u"still"; })) {
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is ", u"is still "));
       s.TargetIndex -= 2;
       return true;
@@ -117,12 +117,12 @@ bool Link9PhraseJoinRules(State& s) {
 
 // Auxiliaries, verb forms and re-codings; true when a rule ended the word.
 bool Link9AuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 212, [&] {
+  if (auto act212 = Rule(s, kProc, 212, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
                EndsWith(s.slot(-4), u" be");
       }))
     s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u" be", u" have"));
-  if (Rule(s, kProc, 213, [&] {
+  if (auto act213 = Rule(s, kProc, 213, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                EndsWith(s.slot(-2), u" be");
       }))
@@ -134,19 +134,19 @@ bool Link9AuxiliaryRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return s.SourceIndex > 3 && s.PreviousPluralFlag > 0 && NotLowerStart(s.token(-2));
       }))
     s.PreviousPluralFlag = 0;
-  if (Rule(s, kProc, 216, [&] { return CodesEnd(s, u"03") && s.CurrentToken == u"ilmaista"; })) {
+  if (auto act216 = Rule(s, kProc, 216, [&] { return CodesEnd(s, u"03") && s.CurrentToken == u"ilmaista"; })) {
     SetCur(s, u"free");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 217, [&] {
+  if (auto act217 = Rule(s, kProc, 217, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0;
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
@@ -156,30 +156,30 @@ bool Link9AuxiliaryRules(State& s) {
     SetCur(s, std::u16string(auxiliary) + u" " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 219, [&] {
+  if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 && StartsWith(Cur(s), u"to have ");
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LastLettersIn(u" ttu tty ", s.token(-2), 3);
       })) {
     SetCodeRel(s, -2, u"03");
     SetMarkRel(s, -2, kMarkPastParticiple);
   }
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive;
       }))
     MergeWithBlank(s);
-  if (Rule(s, kProc, 222, [&] {
+  if (auto act222 = Rule(s, kProc, 222, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and");
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                EndsWith(s.slot(-2), u"ing");
       })) {
@@ -187,7 +187,7 @@ bool Link9AuxiliaryRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 224, [&] {
+  if (auto act224 = Rule(s, kProc, 224, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
                s.token(2) == u"ja";
       })) {
@@ -196,14 +196,14 @@ bool Link9AuxiliaryRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 225, [&] {
+  if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && NumericValue(Cur(s)) > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 226, [&] {
+  if (auto act226 = Rule(s, kProc, 226, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.slot(-2) == u"already";
       })) {
@@ -211,7 +211,7 @@ bool Link9AuxiliaryRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 227, [&] {
+  if (auto act227 = Rule(s, kProc, 227, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -227,7 +227,7 @@ bool Link9AuxiliaryRules(State& s) {
 // when a rule ended the word.
 bool Link9PrepositionRules(State& s) {
   const long first_blank = FirstBlank(Cur(s));
-  if (Rule(s, kProc, 228, [&] {
+  if (auto act228 = Rule(s, kProc, 228, [&] {
         return s.CurrentClass == kClassOther && first_blank > 0 && !StartsWith(Cur(s), u"to be ") &&
                !StartsWith(Cur(s), u"to have ");
       })) {
@@ -249,7 +249,7 @@ bool Link9PrepositionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 229, [&] {
+  if (auto act229 = Rule(s, kProc, 229, [&] {
         return s.token(1) == u" " && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" at on with in ", s.PendingWord) &&
                LastLettersIn(u" lla llä ", s.CurrentToken, 3) &&
@@ -266,7 +266,7 @@ bool Link9PrepositionRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 230, [&] {
+  if (auto act230 = Rule(s, kProc, 230, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                EndsWith(s.Headword, u"minen") && EndsWith(Cur(s), u"ing") &&
                s.mark(-2) == kMarkGenitive;
@@ -275,7 +275,7 @@ bool Link9PrepositionRules(State& s) {
     s.PendingWord.clear();
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 231, [&] {
+  if (auto act231 = Rule(s, kProc, 231, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsEntryOf(u" was were ", s.PendingWord) && FindCode(s, kCodeNegation) == 0;
       })) {
@@ -284,7 +284,7 @@ bool Link9PrepositionRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 232, [&] {
+  if (auto act232 = Rule(s, kProc, 232, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"in" &&
                LastLettersIn(u" sessa sessä ", s.token(0), 5) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -292,7 +292,7 @@ bool Link9PrepositionRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 233, [&] {
+  if (auto act233 = Rule(s, kProc, 233, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                EndsWith(s.token(0), u"minen");
       })) {
@@ -300,7 +300,7 @@ bool Link9PrepositionRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 234, [&] {
+  if (auto act234 = Rule(s, kProc, 234, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -309,7 +309,7 @@ bool Link9PrepositionRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 235, [&] {
+  if (auto act235 = Rule(s, kProc, 235, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                !s.PreviousPendingWord.empty() && s.PendingWord != s.PreviousPendingWord;
       })) {
@@ -318,14 +318,14 @@ bool Link9PrepositionRules(State& s) {
     return true;
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
-  if (!LeftToClockRule(s, kProc) && Rule(s, kProc, 236, [&] {
+  if (auto act236 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 236, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      })) {
+      }) : RuleNotTried()) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 237, [&] {
+  if (auto act237 = Rule(s, kProc, 237, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
     FinishGenitiveNoun(s);
@@ -338,7 +338,7 @@ bool Link9PrepositionRules(State& s) {
 // "its in order to", years, question words, "prosentin", participle
 // hand-overs and "X's Y"; true when a rule ended the word.
 bool Link9ArticleAndRecodeRules(State& s) {
-  if (Rule(s, kProc, 238, [&] {
+  if (auto act238 = Rule(s, kProc, 238, [&] {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&
                !HasFirstWord(Cur(s)) && s.LastLookupClass != kClassGenitiveEntry &&
                IsEntryOf(kLink9Determiners, LowerCased(s.token(-2)));
@@ -347,13 +347,13 @@ bool Link9ArticleAndRecodeRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 239, [&] {
+  if (auto act239 = Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
                NotLowerStart(s.token(0));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 240, [&] {
+  if (auto act240 = Rule(s, kProc, 240, [&] {
         return CodesEnd(s, kCodeNegation) && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     const std::u16string_view joint = NotUpperStart(s.token(0)) ? u" the " : u" ";
@@ -363,7 +363,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 241, [&] {
+  if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     std::u16string article = u"the";
@@ -376,11 +376,11 @@ bool Link9ArticleAndRecodeRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 242, [&] {
+  if (auto act242 = Rule(s, kProc, 242, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"to" && StartsWith(s.slot(-2), u"to ");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 243, [&] {
+  if (auto act243 = Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
                IsEntryOf(u" eri viime koko ", LowerCased(s.token(-2)));
       })) {
@@ -388,32 +388,32 @@ bool Link9ArticleAndRecodeRules(State& s) {
     MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
     if (genitive > 0) s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 244, [&] {
+  if (auto act244 = Rule(s, kProc, 244, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     if (InRange([&] { return s.token(-2) == s.PreviousHeadword; })) AbsorbPrevious(s);
     if (InRange([&] { return s.token(-4) == s.PreviousHeadword; })) AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 245, [&] {
+  if (auto act245 = Rule(s, kProc, 245, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"from" && s.token(-2) == u"vaikuttaa";
       }))
     s.PendingWord.clear();
   if (s.TargetIndex > 2) {
-    if (Rule(s, kProc, 246,
+    if (auto act246 = Rule(s, kProc, 246,
              [&] { return StartsWith(Cur(s), u"in order to ") && s.slot(-2) == u"its"; })) {
       FoldIntoPrevious(s, Cur(s) + u" it");
       SetCodeRel(s, 0, kCodeAbsorbed);
       return true;
     }
-    if (Rule(s, kProc, 247, [&] { return CodesEnd(s, u"01") && NumericValue(s.token(-2)) > 0; }))
+    if (auto act247 = Rule(s, kProc, 247, [&] { return CodesEnd(s, u"01") && NumericValue(s.token(-2)) > 0; }))
       SetCodeRel(s, -2, u"05");
-    if (Rule(s, kProc, 248, [&] {
+    if (auto act248 = Rule(s, kProc, 248, [&] {
           return NumericValue(Cur(s)) > 1000 && EndsWith(s.slot(-2), u" year") && Len(Cur(s)) == 4;
         })) {
       FoldWithBlank(s);
       return true;
     }
-    if (Rule(s, kProc, 249, [&] {
+    if (auto act249 = Rule(s, kProc, 249, [&] {
           return IsEntryOf(u" what where when why how ", LowerCased(s.slot(-2))) &&
                  s.token(2) == u"on";
         })) {
@@ -433,12 +433,12 @@ bool Link9ArticleAndRecodeRules(State& s) {
 // participle hand-overs, "amount", phrases, numbers after an absorbed slot
 // and "X's Y"; true when a rule ended the word.
 bool Link9NumberAndGenitiveRules(State& s) {
-  if (Rule(s, kProc, 250, [&] {
+  if (auto act250 = Rule(s, kProc, 250, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NumericValue(s.token(-2)) > 0 && s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 251, [&] {
+  if (auto act251 = Rule(s, kProc, 251, [&] {
         return CodesEnd(s, u"0501") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.genitive(-2) > 0 && StartsWith(s.slot(-4), s.PendingWord + u" ");
       })) {
@@ -450,18 +450,18 @@ bool Link9NumberAndGenitiveRules(State& s) {
     s.TargetIndex -= 4;
     return true;
   }
-  if (Rule(s, kProc, 252, [&] {
+  if (auto act252 = Rule(s, kProc, 252, [&] {
         return !CodesEnd(s, u"03") && s.CurrentClass != kClassVerb &&
                !s.PendingWord.empty() && s.TargetIndex > 2 && EndsWith(s.token(-2), u"sti");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 253, [&] {
+  if (auto act253 = Rule(s, kProc, 253, [&] {
         return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral && s.CurrentToken == u"ilmaista";
       })) {
     SetCur(s, u"free");
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 254,
+  if (auto act254 = Rule(s, kProc, 254,
            [&] { return EndsInDigit(s.CurrentToken) && s.token(2) == u"prosentin"; })) {
     s.SourceIndex += 2;
     SetCur(s, Cur(s) + u" per cent");
@@ -478,16 +478,16 @@ bool Link9NumberAndGenitiveRules(State& s) {
            }) &&
       RunTested(s, RewriteParticipleClause))
     return true;
-  if (Rule(s, kProc, 257,
+  if (auto act257 = Rule(s, kProc, 257,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"amount" && s.mark(-2) == kNoMark; })) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 258, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase; })) {
+  if (auto act258 = Rule(s, kProc, 258, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 259, [&] {
+  if (auto act259 = Rule(s, kProc, 259, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
@@ -496,7 +496,7 @@ bool Link9NumberAndGenitiveRules(State& s) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 260, [&] {
+  if (auto act260 = Rule(s, kProc, 260, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkGenitive &&
                LowerIs(s.token(-2), s.PreviousHeadword + u"n");

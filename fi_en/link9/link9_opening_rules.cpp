@@ -69,7 +69,7 @@ void Link9PlaceParticiple(State& s) {
 // Participle attributes, openings, "would", the simple past and
 // possessives; true when a rule ended the word.
 bool Link9ParticipleAndFormRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
+  if (auto act101 = Rule(s, kProc, 101, [&] {
         const std::u16string ending = Right(s.PreviousHeadword, 2);
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && !ending.empty() &&
@@ -82,7 +82,7 @@ bool Link9ParticipleAndFormRules(State& s) {
         s, s.PendingWord + u" the " + Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     return true;
   }
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.CodeString == u"0105" && Link9PlainNoun(s) &&
                (s.mark(-4, 4) == u"prpp" || s.mark(-4, 4) == u"pr  ");
       })) {
@@ -96,41 +96,41 @@ bool Link9ParticipleAndFormRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 103, [&] { return Cur(s) == u"is not"; })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return Cur(s) == u"is not"; })) {
     AppendCode(s, u"95");
     return true;
   }
-  if (Rule(s, kProc, 104, [&] {
+  if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"0105") && Link9PlainNoun(s) && s.mark(-4, 4) == u"prva" &&
                StartsWith(s.slot(-4), u"to be ");
       }))
     AbsorbSlot(s, s.TargetIndex - 4);
-  if (Rule(s, kProc, 105, [&] {
+  if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.CodeString == u"0105" && Link9PlainNoun(s) && NotLowerStart(s.token(0)) &&
                NotLowerStart(s.token(2));
       }))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 106,
+  if (auto act106 = Rule(s, kProc, 106,
            [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"would"; })) {
     SetCur(s, u"would " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 107, [&] { return CodesEnd(s, u"01") && Cur(s) == u"made by"; })) {
+  if (auto act107 = Rule(s, kProc, 107, [&] { return CodesEnd(s, u"01") && Cur(s) == u"made by"; })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 108,
+  if (auto act108 = Rule(s, kProc, 108,
            [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); })) {
     const std::u16string rest = CutFirstWord(Cur(s));
     // Departs from 108, which lowers the whole slot: a capitalised word after
     // the preposition is a name and keeps its capital (to London last year).
-    if (Rule(s, kProc, 90401, [&] { return !NotUpperStart(rest); })) {
+    if (auto act90401 = Rule(s, kProc, 90401, [&] { return !NotUpperStart(rest); })) {
       SetCur(s, Lower(FirstWordWithBlank(Cur(s))) + rest);
     } else {
       SetCur(s, Lower(Cur(s)));
     }
   }
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0);
       })) {
     if (LowerIs(s.slot(-2), u"this")) {
@@ -145,7 +145,7 @@ bool Link9ParticipleAndFormRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 110, [&] {
+  if (auto act110 = Rule(s, kProc, 110, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && FindCode(s, kCodeNegation) == 0 &&
                s.PendingWord.empty();
       })) {
@@ -154,17 +154,17 @@ bool Link9ParticipleAndFormRules(State& s) {
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
   }
-  if (Rule(s, kProc, 111,
+  if (auto act111 = Rule(s, kProc, 111,
            [&] { return IsEntryOf(u" olleita oleville olevien ollutta olevassa ", s.token(2)); }))
     s.SourceIndex += 2;
   for (const std::u16string_view possessive : {u"his ", u"its ", u"their "}) {
-    if (Rule(s, kProc, 112, [&] { return StartsWith(Cur(s), possessive); }))
+    if (auto act112 = Rule(s, kProc, 112, [&] { return StartsWith(Cur(s), possessive); }))
       SetCur(s, ReplaceWholeWords(Cur(s), possessive, u"the "));
   }
-  if (Rule(s, kProc, 11202,
+  if (auto act11202 = Rule(s, kProc, 11202,
            [&] { return StartsWith(Cur(s), u"she ") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"she ", u"he "));
-  if (Rule(s, kProc, 113, [&] { return Left(Cur(s), 5) == kFemaleNameForHer; }))
+  if (auto act113 = Rule(s, kProc, 113, [&] { return Left(Cur(s), 5) == kFemaleNameForHer; }))
     s.TrackedPossessive = u"her";
   return false;
 }
@@ -173,58 +173,58 @@ bool Link9ParticipleAndFormRules(State& s) {
 // the word.
 bool Link9SenseRows(State& s) {
   const std::u16string& before_last = s.tokenRef(s.SourceTokenCount - 1);
-  if (Rule(s, kProc, 114,
+  if (auto act114 = Rule(s, kProc, 114,
            [&] { return StartsWith(Cur(s), u"oak ") && Contains(s.token(0), u"-"); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"oak ", u"january "));
-  if (Rule(s, kProc, 11402, [&] { return Cur(s) == u"leave" && before_last == u"välistä"; })) {
+  if (auto act11402 = Rule(s, kProc, 11402, [&] { return Cur(s) == u"leave" && before_last == u"välistä"; })) {
     SetCur(s, u"skip");
     s.CurrentClass = kClassVerb;
     s.setTokenAt(s.SourceTokenCount - 1, u"");
   }
-  if (Rule(s, kProc, 11403, [&] {
+  if (auto act11403 = Rule(s, kProc, 11403, [&] {
         return Cur(s) == u"threaten" && s.PreviousClass == kClassModifier && s.token(0) == u"uhkaa";
       })) {
     SetCur(s, u"threat");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 11404, [&] { return Cur(s) == u"straw" && s.token(1) == u"- "; })) {
+  if (auto act11404 = Rule(s, kProc, 11404, [&] { return Cur(s) == u"straw" && s.token(1) == u"- "; })) {
     SetCur(s, u"july");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 11405, [&] { return Cur(s) == u"broken" && s.token(0) == u"rikottu"; })) {
+  if (auto act11405 = Rule(s, kProc, 11405, [&] { return Cur(s) == u"broken" && s.token(0) == u"rikottu"; })) {
     SetCur(s, u"break");
     s.VerbForm = 3;
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 11406, [&] { return Cur(s) == u"coil" && StartsWith(s.token(0), u"K"); })) {
+  if (auto act11406 = Rule(s, kProc, 11406, [&] { return Cur(s) == u"coil" && StartsWith(s.token(0), u"K"); })) {
     SetCur(s, u"KELA");
     s.CurrentClass = kClassName;
   }
-  if (Rule(s, kProc, 11407, [&] { return Cur(s) == u"throw" && s.token(4) == u"alas"; })) {
+  if (auto act11407 = Rule(s, kProc, 11407, [&] { return Cur(s) == u"throw" && s.token(4) == u"alas"; })) {
     SetCur(s, u"throw down");
     s.setToken(4, u"");
   }
-  if (Rule(s, kProc, 11408, [&] { return Cur(s) == u"from year" && s.token(4) == u"lähtien"; })) {
+  if (auto act11408 = Rule(s, kProc, 11408, [&] { return Cur(s) == u"from year" && s.token(4) == u"lähtien"; })) {
     SetCur(s, u"since the year");
     s.setToken(4, u"");
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 11409, [&] { return Cur(s) == u"at about" && s.token(4) == u"aikaan"; }))
+  if (auto act11409 = Rule(s, kProc, 11409, [&] { return Cur(s) == u"at about" && s.token(4) == u"aikaan"; }))
     s.setToken(4, u"");
-  if (Rule(s, kProc, 11410, [&] { return Cur(s) == u"assess" && s.CurrentToken == u"arvioi"; }))
+  if (auto act11410 = Rule(s, kProc, 11410, [&] { return Cur(s) == u"assess" && s.CurrentToken == u"arvioi"; }))
     s.VerbForm = 1;
-  if (Rule(s, kProc, 11411, [&] { return Cur(s) == u"stretch" && s.token(0) == u"jaa"; })) {
+  if (auto act11411 = Rule(s, kProc, 11411, [&] { return Cur(s) == u"stretch" && s.token(0) == u"jaa"; })) {
     SetCur(s, u"share");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 11412, [&] { return Cur(s) == u"that do not"; })) SetCur(s, u"that not");
-  if (Rule(s, kProc, 11413, [&] { return Cur(s) == u"hundred" && s.CurrentToken == u"saa"; })) {
+  if (auto act11412 = Rule(s, kProc, 11412, [&] { return Cur(s) == u"that do not"; })) SetCur(s, u"that not");
+  if (auto act11413 = Rule(s, kProc, 11413, [&] { return Cur(s) == u"hundred" && s.CurrentToken == u"saa"; })) {
     s.PluralFlag = 1;
     s.CurrentClass = kClassVerb;
     SetCur(s, u"get");
   }
-  if (Rule(s, kProc, 11414, [&] { return Cur(s) == u"floods" && s.CurrentToken == u"tulvinut"; })) {
+  if (auto act11414 = Rule(s, kProc, 11414, [&] { return Cur(s) == u"floods" && s.CurrentToken == u"tulvinut"; })) {
     s.VerbForm = 2;
     s.CurrentClass = kClassVerb;
     SetCur(s, u"flood");
@@ -236,12 +236,12 @@ bool Link9SenseRows(State& s) {
 // progressives, infinitives and "and" pairs; true when a rule ended the
 // word.
 bool Link9PendingAndJoinRules(State& s) {
-  if (Rule(s, kProc, 115, [&] {
+  if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.PreviousClass < kClassVerb && s.PreviousHeadword == s.token(-2);
       }))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 116, [&] {
+  if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.PreviousPendingWord == u"as" && LastLettersIn(u" na nä ", s.token(0), 2);
       })) {
@@ -249,7 +249,7 @@ bool Link9PendingAndJoinRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 117, [&] {
+  if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
                s.VerbForm == 2 && !s.PreviousPendingWord.empty();
       })) {
@@ -257,9 +257,9 @@ bool Link9PendingAndJoinRules(State& s) {
     SetCur(s, u"is being " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 118, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
+  if (auto act118 = Rule(s, kProc, 118, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
     SetCur(s, UpperFirst(Cur(s)));
-  if (Rule(s, kProc, 119, [&] {
+  if (auto act119 = Rule(s, kProc, 119, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && s.slot(-1) != u" ";
       })) {
@@ -268,7 +268,7 @@ bool Link9PendingAndJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 120, [&] {
+  if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     MatchCapitalisationAndPlural(s);
@@ -277,7 +277,7 @@ bool Link9PendingAndJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 121, [&] {
+  if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.Headword == s.token(0) && !s.PreviousPendingWord.empty();
       })) {
@@ -288,7 +288,7 @@ bool Link9PendingAndJoinRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 122, [&] {
+  if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.PluralFlag == 0 && LastLettersIn(u" uus yys ", s.token(-2), 3);
       })) {
@@ -296,25 +296,25 @@ bool Link9PendingAndJoinRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 123, [&] {
+  if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && Link9PlainNoun(s) && EndsWith(s.slot(-2), u" and");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 124, [&] {
+  if (auto act124 = Rule(s, kProc, 124, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(Cur(s)) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 125, [&] {
+  if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"point-of-view" && NotLowerStart(s.token(-2));
       }))
     SetCur(s, u"population");
-  if (Rule(s, kProc, 126, [&] {
+  if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"05") && Link9PlainNoun(s) && s.token(1) != u" " &&
                s.mark(-2) != kMarkVaParticiple;
       })) {
@@ -323,7 +323,7 @@ bool Link9PendingAndJoinRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 127, [&] {
+  if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"function" && s.token(0) == u"toimi" &&
                s.PreviousPluralFlag == 0 && s.PreviousPendingWord.empty();
       })) {
@@ -331,7 +331,7 @@ bool Link9PendingAndJoinRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   // Rule 118 has given a month its capital: the month list is in lower case.
-  if (Rule(s, kProc, 128, [&] {
+  if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, LowerFirst(Cur(s))) &&
                !s.PendingWord.empty();
       })) {
@@ -347,19 +347,19 @@ bool Link9PendingAndJoinRules(State& s) {
 // "with", numbers with their modifier, participle attributes, "to be"
 // pairs, progressives and finished phrases; true when a rule ended the word.
 bool Link9MergeAndAuxiliaryRules(State& s) {
-  if (Rule(s, kProc, 129, [&] {
+  if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"0105") && Link9PlainNoun(s) && s.mark(-4, 4) == u"    " &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       }))
     AbsorbSlot(s, s.TargetIndex - 4);
-  if (Rule(s, kProc, 130, [&] {
+  if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord == u"is" && EndsWith(s.token(-2), u"sti");
       })) {
     AbsorbPrevious(s);
     s.PendingWord = u"will be";
   }
-  if (Rule(s, kProc, 131, [&] {
+  if (auto act131 = Rule(s, kProc, 131, [&] {
         return CodesEnd(s, u"01") && FindCode(s, kCodeNegation) == 0 &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
                StartsWith(Cur(s), u"be ");
@@ -368,7 +368,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 132, [&] {
+  if (auto act132 = Rule(s, kProc, 132, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                GetMarkAt(s, 1) == kMarkGenitive;
       })) {
@@ -377,13 +377,13 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
     SetMarkAt(s, 1, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 133, [&] {
+  if (auto act133 = Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && s.PreviousPendingWord == u"with" &&
                LastLettersIn(u" lla llä ", s.CurrentToken, 3) && StartsWith(Cur(s), u"in ") &&
                LastLettersIn(u" lla llä ", s.token(-2), 3);
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"in ", u"with "));
-  if (Rule(s, kProc, 134, [&] {
+  if (auto act134 = Rule(s, kProc, 134, [&] {
         const bool number = NumericValue(Cur(s)) > 0 || IsEntryOf(s.NumberWords, Cur(s));
         return number && s.TargetIndex > 2 && s.genitive(0) == 0 && s.PendingWord.empty() &&
                (s.mark(-2) == kMarkNumeral ||
@@ -394,14 +394,14 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 135,
+  if (auto act135 = Rule(s, kProc, 135,
            [&] { return CodesEnd(s, u"0105") && Link9PlainNoun(s) && s.mark(-4, 4) == u"prva"; })) {
     MatchCapitalisationAndPlural(s);
     Link9JoinThreeAbsorbed(s, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     SetMarkRel(s, 0, u"    ");
     return true;
   }
-  if (Rule(s, kProc, 136, [&] {
+  if (auto act136 = Rule(s, kProc, 136, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
@@ -409,21 +409,21 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 137, [&] {
+  if (auto act137 = Rule(s, kProc, 137, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !CodesEnd(s, u"03") &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing");
       }))
     SetCodeRel(s, -2, u"03");
-  if (Rule(s, kProc, 138, [&] {
+  if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"station" && Left(s.CurrentToken, 5) == u"asema" &&
                !s.slot(-2).empty() && NotUpperStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       }))
     SetCur(s, u"position");
-  if (Rule(s, kProc, 139, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
+  if (auto act139 = Rule(s, kProc, 139, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 140,
+  if (auto act140 = Rule(s, kProc, 140,
            [&] { return CodesEnd(s, u"0105") && Link9PlainNoun(s) && s.mark(-4, 4) == u"  va"; })) {
     MatchCapitalisationAndPlural(s);
     const std::u16string joined = Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4);
@@ -442,11 +442,11 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
 // genitive joins, hyphenated pairs, passives, the tracked possessive and
 // "alkaen"; true when a rule ended the word.
 bool Link9GenitiveAndPassiveRules(State& s) {
-  if (Rule(s, kProc, 141, [&] {
+  if (auto act141 = Rule(s, kProc, 141, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"was ");
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
-  if (Rule(s, kProc, 142, [&] {
+  if (auto act142 = Rule(s, kProc, 142, [&] {
         return s.TargetIndex > 2 && Link9PlainNoun(s) &&
                IsEntryOf(u" what where when why how ", LowerCased(s.slot(-2)));
       })) {
@@ -455,7 +455,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 143, [&] {
+  if (auto act143 = Rule(s, kProc, 143, [&] {
         return IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) && s.token(1) == u" ";
       })) {
     if (InRange([&] { return NotLowerStart(s.token(2)); })) CompleteNounPhrase(s);
@@ -470,7 +470,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
       }
     }
   }
-  if (Rule(s, kProc, 144, [&] {
+  if (auto act144 = Rule(s, kProc, 144, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PendingWord.empty() &&
                (EndsWith(s.slot(-2), u"way") || EndsWith(s.slot(-2), u"ways"));
@@ -479,10 +479,10 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 145,
+  if (auto act145 = Rule(s, kProc, 145,
            [&] { return CodesEnd(s, u"03") && s.genitive(0) > 0 && s.token(1) != u" "; }))
     SetCur(s, u"the " + Cur(s));
-  if (Rule(s, kProc, 146, [&] {
+  if (auto act146 = Rule(s, kProc, 146, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive &&
                Contains(s.slot(-2), u" ");
       })) {
@@ -490,7 +490,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 147, [&] {
+  if (auto act147 = Rule(s, kProc, 147, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.SourceIndex > 4 &&
                EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       })) {
@@ -498,7 +498,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     MergeWithBlank(s);
     s.setGenitive(0, genitive);
   }
-  if (Rule(s, kProc, 148, [&] {
+  if (auto act148 = Rule(s, kProc, 148, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
@@ -506,7 +506,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 149, [&] {
+  if (auto act149 = Rule(s, kProc, 149, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == s.TrackedPossessive &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive;
       })) {
@@ -515,7 +515,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 150, [&] {
+  if (auto act150 = Rule(s, kProc, 150, [&] {
         return CodesEnd(s, u"01") && s.CurrentToken == u"alkaen" &&
                s.PreviousPendingWord == u"from";
       })) {

@@ -28,7 +28,7 @@ void Link9EmptyNegation(State& s, int negation) {
 // Rules 3 to 17, for a word that is not the first of the output; true
 // when a rule ended the word.
 bool Link9ThirdInnerRules(State& s) {
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return s.PendingWord.empty() && s.slot(-2) == u"held" && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0;
       })) {
@@ -39,17 +39,17 @@ bool Link9ThirdInnerRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         return Cur(s) == u"attempts" && s.token(0) == u"yrityksiä" && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"company");
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 305,
+  if (auto act305 = Rule(s, kProc, 305,
            [&] { return IsEntryOf(s.NumberWords, s.slot(-2)) && s.mark(-2) == kNoMark; }))
     SetMarkRel(s, -2, kMarkNumeral);
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.token(-2), u"ksen") &&
                s.CurrentToken == s.Headword + u"n" && s.CurrentClass == kClassNoun;
       })) {
@@ -58,19 +58,19 @@ bool Link9ThirdInnerRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 307,
+  if (auto act307 = Rule(s, kProc, 307,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && s.slot(-2) == u"about"; })) {
     FoldWithBlank(s);
     SetCodeRel(s, 0, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 308, [&] {
+  if (auto act308 = Rule(s, kProc, 308, [&] {
         return s.CurrentToken == s.Headword && LowerIs(s.slot(-2), u"from others") &&
                s.CurrentClass == kClassVerb;
       }))
     s.setSlot(-2, u"remember");
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         return CodesEnd(s, u"95") && s.PendingWord.empty() && s.CurrentToken == s.Headword &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                IsEntryOf(u" was were ", s.slot(-2));
@@ -79,36 +79,36 @@ bool Link9ThirdInnerRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         return IsEntryOf(u" oleva olevan olevia ", s.token(-2)) && s.slot(-2) == u"being" &&
                IsNounClass(s.CurrentClass);
       }))
     MergeAndGoOn(s, Cur(s));
-  if (Rule(s, kProc, 311, [&] { return s.genitive(-2) > 0 && s.mark(-2) != kMarkGenitive; }))
+  if (auto act311 = Rule(s, kProc, 311, [&] { return s.genitive(-2) > 0 && s.mark(-2) != kMarkGenitive; }))
     s.setGenitive(-2, 0);
-  if (Rule(s, kProc, 312, [&] {
+  if (auto act312 = Rule(s, kProc, 312, [&] {
         return Left(s.token(-2), 3) != u"ihm" && Len(Cur(s)) > 10 &&
                EndsWith(s.slot(-2), u" people") && IsNounClass(s.CurrentClass);
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" people", u""));
-  if (Rule(s, kProc, 313,
+  if (auto act313 = Rule(s, kProc, 313,
            [&] { return s.slot(-2) == u"do" && IsNounClass(s.CurrentClass) && s.PluralFlag == 0; }))
     s.setSlot(-2, u"does");
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return Cur(s) == u"then" && s.token(0) == u"sitten" && s.PreviousPendingWord == u"to" &&
                s.PreviousClass < kClassVerb;
       }))
     SetCur(s, u"since");
-  if (Rule(s, kProc, 315, [&] { return Cur(s) == u"tell" && s.token(0) == u"kertovat"; })) {
+  if (auto act315 = Rule(s, kProc, 315, [&] { return Cur(s) == u"tell" && s.token(0) == u"kertovat"; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return Cur(s) == u"referring" && s.token(0) == u"vedoten" &&
                s.PreviousPendingWord == u"to" && s.PreviousClass < kClassVerb;
       }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 317,
+  if (auto act317 = Rule(s, kProc, 317,
            [&] { return StartsWith(Cur(s), u"to be more ") && s.slot(-2) == u"former"; })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be more ", u"to be even more "));
     s.setSlot(-2, u"");
@@ -121,7 +121,7 @@ bool Link9ThirdInnerRules(State& s) {
 // words", modifiers, "by" participles, fixed absorbed words; true when a
 // rule ended the word.
 bool Link9ThirdFormRules(State& s) {
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return FindCode(s, kCodeNegation) == 0 && s.PendingWord.empty() &&
                s.CurrentToken != s.Headword && s.CurrentClass == kClassVerb && s.IngFormFlag == 0 &&
                s.VerbForm == 0;
@@ -129,17 +129,17 @@ bool Link9ThirdFormRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 319,
+  if (auto act319 = Rule(s, kProc, 319,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"mental" && s.token(0) == u"hengen"; })) {
     SetCur(s, u"person");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"from" && s.PreviousPendingWord == u"of" &&
                IsNounClass(s.CurrentClass);
       }))
     s.PendingWord = u"of";
-  if (Rule(s, kProc, 321, [&] {
+  if (auto act321 = Rule(s, kProc, 321, [&] {
         return CodesEnd(s, u"0101") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-4, 4) == u"prg1" && StartsWith(s.slot(-4), s.PendingWord + u" ");
       })) {
@@ -148,14 +148,14 @@ bool Link9ThirdFormRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 322, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] {
         return CodesEnd(s, u"0305") && s.PendingWord.empty() && s.CurrentToken == s.Headword &&
                IsNounClass(s.CurrentClass);
       })) {
     if (InRange([&] { return !EndsWith(s.token(-2), u"sti"); }))
       s.setSlot(-2, u"the " + s.slot(-2));
   }
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"is" && s.CurrentClass == kClassVerb &&
                s.VerbForm == 2 && s.PreviousPluralFlag == 0;
       })) {
@@ -163,7 +163,7 @@ bool Link9ThirdFormRules(State& s) {
     SetCur(s, u"is " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 324, [&] {
+  if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.slot(-1) == u" (" && s.token(1) == u") ";
       })) {
@@ -173,71 +173,71 @@ bool Link9ThirdFormRules(State& s) {
     s.setSeparator(u" ");
     return true;
   }
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"in other words" && s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 326, [&] {
+  if (auto act326 = Rule(s, kProc, 326, [&] {
         return Cur(s) == u"in other words" && s.TargetIndex > 2 && s.slot(-1) != u" ";
       })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 327, [&] {
+  if (auto act327 = Rule(s, kProc, 327, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassModifier &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
     FoldWithBlank(s);
     return true;
   }
-  if (Rule(s, kProc, 328, [&] {
+  if (auto act328 = Rule(s, kProc, 328, [&] {
         return CodesEnd(s, u"01") && LastLettersIn(u" va vä ", s.CurrentToken, 2) &&
                s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 329, [&] {
+  if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 330, [&] {
+  if (auto act330 = Rule(s, kProc, 330, [&] {
         return LastLettersIn(u" vaa vää ", s.CurrentToken, 3) && s.CurrentClass == kClassModifier;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 331, [&] {
+  if (auto act331 = Rule(s, kProc, 331, [&] {
         return FindCode(s, kCodeNegation) == 0 && EndsWith(Cur(s), u" by") &&
                s.PendingWord.empty() && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 332, [&] { return Cur(s) == u"man"; })) s.TrackedPossessive = u"his";
-  if (Rule(s, kProc, 333, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] { return Cur(s) == u"man"; })) s.TrackedPossessive = u"his";
+  if (auto act333 = Rule(s, kProc, 333, [&] {
         return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       }))
     SetCur(s, LowerFirst(Cur(s)));
-  if (Rule(s, kProc, 334, [&] { return Cur(s) == u"and"; })) {
+  if (auto act334 = Rule(s, kProc, 334, [&] { return Cur(s) == u"and"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 335, [&] { return Cur(s) == u"left unpaid"; })) {
+  if (auto act335 = Rule(s, kProc, 335, [&] { return Cur(s) == u"left unpaid"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 336, [&] { return IsEntryOf(u" is are am was were ", Cur(s)); }))
+  if (auto act336 = Rule(s, kProc, 336, [&] { return IsEntryOf(u" is are am was were ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 337, [&] {
+  if (auto act337 = Rule(s, kProc, 337, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.mark(-2) == kMarkNumeral;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 338,
+  if (auto act338 = Rule(s, kProc, 338,
            [&] { return Cur(s) == u"then" && s.token(0) == u"sitten" && s.token(4) == u"alun"; })) {
     SetCur(s, u"since the start of");
     s.setToken(4, u"");
@@ -250,7 +250,7 @@ bool Link9ThirdFormRules(State& s) {
 // "which", "could be", "ja", "those", "is not", "is an experienced",
 // residents; true when a rule ended the word.
 bool Link9ThirdVerbRules(State& s) {
-  if (Rule(s, kProc, 339, [&] {
+  if (auto act339 = Rule(s, kProc, 339, [&] {
         return s.PendingWord.empty() && FindCode(s, kCodeNegation) == 0 &&
                s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.slot(-1) != u" ";
@@ -258,7 +258,7 @@ bool Link9ThirdVerbRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 340, [&] {
+  if (auto act340 = Rule(s, kProc, 340, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                EndsWith(s.slot(-2), u" be");
       })) {
@@ -268,12 +268,12 @@ bool Link9ThirdVerbRules(State& s) {
     AppendCode(s, u"01");
     return true;
   }
-  if (Rule(s, kProc, 341, [&] {
+  if (auto act341 = Rule(s, kProc, 341, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                EndsWith(s.slot(-2), u" have");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 342, [&] {
+  if (auto act342 = Rule(s, kProc, 342, [&] {
         return FindCode(s, kCodeNegation) == 0 && IsCasePreposition(s, s.PendingWord) &&
                s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
@@ -281,7 +281,7 @@ bool Link9ThirdVerbRules(State& s) {
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 343, [&] {
+  if (auto act343 = Rule(s, kProc, 343, [&] {
         if (s.CurrentToken != s.Headword || FindCode(s, kCodeNegation) != 0 || s.TargetIndex <= 2 ||
             s.CurrentClass != kClassVerb)
           return false;
@@ -301,27 +301,27 @@ bool Link9ThirdVerbRules(State& s) {
   }
   // "ja" is taken into the word only across a plain blank: a separator that
   // holds the user's punctuation (a closing quote) is never skipped.
-  if (Rule(s, kProc, 344, [&] {
+  if (auto act344 = Rule(s, kProc, 344, [&] {
         return !CodesEnd(s, u"01") && s.PendingWord.empty() && s.token(1) == u" " &&
                s.token(2) == u"ja" && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 345, [&] {
+  if (auto act345 = Rule(s, kProc, 345, [&] {
         return CodesEnd(s, u"29") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"they";
       }))
     s.setSlot(-2, u"those");
-  if (Rule(s, kProc, 346, [&] { return Cur(s) == u"is not"; })) {
+  if (auto act346 = Rule(s, kProc, 346, [&] { return Cur(s) == u"is not"; })) {
     AppendCode(s, kCodeNegation);
     return true;
   }
-  if (Rule(s, kProc, 347, [&] { return Cur(s) == u"being" && s.token(0) == u"olevaa"; })) {
+  if (auto act347 = Rule(s, kProc, 347, [&] { return Cur(s) == u"being" && s.token(0) == u"olevaa"; })) {
     // The next word takes this word's place.
     s.TargetIndex -= 2;
     return true;
   }
-  if (Rule(s, kProc, 348, [&] {
+  if (auto act348 = Rule(s, kProc, 348, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.slot(-2) == u"have experienced";
       })) {
@@ -330,11 +330,11 @@ bool Link9ThirdVerbRules(State& s) {
     s.setSlot(-2, u"is an experienced");
     SetMarkRel(s, -2, u"05");
   }
-  if (Rule(s, kProc, 349, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
+  if (auto act349 = Rule(s, kProc, 349, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
     SetCur(s, u"residence");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 350, [&] {
+  if (auto act350 = Rule(s, kProc, 350, [&] {
         return !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"lainen") && !HasFirstWord(Cur(s));
       }))
     SetCur(s, Cur(s) + u" resident");
@@ -352,7 +352,7 @@ bool Link9ThirdNegationRules(State& s) {
       RunTested(s, RewriteParticipleClause))
     return true;
   int negation = FirstCodeSlot(s, kCodeNegation);
-  if (Rule(s, kProc, 352, [&] {
+  if (auto act352 = Rule(s, kProc, 352, [&] {
         return negation > 0 &&
                ((Cur(s) == u"more" && s.CurrentToken == u"enää") ||
                 (s.PendingWord == u"is" && s.CurrentClass == kClassVerb && s.VerbForm == 2) ||
@@ -389,7 +389,7 @@ bool Link9ThirdNegationRules(State& s) {
       return FinishAsPastParticiple(s);
     }
   }
-  if (Rule(s, kProc, 353, [&] {
+  if (auto act353 = Rule(s, kProc, 353, [&] {
         return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass);
       })) {
@@ -398,7 +398,7 @@ bool Link9ThirdNegationRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 354, [&] {
+  if (auto act354 = Rule(s, kProc, 354, [&] {
         return s.PendingWord.empty() && s.CurrentClass == kClassVerb && negation > 0 &&
                s.VerbForm == 0;
       })) {
@@ -415,55 +415,55 @@ bool Link9ThirdNegationRules(State& s) {
     Link9EmptyNegation(s, negation);
     return true;
   }
-  if (Rule(s, kProc, 355, [&] {
+  if (auto act355 = Rule(s, kProc, 355, [&] {
         const std::u16string name = Lower(Cur(s));
         return IsEntryOf(s.MaleFirstNames, name) || IsEntryOf(s.FemaleFirstNames, name);
       })) {
     if (InRange([&] { return s.token(1) == u" " && NotLowerStart(s.token(2)); }))
       CompleteNounPhrase(s);
   }
-  if (Rule(s, kProc, 356,
+  if (auto act356 = Rule(s, kProc, 356,
            [&] { return Cur(s) == u"space" && s.token(0) == u"tilaa" && s.TargetIndex == 1; })) {
     SetCur(s, u"order");
     s.CurrentClass = kClassVerb;
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 357, [&] { return EndsWith(Cur(s), u"woman"); })) s.TrackedPossessive = u"her";
-  if (Rule(s, kProc, 358, [&] { return Cur(s) == u"week ago" && s.genitive(0) > 0; })) {
+  if (auto act357 = Rule(s, kProc, 357, [&] { return EndsWith(Cur(s), u"woman"); })) s.TrackedPossessive = u"her";
+  if (auto act358 = Rule(s, kProc, 358, [&] { return Cur(s) == u"week ago" && s.genitive(0) > 0; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
   }
-  if (Rule(s, kProc, 359, [&] { return Cur(s) == u"for example"; })) {
+  if (auto act359 = Rule(s, kProc, 359, [&] { return Cur(s) == u"for example"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 360, [&] { return Cur(s) == u"got"; })) {
+  if (auto act360 = Rule(s, kProc, 360, [&] { return Cur(s) == u"got"; })) {
     SetCur(s, u"get");
     s.VerbForm = 1;
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 361, [&] { return Cur(s) == u"until"; })) {
+  if (auto act361 = Rule(s, kProc, 361, [&] { return Cur(s) == u"until"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 362, [&] { return Cur(s) == u"don't"; })) {
+  if (auto act362 = Rule(s, kProc, 362, [&] { return Cur(s) == u"don't"; })) {
     SetCur(s, u"not");
     s.CurrentClass = kClassNegation;
   }
-  if (Rule(s, kProc, 363, [&] { return Cur(s) == u"are"; })) s.TrackedPossessive = u"their";
-  if (Rule(s, kProc, 364, [&] {
+  if (auto act363 = Rule(s, kProc, 363, [&] { return Cur(s) == u"are"; })) s.TrackedPossessive = u"their";
+  if (auto act364 = Rule(s, kProc, 364, [&] {
         return Cur(s) == u"hear" && s.PreviousPendingWord == u"to" &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       }))
     SetCur(s, u"belong");
-  if (Rule(s, kProc, 365, [&] { return Cur(s) == u"decide" && Contains(s.token(2), u"vierailu"); }))
+  if (auto act365 = Rule(s, kProc, 365, [&] { return Cur(s) == u"decide" && Contains(s.token(2), u"vierailu"); }))
     SetCur(s, u"end");
-  if (Rule(s, kProc, 366, [&] { return Cur(s) == u"last" && NumericValue(s.token(2)) > 0; })) {
+  if (auto act366 = Rule(s, kProc, 366, [&] { return Cur(s) == u"last" && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, u"last " + s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 367, [&] { return Cur(s) == u"spread" && s.token(0) == u"levisi"; })) {
+  if (auto act367 = Rule(s, kProc, 367, [&] { return Cur(s) == u"spread" && s.token(0) == u"levisi"; })) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
     return true;
@@ -474,14 +474,14 @@ bool Link9ThirdNegationRules(State& s) {
 }  // namespace
 
 bool Link9ThirdRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return CodesEnd(s, u"03") && EndsWith(s.token(0), u"sti") &&
                s.CurrentClass == kClassModifier;
       })) {
     AppendCode(s, u"05");
     return true;
   }
-  if (Rule(s, kProc, 302, [&] { return Cur(s) == u"about"; })) {
+  if (auto act302 = Rule(s, kProc, 302, [&] { return Cur(s) == u"about"; })) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

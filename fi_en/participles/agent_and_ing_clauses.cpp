@@ -22,7 +22,7 @@ void RemoveLeading(State& s, int k, std::u16string_view word) {
 }
 
 Finish Rules601To611(State& s) {
-  if (Rule(s, P, 601, [&] { return CodesAre(s, u"0103") && s.PendingWord == u"as"; })) {
+  if (auto act601 = Rule(s, P, 601, [&] { return CodesAre(s, u"0103") && s.PendingWord == u"as"; })) {
     s.PendingWord.clear();
   }
   if (Rule(s, P, 602, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"    "; }) ||
@@ -38,7 +38,7 @@ Finish Rules601To611(State& s) {
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 607,
+  if (auto act607 = Rule(s, P, 607,
            [&] { return CodesEnd(s, u"019503") && PlainNoun(s) && s.mark(-6, 6) == u"pr  pp"; })) {
     if (s.slot(-4) == u"has" && s.PluralFlag > 0) s.setSlot(-4, u"have");
     MatchCapitalisationAndPlural(s);
@@ -47,7 +47,7 @@ Finish Rules601To611(State& s) {
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 608,
+  if (auto act608 = Rule(s, P, 608,
            [&] { return CodesEnd(s, u"0103") && s.genitive(0) > 0 && s.genitive(-4) > 0; })) {
     RemoveLeading(s, -2, u"has ");
     return Finish::kLeave;
@@ -66,10 +66,10 @@ Finish Rules601To611(State& s) {
 }
 
 Finish Rules612To620(State& s) {
-  if (Rule(s, P, 612, [&] { return StartsWith(s.slot(-2), u"to have "); })) {
+  if (auto act612 = Rule(s, P, 612, [&] { return StartsWith(s.slot(-2), u"to have "); })) {
     ReplaceInSlot(s, -2, u"to have ", u"");
   }
-  if (Rule(s, P, 613,
+  if (auto act613 = Rule(s, P, 613,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && EndsWith(s.slot(-2), u" by"); })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, u"the " + Cur(s) + u" " + s.slot(-2) + u"  " + s.slot(-4));
@@ -81,19 +81,19 @@ Finish Rules612To620(State& s) {
       Rule(s, P, 616, [&] { return s.CurrentClass == kClassModifier; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 617, [&] { return EndsWith(s.slot(-2), u" by"); })) {
+  if (auto act617 = Rule(s, P, 617, [&] { return EndsWith(s.slot(-2), u" by"); })) {
     RemoveLeading(s, -2, u"has ");
     RemoveLeading(s, -2, u"have ");
   }
-  if (Rule(s, P, 618, [&] { return CodesEnd(s, u"010301") && s.TargetIndex == 5; })) {
+  if (auto act618 = Rule(s, P, 618, [&] { return CodesEnd(s, u"010301") && s.TargetIndex == 5; })) {
     DropCodes(s, 1);
   }
-  if (Rule(s, P, 619, [&] {
+  if (auto act619 = Rule(s, P, 619, [&] {
         return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"  pp  " && HoldsBlank(s.slot(-4));
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 620, [&] {
+  if (auto act620 = Rule(s, P, 620, [&] {
         return CodesEnd(s, u"010305") && s.mark(-2) == kMarkNumeral &&
                StartsWith(s.slot(-4), u"was ");
       })) {
@@ -152,7 +152,7 @@ Finish NounPhraseBeforeVerbPhrase(State& s) {
 }
 
 Finish Rules624To625(State& s) {
-  if (Rule(s, P, 624, [&] {
+  if (auto act624 = Rule(s, P, 624, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"g1pp" && PlainNoun(s) &&
                s.PreviousVerbForm == 2;
       })) {
@@ -162,7 +162,7 @@ Finish Rules624To625(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 625, [&] {
+  if (auto act625 = Rule(s, P, 625, [&] {
         return CodesEnd(s, u"0103") &&
                s.mark(-4, 4) == std::u16string(kMarkPreposition) + std::u16string(kMarkMassaIng) &&
                PlainNoun(s);

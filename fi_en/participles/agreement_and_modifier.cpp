@@ -16,45 +16,45 @@ bool TwoCapitalisedWords(const State& s) {
 }
 
 Finish Rules501To511(State& s) {
-  if (Rule(s, P, 501, [&] { return CodesEnd(s, u"0103") && TwoCapitalisedWords(s); })) {
+  if (auto act501 = Rule(s, P, 501, [&] { return CodesEnd(s, u"0103") && TwoCapitalisedWords(s); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 502, [&] { return CodesEnd(s, u"019503") && TwoCapitalisedWords(s); })) {
+  if (auto act502 = Rule(s, P, 502, [&] { return CodesEnd(s, u"019503") && TwoCapitalisedWords(s); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 503,
+  if (auto act503 = Rule(s, P, 503,
            [&] { return StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing"); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 504,
+  if (auto act504 = Rule(s, P, 504,
            [&] { return StartsWith(s.slot(-2), u"are ") && EndsWith(s.slot(-2), u"ing"); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 505, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
+  if (auto act505 = Rule(s, P, 505, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 506, [&] { return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"to "); })) {
+  if (auto act506 = Rule(s, P, 506, [&] { return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"to "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 507, [&] {
+  if (auto act507 = Rule(s, P, 507, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                StartsWith(s.slot(-2), u"become ");
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 508, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkNumeral; })) {
+  if (auto act508 = Rule(s, P, 508, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkNumeral; })) {
     SetMarkRel(s, -4, kNoMark);
   }
-  if (Rule(s, P, 509, [&] {
+  if (auto act509 = Rule(s, P, 509, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && !EndsWith(s.slot(-2), u" by");
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 510, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pt"; })) {
+  if (auto act510 = Rule(s, P, 510, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pt"; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 511, [&] {
+  if (auto act511 = Rule(s, P, 511, [&] {
         return s.TargetIndex > 6 && CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pp" &&
                !EndsWith(s.slot(-4), u" by");
       })) {
@@ -64,7 +64,7 @@ Finish Rules501To511(State& s) {
 }
 
 Finish Rules512To515(State& s) {
-  if (Rule(s, P, 512, [&] {
+  if (auto act512 = Rule(s, P, 512, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && EndsWith(s.slot(-4), u" by");
       })) {
     // The modifier and the noun become one current word.
@@ -72,15 +72,15 @@ Finish Rules512To515(State& s) {
     s.TargetIndex -= 2;
     DropCodes(s, 1);
   }
-  if (Rule(s, P, 513,
+  if (auto act513 = Rule(s, P, 513,
            [&] { return StartsWith(s.slot(-4), u"its ") && s.TrackedPossessive == u"his"; })) {
     ReplaceInSlot(s, -4, u"its ", u"his ");
   }
-  if (Rule(s, P, 514,
+  if (auto act514 = Rule(s, P, 514,
            [&] { return StartsWith(s.slot(-4), u"its ") && s.TrackedPossessive == u"her"; })) {
     ReplaceInSlot(s, -4, u"its ", u"her ");
   }
-  if (Rule(s, P, 515,
+  if (auto act515 = Rule(s, P, 515,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"  pt"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
@@ -91,15 +91,15 @@ Finish Rules512To515(State& s) {
 }
 
 Finish Rules516To525(State& s) {
-  if (Rule(s, P, 516, [&] {
+  if (auto act516 = Rule(s, P, 516, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4) == kMarkVaParticiple && s.code(-4) == u"01";
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 517, [&] { return CodesEnd(s, u"0103") && EndsWith(s.token(-2), u"iin"); })) {
+  if (auto act517 = Rule(s, P, 517, [&] { return CodesEnd(s, u"0103") && EndsWith(s.token(-2), u"iin"); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 518, [&] { return CodesEnd(s, u"0103") && IsEntryOf(u" ja tai ", s.token(2)); })) {
+  if (auto act518 = Rule(s, P, 518, [&] { return CodesEnd(s, u"0103") && IsEntryOf(u" ja tai ", s.token(2)); })) {
     return Finish::kLeave;
   }
   if (Rule(s, P, 519, [&] { return CodesEnd(s, u"0103") && s.token(-1) != u" "; }) ||
@@ -107,7 +107,7 @@ Finish Rules516To525(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 521, [&] {
+  if (auto act521 = Rule(s, P, 521, [&] {
         return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"has ") && s.PluralFlag > 0;
       })) {
     ReplaceInSlot(s, -2, u"has ", u"have ");
@@ -126,7 +126,7 @@ Finish Rules516To525(State& s) {
       Rule(s, P, 52402, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 525, [&] {
+  if (auto act525 = Rule(s, P, 525, [&] {
         return CodesEnd(s, u"0103") && LastLettersIn(u" massa mässä ", s.token(-2), 5);
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -136,16 +136,16 @@ Finish Rules516To525(State& s) {
 }
 
 Finish Rules526To532(State& s) {
-  if (Rule(s, P, 526, [&] { return StartsWith(s.slot(-2), u"to "); })) {
+  if (auto act526 = Rule(s, P, 526, [&] { return StartsWith(s.slot(-2), u"to "); })) {
     s.setSlot(-2, Mid(s.slot(-2), 4));
   }
-  if (Rule(s, P, 527, [&] { return StartsWith(s.slot(-2), u"is ") && s.PreviousVerbForm == 2; })) {
+  if (auto act527 = Rule(s, P, 527, [&] { return StartsWith(s.slot(-2), u"is ") && s.PreviousVerbForm == 2; })) {
     ReplaceInSlot(s, -2, u"is ", u"is being ");
   }
-  if (Rule(s, P, 528, [&] { return StartsWith(s.slot(-2), u"are ") && s.PreviousVerbForm == 2; })) {
+  if (auto act528 = Rule(s, P, 528, [&] { return StartsWith(s.slot(-2), u"are ") && s.PreviousVerbForm == 2; })) {
     ReplaceInSlot(s, -2, u"are ", u"are being ");
   }
-  if (Rule(s, P, 529,
+  if (auto act529 = Rule(s, P, 529,
            [&] { return Contains(s.slot(-2), u" being ") && s.mark(-4) != kMarkPreposition; })) {
     return Finish::kLeave;
   }
@@ -155,7 +155,7 @@ Finish Rules526To532(State& s) {
            [&] { return s.slot(-2) == u"have become ill" && s.mark(-4) == kMarkGenitive; })) {
     s.setSlot(-2, s.slot(-2) + u" with");
   }
-  if (Rule(s, P, 532, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"      "; })) {
+  if (auto act532 = Rule(s, P, 532, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"      "; })) {
     return Finish::kLeave;
   }
   return Finish::kGoOn;

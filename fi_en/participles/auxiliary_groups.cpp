@@ -12,39 +12,39 @@ namespace {
 constexpr const char* P = kClauseProc;
 
 Finish OpeningGuards(State& s) {
-  if (Rule(s, P, 201, [&] { return s.token(1) == u"- "; })) return Finish::kLeave;
-  if (Rule(s, P, 20102, [&] { return Cur(s) == u"and"; })) return Finish::kLeave;
-  if (Rule(s, P, 20103, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > kClassName; })) return Finish::kLeave;
-  if (Rule(s, P, 20104, [&] { return CodesEnd(s, u"010301") && !s.PreviousPendingWord.empty(); })) {
+  if (auto act201 = Rule(s, P, 201, [&] { return s.token(1) == u"- "; })) return Finish::kLeave;
+  if (auto act20102 = Rule(s, P, 20102, [&] { return Cur(s) == u"and"; })) return Finish::kLeave;
+  if (auto act20103 = Rule(s, P, 20103, [&] { return CodesEnd(s, u"0103") && s.CurrentClass > kClassName; })) return Finish::kLeave;
+  if (auto act20104 = Rule(s, P, 20104, [&] { return CodesEnd(s, u"010301") && !s.PreviousPendingWord.empty(); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20105, [&] { return CodesEnd(s, u"01950301") && s.mark(-2) == kMarkGenitive; })) {
+  if (auto act20105 = Rule(s, P, 20105, [&] { return CodesEnd(s, u"01950301") && s.mark(-2) == kMarkGenitive; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20106, [&] { return CodesEnd(s, u"019503") && s.genitive(0) > 0; })) {
+  if (auto act20106 = Rule(s, P, 20106, [&] { return CodesEnd(s, u"019503") && s.genitive(0) > 0; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20107, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kNoMark; })) {
+  if (auto act20107 = Rule(s, P, 20107, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kNoMark; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20108, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kNoMark; })) {
+  if (auto act20108 = Rule(s, P, 20108, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kNoMark; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20109, [&] { return CodesEnd(s, u"01950301") && s.genitive(0) > 0; })) {
+  if (auto act20109 = Rule(s, P, 20109, [&] { return CodesEnd(s, u"01950301") && s.genitive(0) > 0; })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20110, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"was "); })) {
+  if (auto act20110 = Rule(s, P, 20110, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"was "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20111, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkGenitive; })) {
+  if (auto act20111 = Rule(s, P, 20111, [&] { return CodesEnd(s, u"0103") && s.mark(-4) == kMarkGenitive; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20112, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"were "); })) {
+  if (auto act20112 = Rule(s, P, 20112, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"were "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20113, [&] { return CodesEnd(s, u"010301") && s.mark(-4) == kNoMark; })) {
+  if (auto act20113 = Rule(s, P, 20113, [&] { return CodesEnd(s, u"010301") && s.mark(-4) == kNoMark; })) {
     return Finish::kLeave;
   }
   return Finish::kGoOn;
@@ -58,7 +58,7 @@ Finish AgentAfterVerb(State& s) {
       Rule(s, P, 20202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20203, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
+  if (auto act20203 = Rule(s, P, 20203, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" the " + s.slot(-4));
     FoldBack(s, 2, 6);
@@ -82,12 +82,12 @@ Finish AuxiliaryGuards(State& s) {
 }
 
 Finish Rebuilds204To208(State& s) {
-  if (Rule(s, P, 204, [&] {
+  if (auto act204 = Rule(s, P, 204, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag == 0 && StartsWith(s.slot(-2), u"are ");
       })) {
     ReplaceInSlot(s, -2, u"are ", u"is ");
   }
-  if (Rule(s, P, 205, [&] {
+  if (auto act205 = Rule(s, P, 205, [&] {
         return CodesEnd(s, u"019503") && EndsWith(s.slot(-4), u" been") && PlainNoun(s);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -95,7 +95,7 @@ Finish Rebuilds204To208(State& s) {
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 206, [&] { return CodesEnd(s, u"01950301"); })) {
+  if (auto act206 = Rule(s, P, 206, [&] { return CodesEnd(s, u"01950301"); })) {
     // The four words before the current one become a "which" clause; the
     // current word moves up behind it after a comma.
     MatchCapitalisationAndPlural(s);
@@ -109,7 +109,7 @@ Finish Rebuilds204To208(State& s) {
     s.setSlot(-1, u", ");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 207, [&] { return CodesEnd(s, u"010301"); })) {
+  if (auto act207 = Rule(s, P, 207, [&] { return CodesEnd(s, u"010301"); })) {
     MatchCapitalisationAndPlural(s);
     const std::u16string word = Cur(s);
     s.setSlot(-6, s.slot(-2) + u" " + s.slot(-4) + u" " + s.slot(-6));
@@ -121,7 +121,7 @@ Finish Rebuilds204To208(State& s) {
     s.setSlot(-1, u", ");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 208, [&] { return CodesEnd(s, u"019503") && PlainNoun(s); })) {
+  if (auto act208 = Rule(s, P, 208, [&] { return CodesEnd(s, u"019503") && PlainNoun(s); })) {
     MatchCapitalisationAndPlural(s);
     if (s.slot(-4) == u"have" && s.PluralFlag == 0) {
       s.setSlot(-4, u"has");
@@ -137,20 +137,20 @@ Finish Rebuilds204To208(State& s) {
 }
 
 Finish Rebuilds209To214(State& s) {
-  if (Rule(s, P, 209, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
+  if (auto act209 = Rule(s, P, 209, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + u" " + s.slot(-2) + u" " + s.slot(-4));
     FoldBack(s, 2, 6);
     CommaInSeparator(s);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 210, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"prpp"; })) {
+  if (auto act210 = Rule(s, P, 210, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 211, [&] {
+  if (auto act211 = Rule(s, P, 211, [&] {
         return CodesEnd(s, u"030188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
@@ -163,7 +163,7 @@ Finish Rebuilds209To214(State& s) {
     CommaInSeparator(s);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 212, [&] {
+  if (auto act212 = Rule(s, P, 212, [&] {
         return CodesEnd(s, u"01950305") && PlainNoun(s) && !EndsWith(s.token(-2), u"sti");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -173,7 +173,7 @@ Finish Rebuilds209To214(State& s) {
     CommaInSeparator(s);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 213, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpt"; })) {
+  if (auto act213 = Rule(s, P, 213, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpt"; })) {
     MatchCapitalisationAndPlural(s);
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
@@ -181,7 +181,7 @@ Finish Rebuilds209To214(State& s) {
     FoldBack(s, 2, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 214,
+  if (auto act214 = Rule(s, P, 214,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"  pp"; })) {
     MatchCapitalisationAndPlural(s);
     const std::u16string_view joint = StartsWith(s.slot(-2), u"is ") ? u" " : u" which ";

@@ -55,7 +55,7 @@ void JoinSecondWordOfName(State& s) {
 }  // namespace
 
 Finish RewriteOpeningParticiple(State& s) {
-  if (Rule(s, P, 1, [&] { return NounAfterOpeningParticiple(s); })) {
+  if (auto act1 = Rule(s, P, 1, [&] { return NounAfterOpeningParticiple(s); })) {
     const std::u16string article = CapitalStart(Cur(s)) ? u"" : u"the ";
     s.setSlot(-4, article + Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
     CommaInSeparator(s);
@@ -64,7 +64,7 @@ Finish RewriteOpeningParticiple(State& s) {
     return Finish::kHandled;
   }
   JoinSecondWordOfName(s);
-  if (Rule(s, P, 3, [&] { return NounAfterOpeningParticiple(s); })) {
+  if (auto act3 = Rule(s, P, 3, [&] { return NounAfterOpeningParticiple(s); })) {
     if (!HoldsBlank(s.slot(-2))) s.setSlot(-2, u"has " + s.slot(-2));
   }
   return Finish::kGoOn;

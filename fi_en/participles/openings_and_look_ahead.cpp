@@ -13,24 +13,24 @@ namespace {
 constexpr const char* P = kClauseProc;
 
 Finish Guards301To312(State& s) {
-  if (Rule(s, P, 301, [&] {
+  if (auto act301 = Rule(s, P, 301, [&] {
         const std::u16string previous = s.slot(-2);
         return CodesEnd(s, u"0103") && s.mark(-4) != kMarkPreposition &&
                (StartsWith(previous, u"has ") || StartsWith(previous, u"have "));
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 302, [&] { return s.slot(-1) != u" "; })) return Finish::kLeave;
-  if (Rule(s, P, 303, [&] { return s.slot(-3) != u" "; })) return Finish::kLeave;
-  if (Rule(s, P, 304,
+  if (auto act302 = Rule(s, P, 302, [&] { return s.slot(-1) != u" "; })) return Finish::kLeave;
+  if (auto act303 = Rule(s, P, 303, [&] { return s.slot(-3) != u" "; })) return Finish::kLeave;
+  if (auto act304 = Rule(s, P, 304,
            [&] { return s.CurrentClass == kClassModifier && !s.PreviousPendingWord.empty(); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 305, [&] { return CodesEnd(s, u"0301") && s.mark(-4, 4) == u"ppg1"; })) {
+  if (auto act305 = Rule(s, P, 305, [&] { return CodesEnd(s, u"0301") && s.mark(-4, 4) == u"ppg1"; })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 306, [&] {
+  if (auto act306 = Rule(s, P, 306, [&] {
         const std::u16string previous = s.slot(-2);
         if (!CodesEnd(s, u"0103")) return false;
         for (const auto& [auxiliary, longer] :
@@ -42,7 +42,7 @@ Finish Guards301To312(State& s) {
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 307, [&] {
+  if (auto act307 = Rule(s, P, 307, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && s.mark(-4, 4) == u"  pp" &&
                LastLettersIn(u" neita neitä ", s.token(-2), 5);
       })) {
@@ -51,7 +51,7 @@ Finish Guards301To312(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 308, [&] {
+  if (auto act308 = Rule(s, P, 308, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-4) == kMarkPreposition &&
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.token(-2), u"n");
@@ -62,16 +62,16 @@ Finish Guards301To312(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 309, [&] { return EndsWith(s.slot(-2), u"ing"); })) return Finish::kLeave;
-  if (Rule(s, P, 310, [&] {
+  if (auto act309 = Rule(s, P, 309, [&] { return EndsWith(s.slot(-2), u"ing"); })) return Finish::kLeave;
+  if (auto act310 = Rule(s, P, 310, [&] {
         return CodesEnd(s, u"010305") && (s.mark(-6, 4) == u"    " || s.mark(-6, 4) == u"  g1");
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 311, [&] { return CodesEnd(s, u"010305") && EndsWith(s.slot(-4), u"ing"); })) {
+  if (auto act311 = Rule(s, P, 311, [&] { return CodesEnd(s, u"010305") && EndsWith(s.slot(-4), u"ing"); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 312, [&] {
+  if (auto act312 = Rule(s, P, 312, [&] {
         return CodesEnd(s, u"0103") && CapitalStart(s.token(0)) && s.token(1) == u" " &&
                CapitalStart(s.token(2));
       })) {
@@ -81,26 +81,26 @@ Finish Guards301To312(State& s) {
 }
 
 Finish Openings313To317(State& s) {
-  if (Rule(s, P, 313, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"prpt  "; })) {
+  if (auto act313 = Rule(s, P, 313, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"prpt  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 314, [&] {
+  if (auto act314 = Rule(s, P, 314, [&] {
         return CodesAre(s, u"019503") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                GetMarkAt(s, 1) == kNoMark;
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 315, [&] { return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp"; })) {
+  if (auto act315 = Rule(s, P, 315, [&] { return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-2) + u" " + s.slot(-6));
     CommaAfterPhrase(s);
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 316, [&] { return CodesAre(s, u"010305") && s.mark(-6, 6) == u"  pp  "; })) {
+  if (auto act316 = Rule(s, P, 316, [&] { return CodesAre(s, u"010305") && s.mark(-6, 6) == u"  pp  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, u"the " + s.slot(-2) + s.slot(-1) + Cur(s) + u" which " + s.slot(-4) + u" the " +
                       s.slot(-6));
@@ -108,7 +108,7 @@ Finish Openings313To317(State& s) {
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 317, [&] { return CodesAre(s, u"010305") && s.mark(-6, 4) == u"prpt"; })) {
+  if (auto act317 = Rule(s, P, 317, [&] { return CodesAre(s, u"010305") && s.mark(-6, 4) == u"prpt"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldBack(s, 3, 6);
@@ -143,7 +143,7 @@ void JoinNounAfterNumber(State& s) {
 
 Finish Rules318To326(State& s) {
   JoinNounAfterNumber(s);
-  if (Rule(s, P, 319, [&] {
+  if (auto act319 = Rule(s, P, 319, [&] {
         return CodesAre(s, u"0103") && s.mark(-4, 4) == u"prpr" &&
                StartsWith(LowerCased(s.slot(-4)), u"to be ") && s.PreviousVerbForm == 2;
       })) {
@@ -153,29 +153,29 @@ Finish Rules318To326(State& s) {
     CommaInSeparator(s);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 320, [&] {
+  if (auto act320 = Rule(s, P, 320, [&] {
         const std::u16string previous = s.slot(-2);
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && StartsWith(previous, u"is ") &&
                !EndsWith(previous, u"ing");
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 321, [&] {
+  if (auto act321 = Rule(s, P, 321, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && !s.PendingWord.empty();
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 322,
+  if (auto act322 = Rule(s, P, 322,
            [&] { return CodesEnd(s, u"0103") && (s.token(-1) != u" " || s.token(-3) != u" "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 323, [&] { return StartsWith(s.slot(-2), u"would "); })) return Finish::kLeave;
-  if (Rule(s, P, 324, [&] { return s.genitive(0) > 0 && s.token(1) == u" "; })) return Finish::kLeave;
-  if (Rule(s, P, 325, [&] { return s.slot(-2) == u"is waited"; })) {
+  if (auto act323 = Rule(s, P, 323, [&] { return StartsWith(s.slot(-2), u"would "); })) return Finish::kLeave;
+  if (auto act324 = Rule(s, P, 324, [&] { return s.genitive(0) > 0 && s.token(1) == u" "; })) return Finish::kLeave;
+  if (auto act325 = Rule(s, P, 325, [&] { return s.slot(-2) == u"is waited"; })) {
     s.setSlot(-2, u"is expected");
     if (s.PluralFlag > 0) ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 326, [&] { return s.slot(-2) == u"are waited"; })) {
+  if (auto act326 = Rule(s, P, 326, [&] { return s.slot(-2) == u"are waited"; })) {
     s.setSlot(-2, u"are expected");
   }
   return Finish::kGoOn;

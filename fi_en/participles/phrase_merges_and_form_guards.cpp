@@ -30,17 +30,17 @@ bool LookUpNextWord(State& s) {
 }
 
 Finish Rules1To16(State& s) {
-  if (Rule(s, P, 1,
+  if (auto act1 = Rule(s, P, 1,
            [&] { return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-6, 6) == u"  pp  "; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 2, [&] {
+  if (auto act2 = Rule(s, P, 2, [&] {
         return CodesEnd(s, u"010301") && s.PreviousPluralFlag > 0 &&
                StartsWith(s.slot(-4), u"was ");
       })) {
     ReplaceInSlot(s, -4, u"was ", u"were ");
   }
-  if (Rule(s, P, 3, [&] {
+  if (auto act3 = Rule(s, P, 3, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.token(1) != u" " &&
                s.mark(-4, 4) == u"prpp";
       })) {
@@ -49,7 +49,7 @@ Finish Rules1To16(State& s) {
     FoldBack(s, 2, 0);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 4, [&] {
+  if (auto act4 = Rule(s, P, 4, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.token(2) == u"ja" &&
                s.mark(-4, 4) == u"prpp";
       })) {
@@ -58,7 +58,7 @@ Finish Rules1To16(State& s) {
     FoldBack(s, 2, 0);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 5,
+  if (auto act5 = Rule(s, P, 5,
            [&] { return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-6, 6) == u"prpp  "; })) {
     MatchCapitalisationAndPlural(s);
     ReplaceInSlot(s, -4, u" by", u"");
@@ -66,7 +66,7 @@ Finish Rules1To16(State& s) {
     FoldBack(s, 3, 0);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 6, [&] {
+  if (auto act6 = Rule(s, P, 6, [&] {
         return CodesAre(s, u"010301") && s.CurrentClass > kClassName && s.mark(-6) == kMarkPreposition;
       })) {
     ReplaceInSlot(s, -4, u" by", u"");
@@ -77,30 +77,30 @@ Finish Rules1To16(State& s) {
     SetCodeRel(s, -6, u"888888");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 7, [&] {
+  if (auto act7 = Rule(s, P, 7, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && StartsWith(s.slot(-2), u"has ");
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 8, [&] {
+  if (auto act8 = Rule(s, P, 8, [&] {
         return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && IsEntryOf(u" ja tai ", s.token(2));
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 802, [&] {
+  if (auto act802 = Rule(s, P, 802, [&] {
         return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && s.mark(-4, 4) == u"prpt" &&
                LastLettersIn(u" vat vät ", s.token(-2), 3);
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 9,
+  if (auto act9 = Rule(s, P, 9,
            [&] { return CodesEnd(s, u"010305") && StartsWith(s.slot(-4), u"is being "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 10, [&] { return CodesAre(s, u"01950305") && s.slot(-6) == u"has"; })) {
+  if (auto act10 = Rule(s, P, 10, [&] { return CodesAre(s, u"01950305") && s.slot(-6) == u"has"; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 11, [&] {
+  if (auto act11 = Rule(s, P, 11, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass == kClassAdposition &&
                s.mark(-6, 6) == u"prppg1";
       })) {
@@ -109,18 +109,18 @@ Finish Rules1To16(State& s) {
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 12, [&] { return NumericValue(Cur(s)) > 0; })) return Finish::kLeave;
-  if (Rule(s, P, 13, [&] {
+  if (auto act12 = Rule(s, P, 12, [&] { return NumericValue(Cur(s)) > 0; })) return Finish::kLeave;
+  if (auto act13 = Rule(s, P, 13, [&] {
         const std::u16string previous = s.slot(-2);
         return StartsWith(previous, u"is ") && EndsWith(previous, u"ing");
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 14, [&] { return EndsWith(Cur(s), u" and"); })) return Finish::kLeave;
-  if (Rule(s, P, 15, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s"); })) {
+  if (auto act14 = Rule(s, P, 14, [&] { return EndsWith(Cur(s), u" and"); })) return Finish::kLeave;
+  if (auto act15 = Rule(s, P, 15, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s"); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 16, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
+  if (auto act16 = Rule(s, P, 16, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.slot(-2) + s.slot(-1) + s.slot(-4) + u" " + LowerKeepingNames(s, s.slot(-6)));
     SetCodeRel(s, -6, u"888888");
@@ -135,16 +135,16 @@ Finish Rules1To16(State& s) {
 }
 
 Finish Rules17To26(State& s) {
-  if (Rule(s, P, 17, [&] { return CodesEnd(s, u"01950305") && Contains(s.slot(-8), u"'s "); })) {
+  if (auto act17 = Rule(s, P, 17, [&] { return CodesEnd(s, u"01950305") && Contains(s.slot(-8), u"'s "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 18, [&] { return CodesEnd(s, u"019503") && s.slot(-4) == u"is not"; })) {
+  if (auto act18 = Rule(s, P, 18, [&] { return CodesEnd(s, u"019503") && s.slot(-4) == u"is not"; })) {
     s.setSlot(-4, u"has not");
   }
-  if (Rule(s, P, 19, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is "); })) {
+  if (auto act19 = Rule(s, P, 19, [&] { return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is "); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 20, [&] {
+  if (auto act20 = Rule(s, P, 20, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-2) == kMarkPastParticiple &&
                Contains(s.slot(-4), u"'s ");
       })) {
@@ -153,7 +153,7 @@ Finish Rules17To26(State& s) {
     DropCodes(s, 1);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 21, [&] {
+  if (auto act21 = Rule(s, P, 21, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.TypedWord) &&
                s.token(1) == u" " && CapitalStart(s.token(2));
       })) {
@@ -162,11 +162,11 @@ Finish Rules17To26(State& s) {
       s.SourceIndex += 2;
     }
   }
-  if (Rule(s, P, 22,
+  if (auto act22 = Rule(s, P, 22,
            [&] { return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) > 0; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 23, [&] {
+  if (auto act23 = Rule(s, P, 23, [&] {
         return CodesEnd(s, u"018801") && StartsWith(s.slot(-4), u"to have ") &&
                s.slot(-4) != u"to have been";
       })) {
@@ -177,15 +177,15 @@ Finish Rules17To26(State& s) {
     s.setSlot(-2, u"");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 24, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"g1pp"; })) {
+  if (auto act24 = Rule(s, P, 24, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"g1pp"; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 25, [&] {
+  if (auto act25 = Rule(s, P, 25, [&] {
         return CodesEnd(s, u"010305") && s.PluralFlag > 0 && StartsWith(s.slot(-4), u"is ");
       })) {
     ReplaceInSlot(s, -4, u"is ", u"are ");
   }
-  if (Rule(s, P, 26, [&] {
+  if (auto act26 = Rule(s, P, 26, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-2) == kMarkPastParticiple &&
                IsEntryOf(kObjectWords, s.slot(-4));
       })) {
@@ -199,12 +199,12 @@ Finish Rules17To26(State& s) {
 
 // Sentence-start merges of a prepositional phrase and a participle.
 Finish Rules27To29(State& s) {
-  if (Rule(s, P, 27, [&] {
+  if (auto act27 = Rule(s, P, 27, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is ");
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 28,
+  if (auto act28 = Rule(s, P, 28,
            [&] { return CodesAre(s, u"0103") && PlainNoun(s) && GetMarkAt(s, 1, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, Cur(s) + s.slot(-1) + s.slot(-2) + u" " + LowerKeepingNames(s, s.slot(-4)));
@@ -212,7 +212,7 @@ Finish Rules27To29(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 29, [&] {
+  if (auto act29 = Rule(s, P, 29, [&] {
         return CodesAre(s, u"0103") && PlainNoun(s) && s.mark(-2) == kMarkPastParticiple &&
                !HoldsBlank(s.slot(-2));
       })) {
@@ -253,7 +253,7 @@ bool ProgressiveOrPassiveBefore(const State& s, char which) {
 }
 
 Finish Rules30To38(State& s) {
-  if (Rule(s, P, 30, [&] {
+  if (auto act30 = Rule(s, P, 30, [&] {
         const std::u16string previous = s.slot(-2);
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
                (StartsWith(previous, u"have ") || StartsWith(previous, u"has "));
@@ -261,13 +261,13 @@ Finish Rules30To38(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 3002, [&] {
+  if (auto act3002 = Rule(s, P, 3002, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
                LastLettersIn(u" ut yt ", s.token(-2), 2) && s.PluralFlag > 0;
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 31, [&] {
+  if (auto act31 = Rule(s, P, 31, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.token(0)) &&
                CapitalStart(s.token(2));
       })) {
@@ -277,7 +277,7 @@ Finish Rules30To38(State& s) {
       Rule(s, P, 3202, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 33, [&] {
+  if (auto act33 = Rule(s, P, 33, [&] {
         return s.CurrentClass < kClassName && s.genitive(0) > 0 && s.token(1) == u" " &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
@@ -294,12 +294,12 @@ Finish Rules30To38(State& s) {
     }
   }
   for (char row : {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i'}) {
-    if (Rule(s, P, 34,
+    if (auto act34 = Rule(s, P, 34,
              [&] { return CodesEnd(s, u"0103") && ProgressiveOrPassiveBefore(s, row); })) {
       return Finish::kLeave;
     }
   }
-  if (Rule(s, P, 35, [&] {
+  if (auto act35 = Rule(s, P, 35, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                StartsWith(s.slot(-2), u"is ");
       })) {
@@ -319,14 +319,14 @@ Finish Rules30To38(State& s) {
       Rule(s, P, 3604, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 37, [&] {
+  if (auto act37 = Rule(s, P, 37, [&] {
         const std::u16string two_back = s.slot(-4);
         return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pp" && StartsWith(two_back, u"is ") &&
                EndsWith(two_back, u"ing");
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 38, [&] {
+  if (auto act38 = Rule(s, P, 38, [&] {
         return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"    pp" && s.CurrentClass < kClassVerb;
       })) {
     return Finish::kLeave;
@@ -337,7 +337,7 @@ Finish Rules30To38(State& s) {
 // A participle with "to have " before a genitive, a genitive after a "by"
 // phrase, a five-word perfect and a sentence start with two genitives.
 Finish Rules39To42(State& s) {
-  if (Rule(s, P, 39, [&] {
+  if (auto act39 = Rule(s, P, 39, [&] {
         return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"to have ") &&
                s.mark(-6, 6) == u"prppg1";
       })) {
@@ -347,7 +347,7 @@ Finish Rules39To42(State& s) {
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 40, [&] {
+  if (auto act40 = Rule(s, P, 40, [&] {
         return CodesEnd(s, u"010301") && PlainNoun(s) && s.mark(-2) == kMarkGenitive &&
                EndsWith(s.slot(-4), u" by");
       })) {
@@ -362,7 +362,7 @@ Finish Rules39To42(State& s) {
     FoldBack(s, 3, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 41, [&] {
+  if (auto act41 = Rule(s, P, 41, [&] {
         return CodesEnd(s, u"01950305") && PlainNoun(s) && s.mark(-8, 6) == u"    pp" &&
                Right(s.token(-2), 3) != u"sti";
       })) {
@@ -373,7 +373,7 @@ Finish Rules39To42(State& s) {
     FoldBack(s, 4, 8);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 42, [&] {
+  if (auto act42 = Rule(s, P, 42, [&] {
         return CodesAre(s, u"01950301") && PlainNoun(s) && GetMarkAt(s, 1, 8) == u"g1  ppg1";
       })) {
     MatchCapitalisationAndPlural(s);

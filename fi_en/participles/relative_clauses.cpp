@@ -21,17 +21,17 @@ bool EndsNegatedWithoutHave(std::u16string_view text) {
 }
 
 Finish Rebuilds101To106(State& s) {
-  if (Rule(s, P, 101,
+  if (auto act101 = Rule(s, P, 101,
            [&] { return CodesEnd(s, u"0103") && LastLettersIn(u" nsa nsä ", s.TypedWord, 3); })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 102, [&] {
+  if (auto act102 = Rule(s, P, 102, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"g1  " && EndsWith(s.slot(-2), u" by");
       })) {
     SetMarkRel(s, -2, kMarkPastParticiple);
   }
-  if (Rule(s, P, 103, [&] {
+  if (auto act103 = Rule(s, P, 103, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp" &&
                s.slot(-2) == u"been";
       })) {
@@ -40,7 +40,7 @@ Finish Rebuilds101To106(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 104, [&] {
+  if (auto act104 = Rule(s, P, 104, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp" &&
                EndsWith(s.slot(-2), u" by");
       })) {
@@ -50,7 +50,7 @@ Finish Rebuilds101To106(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 105, [&] {
+  if (auto act105 = Rule(s, P, 105, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"g1pp";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -61,7 +61,7 @@ Finish Rebuilds101To106(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 106, [&] {
+  if (auto act106 = Rule(s, P, 106, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"  pp" &&
                EndsWith(s.slot(-2), u" by");
       })) {
@@ -74,7 +74,7 @@ Finish Rebuilds101To106(State& s) {
 }
 
 Finish Guards107To108(State& s) {
-  if (Rule(s, P, 107, [&] { return CodesEnd(s, u"880103") && s.mark(-6) == kMarkNumeral; })) {
+  if (auto act107 = Rule(s, P, 107, [&] { return CodesEnd(s, u"880103") && s.mark(-6) == kMarkNumeral; })) {
     SetCodeRel(s, -6, u"05");
   }
   const bool stop =
@@ -100,7 +100,7 @@ Finish Guards107To108(State& s) {
 }
 
 Finish Rebuilds109To111(State& s) {
-  if (Rule(s, P, 109, [&] {
+  if (auto act109 = Rule(s, P, 109, [&] {
         return CodesEnd(s, u"050103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp";
       })) {
     if (InRange([&] { return s.mark(-6) == kMarkNumeral; })) s.PluralFlag = 1;
@@ -110,7 +110,7 @@ Finish Rebuilds109To111(State& s) {
     FoldBack(s, 2, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 110, [&] { return CodesEnd(s, u"01950301") && s.mark(-4, 4) == u"pp  "; })) {
+  if (auto act110 = Rule(s, P, 110, [&] { return CodesEnd(s, u"01950301") && s.mark(-4, 4) == u"pp  "; })) {
     if (s.PreviousPluralFlag > 0 && s.slot(-6) == u"has") s.setSlot(-6, u"have");
     MatchCapitalisationAndPlural(s);
     // The current word joins the noun before it, once, inside the rebuilt
@@ -120,7 +120,7 @@ Finish Rebuilds109To111(State& s) {
     FoldBack(s, 4, 8);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 111,
+  if (auto act111 = Rule(s, P, 111,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.mark(-6, 4) == u"pr  "; })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-6, s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" the " + LowerKeepingNames(s, s.slot(-6)));

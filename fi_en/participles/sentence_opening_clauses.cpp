@@ -20,7 +20,7 @@ void FoldSentenceStart(State& s) {
 }
 
 Finish Rules701To706(State& s) {
-  if (Rule(s, P, 701, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
+  if (auto act701 = Rule(s, P, 701, [&] { return CodesAre(s, u"010301") && s.mark(-6, 6) == u"prpp  "; })) {
     if (StartsWith(s.slot(-4), u"be ") && s.PreviousPluralFlag == 0) {
       ReplaceInSlot(s, -4, u"be ", u"which has been ");
     }
@@ -33,7 +33,7 @@ Finish Rules701To706(State& s) {
     s.setSlot(-4, u"");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 702, [&] { return CodesAre(s, u"0103") && GetMarkAt(s, 1, 4) == u"prpp"; })) {
+  if (auto act702 = Rule(s, P, 702, [&] { return CodesAre(s, u"0103") && GetMarkAt(s, 1, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     if (StartsWith(s.slotAt(3), u"been ")) {
       s.setSlotAt(3,
@@ -45,14 +45,14 @@ Finish Rules701To706(State& s) {
     BlankMarks(s, 1, 4);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 703,
+  if (auto act703 = Rule(s, P, 703,
            [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"g1pp"; })) {
     for (std::u16string_view word : {u"be ", u"been ", u"has ", u"have "}) {
       if (StartsWith(s.slot(-2), word)) ReplaceInSlot(s, -2, word, u"");
     }
     return Finish::kLeave;
   }
-  if (Rule(s, P, 704, [&] {
+  if (auto act704 = Rule(s, P, 704, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -68,12 +68,12 @@ Finish Rules701To706(State& s) {
     // finished, as for the same construction in the which-has rules.
     return Finish::kHandled;
   }
-  if (Rule(s, P, 705, [&] {
+  if (auto act705 = Rule(s, P, 705, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && !s.PendingWord.empty();
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 706, [&] {
+  if (auto act706 = Rule(s, P, 706, [&] {
         return CodesEnd(s, u"0103") &&
                (EndsWith(s.slot(-4), u" which") || EndsWith(s.slot(-4), u" this"));
       })) {
@@ -83,15 +83,15 @@ Finish Rules701To706(State& s) {
 }
 
 Finish Rules707To711(State& s) {
-  if (Rule(s, P, 707, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
+  if (auto act707 = Rule(s, P, 707, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is "); })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
     s.PluralSubjectFlag = 1;
   }
-  if (Rule(s, P, 70702, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"has "); })) {
+  if (auto act70702 = Rule(s, P, 70702, [&] { return s.PluralFlag > 0 && StartsWith(s.slot(-2), u"has "); })) {
     ReplaceInSlot(s, -2, u"has ", u"have ");
     s.PluralSubjectFlag = 1;
   }
-  if (Rule(s, P, 708, [&] {
+  if (auto act708 = Rule(s, P, 708, [&] {
         if (!CodesEnd(s, u"0103") || s.CurrentClass >= kClassVerb || s.genitive(0) != 0)
           return false;
         const bool prpp = s.mark(-4, 4) == u"prpp";
@@ -104,14 +104,14 @@ Finish Rules707To711(State& s) {
     FoldBack(s, 2, 4, u"01");
     return Finish::kHandled;
   }
-  if (Rule(s, P, 709, [&] { return CodesAre(s, u"010305") && GetMarkAt(s, 1, 6) == u"prpt  "; })) {
+  if (auto act709 = Rule(s, P, 709, [&] { return CodesAre(s, u"010305") && GetMarkAt(s, 1, 6) == u"prpt  "; })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     s.setSlotAt(1, s.slot(-2) + s.slot(-1) + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6));
     FoldSentenceStart(s);
     BlankMarks(s, 1, 6);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 710, [&] {
+  if (auto act710 = Rule(s, P, 710, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-4, 4) == u"g1pp";
       })) {
@@ -121,7 +121,7 @@ Finish Rules707To711(State& s) {
     SetMarkAt(s, s.TargetIndex, u"g1  ");
     return Finish::kHandled;
   }
-  if (Rule(s, P, 711, [&] {
+  if (auto act711 = Rule(s, P, 711, [&] {
         return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp" &&
                LowerIs(Left(s.slot(-4), 6), u"to be ");
       })) {
@@ -146,7 +146,7 @@ void ClauseBeforeCurrentWord(State& s, const std::u16string& clause) {
 }
 
 Finish Rules712To714(State& s) {
-  if (Rule(s, P, 712, [&] {
+  if (auto act712 = Rule(s, P, 712, [&] {
         return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
                !IsEntryOf(u" ja tai vai ", s.token(2)) && s.mark(-6, 6) == u"  pp  ";
       })) {
@@ -154,14 +154,14 @@ Finish Rules712To714(State& s) {
         s, u"the " + s.slot(-2) + u" which " + s.slot(-4) + u" the " + s.slot(-6) + u",");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 713, [&] {
+  if (auto act713 = Rule(s, P, 713, [&] {
         return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"prpp  " &&
                StartsWith(s.slot(-6), u"as ");
       })) {
     ClauseBeforeCurrentWord(s, s.slot(-2) + u" which " + s.slot(-4) + u" " + s.slot(-6) + u",");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 714,
+  if (auto act714 = Rule(s, P, 714,
            [&] { return CodesAre(s, u"010301") && PlainNoun(s) && s.slot(-1) == u" "; })) {
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     // The current word joins the noun before it, so that it is not lost
@@ -195,7 +195,7 @@ Finish Rules715To720(State& s) {
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 717, [&] {
+  if (auto act717 = Rule(s, P, 717, [&] {
         return CodesEnd(s, u"0103") && s.PluralFlag > 0 && StartsWith(s.slot(-2), u"is ");
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
@@ -208,7 +208,7 @@ Finish Rules715To720(State& s) {
       Rule(s, P, 719, [&] { return CodesAre(s, u"010301") && GetMarkAt(s, 1, 4) != u"prpp"; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 720, [&] {
+  if (auto act720 = Rule(s, P, 720, [&] {
         return CodesAre(s, u"010301") && GetMarkAt(s, 1, 4) == u"prpp" && PlainNoun(s) &&
                s.genitive(-2) > 0;
       })) {

@@ -11,13 +11,13 @@ namespace {
 constexpr const char* P = kClauseProc;
 
 Finish Rules401To407(State& s) {
-  if (Rule(s, P, 401, [&] {
+  if (auto act401 = Rule(s, P, 401, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkPastTense;
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 402, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
+  if (auto act402 = Rule(s, P, 402, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp"; })) {
     MatchCapitalisationAndPlural(s);
     const std::u16string auxiliary = s.PluralFlag > 0 ? u"have" : u"has";
     const std::u16string joint =
@@ -29,27 +29,27 @@ Finish Rules401To407(State& s) {
     CommaInSeparator(s);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 403, [&] { return CodesEnd(s, u"0103") && s.PendingWord == u"as"; })) {
+  if (auto act403 = Rule(s, P, 403, [&] { return CodesEnd(s, u"0103") && s.PendingWord == u"as"; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 404, [&] {
+  if (auto act404 = Rule(s, P, 404, [&] {
         return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"  pp  " && s.CurrentClass < kClassVerb;
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (Rule(s, P, 405, [&] { return s.mark(-2) == u"vt"; })) return Finish::kLeave;
-  if (Rule(s, P, 406, [&] { return EndsWith(s.slot(-2), u" by"); })) {
+  if (auto act405 = Rule(s, P, 405, [&] { return s.mark(-2) == u"vt"; })) return Finish::kLeave;
+  if (auto act406 = Rule(s, P, 406, [&] { return EndsWith(s.slot(-2), u" by"); })) {
     SetMarkRel(s, -2, kMarkPastParticiple);
   }
-  if (Rule(s, P, 407, [&] { return CodesEnd(s, u"0103") && Left(s.mark(-2), 1) != u"p"; })) {
+  if (auto act407 = Rule(s, P, 407, [&] { return CodesEnd(s, u"0103") && Left(s.mark(-2), 1) != u"p"; })) {
     return Finish::kLeave;
   }
   return Finish::kGoOn;
 }
 
 Finish Rules408To411(State& s) {
-  if (Rule(s, P, 408, [&] {
+  if (auto act408 = Rule(s, P, 408, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
                !s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -60,7 +60,7 @@ Finish Rules408To411(State& s) {
     CommaInSeparator(s);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 409, [&] {
+  if (auto act409 = Rule(s, P, 409, [&] {
         return CodesEnd(s, u"0103") && s.genitive(0) > 0 &&
                IsEntryOf(s.FinnishPostpositions, s.token(2)) && s.mark(-4, 4) == u"prpp" &&
                StartsWith(s.slot(-2), u"to have ");
@@ -73,7 +73,7 @@ Finish Rules408To411(State& s) {
     s.setGenitive(0, 1);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 410, [&] {
+  if (auto act410 = Rule(s, P, 410, [&] {
         return CodesEnd(s, u"019503") && s.mark(-6, 6) == u"pr  pp" &&
                s.CurrentClass < kClassVerb && s.genitive(0) == 0;
       })) {
@@ -85,7 +85,7 @@ Finish Rules408To411(State& s) {
     CommaInSeparator(s);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 411, [&] {
+  if (auto act411 = Rule(s, P, 411, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && s.CurrentClass < kClassVerb &&
                EndsWith(s.slot(-2), u" by") && s.genitive(0) > 0 && s.token(1) != u" ";
       })) {

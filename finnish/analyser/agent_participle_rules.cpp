@@ -97,7 +97,8 @@ bool AgentParticiple(State& s, const Batch& b) {
 // "they" becomes the tracked antecedent. The number is recorded only when the
 // verb is found.
 bool PluralVerb(State& s) {
-  if (!Rule(s, kProc, 1583, [&] { return EndsIn(s.LookupKey, u" vat vät "); })) return false;
+  const RuleAct act1583 = Rule(s, kProc, 1583, [&] { return EndsIn(s.LookupKey, u" vat vät "); });
+  if (!act1583) return false;
   bool plural = false;
   int previous_plural = s.PreviousPluralFlag;
   if (s.SourceIndex > 2) {
@@ -130,7 +131,7 @@ bool PluralVerb(State& s) {
 
 bool CliticAndAgentParticipleRules(State& s, Batch& b) {
   // The clitic -kaan/-kään is dropped for the four rules that follow.
-  if (Rule(s, kProc, 1574, [&] {
+  if (auto act1574 = Rule(s, kProc, 1574, [&] {
         return Len(s.LookupKey) >= 4 && Contains(u" kaan kään ", u" " + Right(s.LookupKey, 4));
       })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 4);
@@ -138,7 +139,7 @@ bool CliticAndAgentParticipleRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kGenitiveWithoutClitic)) return true;
   // A -ma participle of a verb is a passive participle; otherwise the form is
   // read as an agent participle in -man.
-  if (Rule(s, kProc, 1576, [&] { return EndsIn(s.LookupKey, u" ma mä "); })) {
+  if (auto act1576 = Rule(s, kProc, 1576, [&] { return EndsIn(s.LookupKey, u" ma mä "); })) {
     const SuffixRule verb{
         .looks = {{2, u"a"}}, .guard = G::kVerb, .conjugate = 3, .word_class = kClassModifier};
     if (TryCandidates(s, verb)) return true;

@@ -52,7 +52,7 @@ void AnalyseWordForm(State& s) {
   // The same word at the same output slot was analysed a moment ago (two
   // callers in turn): nothing new can be found. The compound splitter asks
   // for the same parts again on purpose.
-  if (Rule(s, kProc, 100, [&] {
+  if (auto act100 = Rule(s, kProc, 100, [&] {
         return s.LookupKey == s.AnalyserGuardWord && !s.CompoundInProgress &&
                s.TargetIndex == s.AnalyserGuardSlot;
       })) {

@@ -274,7 +274,7 @@ void SearchOrReplayMiss(State& s, int kind, int type, int strip_count, const std
   }
   for (const Miss& miss : m.kept) {
     if (!miss.Reads(m.generation, kind, type, strip_count, s, ending)) continue;
-    for (const auto& [procedure, number] : miss.fired) NoteFiredRule(s, procedure, number);
+    for (const auto& [procedure, number] : miss.fired) NoteReusedRule(s, procedure, number);
     for (unsigned long k = 0; k < miss.out_of_range; ++k) NoteOutOfRange();
     s.FoundFlag = 0;
     s.FoundPosition = 0;
@@ -371,7 +371,7 @@ void FindVerbBaseFormAfresh(State& s, int VerbType, int StripCount, const std::u
   if (!BuildCandidate(s, StripCount, Ending)) return;
 
   // A passive participle in -ttu: the verb with -a in its place.
-  if (Rule(s, "FindVerbBaseForm", 4, [&] { return EndsWith(s.LookupKey, u"ttu"); })) {
+  if (auto act4 = Rule(s, "FindVerbBaseForm", 4, [&] { return EndsWith(s.LookupKey, u"ttu"); })) {
     s.FoundFlag = 0;
     LookUpWord(s, 3, u"a");
     if (s.FoundFlag > 0) {
@@ -379,11 +379,11 @@ void FindVerbBaseFormAfresh(State& s, int VerbType, int StripCount, const std::u
       return;
     }
   }
-  if (Rule(s, "FindVerbBaseForm", 5, [&] { return s.LookupKey == u"hoidi" && VerbType == 2; })) {
+  if (auto act5 = Rule(s, "FindVerbBaseForm", 5, [&] { return s.LookupKey == u"hoidi" && VerbType == 2; })) {
     AppendFixed(s, u"take care of", kClassVerb);
     return;
   }
-  if (Rule(s, "FindVerbBaseForm", 6, [&] { return s.LookupKey == u"lykkäisi"; })) {
+  if (auto act6 = Rule(s, "FindVerbBaseForm", 6, [&] { return s.LookupKey == u"lykkäisi"; })) {
     AppendFixed(s, u"postpone", kClassVerb);
     s.PendingWord = u"would";
     return;
@@ -420,7 +420,7 @@ void FindVerbBaseFormAfresh(State& s, int VerbType, int StripCount, const std::u
 void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u16string& Ending) {
   if (Len(s.LookupKey) < 2) return;
   const std::u16string EntryKey = s.LookupKey;
-  if (Rule(s, "FindNounBaseForm", 2, [&] { return s.LookupKey == u"asui"; })) {
+  if (auto act2 = Rule(s, "FindNounBaseForm", 2, [&] { return s.LookupKey == u"asui"; })) {
     AppendFixed(s, u"clothing", kClassName);
     s.PluralFlag = 1;
     return;
@@ -447,7 +447,7 @@ void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u
       try_lookup(2, u"ti")) {
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 34, [&] { return NounType == 3; })) {
+  if (auto act34 = Rule(s, "FindNounBaseForm", 34, [&] { return NounType == 3; })) {
     Trial trial(s);
     if (try_lookup(1, u"")) {
       if (s.CurrentClass != kClassVerb) {
@@ -517,15 +517,15 @@ void TryGenitiveBaseForms(State& s) {
   auto look = [&](int cut, std::u16string_view ending) {
     LookUpWord(s, cut, ending);
   };
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 1, [&] { return EndsWith(key, u"sen"); }))
+  if (auto act1 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 1, [&] { return EndsWith(key, u"sen"); }) : RuleNotTried())
     look(3, u"nen");
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 2, [&] { return EndsWith(key, u"jen"); })) {
+  if (auto act2 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 2, [&] { return EndsWith(key, u"jen"); }) : RuleNotTried()) {
     look(4, u"a");
     if (miss()) look(3, u"");
   }
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 3, [&] { return EndsWith(key, u"ksen"); }))
+  if (auto act3 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 3, [&] { return EndsWith(key, u"ksen"); }) : RuleNotTried())
     look(4, u"s");
-  if (miss() && Rule(s, "TryGenitiveBaseForms", 4, [&] { return EndsWith(key, u"s"); }))
+  if (auto act4 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 4, [&] { return EndsWith(key, u"s"); }) : RuleNotTried())
     look(1, u"nen");
   if (miss() &&
       Rule(s, "TryGenitiveBaseForms", 5, [&] { return EndsWith(key, u"in") && Len(key) > 2; })) {

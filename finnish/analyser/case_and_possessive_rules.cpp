@@ -262,13 +262,13 @@ void RewriteToAffirmativePassive(State& s) {
 }
 
 bool NegatedPassives(State& s, Batch& b) {
-  if (Rule(s, kProc, 214,
+  if (auto act214 = Rule(s, kProc, 214,
            [&] { return EndsIn(s.LookupKey, u" deta detä  teta tetä ") && b.negation_slot > 0; })) {
     const SuffixRule verb{.looks = {{4, u"taa"}, {3, u"taa"}}, .guard = G::kVerb, .flags = kEach};
     if (TryCandidates(s, verb)) return true;
     RewriteToAffirmativePassive(s);
   }
-  if (Rule(s, kProc, 215, [&] {
+  if (auto act215 = Rule(s, kProc, 215, [&] {
         return EndsIn(s.LookupKey, u" ta tä da dä ") && !EndsIn(s.LookupKey, u" sta stä ") &&
                b.negation_slot > 0;
       })) {
@@ -280,7 +280,7 @@ bool NegatedPassives(State& s, Batch& b) {
 }
 
 bool TemporalParticiples(State& s) {
-  if (Rule(s, kProc, 224, [&] { return EndsIn(s.LookupKey, u" ttuaan ttyään "); })) {
+  if (auto act224 = Rule(s, kProc, 224, [&] { return EndsIn(s.LookupKey, u" ttuaan ttyään "); })) {
     LookUpWord(s, 6, u"a");
     if (s.FoundFlag > 0) {
       s.VerbForm = 2;
@@ -292,7 +292,7 @@ bool TemporalParticiples(State& s) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 2);
   }
   if (RunSuffixRules(s, kTettua)) return true;
-  if (Rule(s, kProc, 226, [&] {
+  if (auto act226 = Rule(s, kProc, 226, [&] {
         return EndsIn(s.LookupKey, u" ttua ttyä ") && !EndsIn(s.LookupKey, u" tettua tettyä ");
       })) {
     if (TryAlternatives(s, kTtuaCandidates)) return true;
@@ -309,7 +309,7 @@ bool CaseAndNegatedPassiveRules(State& s, Batch& b) {
   // this read it as another word and lose the subject ("He söivät
   // omenoita": "The weather apples").
   const std::u16string key = s.LookupKey;
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return EndsIn(s.LookupKey, u" ivat ivät ") && Len(s.LookupKey) <= 7 &&
                FindVerbOfFiniteForm(s);
       })) {
@@ -325,11 +325,11 @@ bool CaseAndNegatedPassiveRules(State& s, Batch& b) {
 }
 
 bool WholeWordAndCliticRules(State& s, Batch&) {
-  if (Rule(s, kProc, 301, [&] { return s.LookupKey == u"ja"; })) {
+  if (auto act301 = Rule(s, kProc, 301, [&] { return s.LookupKey == u"ja"; })) {
     WriteSlot(s, u"and", kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, 302, [&] { return s.LookupKey == u"alettua"; })) {
+  if (auto act302 = Rule(s, kProc, 302, [&] { return s.LookupKey == u"alettua"; })) {
     WriteSlot(s, u"start", kClassVerb);
     s.VerbForm = 1;
     s.PendingWord = u"when";
@@ -337,7 +337,7 @@ bool WholeWordAndCliticRules(State& s, Batch&) {
   }
   if (RunSuffixRules(s, kCasesAndClitics)) return true;
   // A noun in -en is a genitive; the same form as a verb gives the word up.
-  if (Rule(s, kProc, 323, [&] { return EndsIn(s.LookupKey, u" en "); })) {
+  if (auto act323 = Rule(s, kProc, 323, [&] { return EndsIn(s.LookupKey, u" en "); })) {
     Trial candidate(s);
     LookUpWord(s, 2, u"i");
     if (s.FoundFlag > 0) {
@@ -351,7 +351,7 @@ bool WholeWordAndCliticRules(State& s, Batch&) {
   }
   if (RunSuffixRules(s, kTtuaAfterGenitive)) return true;
   // After a genitive noun a form in -aa is the word without its last letter.
-  if (Rule(s, kProc, 325, [&] {
+  if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u"aaää", E::kInsideList, 2);
       })) {
     if (InRange([&] { return s.genitive(-1) > 0; })) {

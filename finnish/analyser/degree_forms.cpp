@@ -271,7 +271,7 @@ bool AnalyseDegreeForm(State& s) {
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     const bool adverb = ending == u"mmin";
     // Added: a comparative (-mpi, -mman, -mmin and their cases: "isompi" bigger) read through its stem.
-    if (Rule(s, kDegreeProc, 90001, [&] { return ComparativeStem(s, stem); })) {
+    if (auto act90001 = Rule(s, kDegreeProc, 90001, [&] { return ComparativeStem(s, stem); })) {
       WriteDegree(s, Degree::kComparative, adverb);
       s.PendingWord = CasePreposition(ending);
       return true;
@@ -285,7 +285,7 @@ bool AnalyseDegreeForm(State& s) {
     }
   }
   // "paras", the superlative of "hyvä", in its own cases ("parhaat", "parhaan").
-  if (Rule(s, kDegreeProc, 90003, [&] {
+  if (auto act90003 = Rule(s, kDegreeProc, 90003, [&] {
         return (word == u"paras" || word == u"parasta" || StartsWith(word, u"parhaa") ||
                 StartsWith(word, u"parhai")) &&
                LookUpAs(s, u"hyv\u00E4", kClassModifier);
@@ -294,14 +294,14 @@ bool AnalyseDegreeForm(State& s) {
     return true;
   }
   // Added: a superlative in -in ("heikoin": weakest) read through its stem.
-  if (Rule(s, kDegreeProc, 90004, [&] {
+  if (auto act90004 = Rule(s, kDegreeProc, 90004, [&] {
         return EndsWith(word, u"in") && SuperlativeStem(s, Left(word, Len(word) - 2));
       })) {
     WriteDegree(s, Degree::kSuperlative, false);
     return true;
   }
   // Added: an adverb in -sti read as the adjective of its genitive stem ("oudosti": strangely).
-  if (Rule(s, kDegreeProc, 90005, [&] {
+  if (auto act90005 = Rule(s, kDegreeProc, 90005, [&] {
         return EndsWith(word, u"sti") && AdjectiveOfGenitive(s, Left(word, Len(word) - 3) + u"n");
       })) {
     WriteDegree(s, Degree::kAdverb, false);
@@ -490,13 +490,13 @@ bool VerbOfPastForm(State& s, const std::u16string& word,
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     if (!EndsWith(stem, u"i")) continue;
     // Added: a past form read through the past stem the verb table gives.
-    if (Rule(s, kFiniteProc, 90001, [&] { return VerbOfPastStem(s, stem, table); })) {
+    if (auto act90001 = Rule(s, kFiniteProc, 90001, [&] { return VerbOfPastStem(s, stem, table); })) {
       s.VerbForm = 1;
       PersonOf(s, ending);
       return true;
     }
     // Added: a past in -oi/-öi that no record of the verb table gives but the paradigm generator's rules do ("laitoin": laittaa, which was read as a noun).
-    if (Rule(s, kFiniteProc, 90501, [&] { return VerbOfGeneratedPast(s, stem); })) {
+    if (auto act90501 = Rule(s, kFiniteProc, 90501, [&] { return VerbOfGeneratedPast(s, stem); })) {
       s.VerbForm = 1;
       PersonOf(s, ending);
       return true;
@@ -518,7 +518,7 @@ bool VerbOfPresentForm(State& s, const std::u16string& word,
   for (std::u16string_view ending : endings) {
     if (!EndsWith(word, ending) || Len(word) <= Len(ending) + 2) continue;
     // Added: a present form read through the present stem the verb table gives, with the person of its ending.
-    if (Rule(s, kFiniteProc, 90004, [&] {
+    if (auto act90004 = Rule(s, kFiniteProc, 90004, [&] {
           return VerbOfPresentStem(s, Left(word, Len(word) - Len(ending)), table);
         })) {
       s.VerbForm = 0;
@@ -550,7 +550,7 @@ bool FindVerbOfPastPersonForm(State& s) {
     if (Len(past) < 3) break;
     const KeyText& table = s.VerbParadigms[2];
     // Added: a past form whose stem the lookup reads as a verb, accepted when its past agrees with the verb table's.
-    if (Rule(s, kFiniteProc, 90005, [&] {
+    if (auto act90005 = Rule(s, kFiniteProc, 90005, [&] {
           return VerbOfPastStem(s, stem, table, [&] {
             return StartsWith(past, Left(Lower(s.slot(0)), 3));
           });
@@ -571,7 +571,7 @@ bool FindVerbOfFiniteForm(State& s) {
   const auto cut = [&](long n) { return Left(word, Len(word) - n); };
   if (VerbOfPastForm(s, word, {u"", u"vat", u"v\u00E4t", u"n", u"t", u"mme", u"tte"})) return true;
   // The past passive ("kerrottiin" was told).
-  if (Rule(s, kFiniteProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kFiniteProc, 90002, [&] {
         return EndsWith(word, u"iin") && VerbBehind(s, word, table, kPastPassive);
       })) {
     s.VerbForm = 3;
@@ -582,7 +582,7 @@ bool FindVerbOfFiniteForm(State& s) {
   // ("arvelee", "neuvoo"); the plural, first and second persons add their
   // ending to it.
   const long n = Len(word);
-  if (Rule(s, kFiniteProc, 90003, [&] {
+  if (auto act90003 = Rule(s, kFiniteProc, 90003, [&] {
         return n > 3 && IsFinnishVowel(word[n - 1]) && word[n - 1] == word[n - 2] &&
                VerbOfPresentStem(s, cut(1), table);
       })) {
@@ -611,7 +611,8 @@ bool FindWordOfCaseStem(State& s) {
     if (ending.empty()) continue;
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     // Added: a case form read as the word of its genitive stem, the case giving the preposition.
-    if (!Rule(s, kCaseStemProc, 90001, [&] { return WordOfGenitive(s, stem + u"n", true); })) return false;
+    const RuleAct act90001 = Rule(s, kCaseStemProc, 90001, [&] { return WordOfGenitive(s, stem + u"n", true); });
+    if (!act90001) return false;
     s.PendingWord = preposition;
     return true;
   }
@@ -803,11 +804,11 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
   std::u16string_view minen_preposition;
   const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
   // Added: an inflected -minen noun read as the -ing form of its verb.
-  if (Rule(s, kInflectedProc, 90003, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
+  if (auto act90003 = Rule(s, kInflectedProc, 90003, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
   std::u16string_view participle_preposition;
   const bool participle = VerbOfParticiple(s, word, participle_preposition);
   // Added: an inflected participle read as the -ing form of its verb, used as a modifier.
-  if (Rule(s, kInflectedProc, 90004, [&] { return participle; }))
+  if (auto act90004 = Rule(s, kInflectedProc, 90004, [&] { return participle; }))
     return write_ing_form(kClassModifier, participle_preposition);
   std::vector<std::u16string> tried;
   std::optional<FormReading> reading;
@@ -840,10 +841,11 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
   };
   const bool found = find();
   // Added: a noun or modifier in a case or number read through the paradigm generator's endings.
-  if (!Rule(s, kInflectedProc, 90002, [&] { return found; })) return false;
+  const RuleAct act90002 = Rule(s, kInflectedProc, 90002, [&] { return found; });
+  if (!act90002) return false;
   s.setGenitive(0, 0);
   // Added: a genitive singular whose stem differs from its nominative is read as that word's genitive ("lyhyen tarinan": of a short story), where the word was kept as a name ("lyhye").
-  if (Rule(s, kInflectedProc, 90001, [&] { return reading->genitive; })) s.setGenitive(0, 1);
+  if (auto act90001 = Rule(s, kInflectedProc, 90001, [&] { return reading->genitive; })) s.setGenitive(0, 1);
   s.PluralFlag = reading->plural ? 1 : 0;
   if (reading->plural && s.CurrentClass == kClassNoun) PluraliseEnglishNoun(s);
   s.PendingWord = reading->preposition;
@@ -871,13 +873,13 @@ bool FindWordOfInflectedForm(State& s) {
     if (lengthened && rest.back() != suffix[0]) continue;
     const bool read = ReadInflected(s, rest, true);
     // Added: a possessive suffix cut off an inflected word, the rest read as an inflected word.
-    if (Rule(s, kInflectedProc, 90005, [&] { return read; })) {
+    if (auto act90005 = Rule(s, kInflectedProc, 90005, [&] { return read; })) {
       const std::u16string_view owner = suffix == u"ni"    ? u"my"
                                         : suffix == u"mme" ? u"our"
                                         : suffix == u"si" || suffix == u"nne" ? u"your"
                                                                              : u"";
       // Added: a first or second person's suffix names the owner ("kätesi": your hand, "vedessämme": in our water), which was dropped.
-      if (Rule(s, kInflectedProc, 90501, [&] { return !owner.empty(); })) {
+      if (auto act90501 = Rule(s, kInflectedProc, 90501, [&] { return !owner.empty(); })) {
         s.PendingWord = s.PendingWord.empty() ? std::u16string(owner)
                                               : s.PendingWord + u" " + std::u16string(owner);
       }

@@ -87,14 +87,14 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   {
     Trial second(s);
     LookUpInfinitives(s, kSecondInfinitives);
-    if (Rule(s, kProc, 208, [&] { return s.FoundFlag == 0; })) {
+    if (auto act208 = Rule(s, kProc, 208, [&] { return s.FoundFlag == 0; })) {
       past_passive(u"iin");
       if (s.FoundFlag == 0) past_passive(u"tiin");
     }
     LookUpInfinitives(s, kLastInfinitives);
     if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) second.Undo();
   }
-  if (Rule(s, kProc, 301, [&] { return s.FoundFlag == 0; })) {
+  if (auto act301 = Rule(s, kProc, 301, [&] { return s.FoundFlag == 0; })) {
     s.LookupKey = EntryKey;
     return;
   }
@@ -102,25 +102,25 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   // The verb is left in its base form, for a later rule to conjugate, after
   // "will be", "would be", a held question verb, or a noun that carries a
   // case preposition.
-  if (Rule(s, kProc, 401,
+  if (auto act401 = Rule(s, kProc, 401,
            [&] { return s.TargetIndex > 2 && Left(s.slot(-2), 8) == u"will be "; })) {
     s.VerbForm = 3;
     return;
   }
-  if (Rule(s, kProc, 402, [&] { return !s.HeldVerb.empty(); })) {
+  if (auto act402 = Rule(s, kProc, 402, [&] { return !s.HeldVerb.empty(); })) {
     s.VerbForm = 3;
     return;
   }
-  if (Rule(s, kProc, 403, [&] {
+  if (auto act403 = Rule(s, kProc, 403, [&] {
         return s.TargetIndex > 2 && s.slot(-2) == u"don't" && s.token(-2) == u"eivät";
       })) {
     s.setSlot(-2, u"are not");
   }
-  if (Rule(s, kProc, 404, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"would be"; })) {
+  if (auto act404 = Rule(s, kProc, 404, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"would be"; })) {
     s.VerbForm = 3;
     return;
   }
-  if (Rule(s, kProc, 405, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                InWordList(s.CasePrepositions, s.PreviousPendingWord);
       })) {
@@ -131,19 +131,19 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   // A past participle: the perfect form at the head of the sentence, the
   // passive after it; after a genitive the verb stays as it is.
   s.VerbForm = 2;
-  if (Rule(s, kProc, 406, [&] { return s.TargetIndex > 2; })) {
+  if (auto act406 = Rule(s, kProc, 406, [&] { return s.TargetIndex > 2; })) {
     s.VerbForm = 3;
     if (s.genitive(-2) > 0) return;
   }
   ConjugateEnglishVerb(s);
-  if (Rule(s, kProc, 408, [&] { return InWordList(u" tut tyt ", Right(s.token(0), 3)); })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return InWordList(u" tut tyt ", Right(s.token(0), 3)); })) {
     s.PluralFlag = 1;
   }
   s.VerbForm = 3;
   s.CurrentClass = kClassModifier;
   if (s.PendingWord == u"was" || s.PendingWord == u"were") s.PendingWord.clear();
-  if (Rule(s, kProc, 410, [&] { return s.TargetIndex > 2; })) RewriteAuxiliary(s, 2);
-  if (Rule(s, kProc, 411, [&] { return s.TargetIndex > 4; })) RewriteAuxiliary(s, 4);
+  if (auto act410 = Rule(s, kProc, 410, [&] { return s.TargetIndex > 2; })) RewriteAuxiliary(s, 2);
+  if (auto act411 = Rule(s, kProc, 411, [&] { return s.TargetIndex > 4; })) RewriteAuxiliary(s, 4);
   s.LookupKey = EntryKey;
 }
 

@@ -207,7 +207,8 @@ constexpr SuffixRule kAllativesAndGenitives[] = {
 // A helper, not rows: its callers compute the test before the rule, so a
 // read out of range there does not make it false; a Rule test would.
 bool PartitiveAfterNumeral(State& s, int rule, bool test) {
-  if (!Rule(s, kProc, rule, [&] { return test; })) return false;
+  const RuleAct rule_act = Rule(s, kProc, rule, [&] { return test; });
+  if (!rule_act) return false;
   const bool numeral = InRange([&] { return GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral; });
   LookUpWord(s, 1, u"");
   if (s.FoundFlag == 0) return false;
@@ -222,7 +223,7 @@ bool IngPartitiveAndPotentialRules(State& s, Batch&) {
 }
 
 bool ConditionalAndNumeralPartitiveRules(State& s, Batch&) {
-  if (Rule(s, kProc, 1224,
+  if (auto act1224 = Rule(s, kProc, 1224,
            [&] { return EndsIn(s.LookupKey, u" in ") && !EndsWith(s.LookupKey, u"iin"); })) {
     LookUpWord(s, 2, u"");
     if (s.FoundFlag > 0) {
@@ -231,7 +232,7 @@ bool ConditionalAndNumeralPartitiveRules(State& s, Batch&) {
     }
   }
   // A third-person plural verb after "he" or "ne".
-  if (Rule(s, kProc, 1225, [&] {
+  if (auto act1225 = Rule(s, kProc, 1225, [&] {
         return EndsIn(s.LookupKey, u" vat vät ") && s.TargetIndex > 1 &&
                InWordList(u" he ne ", LowerCased(s.token(-2)));
       })) {
@@ -252,7 +253,7 @@ bool ConditionalAndNumeralPartitiveRules(State& s, Batch&) {
 
 bool AdessiveIllativeAndGenitiveRules(State& s, Batch&) {
   // An adessive before "on" is a possessor: "talolla on" is "the house has".
-  if (Rule(s, kProc, 1333,
+  if (auto act1333 = Rule(s, kProc, 1333,
            [&] { return EndsIn(s.LookupKey, u" lla llä ") && s.token(2) == u"on"; })) {
     LookUpWord(s, 3, u"");
     if (s.FoundFlag > 0) {

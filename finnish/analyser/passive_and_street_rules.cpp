@@ -142,7 +142,8 @@ constexpr SuffixRule kGenitivesAndPartitives[] = {
 // The essive of a past participle ("as" + the participle); a translation
 // that begins with "be " loses it and keeps no verb form.
 bool EssiveParticiple(State& s) {
-  if (!Rule(s, kProc, 511, [&] { return EndsIn(s.LookupKey, u" neena neenä "); })) return false;
+  const RuleAct act511 = Rule(s, kProc, 511, [&] { return EndsIn(s.LookupKey, u" neena neenä "); });
+  if (!act511) return false;
   if (!LookUpFirst(s, {{5, u"a"}, {6, u"ttaa"}})) return false;
   s.PendingWord = u"as";
   s.VerbForm = 2;
@@ -264,22 +265,22 @@ bool InessiveAndPassiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kPassiveParticiples)) return true;
   if (InessiveEssa(s)) return true;
   if (PresentPassive(s, b)) return true;
-  if (Rule(s, kProc, 518, [&] { return StartsWith(s.LookupKey, u"-"); })) {
+  if (auto act518 = Rule(s, kProc, 518, [&] { return StartsWith(s.LookupKey, u"-"); })) {
     s.LookupKey = ReplaceAll(s.LookupKey, u"-", u"");
     s.setToken(0, s.LookupKey);
   }
-  if (Rule(s, kProc, 519, [&] { return s.LookupKey == u"pelkäämään"; })) {
+  if (auto act519 = Rule(s, kProc, 519, [&] { return s.LookupKey == u"pelkäämään"; })) {
     WriteSlot(s, u"fear", kClassVerb);
     s.PendingWord = u"to";
     return true;
   }
   s.LookupKey = b.saved_word;
-  if (Rule(s, kProc, 521, [&] { return s.LookupKey == u"degette"; })) return true;
-  if (Rule(s, kProc, 522, [&] { return EndsWith(s.LookupKey, u"nkatu"); })) {
+  if (auto act521 = Rule(s, kProc, 521, [&] { return s.LookupKey == u"degette"; })) return true;
+  if (auto act522 = Rule(s, kProc, 522, [&] { return EndsWith(s.LookupKey, u"nkatu"); })) {
     WriteStreet(s, 5, 0, nullptr);
     return true;
   }
-  if (Rule(s, kProc, 523,
+  if (auto act523 = Rule(s, kProc, 523,
            [&] { return EndsWith(s.LookupKey, u"nkatun") || EndsWith(s.LookupKey, u"nkadun"); })) {
     WriteStreet(s, 6, 1, nullptr);
     return true;
@@ -288,19 +289,19 @@ bool InessiveAndPassiveRules(State& s, Batch& b) {
 }
 
 bool StreetRiverAndTemporalRules(State& s, Batch& b) {
-  if (Rule(s, kProc, 601, [&] { return EndsWith(s.LookupKey, u"nkadulla"); })) {
+  if (auto act601 = Rule(s, kProc, 601, [&] { return EndsWith(s.LookupKey, u"nkadulla"); })) {
     WriteStreet(s, 8, 0, u"on");
     return true;
   }
-  if (Rule(s, kProc, 602, [&] { return EndsWith(s.LookupKey, u"katu"); })) {
+  if (auto act602 = Rule(s, kProc, 602, [&] { return EndsWith(s.LookupKey, u"katu"); })) {
     WriteStreet(s, 4, 0, nullptr);
     return true;
   }
-  if (Rule(s, kProc, 603, [&] { return EndsWith(s.LookupKey, u"kadun"); })) {
+  if (auto act603 = Rule(s, kProc, 603, [&] { return EndsWith(s.LookupKey, u"kadun"); })) {
     WriteStreet(s, 5, 1, nullptr);
     return true;
   }
-  if (Rule(s, kProc, 604, [&] { return EndsWith(s.LookupKey, u"kadulla"); })) {
+  if (auto act604 = Rule(s, kProc, 604, [&] { return EndsWith(s.LookupKey, u"kadulla"); })) {
     WriteStreet(s, 7, 0, u"on");
     return true;
   }
@@ -310,7 +311,7 @@ bool StreetRiverAndTemporalRules(State& s, Batch& b) {
   // written"; a form not found is read as the affirmative passive by the rest
   // of the batch.
   const long negation = NegationSlot(s);
-  if (Rule(s, kProc, 611, [&] {
+  if (auto act611 = Rule(s, kProc, 611, [&] {
         return EndsIn(s.LookupKey, u" teta tetä deta detä neta netä ") && negation > 0;
       })) {
     LookUpWord(s, 3, u"aa");
@@ -322,11 +323,11 @@ bool StreetRiverAndTemporalRules(State& s, Batch& b) {
     s.LookupKey += Right(s.LookupKey, 1) + u"n";
     b.saved_word = s.LookupKey;
   }
-  if (Rule(s, kProc, 612,
+  if (auto act612 = Rule(s, kProc, 612,
            [&] { return Contains(s.LookupKey, u"aes") || Contains(s.LookupKey, u"äes"); })) {
     if (TranslateTemporalConstruction(s) != Finish::kGoOn) return true;
   }
-  if (Rule(s, kProc, 613, [&] { return EndsWith(s.LookupKey, u"joella"); })) {
+  if (auto act613 = Rule(s, kProc, 613, [&] { return EndsWith(s.LookupKey, u"joella"); })) {
     WriteSlot(s, Left(s.LookupKey, Len(s.LookupKey) - 6) + u" river", kClassName);
     s.PendingWord = u"on";
     return true;
@@ -338,7 +339,7 @@ bool PassiveParticipleAndPersonRules(State& s, Batch&) {
   if (RunSuffixRules(s, kParticiplesAndDerivations)) return true;
   // A past plural in -uivat and a form in -nee are taken only as verbs;
   // another word found from them gives the analysis up.
-  if (Rule(s, kProc, 705, [&] { return EndsIn(s.LookupKey, u" uivat yivät "); })) {
+  if (auto act705 = Rule(s, kProc, 705, [&] { return EndsIn(s.LookupKey, u" uivat yivät "); })) {
     Trial candidate(s);
     LookUpWord(s, 4, u"a");
     if (s.FoundFlag > 0) {
@@ -350,7 +351,7 @@ bool PassiveParticipleAndPersonRules(State& s, Batch&) {
       return true;
     }
   }
-  if (Rule(s, kProc, 706, [&] { return EndsIn(s.LookupKey, u" nee "); })) {
+  if (auto act706 = Rule(s, kProc, 706, [&] { return EndsIn(s.LookupKey, u" nee "); })) {
     Trial candidate(s);
     LookUpWord(s, 2, u"tää");
     if (s.FoundFlag > 0) {
@@ -365,12 +366,12 @@ bool PassiveParticipleAndPersonRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPluralsAndPastParticiples)) return true;
   // After a negation word a form in -ta is read as the affirmative passive by
   // the rules after it.
-  if (Rule(s, kProc, 711, [&] { return EndsIn(s.LookupKey, u" ta tä ") && NegationSlot(s) > 0; })) {
+  if (auto act711 = Rule(s, kProc, 711, [&] { return EndsIn(s.LookupKey, u" ta tä ") && NegationSlot(s) > 0; })) {
     s.LookupKey += Right(s.LookupKey, 1) + u"n";
   }
   if (RunSuffixRules(s, kGenitivesAndPartitives)) return true;
   // The perfect infinitive: "to have" + the past participle.
-  if (Rule(s, kProc, 717, [&] { return EndsIn(s.LookupKey, u" neen "); })) {
+  if (auto act717 = Rule(s, kProc, 717, [&] { return EndsIn(s.LookupKey, u" neen "); })) {
     const SuffixRule verb{.looks = {{4, u"a"}, {4, u"da"}, {4, u"ta"}, {5, u"taa"}},
                           .guard = G::kVerb,
                           .flags = kEach};

@@ -317,7 +317,7 @@ bool Conditionals(State& s, Batch& b) {
 bool PastTenseAndPartitiveRules(State& s, Batch&) {
   // A past participle in -nutta: the modifier "... -ed"; a form of "be"
   // earlier in the sentence is absorbed.
-  if (Rule(s, kProc, 1601, [&] { return EndsIn(s.LookupKey, u" nutta nyttä "); })) {
+  if (auto act1601 = Rule(s, kProc, 1601, [&] { return EndsIn(s.LookupKey, u" nutta nyttä "); })) {
     const SuffixRule verb{.looks = {{5, u"da"}, {5, u"a"}}, .guard = G::kVerb};
     if (TryCandidates(s, verb)) {
       ReplaceCodes(s, u"95", u"88");
@@ -340,7 +340,7 @@ bool PluralParticipleAndConditionalRules(State& s, Batch& b) {
 bool PersonEndingAndContextRules(State& s, Batch&) {
   // A past tense with a person ending: "-tin" is "i", "-tit" is "you"; the
   // form without its last letter may also be a plural noun.
-  if (Rule(s, kProc, 1801, [&] { return EndsIn(s.LookupKey, u" tin tit "); })) {
+  if (auto act1801 = Rule(s, kProc, 1801, [&] { return EndsIn(s.LookupKey, u" tin tit "); })) {
     if (TryAlternatives(s, kPersonEndingAlternatives)) return true;
     const SuffixRule verb{.looks = {{2, u"a"}, {2, u"taa"}}, .guard = G::kVerb, .verb_form = 1};
     if (TryCandidates(s, verb)) {
@@ -352,19 +352,19 @@ bool PersonEndingAndContextRules(State& s, Batch&) {
 }
 
 bool ClosingRules(State& s, Batch&) {
-  if (Rule(s, kProc, 1901, [&] { return s.LookupKey == u"a-talkissa"; })) {
+  if (auto act1901 = Rule(s, kProc, 1901, [&] { return s.LookupKey == u"a-talkissa"; })) {
     WriteSlot(s, u"in A-Talk", kClassPhrase);
     return true;
   }
   if (RunSuffixRules(s, kTtavaParticiples)) return true;
-  if (Rule(s, kProc, 1906, [&] { return s.LookupKey == u"jääkö"; })) {
+  if (auto act1906 = Rule(s, kProc, 1906, [&] { return s.LookupKey == u"jääkö"; })) {
     WriteSlot(s, u"does", kClassPhrase);
     s.HeldVerb = u"stay";
     return true;
   }
   // A negated form after a negation word: the negation word's slot is
   // emptied and the verb takes "is not".
-  if (Rule(s, kProc, 1907,
+  if (auto act1907 = Rule(s, kProc, 1907,
            [&] { return EndsIn(s.LookupKey, u" eta etä ") && NegationSlot(s) > 0; })) {
     const SuffixRule verb{.looks = {{2, u"a"}}, .guard = G::kVerb};
     if (TryCandidates(s, verb)) {
@@ -376,7 +376,7 @@ bool ClosingRules(State& s, Batch&) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1908, [&] { return EndsIn(s.LookupKey, u" sta stä "); })) {
+  if (auto act1908 = Rule(s, kProc, 1908, [&] { return EndsIn(s.LookupKey, u" sta stä "); })) {
     if (CodesEnd(s, u"05")) {
       const SuffixRule plain{.looks = {{2, u""}}};
       if (TryCandidates(s, plain)) return true;

@@ -185,7 +185,7 @@ constexpr SuffixRule kPastParticiplesAndDerivations[] = {
 bool ComitativeIllativeAndGenitiveRules(State& s, Batch&) {
   if (RunSuffixRules(s, kComitativesAndPlurals)) return true;
   // The past participle of "alkaa" in the passive: "start".
-  if (Rule(s, kProc, 823, [&] { return s.LookupKey == u"alettu"; })) {
+  if (auto act823 = Rule(s, kProc, 823, [&] { return s.LookupKey == u"alettu"; })) {
     WriteSlot(s, u"start", kClassVerb);
     s.VerbForm = 2;
     return true;

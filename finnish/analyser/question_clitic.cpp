@@ -146,7 +146,6 @@ bool TryRules(State& s, const QuestionRule (&rules)[N]) {
 }
 
 using A = AcceptedClass;
-using F = Front;
 
 constexpr QuestionRule kPresentAndPast[] = {
     {.rule = 3, .list = u" eeko eekö ", .candidates = {{0, 3, u"a"}}, .auxiliary = u"does"},
@@ -167,13 +166,13 @@ constexpr QuestionRule kVerbTypes[] = {
     {.rule = 8,
      .list = u" siko sikö ",
      .candidates = {{0, 4, u"ata"}, {0, 4, u"ta"}, {kRejectNoun, 0, u""}, {0, 3, u"ta"}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"did"},
     // The perfect: "have" with the past participle held.
     {.rule = 9,
      .list = u" eeko eekö ",
      .candidates = {{0, 4, u"ta"}, {0, 4, u"taa"}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"have",
      .word_class = kClassPhrase,
      .participle = 2,
@@ -181,29 +180,29 @@ constexpr QuestionRule kVerbTypes[] = {
     {.rule = 10,
      .list = u" lko lkö ",
      .candidates = {{0, 2, u"la"}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"does"},
     {.rule = 11,
      .list = u" tteliko ttelikö ",
      .candidates = {{0, 6, u"ella"}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"did"},
     {.rule = 12,
      .list = u" sivatko sivätkö ",
      .candidates = {{0, 7, u"ata"}, {0, 7, u"ta"}, {0, 7, u"taa"}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"did"},
     {.rule = 13,
      .list = u" oiko öikö ",
      .candidates = {{0, 4, u"ata"}},
      .accept = A::kAny,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"does"},
     {.rule = 14,
      .list = u" eeko eekö ",
      .candidates = {{0, 4, u"la"}},
      .accept = A::kAny,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"does"},
 };
 
@@ -212,59 +211,59 @@ constexpr QuestionRule kPersonAndPlural[] = {
      .list = u" kaako kääkö ",
      .candidates = {{0, 5, u"ata"}},
      .accept = A::kAny,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"does"},
     {.rule = 17,
      .list = u" uuko yykö ",
      .candidates = {{0, 3, u"a"}},
      .accept = A::kAny,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"do"},
     {.rule = 18,
      .list = u" itko itkö ",
      .candidates = {{0, 4, u"taa"}, {0, 4, u"kea"}, {0, 4, u"ata"}},
      .accept = A::kAny,
-     .front = F::kPrefix,
+     .front = Front::kPrefix,
      .auxiliary = u"did you ",
      .word_class = kClassPhrase},
     {.rule = 19,
      .list = u" inko inkö ",
      .candidates = {{0, 4, u"taa"}, {0, 4, u"kea"}},
      .accept = A::kAny,
-     .front = F::kPrefix,
+     .front = Front::kPrefix,
      .auxiliary = u"did i ",
      .word_class = kClassPhrase},
     {.rule = 20,
      .list = u" peneeko peneekö ",
      .candidates = {{0, 7, u"ventaa"}},
      .accept = A::kAny,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"does",
      .word_class = kClassPhrase},
     {.rule = 21,
      .list = u" immeko immekö ",
      .candidates = {{0, 6, u"taa"}, {0, 6, u"kea"}},
      .accept = A::kAny,
-     .front = F::kPrefix,
+     .front = Front::kPrefix,
      .auxiliary = u"did we ",
      .word_class = kClassPhrase},
     {.rule = 22,
      .list = u"aako",
      .ending = Ending::kTail,
      .candidates = {{0, 3, u""}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"does"},
     {.rule = 23,
      .list = u" vatko vätkö ",
      .candidates = {{0, 5, u"a"}, {0, 5, u"ta"}},
      .accept = A::kNotNoun,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"does"},
     {.rule = 24,
      .list = u" ivatko ivätkö ",
      .candidates = {{0, 6, u"aa"}, {0, 6, u"ta"}},
      .accept = A::kNotNoun,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"did"},
 };
 
@@ -274,7 +273,7 @@ constexpr QuestionRule kPassiveAndConditional[] = {
      .list = u" tiinko tiinkö ",
      .candidates = {{6, 2, u""}},
      .accept = A::kAny,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"was",
      .word_class = kClassPhrase,
      .participle = 2,
@@ -284,7 +283,7 @@ constexpr QuestionRule kPassiveAndConditional[] = {
      .list = u" taanko täänkö däänkö daanko laanko läänkö ",
      .candidates = {{6, 5, u"iin"}, {6, 5, u"tiin"}, {6, 5, u"tettiin"}},
      .accept = A::kAny,
-     .front = F::kPrefix,
+     .front = Front::kPrefix,
      .auxiliary = u"do we ",
      .word_class = kClassPhrase,
      .drop_pending = true},
@@ -292,21 +291,21 @@ constexpr QuestionRule kPassiveAndConditional[] = {
      .list = u" isitko isitkö ",
      .candidates = {{3, 3, u""}},
      .accept = A::kAny,
-     .front = F::kPrefix,
+     .front = Front::kPrefix,
      .auxiliary = u"would you ",
      .word_class = kClassPhrase},
     {.rule = 30,
      .list = u" isinko isinkö ",
      .candidates = {{3, 3, u""}},
      .accept = A::kAny,
-     .front = F::kPrefix,
+     .front = Front::kPrefix,
      .auxiliary = u"would I ",
      .word_class = kClassPhrase},
     {.rule = 31,
      .list = u" isiko isikö ",
      .candidates = {{3, 2, u""}},
      .accept = A::kAny,
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"would",
      .word_class = 16},
 };
@@ -315,13 +314,13 @@ constexpr QuestionRule kConditionalPlurals[] = {
     {.rule = 33,
      .list = u" isivatko isivätkö ",
      .candidates = {{0, 8, u"ea"}, {1, 8, u""}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"would",
      .word_class = 62},
     {.rule = 34,
      .list = u" isiinko isiinkö ",
      .candidates = {{0, 7, u"ea"}, {1, 7, u""}},
-     .front = F::kHeldPhraseVerb,
+     .front = Front::kHeldPhraseVerb,
      .auxiliary = u"would",
      .word_class = 62},
 };
@@ -343,7 +342,8 @@ bool ConditionalWithSubject(State& s) {
     cut = 8;
     phrase = u"would we";
   }
-  if (!Rule(s, kProc, 15, [&] { return cut > 0; })) return false;
+  const RuleAct act15 = Rule(s, kProc, 15, [&] { return cut > 0; });
+  if (!act15) return false;
   for (const QuestionVerbCandidate& c :
        {QuestionVerbCandidate{0, cut, u"a"}, QuestionVerbCandidate{0, cut, u"ea"},
         QuestionVerbCandidate{0, cut + 1, u"yöda"}, QuestionVerbCandidate{0, cut + 1, u"ta"}}) {
@@ -360,7 +360,8 @@ bool ConditionalWithSubject(State& s) {
 // "-aako"/"-ääkö" read as the verb itself: "do", or "does" before "se" or
 // "hän". Not after a word coded "77".
 bool PresentOfLongVowelVerb(State& s) {
-  if (!Rule(s, kProc, 32, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); })) return false;
+  const RuleAct act32 = Rule(s, kProc, 32, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); });
+  if (!act32) return false;
   Trial trial(s);
   LookUpWord(s, 2, u"");
   if (s.FoundFlag == 0 || s.CurrentClass != kClassVerb || CodesEnd(s, u"77")) {
@@ -381,7 +382,8 @@ bool PresentOfLongVowelVerb(State& s) {
 // A third-person plural in -vatko/-vätkö: the infinitive first, then the
 // present-tense table.
 bool ThirdPersonPlural(State& s) {
-  if (!Rule(s, kProc, 35, [&] { return EndsIn(s.LookupKey, u" vatko vätkö "); })) return false;
+  const RuleAct act35 = Rule(s, kProc, 35, [&] { return EndsIn(s.LookupKey, u" vatko vätkö "); });
+  if (!act35) return false;
   {
     Trial trial(s);
     LookUpWord(s, 5, u"a");
@@ -403,16 +405,16 @@ bool ThirdPersonPlural(State& s) {
 
 // The question-clitic rules in their order.
 void AnalyseQuestionClitic(State& s) {
-  if (Rule(s, kProc, 1, [&] { return Contains(s.LookupKey, u" "); })) return;
+  if (auto act1 = Rule(s, kProc, 1, [&] { return Contains(s.LookupKey, u" "); })) return;
   const std::u16string entry_key = s.LookupKey;
   s.FoundFlag = 0;
-  if (Rule(s, kProc, 2, [&] { return s.LookupKey == u"tuliko"; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return s.LookupKey == u"tuliko"; })) {
     WriteSlot(s, u"did", kClassPhrase);
     s.HeldPhraseVerb = u"come";
     return;
   }
   if (TryRules(s, kPresentAndPast)) return;
-  if (Rule(s, kProc, 5, [&] { return s.LookupKey == u"lämpeneekö"; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.LookupKey == u"lämpeneekö"; })) {
     WriteSlot(s, u"get warm", kClassVerb);
     HoldVerb(s, s.HeldVerb, u"do");
     return;
@@ -420,11 +422,11 @@ void AnalyseQuestionClitic(State& s) {
   if (TryRules(s, kVerbTypes)) return;
   if (ConditionalWithSubject(s)) return;
   if (TryRules(s, kPersonAndPlural)) return;
-  if (Rule(s, kProc, 25, [&] { return s.LookupKey == u"saako"; })) {
+  if (auto act25 = Rule(s, kProc, 25, [&] { return s.LookupKey == u"saako"; })) {
     WriteSlot(s, u"can", kClassVerb);
     return;
   }
-  if (Rule(s, kProc, 26, [&] { return s.LookupKey == u"pitääkö"; })) {
+  if (auto act26 = Rule(s, kProc, 26, [&] { return s.LookupKey == u"pitääkö"; })) {
     WriteSlot(s, u"should", kClassPhrase);
     return;
   }
@@ -508,7 +510,7 @@ void SettleQuestionFront(State& s) {
   const std::u16string auxiliary = Lower(f.auxiliary);
   // Departs from the question rules, which put "do"/"would" before a modal
   // reading ("do I can sit"): the modal moves into the auxiliary's place.
-  if (Rule(s, kProc, 90001, [&] { return wordforms::IsModalVerb(f.verb); })) {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] { return wordforms::IsModalVerb(f.verb); })) {
     std::u16string modal = ModalInPlaceOf(auxiliary, f.verb);
     if (f.auxiliary != auxiliary) modal[0] = UpperChar(modal[0]);
     WriteQuestionFront(s, f, modal, u"");
@@ -516,7 +518,7 @@ void SettleQuestionFront(State& s) {
   }
   // Departs from the question rules, which keep a third-person reading after
   // "do" ("do you knows how"): the verb takes its base form.
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return InWordList(u" do does did ", auxiliary) && wordforms::HasThirdPersonEnding(f.verb) &&
                f.verb != u"does";
       })) {

@@ -81,7 +81,8 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
     letters = 3;
     person = FindPersonPhrase(entry_key, letters);
   }
-  if (!Rule(s, kProc, 302, [&] { return person != nullptr; })) return false;
+  const RuleAct act302 = Rule(s, kProc, 302, [&] { return person != nullptr; });
+  if (!act302) return false;
   const std::u16string phrase = person->phrase;
   Trial trial(s);
   s.PendingWord = phrase;
@@ -96,7 +97,7 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
 
   // A conditional stem: "would" and the subject of the phrase, which waits in
   // PendingWord while the verb stays in its slot.
-  if (Rule(s, kProc, 306, [&] { return s.FoundFlag == 0 && EndsWith(s.LookupKey, u"isi"); })) {
+  if (auto act306 = Rule(s, kProc, 306, [&] { return s.FoundFlag == 0 && EndsWith(s.LookupKey, u"isi"); })) {
     LookUpWhileMissing(s, {{3, u"a"}, {3, u"ea"}});
     if (s.FoundFlag > 0) {
       s.PendingWord = u"would " + Mid(phrase, Find(phrase, u" ") + 1);
@@ -104,7 +105,7 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
     }
   }
   // Where the lookups above find no verb, or a noun that looks like the stem ("tunnetko": tunne, "lähdetkö": lähde), reads the person form before the clitic through the verb table's stems in either grade, so that the question keeps its verb ("do you know").
-  if (Rule(s, kProc, 90100, [&] { return s.FoundFlag == 0 || s.CurrentClass != kClassVerb; })) {
+  if (auto act90100 = Rule(s, kProc, 90100, [&] { return s.FoundFlag == 0 || s.CurrentClass != kClassVerb; })) {
     lookups.Undo();
     s.LookupKey = Left(entry_key, Len(entry_key) - 2);
     if (FindVerbOfFiniteForm(s) && s.CurrentClass == kClassVerb) {
@@ -113,16 +114,16 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
       lookups.Undo();
     }
   }
-  if (Rule(s, kProc, 307, [&] { return s.FoundFlag > 0 && s.VerbForm == 1; })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return s.FoundFlag > 0 && s.VerbForm == 1; })) {
     s.VerbForm = 0;
     s.PendingWord = u"did" + Mid(phrase, 3);
   }
-  if (Rule(s, kProc, 308, [&] { return s.FoundFlag == 0 || s.CurrentClass != kClassVerb; })) {
+  if (auto act308 = Rule(s, kProc, 308, [&] { return s.FoundFlag == 0 || s.CurrentClass != kClassVerb; })) {
     trial.Undo();
     s.PendingWord.clear();
     return false;
   }
-  if (Rule(s, kProc, 309, [&] {
+  if (auto act309 = Rule(s, kProc, 309, [&] {
         for (const SubjectPronoun& p : kSubjectPronouns) {
           if (EndsWith(phrase, p.english) && s.token(2) == p.finnish) return true;
         }
@@ -132,7 +133,7 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
   }
   // Departs from the pronoun table above, which lacks the plural "te" after a
   // "you" phrase ("osaatteko te": "do you know how you"): it is taken up too.
-  if (Rule(s, kProc, 90003, [&] { return EndsWith(phrase, u" you") && s.token(2) == u"te"; })) {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return EndsWith(phrase, u" you") && s.token(2) == u"te"; })) {
     s.setToken(2, u"");
   }
   s.setSlot(0, s.PendingWord + u" " + s.slot(0));
@@ -153,7 +154,7 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
 
   std::u16string subject;
   for (const ConditionalPerson& p : kConditionalPersons) {
-    if (Rule(s, kProc, 403, [&] { return EndsWith(s.LookupKey, p.ending); })) {
+    if (auto act403 = Rule(s, kProc, 403, [&] { return EndsWith(s.LookupKey, p.ending); })) {
       s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - p.cut);
       subject = p.subject;
     }
@@ -163,18 +164,18 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
   s.FoundFlag = 0;
   // A conditional: "would", with the subject from the pronoun after the verb
   // or from the person ending; without either, the verb is held below.
-  if (Rule(s, kProc, 404, [&] { return EndsWith(s.LookupKey, u"isi"); })) {
+  if (auto act404 = Rule(s, kProc, 404, [&] { return EndsWith(s.LookupKey, u"isi"); })) {
     LookUpWhileMissing(s, {{3, u"a"}, {2, u"a"}, {3, u"la"}});
     if (s.FoundFlag > 0) {
       s.PendingWord = u"would";
-      if (Rule(s, kProc, 416, [&] { return s.token(2) == u"hän" || s.token(2) == u"se"; })) {
+      if (auto act416 = Rule(s, kProc, 416, [&] { return s.token(2) == u"hän" || s.token(2) == u"se"; })) {
         s.AffixText = s.token(2) == u"hän" ? u"he" : u"it";
         s.setSlot(0, u"would " + s.AffixText + u" " + s.slot(0));
         s.SourceIndex += 2;
         s.CurrentClass = kClassPhrase;
         return true;
       }
-      if (Rule(s, kProc, 417, [&] { return !subject.empty(); })) {
+      if (auto act417 = Rule(s, kProc, 417, [&] { return !subject.empty(); })) {
         s.setSlot(0, u"would " + subject + u" " + s.slot(0));
         s.CurrentClass = kClassFormReading6;
         return true;
@@ -182,17 +183,17 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
     }
   }
   // A past frequentative: "ajatteli" is "ajatella" in the past.
-  if (Rule(s, kProc, 405, [&] { return s.FoundFlag == 0 && EndsWith(s.LookupKey, u"teli"); })) {
+  if (auto act405 = Rule(s, kProc, 405, [&] { return s.FoundFlag == 0 && EndsWith(s.LookupKey, u"teli"); })) {
     LookUpWord(s, 4, u"ella");
     if (s.FoundFlag > 0) s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 406, [&] { return s.FoundFlag == 0 && s.LookupKey == u"puuttuu"; })) {
+  if (auto act406 = Rule(s, kProc, 406, [&] { return s.FoundFlag == 0 && s.LookupKey == u"puuttuu"; })) {
     s.appendSlot(u"lack");
     s.CurrentClass = kClassVerb;
     s.FoundFlag = 1;
   }
   LookUpWhileMissing(s, {{0, u""}});
-  if (Rule(s, kProc, 407, [&] { return s.FoundFlag == 0 && EndsWith(s.LookupKey, u"ii"); })) {
+  if (auto act407 = Rule(s, kProc, 407, [&] { return s.FoundFlag == 0 && EndsWith(s.LookupKey, u"ii"); })) {
     LookUpWord(s, 1, u"a");
   }
   // Found through the past or present table: "did" or "do" with the verb
@@ -200,7 +201,7 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
   if (s.FoundFlag == 0) {
     FindVerbBaseForm(s, 2, 0, u"");
     FindVerbWhileMissing(s, 1, 0);
-    if (Rule(s, kProc, 408, [&] { return s.FoundFlag > 0; })) {
+    if (auto act408 = Rule(s, kProc, 408, [&] { return s.FoundFlag > 0; })) {
       s.HeldPhraseVerb = s.slot(0);
       s.setSlot(0, u"do");
       if (s.VerbForm > 0) {
@@ -212,23 +213,23 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
   }
   FindVerbWhileMissing(s, 1, 1);
   // A long final vowel made short: "tulee" is tried as "tule".
-  if (Rule(s, kProc, 410, [&] {
+  if (auto act410 = Rule(s, kProc, 410, [&] {
         return s.FoundFlag == 0 && InWordList(u" aa ee ii oo uu yy öö ää ", Right(s.LookupKey, 2));
       })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
   }
   LookUpWhileMissing(s, {{0, u"a"}, {0, u"da"}, {2, u""}});
-  if (Rule(s, kProc, 411, [&] { return s.FoundFlag > 0 && s.CurrentClass != kClassVerb; })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return s.FoundFlag > 0 && s.CurrentClass != kClassVerb; })) {
     trial.Undo();
   }
   LookUpWhileMissing(s, {{0, u"a"}});
 
-  if (Rule(s, kProc, 412,
+  if (auto act412 = Rule(s, kProc, 412,
            [&] { return s.PendingWord.empty() && s.FoundFlag > 0 && s.VerbForm == 0; })) {
     s.PendingWord = u"does";
   }
   // "did" in a slot of its own, before the verb.
-  if (Rule(s, kProc, 413, [&] { return s.FoundFlag > 0 && s.VerbForm == 1; })) {
+  if (auto act413 = Rule(s, kProc, 413, [&] { return s.FoundFlag > 0 && s.VerbForm == 1; })) {
     s.VerbForm = 0;
     const std::u16string verb = s.slot(0);
     s.setSlot(1, u" ");
@@ -238,7 +239,7 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
     s.CurrentClass = kClassDoQuestion;
     return true;
   }
-  if (Rule(s, kProc, 414, [&] { return s.FoundFlag > 0; })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return s.FoundFlag > 0; })) {
     s.HeldVerb = s.slot(0);
     s.setSlot(0, s.PendingWord);
     s.PendingWord.clear();

@@ -54,21 +54,21 @@ Finish TranslateTemporalConstruction(State& s) {
 
   s.FoundFlag = 0;
   // The passive: "ostettaessa" is read as "ostaa".
-  if (Rule(s, kProc, 301,
+  if (auto act301 = Rule(s, kProc, 301,
            [&] { return InWordList(u" tettaessa tettäessä ", Right(s.LookupKey, 9)); })) {
     FindVerb(s, {{8, u"aa"}});
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return s.FoundFlag == 0 && InWordList(u" aessa äessä ", Right(s.LookupKey, 5));
       })) {
     FindVerb(s, {{4, u""}, {4, u"a"}, {6, u"a"}});
   }
-  if (Rule(s, kProc, 303,
+  if (auto act303 = Rule(s, kProc, 303,
            [&] { return s.FoundFlag == 0 && InWordList(u" essa essä ", Right(s.LookupKey, 4)); })) {
     FindVerb(s, {{4, u"a"}});
   }
 
-  if (Rule(s, kProc, 401, [&] { return s.FoundFlag == 0; })) {
+  if (auto act401 = Rule(s, kProc, 401, [&] { return s.FoundFlag == 0; })) {
     s.LookupKey = EntryKey;
     s.PendingWord.clear();
     return Finish::kGoOn;
@@ -78,7 +78,7 @@ Finish TranslateTemporalConstruction(State& s) {
   s.CurrentClass = kClassVerb;
   s.PendingWord = u"when";
   // At the head of the sentence "when" goes into the verb's own slot.
-  if (Rule(s, kProc, 501, [&] { return s.TargetIndex == 1; })) {
+  if (auto act501 = Rule(s, kProc, 501, [&] { return s.TargetIndex == 1; })) {
     s.setSlot(0, u"when " + s.slot(0));
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();

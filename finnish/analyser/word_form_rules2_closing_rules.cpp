@@ -159,7 +159,7 @@ bool AgreementRules(State& s) {
           {.looks = {{4, u"as"}}, .flags = kPlural})) {
     return true;
   }
-  if (Rule(s, kProc2, 245, [&] {
+  if (auto act245 = Rule(s, kProc2, 245, [&] {
         return EndsIn(s.token(0), u" vat vät ") && s.LookupKey == u"pelkäävät" &&
                s.PreviousPluralFlag > 0;
       })) {
@@ -226,18 +226,18 @@ void PronounBeforePassive(State& s) {
 
 // Whole words: the questions "saivatko"/"saavatko" and two verb forms.
 bool WholeWordRules(State& s) {
-  if (Rule(s, kProc2, 265,
+  if (auto act265 = Rule(s, kProc2, 265,
            [&] { return s.LookupKey == u"saivatko" || s.LookupKey == u"saavatko"; })) {
     WriteSlot(s, s.LookupKey == u"saivatko" ? u"did" : u"do", kClassPhrase);
     s.HeldVerb = u"get";
     return true;
   }
-  if (Rule(s, kProc2, 266, [&] { return s.LookupKey == u"maannut"; })) {
+  if (auto act266 = Rule(s, kProc2, 266, [&] { return s.LookupKey == u"maannut"; })) {
     WriteSlot(s, u"lay", kClassVerb);
     s.VerbForm = 2;
     return true;
   }
-  if (Rule(s, kProc2, 267, [&] { return s.LookupKey == u"miettisi"; })) {
+  if (auto act267 = Rule(s, kProc2, 267, [&] { return s.LookupKey == u"miettisi"; })) {
     WriteSlot(s, u"consider", kClassVerb);
     s.PendingWord = u"would";
     return true;
@@ -294,7 +294,7 @@ bool SecondBatchClosingRules(State& s) {
       RunSuffixRules(s, kPossessiveSuffixes, kProc2)) {
     return true;
   }
-  if (Rule(s, kProc2, 263, [] { return true; })) s.LookupKey = s.AnalyserWord;
+  if (auto act263 = Rule(s, kProc2, 263, [] { return true; })) s.LookupKey = s.AnalyserWord;
   PronounBeforePassive(s);
   return WholeWordRules(s) || PassiveAndAbessiveRules(s) || RunSuffixRules(s, kAbessives, kProc2) ||
          TranslativeComparative(s) ||

@@ -144,12 +144,12 @@ bool LongVowelRules(State& s) {
 
 // Whole words, and the present-tense question in -eeko that holds its verb.
 bool WholeWordAndQuestionRules(State& s) {
-  if (Rule(s, kProc2, 107, [&] { return s.LookupKey == u"tulvii"; })) {
+  if (auto act107 = Rule(s, kProc2, 107, [&] { return s.LookupKey == u"tulvii"; })) {
     WriteSlot(s, u"flood", kClassVerb);
     s.PluralFlag = 1;
     return true;
   }
-  if (Rule(s, kProc2, 108, [&] { return s.LookupKey == u"oksalla"; })) {
+  if (auto act108 = Rule(s, kProc2, 108, [&] { return s.LookupKey == u"oksalla"; })) {
     WriteSlot(s, u"Oksa", kClassNoun);
     s.PendingWord = u"on";
     return true;
@@ -260,7 +260,7 @@ bool CoordinatedSubjectRules(State& s) {
     return true;
   }
   // A final -t: the second person of a verb, or a plural noun or modifier.
-  if (Rule(s, kProc2, 145, [&] { return EndsWith(s.LookupKey, u"t") && !IsVatVerb(s); })) {
+  if (auto act145 = Rule(s, kProc2, 145, [&] { return EndsWith(s.LookupKey, u"t") && !IsVatVerb(s); })) {
     Trial trial(s);
     if (LookUpFirst(s, {{1, u""}})) {
       if (s.CurrentClass == kClassVerb) {

@@ -95,7 +95,8 @@ constexpr SuffixRule kPluralVerbsAndPartitives[] = {
 
 // -essaan: "when" + the -ing form of a verb, or "in his" before a noun.
 bool TemporalEssaan(State& s) {
-  if (!Rule(s, kProc2, 201, [&] { return EndsIn(s.LookupKey, u" essaan essään "); })) return false;
+  const RuleAct act201 = Rule(s, kProc2, 201, [&] { return EndsIn(s.LookupKey, u" essaan essään "); });
+  if (!act201) return false;
   Trial trial(s);
   if (LookUpFirst(s, {{6, u"a"}, {6, u"aa"}}) && s.CurrentClass == kClassVerb) {
     s.IngFormFlag = 1;
@@ -116,7 +117,7 @@ bool TemporalEssaan(State& s) {
 
 // Essives of -ma nouns and -va participles, and the verbal noun in -minen.
 bool EssiveRules(State& s) {
-  if (Rule(s, kProc2, 206, [&] { return EndsIn(s.LookupKey, u" misesta misestä "); })) {
+  if (auto act206 = Rule(s, kProc2, 206, [&] { return EndsIn(s.LookupKey, u" misesta misestä "); })) {
     if (LookUpFirst(s, {{5, u"nen"}})) {
       s.PendingWord = u"from";
       return true;
@@ -153,7 +154,7 @@ bool AfterPluralImperativeNegation(const State& s) {
 
 // "pannaanko" and the yes/no questions in -ko/-kö.
 bool QuestionRules(State& s) {
-  if (Rule(s, kProc2, 209, [&] { return s.LookupKey == u"pannaanko"; })) {
+  if (auto act209 = Rule(s, kProc2, 209, [&] { return s.LookupKey == u"pannaanko"; })) {
     WriteSlot(s, u"do", kClassPhrase);
     s.HeldVerb = u"put";
     return true;
@@ -166,7 +167,7 @@ bool QuestionRules(State& s) {
               kPluralImperativeVerb)) {
     return true;
   }
-  if (Rule(s, kProc2, 210, [&] { return EndsIn(s.LookupKey, u" ko kö "); })) {
+  if (auto act210 = Rule(s, kProc2, 210, [&] { return EndsIn(s.LookupKey, u" ko kö "); })) {
     s.FoundFlag = 0;
     TranslateQuestionClitic(s);
     if (s.FoundFlag > 0) return true;
@@ -177,7 +178,8 @@ bool QuestionRules(State& s) {
 }
 
 bool CopiedSurname(State& s) {
-  if (!Rule(s, kProc2, 215, [&] { return s.token(0) == kCopiedSurname; })) return false;
+  const RuleAct act215 = Rule(s, kProc2, 215, [&] { return s.token(0) == kCopiedSurname; });
+  if (!act215) return false;
   WriteSlot(s, s.token(0), kClassName);
   return true;
 }
@@ -214,7 +216,8 @@ bool PastTenseWithPerson(State& s) {
 
 // A noun with the possessive -taan: the tracked possessive before it.
 bool PossessiveTaan(State& s) {
-  if (!Rule(s, kProc2, 220, [&] { return EndsIn(s.LookupKey, u" taan tään  "); })) return false;
+  const RuleAct act220 = Rule(s, kProc2, 220, [&] { return EndsIn(s.LookupKey, u" taan tään  "); });
+  if (!act220) return false;
   if (!TryCandidates(s, {.looks = {{4, u"s"}, {4, u"i"}}, .guard = G::kBelow3})) return false;
   s.setSlot(0, s.TrackedPossessive + u" " + s.slot(0));
   return true;

@@ -190,7 +190,7 @@ bool ReadAsDegree(State& s) {
 
 bool PossessiveCaseAndPluralRules(State& s) {
   // Departs from the local-case rules after it (the allative of this batch, the third infinitive of the last one) for a comparative or superlative in a local case ("isommassa talossa", "nuoremmalle veljelle"): the degree reader gives the degree and the case's preposition, where those rules read a verb ("hungering") or a name in the stem ("Emma").
-  if (Rule(s, kProc3, 90702, [&] { return EndsIn(s.LookupKey, kDegreeLocalCases) && ReadAsDegree(s); })) return true;
+  if (auto act90702 = Rule(s, kProc3, 90702, [&] { return EndsIn(s.LookupKey, kDegreeLocalCases) && ReadAsDegree(s); })) return true;
   if (RunSuffixRules(s, kPersonAndPossessiveEndings, kProc3)) return true;
   if (Rule(s, kProc3, 506,
            [&] { return EndsInVat(s) && s.TargetIndex > 2 && TrimView(s.slot(-1)) == u","; }) &&
@@ -211,7 +211,7 @@ bool PossessiveCaseAndPluralRules(State& s) {
     return true;
   }
   // Departs from rule 527, which puts "most" before every adjective it finds through the stem of a genitive in -mman, the comparative's included ("isomman laukun": "the most big bag"): the degree reader tells the comparative ("bigger") from the superlative in -imman ("biggest").
-  if (Rule(s, kProc3, 90701, [&] { return EndsIn(s.LookupKey, u" mman mm\u00e4n ") && ReadAsDegree(s); })) {
+  if (auto act90701 = Rule(s, kProc3, 90701, [&] { return EndsIn(s.LookupKey, u" mman mm\u00e4n ") && ReadAsDegree(s); })) {
     s.setGenitive(0, 1);
     return true;
   }
@@ -237,7 +237,7 @@ bool PossessiveCaseAndPluralRules(State& s) {
 bool PluralVerbPartitiveAndPassiveRules(State& s) {
   // A -levat verb after a subject pronoun; "they" makes the subject plural
   // for the rest of the analysis.
-  if (Rule(s, kProc3, 534,
+  if (auto act534 = Rule(s, kProc3, 534,
            [&] { return CodesEnd(s, u"29") && EndsIn(s.LookupKey, u" levat levät "); })) {
     if (s.slot(-1) == u"they") s.PreviousPluralFlag = 1;
     if (s.PreviousPluralFlag > 0 && LookUpFirst(s, {{4, u"la"}, {7, u"della"}})) return true;
@@ -288,7 +288,8 @@ bool PastInfinitive(State& s, std::u16string& batch_key) {
   if (EndsIn(key, u" eesi eesi ")) key = Left(key, Len(key) - 2) + u"n";
   if (EndsIn(key, u" eemme eemme ")) key = Left(key, Len(key) - 3) + u"n";
   if (EndsIn(key, u" eensa eensä ")) key = Left(key, Len(key) - 2);
-  if (!Rule(s, kProc3, 542, [&] { return EndsIn(key, u" neen "); })) return false;
+  const RuleAct act542 = Rule(s, kProc3, 542, [&] { return EndsIn(key, u" neen "); });
+  if (!act542) return false;
   batch_key = s.LookupKey;
   s.LookupKey = key;
   LookUpWord(s, 2, u"");
@@ -299,7 +300,7 @@ bool PastInfinitive(State& s, std::u16string& batch_key) {
                                  : EndsIn(batch_key, u" eensa eensä ") ? s.TrackedPossessive
                                                                        : u"";
     // Added: a noun in -ne whose genitive the rewrite made of its possessive form keeps the owner the suffix names ("huoneeni": my room, "koneemme": our machine), which the lookup dropped.
-    if (Rule(s, kProc3, 90501, [&] { return !owner.empty() && s.CurrentClass < kClassVerb; })) {
+    if (auto act90501 = Rule(s, kProc3, 90501, [&] { return !owner.empty() && s.CurrentClass < kClassVerb; })) {
       s.PendingWord = owner;
     }
     return true;
@@ -328,7 +329,7 @@ bool CliticAndPossessiveRules(State& s) {
     // Added: the adjective found is written as its English adverb
     // ("näennäisesti" apparently, where the row above gives the adjective
     // "apparent" in an adverb's place).
-    if (Rule(s, kProc3, 90001, [&] {
+    if (auto act90001 = Rule(s, kProc3, 90001, [&] {
           return s.CurrentClass == kClassModifier && !Contains(s.slot(0), u" ");
         })) {
       s.setSlot(0, EnglishDegreeForm(s.slot(0), Degree::kAdverb));

@@ -233,7 +233,7 @@ bool OpeningRules(State& s) {
   // A plural verb in -oivat after "... and ...": the verb is a past tense; a
   // noun found for the same stem stays and the possessive of what follows is
   // "their".
-  if (Rule(s, kProc3, 108, [&] {
+  if (auto act108 = Rule(s, kProc3, 108, [&] {
         return EndsIn(s.LookupKey, u" oivat öivät ") && s.TargetIndex > 1 &&
                Contains(s.slot(-1), u" and ");
       })) {
@@ -248,7 +248,7 @@ bool OpeningRules(State& s) {
     }
   }
   // The clitic -kin, "also", after a genitive in -n.
-  if (Rule(s, kProc3, 109, [&] { return EndsIn(s.LookupKey, u" nkin "); })) {
+  if (auto act109 = Rule(s, kProc3, 109, [&] { return EndsIn(s.LookupKey, u" nkin "); })) {
     LookUpWord(s, 4, u"");
     if (s.FoundFlag > 0) {
       s.PendingWord = u"also";
@@ -273,7 +273,7 @@ bool OpeningRules(State& s) {
   }
   if (RunSuffixRules(s, kCasesPersonsAndPlurals, kProc3)) return true;
   // A past participle in -dut: a plural participle, else a verb.
-  if (Rule(s, kProc3, 133, [&] { return EndsIn(s.LookupKey, u" dut dyt "); })) {
+  if (auto act133 = Rule(s, kProc3, 133, [&] { return EndsIn(s.LookupKey, u" dut dyt "); })) {
     if (LookUpFirst(s, {{3, u"tu"}, {3, u"ty"}})) {
       s.PluralFlag = 1;
       return true;
@@ -285,14 +285,14 @@ bool OpeningRules(State& s) {
 
 // Rules 136 to 163.
 bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
-  if (Rule(s, kProc3, 136, [&] { return EndsWith(s.LookupKey, u"kin"); })) {
+  if (auto act136 = Rule(s, kProc3, 136, [&] { return EndsWith(s.LookupKey, u"kin"); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
   }
   if (RunSuffixRules(s, kFormsBeforeKin, kProc3)) return true;
-  if (Rule(s, kProc3, 143, [] { return true; })) s.LookupKey = batch_key;
+  if (auto act143 = Rule(s, kProc3, 143, [] { return true; })) s.LookupKey = batch_key;
   // A participle in -duttua, "after having fallen": "after has/have" + the
   // participle.
-  if (Rule(s, kProc3, 144, [&] { return EndsIn(s.LookupKey, u" duttua dyttyä "); })) {
+  if (auto act144 = Rule(s, kProc3, 144, [&] { return EndsIn(s.LookupKey, u" duttua dyttyä "); })) {
     LookUpWord(s, 6, u"taa");
     if (s.FoundFlag > 0) {
       if (s.LookupKey == u"kaaduttua") s.setSlot(0, u"fall");
@@ -337,7 +337,7 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
   }
   // A -va participle with a possessive suffix: "he is", "she is", ... by the
   // possessive tracked.
-  if (Rule(s, kProc3, 162, [&] { return EndsIn(s.LookupKey, u" vansa vänsä "); })) {
+  if (auto act162 = Rule(s, kProc3, 162, [&] { return EndsIn(s.LookupKey, u" vansa vänsä "); })) {
     LookUpWord(s, 3, u"");
     if (s.FoundFlag > 0) {
       const std::u16string& owner = s.TrackedPossessive;
@@ -403,7 +403,7 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     return true;
   }
   // A word in -t before another word in -t: a plural, or a verb with "you".
-  if (Rule(s, kProc3, 180, [&] {
+  if (auto act180 = Rule(s, kProc3, 180, [&] {
         return !EndsInVat(s) && EndsWith(s.token(2), u"t") && EndsWith(s.token(0), u"t");
       })) {
     Trial trial(s);
@@ -423,7 +423,7 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
   if (RunSuffixRules(s, kGenitivesAndDeprivatives, kProc3)) return true;
   // A leading hyphen (the second half of "koti- ja -maa") is dropped for the
   // rest of the batch.
-  if (Rule(s, kProc3, 186, [&] {
+  if (auto act186 = Rule(s, kProc3, 186, [&] {
         return StartsWith(s.LookupKey, u"-") && !Contains(s.LookupKey, u" ") && s.TargetIndex > 1;
       })) {
     s.LookupKey = Mid(s.LookupKey, 2);
@@ -431,17 +431,17 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     if (s.FoundFlag > 0) return true;
   }
   // An age: "5-vuotiaan" is "5-year-old".
-  if (Rule(s, kProc3, 187, [&] { return EndsWith(s.LookupKey, u"-vuotiaan"); })) {
+  if (auto act187 = Rule(s, kProc3, 187, [&] { return EndsWith(s.LookupKey, u"-vuotiaan"); })) {
     WriteSlot(s, Left(s.LookupKey, Len(s.LookupKey) - 8) + u"year-old", kClassModifier);
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc3, 188, [&] { return s.token(0) == u"Toivon" && s.TargetIndex > 1; })) {
+  if (auto act188 = Rule(s, kProc3, 188, [&] { return s.token(0) == u"Toivon" && s.TargetIndex > 1; })) {
     WriteSlot(s, u"Toivo", kClassName);
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc3, 189, [] { return true; })) {
+  if (auto act189 = Rule(s, kProc3, 189, [] { return true; })) {
     batch_key = s.LookupKey;
     s.SavedAnalyserKey = s.LookupKey;
   }
@@ -458,7 +458,7 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
       TryCandidates(s, {.looks = {{3, u"a"}}})) {
     return true;
   }
-  if (Rule(s, kProc3, 192,
+  if (auto act192 = Rule(s, kProc3, 192,
            [&] { return BeginsWithCapital(s.token(0)) && s.LookupKey == u"mäen"; })) {
     WriteSlot(s, u"Mäki", kClassName);
     return true;

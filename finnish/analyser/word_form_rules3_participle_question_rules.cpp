@@ -300,24 +300,24 @@ bool CaseAndQuestionRules(State& s) {
 // Rules 252 to 270: four whole words, then partitives and plural verbs in
 // context.
 bool WholeWordAndContextRules(State& s) {
-  if (Rule(s, kProc3, 252, [&] { return s.LookupKey == u"satuta"; })) {
+  if (auto act252 = Rule(s, kProc3, 252, [&] { return s.LookupKey == u"satuta"; })) {
     WriteSlot(s, u"hurt", kClassVerb);
     s.PendingWord = u"is";
     s.VerbForm = 2;
     return true;
   }
-  if (Rule(s, kProc3, 253, [&] { return s.LookupKey == u"lait"; })) {
+  if (auto act253 = Rule(s, kProc3, 253, [&] { return s.LookupKey == u"lait"; })) {
     WriteSlot(s, u"law", kClassNoun);
     s.PluralFlag = 1;
     return true;
   }
-  if (Rule(s, kProc3, 254, [&] { return s.LookupKey == u"saivatko"; })) {
+  if (auto act254 = Rule(s, kProc3, 254, [&] { return s.LookupKey == u"saivatko"; })) {
     WriteSlot(s, u"did", kClassPhrase);
     s.HeldVerb = u"get";
     s.TrackedPossessive = u"their";
     return true;
   }
-  if (Rule(s, kProc3, 255, [&] { return s.LookupKey == u"paraneeko"; })) {
+  if (auto act255 = Rule(s, kProc3, 255, [&] { return s.LookupKey == u"paraneeko"; })) {
     WriteSlot(s, u"do", kClassPhrase);
     s.HeldVerb = u"improve";
     return true;
@@ -372,7 +372,7 @@ bool WholeWordAndContextRules(State& s) {
 bool ParticipleBeforePluralAndComparativeRules(State& s, std::u16string& batch_key) {
   // A -va participle before a plural noun in -t: when the next word is a
   // noun without its "t", this word is the participle without its "t".
-  if (Rule(s, kProc3, 271, [&] {
+  if (auto act271 = Rule(s, kProc3, 271, [&] {
         return EndsInVat(s) && s.SourceIndex + 2 <= s.SourceTokenCount &&
                EndsWith(s.token(2), u"t");
       })) {

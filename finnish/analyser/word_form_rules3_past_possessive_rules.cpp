@@ -292,7 +292,7 @@ bool PluralVerbAndGenitiveRules(State& s) {
       TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .flags = kIngFlag})) {
     return true;
   }
-  if (Rule(s, kProc3, 331, [&] { return s.LookupKey == u"osta"; })) {
+  if (auto act331 = Rule(s, kProc3, 331, [&] { return s.LookupKey == u"osta"; })) {
     WriteSlot(s, u"buy", kClassVerb);
     return true;
   }

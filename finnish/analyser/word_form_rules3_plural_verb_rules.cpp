@@ -169,7 +169,7 @@ bool ParticipleAndPluralNounRules(State& s) {
   if (RunSuffixRules(s, kPastParticiplesAndPersons, kProc3)) return true;
   // A word in -t (not a -vat verb, not after a subject pronoun): a plural
   // noun or modifier, or a verb with "you".
-  if (Rule(s, kProc3, 408, [&] {
+  if (auto act408 = Rule(s, kProc3, 408, [&] {
         // The first word too: no code before it is no subject pronoun.
         return EndsIn(s.LookupKey, u" t ") && (Len(s.CodeString) < 2 || !CodesEnd(s, u"29")) &&
                !EndsInVat(s);
@@ -288,7 +288,7 @@ bool PossessiveAndPluralVerbRules(State& s) {
   }
   if (RunSuffixRules(s, kGenitivePluralsAndPluralNouns, kProc3)) return true;
   // A plural verb after a number, "and"/"or" or a plural noun.
-  if (Rule(s, kProc3, 448, [&] {
+  if (auto act448 = Rule(s, kProc3, 448, [&] {
         return EndsInVat(s) && s.SourceIndex > 4 &&
                (NumericValue(s.token(-4)) > 0 || Contains(s.slot(-1), u" and ") ||
                 InWordList(u" and or ", s.slot(-1)) ||

@@ -90,50 +90,50 @@ bool AfterNumber(const State& s) {
 // The checkpoint before the batch's further endings. True when the batch
 // gives up on the word or a whole word ended it.
 bool Checkpoint(State& s) {
-  if (Rule(s, kProc4, 851,
+  if (auto act851 = Rule(s, kProc4, 851,
            [&] { return Contains(s.LookupKey, u" ") && s.CurrentClass == kClassOther; })) {
     return true;
   }
   // A key of two letters, or whose first blank stands third from its end.
-  if (Rule(s, kProc4, 852, [&] { return Find(s.LookupKey, u" ") == Len(s.LookupKey) - 2; })) {
+  if (auto act852 = Rule(s, kProc4, 852, [&] { return Find(s.LookupKey, u" ") == Len(s.LookupKey) - 2; })) {
     return true;
   }
   s.PumpEvents();
-  if (Rule(s, kProc4, 861, [&] { return s.LookupKey == u"uusinut"; })) {
+  if (auto act861 = Rule(s, kProc4, 861, [&] { return s.LookupKey == u"uusinut"; })) {
     WriteSlot(s, u"renew", kClassVerb);
     s.VerbForm = 2;
     return true;
   }
-  if (Rule(s, kProc4, 862, [&] { return s.LookupKey == u"kuuden"; })) {
+  if (auto act862 = Rule(s, kProc4, 862, [&] { return s.LookupKey == u"kuuden"; })) {
     WriteSlot(s, u"six", kClassNoun);
     s.setGenitive(0, 1);
     return true;
   }
   // Only a hit ends the batch here.
-  if (Rule(s, kProc4, 863, [&] { return s.LookupKey == u"tapahtumien"; })) {
+  if (auto act863 = Rule(s, kProc4, 863, [&] { return s.LookupKey == u"tapahtumien"; })) {
     if (Keep(s, {{3, u"a"}})) {
       s.setGenitive(0, 1);
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (Rule(s, kProc4, 864, [&] { return s.LookupKey == u"kiitosta"; })) {
+  if (auto act864 = Rule(s, kProc4, 864, [&] { return s.LookupKey == u"kiitosta"; })) {
     WriteSlot(s, u"thanks", kClassName);
     return true;
   }
-  if (Rule(s, kProc4, 865, [&] { return s.LookupKey == u"etsimä"; })) {
+  if (auto act865 = Rule(s, kProc4, 865, [&] { return s.LookupKey == u"etsimä"; })) {
     WriteSlot(s, u"search by", kClassVerb);
     s.VerbForm = 2;
     return true;
   }
-  if (Rule(s, kProc4, 855, [&] {
+  if (auto act855 = Rule(s, kProc4, 855, [&] {
         return Contains(s.LookupKey, u", ") || Contains(s.LookupKey, u" .") || Len(s.LookupKey) < 2;
       })) {
     return true;
   }
   // A "?" typed for "ä": the rules below read the repaired key; the entry
   // word keeps it.
-  if (Rule(s, kProc4, 856, [&] { return Contains(s.LookupKey, u"?"); })) {
+  if (auto act856 = Rule(s, kProc4, 856, [&] { return Contains(s.LookupKey, u"?"); })) {
     ReplaceAllIn(s.LookupKey, u"?", u"ä");
   }
   return false;
@@ -142,7 +142,8 @@ bool Checkpoint(State& s) {
 // -neet and -seet: a plural noun, or a perfect participle whose auxiliary
 // earlier in the sentence becomes "has" or "have".
 bool NeetParticiples(State& s) {
-  if (!Rule(s, kProc4, 841, [&] { return KeyEnds(s, u" neet seet "); })) return false;
+  const RuleAct act841 = Rule(s, kProc4, 841, [&] { return KeyEnds(s, u" neet seet "); });
+  if (!act841) return false;
   if (Keep(s, {{2, u""}}, G::kBelow3)) {
     s.PluralFlag = 1;
     return true;
@@ -180,14 +181,14 @@ bool NeetParticiples(State& s) {
 bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   if (Checkpoint(s)) return true;
   // Question clitics: the verb held back, "does" or "did" in its place.
-  if (Rule(s, kProc4, 801, [&] { return KeyEnds(s, u" seeko "); })) {
+  if (auto act801 = Rule(s, kProc4, 801, [&] { return KeyEnds(s, u" seeko "); })) {
     if (Keep(s, {{5, u"a"}})) {
       s.HeldPhraseVerb = s.slot(0);
       s.setSlot(0, u"does");
       return true;
     }
   }
-  if (Rule(s, kProc4, 802, [&] { return KeyEnds(s, u" kiko kikö "); })) {
+  if (auto act802 = Rule(s, kProc4, 802, [&] { return KeyEnds(s, u" kiko kikö "); })) {
     if (Keep(s, {{4, u"hda"}})) {
       s.HeldPhraseVerb = s.slot(0);
       s.setSlot(0, u"did");
@@ -195,7 +196,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
     }
   }
   if (RunSuffixRules(s, kParticiplesAndPassives, kProc4)) return true;
-  if (Rule(s, kProc4, 810, [&] {
+  if (auto act810 = Rule(s, kProc4, 810, [&] {
         return CodesEnd(s, u"01") && PartitiveEnding(s) &&
                Right(s.PreviousHeadword, 4) != u"inen" &&
                LowerIs(s.token(-2), s.PreviousHeadword) && !s.token(2).empty();
@@ -203,7 +204,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
     if (Keep(s, {{1, u"ta"}})) return true;
   }
   // A partitive after "many", "several" or "few": a plural.
-  if (Rule(s, kProc4, 811, [&] {
+  if (auto act811 = Rule(s, kProc4, 811, [&] {
         return CodesEnd(s, u"01") && KeyEndsInside(s, u"aä", 1) &&
                InWordList(u" many several few ", LowerCased(s.slot(-1)));
       })) {
@@ -212,7 +213,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 812, [&] { return PartitiveEnding(s) && s.SourceIndex > 2; })) {
+  if (auto act812 = Rule(s, kProc4, 812, [&] { return PartitiveEnding(s) && s.SourceIndex > 2; })) {
     if (Keep(s, {{1, u""}})) {
       s.PluralFlag = 1;
       return true;
@@ -220,7 +221,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kIllativesPastsAndGenitives, kProc4)) return true;
   // An elative with "my" or "your"; a verb stem reads as a past tense.
-  if (Rule(s, kProc4, 820, [&] { return KeyEnds(s, u" stani stäni stasi stäsi "); })) {
+  if (auto act820 = Rule(s, kProc4, 820, [&] { return KeyEnds(s, u" stani stäni stasi stäsi "); })) {
     if (Keep(s, {{2, u"ta"}}, G::kVerb)) {
       s.VerbForm = 1;
       return true;
@@ -235,25 +236,25 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
     }
   }
   if (RunSuffixRules(s, kGenitivesAndPlurals, kProc4)) return true;
-  if (Rule(s, kProc4, 831, [&] {
+  if (auto act831 = Rule(s, kProc4, 831, [&] {
         return KeyEndsInside(s, u" vat vät ", 3) && s.SourceIndex > 4 && s.token(-4) == u"ja";
       })) {
     if (Keep(s, {{4, u"ta"}})) return true;
   }
-  if (Rule(s, kProc4, 832, [&] {
+  if (auto act832 = Rule(s, kProc4, 832, [&] {
         return CodesEnd(s, u"01") && PartitiveEnding(s) &&
                (s.genitive(-1) > 0 || s.token(-2) == s.PreviousHeadword + u"a" ||
                 s.token(-2) == s.PreviousHeadword + u"ä");
       })) {
     if (Keep(s, {{1, u""}})) return true;
   }
-  if (Rule(s, kProc4, 833, [&] {
+  if (auto act833 = Rule(s, kProc4, 833, [&] {
         return KeyEnds(s, u" eista eistä ") && s.TargetIndex > 1 && s.genitive(-1) > 0;
       })) {
     if (Keep(s, {{3, u"nen"}})) return true;
   }
   // A partitive singular after a verb, a participle, a modifier or a number.
-  if (Rule(s, kProc4, 834, [&] { return PartitiveEnding(s) && s.TargetIndex > 1; })) {
+  if (auto act834 = Rule(s, kProc4, 834, [&] { return PartitiveEnding(s) && s.TargetIndex > 1; })) {
     if (InRange([&] {
           return (CodesEnd(s, u"03") || CodesEnd(s, u"0509") ||
                   Right(s.slot(-1), 5) == u" been" || s.CompoundPartFlag > 0 ||
@@ -270,7 +271,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
     }
   }
   // A -va participle after "is": an obligation, "must".
-  if (Rule(s, kProc4, 835, [&] {
+  if (auto act835 = Rule(s, kProc4, 835, [&] {
         return KeyEnds(s, u" iva ivä ova övä eva evä uva yvä ava ävä  ", 3) && s.TargetIndex > 2;
       })) {
     int is_slot = 0;
@@ -287,7 +288,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kPluralsAndEssives, kProc4)) return true;
   // -aa: a partitive after a number or a verb; a verb is not taken there.
-  if (Rule(s, kProc4, 839, [&] { return KeyEnds(s, u" aa ää ") && s.TargetIndex > 1; })) {
+  if (auto act839 = Rule(s, kProc4, 839, [&] { return KeyEnds(s, u" aa ää ") && s.TargetIndex > 1; })) {
     if (InRange([&] {
           return AfterNumber(s) || CodesEnd(s, u"05") || CodesEnd(s, u"03") ||
                  s.PreviousPendingWord == u"would" || CodesEnd(s, u"95");
@@ -304,7 +305,7 @@ bool CheckpointAndFurtherEndingRules(State& s, FourthBatch&) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 840, [&] {
+  if (auto act840 = Rule(s, kProc4, 840, [&] {
         return !CodesEnd(s, u"03") && KeyEnds(s, u" stivat stivät ") &&
                (EndsWith(s.token(-2), u"t") || s.PreviousHeadword == u"kaikki" ||
                 EndsWith(s.token(2), u"t"));

@@ -60,17 +60,17 @@ constexpr SuffixRule kFirstWordPlurals[] = {
 
 bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   // An elative after a word that begins "from ": the case analyser reads it.
-  if (Rule(s, kProc4, 1101, [&] { return KeyEnds(s, kElative) && s.TargetIndex > 1; })) {
+  if (auto act1101 = Rule(s, kProc4, 1101, [&] { return KeyEnds(s, kElative) && s.TargetIndex > 1; })) {
     if (LowerIs(Left(s.slot(-1), 5), u"from ") && CaseForm(s)) return true;
     b.RestoreKey(s);
   }
-  if (Rule(s, kProc4, 1102, [&] {
+  if (auto act1102 = Rule(s, kProc4, 1102, [&] {
         return KeyEnds(s, kElative) && s.SourceIndex > 4 &&
                (InWordList(u" ei eivät ", s.token(-2)) || InWordList(u" ei eivät ", s.token(-4)));
       })) {
     if (Keep(s, {{0, u"a"}})) return true;
   }
-  if (Rule(s, kProc4, 1103, [&] {
+  if (auto act1103 = Rule(s, kProc4, 1103, [&] {
         return KeyEnds(s, kElative) && s.PreviousPendingWord.empty() && s.TargetIndex > 1;
       })) {
     if (LowerIs(s.slot(-1), u"do not") && Keep(s, {{0, u"a"}})) return true;
@@ -80,42 +80,42 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 1104, [&] {
+  if (auto act1104 = Rule(s, kProc4, 1104, [&] {
         return KeyEnds(s, kElative) && s.SourceIndex > 2 && NumericValue(s.token(-2)) > 0;
       })) {
     if (Keep(s, {{3, u"nen"}})) return true;
   }
   // An elative after a noun; after a genitive or a word in -n the case
   // analyser reads it.
-  if (Rule(s, kProc4, 1105, [&] { return CodesEnd(s, u"01") && KeyEnds(s, kElative); })) {
+  if (auto act1105 = Rule(s, kProc4, 1105, [&] { return CodesEnd(s, u"01") && KeyEnds(s, kElative); })) {
     if (Keep(s, {{2, u""}})) return true;
     if (InRange([&] { return s.genitive(-1) > 0 || EndsWith(s.token(-2), u"n"); }) && CaseForm(s)) {
       return true;
     }
   }
   // Whatever the case analyser left, the rules below read the entry word.
-  if (Rule(s, kProc4, 1106, [] { return true; })) b.RestoreKey(s);
-  if (Rule(s, kProc4, 1107, [&] { return KeyEnds(s, kElative); })) {
+  if (auto act1106 = Rule(s, kProc4, 1106, [] { return true; })) b.RestoreKey(s);
+  if (auto act1107 = Rule(s, kProc4, 1107, [&] { return KeyEnds(s, kElative); })) {
     if (Keep(s, {{0, u"a"}})) return true;
   }
-  if (Rule(s, kProc4, 1108, [&] { return KeyEndsInside(s, u"aaää", 2) && s.TargetIndex < 2; })) {
+  if (auto act1108 = Rule(s, kProc4, 1108, [&] { return KeyEndsInside(s, u"aaää", 2) && s.TargetIndex < 2; })) {
     if (Keep(s, {{1, u"ta"}})) return true;
   }
   // A leading hyphen (not a negative number) goes, from the key and from the
   // source word.
-  if (Rule(s, kProc4, 1109, [&] {
+  if (auto act1109 = Rule(s, kProc4, 1109, [&] {
         return StartsWith(s.LookupKey, u"-") && s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0;
       })) {
     s.LookupKey = Mid(s.LookupKey, 2);
     s.setToken(0, s.LookupKey);
   }
-  if (Rule(s, kProc4, 1110, [&] { return KeyEnds(s, u" ksemaan ksemään "); })) {
+  if (auto act1110 = Rule(s, kProc4, 1110, [&] { return KeyEnds(s, u" ksemaan ksemään "); })) {
     if (Keep(s, {{7, u"sta"}}, G::kVerb)) {
       s.PendingWord = u"to";
       return true;
     }
   }
-  if (Rule(s, kProc4, 1111, [&] {
+  if (auto act1111 = Rule(s, kProc4, 1111, [&] {
         return KeyEnds(s, u" aan ään een oon iin uun yyn öön ") && !KeyEnds(s, u" maan mään ");
       })) {
     if (TryAlternatives(s, kIllatives)) return true;
@@ -126,7 +126,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
   }
   if (RunSuffixRules(s, kPersonEndings, kProc4)) return true;
   // -mme: "our" for a noun, "we" for a verb.
-  if (Rule(s, kProc4, 1113, [&] { return KeyEnds(s, u" mme "); })) {
+  if (auto act1113 = Rule(s, kProc4, 1113, [&] { return KeyEnds(s, u" mme "); })) {
     if (Keep(s, {{3, u""}, {3, u"a"}, {3, u"da"}, {4, u"ta"}})) {
       s.PendingWord = s.CurrentClass == kClassVerb ? u"we" : u"our";
       return true;
@@ -138,7 +138,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
     }
   }
   if (RunSuffixRules(s, kPossessivesAndPartitives, kProc4)) return true;
-  if (Rule(s, kProc4, 1116, [&] {
+  if (auto act1116 = Rule(s, kProc4, 1116, [&] {
         return KeyEnds(s, kElative) && s.TargetIndex > 1 &&
                (s.token(-2) == u"on" || InWordList(s.NumberWords, LowerCased(s.slot(-1))) ||
                 (s.PreviousPendingWord.empty() && s.PreviousClass == kClassModifier &&
@@ -147,7 +147,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
     if (Keep(s, {{2, u""}})) return true;
   }
   if (RunSuffixRules(s, kPassives, kProc4)) return true;
-  if (Rule(s, kProc4, 1118, [&] {
+  if (auto act1118 = Rule(s, kProc4, 1118, [&] {
         return KeyEnds(s, u" taan tään ") &&
                !KeyEnds(s,
                         u" lataan lätään kataan kätään hataan hätään vataan vätään rataan "
@@ -156,7 +156,7 @@ bool ElativeAndPersonEndingRules(State& s, FourthBatch& b) {
     if (TryAlternatives(s, kThirdPersonPossessives)) return true;
   }
   if (RunSuffixRules(s, kClitics, kProc4)) return true;
-  if (Rule(s, kProc4, 1120, [&] {
+  if (auto act1120 = Rule(s, kProc4, 1120, [&] {
         return CodesEnd(s, u"05") && KeyEnds(s, u" vat vät ") &&
                s.PreviousHeadword == u"kaikki";
       })) {

@@ -192,7 +192,8 @@ constexpr SuffixRule kParticiplesAndGenitives[] = {
 // The conditional in -isin, -isit: a plural or genitive noun, a past tense
 // with its person, or the conditional of a verb found through its stem.
 bool ConditionalSingular(State& s, const FourthBatch& b) {
-  if (!Rule(s, kProc4, 908, [&] { return KeyEnds(s, u" isin isit "); })) return false;
+  const RuleAct act908 = Rule(s, kProc4, 908, [&] { return KeyEnds(s, u" isin isit "); });
+  if (!act908) return false;
   if (Keep(s, {{1, u""}})) {
     if (EndsWith(s.LookupKey, u"n")) {
       s.setGenitive(0, 1);
@@ -241,7 +242,8 @@ bool ConditionalVerbOfStem(State& s, int cut, const char16_t* pending) {
 // ("tulisin": I would come, not "hot").
 bool ConditionalBeforeGenitive(State& s, const FourthBatch& b) {
   // Reads -isin and -isit as the conditional of a verb before the genitive rule below reads -sin as the genitive of an adjective in -nen, which -sin never is ("Tulisin huomenna" gave "Hot tomorrow").
-  if (!Rule(s, kProc4, 90003, [&] { return KeyEnds(s, u" isin isit "); })) return false;
+  const RuleAct act90003 = Rule(s, kProc4, 90003, [&] { return KeyEnds(s, u" isin isit "); });
+  if (!act90003) return false;
   return ConditionalVerbOfStem(s, 1, EndsWith(b.BatchKey, u"t") ? u"you would" : u"i would");
 }
 
@@ -264,7 +266,7 @@ bool ConditionalWithPerson(State& s) {
       break;
     }
   }
-  if (Rule(s, kProc4, 909, [&] { return person != nullptr; })) {
+  if (auto act909 = Rule(s, kProc4, 909, [&] { return person != nullptr; })) {
     const int c = person->cut;
     if (Keep(s, {{c - 1, u"a"}, {c, u"a"}, {c - 1, u"ta"}, {c - 1, u"da"}})) {
       s.PendingWord = person->pending;
@@ -293,7 +295,8 @@ bool ConditionalPluralThroughStem(State& s) {
     if (KeyEnds(s, p.list)) person = &p;
   }
   // Reads a plural conditional through its stem in -isi with the verb's conditional table, where the listed endings gave no verb for a stem other than -aa's.
-  if (!Rule(s, kProc4, 90002, [&] { return person != nullptr; })) return false;
+  const RuleAct act90002 = Rule(s, kProc4, 90002, [&] { return person != nullptr; });
+  if (!act90002) return false;
   return ConditionalVerbOfStem(s, 3, person->pending);
 }
 
@@ -320,7 +323,7 @@ bool PluralWithSubject(State& s) {
 
 bool ConditionalGenitiveAndParticipleRules(State& s, FourthBatch& b) {
   // An illative of a compound's last part: "to".
-  if (Rule(s, kProc4, 901, [&] { return KeyEnds(s, u" aan ään ") && s.CompoundPartFlag > 0; })) {
+  if (auto act901 = Rule(s, kProc4, 901, [&] { return KeyEnds(s, u" aan ään ") && s.CompoundPartFlag > 0; })) {
     if (Keep(s, {{2, u""}})) {
       s.PendingWord = u"to";
       return true;
@@ -336,7 +339,7 @@ bool ConditionalGenitiveAndParticipleRules(State& s, FourthBatch& b) {
 bool PluralPossessiveAndCliticRules(State& s, FourthBatch&) {
   if (PluralWithSubject(s)) return true;
   if (RunSuffixRules(s, kPluralGenitivesAndPassives, kProc4)) return true;
-  if (Rule(s, kProc4, 1018, [&] {
+  if (auto act1018 = Rule(s, kProc4, 1018, [&] {
         return KeyEnds(s, u" massa mässä ") && s.TargetIndex > 1 &&
                (InWordList(u" is are was were been be ", s.slot(-1)) ||
                 EndsWith(s.slot(-1), u" be") || InWordList(u" on ovat ", s.token(-2)) ||
@@ -346,7 +349,7 @@ bool PluralPossessiveAndCliticRules(State& s, FourthBatch&) {
     if (TryAlternatives(s, kMassaReadings)) return true;
   }
   if (RunSuffixRules(s, kIllativePossessives, kProc4)) return true;
-  if (Rule(s, kProc4, 1021, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" ista istä "); })) {
+  if (auto act1021 = Rule(s, kProc4, 1021, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" ista istä "); })) {
     if (Keep(s, {{3, u"nen"}})) return true;
   }
   return RunSuffixRules(s, kParticiplesAndGenitives, kProc4);

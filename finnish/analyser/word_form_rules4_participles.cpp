@@ -90,7 +90,7 @@ constexpr std::u16string_view kNegatedParticiples = u" teta tetä luta lytä ";
 // A past participle rebuilt after a "not" that an earlier word left in the
 // output: "is not" (or "are not") + the participle.
 bool NegatedParticiples(State& s) {
-  if (Rule(s, kProc4, 116, [&] {
+  if (auto act116 = Rule(s, kProc4, 116, [&] {
         return KeyEnds(s, kNegatedParticiples) && s.TargetIndex > 2 &&
                (EndsWith(s.slot(-1), u" not") || Contains(s.slot(-1), u" not "));
       })) {
@@ -110,7 +110,7 @@ bool NegatedParticiples(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 117, [&] {
+  if (auto act117 = Rule(s, kProc4, 117, [&] {
         return KeyEnds(s, kNegatedParticiples) && s.TargetIndex > 3 &&
                (EndsWith(s.slot(-1), u" are not") || s.HeldVerb == u"not" || s.slot(-1) == u"no" ||
                 LowerIs(s.slot(-3), u"no") || LowerIs(s.slot(-3), u"and not"));
@@ -135,18 +135,18 @@ bool NegatedParticiples(State& s) {
 }  // namespace
 
 bool ParticipleAndPartitiveRules(State& s, FourthBatch& b) {
-  if (Rule(s, kProc4, 101, [&] { return KeyEnds(s, u" jia jiä "); })) {
+  if (auto act101 = Rule(s, kProc4, 101, [&] { return KeyEnds(s, u" jia jiä "); })) {
     if (Keep(s, {{2, u"ja"}})) {
       s.PluralFlag = 1;
       return true;
     }
   }
   // -ttuaan: the participle rule below reads it as "after" + the -ing form.
-  if (Rule(s, kProc4, 102, [&] { return KeyEnds(s, u" ttuaan ttyään "); })) {
+  if (auto act102 = Rule(s, kProc4, 102, [&] { return KeyEnds(s, u" ttuaan ttyään "); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     s.PendingWord = u"after";
   }
-  if (Rule(s, kProc4, 103, [&] { return KeyEnds(s, u" ttu tty "); })) {
+  if (auto act103 = Rule(s, kProc4, 103, [&] { return KeyEnds(s, u" ttu tty "); })) {
     if (Keep(s,
              {{2, u"a"}, {3, u"a"}, {1, u"aa"}, {4, u"aa"}, {4, u"kea"}, {4, u"taa"}, {5, u"toa"}},
              G::kVerb)) {
@@ -165,13 +165,13 @@ bool ParticipleAndPartitiveRules(State& s, FourthBatch& b) {
   }
   // Whatever the participle rules did, the rest of the batch starts from the
   // entry word with no pending word.
-  if (Rule(s, kProc4, 104, [] { return true; })) {
+  if (auto act104 = Rule(s, kProc4, 104, [] { return true; })) {
     s.PendingWord.clear();
     b.RestoreKey(s);
   }
   if (RunSuffixRules(s, kPartitivesAndClitics, kProc4)) return true;
   // A partitive after "to be" or after a genitive.
-  if (Rule(s, kProc4, 114, [&] {
+  if (auto act114 = Rule(s, kProc4, 114, [&] {
         return KeyEndsInside(s, u"aaää", 2) && s.TargetIndex > 1 &&
                (StartsWith(s.slot(-1), u"to be ") || s.genitive(-1) > 0);
       })) {
@@ -179,7 +179,7 @@ bool ParticipleAndPartitiveRules(State& s, FourthBatch& b) {
   }
   // A partitive that opens a phrase: after a noun, first in the sentence, or
   // before a word that is not written in lower case.
-  if (Rule(s, kProc4, 115, [&] {
+  if (auto act115 = Rule(s, kProc4, 115, [&] {
         return !CodesEnd(s, u"95") && KeyEndsInside(s, u"aaää", 2) &&
                (CodesEnd(s, u"01") || s.SourceIndex < 3 || s.token(2).empty() ||
                 BeginsWithCapital(s.token(2)));
@@ -194,31 +194,31 @@ bool ParticipleAndPartitiveRules(State& s, FourthBatch& b) {
 
 bool CasePassiveAndQuestionRules(State& s, FourthBatch& b) {
   if (RunSuffixRules(s, kCasePossessivesAndPasts, kProc4)) return true;
-  if (Rule(s, kProc4, 203, [&] {
+  if (auto act203 = Rule(s, kProc4, 203, [&] {
         return KeyEnds(s, u" sta stä ") && s.PreviousClass > kClassName &&
                Contains(u"aaää", Right(s.token(2), 2)) && !s.token(2).empty();
       })) {
     if (Keep(s, {{3, u"nen"}})) return true;
   }
-  if (Rule(s, kProc4, 204, [&] {
+  if (auto act204 = Rule(s, kProc4, 204, [&] {
         return KeyEnds(s, u" sta stä ") && s.TargetIndex > 1 && EndsWith(s.slot(-1), u" not");
       })) {
     if (Keep(s, {{0, u"a"}})) return true;
   }
   if (RunSuffixRules(s, kElativesAndPasts, kProc4)) return true;
   // No negation word before it (codes searched at code boundaries).
-  if (Rule(s, kProc4, 208,
+  if (auto act208 = Rule(s, kProc4, 208,
            [&] { return FindCode(s, kCodeNegation) == 0 && KeyEnds(s, u" ta tä "); })) {
     if (Keep(s, {{1, u"taa"}, {2, u""}, {2, u"s"}, {2, u"si"}})) return true;
   }
   // "3-kerroksinen": "3-floor", without a lookup.
-  if (Rule(s, kProc4, 209, [&] { return EndsWith(s.LookupKey, u"-kerroksinen"); })) {
+  if (auto act209 = Rule(s, kProc4, 209, [&] { return EndsWith(s.LookupKey, u"-kerroksinen"); })) {
     WriteSlot(s, Left(s.LookupKey, Len(s.LookupKey) - 11) + u"floor", kClassModifier);
     return true;
   }
   if (RunSuffixRules(s, kPluralsAndParticiples, kProc4)) return true;
   // The abessive of the third infinitive: "without" + the -ing form.
-  if (Rule(s, kProc4, 212, [&] { return KeyEnds(s, u" matta mättä "); })) {
+  if (auto act212 = Rule(s, kProc4, 212, [&] { return KeyEnds(s, u" matta mättä "); })) {
     if (Keep(s, {{2, u"on"}, {3, u"as"}})) return true;
     FindVerbBaseForm(s, 1, 5, u"");
     if (s.FoundFlag > 0) {
@@ -228,19 +228,19 @@ bool CasePassiveAndQuestionRules(State& s, FourthBatch& b) {
     }
   }
   // Two whole-word questions: "does" with the verb held back.
-  if (Rule(s, kProc4, 213, [&] { return s.LookupKey == u"haisevatko"; })) {
+  if (auto act213 = Rule(s, kProc4, 213, [&] { return s.LookupKey == u"haisevatko"; })) {
     WriteSlot(s, u"does", kClassVerb);
     s.HeldVerb = u"smell";
     return true;
   }
-  if (Rule(s, kProc4, 214, [&] { return s.LookupKey == u"tekeekö"; })) {
+  if (auto act214 = Rule(s, kProc4, 214, [&] { return s.LookupKey == u"tekeekö"; })) {
     WriteSlot(s, u"does", kClassVerb);
     s.HeldVerb = u"make";
     return true;
   }
   if (RunSuffixRules(s, kPassivesAndPasts, kProc4)) return true;
   // A word in -n: a verb gets "i", anything else is a genitive.
-  if (Rule(s, kProc4, 217, [&] { return KeyEnds(s, u" n "); })) {
+  if (auto act217 = Rule(s, kProc4, 217, [&] { return KeyEnds(s, u" n "); })) {
     if (Keep(s, {{1, u""}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"i";
@@ -251,18 +251,18 @@ bool CasePassiveAndQuestionRules(State& s, FourthBatch& b) {
     }
   }
   if (RunSuffixRules(s, kStemsAndIllatives, kProc4)) return true;
-  if (Rule(s, kProc4, 223,
+  if (auto act223 = Rule(s, kProc4, 223,
            [&] { return KeyEnds(s, u" ova övä eva evä uva yvä iva ivä ava ävä  ", 3); })) {
     s.FoundFlag = 0;
     AnalyseDerivedForm(s);
     if (s.FoundFlag > 0) return true;
   }
-  if (Rule(s, kProc4, 224,
+  if (auto act224 = Rule(s, kProc4, 224,
            [&] { return CodesEnd(s, u"03") && KeyEndsInside(s, u"aaää", 2); })) {
     if (Keep(s, {{1, u""}})) return true;
   }
   // The question clitic on a past tense: "did", the verb held back.
-  if (Rule(s, kProc4, 225, [&] { return KeyEnds(s, u" tiko tikö "); })) {
+  if (auto act225 = Rule(s, kProc4, 225, [&] { return KeyEnds(s, u" tiko tikö "); })) {
     if (Keep(s, {{3, u"aa"}})) {
       s.HeldVerb = s.slot(0);
       s.setSlot(0, u"did");
@@ -272,7 +272,7 @@ bool CasePassiveAndQuestionRules(State& s, FourthBatch& b) {
   }
   if (RunSuffixRules(s, kIllativePossessives, kProc4)) return true;
   // A case ending with a third-person possessive, read on the entry word.
-  if (Rule(s, kProc4, 228, [&] {
+  if (auto act228 = Rule(s, kProc4, 228, [&] {
         return EndsIn(b.BatchKey, u" ltaan ltään ssaan ssään llaan llään staan stään ksiin lleen ",
                       E::kIn, 5);
       })) {

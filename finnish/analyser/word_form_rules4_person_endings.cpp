@@ -194,7 +194,8 @@ bool VatEnding(const State& s) { return KeyEndsInside(s, u" vat vät ", 3); }
 // The third-person plural in -vat, read against its subject: the previous
 // word, the word two slots back, an English "they" or "and" before it.
 bool ThirdPersonPlural(State& s) {
-  if (!Rule(s, kProc4, 401, [&] { return VatEnding(s) && s.TargetIndex > 1; })) return false;
+  const RuleAct act401 = Rule(s, kProc4, 401, [&] { return VatEnding(s) && s.TargetIndex > 1; });
+  if (!act401) return false;
   int m = s.PreviousClass < kClassVerb || s.PreviousClass == kClassModifier ? 1 : 0;
   // A plural subject noun just before it: the rules after this one see a
   // plural previous word.
@@ -257,13 +258,13 @@ bool ThirdPersonPlural(State& s) {
 
 bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
   if (RunSuffixRules(s, kPastsAndAgentParticiples, kProc4)) return true;
-  if (Rule(s, kProc4, 306, [&] {
+  if (auto act306 = Rule(s, kProc4, 306, [&] {
         return CodesEnd(s, u"01") && KeyEnds(s, u" nevat nevät ") &&
                EndsWith(s.token(-2), u"t");
       })) {
     if (Keep(s, {{4, u"taa"}})) return true;
   }
-  if (Rule(s, kProc4, 307,
+  if (auto act307 = Rule(s, kProc4, 307,
            [&] { return KeyEnds(s, u" äisiin aisiin ") && EndsWith(s.token(2), u"in"); })) {
     if (Keep(s, {{4, u"nen"}})) {
       s.PendingWord = u"to";
@@ -271,7 +272,7 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
     }
   }
   // -aisiin: a verb reads "would be" + its participle, anything else "to".
-  if (Rule(s, kProc4, 308, [&] { return KeyEnds(s, u" äisiin aisiin "); })) {
+  if (auto act308 = Rule(s, kProc4, 308, [&] { return KeyEnds(s, u" äisiin aisiin "); })) {
     if (Keep(s, {{5, u"a"}, {5, u""}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"would be";
@@ -284,7 +285,7 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kPastsGenitivesAndPassives, kProc4)) return true;
   // The question clitic on a present verb: "do", the verb held back.
-  if (Rule(s, kProc4, 315, [&] { return KeyEnds(s, u" eeko eekö "); })) {
+  if (auto act315 = Rule(s, kProc4, 315, [&] { return KeyEnds(s, u" eeko eekö "); })) {
     if (Keep(s, {{4, u"ua"}, {4, u"yä"}})) {
       s.HeldPhraseVerb = s.slot(0);
       s.setSlot(0, u"do");
@@ -293,7 +294,7 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kParticiplesAndPartitives, kProc4)) return true;
   // An agent participle with "my" or "your".
-  if (Rule(s, kProc4, 320, [&] { return KeyEnds(s, u" mani masi mäni mäsi "); })) {
+  if (auto act320 = Rule(s, kProc4, 320, [&] { return KeyEnds(s, u" mani masi mäni mäsi "); })) {
     if (Keep(s, {{4, u"a"}}, G::kVerb)) {
       s.VerbForm = 2;
       s.PendingWord = EndsWith(s.LookupKey, u"ni") ? u"my" : u"your";
@@ -302,7 +303,7 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kPartitivesAndPossessives, kProc4)) return true;
   // The plural partitive of the active past participle: a modifier.
-  if (Rule(s, kProc4, 326, [&] { return KeyEnds(s, u" neita neitä "); })) {
+  if (auto act326 = Rule(s, kProc4, 326, [&] { return KeyEnds(s, u" neita neitä "); })) {
     if (Keep(s, {{5, u"a"}, {6, u"aa"}}, G::kVerb)) {
       if (StartsWith(s.slot(0), u"be ")) {
         s.setSlot(0, Mid(s.slot(0), 4));
@@ -318,14 +319,14 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kGenitiveParticiples, kProc4)) return true;
   // A plural illative with "my" or "your".
-  if (Rule(s, kProc4, 328, [&] { return KeyEnds(s, u" iini iisi  ", 4); })) {
+  if (auto act328 = Rule(s, kProc4, 328, [&] { return KeyEnds(s, u" iini iisi  ", 4); })) {
     if (Keep(s, {{4, u"a"}})) {
       s.PluralFlag = 1;
       s.PendingWord = EndsWith(s.LookupKey, u"ni") ? u"to my" : u"to your";
       return true;
     }
   }
-  if (Rule(s, kProc4, 329,
+  if (auto act329 = Rule(s, kProc4, 329,
            [&] { return KeyEnds(s, u" laa lää ") && EndsWith(s.token(2), u"n"); })) {
     if (Keep(s, {{1, u"ta"}})) {
       s.PluralFlag = 1;
@@ -333,7 +334,7 @@ bool CliticPossessiveAndPastRules(State& s, FourthBatch&) {
     }
   }
   if (RunSuffixRules(s, kCliticsAndConditionals, kProc4)) return true;
-  if (Rule(s, kProc4, 332, [&] {
+  if (auto act332 = Rule(s, kProc4, 332, [&] {
         return CodesEnd(s, u"05") && KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi");
       })) {
     if (Keep(s, {{2, u""}}, G::kBelow3)) {
@@ -349,7 +350,7 @@ bool ThirdPersonPluralRules(State& s, FourthBatch&) {
   if (RunSuffixRules(s, kPastsWithPerson, kProc4)) return true;
   // -masta after a noun: a verb followed by an elative is a participle with
   // "by"; otherwise "from" (with the -ing reading for a verb).
-  if (Rule(s, kProc4, 403,
+  if (auto act403 = Rule(s, kProc4, 403,
            [&] { return CodesEnd(s, u"01") && KeyEnds(s, u" masta mästä "); })) {
     if (Keep(s, {{3, u"n"}, {5, u"a"}, {5, u"da"}, {6, u"la"}})) {
       if (s.CurrentClass == kClassVerb &&
@@ -364,11 +365,11 @@ bool ThirdPersonPluralRules(State& s, FourthBatch&) {
     }
   }
   if (RunSuffixRules(s, kPersonEndings, kProc4)) return true;
-  if (Rule(s, kProc4, 412,
+  if (auto act412 = Rule(s, kProc4, 412,
            [&] { return s.SourceIndex > 4 && VatEnding(s) && s.token(-4) == u"ja"; })) {
     if (Keep(s, {{3, u""}, {3, u"a"}}, G::kVerb)) return true;
   }
-  if (Rule(s, kProc4, 413, [&] {
+  if (auto act413 = Rule(s, kProc4, 413, [&] {
         return s.SourceIndex > 2 && VatEnding(s) &&
                (s.token(-2) == u"ja" || s.PluralNounMarker == s.TargetIndex - 1);
       })) {
@@ -378,7 +379,7 @@ bool ThirdPersonPluralRules(State& s, FourthBatch&) {
     }
   }
   if (RunSuffixRules(s, kPastPlurals, kProc4)) return true;
-  if (Rule(s, kProc4, 415, [&] {
+  if (auto act415 = Rule(s, kProc4, 415, [&] {
         return CodesEnd(s, u"01") && VatEnding(s) && EndsWith(s.token(-2), u"t") &&
                s.PreviousPluralFlag > 0;
       })) {
@@ -386,7 +387,7 @@ bool ThirdPersonPluralRules(State& s, FourthBatch&) {
   }
   // "tiedot" before the word: the rules after this one see a plural
   // previous word.
-  if (Rule(s, kProc4, 416, [&] { return s.SourceIndex > 2 && s.token(-2) == u"tiedot"; })) {
+  if (auto act416 = Rule(s, kProc4, 416, [&] { return s.SourceIndex > 2 && s.token(-2) == u"tiedot"; })) {
     s.PreviousPluralFlag = 1;
   }
   return false;

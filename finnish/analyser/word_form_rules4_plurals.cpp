@@ -213,7 +213,7 @@ bool ShortenedVatKey(State& s) {
 
 bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
   if (RunSuffixRules(s, kPluralsAndGenitives, kProc4)) return true;
-  if (Rule(s, kProc4, 505, [&] { return KeyEnds(s, u" oita öitä "); })) {
+  if (auto act505 = Rule(s, kProc4, 505, [&] { return KeyEnds(s, u" oita öitä "); })) {
     if (Keep(s, {{3, u""}})) {
       s.PluralFlag = 1;
       return true;
@@ -224,13 +224,13 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
     if (s.FoundFlag > 0) return true;
   }
   if (RunSuffixRules(s, kPastsAndStems, kProc4)) return true;
-  if (Rule(s, kProc4, 507, [&] { return KeyEnds(s, u" sta stä ") && s.token(2) == u"ei"; })) {
+  if (auto act507 = Rule(s, kProc4, 507, [&] { return KeyEnds(s, u" sta stä ") && s.token(2) == u"ei"; })) {
     if (Keep(s, {{2, u""}})) return true;
   }
   if (RunSuffixRules(s, kPluralsAndInessives, kProc4)) return true;
   // An illative with -kin goes to the case analyser; when that finds nothing
   // the rules after it test the key the third batch saved.
-  if (Rule(s, kProc4, 514, [&] { return KeyEnds(s, u" aankin äänkin "); })) {
+  if (auto act514 = Rule(s, kProc4, 514, [&] { return KeyEnds(s, u" aankin äänkin "); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 5);
     if (CaseForm(s)) return true;
     s.LookupKey = s.SavedAnalyserKey;
@@ -238,7 +238,7 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
   if (RunSuffixRules(s, kStemsAndPassiveParticiples, kProc4)) return true;
   // -neen: a genitive, an adjective after a verb, or "to have" + the past
   // participle.
-  if (Rule(s, kProc4, 520, [&] { return KeyEnds(s, u" neen leen "); })) {
+  if (auto act520 = Rule(s, kProc4, 520, [&] { return KeyEnds(s, u" neen leen "); })) {
     if (Keep(s, {{2, u""}})) {
       s.setGenitive(0, 1);
       return true;
@@ -263,7 +263,7 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
     }
   }
   // A negated perfect after a held "not": "has not" + the past participle.
-  if (Rule(s, kProc4, 521, [&] { return KeyEnds(s, u" teta tetä ") && s.HeldVerb == u"not"; })) {
+  if (auto act521 = Rule(s, kProc4, 521, [&] { return KeyEnds(s, u" teta tetä ") && s.HeldVerb == u"not"; })) {
     if (Keep(s, {{3, u"a"}, {3, u"a"}}, G::kVerb)) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
@@ -274,7 +274,7 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 522, [&] { return CodesEnd(s, u"05") && KeyEnds(s, u" maa mää "); })) {
+  if (auto act522 = Rule(s, kProc4, 522, [&] { return CodesEnd(s, u"05") && KeyEnds(s, u" maa mää "); })) {
     if (Keep(s, {{1, u""}})) return true;
   }
   return RunSuffixRules(s, kPastsAndPossessives, kProc4);
@@ -283,7 +283,7 @@ bool PluralGenitiveAndParticipleRules(State& s, FourthBatch&) {
 bool ConditionalAndShortenedVatRules(State& s, FourthBatch&) {
   if (RunSuffixRules(s, kConditionalsAndPossessives, kProc4)) return true;
   // -aa after a noun or after "he", "she" or "it" typed as found: a verb.
-  if (Rule(s, kProc4, 619, [&] {
+  if (auto act619 = Rule(s, kProc4, 619, [&] {
         const bool after_subject =
             CodesEnd(s, u"01") || (s.TargetIndex > 1 && InWordList(u" he she it ", s.slot(-1)));
         return after_subject && KeyEndsInside(s, u"aaää", 2) &&
@@ -296,7 +296,7 @@ bool ConditionalAndShortenedVatRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kPartitiveNounsAndPasts, kProc4)) return true;
   if (ShortenedVatKey(s)) return true;
-  if (Rule(s, kProc4, 623, [&] {
+  if (auto act623 = Rule(s, kProc4, 623, [&] {
         return CodesEnd(s, u"01") && KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi") &&
                s.genitive(-1) == 0;
       })) {
@@ -307,7 +307,7 @@ bool ConditionalAndShortenedVatRules(State& s, FourthBatch&) {
   }
   if (RunSuffixRules(s, kPluralClitics, kProc4)) return true;
   // -paavatko: "does", with "meet" held back.
-  if (Rule(s, kProc4, 628, [&] { return KeyEnds(s, u" paavatko päävätkö "); })) {
+  if (auto act628 = Rule(s, kProc4, 628, [&] { return KeyEnds(s, u" paavatko päävätkö "); })) {
     if (Keep(s, {{8, u"vata"}})) {
       s.setSlot(0, u"does");
       s.HeldVerb = u"meet";

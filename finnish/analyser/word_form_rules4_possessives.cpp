@@ -139,7 +139,8 @@ bool CaseEndingAtEnd(const State& s) {
 // the rest and its preposition takes the possessive word ("from my"). An
 // adessive before "on" or "ei ole" is the possessor: "my car has".
 bool PossessiveOnCaseForm(State& s, FourthBatch& b) {
-  if (!Rule(s, kProc4, 703, [&] { return KeyEnds(s, u" si ni "); })) return false;
+  const RuleAct act703 = Rule(s, kProc4, 703, [&] { return KeyEnds(s, u" si ni "); });
+  if (!act703) return false;
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 2);
   if (CaseEndingAtEnd(s) && CaseForm(s)) {
     const std::u16string possessive = EndsWith(b.BatchKey, u"ni") ? u"my" : u"your";
@@ -162,7 +163,7 @@ bool PossessiveOnCaseForm(State& s, FourthBatch& b) {
 // rule fired or not, which the act of a table row cannot do.
 bool CaseFormWithPossessive(State& s, FourthBatch& b, int rule, std::u16string_view list,
                         std::u16string_view possessive) {
-  if (Rule(s, kProc4, rule, [&] { return KeyEnds(s, list); })) {
+  if (auto rule_act = Rule(s, kProc4, rule, [&] { return KeyEnds(s, list); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     if (CaseEndingAtEnd(s) && CaseForm(s)) {
       s.PendingWord = s.PendingWord + u" " + std::u16string(possessive);
@@ -211,7 +212,7 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
   b.RestoreKey(s);
   if (possessive) return true;
   // A past tense in -si after a word typed as found.
-  if (Rule(s, kProc4, 704, [&] {
+  if (auto act704 = Rule(s, kProc4, 704, [&] {
         return KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi") &&
                s.PreviousClass != kClassAuxiliary && s.TargetIndex > 0 &&
                (LowerIs(s.token(-2), s.PreviousHeadword) ||
@@ -223,12 +224,12 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
     }
   }
   if (RunSuffixRules(s, kPluralsAndThirdPersonPossessives, kProc4)) return true;
-  if (Rule(s, kProc4, 708, [&] {
+  if (auto act708 = Rule(s, kProc4, 708, [&] {
         return KeyEndsInside(s, u" vat vät ", 3) && s.SourceIndex > 4 && s.token(-4) == u"ja";
       })) {
     if (Keep(s, {{3, u"a"}})) return true;
   }
-  if (Rule(s, kProc4, 709, [&] { return KeyEnds(s, u" meeni meesi "); })) {
+  if (auto act709 = Rule(s, kProc4, 709, [&] { return KeyEnds(s, u" meeni meesi "); })) {
     if (Keep(s, {{5, u"n"}})) {
       s.PendingWord = EndsWith(s.LookupKey, u"ni") ? u"my" : u"your";
       return true;
@@ -239,7 +240,7 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
   if (RunSuffixRules(s, kConditionalPassivesAndMassa, kProc4)) return true;
   // -telemansa: the tracked possessive + the past participle of the -tella
   // verb.
-  if (Rule(s, kProc4, 713, [&] { return KeyEnds(s, u" telemansa telemänsä "); })) {
+  if (auto act713 = Rule(s, kProc4, 713, [&] { return KeyEnds(s, u" telemansa telemänsä "); })) {
     if (Keep(s, {{9, u"ella"}})) {
       s.VerbForm = 3;
       ConjugateEnglishVerb(s);
@@ -252,21 +253,21 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
   }
   if (RunSuffixRules(s, kMassaForms, kProc4)) return true;
   // The first word of a sentence, read through its infinitive.
-  if (Rule(s, kProc4, 716, [&] { return s.TargetIndex == 0; })) {
+  if (auto act716 = Rule(s, kProc4, 716, [&] { return s.TargetIndex == 0; })) {
     if (Keep(s, {{0, u"a"}}, G::kVerb)) return true;
   }
   if (RunSuffixRules(s, kCliticsAndIllatives, kProc4)) return true;
-  if (Rule(s, kProc4, 720, [&] { return s.LookupKey == u"veivätkö"; })) {
+  if (auto act720 = Rule(s, kProc4, 720, [&] { return s.LookupKey == u"veivätkö"; })) {
     WriteSlot(s, u"does", kClassPhrase);
     s.HeldVerb = u"take";
     return true;
   }
-  if (Rule(s, kProc4, 721, [&] { return KeyEnds(s, u" ta tä ") && s.SourceIndex < 2; })) {
+  if (auto act721 = Rule(s, kProc4, 721, [&] { return KeyEnds(s, u" ta tä ") && s.SourceIndex < 2; })) {
     if (Keep(s, {{1, u"taa"}})) return true;
   }
   if (RunSuffixRules(s, kPluralsAndParticiples, kProc4)) return true;
   // An elative after a number: a plural.
-  if (Rule(s, kProc4, 723, [&] {
+  if (auto act723 = Rule(s, kProc4, 723, [&] {
         return KeyEnds(s, u" sta stä ") && s.SourceIndex > 2 && NumericValue(s.token(-2)) > 0;
       })) {
     if (Keep(s, {{2, u""}})) {
@@ -274,19 +275,19 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
       return true;
     }
   }
-  if (Rule(s, kProc4, 724, [&] {
+  if (auto act724 = Rule(s, kProc4, 724, [&] {
         return KeyEnds(s, u" levat levät ") && s.SourceIndex > 2 && LowerIs(s.token(-2), u"jotka");
       })) {
     if (Keep(s, {{4, u"la"}})) return true;
   }
   if (RunSuffixRules(s, kGenitiveParticiplesAndIllatives, kProc4)) return true;
-  if (Rule(s, kProc4, 731,
+  if (auto act731 = Rule(s, kProc4, 731,
            [&] { return KeyEnds(s, u" van vän ") && s.SourceIndex > 2 && s.token(-2) == u"on"; })) {
     if (Keep(s, {{1, u""}})) return true;
   }
   if (RunSuffixRules(s, kPluralsGenitivesAndPossessives, kProc4)) return true;
   // A past tense in -si after a plain noun that is not a genitive.
-  if (Rule(s, kProc4, 744, [&] {
+  if (auto act744 = Rule(s, kProc4, 744, [&] {
         return KeyEnds(s, u" si ") && !EndsWith(s.LookupKey, u"ksi") && s.TargetIndex > 1 &&
                s.genitive(-1) == 0 && s.PreviousClass < kClassVerb;
       })) {

@@ -68,13 +68,13 @@ constexpr SuffixRule kIestaAndYtosta[] = {
 };
 
 bool ElativesBeforeOtherWords(State& s) {
-  if (Rule(s, kProc5, 614, [&] {
+  if (auto act614 = Rule(s, kProc5, 614, [&] {
         return KeyEnds(s, u" oista öistä aista äistä eista eistä ") &&
                TokenEnds(s, 2, u" aa ta tä ");
       })) {
     if (TryCandidates(s, {.looks = {{3, u"nen"}}, .guard = G::kClass5})) return true;
   }
-  if (Rule(s, kProc5, 615,
+  if (auto act615 = Rule(s, kProc5, 615,
            [&] { return KeyEnds(s, u" sta stä ") && TokenEnds(s, 2, u" aista äistä "); })) {
     if (s.LookupKey == u"vierasta") {
       WriteSlot(s, u"strange", kClassModifier);
@@ -82,7 +82,7 @@ bool ElativesBeforeOtherWords(State& s) {
     }
     if (TryCandidates(s, {.looks = {{2, u""}}, .guard = G::kClass5})) return true;
   }
-  if (Rule(s, kProc5, 616, [&] {
+  if (auto act616 = Rule(s, kProc5, 616, [&] {
         if (!KeyEnds(s, u" sta stä ") || s.TargetIndex <= 1) return false;
         const std::u16string previous = s.slot(-1);
         return InWordList(s.NumberWords, LowerCased(previous)) || NumericValue(previous) > 0;
@@ -90,14 +90,14 @@ bool ElativesBeforeOtherWords(State& s) {
     if (TryCandidates(s, {.looks = {{2, u""}}, .flags = kPlural})) return true;
   }
   if (RunSuffixRules(s, kIestaAndYtosta, kProc5)) return true;
-  if (Rule(s, kProc5, 618, [&] { return KeyEnds(s, u" sta stä ") && s.token(2) == u"on"; })) {
+  if (auto act618 = Rule(s, kProc5, 618, [&] { return KeyEnds(s, u" sta stä ") && s.token(2) == u"on"; })) {
     if (CaseForm(s)) return true;
   }
-  if (Rule(s, kProc5, 619,
+  if (auto act619 = Rule(s, kProc5, 619,
            [&] { return KeyEnds(s, u" sta stä ") && TokenEnds(s, 2, u" sta stä "); })) {
     if (CaseForm(s)) return true;
   }
-  if (Rule(s, kProc5, 620, [&] { return KeyEnds(s, u" ytosta ytöstä ") && s.TargetIndex > 1; })) {
+  if (auto act620 = Rule(s, kProc5, 620, [&] { return KeyEnds(s, u" ytosta ytöstä ") && s.TargetIndex > 1; })) {
     if (LookUpFirst(s, {{4, u"to"}})) return true;
   }
   return false;
@@ -128,10 +128,10 @@ bool PassiveParticipleAndElativeRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPassiveParticiples, kProc5)) return true;
   if (ElativesBeforeOtherWords(s)) return true;
   if (ElativeGroup(s)) return true;
-  if (Rule(s, kProc5, 622, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" ista istä "); })) {
+  if (auto act622 = Rule(s, kProc5, 622, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" ista istä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
-  if (Rule(s, kProc5, 623, [&] { return KeyEnds(s, u" llista llistä laista läistä "); })) {
+  if (auto act623 = Rule(s, kProc5, 623, [&] { return KeyEnds(s, u" llista llistä laista läistä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) {
       s.CurrentClass = kClassModifier;
       return true;
@@ -203,7 +203,7 @@ constexpr SuffixRule kToistaAndLast[] = {
 };
 
 bool KkaaAfterNoun(State& s) {
-  if (Rule(s, kProc5, 701, [&] {
+  if (auto act701 = Rule(s, kProc5, 701, [&] {
         return KeyEnds(s, u" kkaa kkää ") && s.PreviousClass < kClassVerb && s.TargetIndex > 1;
       })) {
     if (InRange([&] { return CodesEnd(s, u"0301") || s.genitive(-1) > 0; }) &&
@@ -248,7 +248,7 @@ bool VansaParticiple(State& s) {
 bool GenitiveParticipleAndPossessiveRules(State& s, Batch&) {
   if (KkaaAfterNoun(s)) return true;
   if (RunSuffixRules(s, kGenitivesAndPastForms, kProc5)) return true;
-  if (Rule(s, kProc5, 711, [&] {
+  if (auto act711 = Rule(s, kProc5, 711, [&] {
         return s.LookupKey == u"seuraavat" && EndsWith(s.token(2), u"t") &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -259,18 +259,18 @@ bool GenitiveParticipleAndPossessiveRules(State& s, Batch&) {
   if (RunSuffixRules(s, kIllativesAndGenitives, kProc5)) return true;
   if (VansaParticiple(s)) return true;
   if (RunSuffixRules(s, kCliticsAndPlurals, kProc5)) return true;
-  if (Rule(s, kProc5, 723, [&] {
+  if (auto act723 = Rule(s, kProc5, 723, [&] {
         return KeyEnds(s, u" lista listä mista mistä ") && s.TargetIndex > 1 &&
                s.PreviousPendingWord == s.TrackedPossessive;
       })) {
     if (TryCandidates(s, {.looks = {{3, u"nen"}}, .word_class = kClassAdposition})) return true;
   }
-  if (Rule(s, kProc5, 724,
+  if (auto act724 = Rule(s, kProc5, 724,
            [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" aavansa äävänsä "); })) {
     if (TryCandidates(s, {.looks = {{6, u"ta"}}, .pending = u"he"})) return true;
   }
   if (RunSuffixRules(s, kAgentsAndGenitives, kProc5)) return true;
-  if (Rule(s, kProc5, 728, [&] {
+  if (auto act728 = Rule(s, kProc5, 728, [&] {
         return s.CodeString == u"01" && KeyEnds(s, u" vat vät ") && EndsWith(s.token(2), u"t");
       })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
@@ -334,10 +334,10 @@ constexpr SuffixRule kParticiplesAndJen[] = {
 };
 
 bool EndingN(State& s) {
-  if (Rule(s, kProc5, 812, [&] { return KeyEnds(s, u" n "); })) {
+  if (auto act812 = Rule(s, kProc5, 812, [&] { return KeyEnds(s, u" n "); })) {
     bool found = LookUpFirst(s, {{1, u""}, {1, u"da"}});
     // Reads a first-person past ("asuin": asua) through the verb table before the last guess of the stem gives another word ("astia").
-    if (!found && Rule(s, kProc5, 90001, [&] { return FindVerbOfPastPersonForm(s); })) return true;
+    if (auto act90001 = !found ? Rule(s, kProc5, 90001, [&] { return FindVerbOfPastPersonForm(s); }) : RuleNotTried()) return true;
     if (found || LookUpFirst(s, {{3, u"tia"}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"i";
@@ -354,12 +354,12 @@ bool EndingN(State& s) {
 }
 
 bool LongVowelInContext(State& s) {
-  if (Rule(s, kProc5, 825, [&] {
+  if (auto act825 = Rule(s, kProc5, 825, [&] {
         return KeyEnds(s, u" aa ää ") && s.TargetIndex < 2 && Contains(u"aä", Right(s.token(2), 1));
       })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
   }
-  if (Rule(s, kProc5, 826, [&] {
+  if (auto act826 = Rule(s, kProc5, 826, [&] {
         return KeyEnds(s, u" aa ää ") && s.TargetIndex > 1 &&
                InWordList(u" ei eivät ", s.token(-2));
       })) {
@@ -374,7 +374,7 @@ bool VerbFormAndKaanRules(State& s, Batch&) {
   if (RunSuffixRules(s, kVerbFormsAndGenitives, kProc5)) return true;
   if (EndingN(s)) return true;
   if (RunSuffixRules(s, kLeenIdenTettanut, kProc5)) return true;
-  if (Rule(s, kProc5, 816, [&] {
+  if (auto act816 = Rule(s, kProc5, 816, [&] {
         return s.LookupKey == u"halutaan" && s.TargetIndex > 1 && CodesEnd(s, u"01") &&
                s.PreviousPendingWord.empty();
       })) {
@@ -383,10 +383,10 @@ bool VerbFormAndKaanRules(State& s, Batch&) {
     s.VerbForm = 2;
     return true;
   }
-  if (Rule(s, kProc5, 817, [&] { return KeyEnds(s, u" lta ltä "); })) {
+  if (auto act817 = Rule(s, kProc5, 817, [&] { return KeyEnds(s, u" lta ltä "); })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
   }
-  if (Rule(s, kProc5, 818, [&] {
+  if (auto act818 = Rule(s, kProc5, 818, [&] {
         return CodesEnd(s, u"01") && KeyEnds(s, u" aa ää ") && s.genitive(-1) == 0;
       })) {
     if (LookUpFirst(s, {{1, u"ta"}})) return true;

@@ -21,19 +21,19 @@ using G = Guard;
 // Passives with -kin, -kaan/-kään: the clitic comes off for good (the entry
 // word becomes the shorter key).
 void PassiveClitics(State& s, Batch& b) {
-  if (Rule(s, kProc5, 901, [&] {
+  if (auto act901 = Rule(s, kProc5, 901, [&] {
         return KeyEnds(s, u" tetaankin tetäänkin detaankin detäänkin netaankin netäänkin ");
       })) {
     s.LookupKey = KeyLess(s, 3);
     b.saved_word = s.LookupKey;
   }
-  if (Rule(s, kProc5, 902, [&] {
+  if (auto act902 = Rule(s, kProc5, 902, [&] {
         return KeyEnds(s, u" tetaankaan tetäänkään detaankaan detäänkään netaankaan netäänkään ");
       })) {
     s.LookupKey = KeyLess(s, 4);
     b.saved_word = s.LookupKey;
   }
-  if (Rule(s, kProc5, 903, [&] {
+  if (auto act903 = Rule(s, kProc5, 903, [&] {
         return KeyEnds(s, u" tetakaan tetäkään detakaan detäkään netakaan netäkään ");
       })) {
     s.LookupKey = KeyLess(s, 4);
@@ -43,7 +43,8 @@ void PassiveClitics(State& s, Batch& b) {
 }
 
 bool PassiveTaan(State& s) {
-  if (!Rule(s, kProc5, 904, [&] { return KeyEnds(s, u" taan tään "); })) return false;
+  const RuleAct act904 = Rule(s, kProc5, 904, [&] { return KeyEnds(s, u" taan tään "); });
+  if (!act904) return false;
   {
     Trial trial(s);
     if (LookUpFirst(s, {{2, u""}})) {
@@ -87,7 +88,8 @@ constexpr SuffixRule kGenitivesAndParticiples[] = {
 };
 
 bool PassiveParticiple(State& s) {
-  if (!Rule(s, kProc5, 912, [&] { return KeyEnds(s, u" tut tyt tun tyn "); })) return false;
+  const RuleAct act912 = Rule(s, kProc5, 912, [&] { return KeyEnds(s, u" tut tyt tun tyn "); });
+  if (!act912) return false;
   Trial trial(s);
   if (LookUpFirst(s, {{2, u"a"}, {3, u"a"}}) && s.CurrentClass != kClassVerb) trial.Undo();
   if (s.FoundFlag == 0 && !LookUpFirst(s, {{2, u"taa"}})) return false;
@@ -112,7 +114,8 @@ constexpr SuffixRule kIllativesAndGenitives[] = {
 
 // -kseen: "to" a noun, "in order to" a verb, "for" anything else.
 bool Kseen(State& s, Batch& b) {
-  if (!Rule(s, kProc5, 917, [&] { return KeyEnds(s, u" kseen "); })) return false;
+  const RuleAct act917 = Rule(s, kProc5, 917, [&] { return KeyEnds(s, u" kseen "); });
+  if (!act917) return false;
   if (TryCandidates(s, {.looks = {{5, u"s"}}, .guard = G::kBelow3, .pending = u"to"})) {
     return true;
   }
@@ -225,7 +228,7 @@ bool EssaClause(State& s, Batch& b) {
     cut = 7;
     words = u"you are";
   }
-  if (Rule(s, kProc5, 1011, [&] { return cut > 0; })) {
+  if (auto act1011 = Rule(s, kProc5, 1011, [&] { return cut > 0; })) {
     const int c = static_cast<int>(cut);
     const SuffixRule verb{.looks = {{c, u"a"}, {c, u""}, {c + 1, u"ea"}},
                           .guard = G::kVerb,
@@ -241,17 +244,17 @@ bool EssaClause(State& s, Batch& b) {
 }
 
 bool ElativesInContext(State& s) {
-  if (Rule(s, kProc5, 1012,
+  if (auto act1012 = Rule(s, kProc5, 1012,
            [&] { return CodesEnd(s, u"05") && KeyEnds(s, u" taista täistä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
-  if (Rule(s, kProc5, 1013, [&] {
+  if (auto act1013 = Rule(s, kProc5, 1013, [&] {
         return CodesEnd(s, u"05") && KeyEnds(s, u" tusta tystä ") &&
                TokenEnds(s, -2, u" ia iä ta tä ");
       })) {
     if (LookUpFirst(s, {{2, u""}})) return true;
   }
-  if (Rule(s, kProc5, 1014, [&] { return KeyEnds(s, u" tusta tystä "); })) {
+  if (auto act1014 = Rule(s, kProc5, 1014, [&] { return KeyEnds(s, u" tusta tystä "); })) {
     if (InRange([&] { return TokenEnds(s, 2, u" sta stä "); }) &&
         TryCandidates(
             s, {.looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"from", .verb_form = 3})) {
@@ -259,11 +262,11 @@ bool ElativesInContext(State& s) {
     }
     if (LookUpFirst(s, {{2, u""}})) return true;
   }
-  if (Rule(s, kProc5, 1015,
+  if (auto act1015 = Rule(s, kProc5, 1015,
            [&] { return KeyEnds(s, u" sta stä ") && !TrimView(s.token(1)).empty(); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
-  if (Rule(s, kProc5, 1016, [&] {
+  if (auto act1016 = Rule(s, kProc5, 1016, [&] {
         return KeyEnds(s, u" sta stä ") && s.TargetIndex > 1 &&
                (GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral || s.genitive(-1) > 0);
       })) {
@@ -300,7 +303,7 @@ bool ParticipleWithCase(State& s, Batch& b) {
   const std::u16string ending = Right(s.LookupKey, 3);
   const long p = s.CaseTable().PositionOf(ending);
   const long q = Len(s.LookupKey) - 4;
-  if (Rule(s, kProc5, 1023, [&] {
+  if (auto act1023 = Rule(s, kProc5, 1023, [&] {
         return p > 0 && q > 0 && InWordList(u" dy ty tu du lu ly su sy ", Mid(s.LookupKey, q, 2));
       })) {
     if (TryCandidates(s, {.looks = {{3, u"a"}, {4, u"a"}}, .guard = G::kVerb, .verb_form = 3})) {
@@ -322,7 +325,7 @@ constexpr SuffixRule kPossessivesAndAdjectives[] = {
 
 bool VerbStemClauseAndInessiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kVerbStems, kProc5)) return true;
-  if (Rule(s, kProc5, 1005, [&] { return KeyEnds(s, u" aisilla äisillä "); })) {
+  if (auto act1005 = Rule(s, kProc5, 1005, [&] { return KeyEnds(s, u" aisilla äisillä "); })) {
     if (CaseForm(s)) return true;
     if (TryCandidates(s, {.looks = {{5, u"nen"}}, .pending = u"with"})) return true;
   }
@@ -330,7 +333,7 @@ bool VerbStemClauseAndInessiveRules(State& s, Batch& b) {
   if (EssaClause(s, b)) return true;
   if (ElativesInContext(s)) return true;
   if (RunSuffixRules(s, kPossessiveInessives, kProc5)) return true;
-  if (Rule(s, kProc5, 1020,
+  if (auto act1020 = Rule(s, kProc5, 1020,
            [&] { return KeyEnds(s, u" sta stä ") && TokenEnds(s, 2, u" sta stä "); })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
     if (TryCandidates(s,
@@ -341,7 +344,7 @@ bool VerbStemClauseAndInessiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kPluralElatives, kProc5)) return true;
   if (ParticipleWithCase(s, b)) return true;
   if (RunSuffixRules(s, kPossessivesAndAdjectives, kProc5)) return true;
-  if (Rule(s, kProc5, 1027, [&] { return KeyEnds(s, u" lla llä "); })) {
+  if (auto act1027 = Rule(s, kProc5, 1027, [&] { return KeyEnds(s, u" lla llä "); })) {
     if (CaseForm(s)) return true;
     RestoreKey(s, b);
   }
@@ -417,7 +420,7 @@ constexpr SuffixRule kLastGenitives[] = {
 };
 
 bool HinsaAndMien(State& s) {
-  if (Rule(s, kProc5, 1107, [&] { return KeyEnds(s, u" hinsa hinsä "); })) {
+  if (auto act1107 = Rule(s, kProc5, 1107, [&] { return KeyEnds(s, u" hinsa hinsä "); })) {
     if (!TryCandidates(s, {.looks = {{5, u""}}, .guard = G::kNoVerb})) {
       for (int mode : {1, 2, 5, 6}) {
         FindNounBaseForm(s, mode, 5, u"");
@@ -430,11 +433,11 @@ bool HinsaAndMien(State& s) {
     }
   }
   if (RunSuffixRules(s, kVansa, kProc5)) return true;
-  if (Rule(s, kProc5, 1109,
+  if (auto act1109 = Rule(s, kProc5, 1109,
            [&] { return KeyEnds(s, u" mien ") && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     if (TryCandidates(s, {.looks = {{2, u"nen"}}, .flags = kGenitive | kPlural})) return true;
   }
-  if (Rule(s, kProc5, 1110, [&] { return KeyEnds(s, u" maa mää "); })) {
+  if (auto act1110 = Rule(s, kProc5, 1110, [&] { return KeyEnds(s, u" maa mää "); })) {
     if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) > 0; }) &&
         LookUpFirst(s, {{1, u""}})) {
       return true;
@@ -445,21 +448,21 @@ bool HinsaAndMien(State& s) {
 }
 
 bool NuttaParticiples(State& s) {
-  if (Rule(s, kProc5, 1116,
+  if (auto act1116 = Rule(s, kProc5, 1116,
            [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" mista mistä "); })) {
     if (TryCandidates(s, {.looks = {{5, u"n"}}, .flags = kPlural, .pending = u"from"})) {
       return true;
     }
   }
   if (RunSuffixRules(s, kPastParticiples, kProc5)) return true;
-  if (Rule(s, kProc5, 1119, [&] { return KeyEnds(s, u" nutta nyttä "); })) {
+  if (auto act1119 = Rule(s, kProc5, 1119, [&] { return KeyEnds(s, u" nutta nyttä "); })) {
     if (!LookUpFirst(s, {{6, u"ttaa"}})) FindVerbBaseForm(s, 4, 2, u"");
     if (s.FoundFlag > 0) {
       s.VerbForm = 2;
       return true;
     }
   }
-  if (Rule(s, kProc5, 1120, [&] { return KeyEnds(s, u" nutta nyttä "); })) {
+  if (auto act1120 = Rule(s, kProc5, 1120, [&] { return KeyEnds(s, u" nutta nyttä "); })) {
     s.FoundFlag = 0;
     FindVerbBaseForm(s, 4, 2, u"");
     if (s.FoundFlag > 0) {
@@ -473,7 +476,8 @@ bool NuttaParticiples(State& s) {
 // -malla/-mällä: "with" + a comparative, a case form before "on"/"oli", or
 // "by" + the -ing form of the verb.
 bool Malla(State& s) {
-  if (!Rule(s, kProc5, 1126, [&] { return KeyEnds(s, u" malla mällä "); })) return false;
+  const RuleAct act1126 = Rule(s, kProc5, 1126, [&] { return KeyEnds(s, u" malla mällä "); });
+  if (!act1126) return false;
   if (TryCandidates(s, {.looks = {{5, u"pi"}}, .guard = G::kClass5, .pending = u"with"})) {
     return true;
   }
@@ -507,7 +511,7 @@ bool PluralGenitiveAndMallaRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPastForms, kProc5)) return true;
   if (NuttaParticiples(s)) return true;
   if (RunSuffixRules(s, kKsiaDanAasta, kProc5)) return true;
-  if (Rule(s, kProc5, 1124, [&] {
+  if (auto act1124 = Rule(s, kProc5, 1124, [&] {
         return CodesEnd(s, u"01") && KeyEnds(s, u" vat vät ") &&
                (Contains(s.slot(-1), u" and ") ||
                 (EndsWith(s.token(-2), u"t") && s.PreviousPluralFlag > 0));
@@ -626,7 +630,7 @@ bool PassiveWithAuxiliary(State& s, bool held, const SuffixRule& row) {
 }
 
 bool PluralVerbsAndFinalT(State& s) {
-  if (Rule(s, kProc5, 1211, [&] {
+  if (auto act1211 = Rule(s, kProc5, 1211, [&] {
         return KeyEnds(s, u" vat vät ", E::kInsideList) && s.SourceIndex > 2 &&
                LowerIs(s.token(-2), u"jotka");
       })) {
@@ -634,7 +638,7 @@ bool PluralVerbsAndFinalT(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 1212, [&] {
+  if (auto act1212 = Rule(s, kProc5, 1212, [&] {
         return KeyEnds(s, u"t", E::kInsideList) && !KeyEnds(s, u" vat vät ", E::kInsideList);
       })) {
     if (TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kNoVerb, .flags = kPlural})) {
@@ -645,7 +649,8 @@ bool PluralVerbsAndFinalT(State& s) {
 }
 
 bool AgentParticiple(State& s) {
-  if (!Rule(s, kProc5, 1222, [&] { return KeyEnds(s, u" mat mät "); })) return false;
+  const RuleAct act1222 = Rule(s, kProc5, 1222, [&] { return KeyEnds(s, u" mat mät "); });
+  if (!act1222) return false;
   if (InRange([&] { return CodesEnd(s, u"01") && s.genitive(-1) > 0; }) &&
       TryCandidates(
           s,
@@ -669,13 +674,13 @@ bool ByPhrasesAndElatives(State& s) {
       })) {
     by = true;
   }
-  if (Rule(s, kProc5, 1226, [&] { return by; })) {
+  if (auto act1226 = Rule(s, kProc5, 1226, [&] { return by; })) {
     if (TryCandidates(s,
                       {.looks = {{5, u"a"}}, .guard = G::kVerb, .verb_form = 2, .after = u" by"})) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 1227, [&] {
+  if (auto act1227 = Rule(s, kProc5, 1227, [&] {
         return KeyEnds(s, u" sta stä ") && (s.PreviousClass == kClassVerb || s.token(2) == u"ja");
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .guard = G::kBelow3, .pending = u"from"})) {
@@ -703,7 +708,7 @@ bool AgentParticipleAndByPhraseRules(State& s, Batch&) {
   if (RunSuffixRules(s, kParticiplesAndGenitives, kProc5)) return true;
   if (PluralVerbsAndFinalT(s)) return true;
   if (RunSuffixRules(s, kFinalLetters, kProc5)) return true;
-  if (Rule(s, kProc5, 1218,
+  if (auto act1218 = Rule(s, kProc5, 1218,
            [&] { return KeyEnds(s, u" taan tään ") && s.CompoundPartFlag == 0; })) {
     if (TryCandidates(
             s, {.looks = {{4, u"a"}}, .guard = G::kVerb, .pending = u"be", .verb_form = 2})) {

@@ -107,7 +107,7 @@ constexpr SuffixRule kPassiveParticiples[] = {
 bool AfterOwnForm(const State& s) { return s.token(-2) == s.PreviousHeadword; }
 
 bool ShortenedKeys(State& s, Batch& b) {
-  if (Rule(s, kProc5, 428,
+  if (auto act428 = Rule(s, kProc5, 428,
            [&] { return KeyEnds(s, u" iasi iäsi iani iäni aasi ääsi aani ääni "); })) {
     if (LookUpFirst(s, {{3, u""}, {4, u"a"}})) {
       s.PendingWord = EndsWith(s.LookupKey, u"si") ? u"your" : u"my";
@@ -115,7 +115,7 @@ bool ShortenedKeys(State& s, Batch& b) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 429, [&] {
+  if (auto act429 = Rule(s, kProc5, 429, [&] {
         return s.LookupKey == u"nimesi" && CodesEnd(s, u"01") && s.genitive(-1) == 0;
       })) {
     WriteSlot(s, u"name", kClassVerb);
@@ -123,11 +123,11 @@ bool ShortenedKeys(State& s, Batch& b) {
     return true;
   }
   if (RunSuffixRules(s, kAgentForms, kProc5)) return true;
-  if (Rule(s, kProc5, 432, [&] { return KeyEnds(s, u" ttuihin ttyihin "); })) {
+  if (auto act432 = Rule(s, kProc5, 432, [&] { return KeyEnds(s, u" ttuihin ttyihin "); })) {
     s.LookupKey = KeyLess(s, 4);
     s.PendingWord = u"to";
   }
-  if (Rule(s, kProc5, 433, [&] { return KeyEnds(s, u" ttujen ttyjen "); })) {
+  if (auto act433 = Rule(s, kProc5, 433, [&] { return KeyEnds(s, u" ttujen ttyjen "); })) {
     s.setGenitive(1, 1);
     s.LookupKey = KeyLess(s, 3);
     b.saved_word = s.LookupKey;
@@ -139,22 +139,22 @@ bool ShortenedKeys(State& s, Batch& b) {
 
 bool PerfectCliticAndPossessiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kPerfectsAndClitics, kProc5)) return true;
-  if (Rule(s, kProc5, 421,
+  if (auto act421 = Rule(s, kProc5, 421,
            [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" masta mästä "); })) {
     if (LookUpFirst(s, {{4, u"inen"}})) return true;
   }
-  if (Rule(s, kProc5, 422,
+  if (auto act422 = Rule(s, kProc5, 422,
            [&] { return CodesEnd(s, u"01") && KeyEnds(s, u" taa tää ") && AfterOwnForm(s); })) {
     if (LookUpFirst(s, {{3, u"nata"}})) return true;
   }
-  if (Rule(s, kProc5, 423,
+  if (auto act423 = Rule(s, kProc5, 423,
            [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" vaa vää ") && AfterOwnForm(s); })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
   }
   if (RunSuffixRules(s, kPartitivesAndParticiples, kProc5)) return true;
   if (ShortenedKeys(s, b)) return true;
   if (RunSuffixRules(s, kPassiveParticiples, kProc5)) return true;
-  if (Rule(s, kProc5, 437, [&] {
+  if (auto act437 = Rule(s, kProc5, 437, [&] {
         return CodesEnd(s, u"01") && KeyEnds(s, u" ttaa ttää ") && AfterOwnForm(s);
       })) {
     if (TryCandidates(s, {.looks = {{3, u"ata"}}, .guard = G::kVerb, .flags = kPlural})) {
@@ -257,7 +257,7 @@ bool PossessiveElative(State& s) {
   if (KeyEnds(s, u" sestanne sestänne ")) from = u"from your";
   if (KeyEnds(s, u" eistanne eistänne ")) from = u"from your";
   if (KeyEnds(s, u" sestamme sestämme ")) from = u"from our";
-  if (Rule(s, kProc5, 501, [&] { return !from.empty(); })) {
+  if (auto act501 = Rule(s, kProc5, 501, [&] { return !from.empty(); })) {
     if (LookUpFirst(s, {{7, u"nen"}, {8, u"nen"}, {7, u""}})) {
       s.PendingWord = from;
       return true;
@@ -267,7 +267,7 @@ bool PossessiveElative(State& s) {
 }
 
 bool CompleteKey(State& s) {
-  if (Rule(s, kProc5, 503, [&] {
+  if (auto act503 = Rule(s, kProc5, 503, [&] {
         return KeyEnds(s, u" teta tetä ") && s.TargetIndex > 2 && s.slot(-1) == u"no longer";
       })) {
     if (TryCandidates(s, {.looks = {{3, u"a"}, {3, u"taa"}}, .guard = G::kVerb, .verb_form = 2})) {
@@ -275,20 +275,20 @@ bool CompleteKey(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 504, [&] { return EndsWith(s.LookupKey, u"nee"); })) {
+  if (auto act504 = Rule(s, kProc5, 504, [&] { return EndsWith(s.LookupKey, u"nee"); })) {
     s.LookupKey += u"n";
   }
-  if (Rule(s, kProc5, 505, [&] { return EndsWith(s.LookupKey, u"tane"); })) {
+  if (auto act505 = Rule(s, kProc5, 505, [&] { return EndsWith(s.LookupKey, u"tane"); })) {
     s.LookupKey += u"en";
   }
-  if (Rule(s, kProc5, 506, [&] { return EndsWith(s.LookupKey, u"täne"); })) {
+  if (auto act506 = Rule(s, kProc5, 506, [&] { return EndsWith(s.LookupKey, u"täne"); })) {
     s.LookupKey += u"en";
   }
   return false;
 }
 
 bool ParticiplesInContext(State& s) {
-  if (Rule(s, kProc5, 514, [&] {
+  if (auto act514 = Rule(s, kProc5, 514, [&] {
         return KeyEnds(s, u" ioita iöitä ") && (CodesEnd(s, u"05") || s.PreviousPluralFlag > 0);
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .flags = kPlural})) return true;
@@ -296,7 +296,7 @@ bool ParticiplesInContext(State& s) {
   if (RunSuffixRules(s, kComitative, kProc5)) return true;
   // A hit after "there is" reads "there have to"; a miss lets the rules
   // after it run.
-  if (Rule(s, kProc5, 516, [&] { return KeyEnds(s, u" tuttava tyttävä ") && s.TargetIndex > 4; })) {
+  if (auto act516 = Rule(s, kProc5, 516, [&] { return KeyEnds(s, u" tuttava tyttävä ") && s.TargetIndex > 4; })) {
     if (LookUpFirst(s, {{5, u"a"}})) {
       if (s.slot(-4) == u"there is") {
         s.setSlot(-4, u"there");
@@ -307,7 +307,7 @@ bool ParticiplesInContext(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 517, [&] { return KeyEnds(s, u" aa ää "); })) {
+  if (auto act517 = Rule(s, kProc5, 517, [&] { return KeyEnds(s, u" aa ää "); })) {
     const bool after_noun = CodesEnd(s, u"01");
     if (TryCandidates(s, {.looks = {{1, u"ta"}}, .guard = G::kVerb})) {
       if (after_noun) s.PluralFlag = 1;
@@ -318,7 +318,7 @@ bool ParticiplesInContext(State& s) {
 }
 
 bool NegativePassive(State& s) {
-  if (Rule(s, kProc5, 540, [&] {
+  if (auto act540 = Rule(s, kProc5, 540, [&] {
         return KeyEnds(s, u" ta tä ") && s.SourceIndex > 3 && s.PreviousClass != kClassVerb &&
                (s.HeldVerb == u"not" || InWordList(u" ei ettei eikä muttei ", s.token(-4)));
       })) {
@@ -343,7 +343,7 @@ bool PossessiveElativeAndKeyCompletionRules(State& s, Batch& b) {
   RestoreKey(s, b);
   if (CompleteKey(s)) return true;
   if (RunSuffixRules(s, kParticiplesAfterCompletion, kProc5)) return true;
-  if (Rule(s, kProc5, 509,
+  if (auto act509 = Rule(s, kProc5, 509,
            [&] { return KeyEnds(s, u" kaa kää ") && s.PreviousClass == kClassAdposition; })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
   }

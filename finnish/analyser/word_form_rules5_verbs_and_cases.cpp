@@ -117,7 +117,7 @@ constexpr SuffixRule kIllativesAndParticiples[] = {
 };
 
 bool PluralVerbAfterPluralSubject(State& s) {
-  if (Rule(s, kProc5, 101, [&] {
+  if (auto act101 = Rule(s, kProc5, 101, [&] {
         return !CodesEnd(s, u"03") && KeyEnds(s, u" vat vät ") && s.PreviousPluralFlag == 0 &&
                (EndsWith(s.token(-2), u"t") || s.PreviousHeadword == u"kaikki");
       })) {
@@ -133,13 +133,13 @@ bool PluralVerbAfterPluralSubject(State& s) {
 // A negated passive is read as the affirmative one; -han/-pas come off; the
 // present passive; the key is the entry word again afterwards.
 bool CliticAndPresentPassive(State& s, Batch& b) {
-  if (Rule(s, kProc5, 121, [&] {
+  if (auto act121 = Rule(s, kProc5, 121, [&] {
         return KeyEnds(s, u" mista mistä ") && TokenEnds(s, 2, u" sta stä ") && s.TargetIndex > 1 &&
                s.genitive(-1) > 0;
       })) {
     if (TryCandidates(s, {.looks = {{5, u"a"}}, .verb_form = 2, .after = u" by"})) return true;
   }
-  if (Rule(s, kProc5, 122, [&] {
+  if (auto act122 = Rule(s, kProc5, 122, [&] {
         return KeyEnds(s, u" eta etä ", E::kBlankAfter) && s.TargetIndex > 3 &&
                LowerIs(s.slot(-3), u"that not");
       })) {
@@ -149,12 +149,12 @@ bool CliticAndPresentPassive(State& s, Batch& b) {
   if (s.HeldVerb == u"not" && KeyEnds(s, u" eta etä ", E::kBlankAfter)) {
     s.LookupKey += Right(s.LookupKey, 1) + u"n";
   }
-  if (Rule(s, kProc5, 123, [&] { return KeyEnds(s, u" han hän pas päs "); })) {
+  if (auto act123 = Rule(s, kProc5, 123, [&] { return KeyEnds(s, u" han hän pas päs "); })) {
     s.LookupKey = KeyLess(s, 3);
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return true;
   }
-  if (Rule(s, kProc5, 124, [&] {
+  if (auto act124 = Rule(s, kProc5, 124, [&] {
         return s.LookupKey != u"otetaan" && KeyEnds(s, u" taan tään dään daan laan lään ");
       })) {
     if (TryCandidates(
@@ -176,19 +176,19 @@ bool CliticAndPresentPassive(State& s, Batch& b) {
 }
 
 bool ElativesInContext(State& s) {
-  if (Rule(s, kProc5, 128, [&] {
+  if (auto act128 = Rule(s, kProc5, 128, [&] {
         return CodesEnd(s, u"0109") && KeyEnds(s, u" sta stä ") && s.slot(-1) == u"and" &&
                LowerIs(Left(s.slot(-3), 5), u"from ");
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
   }
-  if (Rule(s, kProc5, 129, [&] {
+  if (auto act129 = Rule(s, kProc5, 129, [&] {
         return CodesEnd(s, u"01") && KeyEnds(s, u" ivat ivät ") &&
                EndsWith(s.token(-2), u"t") && s.PreviousPluralFlag > 0;
       })) {
     if (TryCandidates(s, {.looks = {{4, u"aa"}, {4, u"la"}}, .verb_form = 1})) return true;
   }
-  if (Rule(s, kProc5, 130, [&] { return KeyEnds(s, u" vat vät ") && s.SourceIndex < 3; })) {
+  if (auto act130 = Rule(s, kProc5, 130, [&] { return KeyEnds(s, u" vat vät ") && s.SourceIndex < 3; })) {
     if (LookUpFirst(s, {{1, u""}})) return true;
     if (TryCandidates(s, {.looks = {{3, u"a"}}, .flags = kIngFlag})) return true;
   }
@@ -209,7 +209,7 @@ bool PluralVerbCaseAndPassiveRules(State& s, Batch& b) {
   if (PluralVerbAfterPluralSubject(s)) return true;
   if (RunSuffixRules(s, kCaseEndings, kProc5)) return true;
   // "when" + the -ing form; IngFormFlag stays as the -ing maker leaves it.
-  if (Rule(s, kProc5, 103, [&] { return CodesEnd(s, u"01") && KeyEnds(s, u" llen "); })) {
+  if (auto act103 = Rule(s, kProc5, 103, [&] { return CodesEnd(s, u"01") && KeyEnds(s, u" llen "); })) {
     if (LookUpFirst(s, {{2, u"a"}})) {
       s.IngFormFlag = 1;
       MakeIngForm(s);
@@ -219,12 +219,12 @@ bool PluralVerbCaseAndPassiveRules(State& s, Batch& b) {
     }
   }
   if (RunSuffixRules(s, kComitativeAndGenitives, kProc5)) return true;
-  if (Rule(s, kProc5, 108,
+  if (auto act108 = Rule(s, kProc5, 108,
            [&] { return CodesEnd(s, u"95") && KeyEnds(s, u" oista öistä "); })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
   if (RunSuffixRules(s, kGenitivesAndParticiples, kProc5)) return true;
-  if (Rule(s, kProc5, 117,
+  if (auto act117 = Rule(s, kProc5, 117,
            [&] { return KeyEnds(s, u" toista töistä ") && Len(s.LookupKey) > 9; })) {
     if (LookUpFirst(s, {{3, u"nen"}})) return true;
   }
@@ -233,7 +233,7 @@ bool PluralVerbCaseAndPassiveRules(State& s, Batch& b) {
   if (RunSuffixRules(s, kAfterPassive, kProc5)) return true;
   if (ElativesInContext(s)) return true;
   if (RunSuffixRules(s, kIllativesAndParticiples, kProc5)) return true;
-  if (Rule(s, kProc5, 134, [&] {
+  if (auto act134 = Rule(s, kProc5, 134, [&] {
         return KeyEnds(s, u" sta stä ") && s.SourceIndex > 2 && s.token(-2) == u"osuus";
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"of"})) return true;
@@ -283,7 +283,7 @@ bool Conditional(State& s, Batch& b) {
     s.LookupKey = KeyLess(s, 3);
     phrase = u"we would";
   }
-  if (Rule(s, kProc5, 207, [&] { return KeyEnds(s, u" isi "); })) {
+  if (auto act207 = Rule(s, kProc5, 207, [&] { return KeyEnds(s, u" isi "); })) {
     if (TryCandidates(s, {.looks = {{2, u"a"}}, .verb_form = 1})) return true;
     const SuffixRule verb{
         .looks = {{3, u"ta"}, {3, u"a"}, {3, u""}, {3, u"taa"}, {3, u"ea"}, {3, u"ia"}, {5, u"la"}},
@@ -298,7 +298,7 @@ bool Conditional(State& s, Batch& b) {
 }
 
 bool PastTenseAndPossessiveSi(State& s) {
-  if (Rule(s, kProc5, 208, [&] {
+  if (auto act208 = Rule(s, kProc5, 208, [&] {
         return KeyEnds(s, u" si ") && Right(s.LookupKey, 3) != u"ksi" && s.TargetIndex > 2;
       })) {
     if (TryCandidates(s, {.looks = {{0, u"a"}}, .guard = G::kVerb})) return true;
@@ -306,7 +306,7 @@ bool PastTenseAndPossessiveSi(State& s) {
         .looks = {{2, u"ta"}, {2, u"a"}, {4, u"rata"}}, .guard = G::kVerb, .verb_form = 1};
     if (TryCandidates(s, past)) return true;
   }
-  if (Rule(s, kProc5, 209,
+  if (auto act209 = Rule(s, kProc5, 209,
            [&] { return KeyEnds(s, u" si ") && Right(s.LookupKey, 3) != u"ksi"; })) {
     if (TryCandidates(s, {.looks = {{2, u""}}, .pending = u"your"})) return true;
     if (!CodesEnd(s, u"01") && LookUpFirst(s, {{0, u"a"}})) return true;
@@ -327,13 +327,13 @@ bool PastTenseAndPossessiveSi(State& s) {
 }
 
 bool PastTenseNiSi(State& s) {
-  if (Rule(s, kProc5, 212, [&] { return KeyEnds(s, u" si ") && !KeyEnds(s, u" ksi "); })) {
+  if (auto act212 = Rule(s, kProc5, 212, [&] { return KeyEnds(s, u" si ") && !KeyEnds(s, u" ksi "); })) {
     if (TryCandidates(s, {.looks = {{1, u"na"}}, .verb_form = 1})) return true;
     const SuffixRule noun{
         .looks = {{3, u""}, {2, u""}, {5, u"de"}}, .guard = G::kBelow3, .pending = u"your"};
     if (TryCandidates(s, noun)) return true;
   }
-  if (Rule(s, kProc5, 213, [&] {
+  if (auto act213 = Rule(s, kProc5, 213, [&] {
         return KeyEnds(s, u" ni si ") && !KeyEnds(s, u" ksi ") && s.TargetIndex > 1 &&
                (s.TargetIndex == 2 || s.PreviousClass < kClassVerb ||
                 LowerIs(s.token(-2), s.PreviousHeadword));
@@ -348,7 +348,7 @@ bool PastTenseNiSi(State& s) {
                           .verb_form = 1};
     if (TryCandidates(s, past)) return true;
   }
-  if (Rule(s, kProc5, 214, [&] {
+  if (auto act214 = Rule(s, kProc5, 214, [&] {
         return KeyEnds(s, u" ni si ") && !KeyEnds(s, u" ksi ") &&
                !KeyEnds(s, u" stani stäni stasi stäsi ");
       })) {
@@ -374,7 +374,7 @@ bool PastTenseNiSi(State& s) {
 }  // namespace
 
 bool SecondPersonConditionalAndPastRules(State& s, Batch& b) {
-  if (Rule(s, kProc5, 201, [&] { return KeyEnds(s, u" t ") && !KeyEnds(s, u" vat vät eet "); })) {
+  if (auto act201 = Rule(s, kProc5, 201, [&] { return KeyEnds(s, u" t ") && !KeyEnds(s, u" vat vät eet "); })) {
     if (LookUpFirst(s, {{1, u""}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"you";
@@ -385,7 +385,7 @@ bool SecondPersonConditionalAndPastRules(State& s, Batch& b) {
     }
   }
   if (RunSuffixRules(s, kPluralAndIllative, kProc5)) return true;
-  if (Rule(s, kProc5, 204, [&] { return KeyEnds(s, u" kseeni kseesi "); })) {
+  if (auto act204 = Rule(s, kProc5, 204, [&] { return KeyEnds(s, u" kseeni kseesi "); })) {
     if (LookUpFirst(s, {{6, u"s"}})) {
       s.PendingWord = EndsWith(s.LookupKey, u"ni") ? u"to my" : u"to your";
       return true;
@@ -458,18 +458,18 @@ bool ElativeStem(State& s, bool verb_refused) {
 }
 
 bool ElativesAfterGenitiveOrVerb(State& s) {
-  if (Rule(s, kProc5, 310, [&] {
+  if (auto act310 = Rule(s, kProc5, 310, [&] {
         return CodesEnd(s, u"01") && s.genitive(-1) > 0 && KeyEnds(s, u" sta stä ");
       })) {
     if (LookUpFirst(s, {{2, u""}})) return true;
     if (ElativeStem(s, false)) return true;
   }
-  if (Rule(s, kProc5, 311, [&] { return KeyEnds(s, u" oistaan öistään "); })) {
+  if (auto act311 = Rule(s, kProc5, 311, [&] { return KeyEnds(s, u" oistaan öistään "); })) {
     if (TryCandidates(s, {.looks = {{7, u"a"}}, .flags = kPlural, .pending = u"from"})) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 312, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" sta stä "); })) {
+  if (auto act312 = Rule(s, kProc5, 312, [&] { return CodesEnd(s, u"03") && KeyEnds(s, u" sta stä "); })) {
     if (TryCandidates(s, {.looks = {{2, u""}}, .guard = G::kBelow3})) return true;
     if (ElativeStem(s, true)) return true;
   }
@@ -477,7 +477,7 @@ bool ElativesAfterGenitiveOrVerb(State& s) {
 }
 
 bool PerfectParticiple(State& s) {
-  if (Rule(s, kProc5, 313, [&] { return KeyEnds(s, u" ttua ttyä ") && s.TargetIndex > 1; })) {
+  if (auto act313 = Rule(s, kProc5, 313, [&] { return KeyEnds(s, u" ttua ttyä ") && s.TargetIndex > 1; })) {
     if (LookUpFirst(s, {{4, u"a"}, {2, u"aa"}})) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
@@ -499,7 +499,7 @@ bool PerfectParticiple(State& s) {
 
 bool ParticipleElativeAndNameRules(State& s, Batch&) {
   if (RunSuffixRules(s, kAgentAndComparative, kProc5)) return true;
-  if (Rule(s, kProc5, 303, [&] {
+  if (auto act303 = Rule(s, kProc5, 303, [&] {
         return KeyEnds(s, u" eista eistä ") && s.TargetIndex > 1 &&
                s.PreviousPendingWord == u"from";
       })) {
@@ -507,14 +507,14 @@ bool ParticipleElativeAndNameRules(State& s, Batch&) {
       return true;
     }
   }
-  if (Rule(s, kProc5, 304,
+  if (auto act304 = Rule(s, kProc5, 304,
            [&] { return KeyEnds(s, u" vatkin vätkin ") && s.PreviousPluralFlag > 0; })) {
     if (TryCandidates(s, {.looks = {{6, u"a"}, {7, u"ta"}, {7, u"la"}}, .pending = u"also"})) {
       return true;
     }
   }
   if (RunSuffixRules(s, kLongVowelAndParticiple, kProc5)) return true;
-  if (Rule(s, kProc5, 306, [&] {
+  if (auto act306 = Rule(s, kProc5, 306, [&] {
         const std::u16string previous = s.token(-2);
         return CodesEnd(s, u"01") && KeyEnds(s, u"aaää", E::kInsideList, 2) &&
                !previous.empty() && !Contains(u"aä", Right(previous, 1));
@@ -525,12 +525,12 @@ bool ParticipleElativeAndNameRules(State& s, Batch&) {
   if (ElativesAfterGenitiveOrVerb(s)) return true;
   if (PerfectParticiple(s)) return true;
   if (RunSuffixRules(s, kIaOsiKuttu, kProc5)) return true;
-  if (Rule(s, kProc5, 317, [&] { return s.LookupKey == kListedFirstName; })) {
+  if (auto act317 = Rule(s, kProc5, 317, [&] { return s.LookupKey == kListedFirstName; })) {
     WriteSlot(s, Upper(Left(kListedFirstName, 1)) + Mid(kListedFirstName, 2), kClassName);
     return true;
   }
   if (RunSuffixRules(s, kThirdPersonPossessives, kProc5)) return true;
-  if (Rule(s, kProc5, 320, [&] {
+  if (auto act320 = Rule(s, kProc5, 320, [&] {
         return KeyEnds(s, u"aaää", E::kInsideList, 2) && s.TargetIndex > 1 && s.SourceIndex > 3 &&
                (BeginsWithCapital(s.token(-2)) || CodesEnd(s, u"03"));
       })) {

@@ -109,7 +109,8 @@ constexpr SuffixRule kRequestsAndPossessives[] = {
 
 // Attenuative adjectives: "-ish" for an adjective in -y, otherwise "little".
 bool Attenuative(State& s) {
-  if (!Rule(s, kBatch6, 601, [&] { return EndsIn(s.LookupKey, u" hko hkö "); })) return false;
+  const RuleAct act601 = Rule(s, kBatch6, 601, [&] { return EndsIn(s.LookupKey, u" hko hkö "); });
+  if (!act601) return false;
   if (!TryCandidates(s, {.looks = {{3, u""}, {4, u"ka"}}, .guard = G::kClass5})) return false;
   const std::u16string found = s.slot(0);
   if (EndsWith(found, u"y")) {
@@ -123,14 +124,14 @@ bool Attenuative(State& s) {
 // A partitive after a past participle or a modifier; the purpose form
 // -miseksi at the end of a sentence.
 bool PartitiveAfterModifierAndPurpose(State& s) {
-  if (Rule(s, kBatch6, 602, [&] {
+  if (auto act602 = Rule(s, kBatch6, 602, [&] {
         return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
                (s.mark(-1) == kMarkPastParticiple || s.PreviousClass == kClassModifier);
       })) {
     if (LookUp(s, 1, u"")) return true;
   }
   if (RunSuffixRules(s, kVista, kBatch6)) return true;
-  if (Rule(s, kBatch6, 604, [&] {
+  if (auto act604 = Rule(s, kBatch6, 604, [&] {
         return EndsIn(s.LookupKey, u" miseksi ") && s.PreviousClass < kClassVerb &&
                s.SourceIndex + 2 >= s.SourceTokenCount;
       })) {
@@ -156,7 +157,8 @@ bool AgentBeforeElative(State& s) {
 
 // Adverbs in -ittain: "-wise".
 bool WiseAdverb(State& s) {
-  if (!Rule(s, kBatch6, 614, [&] { return EndsIn(s.LookupKey, u" ttain ttäin "); })) return false;
+  const RuleAct act614 = Rule(s, kBatch6, 614, [&] { return EndsIn(s.LookupKey, u" ttain ttäin "); });
+  if (!act614) return false;
   if (!LookUp(s, 5, u"")) {
     FindNounBaseForm(s, 5, 5, u"");
     if (!Found(s)) FindNounBaseForm(s, 6, 5, u"");
@@ -191,18 +193,18 @@ bool PartitiveOrImperativeKaa(State& s) {
 
 // Elatives read with a neighbouring word, and third-person plural verbs.
 bool ElativesWithNeighbours(State& s) {
-  if (Rule(s, kBatch6, 616, [&] {
+  if (auto act616 = Rule(s, kBatch6, 616, [&] {
         return EndsIn(s.LookupKey, u" sta stä ") && TokenEndsIn(s.token(2), u" nut nyt lut lyt ");
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
   }
-  if (Rule(s, kBatch6, 617, [&] {
+  if (auto act617 = Rule(s, kBatch6, 617, [&] {
         return EndsIn(s.LookupKey, u" sta stä ") && s.PreviousClass != kClassVerb &&
                s.SourceIndex > 2 && InWordList(u" en et ette emme ", LowerCased(s.token(-2)));
       })) {
     if (LookUp(s, 0, u"a")) return true;
   }
-  if (Rule(s, kBatch6, 618, [&] {
+  if (auto act618 = Rule(s, kBatch6, 618, [&] {
         return EndsIn(s.LookupKey, u" stivat stivät ") && CodesEnd(s, u"01") &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -223,7 +225,8 @@ bool PartitiveAfterNumeralMark(State& s) {
 
 // Past tense -oi before a word in -n, otherwise the third person.
 bool PastOrPresentOi(State& s) {
-  if (!Rule(s, kBatch6, 634, [&] { return EndsIn(s.LookupKey, u" oi öi "); })) return false;
+  const RuleAct act634 = Rule(s, kBatch6, 634, [&] { return EndsIn(s.LookupKey, u" oi öi "); });
+  if (!act634) return false;
   Trial trial(s);
   if (!Keep(s, trial, LookUp(s, 0, u"da") && IsVerb(s))) return false;
   if (InRange([&] { return EndsWith(s.token(2), u"n"); })) {

@@ -118,18 +118,18 @@ constexpr SuffixRule kLastElativesAndPlurals[] = {
 
 // Participles handed to the participle finder, and derived comparatives.
 bool ParticiplesAndDerivedForms(State& s) {
-  if (Rule(s, kBatch6, 305, [&] { return EndsIn(s.LookupKey, u" tua tyä tuu tyy tui tyi "); })) {
+  if (auto act305 = Rule(s, kBatch6, 305, [&] { return EndsIn(s.LookupKey, u" tua tyä tuu tyy tui tyi "); })) {
     FindVerbOfParticiple(s, 1, u"");
     if (Found(s)) return true;
   }
-  if (Rule(s, kBatch6, 306, [&] { return EndsIn(s.LookupKey, u" tuin tyin "); })) {
+  if (auto act306 = Rule(s, kBatch6, 306, [&] { return EndsIn(s.LookupKey, u" tuin tyin "); })) {
     FindVerbOfParticiple(s, 2, u"");
     if (Found(s)) {
       s.setGenitive(0, 1);
       return true;
     }
   }
-  if (Rule(s, kBatch6, 307, [&] { return EndsIn(s.LookupKey, u" mman mmän mmat mmät mmin "); })) {
+  if (auto act307 = Rule(s, kBatch6, 307, [&] { return EndsIn(s.LookupKey, u" mman mmän mmat mmät mmin "); })) {
     s.FoundFlag = 0;
     AnalyseDerivedForm(s);
     if (Found(s)) {
@@ -142,7 +142,8 @@ bool ParticiplesAndDerivedForms(State& s) {
 
 // The partitive of the past participle, -nutta/-nyttä.
 bool PartitiveOfNutParticiple(State& s) {
-  if (!Rule(s, kBatch6, 317, [&] { return EndsIn(s.LookupKey, u" unutta ynyttä "); })) return false;
+  const RuleAct act317 = Rule(s, kBatch6, 317, [&] { return EndsIn(s.LookupKey, u" unutta ynyttä "); });
+  if (!act317) return false;
   Trial trial(s);
   if (!Keep(s, trial, LookUp(s, 5, u"a") && IsVerb(s))) return false;
   s.VerbForm = 2;
@@ -154,7 +155,8 @@ bool PartitiveOfNutParticiple(State& s) {
 
 // "toivotaan": "let's hope" at the head of a sentence, "is hoped" elsewhere.
 bool Toivotaan(State& s) {
-  if (!Rule(s, kBatch6, 320, [&] { return s.LookupKey == u"toivotaan"; })) return false;
+  const RuleAct act320 = Rule(s, kBatch6, 320, [&] { return s.LookupKey == u"toivotaan"; });
+  if (!act320) return false;
   if (!LookUp(s, 4, u"a")) return false;
   if (s.TargetIndex == 1) {
     s.PendingWord = u"let's";
@@ -202,7 +204,8 @@ bool PassiveParticipleAfterPreposition(State& s) {
 
 // The clitic -ko after -aa: "does", the verb held for the phrase after it.
 bool DoesQuestion(State& s) {
-  if (!Rule(s, kBatch6, 329, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); })) return false;
+  const RuleAct act329 = Rule(s, kBatch6, 329, [&] { return EndsIn(s.LookupKey, u" aako ääkö "); });
+  if (!act329) return false;
   if (!LookUp(s, 2, u"")) return false;
   s.HeldPhraseVerb = s.slot(0);
   s.setSlot(0, u"does");
@@ -221,7 +224,8 @@ bool PartitiveAfterKiloa(State& s) {
 
 // -avansa: "he is" or "they are" + the -ing form.
 bool AvansaConstruction(State& s) {
-  if (!Rule(s, kBatch6, 333, [&] { return EndsIn(s.LookupKey, u" avansa ävänsä "); })) return false;
+  const RuleAct act333 = Rule(s, kBatch6, 333, [&] { return EndsIn(s.LookupKey, u" avansa ävänsä "); });
+  if (!act333) return false;
   if (!LookUp(s, 5, u"a")) return false;
   MakeIngFormHere(s);
   s.CurrentClass = kClassOther;
@@ -249,7 +253,8 @@ bool PartitiveBeforeElative(State& s, SixthBatch& b) {
 
 // The comparative -mpi: "more" + the adjective or participle.
 bool ComparativeMpi(State& s) {
-  if (!Rule(s, kBatch6, 340, [&] { return EndsIn(s.LookupKey, u" mpi "); })) return false;
+  const RuleAct act340 = Rule(s, kBatch6, 340, [&] { return EndsIn(s.LookupKey, u" mpi "); });
+  if (!act340) return false;
   if (!LookUpFirst(s, {{5, u"nen"}, {6, u"nen"}})) {
     FindVerbBaseForm(s, 5, 5, u"et");
     if (!Found(s)) return false;
@@ -262,7 +267,8 @@ bool ComparativeMpi(State& s) {
 
 // The plural illative -miin: a noun, or a past participle ("to").
 bool PluralIllativeMiin(State& s) {
-  if (!Rule(s, kBatch6, 341, [&] { return EndsIn(s.LookupKey, u" miin "); })) return false;
+  const RuleAct act341 = Rule(s, kBatch6, 341, [&] { return EndsIn(s.LookupKey, u" miin "); });
+  if (!act341) return false;
   if (LookUp(s, 3, u"a")) {
     s.PluralFlag = 1;
     s.PendingWord = u"to";
@@ -282,7 +288,8 @@ bool PluralIllativeMiin(State& s) {
 
 // The plural elative -oista: "from", or the adjective of a -nen stem.
 bool PluralElativeOista(State& s) {
-  if (!Rule(s, kBatch6, 344, [&] { return EndsIn(s.LookupKey, u" oista öistä "); })) return false;
+  const RuleAct act344 = Rule(s, kBatch6, 344, [&] { return EndsIn(s.LookupKey, u" oista öistä "); });
+  if (!act344) return false;
   if (LookUpFirst(s, {{4, u""}, {5, u"ka"}, {5, u"a"}})) {
     s.PendingWord = u"from";
     s.PluralFlag = 1;

@@ -118,7 +118,8 @@ constexpr SuffixRule kLastEndings[] = {
 
 // Past perfect with a possessive suffix: "they had", "he had", "it had".
 bool PastPerfectWithPossessive(State& s) {
-  if (!Rule(s, kBatch6, 211, [&] { return EndsIn(s.LookupKey, u" eensa eensä "); })) return false;
+  const RuleAct act211 = Rule(s, kBatch6, 211, [&] { return EndsIn(s.LookupKey, u" eensa eensä "); });
+  if (!act211) return false;
   FindVerbBaseForm(s, 5, 3, u"t");
   if (!Found(s)) return false;
   const std::u16string subject = SubjectOfTracked(s, u"they had", u"he had", u"it had");
@@ -129,13 +130,13 @@ bool PastPerfectWithPossessive(State& s) {
 // Elatives after a number word or after a modifier that took "from", and a
 // partitive after a verb.
 bool ElativesInContext(State& s) {
-  if (Rule(s, kBatch6, 212, [&] {
+  if (auto act212 = Rule(s, kBatch6, 212, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" sta stä ") &&
                InWordList(s.NumberWords, LowerCased(s.slot(-1)));
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .flags = kPlural, .pending = u"from"})) return true;
   }
-  if (Rule(s, kBatch6, 213, [&] {
+  if (auto act213 = Rule(s, kBatch6, 213, [&] {
         return s.PreviousPendingWord == u"from" && EndsIn(s.LookupKey, u" eista eistä ") &&
                s.PreviousClass == kClassModifier;
       })) {
@@ -152,7 +153,8 @@ bool PartitiveAfterVerb(State& s) {
 
 // -neeseen: the illative of a noun, or of a past participle ("to").
 bool IllativeOfParticiple(State& s) {
-  if (!Rule(s, kBatch6, 219, [&] { return EndsIn(s.LookupKey, u" neeseen "); })) return false;
+  const RuleAct act219 = Rule(s, kBatch6, 219, [&] { return EndsIn(s.LookupKey, u" neeseen "); });
+  if (!act219) return false;
   if (LookUp(s, 5, u"")) {
     s.PendingWord = u"to";
     return true;

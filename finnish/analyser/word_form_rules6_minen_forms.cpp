@@ -113,7 +113,8 @@ constexpr SuffixRule kLastEndings[] = {
 
 // -vin: a superlative ("most") or the genitive of a -pa noun.
 bool SuperlativeOrGenitiveVin(State& s) {
-  if (!Rule(s, kBatch6, 807, [&] { return EndsIn(s.LookupKey, u" vin "); })) return false;
+  const RuleAct act807 = Rule(s, kBatch6, 807, [&] { return EndsIn(s.LookupKey, u" vin "); });
+  if (!act807) return false;
   if (LookUp(s, 2, u"a")) {
     if (s.CurrentClass == kClassModifier) s.PendingWord = u"most";
     return true;
@@ -163,7 +164,8 @@ bool AaAfterPronounOrNumeral(State& s) {
 
 // -teita: a plural partitive, or a noun found by the base-form finder.
 bool PluralPartitiveTeita(State& s) {
-  if (!Rule(s, kBatch6, 814, [&] { return EndsIn(s.LookupKey, u" teita teitä "); })) return false;
+  const RuleAct act814 = Rule(s, kBatch6, 814, [&] { return EndsIn(s.LookupKey, u" teita teitä "); });
+  if (!act814) return false;
   if (LookUpFirst(s, {{3, u""}, {5, u"re"}, {5, u"e"}})) {
     s.PluralFlag = 1;
     return true;
@@ -174,7 +176,8 @@ bool PluralPartitiveTeita(State& s) {
 
 // -jaan as a possessive.
 bool PossessiveJaan(State& s) {
-  if (!Rule(s, kBatch6, 815, [&] { return EndsIn(s.LookupKey, u" jaan jään "); })) return false;
+  const RuleAct act815 = Rule(s, kBatch6, 815, [&] { return EndsIn(s.LookupKey, u" jaan jään "); });
+  if (!act815) return false;
   FindNounBaseForm(s, 4, 2, u"");
   if (!Found(s)) return false;
   s.PendingWord = s.TrackedPossessive;
@@ -183,11 +186,11 @@ bool PossessiveJaan(State& s) {
 
 // Elatives after an auxiliary or after a word that left a preposition.
 bool ElativesAfterAuxiliaryOrPreposition(State& s) {
-  if (Rule(s, kBatch6, 819,
+  if (auto act819 = Rule(s, kBatch6, 819,
            [&] { return CodesEnd(s, u"95") && EndsIn(s.LookupKey, u" sta stä "); })) {
     if (LookUp(s, 2, u"")) return true;
   }
-  if (Rule(s, kBatch6, 820, [&] {
+  if (auto act820 = Rule(s, kBatch6, 820, [&] {
         return !s.PreviousPendingWord.empty() && CodesEnd(s, u"01") &&
                EndsIn(s.LookupKey, u" sta stä ");
       })) {
@@ -200,14 +203,14 @@ bool ElativesAfterAuxiliaryOrPreposition(State& s) {
 
 // -aa read as a verb after the word named before it, or as a noun.
 bool AaVerbOrNoun(State& s) {
-  if (Rule(s, kBatch6, 824, [&] {
+  if (auto act824 = Rule(s, kBatch6, 824, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
                LowerIs(s.token(-2), s.PreviousHeadword);
       })) {
     FindVerbBaseForm(s, 1, 0, u"");
     if (Found(s)) return true;
   }
-  if (Rule(s, kBatch6, 825, [&] { return EndsIn(s.LookupKey, u" aa ää "); })) {
+  if (auto act825 = Rule(s, kBatch6, 825, [&] { return EndsIn(s.LookupKey, u" aa ää "); })) {
     FindNounBaseForm(s, 7, 0, u"");
     if (Found(s)) return true;
   }
@@ -231,7 +234,8 @@ bool VerbAfterPlainNoun(State& s) {
 
 // The illative plural -hin; a month stays singular.
 bool IllativeHin(State& s) {
-  if (!Rule(s, kBatch6, 831, [&] { return EndsIn(s.LookupKey, u" hin "); })) return false;
+  const RuleAct act831 = Rule(s, kBatch6, 831, [&] { return EndsIn(s.LookupKey, u" hin "); });
+  if (!act831) return false;
   if (!LookUp(s, 3, u"")) return false;
   s.PendingWord = u"to";
   s.PluralFlag = InWordList(s.MonthWords, s.slot(0)) ? 0 : 1;
@@ -239,7 +243,8 @@ bool IllativeHin(State& s) {
 }
 
 bool ConditionalLisi(State& s) {
-  if (!Rule(s, kBatch6, 832, [&] { return EndsIn(s.LookupKey, u" lisi "); })) return false;
+  const RuleAct act832 = Rule(s, kBatch6, 832, [&] { return EndsIn(s.LookupKey, u" lisi "); });
+  if (!act832) return false;
   Trial trial(s);
   FindVerbBaseForm(s, 3, 0, u"");
   return Keep(s, trial, Found(s) && IsVerb(s));
@@ -247,7 +252,8 @@ bool ConditionalLisi(State& s) {
 
 // -uaan: "after has" + the past participle.
 bool AfterPerfect(State& s) {
-  if (!Rule(s, kBatch6, 836, [&] { return EndsIn(s.LookupKey, u" uaan yään "); })) return false;
+  const RuleAct act836 = Rule(s, kBatch6, 836, [&] { return EndsIn(s.LookupKey, u" uaan yään "); });
+  if (!act836) return false;
   FindVerbBaseForm(s, 6, 4, u"iin");
   if (!Found(s)) return false;
   s.PendingWord.clear();

@@ -127,17 +127,17 @@ bool ObligationForm(State& s) {
 }
 
 bool ComparativeAndShortWordRules(State& s) {
-  if (Rule(s, kBatch6, 101,
+  if (auto act101 = Rule(s, kBatch6, 101,
            [&] { return EndsIn(s.LookupKey, u" malta mältä ", E::kInsideList, 5); })) {
     if (TryCandidates(s, {.looks = {{5, u"pi"}}, .pending = u"from"})) return true;
   }
-  if (Rule(s, kBatch6, 102,
+  if (auto act102 = Rule(s, kBatch6, 102,
            [&] { return EndsIn(s.LookupKey, u"aä", E::kInsideList, 1) && Len(s.LookupKey) < 6; })) {
     if (TryCandidates(s, {.looks = {{0, u"ta"}}, .guard = G::kVerb})) return true;
   }
   // An elative after a noun; a modifier found for the stem gives way to the
   // word itself with "-a".
-  if (Rule(s, kBatch6, 103,
+  if (auto act103 = Rule(s, kBatch6, 103,
            [&] { return EndsIn(s.LookupKey, u" sta stä ") && s.PreviousClass == kClassNoun; })) {
     Trial trial(s);
     if (LookUp(s, 2, u"") && s.CurrentClass == kClassModifier) {
@@ -221,10 +221,10 @@ bool PastParticipleNut(State& s) {
 // The -nut rule and the clitic cuts before it; every word that goes on from
 // here is the entry word again with no pending word.
 bool CliticCutsAndNutParticiple(State& s, SixthBatch& b) {
-  if (Rule(s, kBatch6, 117, [&] { return EndsIn(s.LookupKey, u" utkaan ytkään "); })) {
+  if (auto act117 = Rule(s, kBatch6, 117, [&] { return EndsIn(s.LookupKey, u" utkaan ytkään "); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 4);
   }
-  if (Rule(s, kBatch6, 118, [&] { return EndsIn(s.LookupKey, u" tuaan tyään "); })) {
+  if (auto act118 = Rule(s, kBatch6, 118, [&] { return EndsIn(s.LookupKey, u" tuaan tyään "); })) {
     s.PendingWord = u"after";
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 5);
   }
@@ -237,13 +237,13 @@ bool CliticCutsAndNutParticiple(State& s, SixthBatch& b) {
 
 // The elative before an object pronoun, and after a modifier.
 bool ElativeInContext(State& s) {
-  if (Rule(s, kBatch6, 127, [&] {
+  if (auto act127 = Rule(s, kBatch6, 127, [&] {
         return EndsIn(s.LookupKey, u" sta stä ") &&
                InWordList(u" minua sinua meitä heitä häntä sitä ", s.token(2));
       })) {
     if (LookUp(s, 0, u"a")) return true;
   }
-  if (Rule(s, kBatch6, 128, [&] {
+  if (auto act128 = Rule(s, kBatch6, 128, [&] {
         return EndsIn(s.LookupKey, u" sta stä ") && s.TargetIndex > 1 &&
                InWordList(s.ModifierWords, s.slot(-1));
       })) {
@@ -255,7 +255,8 @@ bool ElativeInContext(State& s) {
 // The essive -mana: a noun "as", or an agent participle read as a passive
 // ("as written by").
 bool EssiveOrAgentParticiple(State& s) {
-  if (!Rule(s, kBatch6, 138, [&] { return EndsIn(s.LookupKey, u" mana mänä "); })) return false;
+  const RuleAct act138 = Rule(s, kBatch6, 138, [&] { return EndsIn(s.LookupKey, u" mana mänä "); });
+  if (!act138) return false;
   if (LookUpFirst(s, {{2, u""}, {4, u"n"}})) {
     s.PendingWord = u"as";
     return true;

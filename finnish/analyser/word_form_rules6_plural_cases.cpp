@@ -134,7 +134,8 @@ constexpr SuffixRule kVista[] = {
 
 // The possessive -iaan; a modifier in -ia before it joins it in one slot.
 bool PossessiveMergingModifier(State& s) {
-  if (!Rule(s, kBatch6, 712, [&] { return EndsIn(s.LookupKey, u" iaan iään "); })) return false;
+  const RuleAct act712 = Rule(s, kBatch6, 712, [&] { return EndsIn(s.LookupKey, u" iaan iään "); });
+  if (!act712) return false;
   if (!LookUp(s, 3, u"")) return false;
   if (InRange([&] {
         return s.TargetIndex > 2 && TokenEndsIn(s.token(-2), u" ia iä ") && CodesEnd(s, u"05");
@@ -242,7 +243,8 @@ bool AdessiveOfMinenNoun(State& s) {
 
 // -un/-yn: a genitive with the stem's last letter doubled.
 bool GenitiveWithDoubledLetter(State& s) {
-  if (!Rule(s, kBatch6, 736, [&] { return EndsIn(s.LookupKey, u" un yn "); })) return false;
+  const RuleAct act736 = Rule(s, kBatch6, 736, [&] { return EndsIn(s.LookupKey, u" un yn "); });
+  if (!act736) return false;
   const std::u16string& key = s.LookupKey;
   if (Len(key) < 3) return false;
   if (!LookUp(s, 2, Mid(key, Len(key) - 2, 2))) return false;
@@ -252,7 +254,8 @@ bool GenitiveWithDoubledLetter(State& s) {
 
 // -dut: a plural noun after a plural word, or a plural participle.
 bool PluralDut(State& s) {
-  if (!Rule(s, kBatch6, 738, [&] { return EndsIn(s.LookupKey, u" dut dyt "); })) return false;
+  const RuleAct act738 = Rule(s, kBatch6, 738, [&] { return EndsIn(s.LookupKey, u" dut dyt "); });
+  if (!act738) return false;
   if (s.PreviousPluralFlag > 0 && LookUp(s, 1, u"")) {
     s.PluralFlag = 1;
     return true;

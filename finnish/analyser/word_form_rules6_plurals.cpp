@@ -135,11 +135,11 @@ constexpr SuffixRule kTuli[] = {
 
 // "with a" after a numeral-coded word; partitives after a genitive or a verb.
 bool CasesAfterPreviousWord(State& s) {
-  if (Rule(s, kBatch6, 509,
+  if (auto act509 = Rule(s, kBatch6, 509,
            [&] { return CodesEnd(s, u"05") && EndsIn(s.LookupKey, u" oin öin "); })) {
     if (TryCandidates(s, {.looks = {{3, u""}, {3, u"a"}}, .pending = u"with a"})) return true;
   }
-  if (Rule(s, kBatch6, 510, [&] {
+  if (auto act510 = Rule(s, kBatch6, 510, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") && s.genitive(-1) > 0;
       })) {
     if (LookUp(s, 1, u"")) return true;
@@ -155,13 +155,13 @@ bool PartitiveAfterVerbCode(State& s) {
 
 // -laista after a number, or at the head of a sentence: a plural.
 bool LaistaPlural(State& s) {
-  if (Rule(s, kBatch6, 515, [&] {
+  if (auto act515 = Rule(s, kBatch6, 515, [&] {
         return EndsIn(s.LookupKey, u" laista läistä ") && s.TargetIndex > 2 &&
                NumericValue(s.slot(-1)) > 0;
       })) {
     if (TryCandidates(s, {.looks = {{3, u"nen"}}, .flags = kPlural})) return true;
   }
-  if (Rule(s, kBatch6, 516,
+  if (auto act516 = Rule(s, kBatch6, 516,
            [&] { return EndsIn(s.LookupKey, u" laista läistä ") && s.TargetIndex == 0; })) {
     if (TryCandidates(s, {.looks = {{3, u"nen"}}, .flags = kPlural})) return true;
   }
@@ -250,7 +250,8 @@ bool PluralOrSecondPersonT(State& s) {
 
 // A final -n: a genitive, or the first person of a verb.
 bool GenitiveOrFirstPersonN(State& s) {
-  if (!Rule(s, kBatch6, 534, [&] { return EndsWith(s.LookupKey, u"n"); })) return false;
+  const RuleAct act534 = Rule(s, kBatch6, 534, [&] { return EndsWith(s.LookupKey, u"n"); });
+  if (!act534) return false;
   if (InRange([&] {
         return s.TargetIndex > 1 && (s.genitive(-1) > 0 || s.PreviousClass == kClassVerb);
       }) &&
@@ -273,18 +274,18 @@ bool GenitiveOrFirstPersonN(State& s) {
 
 // Whole words and endings read with the previous word.
 bool ElativesAndWholeWords(State& s) {
-  if (Rule(s, kBatch6, 542, [&] {
+  if (auto act542 = Rule(s, kBatch6, 542, [&] {
         return CodesEnd(s, u"01") && s.LookupKey != u"omasta" &&
                EndsIn(s.LookupKey, u" masta mästä ") && s.genitive(-1) > 0;
       })) {
     if (TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) return true;
   }
   if (RunSuffixRules(s, kTuli, kBatch6)) return true;
-  if (Rule(s, kBatch6, 544,
+  if (auto act544 = Rule(s, kBatch6, 544,
            [&] { return s.LookupKey == u"kaupungista" && s.PreviousPendingWord == u"from"; })) {
     if (TryCandidates(s, {.looks = {{5, u"ki"}}, .pending = u"from"})) return true;
   }
-  if (Rule(s, kBatch6, 545, [&] {
+  if (auto act545 = Rule(s, kBatch6, 545, [&] {
         return s.LookupKey == u"sivusi" && CodesEnd(s, u"01") && s.genitive(-1) == 0;
       })) {
     if (TryCandidates(s, {.looks = {{2, u"ttaa"}}, .verb_form = 1})) return true;

@@ -107,7 +107,8 @@ constexpr SuffixRule kIllativesAndElatives[] = {
 
 // Third-person -vansa: "he", "they" or "it" as the subject.
 bool ThirdPersonVansa(State& s) {
-  if (!Rule(s, kBatch6, 407, [&] { return EndsIn(s.LookupKey, u" vansa vänsä "); })) return false;
+  const RuleAct act407 = Rule(s, kBatch6, 407, [&] { return EndsIn(s.LookupKey, u" vansa vänsä "); });
+  if (!act407) return false;
   if (!LookUp(s, 5, u"a")) FindVerbBaseForm(s, 1, 5, u"");
   if (!Found(s)) return false;
   if (s.LookupKey == u"pitävänsä") s.setSlot(0, u"consider");
@@ -149,7 +150,7 @@ bool PartitiveBeforeJa(State& s) {
 
 // Plural genitives in -aiden, and the partitive of a word named just before.
 bool GenitiveAndRepeatedWord(State& s) {
-  if (Rule(s, kBatch6, 421, [&] { return EndsIn(s.LookupKey, u" aiden äiden "); })) {
+  if (auto act421 = Rule(s, kBatch6, 421, [&] { return EndsIn(s.LookupKey, u" aiden äiden "); })) {
     if (!LookUpFirst(s, {{4, u"a"}, {6, u"as"}})) FindNounBaseForm(s, 2, 0, u"");
     if (Found(s)) {
       s.setGenitive(0, 1);
@@ -157,7 +158,7 @@ bool GenitiveAndRepeatedWord(State& s) {
       return true;
     }
   }
-  if (Rule(s, kBatch6, 422, [&] {
+  if (auto act422 = Rule(s, kBatch6, 422, [&] {
         return NumericValue(GetLastCodes(s, 1)) < 3 && s.TargetIndex > 1 &&
                EndsIn(s.LookupKey, u" aa ää ") && s.PreviousClass != kClassVerb &&
                SameLower(s.token(-2), s.PreviousHeadword);
@@ -165,7 +166,7 @@ bool GenitiveAndRepeatedWord(State& s) {
     if (LookUp(s, 1, u"ta")) return true;
   }
   // "maksan" after a verb is the organ, not "I pay".
-  if (Rule(s, kBatch6, 423, [&] { return s.LookupKey == u"maksan" && CodesEnd(s, u"03"); })) {
+  if (auto act423 = Rule(s, kBatch6, 423, [&] { return s.LookupKey == u"maksan" && CodesEnd(s, u"03"); })) {
     WriteSlot(s, u"liver", kClassNoun);
     s.setGenitive(0, 1);
     return true;
@@ -174,7 +175,8 @@ bool GenitiveAndRepeatedWord(State& s) {
 }
 
 bool PartitiveVerb(State& s) {
-  if (!Rule(s, kBatch6, 426, [&] { return EndsIn(s.LookupKey, u" pa pä "); })) return false;
+  const RuleAct act426 = Rule(s, kBatch6, 426, [&] { return EndsIn(s.LookupKey, u" pa pä "); });
+  if (!act426) return false;
   if (!LookUpFirst(s, {{2, u""}, {3, u"a"}})) FindVerbBaseForm(s, 2, 2, u"");
   return Found(s);
 }

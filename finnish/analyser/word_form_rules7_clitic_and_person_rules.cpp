@@ -110,7 +110,8 @@ bool KaaImperatives(State& s) {
 // otherwise it is cut off and "also" kept for the rules that follow.
 bool KinClitic(State& s, SeventhBatch& b) {
   b.held_text.clear();
-  if (!Rule(s, kSeventh, 106, [&] { return EndsWith(s.LookupKey, u"kin"); })) return false;
+  const RuleAct act106 = Rule(s, kSeventh, 106, [&] { return EndsWith(s.LookupKey, u"kin"); });
+  if (!act106) return false;
   if (FirstKept(s, {{3, u""}}, G::kClass5)) {
     s.PendingWord = u"also";
     return true;
@@ -125,7 +126,8 @@ bool KinClitic(State& s, SeventhBatch& b) {
 }
 
 bool SiPast(State& s, SeventhBatch& b) {
-  if (!Rule(s, kSeventh, 107, [&] { return EndsWith(s.LookupKey, u"si"); })) return false;
+  const RuleAct act107 = Rule(s, kSeventh, 107, [&] { return EndsWith(s.LookupKey, u"si"); });
+  if (!act107) return false;
   if (!FirstKept(s, {{0, u"a"}}, G::kVerb)) return false;
   s.VerbForm = 1;
   s.PendingWord = b.held_text;

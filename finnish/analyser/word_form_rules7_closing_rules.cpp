@@ -53,7 +53,8 @@ bool RestartAndTama(State& s, SeventhBatch& b) {
 // Whether the sentence around the word allows an illative reading: after
 // another illative, or at the end of the sentence; never for a passive.
 bool IllativeContextHolds(State& s) {
-  if (!Rule(s, kSeventh, 802, [] { return true; })) return false;
+  const RuleAct act802 = Rule(s, kSeventh, 802, [] { return true; });
+  if (!act802) return false;
   bool context = false;
   if (InRange([&] {
         return s.TargetIndex > 1 && InWordList(kIllativeEndings, Right(s.token(-2), 3));
@@ -184,7 +185,8 @@ bool KoonForms(State& s, SeventhBatch& b) {
 }
 
 bool TtaanForms(State& s) {
-  if (!Rule(s, kSeventh, 809, [&] { return EndsIn(s.LookupKey, u" ttaan ttään "); })) return false;
+  const RuleAct act809 = Rule(s, kSeventh, 809, [&] { return EndsIn(s.LookupKey, u" ttaan ttään "); });
+  if (!act809) return false;
   if (FirstKept(s, {{2, u""}})) {
     s.PendingWord = u"to";
     return true;
@@ -212,7 +214,8 @@ bool PossessiveAan(State& s, bool illative_context) {
 }
 
 bool AistaForms(State& s) {
-  if (!Rule(s, kSeventh, 811, [&] { return EndsIn(s.LookupKey, u" aista äistä "); })) return false;
+  const RuleAct act811 = Rule(s, kSeventh, 811, [&] { return EndsIn(s.LookupKey, u" aista äistä "); });
+  if (!act811) return false;
   if (FirstKept(s, {{5, u"a"}, {4, u""}})) {
     s.PendingWord = u"from";
     return true;
@@ -234,7 +237,7 @@ bool LaisiaResidents(State& s) {
 // Elatives after a verb or a genitive, and after another elative.
 bool StaElatives(State& s) {
   auto sta = [&] { return EndsIn(s.LookupKey, u" sta stä "); };
-  if (Rule(s, kSeventh, 816, [&] {
+  if (auto act816 = Rule(s, kSeventh, 816, [&] {
         return sta() && s.TargetIndex > 1 && (s.PreviousClass == kClassVerb || s.genitive(-1) > 0);
       })) {
     if (FirstKept(s, {{3, u"nen"}})) return true;
@@ -271,7 +274,7 @@ bool SeventhClosingRules(State& s, SeventhBatch& b) {
     return true;
   }
   b.held_text.clear();
-  if (Rule(s, kSeventh, 804,
+  if (auto act804 = Rule(s, kSeventh, 804,
            [&] { return EndsIn(s.LookupKey, u" pa pä ") || EndsWith(s.LookupKey, u"kin"); })) {
     if (EndsIn(s.LookupKey, u" pa pä ")) Cut(s, 2);
     if (EndsWith(s.LookupKey, u"kin")) {
@@ -283,7 +286,7 @@ bool SeventhClosingRules(State& s, SeventhBatch& b) {
   s.LookupKey = b.entry_word;
   if (RunSuffixRules(s, kKaan, kSeventh)) return true;
   if (KoonForms(s, b)) return true;
-  if (Rule(s, kSeventh, 808, [&] { return EndsIn(s.LookupKey, u" maan mään "); })) {
+  if (auto act808 = Rule(s, kSeventh, 808, [&] { return EndsIn(s.LookupKey, u" maan mään "); })) {
     illative_context = false;
   }
   if (TtaanForms(s)) return true;

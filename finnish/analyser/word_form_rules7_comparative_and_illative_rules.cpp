@@ -45,7 +45,8 @@ constexpr SuffixRule kIllatives[] = {
 void Cut(State& s, long n) { s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - n); }
 
 bool Lleen(State& s, SeventhBatch& b) {
-  if (!Rule(s, kSeventh, 501, [&] { return EndsIn(s.LookupKey, u" lleen "); })) return false;
+  const RuleAct act501 = Rule(s, kSeventh, 501, [&] { return EndsIn(s.LookupKey, u" lleen "); });
+  if (!act501) return false;
   if (FirstKept(s, {NounCase(2)})) return true;
   s.LookupKey = b.entry_word;
   return false;
@@ -53,7 +54,8 @@ bool Lleen(State& s, SeventhBatch& b) {
 
 // -pia/-piä: a comparative plural; found through the -nen stem, "more".
 bool PiaComparatives(State& s) {
-  if (!Rule(s, kSeventh, 502, [&] { return EndsIn(s.LookupKey, u" pia piä "); })) return false;
+  const RuleAct act502 = Rule(s, kSeventh, 502, [&] { return EndsIn(s.LookupKey, u" pia piä "); });
+  if (!act502) return false;
   if (FirstKept(s, {{1, u""}, {5, u"empi"}})) return true;
   if (!FirstKept(s, {{6, u"nen"}})) return false;
   s.PendingWord = u"more";
@@ -79,7 +81,8 @@ bool PassiveParticipleGenitive(State& s) {
 
 // The third infinitive -maan: "to" + the verb, in its many stems.
 bool MaanInfinitive(State& s, SeventhBatch& b) {
-  if (!Rule(s, kSeventh, 506, [&] { return EndsIn(s.LookupKey, u" maan mään "); })) return false;
+  const RuleAct act506 = Rule(s, kSeventh, 506, [&] { return EndsIn(s.LookupKey, u" maan mään "); });
+  if (!act506) return false;
   const std::u16string to = b.held_text.empty() ? u"to" : b.held_text + u" to";
   auto leave_with = [&](const std::u16string& pending) {
     s.PendingWord = pending;
@@ -122,7 +125,8 @@ bool AaAfterPlural(State& s) {
 
 // -sen: a -nen word, or the stem as a modifier; a genitive either way.
 bool SenGenitive(State& s) {
-  if (!Rule(s, kSeventh, 509, [&] { return EndsIn(s.LookupKey, u" sen "); })) return false;
+  const RuleAct act509 = Rule(s, kSeventh, 509, [&] { return EndsIn(s.LookupKey, u" sen "); });
+  if (!act509) return false;
   if (!FirstKept(s, {{3, u"nen"}})) {
     if (!FirstKept(s, {{3, u""}})) return false;
     s.CurrentClass = kClassModifier;
@@ -134,7 +138,8 @@ bool SenGenitive(State& s) {
 // -han/-hän: an illative ("to"), a verb with the clitic ("of course"), a
 // plural, or a case form behind the clitic.
 bool HanForms(State& s, SeventhBatch& b) {
-  if (!Rule(s, kSeventh, 513, [&] { return EndsIn(s.LookupKey, u" han hän "); })) return false;
+  const RuleAct act513 = Rule(s, kSeventh, 513, [&] { return EndsIn(s.LookupKey, u" han hän "); });
+  if (!act513) return false;
   if (s.FoundFlag == 0 && FirstKept(s, {NounBase(8, 0)})) {
     s.PendingWord = u"to";
     return true;
@@ -181,13 +186,13 @@ bool Umassa(State& s) {
 bool TettavanaAndVa(State& s) {
   const std::u16string kept_word = s.LookupKey;
   bool done = false;
-  if (Rule(s, kSeventh, 515, [&] { return EndsIn(s.LookupKey, u" tettavana tettävänä "); })) {
+  if (auto act515 = Rule(s, kSeventh, 515, [&] { return EndsIn(s.LookupKey, u" tettavana tettävänä "); })) {
     Cut(s, 2);
     s.PendingWord = u"as";
     done = FirstKept(s, {{0, u""}}) > 0;
   }
-  if (!done && Rule(s, kSeventh, 516,
-                    [&] { return EndsIn(s.LookupKey, u" va vä ") && s.SourceIndex > 2; })) {
+  if (auto act516 = !done ? Rule(s, kSeventh, 516,
+                    [&] { return EndsIn(s.LookupKey, u" va vä ") && s.SourceIndex > 2; }) : RuleNotTried()) {
     if (!FirstKept(s, {{2, u"a"}})) FirstKept(s, {kDerivedForm});
     s.VerbForm = 0;
     if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
@@ -212,7 +217,8 @@ bool TettavanaAndVa(State& s) {
 
 // -hen: a genitive, a plural genitive of an -s word, or an illative.
 bool HenForms(State& s, SeventhBatch& b) {
-  if (!Rule(s, kSeventh, 517, [&] { return EndsIn(s.LookupKey, u" hen "); })) return false;
+  const RuleAct act517 = Rule(s, kSeventh, 517, [&] { return EndsIn(s.LookupKey, u" hen "); });
+  if (!act517) return false;
   if (FirstKept(s, {{1, u""}}, G::kNoVerb)) {
     MarkGenitive(s);
     return true;
@@ -234,7 +240,8 @@ bool HenForms(State& s, SeventhBatch& b) {
 
 // Clitics and a partitive -a that stand in the way of the -tiin rule.
 void CutsBeforeTiin(State& s) {
-  if (!Rule(s, kSeventh, 518, [] { return true; })) return;
+  const RuleAct act518 = Rule(s, kSeventh, 518, [] { return true; });
+  if (!act518) return;
   if (EndsIn(s.LookupKey, u" hkoa hköä ")) Cut(s, 1);
   if (EndsIn(s.LookupKey, u" tiinkaan tiinkään ")) Cut(s, 4);
   if (EndsIn(s.LookupKey, u" pa pä ")) Cut(s, 2);
@@ -243,7 +250,8 @@ void CutsBeforeTiin(State& s) {
 
 // -tiin: the past passive, "was"/"were" + the participle.
 bool PastPassive(State& s) {
-  if (!Rule(s, kSeventh, 519, [&] { return EndsIn(s.LookupKey, u" tiin "); })) return false;
+  const RuleAct act519 = Rule(s, kSeventh, 519, [&] { return EndsIn(s.LookupKey, u" tiin "); });
+  if (!act519) return false;
   auto was = [](int plural) { return plural == 0 ? u"was" : u"were"; };
   if (s.FoundFlag == 0 && FirstKept(s, {{4, u"da"}, {6, u"aa"}, {6, u"kaa"}})) {
     s.VerbForm = 2;

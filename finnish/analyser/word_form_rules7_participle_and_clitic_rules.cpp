@@ -176,7 +176,8 @@ bool ListaElatives(State& s) {
 
 // -ista/-istä: "from", plural unless the headword itself ends in "i".
 bool IstaElatives(State& s) {
-  if (!Rule(s, kSeventh, 418, [&] { return EndsIn(s.LookupKey, u" ista istä "); })) return false;
+  const RuleAct act418 = Rule(s, kSeventh, 418, [&] { return EndsIn(s.LookupKey, u" ista istä "); });
+  if (!act418) return false;
   if (FirstKept(s, {{2, u""}})) return true;
   // The first reading found decides; one that is no noun is given up.
   Trial trial(s);
@@ -191,7 +192,8 @@ bool IstaElatives(State& s) {
 }
 
 bool KsiinIllative(State& s) {
-  if (!Rule(s, kSeventh, 423, [&] { return EndsIn(s.LookupKey, u" ksiin "); })) return false;
+  const RuleAct act423 = Rule(s, kSeventh, 423, [&] { return EndsIn(s.LookupKey, u" ksiin "); });
+  if (!act423) return false;
   const int kept = FirstKept(s, {NounBase(8, 0), NounBase(9, 0), {6, u""}});
   if (kept == 3) s.PendingWord = u"to";
   return kept > 0;
@@ -218,17 +220,18 @@ bool TaanAfterVerb(State& s) {
 
 // The clitics -han/-hän and -kaan/-kään go for the rest of the batch.
 void CliticCuts(State& s) {
-  if (Rule(s, kSeventh, 425, [&] { return EndsIn(s.LookupKey, u" han hän "); })) {
+  if (auto act425 = Rule(s, kSeventh, 425, [&] { return EndsIn(s.LookupKey, u" han hän "); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
   }
-  if (Rule(s, kSeventh, 426, [&] { return EndsIn(s.LookupKey, u" kaan kään "); })) {
+  if (auto act426 = Rule(s, kSeventh, 426, [&] { return EndsIn(s.LookupKey, u" kaan kään "); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 4);
   }
 }
 
 // -staan: an illative, or an elative with a possessive suffix.
 bool Staan(State& s) {
-  if (!Rule(s, kSeventh, 427, [&] { return EndsIn(s.LookupKey, u" staan stään "); })) return false;
+  const RuleAct act427 = Rule(s, kSeventh, 427, [&] { return EndsIn(s.LookupKey, u" staan stään "); });
+  if (!act427) return false;
   if (FirstKept(s, {{4, u""}})) {
     s.PendingWord = u"to";
     return true;
@@ -269,7 +272,8 @@ bool VerbAfterEi(State& s) {
 
 // -naan/-nään: "to" with the illative, or "as" + the tracked possessive.
 bool NaanForms(State& s) {
-  if (!Rule(s, kSeventh, 435, [&] { return EndsIn(s.LookupKey, u" naan nään "); })) return false;
+  const RuleAct act435 = Rule(s, kSeventh, 435, [&] { return EndsIn(s.LookupKey, u" naan nään "); });
+  if (!act435) return false;
   if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) == 0; })) LookUpWord(s, 4, u"");
   if (s.FoundFlag == 0) {
     if (FirstKept(s, {{2, u""}})) {
@@ -289,7 +293,7 @@ bool ShortWordsAndEli(State& s) {
       FirstKept(s, {VerbBase(1, 0), VerbBase(2, 0)})) {
     return true;
   }
-  if (Rule(s, kSeventh, 439, [&] { return EndsIn(s.LookupKey, u" peli teli "); })) {
+  if (auto act439 = Rule(s, kSeventh, 439, [&] { return EndsIn(s.LookupKey, u" peli teli "); })) {
     const int kept = FirstKept(s, {VerbBase(2, 0), {4, u"ella"}});
     if (kept == 2) s.VerbForm = 1;
     if (kept > 0) return true;
@@ -299,7 +303,8 @@ bool ShortWordsAndEli(State& s) {
 
 // -seen: an illative of a -nen word, or a genitive verb form.
 bool SeenIllative(State& s) {
-  if (!Rule(s, kSeventh, 441, [&] { return EndsIn(s.LookupKey, u" seen "); })) return false;
+  const RuleAct act441 = Rule(s, kSeventh, 441, [&] { return EndsIn(s.LookupKey, u" seen "); });
+  if (!act441) return false;
   const int kept = FirstKept(s, {{4, u"nen"}, VerbBase(5, 1, u"t")});
   if (kept == 1) s.PendingWord = u"to";
   if (kept == 2) MarkGenitive(s);

@@ -117,7 +117,8 @@ constexpr SuffixRule kNounBaseLaan[] = {
 bool RestartAndEeksi(State& s, SeventhBatch& b) {
   s.PendingWord.clear();
   s.LookupKey = b.entry_word;
-  if (!Rule(s, kSeventh, 201, [&] { return EndsIn(s.LookupKey, u" eeksi "); })) return false;
+  const RuleAct act201 = Rule(s, kSeventh, 201, [&] { return EndsIn(s.LookupKey, u" eeksi "); });
+  if (!act201) return false;
   if (!FirstKept(s, {VerbBase(5, 3, u"t")})) return false;
   s.VerbForm = 3;
   ConjugateEnglishVerb(s);
@@ -129,7 +130,7 @@ bool RestartAndEeksi(State& s, SeventhBatch& b) {
 
 // -neitakin: the clitic goes, "also" waits.
 void NeitakinClitic(State& s) {
-  if (Rule(s, kSeventh, 215, [&] { return EndsIn(s.LookupKey, u" neitakin neitäkin "); })) {
+  if (auto act215 = Rule(s, kSeventh, 215, [&] { return EndsIn(s.LookupKey, u" neitakin neitäkin "); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     s.PendingWord = u"also";
   }
@@ -166,7 +167,8 @@ bool MistaAfterGenitive(State& s) {
 
 // The remaining -aisi: a past tense of a -staa verb, or a conditional.
 bool AisiForms(State& s) {
-  if (!Rule(s, kSeventh, 221, [&] { return EndsIn(s.LookupKey, u" aisi äisi "); })) return false;
+  const RuleAct act221 = Rule(s, kSeventh, 221, [&] { return EndsIn(s.LookupKey, u" aisi äisi "); });
+  if (!act221) return false;
   if (FirstKept(s, {{2, u"sta"}})) {
     s.VerbForm = 1;
     return true;
@@ -205,7 +207,7 @@ bool StaFamily(State& s) {
       FirstKept(s, {NounCase()})) {
     return true;
   }
-  if (Rule(s, kSeventh, 233,
+  if (auto act233 = Rule(s, kSeventh, 233,
            [&] { return EndsInSta(s) && s.LookupKey != u"osta" && s.TargetIndex > 1; })) {
     if (InRange([&] {
           return s.SourceIndex > 4 && s.PreviousClass != kClassVerb &&
@@ -252,7 +254,8 @@ bool AfterNumberAndNoun(State& s) {
 
 // -mpaa: the comparative in -mpi, or "more" with the stem.
 bool MpaaComparative(State& s) {
-  if (!Rule(s, kSeventh, 248, [&] { return EndsIn(s.LookupKey, u" mpaa mpää "); })) return false;
+  const RuleAct act248 = Rule(s, kSeventh, 248, [&] { return EndsIn(s.LookupKey, u" mpaa mpää "); });
+  if (!act248) return false;
   if (FirstKept(s, {{2, u"i"}})) return true;
   const int kept = FirstKept(s, {{4, u""}, NounBase(5, 4), {5, u"taa"}});
   if (kept == 0) return false;

@@ -80,7 +80,8 @@ bool KaaImperativePlural(State& s) {
 }
 
 bool NakinForms(State& s) {
-  if (!Rule(s, kSeventh, 611, [&] { return EndsIn(s.LookupKey, u" nakin näkin "); })) return false;
+  const RuleAct act611 = Rule(s, kSeventh, 611, [&] { return EndsIn(s.LookupKey, u" nakin näkin "); });
+  if (!act611) return false;
   if (FirstKept(s, {{5, u""}})) {
     s.PendingWord = u"also on";
     return true;
@@ -166,7 +167,8 @@ bool KinCutOff(State& s) {
 }
 
 bool KinClitic(State& s, SeventhBatch& b) {
-  if (!Rule(s, kSeventh, 612, [&] { return EndsIn(s.LookupKey, u" kin "); })) return false;
+  const RuleAct act612 = Rule(s, kSeventh, 612, [&] { return EndsIn(s.LookupKey, u" kin "); });
+  if (!act612) return false;
   if (KinOnWholeWord(s) || KinCutOff(s)) return true;
   s.LookupKey = b.entry_word;
   return false;

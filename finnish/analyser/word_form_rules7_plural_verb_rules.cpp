@@ -73,7 +73,8 @@ bool UnForms(State& s) {
 // possible, 2 certain. Returns -1 when a genitive before it made the word a
 // noun (found, the analysis is over).
 int PluralSubjectHint(State& s) {
-  if (!Rule(s, kSeventh, 705, [] { return true; })) return 0;
+  const RuleAct act705 = Rule(s, kSeventh, 705, [] { return true; });
+  if (!act705) return 0;
   if (InRange(
           [&] { return s.TargetIndex > 2 && InWordList(u" neet leet ", Right(s.token(-2), 4)); })) {
     s.PluralSubjectFlag = 1;
@@ -212,7 +213,8 @@ bool PluralVerbs(State& s, SeventhBatch& b, int hint) {
 
 // -ten: a verb takes the -ing flag; another reading stays for the -n rules.
 bool TenForms(State& s) {
-  if (!Rule(s, kSeventh, 711, [&] { return EndsIn(s.LookupKey, u" ten "); })) return false;
+  const RuleAct act711 = Rule(s, kSeventh, 711, [&] { return EndsIn(s.LookupKey, u" ten "); });
+  if (!act711) return false;
   LookUpWord(s, 2, u"a");
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
     s.IngFormFlag = 1;
@@ -233,7 +235,8 @@ bool JenGenitivePlural(State& s, SeventhBatch& b) {
 }
 
 bool SinForms(State& s) {
-  if (!Rule(s, kSeventh, 714, [&] { return EndsIn(s.LookupKey, u" sin "); })) return false;
+  const RuleAct act714 = Rule(s, kSeventh, 714, [&] { return EndsIn(s.LookupKey, u" sin "); });
+  if (!act714) return false;
   if (FirstKept(s, {VerbBase(2, 1)})) {
     s.PendingWord = u"i";
     return true;
@@ -262,9 +265,9 @@ bool JaanForms(State& s) {
 
 bool SeventhUnFormAndPluralVerbRules(State& s, SeventhBatch& b) {
   if (UnForms(s)) return true;
-  if (Rule(s, kSeventh, 702, [&] { return EndsIn(s.LookupKey, u" vatkin vätkin "); })) Cut(s, 3);
-  if (Rule(s, kSeventh, 703, [&] { return EndsIn(s.LookupKey, u" pa pä "); })) Cut(s, 2);
-  if (Rule(s, kSeventh, 704, [&] { return EndsIn(s.LookupKey, u" kaan kään "); })) Cut(s, 4);
+  if (auto act702 = Rule(s, kSeventh, 702, [&] { return EndsIn(s.LookupKey, u" vatkin vätkin "); })) Cut(s, 3);
+  if (auto act703 = Rule(s, kSeventh, 703, [&] { return EndsIn(s.LookupKey, u" pa pä "); })) Cut(s, 2);
+  if (auto act704 = Rule(s, kSeventh, 704, [&] { return EndsIn(s.LookupKey, u" kaan kään "); })) Cut(s, 4);
   const int hint = PluralSubjectHint(s);
   if (hint < 0) return true;
   if (PluralVerbs(s, b, hint)) return true;

@@ -93,7 +93,8 @@ bool SalaryAfterGenitive(State& s) {
 bool RestartAndOlleesta(State& s, SeventhBatch& b) {
   s.PendingWord.clear();
   s.LookupKey = b.entry_word;
-  if (!Rule(s, kSeventh, 302, [&] { return s.LookupKey == u"olleesta"; })) return false;
+  const RuleAct act302 = Rule(s, kSeventh, 302, [&] { return s.LookupKey == u"olleesta"; });
+  if (!act302) return false;
   WriteSlot(s, u"be", kClassVerb);
   s.VerbForm = 2;
   return true;
@@ -101,7 +102,8 @@ bool RestartAndOlleesta(State& s, SeventhBatch& b) {
 
 // "joudutaan": "will be" + "force".
 bool Joudutaan(State& s) {
-  if (!Rule(s, kSeventh, 304, [&] { return s.LookupKey == u"joudutaan"; })) return false;
+  const RuleAct act304 = Rule(s, kSeventh, 304, [&] { return s.LookupKey == u"joudutaan"; });
+  if (!act304) return false;
   s.PendingWord = u"will be";
   WriteSlot(s, u"force", kClassVerb);
   s.VerbForm = 2;
@@ -155,7 +157,7 @@ bool KinAndPersonEndings(State& s) {
     s.PendingWord = u"also";
     return true;
   }
-  if (Rule(s, kSeventh, 323, [&] { return EndsIn(s.LookupKey, u" len "); })) {
+  if (auto act323 = Rule(s, kSeventh, 323, [&] { return EndsIn(s.LookupKey, u" len "); })) {
     const int kept = FirstKept(s, {{2, u"i"}, {2, u"la"}});
     if (kept == 1) MarkGenitive(s);
     if (kept == 2) s.PendingWord = u"i";
@@ -173,7 +175,7 @@ bool StaInContext(State& s, SeventhBatch& b) {
       FirstKept(s, {NounCase()})) {
     return true;
   }
-  if (Rule(s, kSeventh, 326, [&] { return sta() && s.TargetIndex > 1; })) {
+  if (auto act326 = Rule(s, kSeventh, 326, [&] { return sta() && s.TargetIndex > 1; })) {
     if (InRange([&] { return StartsWith(s.slot(-1), u"from "); }) && FirstKept(s, {NounCase()})) {
       return true;
     }
@@ -189,7 +191,8 @@ bool StaInContext(State& s, SeventhBatch& b) {
 
 // -misen: a -minen noun or a verbal noun, genitive.
 bool MisenGenitive(State& s) {
-  if (!Rule(s, kSeventh, 330, [&] { return EndsIn(s.LookupKey, u" misen "); })) return false;
+  const RuleAct act330 = Rule(s, kSeventh, 330, [&] { return EndsIn(s.LookupKey, u" misen "); });
+  if (!act330) return false;
   if (FirstKept(s, {{4, u"enna"}, {3, u"nen"}}) == 0) {
     if (!FirstKept(s, {{5, u"a"}})) return false;
     if (s.CurrentClass == kClassVerb) {
@@ -253,7 +256,8 @@ bool AfterNumberWord(State& s) {
 
 // -riin/-siin: an illative; a class-9 reading takes no preposition.
 bool RiinSiin(State& s) {
-  if (!Rule(s, kSeventh, 339, [&] { return EndsIn(s.LookupKey, u" riin siin "); })) return false;
+  const RuleAct act339 = Rule(s, kSeventh, 339, [&] { return EndsIn(s.LookupKey, u" riin siin "); });
+  if (!act339) return false;
   if (FirstKept(s, {{2, u""}})) {
     s.PendingWord = u"to";
   } else if (!FirstKept(s, {NounBase(9, 0)})) {
@@ -267,7 +271,7 @@ bool RiinSiin(State& s) {
 // then a plural verb, or after another -aa word any reading.
 bool AaVerbsAndPlurals(State& s) {
   auto aa = [&] { return EndsIn(s.LookupKey, u" aa ää "); };
-  if (Rule(s, kSeventh, 340, [&] { return aa() && s.SourceIndex > 2; })) {
+  if (auto act340 = Rule(s, kSeventh, 340, [&] { return aa() && s.SourceIndex > 2; })) {
     if (s.PreviousClass == kClassOther && FirstKept(s, {{1, u""}})) return true;
     // An empty previous word counts as ending in "a".
     if (InRange([&] {
@@ -278,7 +282,8 @@ bool AaVerbsAndPlurals(State& s) {
       return true;
     }
   }
-  if (!Rule(s, kSeventh, 341, [&] { return aa() && s.TargetIndex > 1; })) return false;
+  const RuleAct act341 = Rule(s, kSeventh, 341, [&] { return aa() && s.TargetIndex > 1; });
+  if (!act341) return false;
   const bool after_aa = InRange([&] { return InWordList(u" aa ää ", Right(s.token(-2), 2)); });
   if (!after_aa) {
     Trial trial(s);

@@ -82,7 +82,8 @@ bool CompoundHeadRule(State& s, LastBatch& b) {
     b.added = u"woman";
     b.cut = 7;
   }
-  if (!Rule(s, kProc8, 101, [&] { return b.cut > 0; })) return false;
+  const RuleAct act101 = Rule(s, kProc8, 101, [&] { return b.cut > 0; });
+  if (!act101) return false;
   if (!LookUpFirst(s, {Look{b.cut, u"nen"}, Look{b.cut - 1, u""}})) return false;
   s.setSlot(0, s.slot(0) + u" " + b.added);
   return true;
@@ -121,7 +122,7 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
     // a name of the dictionary is that name ("Rovaniemelle": Rovaniemi,
     // "to"), where the splitter only cut the ending off ("Rovanieme").
     Trial trial(s);
-    if (Rule(s, kProc8, 90501, [&] { return CaseForm(s) && s.CurrentClass == kClassName; })) {
+    if (auto act90501 = Rule(s, kProc8, 90501, [&] { return CaseForm(s) && s.CurrentClass == kClassName; })) {
       return true;
     }
     trial.Undo();
@@ -145,7 +146,7 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
   if (EndsWith(s.LookupKey, u"nen")) return false;
   // Departs from 102, which cuts "-en" off every genitive ("Salosen": Salos):
   // -sen after a vowel is the genitive of a name in -nen (Salonen).
-  if (Rule(s, kProc8, 90402, [&] {
+  if (auto act90402 = Rule(s, kProc8, 90402, [&] {
         return Len(s.LookupKey) > 4 && EndsWith(s.LookupKey, u"sen") &&
                IsVowel(LetterFromEnd(s.LookupKey, 4));
       })) {
@@ -208,7 +209,7 @@ bool ElativeRules(State& s) {
     return true;
   }
   // -uista: the elative of a past passive participle, "from" + the participle.
-  if (Rule(s, kProc8, 111, [&] { return EndsIn(s.LookupKey, u" uista uistä "); })) {
+  if (auto act111 = Rule(s, kProc8, 111, [&] { return EndsIn(s.LookupKey, u" uista uistä "); })) {
     const std::u16string before = s.LookupKey;
     s.LookupKey = CutKey(s.LookupKey, 5) + u"tiin";
     if (LookUpFirst(s, {VerbBase(6, 0)})) {
@@ -228,7 +229,7 @@ bool ElativeRules(State& s) {
     s.PendingWord = u"from";
     return true;
   }
-  if (Rule(s, kProc8, 113, [] { return true; })) {
+  if (auto act113 = Rule(s, kProc8, 113, [] { return true; })) {
     if (LookUpFirst(s, {Look{0, u"a"}})) return true;
     if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) == 0; }) &&
         LookUpFirst(s, {NounBase(7, 0)})) {
@@ -345,7 +346,7 @@ bool LastBatchCaseRules(State& s, LastBatch& b) {
   }
   // Every word that reaches this point drops what the rules before left
   // waiting.
-  if (Rule(s, kProc8, 128, [] { return true; })) s.PendingWord.clear();
+  if (auto act128 = Rule(s, kProc8, 128, [] { return true; })) s.PendingWord.clear();
   return InfinitiveAndParticipleRules(s);
 }
 

@@ -31,7 +31,7 @@ constexpr SuffixRule kPastSecondPerson[] = {
 bool CliticRules(State& s, LastBatch& b) {
   s.PendingWord.clear();
   s.LookupKey = b.key;
-  if (Rule(s, kProc8, 131, [&] { return EndsWith(s.LookupKey, u"nkin"); })) {
+  if (auto act131 = Rule(s, kProc8, 131, [&] { return EndsWith(s.LookupKey, u"nkin"); })) {
     s.LookupKey = CutKey(s.LookupKey, 3);
     if (LookUpFirst(s, {Look{1, u""}, NounBase(1, 0)})) {
       s.PendingWord = u"also";
@@ -49,7 +49,7 @@ bool CliticRules(State& s, LastBatch& b) {
     }
     s.LookupKey = b.key;
   }
-  if (Rule(s, kProc8, 132, [&] { return EndsWith(s.LookupKey, u"tkin"); })) {
+  if (auto act132 = Rule(s, kProc8, 132, [&] { return EndsWith(s.LookupKey, u"tkin"); })) {
     s.LookupKey = CutKey(s.LookupKey, 3);
     if (LookUpFirst(s, {VerbBase(1, 1)})) {
       s.PendingWord = u"you also";
@@ -63,20 +63,20 @@ bool CliticRules(State& s, LastBatch& b) {
     s.LookupKey = b.key;
   }
   b.also.clear();
-  if (Rule(s, kProc8, 133, [&] { return EndsWith(s.LookupKey, u"kin"); })) {
+  if (auto act133 = Rule(s, kProc8, 133, [&] { return EndsWith(s.LookupKey, u"kin"); })) {
     b.also = u"also";
     s.LookupKey = CutKey(s.LookupKey, 3);
   }
-  if (Rule(s, kProc8, 134, [&] {
+  if (auto act134 = Rule(s, kProc8, 134, [&] {
         return EndsIn(s.LookupKey, u" teta tetä ") && s.SourceIndex > 2 &&
                EndsIn(s.token(-2), u" kaan kään ");
       })) {
     s.LookupKey += Right(s.LookupKey, 1) + u"n";
   }
-  if (Rule(s, kProc8, 135, [&] { return EndsIn(s.LookupKey, u" pa pä "); })) {
+  if (auto act135 = Rule(s, kProc8, 135, [&] { return EndsIn(s.LookupKey, u" pa pä "); })) {
     s.LookupKey = CutKey(s.LookupKey, 2);
   }
-  if (Rule(s, kProc8, 136,
+  if (auto act136 = Rule(s, kProc8, 136,
            [&] { return EndsIn(s.LookupKey, u" taan tään dään daan laan lään "); })) {
     s.FoundFlag = 0;
     AnalysePassiveVerb(s);
@@ -140,11 +140,12 @@ bool TranslativeRule(State& s) {
 // The second person singular ("you", "you would"), or a plural noun in -t.
 bool SecondPersonRule(State& s, LastBatch& b) {
   b.added.clear();
-  if (Rule(s, kProc8, 143, [&] { return EndsWith(s.LookupKey, u"kin"); })) {
+  if (auto act143 = Rule(s, kProc8, 143, [&] { return EndsWith(s.LookupKey, u"kin"); })) {
     s.LookupKey = CutKey(s.LookupKey, 3);
     b.added = u"also";
   }
-  if (!Rule(s, kProc8, 144, [&] { return EndsIn(s.LookupKey, u" t "); })) return false;
+  const RuleAct act144 = Rule(s, kProc8, 144, [&] { return EndsIn(s.LookupKey, u" t "); });
+  if (!act144) return false;
   if (EndsWith(s.LookupKey, u"oisit") && LookUpFirst(s, {Look{4, u"a"}})) {
     s.PendingWord = TrimRight(u"you would " + b.added);
     return true;
@@ -168,10 +169,11 @@ bool SecondPersonRule(State& s, LastBatch& b) {
 // person plural ending; the conditional gives "would", the imperative
 // "let's".
 bool PluralPersonRule(State& s, LastBatch& b) {
-  if (Rule(s, kProc8, 146, [&] { return EndsIn(s.LookupKey, u" mmehan mmehän ttehan ttehän "); })) {
+  if (auto act146 = Rule(s, kProc8, 146, [&] { return EndsIn(s.LookupKey, u" mmehan mmehän ttehan ttehän "); })) {
     s.LookupKey = CutKey(s.LookupKey, 3);
   }
-  if (!Rule(s, kProc8, 147, [&] { return EndsIn(s.LookupKey, u" mme tte "); })) return false;
+  const RuleAct act147 = Rule(s, kProc8, 147, [&] { return EndsIn(s.LookupKey, u" mme tte "); });
+  if (!act147) return false;
   std::u16string person = EndsWith(s.LookupKey, u"tte") ? u"you" : u"we";
   const long length = Len(s.LookupKey);
   // The letters that start n letters before the end of the key.

@@ -135,7 +135,7 @@ bool InessiveAndElativeInfinitives(State& s) {
     }
   }
   s.FoundFlag = 0;
-  if (Rule(s, kProc8, 150, [&] { return EndsIn(s.LookupKey, u" masta mästä "); })) {
+  if (auto act150 = Rule(s, kProc8, 150, [&] { return EndsIn(s.LookupKey, u" masta mästä "); })) {
     if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
       if (LookUpFirst(s, {Look{4, u"inen"}})) {
         s.PendingWord = u"from";
@@ -240,10 +240,10 @@ bool LocalCaseInfinitive(State& s, LastBatch& b) {
 
 // Case forms, with "also" when the clitic was cut.
 bool CaseFormRules(State& s, LastBatch& b) {
-  if (Rule(s, kProc8, 155, [&] { return EndsIn(s.LookupKey, u" kaan kään "); })) {
+  if (auto act155 = Rule(s, kProc8, 155, [&] { return EndsIn(s.LookupKey, u" kaan kään "); })) {
     s.LookupKey = CutKey(s.LookupKey, 4);
   }
-  if (Rule(s, kProc8, 156, [&] {
+  if (auto act156 = Rule(s, kProc8, 156, [&] {
         return EndsIn(s.LookupKey, u" na nä ") || InWordList(s.CaseEndings, Right(s.LookupKey, 3));
       })) {
     // The case ending's preposition waits only for a word that was found.
@@ -259,7 +259,7 @@ bool CaseFormRules(State& s, LastBatch& b) {
 // The essive with a possessive suffix ("as his", "during his"), the genitive
 // plural of participles in -nein and essives.
 bool EssiveRules(State& s, LastBatch& b) {
-  if (Rule(s, kProc8, 159, [&] { return EndsIn(s.LookupKey, u" naan nään "); })) {
+  if (auto act159 = Rule(s, kProc8, 159, [&] { return EndsIn(s.LookupKey, u" naan nään "); })) {
     bool found = LookUpFirst(s, {Look{4, u""}});
     if (!found && EndsIn(s.LookupKey, u" oinaan öinään ") && LookUpFirst(s, {Look{6, u"a"}})) {
       found = true;
@@ -275,7 +275,7 @@ bool EssiveRules(State& s, LastBatch& b) {
     }
     s.LookupKey = b.key;
   }
-  if (Rule(s, kProc8, 160, [&] { return EndsIn(s.LookupKey, u" nein "); })) {
+  if (auto act160 = Rule(s, kProc8, 160, [&] { return EndsIn(s.LookupKey, u" nein "); })) {
     Trial trial(s);
     if (LookUpFirst(s, {Look{4, u"a"}}) && KeepVerb(s, trial)) {
       s.VerbForm = 3;
@@ -287,7 +287,7 @@ bool EssiveRules(State& s, LastBatch& b) {
       return true;
     }
   }
-  if (Rule(s, kProc8, 161, [&] { return EndsIn(s.LookupKey, u" na nä "); })) {
+  if (auto act161 = Rule(s, kProc8, 161, [&] { return EndsIn(s.LookupKey, u" na nä "); })) {
     if (LookUpFirst(s, {NounCase(0)})) return true;
     s.LookupKey = b.key;
   }
@@ -319,7 +319,7 @@ bool LastBatchInfinitiveAndParticipleRules(State& s, LastBatch& b) {
   if (RunSuffixRules(s, kAbessiveSuperlatives, kProc8)) return true;
   s.LookupKey = b.key;
   if (RunSuffixRules(s, kPluralAblatives, kProc8)) return true;
-  if (Rule(s, kProc8, 170, [&] { return EndsIn(s.LookupKey, u" ut yt "); })) {
+  if (auto act170 = Rule(s, kProc8, 170, [&] { return EndsIn(s.LookupKey, u" ut yt "); })) {
     s.FoundFlag = 0;
     FindVerbOfParticiple(s, 1, u"");
     if (s.FoundFlag > 0) return true;

@@ -137,7 +137,7 @@ bool SurnameRules(State& s) {
     return s.TargetIndex > 2 && BeginsWithCapital(s.token(-2)) && NumericValue(s.slot(-1)) == 0;
   };
   // A surname is typed with a capital: "Nintendon vieminen" holds none.
-  if (Rule(s, kProc8, 175, [&] {
+  if (auto act175 = Rule(s, kProc8, 175, [&] {
         return !s.CompoundInProgress && after_capitalised() && BeginsWithCapital(s.token(0)) &&
                (EndsWith(s.LookupKey, u"mäki") || EndsWith(s.LookupKey, u"nen"));
       })) {
@@ -224,7 +224,8 @@ bool GeographicHeadRule(State& s, LastBatch& b) {
     if (EndsWith(s.LookupKey, row.ending)) match = &row;
   }
   s.PumpEvents();
-  if (!Rule(s, kProc8, 179, [&] { return match != nullptr; })) return false;
+  const RuleAct act179 = Rule(s, kProc8, 179, [&] { return match != nullptr; });
+  if (!act179) return false;
   WriteNameHead(s, *match, u"");
   return true;
 }
@@ -236,7 +237,8 @@ bool RoadHeadRule(State& s) {
   for (const NameHead& row : kRoadHeads) {
     if (EndsWith(s.LookupKey, row.ending)) match = &row;
   }
-  if (!Rule(s, kProc8, 180, [&] { return match != nullptr; })) return false;
+  const RuleAct act180 = Rule(s, kProc8, 180, [&] { return match != nullptr; });
+  if (!act180) return false;
   if (match->ending == u"koskella") {
     s.LookupKey = ReplaceAll(s.LookupKey, u"koskella", u"koski");
     WriteSlot(s, s.LookupKey, kClassName);
@@ -283,7 +285,7 @@ void LastResort(State& s, LastBatch& b) {
   if (Contains(s.LookupKey, u"-") || Contains(s.LookupKey, u":") || EndsWith(s.LookupKey, u"nen")) {
     b.cut = 0;
   }
-  if (Rule(s, kProc8, 181, [&] { return b.cut > 0 && !s.CompoundInProgress; })) {
+  if (auto act181 = Rule(s, kProc8, 181, [&] { return b.cut > 0 && !s.CompoundInProgress; })) {
     WriteSlot(s, CutTyped(s, b.cut), kClassName);
     s.setGenitive(0, 1);
     return;

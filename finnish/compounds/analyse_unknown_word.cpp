@@ -69,7 +69,7 @@ void AnalyseFinnishUnknownWord(State& s) {
   s.FoundFlag = 0;
   const std::optional<NameInCase> in_case = FirstNameInCase(s);
   // Gives a listed first name in a case its base form and the case's preposition ("Annalle": to Anna, "Heikille": to Heikki) before the word would be kept as typed or split into words.
-  if (Rule(s, kUnknownWordProc, 90003, [&] { return in_case.has_value(); })) {
+  if (auto act90003 = Rule(s, kUnknownWordProc, 90003, [&] { return in_case.has_value(); })) {
     s.FoundFlag = 1;
     s.appendSlot(in_case->name);
     s.CurrentClass = kClassName;
@@ -80,7 +80,7 @@ void AnalyseFinnishUnknownWord(State& s) {
     return;
   }
   // A short word is a name: a final "in" or "n" is its genitive.
-  if (Rule(s, kUnknownWordProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
+  if (auto act101 = Rule(s, kUnknownWordProc, 101, [&] { return Len(s.LookupKey) < 8; })) {
     // Before a common word (lower case, or opening the sentence) is copied
     // into the English as a name, the word-form readers try it as a verb,
     // degree or case form of a dictionary word: a Finnish word left in the
@@ -91,25 +91,25 @@ void AnalyseFinnishUnknownWord(State& s) {
     s.LookupKey = Lower(typed);
     const bool read = common && ReadFormOfUnknownWord(s);
     // Reads an unknown common word as a form of a known verb, adjective or noun before it would be copied as a name, which leaves Finnish in the English.
-    if (Rule(s, kUnknownWordProc, 90001, [&] { return read; })) return;
+    if (auto act90001 = Rule(s, kUnknownWordProc, 90001, [&] { return read; })) return;
     s.LookupKey = key;
     s.FoundFlag = 1;
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;
     const std::u16string name = s.slot(0);
-    if (Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
+    if (auto act102 = Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
       s.setSlot(0, Left(name, Len(name) - 2));
       s.setGenitive(0, 1);
-    } else if (Rule(s, kUnknownWordProc, 103, [&] { return EndsWith(name, u"n"); })) {
+    } else if (auto act103 = Rule(s, kUnknownWordProc, 103, [&] { return EndsWith(name, u"n"); })) {
       s.setSlot(0, Left(name, Len(name) - 1));
       s.setGenitive(0, 1);
     }
     return;
   }
-  if (Rule(s, kUnknownWordProc, 104, [&] { return Contains(s.LookupKey, u":"); })) return;
+  if (auto act104 = Rule(s, kUnknownWordProc, 104, [&] { return Contains(s.LookupKey, u":"); })) return;
   // The same source word is already being taken apart (this procedure reached
   // again through the word-form analyser, or the hyphenated-word handler).
-  if (Rule(s, kUnknownWordProc, 105, [&] { return s.SourceIndex == s.CompoundGuardPosition; }))
+  if (auto act105 = Rule(s, kUnknownWordProc, 105, [&] { return s.SourceIndex == s.CompoundGuardPosition; }))
     return;
   s.CompoundGuardPosition = s.SourceIndex;
 
@@ -117,9 +117,9 @@ void AnalyseFinnishUnknownWord(State& s) {
   s.LookupKey = Lower(unknown::Typed(s));
   w.saved_word = s.LookupKey;
   unknown::Look(s);
-  if (Rule(s, kUnknownWordProc, 106, [&] { return unknown::Found(s); })) return;
+  if (auto act106 = Rule(s, kUnknownWordProc, 106, [&] { return unknown::Found(s); })) return;
   // Added: a lower-case comparative or superlative of a dictionary adjective is read as that degree before the compound splitter takes it apart ("nuorempi" split as nuor + empi gave "young hesitate").
-  if (Rule(s, kUnknownWordProc, 90065, [&] {
+  if (auto act90065 = Rule(s, kUnknownWordProc, 90065, [&] {
         if (!unknown::CommonWord(s) || EndsWith(w.saved_word, u"sti")) return false;
         s.LookupKey = w.saved_word;
         if (AnalyseDegreeForm(s)) return true;
@@ -143,10 +143,10 @@ void AnalyseFinnishUnknownWord(State& s) {
     return false;
   }();
   // Added: a common word that a dictionary noun's or adjective's own forms give whole is that word's form before the compound splitter takes it apart ("mansikoita": strawberries, split as "mansi" + "koita" gave "Mansi aurorae"; "kevyellä" gave "kevye").
-  if (Rule(s, kUnknownWordProc, 90910, [&] { return whole_form; })) return;
+  if (auto act90910 = Rule(s, kUnknownWordProc, 90910, [&] { return whole_form; })) return;
   s.LookupKey = w.saved_word;
   s.CompoundInProgress = true;
-  if (Rule(s, kUnknownWordProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
+  if (auto act107 = Rule(s, kUnknownWordProc, 107, [&] { return s.LookupKey == u"degette"; })) return;
 
   using Phase = bool (*)(State&, unknown::UnknownWordWork&);
   for (Phase phase : {

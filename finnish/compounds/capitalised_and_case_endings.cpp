@@ -67,13 +67,13 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   const std::u16string typed = Typed(s);
   // A capitalised word after a capitalised word: two known parts, or a
   // name, a case ending given as its preposition.
-  if (Rule(s, kUnknownWordProc, 901, [&] {
+  if (auto act901 = Rule(s, kUnknownWordProc, 901, [&] {
         return s.SourceIndex > 2 && BeginsWithCapital(s.token(-2)) && BeginsWithCapital(typed);
       })) {
     if (SplitIntoKnownParts(s, w)) return true;
     s.LookupKey = w.saved_word;
     const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-    if (Rule(s, kUnknownWordProc, 902, [&] { return preposition.has_value(); })) {
+    if (auto act902 = Rule(s, kUnknownWordProc, 902, [&] { return preposition.has_value(); })) {
       s.PendingWord = *preposition;
       s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
       s.LookupKey = Upper(Left(s.LookupKey, 1)) + Mid(s.LookupKey, 2);
@@ -84,7 +84,7 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
     s.CurrentClass = kClassName;
     return true;
   }
-  if (Rule(s, kUnknownWordProc, 903,
+  if (auto act903 = Rule(s, kUnknownWordProc, 903,
            [&] { return s.SourceIndex > 2 && Len(s.LookupKey) < 7 && BeginsWithCapital(typed); })) {
     s.FoundFlag = 1;
     s.appendSlot(typed);
@@ -93,11 +93,11 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   }
   // A compound with a case ending: the ending's preposition waits for it.
   const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-  if (Rule(s, kUnknownWordProc, 904, [&] { return preposition.has_value(); })) {
+  if (auto act904 = Rule(s, kUnknownWordProc, 904, [&] { return preposition.has_value(); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     s.PendingWord = *preposition;
     const bool joined = CaseEndingCompound(s, w, *preposition);
-    if (Rule(s, kUnknownWordProc, 905, [&] { return joined; })) return true;
+    if (auto act905 = Rule(s, kUnknownWordProc, 905, [&] { return joined; })) return true;
   }
   s.PendingWord.clear();
   // Three equal letters in a row: one of them goes, and the word is read
@@ -139,7 +139,7 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   }
   close_up();
   // A capitalised name in the genitive, not first in the sentence.
-  if (Rule(s, kUnknownWordProc, 907, [&] {
+  if (auto act907 = Rule(s, kUnknownWordProc, 907, [&] {
         return s.SourceIndex > 1 && BeginsWithCapital(typed) && EndsWith(typed, u"n");
       })) {
     w.split_bound = EndsWith(typed, u"in") ? 2 : 1;

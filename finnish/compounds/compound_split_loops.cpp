@@ -56,7 +56,7 @@ InfixSplit SplitAtInfix(State& s, UnknownWordWork& w,
 
 bool WholeWordRules(State& s, UnknownWordWork& w) {
   // A plane named after a place or people: the -lainen adjective + " plane".
-  if (Rule(s, kUnknownWordProc, 201,
+  if (auto act201 = Rule(s, kUnknownWordProc, 201,
            [&] { return EndsIn(s.LookupKey, u" laiskone läiskone ", analyser::Ending::kIn, 8); })) {
     if (Look(s, 5, u"nen")) {
       Head(s, u" plane");
@@ -67,16 +67,16 @@ bool WholeWordRules(State& s, UnknownWordWork& w) {
   }
   // A first part in -lais-/-läis-, read as the adjective in -lainen.
   const InfixSplit lais = SplitAtInfix(s, w, {u"lais", u"läis"}, 3, true);
-  if (Rule(s, kUnknownWordProc, 202, [&] { return lais == InfixSplit::kJoined; })) {
+  if (auto act202 = Rule(s, kUnknownWordProc, 202, [&] { return lais == InfixSplit::kJoined; })) {
     s.LookupKey = w.saved_word;
     return true;
   }
   // A first part in -mis-, read as the verbal noun in -minen; LookupKey keeps
   // the rest.
   const InfixSplit mis = SplitAtInfix(s, w, {u"mis"}, 2, false);
-  if (Rule(s, kUnknownWordProc, 203, [&] { return mis == InfixSplit::kJoined; })) return true;
+  if (auto act203 = Rule(s, kUnknownWordProc, 203, [&] { return mis == InfixSplit::kJoined; })) return true;
   // The genitive of a -lainen word: the place name, lower case.
-  if (Rule(s, kUnknownWordProc, 204,
+  if (auto act204 = Rule(s, kUnknownWordProc, 204,
            [&] { return EndsIn(s.LookupKey, u" laisen läisen ", analyser::Ending::kIn, 6); })) {
     s.FoundFlag = 1;
     s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 6));
@@ -107,7 +107,7 @@ bool TwoPartLoop(State& s, UnknownWordWork& w) {
     Look(s);
     // A multi-word rest: a leading case preposition waits for the noun, and
     // a leading article goes.
-    if (Rule(s, kUnknownWordProc, 301, [&] {
+    if (auto act301 = Rule(s, kUnknownWordProc, 301, [&] {
           return Found(s) && s.CurrentClass == kClassOther && Contains(s.slot(0), u" ");
         })) {
       w.split_bound = MovePreposition(s) ? 1 : 0;
@@ -118,7 +118,7 @@ bool TwoPartLoop(State& s, UnknownWordWork& w) {
     // A capitalised word is not a common word followed by a name
     // ("Vuorensolan" is no "vuo" + "Rensola").
     const bool word_and_name = Found(s) && s.CurrentClass == kClassName && BeginsWithCapital(Typed(s));
-    if (Rule(s, kUnknownWordProc, 302, [&] { return Found(s) && !word_and_name; })) {
+    if (auto act302 = Rule(s, kUnknownWordProc, 302, [&] { return Found(s) && !word_and_name; })) {
       Join(s);
       return true;
     }
@@ -182,7 +182,7 @@ bool NounPairLoop(State& s, UnknownWordWork& w) {
       if (!Analyse(s)) s.LookupKey = w.stem_word;
     }
     if (Found(s) && !noun()) TakeBack(rest);
-    if (Rule(s, kUnknownWordProc, 507, [&] { return Found(s); })) {
+    if (auto act507 = Rule(s, kUnknownWordProc, 507, [&] { return Found(s); })) {
       Join(s);
       return true;
     }

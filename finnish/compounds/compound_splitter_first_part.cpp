@@ -54,7 +54,7 @@ bool PlaceRestFunctionWords(State& s) {
   std::u16string rest = s.slot(0);
   const long b = Find(rest, u" ");
   if (b == 0) return false;
-  if (Rule(s, kUnknownWordProc, 1406,
+  if (auto act1406 = Rule(s, kUnknownWordProc, 1406,
            [&] { return StartsWith(rest, u"to be ") && s.CurrentClass == kClassOther; })) {
     s.PendingWord = u"to be";
     rest = StripArticles(Mid(rest, 7));
@@ -62,12 +62,12 @@ bool PlaceRestFunctionWords(State& s) {
     s.TargetIndex -= 1;
     return true;
   }
-  if (Rule(s, kUnknownWordProc, 1407,
+  if (auto act1407 = Rule(s, kUnknownWordProc, 1407,
            [&] { return InWordList(kPossessives, Left(rest, b - 1)); })) {
     s.PendingWord = Left(rest, b - 1);
     rest = Mid(rest, b + 1);
   }
-  if (Rule(s, kUnknownWordProc, 1408, [&] {
+  if (auto act1408 = Rule(s, kUnknownWordProc, 1408, [&] {
         return s.PendingWord == u"to be" || InWordList(s.CasePrepositions, Left(rest, b - 1));
       })) {
     s.PendingWord = Left(rest, b - 1);
@@ -92,12 +92,12 @@ bool OneSplit(State& s, UnknownWordWork& w, long k) {
   RepairFirstPart(s, part);
   if (!Found(s)) return false;
   w.first_part_length = k;
-  if (Rule(s, kUnknownWordProc, 1409,
+  if (auto act1409 = Rule(s, kUnknownWordProc, 1409,
            [&] { return s.slot(0) == u"can" && s.LookupKey == u"voi"; })) {
     s.setSlot(0, u"butter");
   }
   const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
-  if (Rule(s, kUnknownWordProc, 1410, [&] { return modifier.has_value(); }))
+  if (auto act1410 = Rule(s, kUnknownWordProc, 1410, [&] { return modifier.has_value(); }))
     s.setSlot(0, *modifier);
 
   s.LookupKey = Mid(w.split_word, k + 1);
@@ -108,7 +108,7 @@ bool OneSplit(State& s, UnknownWordWork& w, long k) {
   if (Found(s) && PlaceRestFunctionWords(s)) return true;
   // A rest that begins with "n" and a consonant: the "n" is the first
   // part's genitive ending.
-  if (Rule(s, kUnknownWordProc, 1411, [&] {
+  if (auto act1411 = Rule(s, kUnknownWordProc, 1411, [&] {
         const std::u16string second = Mid(s.LookupKey, 2, 1);
         return !Found(s) && StartsWith(s.LookupKey, u"n") && !second.empty() &&
                !Contains(u"aeiouyäö", second);
@@ -122,7 +122,7 @@ bool OneSplit(State& s, UnknownWordWork& w, long k) {
     TakeBack(rest);
     s.LookupKey = w.stem_word;
   }
-  if (Rule(s, kUnknownWordProc, 1412, [&] { return Found(s); })) {
+  if (auto act1412 = Rule(s, kUnknownWordProc, 1412, [&] { return Found(s); })) {
     if (s.slot(0) == u"you drive") {
       s.setSlot(0, u"time");
       s.PluralFlag = 1;
@@ -165,7 +165,7 @@ bool SplitterSetUp(State& s, UnknownWordWork& w) {
     s.LookupKey = Mid(s.LookupKey, w.work_position + 5);
     Trial rest(s);
     const bool found = ReadRest(s);
-    if (Rule(s, kUnknownWordProc, 1001, [&] { return found; })) {
+    if (auto act1001 = Rule(s, kUnknownWordProc, 1001, [&] { return found; })) {
       s.setSlot(0, Left(typed, w.work_position - 1) + u" " + s.slot(0));
       return true;
     }
@@ -210,13 +210,13 @@ bool FirstPartLoop(State& s, UnknownWordWork& w) {
     Trial rest(s);
     Look(s);
     if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
-    if (Rule(s, kUnknownWordProc, 1101, [&] { return !Found(s) && s.LookupKey == u"ajan"; })) {
+    if (auto act1101 = Rule(s, kUnknownWordProc, 1101, [&] { return !Found(s) && s.LookupKey == u"ajan"; })) {
       s.FoundFlag = 1;
       s.appendSlot(u"time");
       s.CurrentClass = kClassNoun;
     }
     const bool found = ReadHyphenatedOrInflected(s);
-    if (Rule(s, kUnknownWordProc, 1102, [&] { return found; })) {
+    if (auto act1102 = Rule(s, kUnknownWordProc, 1102, [&] { return found; })) {
       const std::u16string slot = s.slot(0);
       const long blank = Find(slot, u" ");
       if (blank > 0 && InWordList(u" my your our their his her its also to of from for in on at ",
@@ -227,7 +227,7 @@ bool FirstPartLoop(State& s, UnknownWordWork& w) {
       }
       s.setSlot(0, StripArticles(s.slot(0)));
       if (InWordList(s.CasePrepositions, s.PendingWord)) s.PendingWord += u" the";
-      if (Rule(s, kUnknownWordProc, 1103, [&] { return !s.PendingWord.empty(); })) {
+      if (auto act1103 = Rule(s, kUnknownWordProc, 1103, [&] { return !s.PendingWord.empty(); })) {
         s.setSlot(0, Words({s.PendingWord, w.stem_word, s.slot(0)}));
         s.CurrentClass = kClassOther;
       } else {

@@ -41,12 +41,12 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   Trial candidate(s);
   if (first_part) {
     const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
-    if (Rule(s, kUnknownWordProc, 1201, [&] { return modifier.has_value(); })) {
+    if (auto act1201 = Rule(s, kUnknownWordProc, 1201, [&] { return modifier.has_value(); })) {
       s.appendSlot(*modifier);
       s.CurrentClass = kClassName;
       s.FoundFlag = 1;
     }
-    if (Rule(s, kUnknownWordProc, 1202,
+    if (auto act1202 = Rule(s, kUnknownWordProc, 1202,
              [&] { return !Found(s) && EndsIn(s.LookupKey, u" elais eläis ", Ending::kIn, 5); })) {
       if (!Look(s, 4)) Look(s, 5, u"i");
     }
@@ -55,7 +55,7 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   if (Found(s)) {
     if (!first_part && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier) {
       TakeBack(candidate);
-    } else if (Rule(s, kUnknownWordProc, 1203,
+    } else if (auto act1203 = Rule(s, kUnknownWordProc, 1203,
                     [&] { return first_part && i + 3 >= word_length; })) {
       // A first part that leaves three letters or fewer: a stem and a case
       // ending, not a compound.
@@ -74,14 +74,14 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
     }
   }
   if (!first_part && Found(s)) {
-    if (Rule(s, kUnknownWordProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
+    if (auto act1204 = Rule(s, kUnknownWordProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
       TakeBack(candidate);
       return Finish::kLeave;
     }
     if (s.CurrentClass == kClassVerb) TakeBack(candidate);
   }
   // A part typed with a hyphen is taken as it stands.
-  if (Rule(s, kUnknownWordProc, 1205, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
+  if (auto act1205 = Rule(s, kUnknownWordProc, 1205, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
     s.appendSlot(Left(Typed(s), i));
     s.FoundFlag = 1;
     s.CurrentClass = kClassNoun;
@@ -97,14 +97,14 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   Trial rest(s);
   LookRest(s, w);
   if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
-  if (Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
+  if (auto act1206 = Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
   if (!Found(s)) {
     AnalyseRest(s, w);
     // A rest in -sta read as a verb: a noun without the ending replaces it,
     // or the reading is given up.
-    if (Rule(s, kUnknownWordProc, 1207, [&] {
+    if (auto act1207 = Rule(s, kUnknownWordProc, 1207, [&] {
           return Found(s) && s.CurrentClass == kClassVerb &&
                  EndsIn(s.LookupKey, u" sta stä ", Ending::kIn, 3);
         })) {
@@ -118,14 +118,14 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
     if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
     // "ajan" read as "(I) drive" is the genitive of "aika" (time); "ajat" as
     // "(you) drive" its plural.
-    if (Rule(s, kUnknownWordProc, 1208,
+    if (auto act1208 = Rule(s, kUnknownWordProc, 1208,
              [&] { return Found(s) && s.slot(0) == u"drive" && LowerIs(s.PendingWord, u"i"); })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
       s.setGenitive(0, 1);
     }
-    if (Rule(s, kUnknownWordProc, 1209,
+    if (auto act1209 = Rule(s, kUnknownWordProc, 1209,
              [&] { return Found(s) && s.slot(0) == u"drive" && LowerIs(s.PendingWord, u"you"); })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
@@ -133,7 +133,7 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
       s.PluralFlag = 1;
     }
   }
-  if (Rule(s, kUnknownWordProc, 1210, [&] { return Found(s); })) {
+  if (auto act1210 = Rule(s, kUnknownWordProc, 1210, [&] { return Found(s); })) {
     std::u16string slot = s.slot(0);
     if (StartsWith(slot, u"to be ")) {
       slot = Mid(slot, 7);
@@ -157,7 +157,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
   w.compound_english = Words({w.compound_english, w.part_english});
   s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
   w.remaining_word = s.LookupKey;
-  if (Rule(s, kUnknownWordProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
+  if (auto act1305 = Rule(s, kUnknownWordProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
     s.FoundFlag = 1;
     s.appendSlot(Words({w.compound_english, u"year"}));
     s.setGenitive(0, 1);
@@ -165,7 +165,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     return Finish::kHandled;
   }
   // A capitalised name in -la in the genitive.
-  if (Rule(s, kUnknownWordProc, 1306,
+  if (auto act1306 = Rule(s, kUnknownWordProc, 1306,
            [&] { return s.LookupKey == u"lan" && BeginsWithCapital(Typed(s)); })) {
     const std::u16string typed = Typed(s);
     s.FoundFlag = 1;
@@ -181,17 +181,17 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     AnalyseRest(s, w);
     if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
-    if (Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
+    if (auto act1307 = Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
       s.setSlot(0, *extra);
     }
   }
-  if (Rule(s, kUnknownWordProc, 1308, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
+  if (auto act1308 = Rule(s, kUnknownWordProc, 1308, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
     s.setSlot(0, u"person");
   }
   s.LookupKey = w.remaining_word;
-  if (Rule(s, kUnknownWordProc, 1309, [&] { return Found(s); })) {
+  if (auto act1309 = Rule(s, kUnknownWordProc, 1309, [&] { return Found(s); })) {
     // "jätti" read as the past of "jättää" (leave) is "giant" in a compound.
-    if (Rule(s, kUnknownWordProc, 1310, [&] { return s.Headword == u"jättää"; })) {
+    if (auto act1310 = Rule(s, kUnknownWordProc, 1310, [&] { return s.Headword == u"jättää"; })) {
       s.setSlot(0, u"giant");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
@@ -219,7 +219,7 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
   w.split_bound = 0;
   if (StartsWith(s.LookupKey, u"n") && !Found(s)) w.split_bound = 1;
   if (StartsWith(s.LookupKey, u"in") && !Found(s)) w.split_bound = 2;
-  if (Rule(s, kUnknownWordProc, 1301, [&] { return w.split_bound > 0; })) {
+  if (auto act1301 = Rule(s, kUnknownWordProc, 1301, [&] { return w.split_bound > 0; })) {
     s.FoundFlag = 0;
     s.LookupKey = Mid(s.LookupKey, w.split_bound + 1);
     Trial rest(s);
@@ -233,7 +233,7 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
     }
   }
   if (w.compound_done) return Finish::kGoOn;
-  if (Rule(s, kUnknownWordProc, 1302, [&] { return w.remaining_word == u"lan"; })) {
+  if (auto act1302 = Rule(s, kUnknownWordProc, 1302, [&] { return w.remaining_word == u"lan"; })) {
     s.PendingWord.clear();
     s.FoundFlag = 0;
     return Finish::kLeave;
@@ -243,7 +243,7 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
   Look(s);
   if (!Found(s)) Analyse(s);
   if (!Found(s)) return Finish::kGoOn;
-  if (Rule(s, kUnknownWordProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
+  if (auto act1303 = Rule(s, kUnknownWordProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
     TakeBack(whole);
     s.PendingWord.clear();
     return Finish::kLeave;

@@ -152,9 +152,9 @@ bool LaisAdjectiveAndRest(State& s, UnknownWordWork& w) {
 
 bool DerivationalHeads(State& s, UnknownWordWork& w) {
   const bool joined = LaisAdjectiveAndRest(s, w);
-  if (Rule(s, kUnknownWordProc, 801, [&] { return joined; })) return true;
+  if (auto act801 = Rule(s, kUnknownWordProc, 801, [&] { return joined; })) return true;
   // A people in the plural, capitalised: the stem as a name.
-  if (Rule(s, kUnknownWordProc, 802, [&] {
+  if (auto act802 = Rule(s, kUnknownWordProc, 802, [&] {
         return EndsIn(s.LookupKey, u" laiset läiset ", Ending::kIn, 6) &&
                BeginsWithCapital(Typed(s));
       })) {
@@ -166,7 +166,7 @@ bool DerivationalHeads(State& s, UnknownWordWork& w) {
   }
   if (RunSuffixRules(s, kTimePersonCourt, kUnknownWordProc)) return true;
   // A church named after a place: the stem, or a capitalised name as typed.
-  if (Rule(s, kUnknownWordProc, 806, [&] { return EndsWith(s.LookupKey, u"kirkossa"); })) {
+  if (auto act806 = Rule(s, kUnknownWordProc, 806, [&] { return EndsWith(s.LookupKey, u"kirkossa"); })) {
     const std::u16string typed = Typed(s);
     if (!Look(s, 8) && BeginsWithCapital(typed)) {
       s.FoundFlag = 1;
@@ -183,7 +183,7 @@ bool DerivationalHeads(State& s, UnknownWordWork& w) {
   if (RunSuffixRules(s, kPlaceFlightPlane, kUnknownWordProc)) return true;
   // A word of a heading in capitals after another such word: lower case,
   // so that the name rules after this do not take it for a name.
-  if (Rule(s, kUnknownWordProc, 817, [&] {
+  if (auto act817 = Rule(s, kUnknownWordProc, 817, [&] {
         const std::u16string previous = s.token(-2);
         return s.SourceIndex > 2 && Typed(s) == Upper(s.LookupKey) && previous == Upper(previous) &&
                NumericValue(previous) == 0;
@@ -197,7 +197,7 @@ bool DerivationalHeads(State& s, UnknownWordWork& w) {
   }
   if (RunSuffixRules(s, kResidentAndChild, kUnknownWordProc)) return true;
   // The genitive of a place name in -koski: the name, lower case.
-  if (Rule(s, kUnknownWordProc, 821, [&] { return EndsWith(s.LookupKey, u"kosken"); })) {
+  if (auto act821 = Rule(s, kUnknownWordProc, 821, [&] { return EndsWith(s.LookupKey, u"kosken"); })) {
     s.FoundFlag = 1;
     s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 2) + u"i");
     s.CurrentClass = kClassName;

@@ -109,7 +109,7 @@ bool LaisWithTypedRest(State& s, UnknownWordWork& w) {
     return false;
   }
   s.LookupKey = w.rest_word;
-  if (Rule(s, kUnknownWordProc, 602,
+  if (auto act602 = Rule(s, kUnknownWordProc, 602,
            [&] { return s.CurrentClass == kClassOther && Contains(s.slot(0), u" "); })) {
     if (MovePreposition(s, u" with ")) s.setSlot(0, StripArticles(s.slot(0)));
   }
@@ -139,13 +139,13 @@ bool SenCompound(State& s, UnknownWordWork& w) {
 }  // namespace
 
 bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
-  if (Rule(s, kUnknownWordProc, 401, [&] { return Contains(s.LookupKey, u" "); })) return true;
-  if (Rule(s, kUnknownWordProc, 402, [&] { return Len(s.LookupKey) < 7; })) return true;
+  if (auto act401 = Rule(s, kUnknownWordProc, 401, [&] { return Contains(s.LookupKey, u" "); })) return true;
+  if (auto act402 = Rule(s, kUnknownWordProc, 402, [&] { return Len(s.LookupKey) < 7; })) return true;
   s.PumpEvents();
   w.saved_word = s.LookupKey;
 
   // vale- ("fake") in front of a rest the dictionary or the analyser reads.
-  if (Rule(s, kUnknownWordProc, 403, [&] { return Left(s.LookupKey, 4) == u"vale"; })) {
+  if (auto act403 = Rule(s, kUnknownWordProc, 403, [&] { return Left(s.LookupKey, 4) == u"vale"; })) {
     s.LookupKey = Mid(s.LookupKey, 5);
     Trial rest(s);
     if (!Look(s)) Analyse(s);
@@ -160,7 +160,7 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
   if (RunSuffixRules(s, kPeopleOfPlace, kUnknownWordProc)) return true;
   // The people of a place in the genitive plural: the place name (or the
   // stem itself when the dictionary lacks it) + " resident".
-  if (Rule(s, kUnknownWordProc, 408,
+  if (auto act408 = Rule(s, kUnknownWordProc, 408,
            [&] { return EndsIn(s.LookupKey, u" laisten läisten ", Ending::kIn, 7); })) {
     if (Look(s, 7) || Look(s, 8, u"i")) {
       Head(s, u" resident");
@@ -175,7 +175,7 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
     return true;
   }
   if (RunSuffixRules(s, kResidentOfPlace, kUnknownWordProc)) return true;
-  if (Rule(s, kUnknownWordProc, 411,
+  if (auto act411 = Rule(s, kUnknownWordProc, 411,
            [&] { return EndsIn(s.LookupKey, u" lainen läinen ", Ending::kIn, 6); })) {
     if (Look(s, 6)) {
       Head(s, u" resident");
@@ -186,7 +186,7 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
     if (!BeginsWithCapital(Typed(s))) {
       Trial candidate(s);
       FindNounBaseForm(s, 5, 6, u"");
-      if (Rule(s, kUnknownWordProc, 412, [&] { return Found(s) && s.slot(0) == s.Headword; })) {
+      if (auto act412 = Rule(s, kUnknownWordProc, 412, [&] { return Found(s) && s.slot(0) == s.Headword; })) {
         Head(s, u" resident");
         return true;
       }
@@ -199,13 +199,13 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
 
 bool TypedRestAndRekeying(State& s, UnknownWordWork& w) {
   const bool joined = LaisWithTypedRest(s, w);
-  if (Rule(s, kUnknownWordProc, 601, [&] { return joined; })) return true;
+  if (auto act601 = Rule(s, kUnknownWordProc, 601, [&] { return joined; })) return true;
   // The key is read again from the token; words stand at odd slots, so a
   // word slot left by an earlier analysis gets a blank separator after it.
   s.LookupKey = Lower(Typed(s));
   s.CompoundPartFlag = 1;
   w.word_start_slot = s.TargetIndex + 1;
-  if (Rule(s, kUnknownWordProc, 603, [&] { return s.TargetIndex > 0 && s.TargetIndex % 2 == 1; })) {
+  if (auto act603 = Rule(s, kUnknownWordProc, 603, [&] { return s.TargetIndex > 0 && s.TargetIndex % 2 == 1; })) {
     s.appendSlot(u" ");
   }
   return false;
@@ -215,7 +215,7 @@ bool PlaceNameEndings(State& s, UnknownWordWork& w) {
   // The adessive of a -lainen word after a name: the name as typed, "on".
   for (const auto& [number, ending] : {std::pair{701, u"ilaisella"}, std::pair{702, u"laisella"}}) {
     const std::u16string_view cut(ending);
-    if (Rule(s, kUnknownWordProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {
+    if (auto rule_act = Rule(s, kUnknownWordProc, number, [&] { return EndsWith(s.LookupKey, cut); })) {
       const std::u16string typed = Typed(s);
       s.FoundFlag = 1;
       s.appendSlot(Left(typed, Len(typed) - Len(cut)));
@@ -226,7 +226,7 @@ bool PlaceNameEndings(State& s, UnknownWordWork& w) {
   }
   if (RunSuffixRules(s, kEventAndFarm, kUnknownWordProc)) return true;
   const bool joined = SenCompound(s, w);
-  if (Rule(s, kUnknownWordProc, 705, [&] { return joined; })) return true;
+  if (auto act705 = Rule(s, kUnknownWordProc, 705, [&] { return joined; })) return true;
   return RunSuffixRules(s, kFarmResidentSources, kUnknownWordProc);
 }
 

@@ -168,7 +168,7 @@ void ClosingRules(State& s) {
   s.LookupKey = Lower(Typed(s));
   const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
   // The stem with its case ending given as an English preposition.
-  if (Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value(); })) {
+  if (auto act1501 = Rule(s, kUnknownWordProc, 1501, [&] { return preposition.has_value(); })) {
     s.PendingWord = *preposition;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     if (EndsWith(s.LookupKey, u"i")) s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
@@ -183,7 +183,7 @@ void ClosingRules(State& s) {
   // as a verb, degree or case form of a dictionary word: a Finnish word left
   // in the output is no translation.
   const bool read = s.TargetIndex <= 1 || LowerIs(Typed(s), Typed(s)) ? ReadFormOfUnknownWord(s) : false;
-  if (Rule(s, kUnknownWordProc, 90002, [&] { return read; })) return;
+  if (auto act90002 = Rule(s, kUnknownWordProc, 90002, [&] { return read; })) return;
   s.LookupKey = Lower(Typed(s));
   // The word as typed, a name, and listed as unknown.
   Rule(s, kUnknownWordProc, 1502, [] { return true; });

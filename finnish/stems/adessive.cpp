@@ -74,26 +74,26 @@ void CapitalsAndNumberOfTypedWord(State& s) {
 // ends.
 bool PossessionOnKey(State& s) {
   if (!Adessive(s.LookupKey)) return false;
-  if (Rule(s, kAdessive, 101,
+  if (auto act101 = Rule(s, kAdessive, 101,
            [&] { return s.token(2) == u"on" && WordEndsIn(s.token(4), u" vaa vää ", 3); })) {
     s.PendingWord = u"with";
     return true;
   }
-  if (Rule(s, kAdessive, 102, [&] { return s.token(2) == u"oli ollut"; })) {
+  if (auto act102 = Rule(s, kAdessive, 102, [&] { return s.token(2) == u"oli ollut"; })) {
     PluralStep(s);
     s.setSlot(0, s.slot(0) + u" had been");
     s.SourceIndex += 2;
     Finish(s);
     return true;
   }
-  if (Rule(s, kAdessive, 103, [&] { return s.token(2) == u"ei ollut"; })) {
+  if (auto act103 = Rule(s, kAdessive, 103, [&] { return s.token(2) == u"ei ollut"; })) {
     PluralStep(s);
     s.setSlot(0, s.slot(0) + u" did not have");
     s.SourceIndex += 2;
     Finish(s);
     return true;
   }
-  if (Rule(s, kAdessive, 104,
+  if (auto act104 = Rule(s, kAdessive, 104,
            [&] { return s.token(2) == u"on" && WordEndsIn(s.token(4), u" ava ävä ", 3); })) {
     s.PendingWord = u"with";
     return true;
@@ -107,7 +107,8 @@ bool PossessionOnKey(State& s) {
 // number), which no shared row type holds, called among the other rules.
 bool PerfectToken(State& s, int rule, int next, std::u16string_view verb,
                   std::u16string_view singular, std::u16string_view plural) {
-  if (!Rule(s, kAdessive, rule, [&] { return s.token(next) == verb; })) return false;
+  const RuleAct rule_act = Rule(s, kAdessive, rule, [&] { return s.token(next) == verb; });
+  if (!rule_act) return false;
   AppendPhrase(s, singular, plural);
   s.setToken(next, u"");
   Finish(s);
@@ -134,7 +135,7 @@ void MergeAdessiveModifier(State& s) {
 // Table B: possession read on the word as typed. True when the procedure
 // ends.
 bool PossessionOnTypedWord(State& s) {
-  if (Rule(s, kAdessive, 201, [&] { return s.token(2) == u"ei" && s.token(4) != u"ole"; })) {
+  if (auto act201 = Rule(s, kAdessive, 201, [&] { return s.token(2) == u"ei" && s.token(4) != u"ole"; })) {
     const std::u16string phrase = s.PluralFlag == 0 ? u"does not have" : u"do not have";
     CapitalsAndNumberOfTypedWord(s);
     s.setSlot(0, s.slot(0) + u" " + phrase);
@@ -148,7 +149,7 @@ bool PossessionOnTypedWord(State& s) {
   // "ei ole" two words further on: the words between are translated in
   // their own turn.
   if (PerfectToken(s, 205, 6, u"ei ole", u" does not have", u" do not have")) return true;
-  if (Rule(s, kAdessive, 206, [&] { return s.token(2) == u"ei ole"; })) {
+  if (auto act206 = Rule(s, kAdessive, 206, [&] { return s.token(2) == u"ei ole"; })) {
     if (InRange([&] { return s.token(4) == u"varaa"; })) {
       PluralStep(s);
       s.setSlot(0, s.slot(0) + u" cannot afford");
@@ -161,30 +162,30 @@ bool PossessionOnTypedWord(State& s) {
     return true;
   }
   MergeAdessiveModifier(s);
-  if (Rule(s, kAdessive, 208, [&] { return TrimView(s.token(2)) == u"olevan"; })) {
+  if (auto act208 = Rule(s, kAdessive, 208, [&] { return TrimView(s.token(2)) == u"olevan"; })) {
     s.setToken(2, u"on");
   }
-  if (Rule(s, kAdessive, 209, [&] { return true; })) s.PendingWord = u"on";
+  if (auto act209 = Rule(s, kAdessive, 209, [&] { return true; })) s.PendingWord = u"on";
   // Before punctuation, or as the last word but one, the adessive waits
   // for "on".
-  if (Rule(s, kAdessive, 210, [&] { return !TrimView(s.token(1)).empty(); })) return true;
-  if (Rule(s, kAdessive, 211, [&] { return s.SourceIndex + 2 >= s.SourceTokenCount; })) {
+  if (auto act210 = Rule(s, kAdessive, 210, [&] { return !TrimView(s.token(1)).empty(); })) return true;
+  if (auto act211 = Rule(s, kAdessive, 211, [&] { return s.SourceIndex + 2 >= s.SourceTokenCount; })) {
     return true;
   }
-  if (Rule(s, kAdessive, 212, [&] { return s.token(2) == u"ole"; })) {
+  if (auto act212 = Rule(s, kAdessive, 212, [&] { return s.token(2) == u"ole"; })) {
     AppendPhrase(s, u" has", u" have");
     s.SourceIndex += 2;
     Finish(s);
     return true;
   }
-  if (Rule(s, kAdessive, 213, [&] { return s.token(2) == u"on" && s.token(4) == u"voitu"; })) {
+  if (auto act213 = Rule(s, kAdessive, 213, [&] { return s.token(2) == u"on" && s.token(4) == u"voitu"; })) {
     PluralStep(s);
     s.setSlot(0, s.slot(0) + u" had");
     s.SourceIndex += 4;
     Finish(s);
     return true;
   }
-  if (Rule(s, kAdessive, 214, [&] { return s.token(2) == u"oltava"; })) {
+  if (auto act214 = Rule(s, kAdessive, 214, [&] { return s.token(2) == u"oltava"; })) {
     // The owner stays plural for the rules after it.
     if (s.PluralFlag > 0) {
       PluraliseEnglishNoun(s);
@@ -203,12 +204,12 @@ void PrepositionRules(State& s) {
   const std::u16string token = s.token(0);
   const bool adessive = Adessive(token);
   // Vehicles.
-  if (Rule(s, kAdessive, 301, [&] {
+  if (auto act301 = Rule(s, kAdessive, 301, [&] {
         return adessive && InWordList(u" auto juna lentokone laiva helikopteri ", s.Headword);
       })) {
     s.PendingWord = u"by";
   }
-  if (Rule(s, kAdessive, 302, [&] { return adessive && InWordList(u" ei on ", s.token(2)); })) {
+  if (auto act302 = Rule(s, kAdessive, 302, [&] { return adessive && InWordList(u" ei on ", s.token(2)); })) {
     s.PendingWord = u"on";
     if (InRange([&] { return s.token(4) == u"ikävä"; })) {
       s.PendingWord.clear();
@@ -219,19 +220,19 @@ void PrepositionRules(State& s) {
       return;
     }
   }
-  if (Rule(s, kAdessive, 303, [&] {
+  if (auto act303 = Rule(s, kAdessive, 303, [&] {
         return adessive && s.TargetIndex > 2 && Right(s.slot(0), 4) == u"less" &&
                s.CurrentClass == kClassModifier;
       })) {
     s.PendingWord = u"with";
     return;
   }
-  if (Rule(s, kAdessive, 304, [&] { return adessive && Right(token, 8) == u"murhalla"; })) {
+  if (auto act304 = Rule(s, kAdessive, 304, [&] { return adessive && Right(token, 8) == u"murhalla"; })) {
     s.PendingWord = u"with";
     return;
   }
   // After another adessive, a slot that opens with its preposition keeps it.
-  if (Rule(s, kAdessive, 305,
+  if (auto act305 = Rule(s, kAdessive, 305,
            [&] { return adessive && s.TargetIndex > 2 && Adessive(s.token(-2)); })) {
     for (const char16_t* p : {u"by", u"in", u"on", u"with"}) {
       if (StartsWith(s.slot(0), std::u16string(p) + u" ")) {
@@ -240,10 +241,10 @@ void PrepositionRules(State& s) {
       }
     }
   }
-  if (Rule(s, kAdessive, 306, [&] { return WordEndsIn(token, u" milla millä "); })) {
+  if (auto act306 = Rule(s, kAdessive, 306, [&] { return WordEndsIn(token, u" milla millä "); })) {
     s.PendingWord = u"in";
   }
-  if (Rule(s, kAdessive, 307, [&] { return s.PendingWord == u"on"; })) {
+  if (auto act307 = Rule(s, kAdessive, 307, [&] { return s.PendingWord == u"on"; })) {
     if (InRange([&] { return TrimView(s.token(2)).empty() && s.token(4) == u"ei ole ollut"; })) {
       const bool many = PluralStep(s);
       s.setSlot(0, s.slot(0) + (many ? u" have not had" : u" has not had"));
@@ -256,21 +257,21 @@ void PrepositionRules(State& s) {
     ChooseAdessivePreposition(s);
     if (s.NumberWords.Has(s.slot(0))) s.PendingWord = u"by";
   }
-  if (Rule(s, kAdessive, 308, [&] { return token == u"tiskillä"; })) s.PendingWord = u"at";
-  if (Rule(s, kAdessive, 309, [&] { return s.slot(0) == u"table" && s.PendingWord == u"in"; })) {
+  if (auto act308 = Rule(s, kAdessive, 308, [&] { return token == u"tiskillä"; })) s.PendingWord = u"at";
+  if (auto act309 = Rule(s, kAdessive, 309, [&] { return s.slot(0) == u"table" && s.PendingWord == u"in"; })) {
     s.PendingWord = u"at";
   }
-  if (Rule(s, kAdessive, 310,
+  if (auto act310 = Rule(s, kAdessive, 310,
            [&] { return Right(s.slot(0), 6) == u" table" && s.PendingWord == u"in"; })) {
     s.PendingWord = u"at";
   }
-  if (Rule(s, kAdessive, 311, [&] {
+  if (auto act311 = Rule(s, kAdessive, 311, [&] {
         return WordEndsIn(token, u" kaasulla putkella raudalla eitsellä ") &&
                s.PendingWord == u"on";
       })) {
     s.PendingWord = u"with";
   }
-  if (Rule(s, kAdessive, 312, [&] {
+  if (auto act312 = Rule(s, kAdessive, 312, [&] {
         return InWordList(u" alennuksilla nyrkillä vaijerilla haulikolla ", token) &&
                s.PendingWord == u"on";
       })) {
@@ -281,8 +282,8 @@ void PrepositionRules(State& s) {
 }  // namespace
 
 void TranslateAdessive(State& s) {
-  if (Rule(s, kAdessive, 1, [&] { return s.token(2) == u"Ei"; })) s.setToken(2, u"ei");
-  if (Rule(s, kAdessive, 2, [&] { return s.FoundFlag <= 0; })) return;
+  if (auto act1 = Rule(s, kAdessive, 1, [&] { return s.token(2) == u"Ei"; })) s.setToken(2, u"ei");
+  if (auto act2 = Rule(s, kAdessive, 2, [&] { return s.FoundFlag <= 0; })) return;
   s.LookupKey = Lower(s.token(0));
   if (PossessionOnKey(s)) return;
   if (Adessive(s.token(0)) && PossessionOnTypedWord(s)) return;

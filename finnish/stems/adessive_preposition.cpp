@@ -39,54 +39,54 @@ bool HeadwordEndsInOne(const std::u16string& headword, const char16_t* const (&h
 void ChooseAdessivePreposition(State& s) {
   const std::u16string token = s.token(0);
   auto set = [&](const char16_t* preposition) { s.PendingWord = preposition; };
-  if (Rule(s, kChoose, 1, [&] { return s.token(2) == u"olevan"; })) return;
+  if (auto act1 = Rule(s, kChoose, 1, [&] { return s.token(2) == u"olevan"; })) return;
   // A capitalised place inside the sentence.
-  if (Rule(s, kChoose, 2, [&] { return s.TargetIndex > 1 && BeginsWithCapital(token); })) {
+  if (auto act2 = Rule(s, kChoose, 2, [&] { return s.TargetIndex > 1 && BeginsWithCapital(token); })) {
     return set(u"in");
   }
-  if (Rule(s, kChoose, 3, [&] { return s.PendingWord != u"on"; })) return;
+  if (auto act3 = Rule(s, kChoose, 3, [&] { return s.PendingWord != u"on"; })) return;
   // Consecutive adessives share their preposition.
-  if (Rule(s, kChoose, 4, [&] { return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"by "); })) {
+  if (auto act4 = Rule(s, kChoose, 4, [&] { return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"by "); })) {
     return set(u"by");
   }
-  if (Rule(s, kChoose, 5, [&] { return s.PreviousPendingWord == u"by"; })) return set(u"by");
-  if (Rule(s, kChoose, 6, [&] { return s.PreviousPendingWord == u"with"; })) set(u"with");
-  if (Rule(s, kChoose, 7, [&] { return s.PreviousPendingWord == u"on"; })) return set(u"on");
-  if (Rule(s, kChoose, 8,
+  if (auto act5 = Rule(s, kChoose, 5, [&] { return s.PreviousPendingWord == u"by"; })) return set(u"by");
+  if (auto act6 = Rule(s, kChoose, 6, [&] { return s.PreviousPendingWord == u"with"; })) set(u"with");
+  if (auto act7 = Rule(s, kChoose, 7, [&] { return s.PreviousPendingWord == u"on"; })) return set(u"on");
+  if (auto act8 = Rule(s, kChoose, 8,
            [&] { return s.PreviousPendingWord == u"in" && EndsIn(s.token(-2), u" lla llä "); })) {
     return set(u"in");
   }
   // Departs from the ending lists below, which give "by the sofa" (-valla) and "with the chair" (-lilla): a piece of furniture one sits or lies on, or a floor, is what one is on ("sohvalla": "on the sofa", "tuolilla": "on the chair").
-  if (Rule(s, kChoose, 90001, [&] { return HeadwordEndsInOne(s.Headword, kSurfaceHeads); })) {
+  if (auto act90001 = Rule(s, kChoose, 90001, [&] { return HeadwordEndsInOne(s.Headword, kSurfaceHeads); })) {
     return set(u"on");
   }
   // Lakes.
-  if (Rule(s, kChoose, 9, [&] { return Contains(s.EntryRecord, u"järvi{"); })) set(u"in");
-  if (Rule(s, kChoose, 10, [&] { return EndsIn(token, u" järvellä kaudella käydellä "); })) {
+  if (auto act9 = Rule(s, kChoose, 9, [&] { return Contains(s.EntryRecord, u"järvi{"); })) set(u"in");
+  if (auto act10 = Rule(s, kChoose, 10, [&] { return EndsIn(token, u" järvellä kaudella käydellä "); })) {
     return set(u"in");
   }
-  if (Rule(s, kChoose, 11, [&] { return EndsIn(token, u" teillä "); })) return set(u"on");
-  if (Rule(s, kChoose, 12, [&] { return EndsIn(token, u" vesillä "); })) return set(u"in");
-  if (Rule(s, kChoose, 13, [&] {
+  if (auto act11 = Rule(s, kChoose, 11, [&] { return EndsIn(token, u" teillä "); })) return set(u"on");
+  if (auto act12 = Rule(s, kChoose, 12, [&] { return EndsIn(token, u" vesillä "); })) return set(u"in");
+  if (auto act13 = Rule(s, kChoose, 13, [&] {
         return EndsIn(token,
                       u" noilla ueilla opalla öpällä neillä neilla reilla reillä stöllä stolla "
                       u"köillä koilla ");
       })) {
     return set(u"in");
   }
-  if (Rule(s, kChoose, 14,
+  if (auto act14 = Rule(s, kChoose, 14,
            [&] { return EndsIn(token, u" dellä della mällä malla lällä lalla eella eellä "); })) {
     return set(u"in");
   }
-  if (Rule(s, kChoose, 15, [&] { return EndsIn(token, u" vällä valla "); })) return set(u"by");
+  if (auto act15 = Rule(s, kChoose, 15, [&] { return EndsIn(token, u" vällä valla "); })) return set(u"by");
   // Seas.
-  if (Rule(s, kChoose, 16, [&] { return Right(s.Headword, 4) == u"meri"; })) return set(u"in");
-  if (Rule(s, kChoose, 17, [&] {
+  if (auto act16 = Rule(s, kChoose, 16, [&] { return Right(s.Headword, 4) == u"meri"; })) return set(u"in");
+  if (auto act17 = Rule(s, kChoose, 17, [&] {
         return EndsIn(token, u" oilla öillä rellä rella lillä lilla millä milla eilla eillä ");
       })) {
     return set(u"with");
   }
-  if (Rule(s, kChoose, 18, [&] { return EndsIn(token, u" köllä kolla "); })) set(u"by");
+  if (auto act18 = Rule(s, kChoose, 18, [&] { return EndsIn(token, u" köllä kolla "); })) set(u"by");
 }
 
 }  // namespace kelvor

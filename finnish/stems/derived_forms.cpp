@@ -63,7 +63,7 @@ bool ComparativeStem(State& s) {
   }
   // Departs from the cuts below for a superlative in -imma- ("halvimmat", "suurimmat"): the degree reader gives the superlative ("cheapest"), where the cuts found a noun in the stem ("halva": more halvas) or "more" + the adjective.
   const bool plural = KeyEndsIn(s, u" mmat mm\u00e4t ", 4);
-  if (Rule(s, kProc, 90701, [&] {
+  if (auto act90701 = Rule(s, kProc, 90701, [&] {
         const std::u16string key = s.LookupKey;
         if (!EndsWith(Left(Lower(key), Len(key) - 4), u"i")) return false;
         Trial trial(s);
@@ -118,7 +118,7 @@ bool ParticipleAfterAuxiliary(State& s) {
     s.IngFormFlag = 0;
     s.PendingWord.clear();
     s.setSlot(-2, u"must");
-    if (Rule(s, kProc, 144, [&] { return CodesEnd(s, u"9895"); })) {
+    if (auto act144 = Rule(s, kProc, 144, [&] { return CodesEnd(s, u"9895"); })) {
       DeterminerToSubject(s, -4);
     }
     return true;
@@ -160,8 +160,9 @@ bool ParticipleModifier(State& s) {
 
 // "juoksevaan": to running; a word in -vaan that is no verb is left alone.
 bool IllativeParticiple(State& s) {
-  if (!Rule(s, kProc, 106, [&] { return KeyEndsIn(s, u" vaan vään ", 4); })) return false;
-  if (Rule(s, kProc, 161, [&] { return Found(s); })) return true;
+  const RuleAct act106 = Rule(s, kProc, 106, [&] { return KeyEndsIn(s, u" vaan vään ", 4); });
+  if (!act106) return false;
+  if (auto act161 = Rule(s, kProc, 161, [&] { return Found(s); })) return true;
   Trial trial(s);
   LookUpWord(s, 4, u"a");
   if (!Found(s)) return false;
@@ -176,7 +177,8 @@ bool IllativeParticiple(State& s) {
 
 // "juoksevien": of the runners, or of running.
 bool GenitivePluralParticiple(State& s) {
-  if (!Rule(s, kProc, 107, [&] { return KeyEndsIn(s, u" vien ", 4); })) return false;
+  const RuleAct act107 = Rule(s, kProc, 107, [&] { return KeyEndsIn(s, u" vien ", 4); });
+  if (!act107) return false;
   if (TryFirst(s, {Cut(3, u"a")})) {
     s.setGenitive(0, 1);
     s.PluralFlag = 1;

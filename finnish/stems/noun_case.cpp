@@ -47,7 +47,8 @@ void StripCaseEnding(State& s, Call& c) {
 // A hyphenated word found as typed, or without its hyphens, needs no case
 // analysis; otherwise the rules see it with its hyphens.
 bool HyphenatedWord(State& s, Call& c) {
-  if (!Rule(s, kNounCase, 103, [&] { return Contains(s.LookupKey, u"-"); })) return false;
+  const RuleAct act103 = Rule(s, kNounCase, 103, [&] { return Contains(s.LookupKey, u"-"); });
+  if (!act103) return false;
   LookUpWord(s, 0, u"");
   if (s.FoundFlag > 0) return true;
   s.LookupKey = ReplaceAll(s.LookupKey, u"-", u"");
@@ -114,7 +115,7 @@ bool TryStemRule(State& s, Call& c, const StemRule& row) {
 namespace {
 
 void RunFamilies(State& s, Call& c) {
-  if (Rule(s, kNounCase, 101, [&] { return TrimView(s.LookupKey).empty(); })) {
+  if (auto act101 = Rule(s, kNounCase, 101, [&] { return TrimView(s.LookupKey).empty(); })) {
     s.LookupKey = Lower(s.token(0));
   }
   c.EntryKey = s.LookupKey;

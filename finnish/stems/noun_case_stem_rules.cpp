@@ -134,7 +134,8 @@ void GradationDToT(State& s, Call& c) {
 
 // -hko adjectives: "somewhat big", or "-ish" for an English adjective in -y.
 void SomewhatAdjective(State& s, Call& c) {
-  if (!Rule(s, kNounCase, 437, [&] { return Stem(s, u" hko hkö "); })) return;
+  const RuleAct act437 = Rule(s, kNounCase, 437, [&] { return Stem(s, u" hko hkö "); });
+  if (!act437) return;
   if (!TryStemRule(s, c, {.tries = {{3, u""}}, .guard = G::kClass5})) return;
   const std::u16string slot = s.slot(0);
   if (EndsWith(slot, u"y")) {
@@ -190,7 +191,8 @@ bool PluralSubjectElative(State& s, Call& c) {
 // Past participles in their oblique stems (-nee-, -nei-): the preposition of
 // the case the word entered with, "as" for an essive.
 bool ObliqueParticiple(State& s, Call& c) {
-  if (!Rule(s, kNounCase, 502, [&] { return Stem(s, u" nee nei "); })) return false;
+  const RuleAct act502 = Rule(s, kNounCase, 502, [&] { return Stem(s, u" nee nei "); });
+  if (!act502) return false;
   const StemRule row{
       .tries = {{2, u"a"}, {3, u"ut", F::kVerbBase, 4}, {3, u"yt", F::kVerbBase, 4}}};
   if (!TryStemRule(s, c, row)) return false;
@@ -201,14 +203,16 @@ bool ObliqueParticiple(State& s, Call& c) {
 }
 
 bool StemInT(State& s, Call& c) {
-  if (!Rule(s, kNounCase, 503, [&] { return Stem(s, u" ee "); })) return false;
+  const RuleAct act503 = Rule(s, kNounCase, 503, [&] { return Stem(s, u" ee "); });
+  if (!act503) return false;
   if (!TryStemRule(s, c, {.tries = {{0, u"t"}}})) return false;
   s.PendingWord = EntryCasePreposition(s, c);
   return true;
 }
 
 void LuksiStem(State& s, Call& c) {
-  if (!Rule(s, kNounCase, 504, [&] { return Stem(s, u" lukse luksi "); })) return;
+  const RuleAct act504 = Rule(s, kNounCase, 504, [&] { return Stem(s, u" lukse luksi "); });
+  if (!act504) return;
   if (TryStemRule(s, c, {.tries = {{3, u"s"}}}) && EndsWith(s.LookupKey, u"i")) s.PluralFlag = 1;
 }
 
@@ -228,7 +232,8 @@ bool BothEndIn(const State& s, const analyser::EndingList& list, long n) {
 // after a noun that left a preposition stays a passive participle; any other
 // verb becomes an English past participle.
 bool ParticipleStem(State& s, Call& c) {
-  if (!Rule(s, kNounCase, 507, [&] { return Stem(s, u" ee ei "); })) return false;
+  const RuleAct act507 = Rule(s, kNounCase, 507, [&] { return Stem(s, u" ee ei "); });
+  if (!act507) return false;
   const StemRule row{.tries = {{1, u""}, {2, u"ut", F::kVerbBase, 4}, {2, u"yt", F::kVerbBase, 4}}};
   if (!TryStemRule(s, c, row) || s.CurrentClass != kClassVerb) return false;
   s.VerbForm = 2;
@@ -261,7 +266,7 @@ bool SecondBlock(State& s, Call& c) {
   if (ParticipleStem(s, c)) return true;
   if (RunStemRules(s, c, kSecondBlockEnd)) return true;
   // "by the metre".
-  if (Rule(s, kNounCase, 511, [&] {
+  if (auto act511 = Rule(s, kNounCase, 511, [&] {
         return EndsIn(c.EntryKey, u" lla llä ") && s.FoundFlag > 0 &&
                Right(s.slot(0), 5) == u"metre";
       })) {
@@ -388,7 +393,7 @@ constexpr StemRule kPluralStemsAfterHand[] = {
 bool PluralStems(State& s, Call& c) {
   if (RunStemRules(s, c, kPluralStems)) return true;
   // The plural stem of "käsi", whatever was found before it.
-  if (Rule(s, kNounCase, 647, [&] { return s.LookupKey == u"käsi"; })) s.PluralFlag = 1;
+  if (auto act647 = Rule(s, kNounCase, 647, [&] { return s.LookupKey == u"käsi"; })) s.PluralFlag = 1;
   return RunStemRules(s, c, kPluralStemsAfterHand);
 }
 

@@ -52,7 +52,8 @@ std::u16string PreviousWord(const State& s) { return Lower(s.token(-2)); }
 
 // Passive participles in the elative plural ("pystytetyistä").
 bool PassiveElative(State& s) {
-  if (!Rule(s, kNounCase, 201, [&] { return Last(s, u" tetuista tetyistä "); })) return false;
+  const RuleAct act201 = Rule(s, kNounCase, 201, [&] { return Last(s, u" tetuista tetyistä "); });
+  if (!act201) return false;
   if (!LookUp(s, {{7, u"taa"}})) return false;
   s.VerbForm = 3;
   s.PendingWord = u"from";
@@ -74,7 +75,8 @@ bool PassiveElative(State& s) {
 
 // The adessive of a -nen noun: the owner before "on" or "ei ole".
 bool NenAdessive(State& s) {
-  if (!Rule(s, kNounCase, 207, [&] { return Last(s, u" sella sellä "); })) return false;
+  const RuleAct act207 = Rule(s, kNounCase, 207, [&] { return Last(s, u" sella sellä "); });
+  if (!act207) return false;
   if (!LookUp(s, {{5, u"nen"}})) return false;
   if (InRange([&] { return s.token(2) == u"on"; })) {
     s.setSlot(0, s.slot(0) + u" has");
@@ -93,7 +95,8 @@ bool NenAdessive(State& s) {
 // shared row type holds; the rules stand in order between other rules.
 bool WholeEnding(State& s, int rule, std::u16string_view list, std::initializer_list<Look> looks,
                  const char16_t* pending, bool plural = false) {
-  if (!Rule(s, kNounCase, rule, [&] { return Last(s, list); })) return false;
+  const RuleAct rule_act = Rule(s, kNounCase, rule, [&] { return Last(s, list); });
+  if (!rule_act) return false;
   if (!LookUp(s, looks)) return false;
   s.PendingWord = pending;
   if (plural) s.PluralFlag = 1;
@@ -106,13 +109,13 @@ bool WholeWordRules(State& s, Call& c) {
   if (PassiveElative(s)) return true;
   const bool plain_call = c.CaseEndingLength == 0 && c.StemSuffix.empty();
   // A translative is kept only when its base is an adjective.
-  if (Rule(s, kNounCase, 202, [&] { return plain_call && Last(s, u" ksi "); })) {
+  if (auto act202 = Rule(s, kNounCase, 202, [&] { return plain_call && Last(s, u" ksi "); })) {
     if (LookUpClass(s, {{3, u""}}, [](int k) { return k == kClassModifier; })) {
       s.PendingWord = u"to be";
       return true;
     }
   }
-  if (Rule(s, kNounCase, 203, [&] {
+  if (auto act203 = Rule(s, kNounCase, 203, [&] {
         return plain_call && Last(s, u" ksilla ksillä ksella ksellä ") &&
                !InWordList(u" on oli ovat ", s.token(2));
       })) {
@@ -122,7 +125,7 @@ bool WholeWordRules(State& s, Call& c) {
       return true;
     }
   }
-  if (Rule(s, kNounCase, 204, [&] { return s.LookupKey == u"mudasta"; })) {
+  if (auto act204 = Rule(s, kNounCase, 204, [&] { return s.LookupKey == u"mudasta"; })) {
     if (LookUp(s, {{5, u"ta"}})) {
       s.PendingWord = u"from";
       return true;
@@ -136,7 +139,7 @@ bool WholeWordRules(State& s, Call& c) {
   if (WholeEnding(s, 210, u" dessa dessä ", {{5, u"s"}}, u"in")) return true;
   // An elative less its ending, after a noun or after an output word that
   // opens with "from".
-  if (Rule(s, kNounCase, 211, [&] {
+  if (auto act211 = Rule(s, kNounCase, 211, [&] {
         return Last(s, u" sta stä ") && s.TargetIndex > 1 &&
                (StartsWith(LowerCased(s.slot(-1)), u"from ") || CodesEnd(s, u"01"));
       })) {
@@ -147,7 +150,7 @@ bool WholeWordRules(State& s, Call& c) {
   }
   if (WholeEnding(s, 212, u" misista misistä ", {{5, u"nen"}}, u"from", true)) return true;
   // "onko talolla": "does the house have".
-  if (Rule(s, kNounCase, 213, [&] {
+  if (auto act213 = Rule(s, kNounCase, 213, [&] {
         return Last(s, u" lla llä ") && s.TargetIndex > 1 && PreviousWord(s) == u"onko";
       })) {
     if (LookUp(s, {{3, u""}})) {
@@ -159,8 +162,8 @@ bool WholeWordRules(State& s, Call& c) {
   }
   // Adjectival -tavissa forms are left alone; otherwise a case ending of the
   // table is marked for the strip.
-  if (Rule(s, kNounCase, 214, [&] { return Last(s, u" tavissa tävissä "); })) return true;
-  if (Rule(s, kNounCase, 21402, [&] {
+  if (auto act214 = Rule(s, kNounCase, 214, [&] { return Last(s, u" tavissa tävissä "); })) return true;
+  if (auto act21402 = Rule(s, kNounCase, 21402, [&] {
         return c.CaseEndingLength == 0 &&
                Find(s.CaseEndings, u" " + Right(s.LookupKey, 3) + u" ") > 0 &&
                !TrimView(Right(s.LookupKey, 3)).empty();
@@ -168,7 +171,7 @@ bool WholeWordRules(State& s, Call& c) {
     c.CaseEndingLength = 3;
   }
   // Street names in -tiellä.
-  if (Rule(s, kNounCase, 215, [&] {
+  if (auto act215 = Rule(s, kNounCase, 215, [&] {
         return NumericValue(s.LookupKey) == 0 && BeginsWithCapital(s.token(0)) &&
                EndsWith(s.LookupKey, u"tiellä");
       })) {
@@ -187,7 +190,8 @@ namespace {
 // type holds.
 bool Guarded(State& s, int rule, std::u16string_view list, std::initializer_list<Look> looks,
              const char16_t* pending, bool plural = false) {
-  if (!Rule(s, kNounCase, rule, [&] { return s.FoundFlag == 0 && Last(s, list); })) return false;
+  const RuleAct rule_act = Rule(s, kNounCase, rule, [&] { return s.FoundFlag == 0 && Last(s, list); });
+  if (!rule_act) return false;
   if (!LookUp(s, looks)) return false;
   if (pending != nullptr) s.PendingWord = pending;
   if (plural) s.PluralFlag = 1;
@@ -274,18 +278,18 @@ bool GuardedCaseRules(State& s, Call& c) {
   if (Guarded(s, 308, u" melle ", {{3, u"n"}}, u"to")) return true;
   DropReflexive(s, c);
   // An essive: the strip takes two letters off.
-  if (Rule(s, kNounCase, 310, [&] { return s.FoundFlag == 0 && Last(s, u" na nä "); })) {
+  if (auto act310 = Rule(s, kNounCase, 310, [&] { return s.FoundFlag == 0 && Last(s, u" na nä "); })) {
     c.CaseEndingLength = 2;
   }
   if (Guarded(s, 311, u" asemilla ", {{4, u"a"}}, u"at", true)) return true;
   if (Guarded(s, 312, u" tista ", {{4, u"ti"}}, u"from")) return true;
   if (Guarded(s, 313, u" asemalla ", {{4, u"a"}}, u"at")) return true;
-  if (Rule(s, kNounCase, 314, [&] { return s.FoundFlag == 0 && s.LookupKey == u"innosta"; })) {
+  if (auto act314 = Rule(s, kNounCase, 314, [&] { return s.FoundFlag == 0 && s.LookupKey == u"innosta"; })) {
     if (LookUp(s, {{0, u"a"}})) return true;
   }
   if (FixedWordForm(s, 315, u"neulalla", u"needle", kClassNoun, u"with")) return true;
   if (FixedWordForm(s, 316, u"nenäliinalla", u"handkerchief", kClassNoun, u"with")) return true;
-  if (Rule(s, kNounCase, 317,
+  if (auto act317 = Rule(s, kNounCase, 317,
            [&] { return s.FoundFlag == 0 && s.LookupKey == u"teillä" && s.token(2) != u"on"; })) {
     WriteSlot(s, u"you", kClassName);
     return true;
@@ -297,7 +301,7 @@ bool GuardedCaseRules(State& s, Call& c) {
   if (FixedWordForm(s, 319, u"olleissa", u"be", kClassVerb, nullptr)) return true;
   // A -ksella form that no verb of being follows: "with" a ring, "by"
   // anything else.
-  if (Rule(s, kNounCase, 320, [&] {
+  if (auto act320 = Rule(s, kNounCase, 320, [&] {
         const std::u16string next = s.token(2);
         return !InWordList(u" on oli ei ole ", next) && next != u"on ollut" && s.FoundFlag == 0 &&
                Last(s, u" ksella ksellä ");
@@ -313,29 +317,29 @@ bool GuardedCaseRules(State& s, Call& c) {
   if (VaElative(s)) return true;
   if (Guarded(s, 325, u" yista yistä ", {{4, u"y"}}, u"from", true)) return true;
   // The partitive of a word in -s.
-  if (Rule(s, kNounCase, 326, [&] {
+  if (auto act326 = Rule(s, kNounCase, 326, [&] {
         return s.FoundFlag == 0 && Last(s, u" sta stä ") && s.TargetIndex > 1 &&
                !EndsWith(s.token(-2), u"n") && !Last(s, u" lusta lystä ");
       })) {
     LookUp(s, {{2, u""}});
   }
   // Any word not after a genitive: its -nen adjective ("punaista").
-  if (Rule(s, kNounCase, 327, [&] {
+  if (auto act327 = Rule(s, kNounCase, 327, [&] {
         return !CodesEnd(s, u"09") && s.TargetIndex > 1 && s.FoundFlag == 0 &&
                s.genitive(-1) == 0;
       })) {
     LookUpClass(s, {{3, u"nen"}}, [](int k) { return k == kClassModifier; });
   }
-  if (Rule(s, kNounCase, 328, [&] { return s.FoundFlag > 0; })) return true;
+  if (auto act328 = Rule(s, kNounCase, 328, [&] { return s.FoundFlag > 0; })) return true;
   // Superlatives.
-  if (Rule(s, kNounCase, 329, [&] { return Last(s, u" simmasta simmästä simmistä simmista "); })) {
+  if (auto act329 = Rule(s, kNounCase, 329, [&] { return Last(s, u" simmasta simmästä simmistä simmista "); })) {
     if (LookUp(s, {{6, u"n"}, {7, u"empi"}, {8, u"nen"}})) {
       s.PendingWord = u"from";
       return true;
     }
   }
   // Verbal nouns in -mista: the noun itself, or the verb as an -ing form.
-  if (Rule(s, kNounCase, 330, [&] { return Last(s, u" mistä mista "); })) {
+  if (auto act330 = Rule(s, kNounCase, 330, [&] { return Last(s, u" mistä mista "); })) {
     if (LookUp(s, {{3, u"nen"}})) return true;
     s.FoundFlag = 0;
     FindVerbBaseForm(s, 1, 5, u"");

@@ -96,7 +96,8 @@ bool TemporalParticiple(State& s, Possessive& p) {
       break;
     }
   }
-  if (!Rule(s, kProc, 208, [&] { return ending != nullptr; })) return false;
+  const RuleAct act208 = Rule(s, kProc, 208, [&] { return ending != nullptr; });
+  if (!act208) return false;
   const int cut = ending->cut;
   if (!TryChain(s, p, {Cut(cut, u"")}, G::kVerb) &&
       !TryChain(s, p, {Cut(cut + 3, u"da"), Cut(cut + 2, u"taa"), Cut(cut + 2, u"aa")})) {
@@ -161,7 +162,8 @@ constexpr SuffixRule kNounsInDeAndNe[] = {
 
 // A past tense in -si; the same ending in -ni is not a past tense.
 bool PastTense(State& s, Possessive& p) {
-  if (!Rule(s, kProc, 307, [&] { return KeyEndsIn(s, u" si ni ", 2); })) return false;
+  const RuleAct act307 = Rule(s, kProc, 307, [&] { return KeyEndsIn(s, u" si ni ", 2); });
+  if (!act307) return false;
   if (!TryChain(s, p, {VerbTable(2, 0, u"")})) return false;
   if (s.CurrentClass == kClassVerb && EndsWith(s.LookupKey, u"si")) {
     s.VerbForm = 1;
@@ -255,7 +257,7 @@ bool ParticipleClauseOfVerb(State& s, Possessive& p) {
   }
   if (!TryChain(s, p, {Cut(5, u"a"), Cut(6, u"ta"), Cut(7, u"taa")})) return false;
   const std::u16string clause = ThatClause(s);
-  if (Rule(s, kProc, 351, [&] { return s.slot(0) == u"take" && s.token(2) == u"vastaan"; })) {
+  if (auto act351 = Rule(s, kProc, 351, [&] { return s.slot(0) == u"take" && s.token(2) == u"vastaan"; })) {
     s.setSlot(0, u"accept");
     s.SourceIndex += 2;
   }

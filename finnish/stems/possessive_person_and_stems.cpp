@@ -52,7 +52,8 @@ void ClassifyPerson(State& s, Possessive& p) {
   p.PossessiveWord.clear();
   p.SuffixLength = 0;
   for (const PossessiveSuffixRow& person : kPersons) {
-    if (!Rule(s, kProc, 401, [&] { return EndsWith(s.LookupKey, person.suffix); })) continue;
+    const RuleAct act401 = Rule(s, kProc, 401, [&] { return EndsWith(s.LookupKey, person.suffix); });
+    if (!act401) continue;
     p.PossessiveWord = person.possessive != nullptr ? person.possessive : s.TrackedPossessive;
     p.SubjectWord = person.subject != nullptr ? person.subject : s.TrackedPossessive;
     p.SuffixLength = person.length;
@@ -63,7 +64,8 @@ void ClassifyPerson(State& s, Possessive& p) {
 // The rules on the key with its suffix cut: "puhuessani" (when I have
 // spoken), past tenses in -ti.
 bool CutKeyRules(State& s, Possessive& p) {
-  if (!Rule(s, kProc, 402, [&] { return !p.PossessiveWord.empty(); })) return false;
+  const RuleAct act402 = Rule(s, kProc, 402, [&] { return !p.PossessiveWord.empty(); });
+  if (!act402) return false;
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - p.SuffixLength);
   if (Rule(s, kProc, 425,
            [&] { return KeyEndsIn(s, u" aessa äessä uessa yessä ", 5) && s.TargetIndex > 1; }) &&
@@ -73,7 +75,7 @@ bool CutKeyRules(State& s, Possessive& p) {
     } else {
       stems::PutVerbInForm(s, 2);
     }
-    if (Rule(s, kProc, 431, [&] { return s.genitive(-2) > 0; })) {
+    if (auto act431 = Rule(s, kProc, 431, [&] { return s.genitive(-2) > 0; })) {
       s.setSlot(-2, u"as " + p.PossessiveWord + u" " + s.slot(-2));
     }
     stems::Prefix(s, u"have ");
@@ -101,7 +103,7 @@ bool ParticipleStemRules(State& s, Possessive& p) {
     s.PendingWord = p.PossessiveWord;
     return true;
   }
-  if (Rule(s, kProc, 404, [&] { return InWordList(u" va vä ", LettersBefore(s, 6, 2)); })) {
+  if (auto act404 = Rule(s, kProc, 404, [&] { return InWordList(u" va vä ", LettersBefore(s, 6, 2)); })) {
     if (p.SuffixLength == 3) TryChain(s, p, {Cut(3, u"")});
     if (Found(s) || TryChain(s, p, {Cut(6, u"")})) {
       s.PendingWord = p.PossessiveWord;
@@ -116,7 +118,7 @@ bool ParticipleStemRules(State& s, Possessive& p) {
 bool StemRules(State& s, Possessive& p) {
   s.LookupKey = p.EntryKey;
   const std::u16string stem = Left(p.EntryKey, Len(p.EntryKey) - p.SuffixLength);
-  if (Rule(s, kProc, 427, [&] { return EndsWith(stem, u"eise"); })) {
+  if (auto act427 = Rule(s, kProc, 427, [&] { return EndsWith(stem, u"eise"); })) {
     s.LookupKey = stem;
     if (TryChain(s, p, {Cut(1, u"ia")})) {
       s.PendingWord = p.PossessiveWord;
@@ -125,7 +127,7 @@ bool StemRules(State& s, Possessive& p) {
     }
     s.LookupKey = p.EntryKey;
   }
-  if (Rule(s, kProc, 428, [&] { return EndsWith(stem, u"doi"); })) {
+  if (auto act428 = Rule(s, kProc, 428, [&] { return EndsWith(stem, u"doi"); })) {
     s.LookupKey = stem;
     if (TryChain(s, p, {Cut(3, u"taa")})) {
       const std::u16string& w = p.PossessiveWord;
@@ -135,12 +137,12 @@ bool StemRules(State& s, Possessive& p) {
     }
     s.LookupKey = p.EntryKey;
   }
-  if (Rule(s, kProc, 429, [&] { return stem == u"vuote"; })) {
+  if (auto act429 = Rule(s, kProc, 429, [&] { return stem == u"vuote"; })) {
     analyser::WriteSlot(s, u"year", kClassNoun);
     s.PendingWord = p.PossessiveWord;
     return true;
   }
-  if (Rule(s, kProc, 430, [&] { return stem == u"toiste"; })) {
+  if (auto act430 = Rule(s, kProc, 430, [&] { return stem == u"toiste"; })) {
     analyser::WriteSlot(s, u"other", kClassModifier);
     s.PendingWord = p.PossessiveWord;
     return true;
@@ -167,7 +169,8 @@ bool ParticipleAfterVerb(State& s, Possessive& p) {
 bool SuffixStemRules(State& s, Possessive& p) {
   const int n = p.SuffixLength;
   const std::u16string& key = s.LookupKey;
-  if (!Rule(s, kProc, 407, [&] { return n > 0; })) return false;
+  const RuleAct act407 = Rule(s, kProc, 407, [&] { return n > 0; });
+  if (!act407) return false;
   if (EndsWith(key, u"eeni")) TryChain(s, p, {Cut(3, u"")});
   if (EndsWith(key, u"eesi")) TryChain(s, p, {Cut(3, u"")});
   if (EndsWith(key, u"eemme")) TryChain(s, p, {Cut(4, u"")});
@@ -182,7 +185,7 @@ bool SuffixStemRules(State& s, Possessive& p) {
     s.CurrentClass = kClassVerbWithPossessive;
     return true;
   }
-  if (Rule(s, kProc, 409,
+  if (auto act409 = Rule(s, kProc, 409,
            [&] { return !Found(s) && InWordList(u" ia iä ", LettersBefore(s, n, 2)); })) {
     TryChain(s, p, {Cut(n + 1, u"")});
   }
@@ -193,7 +196,7 @@ bool SuffixStemRules(State& s, Possessive& p) {
     PendingPronoun(s, p);
     return true;
   }
-  if (Rule(s, kProc, 411, [&] { return !Found(s); })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return !Found(s); })) {
     if (n == 2) {
       TryChain(s, p, {NounTable(5, 2, u"")});
     } else {
@@ -203,18 +206,18 @@ bool SuffixStemRules(State& s, Possessive& p) {
       TryChain(s, p, {NounTable(5, 3, u"")});
     }
   }
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return Found(s) && s.CurrentClass == kClassOther &&
                (EndsWith(p.EntryKey, u"si") || EndsWith(p.EntryKey, u"ni"));
       })) {
     UndoHit(s, p);
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return p.PossessiveWord == u"our" && Found(s) && s.CurrentClass == kClassVerb;
       })) {
     p.PossessiveWord = u"we";
   }
-  if (Rule(s, kProc, 414, [&] { return Found(s); })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return Found(s); })) {
     s.PendingWord = p.PossessiveWord;
     return true;
   }
@@ -254,7 +257,7 @@ bool CutStemRules(State& s, Possessive& p) {
     s.PendingWord += u" would";
     return true;
   }
-  if (Rule(s, kProc, 421, [&] { return KeyEndsIn(s, u" tua tyä ", 3); })) {
+  if (auto act421 = Rule(s, kProc, 421, [&] { return KeyEndsIn(s, u" tua tyä ", 3); })) {
     if (!TryChain(s, p, {Cut(3, u"la")})) {
       s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 2) + u"iin";
       TryChain(s, p, {VerbTable(6, 0, u"")});
@@ -283,9 +286,10 @@ bool CutStemRules(State& s, Possessive& p) {
 // "that I had done": a past participle found with the suffix.
 bool PastParticipleClause(State& s, Possessive& p) {
   const int n = p.SuffixLength;
-  if (!Rule(s, kProc, 502, [&] { return n > 0; })) return false;
+  const RuleAct act502 = Rule(s, kProc, 502, [&] { return n > 0; });
+  if (!act502) return false;
   TryChain(s, p, {VerbTable(5, n, u"t")});
-  if (Rule(s, kProc, 522,
+  if (auto act522 = Rule(s, kProc, 522,
            [&] { return !Found(s) && InWordList(u" dui dyi ", LettersBefore(s, n, 3)); })) {
     TryChain(s, p, {Cut(n + 3, u"tua")});
   }
@@ -324,7 +328,7 @@ bool AgentParticipleLong(State& s, Possessive& p) {
       !TryChain(s, p, {Cut(n, u""), Cut(n, u"a"), Cut(n, u"da")})) {
     return false;
   }
-  if (Rule(s, kProc, 524,
+  if (auto act524 = Rule(s, kProc, 524,
            [&] { return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty(); })) {
     s.VerbForm = 2;
     return true;
@@ -362,7 +366,7 @@ bool AgentParticipleShort(State& s, Possessive& p) {
       if (s.slot(-2) == c.determiner) clause = &c;
     }
   }
-  if (Rule(s, kProc, 525, [&] { return clause != nullptr; })) {
+  if (auto act525 = Rule(s, kProc, 525, [&] { return clause != nullptr; })) {
     MakeIngForm(s);
     s.TargetIndex -= 2;
     s.setSlot(0, std::u16string(clause->subject) + u" " + clause->verb + u" " + s.slot(2));
@@ -382,7 +386,8 @@ bool AgentParticipleShort(State& s, Possessive& p) {
 bool EssiveWithPossessive(State& s, Possessive& p) {
   p.SuffixLength = EndingLength(s, u" nani nasi näni näsi ", 4, u" namme nämme ", 5);
   const int n = p.SuffixLength;
-  if (!Rule(s, kProc, 506, [&] { return n > 0; })) return false;
+  const RuleAct act506 = Rule(s, kProc, 506, [&] { return n > 0; });
+  if (!act506) return false;
   if (EndsWith(s.LookupKey, u"ni")) p.PossessiveWord = u"as my";
   if (EndsWith(s.LookupKey, u"si")) p.PossessiveWord = u"as your";
   if (EndsWith(s.LookupKey, u"mme")) p.PossessiveWord = u"as our";
@@ -436,7 +441,7 @@ bool BaseFormParticipleAndEssiveRules(State& s, Possessive& p) {
   }
   if (PastParticipleClause(s, p)) return true;
   s.LookupKey = p.EntryKey;
-  if (Rule(s, kProc, 503, [&] { return n > 0; })) {
+  if (auto act503 = Rule(s, kProc, 503, [&] { return n > 0; })) {
     if (TryChain(s, p, {NounTable(2, n, u"n")})) {
       s.PluralFlag = 1;
     } else {

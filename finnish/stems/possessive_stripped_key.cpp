@@ -67,7 +67,7 @@ bool ParticipleClause(State& s, Possessive& p) {
 // Stems and participles that wait for a later rule to give the possessive.
 bool StemsAndParticiples(State& s, Possessive& p) {
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 603, [&] { return !Found(s); })) {
+  if (auto act603 = Rule(s, kProc, 603, [&] { return !Found(s); })) {
     TryChain(s, p, {Cut(3, u"toa"), Cut(1, u"s"), Cut(0, u"")}, G::kNot9);
     TryChain(s, p, {NounTable(5, 0, u""), NounTable(6, 0, u"")}, G::kNot9);
   }
@@ -91,7 +91,7 @@ bool StemsAndParticiples(State& s, Possessive& p) {
     s.VerbForm = 3;
   }
   // A participle in -va read as a modifier: "he will be".
-  if (Rule(s, kProc, 608, [&] {
+  if (auto act608 = Rule(s, kProc, 608, [&] {
         return InWordList(u" ova övä eva evä uva yvä ava ävä ", Right(s.Headword, 3)) &&
                s.CurrentClass == kClassModifier && Found(s) && s.PreviousClass != kClassVerb;
       })) {
@@ -100,12 +100,12 @@ bool StemsAndParticiples(State& s, Possessive& p) {
     s.PendingWord = ByPerson(p, third, u"I", u"you", u"you", u"we") + u" will be";
     return true;
   }
-  if (Rule(s, kProc, 609, [&] { return Found(s); })) {
+  if (auto act609 = Rule(s, kProc, 609, [&] { return Found(s); })) {
     s.PendingWord = PossessiveOfPerson(s, p);
     if (s.PendingWord == u"our" && s.CurrentClass == kClassVerb) s.PendingWord = u"we";
     return true;
   }
-  if (Rule(s, kProc, 610, [&] { return key == u"voiva" && !Found(s); })) {
+  if (auto act610 = Rule(s, kProc, 610, [&] { return key == u"voiva" && !Found(s); })) {
     analyser::WriteSlot(s, u"could", kClassOther);
     p.PossessiveWord = SubjectOfPerson(s, p);
     stems::Prefix(s, u"that " + p.PossessiveWord + u" ");
@@ -117,7 +117,7 @@ bool StemsAndParticiples(State& s, Possessive& p) {
 // The past participles in -mie, -mii, -nee: "my made", "he had made".
 bool PastParticiples(State& s, Possessive& p) {
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 611, [&] { return !Found(s); })) {
+  if (auto act611 = Rule(s, kProc, 611, [&] { return !Found(s); })) {
     TryChain(s, p, {Cut(2, u"teä"), Cut(0, u""), Cut(0, u"da")}, G::kNot9);
   }
   if (Rule(s, kProc, 612, [&] { return EndsWith(key, u"ti") && !Found(s); }) &&
@@ -148,14 +148,14 @@ bool PastParticiples(State& s, Possessive& p) {
     s.CurrentClass = kClassOther;
     return true;
   }
-  if (Rule(s, kProc, 616, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
+  if (auto act616 = Rule(s, kProc, 616, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     UndoHit(s, p);
   }
   if (Rule(s, kProc, 617, [&] { return KeyEndsIn(s, u" tui tyi ", 3) && !Found(s); }) &&
       TryChain(s, p, {Cut(1, u"a")})) {
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 618, [&] { return KeyEndsIn(s, u" ni ne ", 2) && !Found(s); })) {
+  if (auto act618 = Rule(s, kProc, 618, [&] { return KeyEndsIn(s, u" ni ne ", 2) && !Found(s); })) {
     TryChain(s, p, {Cut(1, u"")});
   }
   return false;
@@ -170,7 +170,7 @@ bool NounCaseUnderSuffix(State& s, Possessive& p) {
   p.before_hit.emplace(s);
   p.key_before_hit = s.LookupKey;
   AnalyseNounCase(s, 0, u"");
-  if (Rule(s, kProc, 620,
+  if (auto act620 = Rule(s, kProc, 620,
            [&] { return !s.PendingWord.empty() && !p.PossessiveWord.empty() && Found(s); })) {
     stems::Prefix(s, p.PossessiveWord + u" ");
     return true;
@@ -192,10 +192,10 @@ void LastBaseFormTries(State& s, Possessive& p) {
   }();
   // Added: reads a noun's partitive under the suffix as that noun ("päätäni": my head) before rule 701's verb tables read its stem as a verb ("päättää": decide).
   Rule(s, kProc, 90101, [&] { return partitive; });
-  if (Rule(s, kProc, 701, [&] { return !Found(s); })) {
+  if (auto act701 = Rule(s, kProc, 701, [&] { return !Found(s); })) {
     TryChain(s, p, {VerbTable(1, 0, u""), VerbTable(2, 0, u"")});
   }
-  if (Rule(s, kProc, 702, [&] { return !Found(s); })) {
+  if (auto act702 = Rule(s, kProc, 702, [&] { return !Found(s); })) {
     TryChain(s, p, {Cut(1, u"i"), Cut(1, u"taa"), Cut(0, u"a")}, G::kNot9);
   }
   // A verb with -ta or -ttaa added is kept only for a past tense in -si.
@@ -208,7 +208,7 @@ void LastBaseFormTries(State& s, Possessive& p) {
 // "we would", "i have", the noun tables; false when the phase goes on.
 bool VerbConstructions(State& s, Possessive& p) {
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 704, [&] {
+  if (auto act704 = Rule(s, kProc, 704, [&] {
         return EndsWith(p.EntryKey, u"mme") && Found(s) && s.CurrentClass == kClassVerb;
       })) {
     s.PendingWord = u"we";
@@ -220,7 +220,7 @@ bool VerbConstructions(State& s, Possessive& p) {
     return true;
   }
   UndoClass9(s, p);
-  if (Rule(s, kProc, 706, [&] { return !Found(s); })) TryChain(s, p, {NounTable(7, 0, u"")});
+  if (auto act706 = Rule(s, kProc, 706, [&] { return !Found(s); })) TryChain(s, p, {NounTable(7, 0, u"")});
   if (Rule(s, kProc, 707, [&] { return EndsWith(key, u"nee") && !Found(s); }) &&
       TryChain(s, p, {VerbTable(5, 0, u"t")})) {
     stems::PutVerbInForm(s, 2);
@@ -242,7 +242,7 @@ bool VerbConstructions(State& s, Possessive& p) {
 // the stem repairs of participles and essives.
 void LastStemRepairs(State& s, Possessive& p) {
   s.PendingWord.clear();
-  if (Rule(s, kProc, 708, [&] { return !Found(s); })) {
+  if (auto act708 = Rule(s, kProc, 708, [&] { return !Found(s); })) {
     s.LookupKey += u"n";
     TryChain(s, p, {NounTable(8, 0, u"")});
     if (TryChain(s, p, {NounTable(2, 0, u"")}) || TryChain(s, p, {NounTable(9, 0, u"")})) {
@@ -254,14 +254,14 @@ void LastStemRepairs(State& s, Possessive& p) {
       s.LookupKey.pop_back();
     }
   }
-  if (Rule(s, kProc, 709, [&] { return !Found(s); })) {
+  if (auto act709 = Rule(s, kProc, 709, [&] { return !Found(s); })) {
     if (TryChain(s, p, {NounTable(4, 0, u"")})) s.PluralFlag = 1;
     TryChain(s, p, {VerbTable(1, 0, u"")});
     TryChain(s, p, {NounTable(5, 0, u"")});
     if (TryChain(s, p, {VerbTable(2, 0, u"")})) s.VerbForm = 1;
     if (TryChain(s, p, {NounTable(6, 0, u"")})) s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 710, [&] { return KeyEndsIn(s, u" ma mä ", 2) && !Found(s); })) {
+  if (auto act710 = Rule(s, kProc, 710, [&] { return KeyEndsIn(s, u" ma mä ", 2) && !Found(s); })) {
     s.LookupKey += u"n";
   }
   UndoClass9(s, p);
@@ -271,13 +271,13 @@ void LastStemRepairs(State& s, Possessive& p) {
     s.IngFormFlag = 1;
   }
   std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 712, [&] { return KeyEndsIn(s, u" maa mää ", 3) && !Found(s); })) {
+  if (auto act712 = Rule(s, kProc, 712, [&] { return KeyEndsIn(s, u" maa mää ", 3) && !Found(s); })) {
     key = Left(key, Len(key) - 1) + u"n";
   }
-  if (Rule(s, kProc, 713, [&] { return KeyEndsIn(s, u" mien ", 4) && !Found(s); })) {
+  if (auto act713 = Rule(s, kProc, 713, [&] { return KeyEndsIn(s, u" mien ", 4) && !Found(s); })) {
     key = Left(key, Len(key) - 3) + u"an";
   }
-  if (Rule(s, kProc, 714, [&] { return KeyEndsIn(s, u" man män ", 3) && !Found(s); })) {
+  if (auto act714 = Rule(s, kProc, 714, [&] { return KeyEndsIn(s, u" man män ", 3) && !Found(s); })) {
     key = Left(key, Len(key) - 3);
     if (TryChain(s, p, {Cut(0, u"da"), VerbTable(1, 0, u"")})) {
       stems::PutVerbInForm(s, 2);
@@ -288,7 +288,7 @@ void LastStemRepairs(State& s, Possessive& p) {
       TryChain(s, p, {Cut(4, u"nen")})) {
     s.PendingWord = u"as";
   }
-  if (Rule(s, kProc, 716, [&] { return KeyEndsIn(s, u" na nä ", 2) && !Found(s); })) {
+  if (auto act716 = Rule(s, kProc, 716, [&] { return KeyEndsIn(s, u" na nä ", 2) && !Found(s); })) {
     if (!TryChain(s, p, {Cut(2, u"")})) {
       key = Left(key, Len(key) - 2);
       TryChain(s, p, {NounTable(5, 2, u"")});
@@ -317,7 +317,8 @@ bool StrippedKeyRules(State& s, Possessive& p) {
   } else if (KeyEndsIn(s, u" ni si ", 2)) {
     cut = 2;
   }
-  if (!Rule(s, kProc, 600, [&] { return cut > 0; })) return true;
+  const RuleAct act600 = Rule(s, kProc, 600, [&] { return cut > 0; });
+  if (!act600) return true;
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - cut);
   return CaseEndingBeforeSuffix(s, p) || ParticipleClause(s, p) || StemsAndParticiples(s, p) ||
          PastParticiples(s, p) || NounCaseUnderSuffix(s, p);
@@ -327,11 +328,11 @@ void ClosingRules(State& s, Possessive& p) {
   LastBaseFormTries(s, p);
   if (VerbConstructions(s, p)) return;
   LastStemRepairs(s, p);
-  if (Rule(s, kProc, 717, [&] { return !Found(s); })) {
+  if (auto act717 = Rule(s, kProc, 717, [&] { return !Found(s); })) {
     s.LookupKey = p.EntryKey;
     return;
   }
-  if (Rule(s, kProc, 718,
+  if (auto act718 = Rule(s, kProc, 718,
            [&] { return EndsWith(s.slot(0), u"ing") && KeyEndsIn(s, u" va vä ", 2); })) {
     std::u16string subject;
     const std::u16string typed = Right(s.token(0), 2);
@@ -348,7 +349,7 @@ void ClosingRules(State& s, Possessive& p) {
   if (person == u"ni") {
     p.PossessiveWord = u"my";
   } else if (person == u"si") {
-    if (Rule(s, kProc, 719, [&] { return s.CurrentClass == kClassVerb; })) {
+    if (auto act719 = Rule(s, kProc, 719, [&] { return s.CurrentClass == kClassVerb; })) {
       s.VerbForm = 1;
       return;
     }

@@ -73,7 +73,7 @@ void AnalysePossessiveSuffix(State& s) {
   using namespace possessive;
   s.FoundFlag = 0;
   // A capitalised word inside a sentence is a name: left to the caller.
-  if (Rule(s, kProc, 101, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 1; })) {
+  if (auto act101 = Rule(s, kProc, 101, [&] { return BeginsWithCapital(s.token(0)) && s.TargetIndex > 1; })) {
     return;
   }
   Possessive p(s);

@@ -184,7 +184,7 @@ int StripEndings(State& s, std::span<const CaseEnding> rows) {
 
 void ExpandAbbreviation(State& s) {
   std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 1, [&] { return EndsWith(key, u")"); })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return EndsWith(key, u")"); })) {
     const std::u16string token = s.token(0);
     s.setToken(0, Left(token, Len(token) - 1));
     key = Lower(s.token(0));
@@ -192,42 +192,42 @@ void ExpandAbbreviation(State& s) {
   }
   int stripped = 0;
   // The genitive typed without its colon.
-  if (Rule(s, kProc, 2, [&] { return key == u"tyksin"; })) key = u"tyks:n";
-  if (Rule(s, kProc, 3, [&] { return s.TargetLetter() == u'E' && Contains(key, u":"); })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return key == u"tyksin"; })) key = u"tyks:n";
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.TargetLetter() == u'E' && Contains(key, u":"); })) {
     if (Len(key) > 5) stripped = StripEndings(s, kLongEndings);
     if (Len(key) > 3) {
       if (const int more = StripEndings(s, kShortEndings); more > 0) stripped = more;
     }
   }
-  if (Rule(s, kProc, 4, [&] { return stripped > 0; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return stripped > 0; })) {
     const std::u16string token = s.token(0);
     s.setToken(0, Left(token, Len(token) - stripped));
   }
-  if (Rule(s, kProc, 5, [&] { return EndsInDigit(key); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return EndsInDigit(key); })) {
     AnswerWord(s, s.PendingWord.empty() ? Upper(key) : s.PendingWord + u" " + Upper(key),
                kClassOther);
     return;
   }
-  if (Rule(s, kProc, 6, [&] { return StartsWith(s.token(0), u"EVA") && s.FoundFlag == 0; })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return StartsWith(s.token(0), u"EVA") && s.FoundFlag == 0; })) {
     AnswerWord(s, u"Finnish Business and Policy Forum", kClassName);
     if (EndsWith(key, u"n")) s.setGenitive(0, 1);
     return;
   }
   const Abbreviation* listed = nullptr;
-  if (Rule(s, kProc, 7, [&] { return FindAbbreviation(key) != nullptr; })) {
+  if (auto act7 = Rule(s, kProc, 7, [&] { return FindAbbreviation(key) != nullptr; })) {
     listed = FindAbbreviation(key);
   }
-  if (Rule(s, kProc, 8,
+  if (auto act8 = Rule(s, kProc, 8,
            [&] { return listed == nullptr && s.FoundFlag == 0 && s.genitive(1) > 0; })) {
     AnswerWord(s, Upper(key), kClassName);
     return;
   }
-  if (Rule(s, kProc, 9,
+  if (auto act9 = Rule(s, kProc, 9,
            [&] { return !s.PendingWord.empty() && listed == nullptr && s.FoundFlag == 0; })) {
     AnswerWord(s, Upper(key), kClassName);
     return;
   }
-  if (Rule(s, kProc, 10, [&] { return listed != nullptr && s.FoundFlag == 0; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return listed != nullptr && s.FoundFlag == 0; })) {
     // "ME" and "SE" are records only when typed with their capital.
     const bool record_word = key == u"me" || key == u"se";
     const bool record = !record_word || StartsWith(s.token(0), key == u"me" ? u"M" : u"S");
@@ -240,7 +240,7 @@ void ExpandAbbreviation(State& s) {
     }
     return;
   }
-  if (Rule(s, kProc, 11,
+  if (auto act11 = Rule(s, kProc, 11,
            [&] { return s.FoundFlag == 0 && stripped > 0 && s.token(0) == Upper(s.token(0)); })) {
     AnswerWord(s, s.token(0), kClassName);
   }

@@ -38,7 +38,7 @@ void TranslateClockTime(State& s) {
     if (t.empty() || !IsDigit(t[0])) p = 0;
     return p;
   };
-  if (Rule(s, kProc, 1, [&] { return clock_word && time_shape() > 0; })) {
+  if (auto act1 = Rule(s, kProc, 1, [&] { return clock_word && time_shape() > 0; })) {
     const std::u16string t = time();
     std::u16string text = u"at ";
     if (InRange([&] { return InWordList(u" asti saakka ", s.token(4)); })) {
@@ -56,7 +56,7 @@ void TranslateClockTime(State& s) {
     s.CurrentClass = kClassPhrase;
     return;
   }
-  if (Rule(s, kProc, 2, [&] { return clock_word && NumericValue(time()) > 0; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return clock_word && NumericValue(time()) > 0; })) {
     s.SourceIndex += 2;
     std::u16string& key = s.LookupKey;
     key = Lower(s.token(0));
@@ -80,7 +80,7 @@ void TranslateClockTime(State& s) {
     return;
   }
   // An hour as a number word in the ablative: "kello kolmelta".
-  if (Rule(s, kProc, 3,
+  if (auto act3 = Rule(s, kProc, 3,
            [&] { return entry_key == u"kello" && EndingInList(u" lta ltä ", time(), 3); })) {
     s.LookupKey = Lower(time());
     if (Contains(s.LookupKey, u"-")) TranslateHyphenatedFinnish(s);
@@ -123,7 +123,8 @@ bool TranslateAblativeHour(State& s) {
   Trial probe(s);
   const bool found = LookUpHour(s, hour, probe);
   // Added: a number word from one to twelve in the ablative, not after "kello" (the clock rules') and not before a noun in the ablative that it counts ("kolmelta ystävältä"), is the hour it names ("Herään seitsemältä", "Herään aina seitsemältä": at seven), where the analysis read the ablative's "from".
-  if (!Rule(s, kProc, 90101, [&] { return found; })) return false;
+  const RuleAct act90101 = Rule(s, kProc, 90101, [&] { return found; });
+  if (!act90101) return false;
   s.setSlot(0, u"at " + s.slot(0));
   s.FoundFlag = 1;
   s.PendingWord.clear();
@@ -138,7 +139,8 @@ bool TranslateHourAfterBefore(State& s) {
   Trial probe(s);
   const bool found = LookUpHour(s, hour, probe);
   // Added: a number word from one to twelve in the partitive after "ennen" is the hour ("ennen seitsemää": before seven), where the analysis read "kuutta" as the moon and left "seitsemää" untranslated.
-  if (!Rule(s, kProc, 90102, [&] { return found; })) return false;
+  const RuleAct act90102 = Rule(s, kProc, 90102, [&] { return found; });
+  if (!act90102) return false;
   s.FoundFlag = 1;
   s.PendingWord.clear();
   s.CurrentClass = kClassPhrase;

@@ -40,20 +40,20 @@ void TranslateFixedToken(State& s) {
   auto answer = [&](int row) {
     AnswerWord(s, kFixedTokens[row].answer, kFixedTokens[row].word_class);
   };
-  if (Rule(s, kFixedTokenProc, 1, [&] { return is(0); })) return answer(0);
-  if (Rule(s, kFixedTokenProc, 2, [&] { return is(1); })) return answer(1);
-  if (Rule(s, kFixedTokenProc, 3, [&] { return is(2); })) return answer(2);
-  if (Rule(s, kFixedTokenProc, 4, [&] { return is(3); })) return answer(3);
-  if (Rule(s, kFixedTokenProc, 5, [&] { return is(4); })) return answer(4);
-  if (Rule(s, kFixedTokenProc, 6, [&] { return is(5); })) return answer(5);
-  if (Rule(s, kFixedTokenProc, 7, [&] { return is(6); })) return answer(6);
+  if (auto act1 = Rule(s, kFixedTokenProc, 1, [&] { return is(0); })) return answer(0);
+  if (auto act2 = Rule(s, kFixedTokenProc, 2, [&] { return is(1); })) return answer(1);
+  if (auto act3 = Rule(s, kFixedTokenProc, 3, [&] { return is(2); })) return answer(2);
+  if (auto act4 = Rule(s, kFixedTokenProc, 4, [&] { return is(3); })) return answer(3);
+  if (auto act5 = Rule(s, kFixedTokenProc, 5, [&] { return is(4); })) return answer(4);
+  if (auto act6 = Rule(s, kFixedTokenProc, 6, [&] { return is(5); })) return answer(5);
+  if (auto act7 = Rule(s, kFixedTokenProc, 7, [&] { return is(6); })) return answer(6);
   const std::u16string key = s.LookupKey;
-  if (Rule(s, kFixedTokenProc, 8, [&] { return key == u"von"; }))
+  if (auto act8 = Rule(s, kFixedTokenProc, 8, [&] { return key == u"von"; }))
     return AnswerWord(s, u"Von", kClassNoun);
-  if (Rule(s, kFixedTokenProc, 9, [&] { return EndsWith(key, u".fi"); })) {
+  if (auto act9 = Rule(s, kFixedTokenProc, 9, [&] { return EndsWith(key, u".fi"); })) {
     return AnswerWord(s, key, kClassPhrase);
   }
-  if (Rule(s, kFixedTokenProc, 10, [&] { return EndsWith(key, u".com"); })) {
+  if (auto act10 = Rule(s, kFixedTokenProc, 10, [&] { return EndsWith(key, u".com"); })) {
     return AnswerWord(s, key, kClassPhrase);
   }
 }
@@ -63,15 +63,15 @@ Finish TranslateIdiom(State& s) {
   auto fire = [&](std::u16string_view text, int word_class) {
     return AnswerHandled(s, text, word_class);
   };
-  if (Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) {
+  if (auto act1 = Rule(s, kIdiomProc, 1, [&] { return s.FoundFlag > 0 && EndsInDigit(key); })) {
     return Finish::kGoOn;
   }
-  if (Rule(s, kIdiomProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
-  if (Rule(s, kIdiomProc, 3,
+  if (auto act2 = Rule(s, kIdiomProc, 2, [&] { return EndsInDigit(key); })) return fire(key, kClassModifier);
+  if (auto act3 = Rule(s, kIdiomProc, 3,
            [&] { return key == u"valtaa" && s.PreviousClass == kClassModifier; })) {
     return fire(u"power", kClassName);
   }
-  if (Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == kClassVerb; })) {
+  if (auto act4 = Rule(s, kIdiomProc, 4, [&] { return key == u"kartan" && s.PreviousClass == kClassVerb; })) {
     fire(u"map", kClassNoun);
     s.setGenitive(0, 1);
     return Finish::kHandled;
@@ -83,13 +83,13 @@ Finish TranslateIdiom(State& s) {
     s.SourceIndex += 2;
     return Finish::kHandled;
   };
-  if (Rule(s, kIdiomProc, 5, [&] { return key == u"lähteä" && s.token(4) == u"kaduille"; })) {
+  if (auto act5 = Rule(s, kIdiomProc, 5, [&] { return key == u"lähteä" && s.token(4) == u"kaduille"; })) {
     return to_the_streets(u"take to the streets", kClassVerb);
   }
-  if (Rule(s, kIdiomProc, 6, [&] { return key == u"lähtivät" && s.token(4) == u"kaduille"; })) {
+  if (auto act6 = Rule(s, kIdiomProc, 6, [&] { return key == u"lähtivät" && s.token(4) == u"kaduille"; })) {
     return to_the_streets(u"took to the streets", kClassPhrase);
   }
-  if (Rule(s, kIdiomProc, 7, [&] { return InWordList(kThreeLetterNames, s.token(0)); })) {
+  if (auto act7 = Rule(s, kIdiomProc, 7, [&] { return InWordList(kThreeLetterNames, s.token(0)); })) {
     return fire(s.token(0), kClassName);
   }
   return Finish::kGoOn;

@@ -57,7 +57,7 @@ bool TypedCapitalRules(State& s, const std::u16string& whole) {
     s.LookupKey = Left(whole, p - 1);
     LookUpElseAnalyse(s);
     const std::u16string held = Left(s.TypedWord, p - 1);
-    if (Rule(s, kProc, 704,
+    if (auto act704 = Rule(s, kProc, 704,
              [&] { return !HasLowerLetter(Left(s.TypedWord, p)) && s.FoundFlag > 0; })) {
       s.setSlot(0, Upper(held));
     }
@@ -68,7 +68,7 @@ bool TypedCapitalRules(State& s, const std::u16string& whole) {
     s.LookupKey = Mid(whole, p + 1);
     s.FoundFlag = 0;
     LookUp(s);
-    if (Rule(s, kProc, 707, [&] {
+    if (auto act707 = Rule(s, kProc, 707, [&] {
           return !IsLowerLetter(CharAt(s.TypedWord, p + 1).c_str()[0]) && s.FoundFlag == 0;
         })) {
       s.FoundFlag = 1;
@@ -81,7 +81,7 @@ bool TypedCapitalRules(State& s, const std::u16string& whole) {
       if (genitive) s.setGenitive(0, 1);
     }
     if (s.FoundFlag == 0) Analyse(s);
-    if (Rule(s, kProc, 709, [&] { return s.FoundFlag > 0; })) {
+    if (auto act709 = Rule(s, kProc, 709, [&] { return s.FoundFlag > 0; })) {
       // Linking a case preposition to the previous word is left to the rule
       // cascade, which reads the merged slot.
       JoinIntoSeparatorSlot(s, u"-");
@@ -91,13 +91,13 @@ bool TypedCapitalRules(State& s, const std::u16string& whole) {
   }
   s.LookupKey = whole;
   s.FoundFlag = 0;
-  if (Rule(s, kProc, 711,
+  if (auto act711 = Rule(s, kProc, 711,
            [&] { return InWordList(u" sta stä ", Right(whole, 3)) && LookUp(s, 3, u"nen"); })) {
     return true;
   }
-  if (Rule(s, kProc, 712, [&] { return Right(whole, 1) == u"n" && Analyse(s); })) return true;
+  if (auto act712 = Rule(s, kProc, 712, [&] { return Right(whole, 1) == u"n" && Analyse(s); })) return true;
   s.LookupKey = whole;
-  if (Rule(s, kProc, 713, [&] { return InWordList(u" a ä ", Right(whole, 1)) && LookUp(s, 1); })) {
+  if (auto act713 = Rule(s, kProc, 713, [&] { return InWordList(u" a ä ", Right(whole, 1)) && LookUp(s, 1); })) {
     return true;
   }
   s.LookupKey = whole;
@@ -109,10 +109,10 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
   s.FoundFlag = 0;
   const long p = Find(whole, u"-");
   s.LookupKey = p > 0 ? Left(whole, p - 1) : whole;
-  if (Rule(s, kProc, 802, [&] { return s.LookupKey == u"touko"; })) NewSlot(s, u"May", kClassNoun);
+  if (auto act802 = Rule(s, kProc, 802, [&] { return s.LookupKey == u"touko"; })) NewSlot(s, u"May", kClassNoun);
   if (s.FoundFlag == 0) LookUp(s);
   // The social insurance institution's name, also a common noun.
-  if (Rule(s, kProc, 804, [&] { return s.FoundFlag > 0 && s.LookupKey == u"kela"; })) {
+  if (auto act804 = Rule(s, kProc, 804, [&] { return s.FoundFlag > 0 && s.LookupKey == u"kela"; })) {
     s.setSlot(0, u"Kela");
   }
   if (s.FoundFlag == 0) Analyse(s);
@@ -123,7 +123,7 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
   if (inner > 0) {
     s.LookupKey = Lower(Left(second, inner - 1));
     const std::u16string third = Mid(second, inner + 1);
-    if (Rule(s, kProc, 809, [&] {
+    if (auto act809 = Rule(s, kProc, 809, [&] {
           if (!LookUp(s)) return false;
           JoinIntoSeparatorSlot(s, u" ");
           s.LookupKey = third;
@@ -143,7 +143,7 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
   for (const auto& [number, key, preposition] :
        {std::tuple{812, u"tapahtumaan", u"to"}, std::tuple{81202, u"tapahtumassa", u"in"},
         std::tuple{81203, u"tapahtumaksi", u"for"}}) {
-    if (Rule(s, kProc, number, [&, key = key] { return s.LookupKey == key; })) {
+    if (auto rule_act = Rule(s, kProc, number, [&, key = key] { return s.LookupKey == key; })) {
       NewSlot(s, u"event", kClassNoun);
       s.PendingWord = preposition;
     }
@@ -153,14 +153,14 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
     GiveSlotBack(s);
     return false;
   }
-  if (Rule(s, kProc, 815,
+  if (auto act815 = Rule(s, kProc, 815,
            [&] { return PassesPrepositionTest(s) && s.CurrentClass == kClassOther; })) {
     const std::u16string slot = s.slot(0);
     const long blank = Find(slot, u" ");
     s.PendingWord = Left(slot, blank - 1);
     s.setSlot(0, DropLeadingArticles(Mid(slot, blank + 1), true));
   }
-  if (Rule(s, kProc, 816, [] { return true; })) {
+  if (auto act816 = Rule(s, kProc, 816, [] { return true; })) {
     JoinIntoSeparatorSlot(s, u" ");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
     return true;
@@ -172,29 +172,29 @@ bool FirstPartAndRestRules(State& s, const std::u16string& whole) {
 // number ranges and the "ely-" prefix.
 bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   s.LookupKey = whole;
-  if (Rule(s, kProc, 901, [&] { return Analyse(s); })) return true;
+  if (auto act901 = Rule(s, kProc, 901, [&] { return Analyse(s); })) return true;
   const std::u16string key = s.LookupKey;
-  if (Rule(s, kProc, 902, [&] { return key == u"a-klinikkasäätiön"; })) {
+  if (auto act902 = Rule(s, kProc, 902, [&] { return key == u"a-klinikkasäätiön"; })) {
     NewSlot(s, u"A-clinic foundation", kClassNoun);
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 903, [&] { return key == u"lgn-lastia"; })) {
+  if (auto act903 = Rule(s, kProc, 903, [&] { return key == u"lgn-lastia"; })) {
     NewSlot(s, u"LGN load", kClassNoun);
     return true;
   }
-  if (Rule(s, kProc, 904, [&] { return Right(key, 2) == u"'n"; })) {
+  if (auto act904 = Rule(s, kProc, 904, [&] { return Right(key, 2) == u"'n"; })) {
     s.LookupKey = Left(key, Len(key) - 2);
     NewSlot(s, s.LookupKey, kClassName);
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 905, [&] { return Right(key, 1) == u"n" && LookUp(s, 1); })) {
+  if (auto act905 = Rule(s, kProc, 905, [&] { return Right(key, 1) == u"n" && LookUp(s, 1); })) {
     s.setGenitive(0, 1);
     return true;
   }
   s.LookupKey = key;
-  if (Rule(s, kProc, 906, [&] { return Right(key, 10) == u"-vuotiasta"; })) {
+  if (auto act906 = Rule(s, kProc, 906, [&] { return Right(key, 10) == u"-vuotiasta"; })) {
     NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", kClassName);
     s.PendingWord.clear();
     s.PluralFlag = 0;
@@ -202,7 +202,7 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
   }
   const long p = Find(key, u"-");
   for (const auto& [number, text] : {std::pair{907, key}, std::pair{908, whole}}) {
-    if (Rule(s, kProc, number, [&, text = text] {
+    if (auto rule_act = Rule(s, kProc, number, [&, text = text] {
           return p > 0 && NumericValue(Left(text, p - 1)) > 0 && EndsInDigit(text);
         })) {
       NewSlot(s, text, kClassNoun);
@@ -210,7 +210,7 @@ bool WholeKeyAgainRules(State& s, const std::u16string& whole) {
     }
   }
   s.LookupKey = whole;
-  if (Rule(s, kProc, 909, [&] {
+  if (auto act909 = Rule(s, kProc, 909, [&] {
         if (Left(whole, 4) != u"ely-") return false;
         s.LookupKey = Mid(whole, 5);
         return LookUpElseAnalyse(s);
@@ -238,8 +238,8 @@ bool PrefixTableRules(State& s, const std::u16string& whole) {
   s.LookupKey = whole;
   const long p = Find(whole, u"-");
   if (p == 0 || p == Len(whole)) return false;
-  if (Rule(s, kProc, 1003, [&] { return LookUp(s); })) return true;
-  if (Rule(s, kProc, 1004, [&] { return InWordList(u" a ä ", Right(whole, 1)) && LookUp(s, 1); })) {
+  if (auto act1003 = Rule(s, kProc, 1003, [&] { return LookUp(s); })) return true;
+  if (auto act1004 = Rule(s, kProc, 1004, [&] { return InWordList(u" a ä ", Right(whole, 1)) && LookUp(s, 1); })) {
     return true;
   }
   const std::u16string english = CompoundPrefixEnglish(Left(whole, p - 1));
@@ -247,13 +247,13 @@ bool PrefixTableRules(State& s, const std::u16string& whole) {
   s.FoundFlag = 1;
   s.appendSlot(english);
   const std::u16string held = Mid(whole, p + 1);
-  if (Rule(s, kProc, 1008, [&] { return held == u"suomen"; })) {
+  if (auto act1008 = Rule(s, kProc, 1008, [&] { return held == u"suomen"; })) {
     s.setSlot(0, s.slot(0) + u"-Finland");
     s.CurrentClass = kClassName;
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 1009, [&] { return held == u"korea"; })) {
+  if (auto act1009 = Rule(s, kProc, 1009, [&] { return held == u"korea"; })) {
     s.setSlot(0, s.slot(0) + u"-Korea");
     s.CurrentClass = kClassName;
     return true;
@@ -261,7 +261,7 @@ bool PrefixTableRules(State& s, const std::u16string& whole) {
   s.LookupKey = held;
   s.FoundFlag = 0;
   const bool found = LookUpElseAnalyse(s);
-  if (Rule(s, kProc, 1011, [&] { return found && Contains(s.slot(0), u" "); })) {
+  if (auto act1011 = Rule(s, kProc, 1011, [&] { return found && Contains(s.slot(0), u" "); })) {
     std::u16string slot = s.slot(0);
     if (PassesPrepositionTest(s)) {
       const long blank = Find(slot, u" ");
@@ -272,7 +272,7 @@ bool PrefixTableRules(State& s, const std::u16string& whole) {
   }
   GiveSlotBack(s);
   if (!found) return false;
-  if (Rule(s, kProc, 1014, [] { return true; })) {
+  if (auto act1014 = Rule(s, kProc, 1014, [] { return true; })) {
     s.setSlot(0, s.slot(0) + u"-" + s.slotAt(s.TargetIndex + 1));
     return true;
   }
@@ -297,7 +297,7 @@ bool PartByPartRule(State& s) {
     from = dash == std::u16string::npos ? word.size() : dash + 1;
     const std::u16string_view remaining = std::u16string_view(word).substr(from);
     s.LookupKey = part;
-    if (Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) NewSlot(s, part, kClassName);
+    if (auto act1103 = Rule(s, kProc, 1103, [&] { return NumericValue(part) > 0; })) NewSlot(s, part, kClassName);
     if (s.FoundFlag == 0) LookUp(s);
     // Only a part just found: after a failed lookup the class and the slot
     // are the previous part's.
@@ -305,13 +305,13 @@ bool PartByPartRule(State& s) {
       SplitLeadingPreposition(s);
     }
     // A genitive part at the start of the compound: "x-n" as "x'".
-    if (Rule(s, kProc, 1106, [&] {
+    if (auto act1106 = Rule(s, kProc, 1106, [&] {
           return Right(part, 1) == u"n" && s.FoundFlag == 0 && s.TargetIndex == next_slot - 1 &&
                  LookUp(s, 1);
         })) {
       s.setSlot(0, s.slot(0) + u"'");
     }
-    if (Rule(s, kProc, 1107,
+    if (auto act1107 = Rule(s, kProc, 1107,
              [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassGenitiveEntry; })) {
       s.CurrentClass = kClassNoun;
       s.setGenitiveAt(next_slot, 1);
@@ -321,7 +321,7 @@ bool PartByPartRule(State& s) {
       Analyse(s);
       if (Contains(s.slot(0), u"-") && s.FoundFlag == 1) s.setSlot(0, part);
     }
-    if (Rule(s, kProc, 1109, [&] {
+    if (auto act1109 = Rule(s, kProc, 1109, [&] {
           return s.FoundFlag > 0 && s.CurrentClass == kClassOther && Contains(s.slot(0), u" ");
         })) {
       std::u16string slot = s.slot(0);
@@ -333,12 +333,12 @@ bool PartByPartRule(State& s) {
       s.setSlot(0, DropLeadingArticles(slot, false));
       s.CurrentClass = kClassName;
     }
-    if (Rule(s, kProc, 1110, [&] {
+    if (auto act1110 = Rule(s, kProc, 1110, [&] {
           return remaining.find(u'-') != std::u16string_view::npos && s.FoundFlag == 0;
         })) {
       NewSlot(s, s.LookupKey, kClassName);
     }
-    if (Rule(s, kProc, 1111, [&] {
+    if (auto act1111 = Rule(s, kProc, 1111, [&] {
           return !IsLowerLetter(CharAt(s.token(0), 1).c_str()[0]) && s.FoundFlag == 0;
         })) {
       NewSlot(s, s.LookupKey, kClassName);
@@ -349,7 +349,7 @@ bool PartByPartRule(State& s) {
       SplitLeadingPreposition(s);
       if (!s.PendingWord.empty()) s.CurrentClass = kClassNoun;
     }
-    if (Rule(s, kProc, 1113, [&] {
+    if (auto act1113 = Rule(s, kProc, 1113, [&] {
           return s.FoundFlag > 0 && s.CurrentClass == kClassOther && StartsWith(s.slot(0), u"his ");
         })) {
       s.setSlot(0, ReplaceAll(s.slot(0), u"his ", u""));
@@ -361,12 +361,12 @@ bool PartByPartRule(State& s) {
         s.setToken(0, Lower(s.token(0)));
       }
     }
-    if (Rule(s, kProc, 1114,
+    if (auto act1114 = Rule(s, kProc, 1114,
              [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassGenitiveEntry; })) {
       s.CurrentClass = kClassNoun;
       s.setGenitive(0, 1);
     }
-    if (Rule(s, kProc, 1115,
+    if (auto act1115 = Rule(s, kProc, 1115,
              [&] { return s.CurrentClass > kClassName && s.CurrentClass != kClassModifier; })) {
       s.FoundFlag = 0;
     }
@@ -386,7 +386,7 @@ bool PartByPartRule(State& s) {
     }
     if (remaining.empty()) break;
   }
-  if (Rule(s, kProc, 1119, [&] { return s.slot(0) != s.LookupKey; })) return true;
+  if (auto act1119 = Rule(s, kProc, 1119, [&] { return s.slot(0) != s.LookupKey; })) return true;
   s.FoundFlag = 0;
   GiveSlotBack(s);
   return false;

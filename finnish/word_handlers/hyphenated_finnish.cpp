@@ -47,7 +47,7 @@ std::u16string ExpansionOf(const std::u16string& key) {
 // Returns true when the word is done (or the guard refused it).
 bool EntryRules(State& s, std::u16string& whole) {
   if (s.LookupKey == s.LastHyphenWord && s.SourceIndex == s.CompoundGuardPosition) return true;
-  if (Rule(s, kProc, 103, [&] { return s.LookupKey == u"f-16-hävittäjien"; })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return s.LookupKey == u"f-16-hävittäjien"; })) {
     NewSlot(s, u"F-16 fighter plane", kClassNoun);
     s.PluralFlag = 1;
     s.setGenitive(0, 1);
@@ -59,16 +59,16 @@ bool EntryRules(State& s, std::u16string& whole) {
   whole = s.LookupKey;
   const std::u16string& key = whole;
 
-  if (Rule(s, kProc, 105, [&] { return Right(key, 10) == u"-vuotiaana"; })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return Right(key, 10) == u"-vuotiaana"; })) {
     NewSlot(s, Left(key, Len(key) - 10) + u"-year-old", kClassName);
     s.PendingWord = u"as";
     return true;
   }
-  if (Rule(s, kProc, 106, [&] { return Right(key, 11) == u"-myönteinen"; })) {
+  if (auto act106 = Rule(s, kProc, 106, [&] { return Right(key, 11) == u"-myönteinen"; })) {
     NewSlot(s, u"pro-" + Left(s.TypedWord, Len(s.TypedWord) - 11), kClassName);
     return true;
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         if (LookUp(s)) return true;
         s.LookupKey = ReplaceAll(whole, u"-", u"");
         return LookUp(s);
@@ -76,7 +76,7 @@ bool EntryRules(State& s, std::u16string& whole) {
     return true;
   }
   s.LookupKey = whole;
-  if (Rule(s, kProc, 108, [&] { return Right(key, 4) != u"tien" && Analyse(s); })) return true;
+  if (auto act108 = Rule(s, kProc, 108, [&] { return Right(key, 4) != u"tien" && Analyse(s); })) return true;
   s.LookupKey = whole;
   return false;
 }
@@ -84,7 +84,7 @@ bool EntryRules(State& s, std::u16string& whole) {
 // A first part that is an abbreviation or is typed with a capital.
 bool FirstPartRules(State& s, const std::u16string& whole) {
   const long p = Find(whole, u"-");
-  if (Rule(s, kProc, 201, [&] {
+  if (auto act201 = Rule(s, kProc, 201, [&] {
         if (p == 0 || !InWordList(kAbbreviationPrefixes, Left(whole, p - 1))) return false;
         s.LookupKey = Mid(whole, p + 1);
         if (LookUpElseAnalyse(s)) return true;
@@ -100,7 +100,7 @@ bool FirstPartRules(State& s, const std::u16string& whole) {
   s.LookupKey = whole;
   // Only a first part that begins with a letter: a number-first key such as
   // "1990-luvulla" belongs to the number-prefix rules.
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         if (p == 0 || !IsLetter(CharAt(s.TypedWord, 1).c_str()[0]) ||
             !BeginsWithCapital(s.TypedWord)) {
           return false;
@@ -166,7 +166,7 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
     s.LookupKey = Mid(s.TypedWord, tp + 1);
     s.FoundFlag = 0;
     if (LookUpElseAnalyse(s)) {
-      if (Rule(s, kProc, 406, [&] { return Left(s.slot(0), 6) == u"to be "; })) {
+      if (auto act406 = Rule(s, kProc, 406, [&] { return Left(s.slot(0), 6) == u"to be "; })) {
         std::u16string slot = s.slot(0);
         for (const char16_t* lead : {u"to be a ", u"to be an ", u"to be the "}) {
           ReplaceAllIn(slot, lead, u"");
@@ -176,14 +176,14 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
         s.CurrentClass = kClassOther;
         return true;
       }
-      if (Rule(s, kProc, 407,
+      if (auto act407 = Rule(s, kProc, 407,
                [&] { return s.CurrentClass == kClassOther && PassesPrepositionTest(s); })) {
         SplitLeadingPreposition(s);
       }
-      if (Rule(s, kProc, 408, [&] { return s.FoundFlag == 1 && Contains(s.slot(0), u"-"); })) {
+      if (auto act408 = Rule(s, kProc, 408, [&] { return s.FoundFlag == 1 && Contains(s.slot(0), u"-"); })) {
         s.setSlot(0, Mid(s.slot(0), Find(s.slot(0), u"-") + 1));
       }
-      if (Rule(s, kProc, 409, [] { return true; })) {
+      if (auto act409 = Rule(s, kProc, 409, [] { return true; })) {
         JoinIntoSeparatorSlot(s, u"-");
         return true;
       }
@@ -193,12 +193,12 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
     s.LookupKey = whole;
   }
 
-  if (Rule(s, kProc, 411, [&] { return Len(whole) > 7 && Analyse(s); })) return true;
+  if (auto act411 = Rule(s, kProc, 411, [&] { return Len(whole) > 7 && Analyse(s); })) return true;
   s.LookupKey = whole;
-  if (Rule(s, kProc, 412, [&] { return Right(whole, 1) == u"a" && LookUp(s, 1); })) return true;
+  if (auto act412 = Rule(s, kProc, 412, [&] { return Right(whole, 1) == u"a" && LookUp(s, 1); })) return true;
   s.LookupKey = whole;
 
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         if (p < 7 || !InWordList(u" lais- läis- ", Mid(whole, p - 4, 5))) return false;
         s.LookupKey = Left(whole, p - 2) + u"nen";
         if (!LookUp(s)) return false;
@@ -209,20 +209,20 @@ bool TwoPartRules(State& s, const std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (Rule(s, kProc, 414, [&] { return EndsWith(whole, u"-myönteiselle"); })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return EndsWith(whole, u"-myönteiselle"); })) {
     NewSlot(s, u"pro-" + Left(whole, Len(whole) - 13), kClassName);
     s.PendingWord = u"to";
     return true;
   }
-  if (Rule(s, kProc, 415, [&] { return EndsWith(whole, u"-kone"); })) {
+  if (auto act415 = Rule(s, kProc, 415, [&] { return EndsWith(whole, u"-kone"); })) {
     NewSlot(s, ReplaceAll(whole, u"-kone", u" plane"), kClassNoun);
     return true;
   }
-  if (Rule(s, kProc, 416, [&] { return EndsWith(whole, u"-matkustajakone"); })) {
+  if (auto act416 = Rule(s, kProc, 416, [&] { return EndsWith(whole, u"-matkustajakone"); })) {
     NewSlot(s, ReplaceAll(whole, u"-matkustajakone", u" passenger plane"), kClassNoun);
     return true;
   }
-  if (Rule(s, kProc, 417, [&] {
+  if (auto act417 = Rule(s, kProc, 417, [&] {
         return tp > 0 && InWordList(u" mielistä mielisiä mielisen ", Right(whole, 8));
       })) {
     NewSlot(s, u"pro-" + typed_first, kClassModifier);
@@ -237,7 +237,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   const long tp = Find(s.TypedWord, u"-");
   const std::u16string typed_token = s.token(0);
   if (tp > 0 && BeginsWithCapital(typed_token)) {
-    if (Rule(s, kProc, 501, [&] {
+    if (auto act501 = Rule(s, kProc, 501, [&] {
           s.LookupKey = Left(s.LookupKey, tp - 1);
           if (!LookUp(s)) return false;
           return SecondPartOrGiveBack(s, Mid(whole, tp + 1));
@@ -247,7 +247,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
       return true;
     }
     s.LookupKey = Lower(typed_token);
-    if (Rule(s, kProc, 502, [&] {
+    if (auto act502 = Rule(s, kProc, 502, [&] {
           s.LookupKey = Mid(s.LookupKey, tp + 1);
           return LookUpElseAnalyse(s);
         })) {
@@ -282,7 +282,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
 
   const long p = Find(whole, u"-");
   const long q = p > 0 ? Find(whole, u"-", p + 1) : 0;
-  if (Rule(s, kProc, 510, [&] {
+  if (auto act510 = Rule(s, kProc, 510, [&] {
         if (q == 0) return false;
         std::u16string joined;
         s.LookupKey = Left(whole, p - 1);
@@ -302,7 +302,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (Rule(s, kProc, 511, [&] {
+  if (auto act511 = Rule(s, kProc, 511, [&] {
         if (q == 0 || !IsDigit(CharAt(whole, p + 1).c_str()[0])) return false;
         s.LookupKey = Mid(whole, q + 1);
         return LookUpElseAnalyse(s);
@@ -312,7 +312,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (Rule(s, kProc, 512, [&] {
+  if (auto act512 = Rule(s, kProc, 512, [&] {
         if (p != 2) return false;
         s.LookupKey = Mid(whole, 3);
         return LookUpElseAnalyse(s);
@@ -322,11 +322,11 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (p > 0 && Rule(s, kProc, 513, [&] {
+  if (auto act513 = (p > 0) ? Rule(s, kProc, 513, [&] {
         s.LookupKey = Left(whole, p - 1);
         if (!LookUp(s)) return false;
         return SecondPartOrGiveBack(s, Mid(whole, p + 1));
-      })) {
+      }) : RuleNotTried()) {
     if (Contains(s.slot(0), u" ") && s.CurrentClass == kClassOther) SplitLeadingPreposition(s);
     JoinIntoSeparatorSlot(s, u" ");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
@@ -334,12 +334,12 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (Rule(s, kProc, 515, [&] { return EndsWith(whole, u"-välin"); })) {
+  if (auto act515 = Rule(s, kProc, 515, [&] { return EndsWith(whole, u"-välin"); })) {
     whole = ReplaceAll(whole, u"-välin", u"");
     s.LookupKey = whole;
     s.setToken(0, whole);
   }
-  if (Rule(s, kProc, 516, [&] { return whole == u"tv-haastattelussa"; })) {
+  if (auto act516 = Rule(s, kProc, 516, [&] { return whole == u"tv-haastattelussa"; })) {
     NewSlot(s, u"tv interview", kClassNoun);
     s.PendingWord = u"in";
     return true;
@@ -351,7 +351,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
 bool SplitRules(State& s, const std::u16string& whole) {
   if (NumberPrefixRules(s, whole, 640)) return true;
   s.LookupKey = whole;
-  if (Rule(s, kProc, 602, [&] {
+  if (auto act602 = Rule(s, kProc, 602, [&] {
         if (LookUp(s)) return true;
         s.LookupKey = ReplaceAll(whole, u"-", u"");
         return LookUp(s);
@@ -370,7 +370,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
   if (LookUp(s)) {
     s.FoundFlag = 0;
     s.LookupKey = second;
-    if (Rule(s, kProc, 607, [&] { return LookUpElseAnalyse(s); })) {
+    if (auto act607 = Rule(s, kProc, 607, [&] { return LookUpElseAnalyse(s); })) {
       if (s.CurrentClass == kClassOther) SplitLeadingPreposition(s);
       JoinIntoSeparatorSlot(s, u" ");
       return true;
@@ -378,7 +378,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
     s.FoundFlag = 0;
     GiveSlotBack(s);
   }
-  if (Rule(s, kProc, 608, [&] { return NumericValue(s.LookupKey) > 0 && s.FoundFlag == 0; })) {
+  if (auto act608 = Rule(s, kProc, 608, [&] { return NumericValue(s.LookupKey) > 0 && s.FoundFlag == 0; })) {
     NewSlot(s, s.LookupKey, kClassNoun);
   }
   if (s.FoundFlag == 0) s.appendSlot(Left(s.TypedWord, tp - 1));
@@ -389,7 +389,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
   } else {
     Analyse(s);
   }
-  if (Rule(s, kProc, 611, [&] { return s.FoundFlag > 0; })) {
+  if (auto act611 = Rule(s, kProc, 611, [&] { return s.FoundFlag > 0; })) {
     JoinIntoSeparatorSlot(s, u"-");
     s.setGenitive(0, s.genitiveAt(s.TargetIndex + 1));
     return true;
@@ -398,7 +398,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
 
   const long p = Find(whole, u"-");
   s.LookupKey = Left(whole, p - 1);
-  if (Rule(s, kProc, 617, [&] {
+  if (auto act617 = Rule(s, kProc, 617, [&] {
         if (!LookUpElseAnalyse(s)) return false;
         const std::u16string held = s.slot(0);
         GiveSlotBack(s);
@@ -414,7 +414,7 @@ bool SplitRules(State& s, const std::u16string& whole) {
     return true;
   }
   s.LookupKey = whole;
-  if (Rule(s, kProc, 618, [&] { return Analyse(s); })) return true;
+  if (auto act618 = Rule(s, kProc, 618, [&] { return Analyse(s); })) return true;
   s.LookupKey = whole;
   return false;
 }

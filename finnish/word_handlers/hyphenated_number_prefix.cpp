@@ -151,7 +151,7 @@ void SinceSteps(State& s, int base) {
   for (const auto& [number, word, word_class] :
        {std::tuple{base + 21, u"asti", 8}, std::tuple{base + 22, u"lähtien", 1},
         std::tuple{base + 23, u"saakka", 1}}) {
-    if (Rule(s, kProc, number, [&, word = word] { return s.token(2) == word; })) {
+    if (auto rule_act = Rule(s, kProc, number, [&, word = word] { return s.token(2) == word; })) {
       s.setSlot(0, u"since the " + s.slot(0));
       s.CurrentClass = word_class;
       ConsumeNextWord(s);
@@ -163,11 +163,11 @@ void SinceSteps(State& s, int base) {
 // The steps after a decade in the genitive: "1990-luvun alun".
 // Numbered from `base`, as SinceSteps.
 void BeginningSteps(State& s, int base) {
-  if (Rule(s, kProc, base + 24, [&] { return s.token(2) == u"alun"; })) {
+  if (auto rule_act = Rule(s, kProc, base + 24, [&] { return s.token(2) == u"alun"; })) {
     s.setSlot(0, u"the beginning of the " + s.slot(0));
     ConsumeNextWord(s);
   }
-  if (Rule(s, kProc, base + 25, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"then"; })) {
+  if (auto rule_act = Rule(s, kProc, base + 25, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"then"; })) {
     s.setSlot(-2, u"since the");
   }
 }
@@ -195,15 +195,15 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
   const std::u16string first = Left(key, hyphen - 1);
   const std::u16string tail = Mid(key, hyphen + 1);
 
-  if (Rule(s, kProc, base + 3, [&] { return !second_pass && EndsWith(key, u"-vuotiaita"); })) {
+  if (auto rule_act = Rule(s, kProc, base + 3, [&] { return !second_pass && EndsWith(key, u"-vuotiaita"); })) {
     NewSlot(s, ReplaceAll(key, u"-vuotiaita", u"-year-olds"), kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, base + 4, [&] { return tail == u"tien"; })) {
+  if (auto rule_act = Rule(s, kProc, base + 4, [&] { return tail == u"tien"; })) {
     NewSlot(s, u"highway " + first, kClassGenitiveEntry);
     return true;
   }
-  if (Rule(s, kProc, base + 5, [&] { return tail == u"sivuinen"; })) {
+  if (auto rule_act = Rule(s, kProc, base + 5, [&] { return tail == u"sivuinen"; })) {
     NewSlot(s, first + u" page", kClassModifier);
     return true;
   }
@@ -211,20 +211,20 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
        {std::tuple{base + 6, u"alusta", u"from the beginning of the "},
         std::tuple{base + 7, u"lopulta", u"from the end of the "},
         std::tuple{base + 8, u"lopussa", u"at the end of the "}}) {
-    if (Rule(s, kProc, number,
+    if (auto rule_act = Rule(s, kProc, number,
              [&, next = next] { return tail == u"luvun" && s.token(2) == next; })) {
       NewSlot(s, lead + first + u"s", kClassPhrase);
       ConsumeNextWord(s);
       return true;
     }
   }
-  if (Rule(s, kProc, base + 9, [&] { return EndsInDigit(key); })) {
+  if (auto rule_act = Rule(s, kProc, base + 9, [&] { return EndsInDigit(key); })) {
     NewSlot(s, key, kClassNoun);
     return true;
   }
   // The second pass tries "-vuotiaita" after the digit-final rule, as a plain
   // age of class 2.
-  if (Rule(s, kProc, base + 19, [&] { return second_pass && EndsWith(key, u"-vuotiaita"); })) {
+  if (auto rule_act = Rule(s, kProc, base + 19, [&] { return second_pass && EndsWith(key, u"-vuotiaita"); })) {
     NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", kClassName);
     return true;
   }
@@ -234,14 +234,14 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
       WriteAgeEnding(s, key, kPredicateAge);
       return true;
     }
-    if (Rule(s, kProc, base + 10, [&] { return EndsWith(key, row.ending); })) {
+    if (auto rule_act = Rule(s, kProc, base + 10, [&] { return EndsWith(key, row.ending); })) {
       WriteAgeEnding(s, key, row);
       if (std::u16string_view(row.ending) == u"-luvulta") SinceSteps(s, base);
       if (std::u16string_view(row.ending) == u"-luvun") BeginningSteps(s, base);
       return true;
     }
   }
-  if (Rule(s, kProc, base + 11, [&] {
+  if (auto rule_act = Rule(s, kProc, base + 11, [&] {
         s.LookupKey = second_hyphen > 0 ? Mid(key, second_hyphen + 1) : key;
         return LookUp(s);
       })) {
@@ -249,7 +249,7 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
     return true;
   }
   s.LookupKey = Lower(s.token(0));
-  if (Rule(s, kProc, base + 12, [&] {
+  if (auto rule_act = Rule(s, kProc, base + 12, [&] {
         if (Right(s.LookupKey, 5) != u"seksi") return false;
         const std::u16string lowered = s.LookupKey;
         s.LookupKey = Mid(lowered, hyphen + 1);
@@ -264,7 +264,7 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
   // A number and an adjective in -inen made of a noun, in any case
   // ("1,7-litraisella", "150-hevosvoimaisen"): the English compound
   // adjective, the noun in the singular ("1.7-litre", "150-horsepower").
-  if (Rule(s, kProc, base + 26, [&] {
+  if (auto rule_act = Rule(s, kProc, base + 26, [&] {
         return NumericValue(first) > 0 && NounOfInenAdjective(s, tail);
       })) {
     s.setSlot(0, ReplaceAll(first, u",", u".") + u"-" + s.slot(0));

@@ -52,7 +52,7 @@ Finish RewriteParticipleAsMust(State& s) {
   }
   if (InRange([&] { return s.TargetIndex > 1 && s.genitive(-1) > 0; })) auxiliary = 0;
 
-  if (Rule(s, kMustProc, 2, [&] { return Len(s.LookupKey) > 8 && auxiliary > 0; })) {
+  if (auto act2 = Rule(s, kMustProc, 2, [&] { return Len(s.LookupKey) > 8 && auxiliary > 0; })) {
     if (FindVerb(s, {{2, u"a"}, {7, u"taa"}})) {
       s.setSlotAt(auxiliary, u"");
       s.setSlot(0, u"must " + s.slot(0));
@@ -61,10 +61,10 @@ Finish RewriteParticipleAsMust(State& s) {
       return Finish::kHandled;
     }
   }
-  if (Rule(s, kMustProc, 3, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" must"); })) {
+  if (auto act3 = Rule(s, kMustProc, 3, [&] { return s.TargetIndex > 1 && EndsWith(s.slot(-1), u" must"); })) {
     if (FindVerb(s, {{2, u"a"}})) return Finish::kHandled;
   }
-  if (Rule(s, kMustProc, 4,
+  if (auto act4 = Rule(s, kMustProc, 4,
            [&] { return EndsInVa(s) && s.SourceIndex + 2 >= s.SourceTokenCount; })) {
     LookUpWord(s, 0, u"");
     if (s.FoundFlag > 0) return Finish::kHandled;
@@ -76,7 +76,7 @@ Finish RewriteParticipleAsHaveTo(State& s) {
   const std::u16string& key = s.LookupKey;
   // After "is", "are" or "was" coded as an auxiliary: "has to", "have to",
   // "had to" in the auxiliary's slot, the verb alone in its own.
-  if (Rule(s, kHaveToProc, 1, [&] {
+  if (auto act1 = Rule(s, kHaveToProc, 1, [&] {
         return CodesEnd(s, u"95") && s.TargetLetter() == u'E' && s.FoundFlag == 0 &&
                EndsInVa(s) && InWordList(u" is are was ", s.slot(-1));
       })) {
@@ -101,7 +101,7 @@ Finish RewriteParticipleAsHaveTo(State& s) {
     }
   }
   // After a slot ending in "has", "had" or "have": "to" before the verb.
-  if (Rule(s, kHaveToProc, 2, [&] {
+  if (auto act2 = Rule(s, kHaveToProc, 2, [&] {
         const std::u16string previous = s.slot(-1);
         return s.TargetLetter() == u'E' && s.TargetIndex > 2 && s.FoundFlag == 0 && EndsInVa(s) &&
                (EndsWith(previous, u" has") || EndsWith(previous, u" had") ||

@@ -61,12 +61,12 @@ bool WholeTokenRules(State& s) {
             return true;
           }))
     return true;
-  if (Rule(s, kProc, 106, [&] { return s.TypedWord == u"US"; })) {
+  if (auto act106 = Rule(s, kProc, 106, [&] { return s.TypedWord == u"US"; })) {
     s.TypedWord = u"United States";
     s.setToken(0, u"United States");
     s.LookupKey = u"united states";
   }
-  if (Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         const std::u16string second = CharAt(s.TypedWord, 2);
         return second == Upper(second);
       })) {
@@ -74,7 +74,7 @@ bool WholeTokenRules(State& s) {
     ExpandAbbreviation(s);
     if (s.FoundFlag > 0) return true;
   }
-  if (Rule(s, kProc, 108, [&] { return s.LookupKey == u"tammi" && s.token(1) == u"- "; })) {
+  if (auto act108 = Rule(s, kProc, 108, [&] { return s.LookupKey == u"tammi" && s.token(1) == u"- "; })) {
     s.LookupKey = u"tammikuu";
     s.setToken(0, u"tammikuu");
   }
@@ -84,7 +84,7 @@ bool WholeTokenRules(State& s) {
       {111, u"f-16-hävittäjä", u"F16 fighter plane", kClassNoun, Extras{}},
   };
   if (AnswerFirstKey(s, kFighters)) return true;
-  if (Rule(s, kProc, 112, [&] { return Contains(s.tokenRefRel(0), u":"); })) {
+  if (auto act112 = Rule(s, kProc, 112, [&] { return Contains(s.tokenRefRel(0), u":"); })) {
     s.FoundFlag = 0;
     ExpandAbbreviation(s);
     if (s.FoundFlag > 0) return true;
@@ -95,44 +95,44 @@ bool WholeTokenRules(State& s) {
 // Capitalised words that stay names.
 bool NameRules(State& s) {
   const std::u16string& typed = s.TypedWord;
-  if (Rule(s, kProc, 201, [&] { return InWordList(names::kNounSurname1, typed); })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return InWordList(names::kNounSurname1, typed); })) {
     Answer(s, TitleCase(typed), kClassName);
     return true;
   }
-  if (Rule(s, kProc, 202, [&] { return InWordList(names::kNounSurname2, typed); })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return InWordList(names::kNounSurname2, typed); })) {
     Answer(s, TitleCase(typed), kClassName);
     return true;
   }
-  if (Rule(s, kProc, 203, [&] { return InWordList(names::kNounFemaleName, typed); })) {
+  if (auto act203 = Rule(s, kProc, 203, [&] { return InWordList(names::kNounFemaleName, typed); })) {
     Answer(s, TitleCase(typed), kClassName);
     return true;
   }
-  if (Rule(s, kProc, 204, [&] { return typed == u"Maan" && s.TargetIndex > 1; })) {
+  if (auto act204 = Rule(s, kProc, 204, [&] { return typed == u"Maan" && s.TargetIndex > 1; })) {
     Answer(s, u"Earth", kClassName, Extras{.genitive = true});
     return true;
   }
-  if (Rule(s, kProc, 205, [&] { return s.token(0) == names::kVerbSurname && s.SourceIndex > 2; })) {
+  if (auto act205 = Rule(s, kProc, 205, [&] { return s.token(0) == names::kVerbSurname && s.SourceIndex > 2; })) {
     Answer(s, s.token(0), kClassName);
     return true;
   }
-  if (Rule(s, kProc, 206, [&] { return s.token(0) == u"Lataa" && s.SourceIndex == 1; })) {
+  if (auto act206 = Rule(s, kProc, 206, [&] { return s.token(0) == u"Lataa" && s.SourceIndex == 1; })) {
     Answer(s, u"load", kClassVerb);
     return true;
   }
-  if (Rule(s, kProc, 207, [&] { return s.LookupKey == u"seyn"; })) {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return s.LookupKey == u"seyn"; })) {
     Answer(s, u"SEY", kClassName, Extras{.genitive = true});
     return true;
   }
-  if (Rule(s, kProc, 208, [&] { return s.LookupKey == names::kThreeLetterNameKey; })) {
+  if (auto act208 = Rule(s, kProc, 208, [&] { return s.LookupKey == names::kThreeLetterNameKey; })) {
     Answer(s, s.LookupKey, kClassName);
     return true;
   }
-  if (Rule(s, kProc, 209, [&] { return s.LookupKey == names::kTwoLetterNameKey; })) {
+  if (auto act209 = Rule(s, kProc, 209, [&] { return s.LookupKey == names::kTwoLetterNameKey; })) {
     Answer(s, s.LookupKey, kClassName);
     return true;
   }
-  if (Rule(s, kProc, 210, [&] { return s.LookupKey == u"olevien"; })) StepOn(s);
-  if (Rule(s, kProc, 211,
+  if (auto act210 = Rule(s, kProc, 210, [&] { return s.LookupKey == u"olevien"; })) StepOn(s);
+  if (auto act211 = Rule(s, kProc, 211,
            [&] { return s.SourceIndex > 2 && InWordList(names::kInnerNames, typed); })) {
     Answer(s, typed, kClassName);
     return true;
@@ -142,33 +142,33 @@ bool NameRules(State& s) {
 
 // Clock phrases, ":een" numbers and participles that end the first group.
 bool FirstGroupRules(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return s.TypedWord == u"kello" && NumericValue(s.token(2)) > 0 && s.token(4) == u"alkaen";
       })) {
     s.setToken(4, u"");
     Answer(s, u"starting", kClassPhrase);
     return true;
   }
-  if (Rule(s, kProc, 302, [&] { return s.TypedWord == u"kello" && s.token(2) == u"puoli"; })) {
+  if (auto act302 = Rule(s, kProc, 302, [&] { return s.TypedWord == u"kello" && s.token(2) == u"puoli"; })) {
     StepOn(s);
   }
-  if (Rule(s, kProc, 303, [&] { return EndsWith(s.LookupKey, u":een"); })) {
+  if (auto act303 = Rule(s, kProc, 303, [&] { return EndsWith(s.LookupKey, u":een"); })) {
     s.LookupKey = ReplaceAll(s.LookupKey, u":een", u"");
     Answer(s, s.LookupKey, kClassModifier, Extras{.pending = u"to"});
     return true;
   }
-  if (Rule(s, kProc, 304, [&] {
+  if (auto act304 = Rule(s, kProc, 304, [&] {
         if (!InWordList(u" vaa vää ", Right(s.LookupKey, 3)) || s.TargetIndex != 0) return false;
         LookUpWord(s, 1, u"");
         return s.FoundFlag > 0;
       })) {
     return true;
   }
-  if (Rule(s, kProc, 305, [&] { return s.LookupKey == u"tuo" && !s.token(1).empty(); })) {
+  if (auto act305 = Rule(s, kProc, 305, [&] { return s.LookupKey == u"tuo" && !s.token(1).empty(); })) {
     Answer(s, u"bring", kClassVerb, Extras{.plural = true});
     return true;
   }
-  if (Rule(s, kProc, 306, [&] { return s.LookupKey == u"olevasta" && s.token(1) == u" "; })) {
+  if (auto act306 = Rule(s, kProc, 306, [&] { return s.LookupKey == u"olevasta" && s.token(1) == u" "; })) {
     StepOn(s);
     s.PendingWord.clear();
   }
@@ -190,19 +190,19 @@ bool WholeKeyRules(State& s) {
 
 // The first rules of the main list.
 bool MainListRules(State& s) {
-  if (Rule(s, kProc, 307, [&] { return s.token(0) == names::kAdverbMaleName; })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return s.token(0) == names::kAdverbMaleName; })) {
     Answer(s, s.token(0), kClassName);
     return true;
   }
-  if (Rule(s, kProc, 308, [&] { return s.token(0) == u"Sakon"; })) {
+  if (auto act308 = Rule(s, kProc, 308, [&] { return s.token(0) == u"Sakon"; })) {
     Answer(s, u"Sako", kClassName, Extras{.genitive = true});
     return true;
   }
-  if (Rule(s, kProc, 309, [&] { return s.LookupKey == u"ry"; })) {
+  if (auto act309 = Rule(s, kProc, 309, [&] { return s.LookupKey == u"ry"; })) {
     Answer(s, u"ry", kClassName);
     return true;
   }
-  if (Rule(s, kProc, 310, [&] {
+  if (auto act310 = Rule(s, kProc, 310, [&] {
         const std::u16string previous = s.token(-2);
         return s.LookupKey == u"liput" && s.SourceIndex > 2 && NumericValue(previous) == 0 &&
                !previous.empty() && Left(previous, 1) == Upper(Left(previous, 1));

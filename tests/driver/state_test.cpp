@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/nested_reads.h"
 #include "en_fi/en_fi_state.h"
 #include "fi_en/fi_en_state.h"
@@ -100,6 +103,33 @@ TEST(Accessors, TraceNamesTheRulesThatFired) {
   EXPECT_STREQ(fired[0].procedure, "RuleLink2");
   EXPECT_EQ(fired[0].rule, 14);
   EXPECT_EQ(fired[0].word, u"nopeasti");
+}
+
+// The trace hears where each rule's act ends: at the end of the block its
+// RuleAct lives in, at once for a rule tested as a temporary or reused from
+// an earlier run, never for a rule that did not fire or was not tried.
+TEST(Accessors, TraceHearsWhereEachActEnds) {
+  State s;
+  LayOut(s);
+  std::vector<std::string> heard;
+  s.RuleTrace = [&](const RuleFiring& f) { heard.push_back("fired " + std::to_string(f.rule)); };
+  s.RuleActEnd = [&](bool scoped) { heard.push_back(scoped ? "act ends" : "no act"); };
+  const bool tried = false;
+  if (auto act1 = Rule(s, "P", 1, [] { return true; })) {
+    Rule(s, "P", 2, [] { return true; });
+    heard.push_back("act of 1");
+  }
+  {
+    const RuleAct act3 = Rule(s, "P", 3, [] { return true; });
+    if (!act3) return;
+    heard.push_back("act of 3");
+  }
+  if (auto act4 = tried ? Rule(s, "P", 4, [] { return true; }) : RuleNotTried()) heard.push_back("4");
+  if (auto act5 = Rule(s, "P", 5, [] { return false; })) heard.push_back("act of 5");
+  NoteReusedRule(s, "P", 6);
+  EXPECT_EQ(heard, (std::vector<std::string>{"fired 1", "fired 2", "no act", "act of 1", "act ends",
+                                             "fired 3", "act of 3", "act ends", "fired 6",
+                                             "no act"}));
 }
 
 TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {

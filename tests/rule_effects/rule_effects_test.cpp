@@ -1,8 +1,8 @@
 // What single rules write, seen through the whole engine: a short sentence
-// is translated with the shipped data as the program translates it, and right
-// after the named rule fires (at the next rule that fires, or at the end of
-// the run) the output slots around the current one, the codes and the marks
-// are compared with what the case says the rule leaves there. So a literal
+// is translated with the shipped data as the program translates it, and when
+// the named rule's act ends (or at the end of the run) the output slots
+// around the current one, the codes and the marks are compared with what the
+// case says the rule leaves there. So a literal
 // of the rule changed by a letter, or a code or a mark written one place
 // off, fails the case of that rule, not only some translation somewhere.
 //
@@ -10,8 +10,9 @@
 // Procedure#rule[/n for its n-th firing][>Later]<TAB>what it leaves; "#"
 // lines are comments.
 //
-// What it leaves is read right after the rule fires, when the next rule
-// fires; with ">Later" when the next rule of a procedure whose name starts
+// What it leaves is read when the rule's act ends (the block it runs in, the
+// rules fired inside it included; for a rule tested with no block of its
+// own, when the next rule fires); with ">Later" when the next rule of a procedure whose name starts
 // with Later fires (an analyser row, say, read when the chain takes over the
 // word the lookup wrote), and with ">" alone at the end of the word, when
 // the next source word's first rule fires (for a rule whose own act only
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -88,39 +90,89 @@ std::string Describe(const State& s, bool with_genitive = false) {
 bool WroteCase(const EffectCase& c) { return c.expected.rfind("wrote", 0) == 0; }
 
 // Whether the firing f ends the span read after the case's rule fired at the
-// source word `word`.
+// source word `word` (a case that names a later procedure or the word's end).
 bool Closes(const EffectCase& c, const RuleFiring& f, int word) {
   if (c.to_word_end) return f.source_index != word;
-  return c.then.empty() || std::string_view(f.procedure).starts_with(c.then);
+  return std::string_view(f.procedure).starts_with(c.then);
 }
 
+bool SpanToLater(const EffectCase& c) { return !c.then.empty() || c.to_word_end; }
+
+// Follows the acts of the rules as they run, as the trace does: a rule's act
+// ends with the block it runs in, or, for a rule with no block of its own,
+// when the next rule fires or the act around it ends. Calls `ended` when the
+// act of the firing marked as the case's ends.
+class ActFollower {
+ public:
+  explicit ActFollower(std::function<void()> ended) : ended_(std::move(ended)) {}
+  void Fired(bool the_case) {
+    CloseUnscoped();
+    open_.push_back({the_case, true});
+  }
+  void Ended(bool scoped) {
+    CloseUnscoped();
+    if (open_.empty()) return;
+    if (scoped) {
+      Close();
+    } else {
+      open_.back().scoped = false;
+    }
+  }
+
+ private:
+  struct Act {
+    bool the_case;
+    bool scoped;
+  };
+  void CloseUnscoped() {
+    while (!open_.empty() && !open_.back().scoped) Close();
+  }
+  void Close() {
+    const bool the_case = open_.back().the_case;
+    open_.pop_back();
+    if (the_case) ended_();
+  }
+  std::function<void()> ended_;
+  std::vector<Act> open_;
+};
+
 // What the rule's n-th firing changed, as the trace prints it, or "not fired":
-// the change from its firing to the next rule's (to the next rule of the
-// procedure `then` names, when it names one).
+// the change its act made (or, when the case names a later procedure or the
+// word's end, the change up to that rule's firing).
 std::string WroteByRule(ForkedEngine& engine, const EffectCase& c, bool& finished) {
   std::string out;
   finished = engine.InChild(
       [&](State& s, harness::PaneHost& host) {
         std::ostringstream trace;
         harness::RuleTracePrinter printer(trace, true, 0, {});
+        printer.ActsEnd();
         int seen = 0;
         int word = 0;
         enum { kBefore, kOpen, kClosed } span = kBefore;
+        ActFollower acts([&] {
+          if (span != kOpen || SpanToLater(c)) return;
+          printer.End(true, s);
+          span = kClosed;
+        });
         s.RuleTrace = [&](const RuleFiring& f) {
-          if (span == kOpen && Closes(c, f, word)) {
-            printer.Add(f, s);
+          if (span == kOpen && SpanToLater(c) && Closes(c, f, word)) {
+            printer.End(true, s);
             span = kClosed;
           }
-          if (span == kBefore && f.rule == c.rule && f.procedure == c.procedure &&
-              ++seen == c.firing) {
+          const bool the_case = span == kBefore && f.rule == c.rule &&
+                                f.procedure == c.procedure && ++seen == c.firing;
+          acts.Fired(the_case);
+          if (the_case) {
             printer.Add(f, s);
             word = f.source_index;
             span = kOpen;
           }
         };
+        s.RuleActEnd = [&](bool scoped) { acts.Ended(scoped); };
         harness::TranslateTyped(s, host, c.sentence);
         printer.Finish(s);
         s.RuleTrace = nullptr;
+        s.RuleActEnd = nullptr;
         if (span == kBefore) return std::string("not fired");
         // The rule's effect line: "  [i] Procedure#rule (unregistered) changes".
         const std::string text = trace.str();
@@ -133,7 +185,8 @@ std::string WroteByRule(ForkedEngine& engine, const EffectCase& c, bool& finishe
   return out;
 }
 
-// What the state holds right after the rule's n-th firing, or "not fired".
+// What the state holds right after the rule's n-th firing's act, or "not
+// fired".
 std::string AfterRule(ForkedEngine& engine, const EffectCase& c, bool& finished) {
   if (WroteCase(c)) return WroteByRule(engine, c, finished);
   std::string out;
@@ -142,22 +195,31 @@ std::string AfterRule(ForkedEngine& engine, const EffectCase& c, bool& finished)
         int seen = 0;
         int word = 0;
         bool pending = false;
-        const bool later = !c.then.empty() || c.to_word_end;
+        const bool later = SpanToLater(c);
         std::string snapshot;
+        ActFollower acts([&] {
+          if (!pending || later) return;
+          snapshot = Describe(s, later);
+          pending = false;
+        });
         s.RuleTrace = [&](const RuleFiring& f) {
-          if (pending && Closes(c, f, word)) {
+          if (pending && later && Closes(c, f, word)) {
             snapshot = Describe(s, later);
             pending = false;
           }
-          if (snapshot.empty() && !pending && f.rule == c.rule && f.procedure == c.procedure &&
-              ++seen == c.firing) {
+          const bool the_case = snapshot.empty() && !pending && f.rule == c.rule &&
+                                f.procedure == c.procedure && ++seen == c.firing;
+          acts.Fired(the_case);
+          if (the_case) {
             pending = true;
             word = f.source_index;
           }
         };
+        s.RuleActEnd = [&](bool scoped) { acts.Ended(scoped); };
         harness::TranslateTyped(s, host, c.sentence);
         if (pending) snapshot = Describe(s, later) + " (at the end)";
         s.RuleTrace = nullptr;
+        s.RuleActEnd = nullptr;
         return snapshot.empty() ? std::string("not fired") : snapshot;
       },
       out);

@@ -202,6 +202,10 @@ int main(int argc, char** argv) {
       if (opt.headwords) headwords.Add(f, s);
     };
   }
+  if (opt.trace) {
+    trace.ActsEnd();
+    s.RuleActEnd = [&](bool scoped) { trace.End(scoped, s); };
+  }
 
   for (const auto& problem : kelvor::harness::LoadProgramData(s, opt.data_dir, opt.user_dir))
     std::cerr << "kelvor-translate: " << problem << "\n";

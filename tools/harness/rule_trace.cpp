@@ -45,9 +45,8 @@ RuleTracePrinter::Snapshot RuleTracePrinter::Take(const State& s) {
   return snap;
 }
 
-std::string RuleTracePrinter::Changes(const Snapshot& after) const {
+std::string RuleTracePrinter::Changes(const Snapshot& before, const Snapshot& after) {
   std::string changes;
-  const Snapshot& before = before_;
   const size_t slots = std::max(before.slots.size(), after.slots.size());
   std::string slot_changes;
   size_t changed = 0, first = 0, last = 0;
@@ -95,44 +94,68 @@ std::string RuleTracePrinter::Changes(const Snapshot& after) const {
   return changes.empty() ? " -" : changes;
 }
 
-void RuleTracePrinter::CloseLastRule(const State& s) {
-  if (!open_) return;
-  open_ = false;
-  const Snapshot now = Take(s);
-  const auto place = places_.find(open_rule_);
-  effect_lines_.push_back("  [" + std::to_string(open_index_) + "] " + open_rule_ + " " +
-                          (place == places_.end() ? "(unregistered)" : place->second) +
-                          Changes(now));
+void RuleTracePrinter::Close(const State& s) {
+  Open top = std::move(open_.back());
+  open_.pop_back();
+  if (!top.shown || !effects_) return;
+  const auto place = places_.find(top.name);
+  groups_[top.group].lines[top.line] =
+      std::string(2 + 2 * static_cast<size_t>(top.depth), ' ') + "[" +
+      std::to_string(top.index) + "] " + top.name + " " +
+      (place == places_.end() ? "(unregistered)" : place->second) + Changes(top.before, Take(s));
+}
+
+void RuleTracePrinter::CloseUnscoped(const State& s) {
+  while (!open_.empty() && (!open_.back().scoped || !acts_end_)) Close(s);
 }
 
 void RuleTracePrinter::Add(const RuleFiring& f, const State& s) {
-  CloseLastRule(s);
-  if (f.source_index != index_ || f.word != word_) {
-    Flush();
+  CloseUnscoped(s);
+  if (groups_.empty() || f.source_index != index_ || f.word != word_) {
+    if (open_.empty()) Flush();
+    groups_.push_back({f.source_index, ToUtf8(f.word), {}, {}});
     index_ = f.source_index;
     word_ = f.word;
   }
-  if (!Shown(f.source_index)) return;
-  const std::string name = RuleName(f);
-  rules_ += " " + name;
-  if (!effects_) return;
-  open_ = true;
-  open_rule_ = name;
-  open_index_ = f.source_index;
-  before_ = Take(s);
+  Open rule;
+  rule.shown = Shown(f.source_index);
+  rule.group = groups_.size() - 1;
+  for (const Open& o : open_) rule.depth += o.shown ? 1 : 0;
+  if (rule.shown) {
+    rule.name = RuleName(f);
+    rule.index = f.source_index;
+    groups_.back().head += " " + rule.name;
+    if (effects_) {
+      rule.line = groups_.back().lines.size();
+      groups_.back().lines.emplace_back();
+      rule.before = Take(s);
+    }
+  }
+  open_.push_back(std::move(rule));
+}
+
+void RuleTracePrinter::End(bool scoped, const State& s) {
+  CloseUnscoped(s);
+  if (open_.empty()) return;
+  if (scoped) {
+    Close(s);
+  } else {
+    open_.back().scoped = false;
+  }
 }
 
 void RuleTracePrinter::Finish(const State& s) {
-  CloseLastRule(s);
+  while (!open_.empty()) Close(s);
   Flush();
 }
 
 void RuleTracePrinter::Flush() {
-  if (rules_.empty()) return;
-  out_ << "trace [" << index_ << "] " << ToUtf8(word_) << ":" << rules_ << "\n";
-  for (const std::string& line : effect_lines_) out_ << line << "\n";
-  rules_.clear();
-  effect_lines_.clear();
+  for (const Group& g : groups_) {
+    if (g.head.empty()) continue;
+    out_ << "trace [" << g.index << "] " << g.word << ":" << g.head << "\n";
+    for (const std::string& line : g.lines) out_ << line << "\n";
+  }
+  groups_.clear();
 }
 
 }  // namespace kelvor::harness

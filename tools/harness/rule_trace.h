@@ -17,21 +17,25 @@ namespace kelvor::harness {
 //   trace [3] näki: RuleLink2#1403 RuleLink3#421
 //
 // and, when effects are asked for, under it one line per rule that fired,
-// indented by two blanks: the rule, where it is written and what changed
-// from the moment it fired to the moment the next rule fired (or the run
-// ended), in the order slots, target index, codes, marks:
+// indented by two blanks: the rule, where it is written and what its act
+// changed, in the order slots, target index, codes, marks:
 //
 //   [3] RuleLink2#1403 fi_en/link2/x.cpp:55 slot3 "näki"->"saw" codes "01"->"0102"
+//     [3] MakeIngForm#2702 wordforms/english/y.cpp:20 slot3 "saw"->"seeing"
 //   [3] RuleLink3#421 fi_en/link3/y.cpp:20 -
 //
-// "-" when nothing of those changed. A rule fires when its test holds, before
-// its actions run, so what is shown is the rule's own actions and whatever
-// else ran before the next rule. A slot, code or mark change is shown at the
-// changed position only (more than six slots changed at once, as when a new
-// sentence starts, give "slots1-30 30 changed"); a text over 40 characters
-// is cut with "...". A word's code and mark stand at its slot's position in
-// the code and mark strings: "codes@3" shows the code string from slot 3's
-// code on, "mark3" slot 3's mark.
+// "-" when nothing of those changed. A rule's act runs from its firing to the
+// end of the block its act lives in (End): the rules that fire inside it are
+// printed under it, two blanks further in, each with what its own act
+// changed, and the outer rule's line shows everything its act changed, theirs
+// included. A rule with no block of its own (End with `scoped` false, or no
+// End at all) is credited with what changed until the next rule fired or the
+// act around it ended. A slot, code or mark change is shown at the changed
+// position only (more than six slots changed at once, as when a new sentence
+// starts, give "slots1-30 30 changed"); a text over 40 characters is cut
+// with "...". A word's code and mark stand at its slot's position in the
+// code and mark strings: "codes@3" shows the code string from slot 3's code
+// on, "mark3" slot 3's mark.
 class RuleTracePrinter {
  public:
   // `places` maps "procedure#number" to where the rule is written; `only_word`
@@ -40,6 +44,11 @@ class RuleTracePrinter {
                    std::map<std::string, std::string> places);
   // Called when a rule fires; `s` is the state at that moment.
   void Add(const RuleFiring& f, const State& s);
+  // From now on End is called at the end of every act (without it, each rule
+  // is credited with what changed until the next rule fired).
+  void ActsEnd() { acts_end_ = true; }
+  // Called when the act of the rule fired last and still open ends.
+  void End(bool scoped, const State& s);
   // Ends the trace with the state as the run left it.
   void Finish(const State& s);
 
@@ -50,9 +59,27 @@ class RuleTracePrinter {
     std::u16string codes;
     std::u16string marks;  // up to the last mark written
   };
+  // A rule whose act has not ended yet.
+  struct Open {
+    bool shown = false;
+    bool scoped = true;   // false once its firing ended without a block
+    size_t group = 0;     // index into groups_ of its word's lines
+    size_t line = 0;      // its line in that group
+    int depth = 0;        // shown rules open around it
+    std::string name;
+    int index = 0;
+    Snapshot before;
+  };
+  struct Group {
+    int index = 0;
+    std::string word;
+    std::string head;  // the rules that fired, each after a blank
+    std::vector<std::string> lines;
+  };
   static Snapshot Take(const State& s);
-  std::string Changes(const Snapshot& after) const;
-  void CloseLastRule(const State& s);
+  static std::string Changes(const Snapshot& before, const Snapshot& after);
+  void Close(const State& s);
+  void CloseUnscoped(const State& s);
   void Flush();
   bool Shown(int index) const { return only_word_ == 0 || index == only_word_; }
 
@@ -62,13 +89,10 @@ class RuleTracePrinter {
   std::map<std::string, std::string> places_;
   int index_ = -1;
   std::u16string word_;
-  std::string rules_;
-  std::vector<std::string> effect_lines_;
-  // The rule that fired last and the state when it fired.
-  bool open_ = false;
-  std::string open_rule_;
-  int open_index_ = 0;
-  Snapshot before_;
+  // The words' lines not printed yet: printed once no act is open.
+  std::vector<Group> groups_;
+  bool acts_end_ = false;
+  std::vector<Open> open_;
 };
 
 // The registry's places keyed "procedure#number".

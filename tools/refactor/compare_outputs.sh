@@ -21,7 +21,13 @@ devset=${DEVSET:-/work/shared/devset}
 mkdir -p "$out"
 
 # Cuts source places: "path/file.cpp:123" and the registry's "place" column.
-strip_places() { sed -E 's#[A-Za-z0-9_./-]+\.(cpp|h|inc):[0-9]+#PLACE#g'; }
+strip_places() {
+  if [ -n "${TRACE_RULES_ONLY:-}" ]; then
+    { grep -v '^  \+\[' || true; } | sed -E 's#[A-Za-z0-9_./-]+\.(cpp|h|inc):[0-9]+#PLACE#g'
+  else
+    sed -E 's#[A-Za-z0-9_./-]+\.(cpp|h|inc):[0-9]+#PLACE#g'
+  fi
+}
 
 run_one() { # bin dir direction input-file name [more options]
   local bin=$1 dir=$2 from=$3 input=$4 name=$5; shift 5

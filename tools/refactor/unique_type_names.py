@@ -14,6 +14,13 @@ those lines), when it is on PATH.
 Run from the top of a checkout: tools/refactor/unique_type_names.py [--dry-run]
 It can be run again, and on a tree that changed since: a file already
 renamed, or one that no longer declares the old type, is left as it is.
+
+With --check [ROOT] it renames nothing and lists every name that two types of
+the engine share: a struct, class, enum or union defined at two places, or an
+alias (`using X = ...`) whose type differs from another type of that name
+(aliases of one type under one name, such as the rule vocabularies' `using
+G = Guard;`, are one type). It fails when there is one; the test suite runs
+it, as it checks the rule identities.
 """
 import pathlib
 import re
@@ -108,6 +115,12 @@ RENAMES = [
     # A test row's state of the current word, beside the engine's WordState
     # (state/state.h) in the same test programs.
     ("tests/fi_en/word_state_case.h", "WordState", "WordStateCase"),
+    # The Finnish partitive and nominative of a clause-ending object pronoun
+    # (the other ObjectPronoun: an object pronoun after a verb, in stage 2).
+    ("driver/dispatcher/opening.cpp", "ObjectPronoun", "ClauseEndPronoun"),
+    # A form of "be" and the form of "have" after a pronoun (the other Row: a
+    # rule row of the English-to-Finnish rules).
+    ("fi_en/link10/link10_block_pronoun_rules.cpp", "Row", "BeHaveForm"),
 ]
 
 
@@ -150,7 +163,42 @@ def rename(root, rel, old, new, dry):
         print("  clang-format not found: %s left as renamed, not laid out again" % rel)
 
 
+ENGINE = ["core", "state", "lexicon", "text", "wordforms", "english", "finnish", "fi_en", "en_fi",
+          "driver"]
+DEFINITION = re.compile(
+    r"^[ \t]*(?:template\s*<[^;{}]*?>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+"
+    r"(?:\[\[[^\]]*\]\]\s*)?([A-Za-z_]\w*)\s*(?:final\s*)?(?=[:{\n]|$)", re.M)
+ALIAS = re.compile(r"^[ \t]*using\s+([A-Za-z_]\w*)\s*=\s*([^;]+);", re.M)
+
+
+def shared_type_names(root):
+    """Each name that two engine types share, with the places of its types."""
+    types = {}
+    for folder in ENGINE:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in (".h", ".cpp", ".inc") or not path.is_file():
+                continue
+            rel = path.relative_to(root).as_posix()
+            text = re.sub(r"//[^\n]*", "", path.read_text(encoding="utf-8"))
+            for m in DEFINITION.finditer(text):
+                place = "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
+                types.setdefault(m.group(1), {})[place] = [place]
+            for m in ALIAS.finditer(text):
+                place = "%s:%d" % (rel, text.count("\n", 0, m.start()) + 1)
+                # One type however it is qualified: "analyser::Guard" is "Guard".
+                target = re.sub(r"\s+", "", re.sub(r"\b(?!std\b)\w+::", "", m.group(2)))
+                types.setdefault(m.group(1), {}).setdefault("= " + target, []).append(place)
+    return {name: found for name, found in sorted(types.items()) if len(found) > 1}
+
+
 def main(argv):
+    if "--check" in argv:
+        rest = [a for a in argv[1:] if not a.startswith("--")]
+        shared = shared_type_names(pathlib.Path(rest[0] if rest else "."))
+        for name, found in shared.items():
+            print("%s: %s" % (name, "; ".join(", ".join(places) for places in found.values())))
+        print("%d names shared by two engine types" % len(shared))
+        return 1 if shared else 0
     dry = "--dry-run" in argv
     root = pathlib.Path.cwd()
     for rel, old, new in RENAMES:

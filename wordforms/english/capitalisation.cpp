@@ -47,7 +47,7 @@ std::u16string SecondChar(std::u16string_view t) { return Mid(t, 2, 1); }
 
 void CapitalStartRules(State& s) {
   const std::u16string F = FirstWordOrPlaceholder(Cur(s));
-  if (Rule(s, kProc, 1,
+  if (auto act1 = Rule(s, kProc, 1,
            [&] { return IsEntryOf(s.CasePrepositions, F) && s.PendingWord == F; })) {
     s.PendingWord.clear();
     s.CurrentClass = kClassOther;
@@ -59,14 +59,14 @@ void CapitalStartRules(State& s) {
     SetCur(s, CapitaliseAt(Cur(s), 1));
     return;
   }
-  if (Rule(s, kProc, 5, [&] {
+  if (auto act5 = Rule(s, kProc, 5, [&] {
         const std::u16string T = s.token(0);
         return NumericValue(T) == 0 && NotLowerStart(SecondChar(T)) && Contains(Cur(s), u" ");
       })) {
     SetCur(s, CapitaliseEveryWord(s, Cur(s)));
     return;
   }
-  if (Rule(s, kProc, 6, [&] { return NotLowerStart(Cur(s)); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return NotLowerStart(Cur(s)); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     return;
   }
@@ -75,17 +75,17 @@ void CapitalStartRules(State& s) {
     SetCur(s, Upper(Cur(s)));
     return;
   }
-  if (Rule(s, kProc, 9, [&] {
+  if (auto act9 = Rule(s, kProc, 9, [&] {
         return s.TargetIndex > 2 && HasFirstWord(Cur(s)) &&
                IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) && s.CurrentClass == kClassOther;
       })) {
     return;
   }
-  if (Rule(s, kProc, 10, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
+  if (auto act10 = Rule(s, kProc, 10, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 11, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
-  if (Rule(s, kProc, 12, [&] {
+  if (auto act11 = Rule(s, kProc, 11, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
+  if (auto act12 = Rule(s, kProc, 12, [&] {
         const std::u16string T = s.token(0);
         return NotLowerStart(SecondChar(T)) && NotLowerStart(Right(T, 1)) &&
                Contains(Cur(s), u" ") && s.CurrentClass < kClassVerb;
@@ -93,7 +93,7 @@ void CapitalStartRules(State& s) {
     SetCur(s, s.TargetIndex == 1 ? CapitaliseAt(Cur(s), 1) : CapitaliseEveryWord(s, Cur(s)));
     return;
   }
-  if (Rule(s, kProc, 13, [&] { return StartsWith(LowerCased(Cur(s)), u"to be "); })) {
+  if (auto act13 = Rule(s, kProc, 13, [&] { return StartsWith(LowerCased(Cur(s)), u"to be "); })) {
     SetCur(s, CapitaliseAt(Cur(s), 7));
     return;
   }

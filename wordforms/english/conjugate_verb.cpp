@@ -23,26 +23,26 @@ namespace {
 constexpr const char* kProc = kConjugate;
 
 bool VerbEntryRules(State& s) {
-  if (Rule(s, kProc, 1, [&] { return s.SourceIndex == s.LastVerbPosition; })) return true;
+  if (auto act1 = Rule(s, kProc, 1, [&] { return s.SourceIndex == s.LastVerbPosition; })) return true;
   s.LastVerbPosition = s.SourceIndex;
   s.LastVerbForm = s.VerbForm;
-  if (Rule(s, kProc, 2, [&] { return s.PendingWord == s.TrackedPossessive; })) {
+  if (auto act2 = Rule(s, kProc, 2, [&] { return s.PendingWord == s.TrackedPossessive; })) {
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 3, [&] { return s.CurrentClass == kClassModifier; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.CurrentClass == kClassModifier; })) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 4, [&] { return s.PendingWord == u"when"; })) s.VerbForm = 1;
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.PendingWord == u"when"; })) s.VerbForm = 1;
   SetS(s, Trim(S(s)));
-  if (Rule(s, kProc, 6,
+  if (auto act6 = Rule(s, kProc, 6,
            [&] { return s.TargetIndex > 2 && s.VerbForm == 3 && !StartsWith(S(s), u"be "); })) {
     // it has made: it has been made
     for (std::u16string_view aux : {u" had", u" has", u" have"}) {
       if (EndsWith(s.slot(-2), aux)) s.setSlot(-2, s.slot(-2) + u" been");
     }
   }
-  if (Rule(s, kProc, 7, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] {
         return !CodesEnd(s, u"95") && StartsWith(S(s), u"be ") && s.PreviousPluralFlag == 0;
       })) {
     SetS(s, ReplaceWholeWords(S(s), u"be ", u"was "));
@@ -119,32 +119,32 @@ void BeToHaveWalk(State& s) {
 }
 
 bool VerbPerfectAgreement(State& s) {
-  if (Rule(s, kProc, 301, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return s.TargetIndex > 2 && s.VerbForm == 2 &&
                LastLettersIn(u" nut nyt eet ", s.token(0), 3);
       })) {
     if (DidntWalk(s)) return true;
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return s.TargetIndex > 2 && s.token(-2) == u"eivät" && Right(s.token(0), 3) == u"eet" &&
                s.slot(-2) == u"don't";
       })) {
     s.setSlot(-2, u"haven't");
   }
-  if (Rule(s, kProc, 30202, [&] {
+  if (auto act30202 = Rule(s, kProc, 30202, [&] {
         return s.TargetIndex > 2 && s.token(-2) == u"ovat" && Right(s.LookupKey, 3) == u"eet" &&
                s.slot(-2) == u"are";
       })) {
     s.setSlot(-2, u"have");
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return (s.VerbForm == 2 || s.VerbForm == 3) && s.TargetIndex > 4 &&
                LastLettersIn(u" lut lyt eet sut syt nut nyt ", s.token(0), 3) &&
                !CodesEnd(s, u"41");
       })) {
     BeToHaveWalk(s);
   }
-  if (Rule(s, kProc, 304, [&] { return s.TargetIndex > 2 && Contains(s.slot(-2), u" and "); })) {
+  if (auto act304 = Rule(s, kProc, 304, [&] { return s.TargetIndex > 2 && Contains(s.slot(-2), u" and "); })) {
     s.PluralSubjectFlag = 1;
   }
   return false;
@@ -152,28 +152,28 @@ bool VerbPerfectAgreement(State& s) {
 
 bool VerbUnchangedSlots(State& s) {
   const std::u16string t = S(s);
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return StartsWith(t, u"was ") || StartsWith(t, u"were ") || t == u"was" || t == u"were";
       })) {
     return true;
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return InWordList(
             u" can cannot can't could couldn't would wouldn't should shouldn't will won't must ", t);
       })) {
     return true;
   }
-  if (Rule(s, kProc, 307, [&] { return Contains(t, u"'") && !HasBlank(t); })) return true;
-  if (Rule(s, kProc, 308, [&] { return t == u"be"; })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return Contains(t, u"'") && !HasBlank(t); })) return true;
+  if (auto act308 = Rule(s, kProc, 308, [&] { return t == u"be"; })) {
     SetS(s, s.PluralSubjectFlag > 0 ? u"were" : u"was");
     return true;
   }
-  if (Rule(s, kProc, 309, [&] { return StartsWith(t, u"has "); })) {
+  if (auto act309 = Rule(s, kProc, 309, [&] { return StartsWith(t, u"has "); })) {
     SetS(s, u"had" + DropFirst(t, 3));
     return true;
   }
-  if (Rule(s, kProc, 310, [&] { return StartsWith(t, u"\\"); })) return true;
-  if (Rule(s, kProc, 311, [&] { return StartsWith(t, u"to "); })) return true;
+  if (auto act310 = Rule(s, kProc, 310, [&] { return StartsWith(t, u"\\"); })) return true;
+  if (auto act311 = Rule(s, kProc, 311, [&] { return StartsWith(t, u"to "); })) return true;
   return Rule(s, kProc, 312,
               [&] { return StartsWith(t, u"will ") && Len(t) > 8 && !StartsWith(t, u"will be "); });
 }
@@ -184,18 +184,18 @@ constexpr FormPair kLateFixedForms[] = {
 };
 
 bool VerbLateFixedForms(State& s) {
-  if (Rule(s, kProc, 313, [&] { return StartsWith(S(s), u"go "); })) {
+  if (auto act313 = Rule(s, kProc, 313, [&] { return StartsWith(S(s), u"go "); })) {
     SetS(s, (s.VerbForm == 1 ? u"went " : u"gone ") + DropFirst(S(s), 3));
     return true;
   }
   for (const FormPair& f : kLateFixedForms) {
     if (FixedForm(s, kProc, 314, f.from, f.to)) return true;
   }
-  if (Rule(s, kProc, 31402, [&] { return S(s) == u"saw" && StartsWith(s.token(0), u"sah"); })) {
+  if (auto act31402 = Rule(s, kProc, 31402, [&] { return S(s) == u"saw" && StartsWith(s.token(0), u"sah"); })) {
     SetS(s, u"sawn");
     return true;
   }
-  if (Rule(s, kProc, 315,
+  if (auto act315 = Rule(s, kProc, 315,
            [&] { return s.SourceIndex > 2 && s.TargetIndex > 2 && s.slot(-2) == u"will"; })) {
     s.setSlot(-2, u"will be");
   }
@@ -222,7 +222,7 @@ bool FindIrregularVerb(const State& s, std::u16string_view base, IrregularForms&
 }
 
 void VerbRegularEd(State& s, std::u16string word, const std::u16string& tail) {
-  if (Rule(s, kProc, 404, [&] {
+  if (auto act404 = Rule(s, kProc, 404, [&] {
         return EndsWith(word, u"ol") && !IsVowel(CharAt(word, Len(word) - 2).c_str()[0]);
       })) {
     SetS(s, word + word.back() + u"ed" + tail);  // patrol: patrolled
@@ -232,11 +232,11 @@ void VerbRegularEd(State& s, std::u16string word, const std::u16string& tail) {
   // sentence, whose capital first vowel that rule reads as a consonant
   // ("Open": "Openned", "Order": "Orderred"): the word is tested in lower case.
   const bool capitalised = Lower(word) != word;
-  if (Rule(s, kProc, 90601, [&] { return capitalised && IsOneSyllableCvc(Lower(word)); })) {
+  if (auto act90601 = Rule(s, kProc, 90601, [&] { return capitalised && IsOneSyllableCvc(Lower(word)); })) {
     SetS(s, word + word.back() + u"ed" + tail);  // Stop: Stopped
     return;
   }
-  if (Rule(s, kProc, 405, [&] { return !capitalised && IsOneSyllableCvc(word); })) {
+  if (auto act405 = Rule(s, kProc, 405, [&] { return !capitalised && IsOneSyllableCvc(word); })) {
     SetS(s, word + word.back() + u"ed" + tail);  // stop: stopped
     return;
   }
@@ -245,21 +245,21 @@ void VerbRegularEd(State& s, std::u16string word, const std::u16string& tail) {
   const std::u16string x = Len(word) >= 3 ? Right(word, 3).substr(0, 1) : std::u16string();
   const std::u16string y = Len(word) >= 2 ? Right(word, 2).substr(0, 1) : std::u16string();
   const std::u16string z = Right(word, 1);
-  if (Rule(s, kProc, 406, [&] {
+  if (auto act406 = Rule(s, kProc, 406, [&] {
         return Len(word) == 3 && !Contains(u"aeiou", x) && Contains(u"aeiou", y) &&
                !Contains(u"aeiouxwr", z) && z != u"y";
       })) {
     word += word.back();
   }
-  if (Rule(s, kProc, 407, [&] { return IsStressedOnLastSyllable(word); })) {
+  if (auto act407 = Rule(s, kProc, 407, [&] { return IsStressedOnLastSyllable(word); })) {
     SetS(s, word + word.back() + u"ed" + tail);  // admit: admitted
     return;
   }
-  if (Rule(s, kProc, 408, [&] { return z == u"e"; })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return z == u"e"; })) {
     SetS(s, word + u"d" + tail);
     return;
   }
-  if (Rule(s, kProc, 409, [&] { return Len(y) == 1 && !Contains(u"aeiou", y) && z == u"y"; })) {
+  if (auto act409 = Rule(s, kProc, 409, [&] { return Len(y) == 1 && !Contains(u"aeiou", y) && z == u"y"; })) {
     SetS(s, DropLast(word, 1) + u"ied" + tail);
     return;
   }
@@ -272,22 +272,22 @@ void VerbFormation(State& s) {
   if (long p = Find(word, u" "); p > 0) {
     tail = Mid(word, p);
     word = Left(word, p - 1);
-    if (Rule(s, kProc, 401,
+    if (auto act401 = Rule(s, kProc, 401,
              [&] { return InWordList(s.AuxiliaryWords, word) || EndsInDigit(word); })) {
       return;
     }
   }
   // A verb the dictionary already gave with the third-person ending ("palaa"
   // returns) is conjugated from its base: "returned", not "returnsed".
-  if (Rule(s, kProc, 413, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
+  if (auto act413 = Rule(s, kProc, 413, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
   // A word that is no verb keeps its form ("not", not "notted").
-  if (Rule(s, kProc, 414, [&] { return IsNoVerbWord(word); })) return;
-  if (Rule(s, kProc, 402, [&] { return word == u"visit"; })) {
+  if (auto act414 = Rule(s, kProc, 414, [&] { return IsNoVerbWord(word); })) return;
+  if (auto act402 = Rule(s, kProc, 402, [&] { return word == u"visit"; })) {
     SetS(s, u"visited" + tail);
     return;
   }
   IrregularForms forms;
-  if (Rule(s, kProc, 403, [&] { return FindIrregularVerb(s, word, forms); })) {
+  if (auto act403 = Rule(s, kProc, 403, [&] { return FindIrregularVerb(s, word, forms); })) {
     std::u16string form = word;
     if (s.VerbForm == 1) form = forms.past;
     if (s.VerbForm == 2 || s.VerbForm == 3) form = forms.participle;
@@ -298,14 +298,14 @@ void VerbFormation(State& s) {
   // A verb the dictionary already gave in a past form keeps it (a base
   // form of the irregular list was conjugated above, so "found" as "to
   // found" still becomes "founded").
-  if (Rule(s, kProc, 412, [&] { return HasRegularPastEnding(word) || IsDictionaryPastForm(word); }))
+  if (auto act412 = Rule(s, kProc, 412, [&] { return HasRegularPastEnding(word) || IsDictionaryPastForm(word); }))
     return;
   // Spellings the -ed rules miss: panicked, concurred, programmed.
   const TableVerbForms* table = LookUpTableVerb(Lower(word));
   const std::u16string_view table_form = table == nullptr  ? std::u16string_view()
                                          : s.VerbForm == 1 ? table->past
                                                            : table->participle;
-  if (Rule(s, kProc, 411, [&] { return !table_form.empty(); })) {
+  if (auto act411 = Rule(s, kProc, 411, [&] { return !table_form.empty(); })) {
     SetS(s, std::u16string(table_form) + tail);
     return;
   }
@@ -316,7 +316,7 @@ void VerbFormation(State& s) {
 
 void ConjugateEnglishVerb(State& s) {
   if (VerbEntryRules(s) || VerbSpecialGroupA(s)) return;
-  if (Rule(s, kProc, 8, [&] { return s.PendingWord == u"would" || s.PendingWord == u"let's"; })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return s.PendingWord == u"would" || s.PendingWord == u"let's"; })) {
     return;
   }
   if (VerbSpecialGroupB(s)) return;

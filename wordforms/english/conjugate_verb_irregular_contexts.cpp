@@ -36,22 +36,22 @@ void FirstAuxiliaryInPerfect(State& s) {
 
 bool GroupAWholeForms(State& s) {
   if (FixedForm(s, kProc, 101, u"force-feed", u"force-fed")) return true;
-  if (Rule(s, kProc, 102, [&] { return S(s) == u"break" && s.VerbForm > 1; })) {
+  if (auto act102 = Rule(s, kProc, 102, [&] { return S(s) == u"break" && s.VerbForm > 1; })) {
     SetS(s, u"broken");
     return true;
   }
-  if (Rule(s, kProc, 103, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         return s.PendingWord.empty() && s.VerbForm == 2 && s.TargetIndex > 2 && s.genitive(0) == 0;
       })) {
     if (EndsWith(s.slot(-2), u" not")) SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
     if (s.slot(-2) == u"is") s.setSlot(-2, u"has");
   }
-  if (Rule(s, kProc, 104, [&] { return s.token(2) == kProtectedSurname; })) {
+  if (auto act104 = Rule(s, kProc, 104, [&] { return s.token(2) == kProtectedSurname; })) {
     s.CurrentClass = kClassNoun;
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc, 105, [&] { return s.CurrentToken == kProtectedSurname; })) {
+  if (auto act105 = Rule(s, kProc, 105, [&] { return s.CurrentToken == kProtectedSurname; })) {
     s.CurrentClass = kClassNoun;
     SetS(s, kProtectedSurname);
     s.VerbForm = 0;
@@ -62,7 +62,7 @@ bool GroupAWholeForms(State& s) {
     return s.CurrentClass == kClassVerb && s.TargetIndex == 1 && NotLowerStart(S(s)) && HasBlank(S(s)) &&
            Lower(Mid(S(s), Find(S(s), u" "))) == Mid(S(s), Find(S(s), u" "));
   });
-  if (!capitalised_verb_phrase && Rule(s, kProc, 106, [&] { return NotLowerStart(S(s)) && HasBlank(S(s)); })) {
+  if (auto act106 = !capitalised_verb_phrase ? Rule(s, kProc, 106, [&] { return NotLowerStart(S(s)) && HasBlank(S(s)); }) : RuleNotTried()) {
     s.CurrentClass = kClassName;
     return true;
   }
@@ -73,7 +73,7 @@ bool GroupAWholeForms(State& s) {
 
 bool VerbSpecialGroupA(State& s) {
   if (GroupAWholeForms(s)) return true;
-  if (Rule(s, kProc, 107,
+  if (auto act107 = Rule(s, kProc, 107,
            [&] { return CodesEnd(s, u"05") && StartsWith(S(s), u"be ") && s.VerbForm == 1; })) {
     if (s.mark(-2) == kMarkNumeral) {
       SetS(s, ReplaceWholeWords(S(s), u"be ", u"were "));
@@ -81,20 +81,20 @@ bool VerbSpecialGroupA(State& s) {
     }
   }
   FirstAuxiliaryInPerfect(s);
-  if (Rule(s, kProc, 109, [&] {
+  if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"01") && StartsWith(S(s), u"be ") && s.VerbForm == 1 &&
                Contains(s.slot(-2), u"year-old");
       })) {
     SetS(s, ReplaceWholeWords(S(s), u"be ", u"was "));
     return true;
   }
-  if (Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) return true;
-  if (Rule(s, kProc, 111, [&] { return s.VerbForm == 3; }))
+  if (auto act110 = Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) return true;
+  if (auto act111 = Rule(s, kProc, 111, [&] { return s.VerbForm == 3; }))
     SetMarkAt(s, s.TargetIndex, kMarkPastParticiple);
-  if (Rule(s, kProc, 11102, [&] { return s.VerbForm == 1; }))
+  if (auto act11102 = Rule(s, kProc, 11102, [&] { return s.VerbForm == 1; }))
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
   if (FixedForm(s, kProc, 112, u"control", u"controlled")) return true;
-  if (Rule(s, kProc, 113, [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassName; })) {
+  if (auto act113 = Rule(s, kProc, 113, [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassName; })) {
     s.setSlot(-2, u"has not");
   }
   return false;
@@ -154,31 +154,31 @@ void PastOfBe(State& s) {
 }
 
 bool GroupBOpening(State& s) {
-  if (Rule(s, kProc, 201, [&] { return StartsWith(S(s), u"become ") && s.VerbForm == 2; }))
+  if (auto act201 = Rule(s, kProc, 201, [&] { return StartsWith(S(s), u"become ") && s.VerbForm == 2; }))
     return true;
-  if (Rule(s, kProc, 202, [&] { return EndsWith(S(s), u")"); })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return EndsWith(S(s), u")"); })) {
     SetS(s, ReplaceAll(S(s), u")", u""));
     s.prependToSeparator(u")");
   }
-  if (Rule(s, kProc, 203, [&] { return S(s) == Upper(S(s)); })) return true;
-  if (Rule(s, kProc, 204, [&] { return !HasBlank(S(s)) && EndsInDigit(S(s)); })) return true;
-  if (Rule(s, kProc, 205,
+  if (auto act203 = Rule(s, kProc, 203, [&] { return S(s) == Upper(S(s)); })) return true;
+  if (auto act204 = Rule(s, kProc, 204, [&] { return !HasBlank(S(s)) && EndsInDigit(S(s)); })) return true;
+  if (auto act205 = Rule(s, kProc, 205,
            [&] { return LastLettersIn(u" tty ttu ", s.token(0), 3) && s.TargetIndex > 2; })) {
     if (LowerIs(s.slot(-2), u"it has") && !HasBlank(S(s))) s.setSlot(-2, u"it has been");
   }
-  if (Rule(s, kProc, 206, [&] { return StartsWith(s.PendingWord, u"when "); })) {
+  if (auto act206 = Rule(s, kProc, 206, [&] { return StartsWith(s.PendingWord, u"when "); })) {
     s.PendingWord += u" had";
   }
-  if (Rule(s, kProc, 207, [&] { return StartsWith(LowerCased(S(s)), u"is "); })) {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return StartsWith(LowerCased(S(s)), u"is "); })) {
     SetS(s, DropFirst(S(s), 3));
     return true;
   }
-  if (Rule(s, kProc, 208, [&] { return StartsWith(LowerCased(S(s)), u"are "); })) {
+  if (auto act208 = Rule(s, kProc, 208, [&] { return StartsWith(LowerCased(S(s)), u"are "); })) {
     SetS(s, DropFirst(S(s), 4));
     return true;
   }
   if (FixedForm(s, kProc, 209, u"kidnap", u"kidnapped")) return true;
-  if (Rule(s, kProc, 210, [&] { return S(s) == u"over drive"; })) SetS(s, u"drive over");
+  if (auto act210 = Rule(s, kProc, 210, [&] { return S(s) == u"over drive"; })) SetS(s, u"drive over");
   return Rule(s, kProc, 211, [&] { return S(s) == u"football"; });
 }
 
@@ -191,36 +191,36 @@ bool GroupBBeAndAuxiliaries(State& s) {
     SetS(s, ReplaceWholeWords(S(s), u"be ", u"were "));
     return true;
   }
-  if (Rule(s, kProc, 214, [&] { return StartsWith(S(s), u"fit "); })) {
+  if (auto act214 = Rule(s, kProc, 214, [&] { return StartsWith(S(s), u"fit "); })) {
     SetS(s, ReplaceWholeWords(S(s), u"fit ", u"fitted "));
     return true;
   }
-  if (Rule(s, kProc, 215, [&] { return StartsWith(S(s), u"be ") && s.PendingWord == u"was"; })) {
+  if (auto act215 = Rule(s, kProc, 215, [&] { return StartsWith(S(s), u"be ") && s.PendingWord == u"was"; })) {
     s.PendingWord.clear();
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 216, [&] { return EndsWith(S(s), u"freeze"); })) {
+  if (auto act216 = Rule(s, kProc, 216, [&] { return EndsWith(S(s), u"freeze"); })) {
     // froze for the simple past, frozen for the participle
     SetS(s, ReplaceAll(S(s), u"freeze", s.VerbForm == 1 ? u"froze" : u"frozen"));
     return true;
   }
-  if (Rule(s, kProc, 217,
+  if (auto act217 = Rule(s, kProc, 217,
            [&] { return StartsWith(S(s), u"be ") && s.TargetIndex > 2 && s.VerbForm == 1; })) {
     std::u16string aux = s.PreviousPluralFlag > 0 ? u"were" : u"was";
     if (InWordList(u" i he she it ", LowerCased(s.slot(-2)))) aux = u"was";
     SetS(s, aux + u" " + DropFirst(S(s), 3));
     return true;
   }
-  if (Rule(s, kProc, 218, [&] {
+  if (auto act218 = Rule(s, kProc, 218, [&] {
         return s.PendingWord.empty() && s.VerbForm == 2 && s.TargetIndex > 2 &&
                Right(s.token(0), 4) != u"neen";
       })) {
     PerfectAuxiliaryOfPreviousSlot(s);
   }
-  if (Rule(s, kProc, 219, [&] { return s.TargetIndex > 2; })) {
+  if (auto act219 = Rule(s, kProc, 219, [&] { return s.TargetIndex > 2; })) {
     if (PastOfDoInPreviousSlot(s)) return true;
   }
-  if (Rule(s, kProc, 220, [&] {
+  if (auto act220 = Rule(s, kProc, 220, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.slot(-2) == u"must";
       })) {
     return true;
@@ -242,18 +242,18 @@ constexpr FixedPast kFixedPastForms[] = {
 
 bool GroupBFixedVerbs(State& s) {
   for (const FixedPast& f : kFixedPastForms) {
-    if (Rule(s, kProc, 233,
+    if (auto act233 = Rule(s, kProc, 233,
              [&] { return S(s) == f.base && (f.verb_form == 0 || s.VerbForm == f.verb_form); })) {
       SetS(s, f.past);
       return true;
     }
   }
   // "lie" in the sense of telling lies; the headword says which "lie" it is.
-  if (Rule(s, kProc, 23302, [&] { return S(s) == u"lie" && StartsWith(s.Headword, u"v"); })) {
+  if (auto act23302 = Rule(s, kProc, 23302, [&] { return S(s) == u"lie" && StartsWith(s.Headword, u"v"); })) {
     SetS(s, u"lied");
     return true;
   }
-  if (Rule(s, kProc, 234, [&] { return InWordList(u" cancel travel ", S(s)); })) {
+  if (auto act234 = Rule(s, kProc, 234, [&] { return InWordList(u" cancel travel ", S(s)); })) {
     SetS(s, S(s) + u"led");
     return true;
   }
@@ -262,29 +262,29 @@ bool GroupBFixedVerbs(State& s) {
 
 bool GroupBWholeForms(State& s) {
   const std::u16string t = S(s);
-  if (Rule(s, kProc, 222, [&] { return t == u"breast-feed" && s.VerbForm > 0; })) {
+  if (auto act222 = Rule(s, kProc, 222, [&] { return t == u"breast-feed" && s.VerbForm > 0; })) {
     SetS(s, u"breast-fed");
     return true;
   }
-  if (Rule(s, kProc, 223, [&] { return t == u"overstep"; })) {
+  if (auto act223 = Rule(s, kProc, 223, [&] { return t == u"overstep"; })) {
     SetS(s, u"overstepped");
     return true;
   }
-  if (Rule(s, kProc, 224, [&] { return !HasBlank(t) && EndsWith(t, u"step") && s.VerbForm > 0; })) {
+  if (auto act224 = Rule(s, kProc, 224, [&] { return !HasBlank(t) && EndsWith(t, u"step") && s.VerbForm > 0; })) {
     SetS(s, t + u"ped");
     return true;
   }
-  if (Rule(s, kProc, 225, [&] { return StartsWith(t, u"have "); })) {
+  if (auto act225 = Rule(s, kProc, 225, [&] { return StartsWith(t, u"have "); })) {
     SetS(s, ReplaceWholeWords(t, u"have ", u"had "));
     return true;
   }
-  if (Rule(s, kProc, 226, [&] { return StartsWith(t, u"overstep "); })) {
+  if (auto act226 = Rule(s, kProc, 226, [&] { return StartsWith(t, u"overstep "); })) {
     SetS(s, ReplaceWholeWords(t, u"overstep", u"overstepped"));
     return true;
   }
-  if (Rule(s, kProc, 227, [&] { return StartsWith(t, u"could "); })) return true;
-  if (Rule(s, kProc, 228, [&] { return s.PendingWord == u"would not"; })) return true;
-  if (Rule(s, kProc, 229, [&] { return !HasBlank(t) && EndsWith(t, u"ool"); })) {
+  if (auto act227 = Rule(s, kProc, 227, [&] { return StartsWith(t, u"could "); })) return true;
+  if (auto act228 = Rule(s, kProc, 228, [&] { return s.PendingWord == u"would not"; })) return true;
+  if (auto act229 = Rule(s, kProc, 229, [&] { return !HasBlank(t) && EndsWith(t, u"ool"); })) {
     SetS(s, t + u"ed");
     return true;
   }
@@ -293,7 +293,7 @@ bool GroupBWholeForms(State& s) {
     SetS(s, u"been");
     return true;
   }
-  if (Rule(s, kProc, 232, [&] { return t == u"does"; })) return true;
+  if (auto act232 = Rule(s, kProc, 232, [&] { return t == u"does"; })) return true;
   return GroupBFixedVerbs(s);
 }
 
@@ -303,25 +303,25 @@ bool GroupBClosing(State& s) {
       Rule(s, kProc, 237, [&] { return StartsWith(S(s), u"from "); })) {
     return true;
   }
-  if (Rule(s, kProc, 238, [&] { return HasBlank(S(s)); })) MovePossessiveToPendingWord(s);
-  if (Rule(s, kProc, 239, [&] { return StartsWith(S(s), u"be "); })) {
+  if (auto act238 = Rule(s, kProc, 238, [&] { return HasBlank(S(s)); })) MovePossessiveToPendingWord(s);
+  if (auto act239 = Rule(s, kProc, 239, [&] { return StartsWith(S(s), u"be "); })) {
     PastOfBe(s);
     return true;
   }
-  if (Rule(s, kProc, 240, [&] { return s.CurrentClass != kClassVerb; })) return true;
-  if (Rule(s, kProc, 241, [&] { return StartsWith(S(s), u"after "); })) return true;
-  if (Rule(s, kProc, 242, [&] { return s.PluralFlag > 0; })) s.PluralFlag = 0;
-  if (Rule(s, kProc, 243, [&] { return StartsWith(S(s), u"been "); })) return true;
-  if (Rule(s, kProc, 244, [&] { return InWordList(u" been gone ", S(s)); })) return true;
-  if (Rule(s, kProc, 245, [&] { return S(s) == u"able"; })) return true;
-  if (Rule(s, kProc, 246, [&] {
+  if (auto act240 = Rule(s, kProc, 240, [&] { return s.CurrentClass != kClassVerb; })) return true;
+  if (auto act241 = Rule(s, kProc, 241, [&] { return StartsWith(S(s), u"after "); })) return true;
+  if (auto act242 = Rule(s, kProc, 242, [&] { return s.PluralFlag > 0; })) s.PluralFlag = 0;
+  if (auto act243 = Rule(s, kProc, 243, [&] { return StartsWith(S(s), u"been "); })) return true;
+  if (auto act244 = Rule(s, kProc, 244, [&] { return InWordList(u" been gone ", S(s)); })) return true;
+  if (auto act245 = Rule(s, kProc, 245, [&] { return S(s) == u"able"; })) return true;
+  if (auto act246 = Rule(s, kProc, 246, [&] {
         return LastLettersIn(u" tu ty ", s.token(0), 2) && s.VerbForm == 3 && s.TargetIndex > 2;
       })) {
     const bool get = StartsWith(S(s), u"get ");
     if (s.slot(-2) == u"is") s.setSlot(-2, get ? u"has" : u"has been");
     if (s.slot(-2) == u"are") s.setSlot(-2, get ? u"have" : u"have been");
   }
-  if (Rule(s, kProc, 247, [&] {
+  if (auto act247 = Rule(s, kProc, 247, [&] {
         return StartsWith(S(s), u"have ") && s.TargetIndex > 4 && s.VerbForm > 1 &&
                s.slot(-4) == u"was";
       })) {

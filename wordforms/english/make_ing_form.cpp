@@ -42,20 +42,20 @@ void JoinWithPreviousSlot(State& s) {
 bool IngOpeningSteps(State& s) {
   SetS(s, Lower(S(s)));
   if (FixedForm(s, kProc, 2, u"focus", u"focusing")) return true;
-  if (Rule(s, kProc, 3, [&] { return StartsWith(S(s), u"have "); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return StartsWith(S(s), u"have "); })) {
     SetS(s, ReplaceWholeWords(S(s), u"have ", u"having "));
     return true;
   }
-  if (Rule(s, kProc, 4, [&] { return NotLowerStart(S(s)); })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return NotLowerStart(S(s)); })) {
     s.CurrentClass = kClassNoun;
     s.IngFormFlag = 0;
     return true;
   }
-  if (Rule(s, kProc, 5, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"can"; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"can"; })) {
     s.CurrentClass = kClassPhrase;
     return true;
   }
-  if (Rule(s, kProc, 6, [&] {
+  if (auto act6 = Rule(s, kProc, 6, [&] {
         return s.TargetIndex > 2 && LastLettersIn(kLongVowels, s.token(0), 2) &&
                InWordList(kHyphenJoinWords, LowerCased(s.slot(-2)));
       })) {
@@ -65,19 +65,19 @@ bool IngOpeningSteps(State& s) {
 }
 
 bool IngContextSteps(State& s) {
-  if (Rule(s, kProc, 7, [&] {
+  if (auto act7 = Rule(s, kProc, 7, [&] {
         long p = Find(S(s), u" ");
         return p > 0 && Contains(s.AuxiliaryWords, u" " + Left(S(s), p));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 8, [&] { return NotLowerStart(S(s)); })) return true;
-  if (Rule(s, kProc, 9, [&] { return CodesEnd(s, u"8801") && s.slot(-4) == u"and"; })) {
+  if (auto act8 = Rule(s, kProc, 8, [&] { return NotLowerStart(S(s)); })) return true;
+  if (auto act9 = Rule(s, kProc, 9, [&] { return CodesEnd(s, u"8801") && s.slot(-4) == u"and"; })) {
     s.PreviousPluralFlag = 1;
   }
   if (FixedForm(s, kProc, 10, u"to be", u"being")) return true;
-  if (Rule(s, kProc, 11, [&] { return s.token(0) == u"tilata"; })) return true;
-  if (Rule(s, kProc, 12,
+  if (auto act11 = Rule(s, kProc, 11, [&] { return s.token(0) == u"tilata"; })) return true;
+  if (auto act12 = Rule(s, kProc, 12,
            [&] { return s.TargetIndex > 2 && s.PluralFlag == 1 && s.slot(-2) == u"such"; })) {
     s.setSlot(-2, u"this is how");
   }
@@ -86,26 +86,26 @@ bool IngContextSteps(State& s) {
 
 // Words that keep their form, and the whole-slot forms.
 bool IngFixedForms(State& s) {
-  if (Rule(s, kProc, 14, [&] { return s.VerbForm > 0; })) return true;
-  if (Rule(s, kProc, 15, [&] { return s.CurrentClass != kClassVerb; })) return true;
-  if (Rule(s, kProc, 16, [&] {
+  if (auto act14 = Rule(s, kProc, 14, [&] { return s.VerbForm > 0; })) return true;
+  if (auto act15 = Rule(s, kProc, 15, [&] { return s.CurrentClass != kClassVerb; })) return true;
+  if (auto act16 = Rule(s, kProc, 16, [&] {
         const std::u16string t = S(s);
         return StartsWith(t, u"is ") || StartsWith(t, u"are ") || StartsWith(t, u"was ") ||
                StartsWith(t, u"were ");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 17, [&] { return InWordList(kUnchangedWords, S(s)); })) return true;
-  if (Rule(s, kProc, 18, [&] { return EndsWith(S(s), u"ine"); })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return InWordList(kUnchangedWords, S(s)); })) return true;
+  if (auto act18 = Rule(s, kProc, 18, [&] { return EndsWith(S(s), u"ine"); })) {
     SetS(s, DropLast(S(s), 1) + u"ing");
     return true;
   }
   if (FixedForm(s, kProc, 19, u"open", u"opening")) return true;
-  if (Rule(s, kProc, 20, [&] { return StartsWith(S(s), u"open "); })) {
+  if (auto act20 = Rule(s, kProc, 20, [&] { return StartsWith(S(s), u"open "); })) {
     SetS(s, ReplaceWholeWords(S(s), u"open ", u"opening "));
     return true;
   }
-  if (Rule(s, kProc, 21, [&] { return StartsWith(S(s), u"be "); })) {
+  if (auto act21 = Rule(s, kProc, 21, [&] { return StartsWith(S(s), u"be "); })) {
     SetS(s, u"being " + DropFirst(S(s), 3));
     return true;
   }
@@ -140,14 +140,14 @@ void IngRegularFormation(State& s) {
   }
   // Not among the steps: a verb the dictionary already gave in the third
   // person takes the ending on its base form ("goesing" otherwise).
-  if (Rule(s, kProc, 90002, [&] { return HasThirdPersonEnding(word); }))
+  if (auto act90002 = Rule(s, kProc, 90002, [&] { return HasThirdPersonEnding(word); }))
     word = ThirdPersonBase(word);
   // Not among the steps: a word that is no verb (a pronoun, a modal), or a
   // verb the dictionary already gave in a past form, keeps it: the steps
   // would write non-words ("youing", "maying", "associateding", "tooking").
   // An irregular past is the verb's own base form where the Finnish headword
   // is an infinitive ("kairata": "bore", "sahata": "saw"), so it takes -ing.
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return IsNoVerbWord(word) || IsModalVerb(word) || HasRegularPastEnding(word) ||
                IsDictionaryPastForm(word) ||
                (IsIrregularPastOnly(s, word) && !EndingInList(u" a \u00e4 ", Lower(s.Headword), 1));
@@ -156,24 +156,24 @@ void IngRegularFormation(State& s) {
   // Not among the steps: spellings the steps below misspell, from the
   // word-form table (panicking, dyeing, concurring).
   const TableVerbForms* table = LookUpTableVerb(word);
-  if (Rule(s, kProc, 90003, [&] { return table != nullptr && !table->ing.empty(); })) {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return table != nullptr && !table->ing.empty(); })) {
     SetS(s, std::u16string(table->ing) + tail);
     return;
   }
-  if (Rule(s, kProc, 25, [&] { return IsOneSyllableCvc(word); })) word += word.back();
+  if (auto act25 = Rule(s, kProc, 25, [&] { return IsOneSyllableCvc(word); })) word += word.back();
   s.PumpEvents();
-  if (Rule(s, kProc, 27, [&] { return EndsWith(word, u"ie") && Len(word) >= 3; })) {
+  if (auto act27 = Rule(s, kProc, 27, [&] { return EndsWith(word, u"ie") && Len(word) >= 3; })) {
     SetS(s, DropLast(word, 2) + u"ying" + tail);  // lie: lying
     return;
   }
-  if (Rule(s, kProc, 2702, [&] {
+  if (auto act2702 = Rule(s, kProc, 2702, [&] {
         return Contains(u" bcdfghjklmnpqrstuvwxyz", CharAt(word, Len(word) - 1)) &&
                Right(word, 1) == u"e";
       })) {
     SetS(s, DropLast(word, 1) + u"ing" + tail);
     return;
   }
-  if (Rule(s, kProc, 28, [&] { return IsStressedOnLastSyllable(word); })) word += word.back();
+  if (auto act28 = Rule(s, kProc, 28, [&] { return IsStressedOnLastSyllable(word); })) word += word.back();
   SetS(s, word + u"ing" + tail);
 }
 
@@ -181,7 +181,7 @@ void IngRegularFormation(State& s) {
 
 void MakeIngForm(State& s) {
   if (IngOpeningSteps(s) || IngContextSteps(s)) return;
-  if (Rule(s, kProc, 13, [&] { return s.SourceIndex == s.IngFormedPosition; })) return;
+  if (auto act13 = Rule(s, kProc, 13, [&] { return s.SourceIndex == s.IngFormedPosition; })) return;
   s.IngFormedPosition = s.SourceIndex;
   if (IngFixedForms(s) || IngFixedVerbs(s)) return;
   IngRegularFormation(s);

@@ -37,7 +37,7 @@ bool CountsAboveOne(const State& s) {
 bool PluralEntrySteps(State& s) {
   s.PluralRequestFlag = 0;
   SetS(s, Trim(S(s)));
-  if (Rule(s, kProc, 3, [&] { return s.TargetIndex == 1 && !S(s).empty(); })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.TargetIndex == 1 && !S(s).empty(); })) {
     SetS(s, Lower(Left(S(s), 1)) + Mid(S(s), 2));
   }
   // Departs from step 4, which keeps every noun found under its typed form singular: a form kept
@@ -54,25 +54,25 @@ bool PluralEntrySteps(State& s) {
       Rule(s, kProc, 4, [&] { return s.CurrentClass == kClassNoun && s.Headword == s.token(0); })) {
     return true;
   }
-  if (Rule(s, kProc, 5, [&] { return S(s) == s.PluralRequestWord; })) return true;
-  if (Rule(s, kProc, 6, [&] { return s.CurrentClass == kClassVerb; })) SetS(s, Lower(S(s)));
+  if (auto act5 = Rule(s, kProc, 5, [&] { return S(s) == s.PluralRequestWord; })) return true;
+  if (auto act6 = Rule(s, kProc, 6, [&] { return s.CurrentClass == kClassVerb; })) SetS(s, Lower(S(s)));
   // A verb the dictionary already gave in the third person keeps its form.
-  if (Rule(s, kProc, 13,
+  if (auto act13 = Rule(s, kProc, 13,
            [&] { return s.CurrentClass == kClassVerb && HasThirdPersonEnding(SplitFirstWord(S(s)).word); }))
     return true;
-  if (Rule(s, kProc, 7, [&] { return S(s) == u"and"; })) return true;
-  if (Rule(s, kProc, 8, [&] { return s.CurrentClass < kClassVerb; }))
+  if (auto act7 = Rule(s, kProc, 7, [&] { return S(s) == u"and"; })) return true;
+  if (auto act8 = Rule(s, kProc, 8, [&] { return s.CurrentClass < kClassVerb; }))
     s.LastPluralNounSlot = s.TargetIndex;
   const std::u16string& typed = s.TypedWord;
   const std::u16string& h = s.Headword;
-  if (Rule(s, kProc, 9, [&] { return typed == h + u"maata"; })) return true;
-  if (Rule(s, kProc, 10, [&] {
+  if (auto act9 = Rule(s, kProc, 9, [&] { return typed == h + u"maata"; })) return true;
+  if (auto act10 = Rule(s, kProc, 10, [&] {
         return s.TargetIndex > 1 && s.CurrentClass < kClassVerb && !Contains(typed, u"-") &&
                NotLowerStart(typed);
       })) {
     return true;
   }
-  if (Rule(s, kProc, 11, [&] { return s.LastLookupClass == kClassName; })) return true;
+  if (auto act11 = Rule(s, kProc, 11, [&] { return s.LastLookupClass == kClassName; })) return true;
   return Rule(s, kProc, 12, [&] {
     return (Len(s.CodeString) < 2 || !CodesEnd(s, u"05")) &&  // the first word too
            (typed == h + u"ta" || typed == h + u"tä" || typed == h + u"tta" || typed == h + u"ttä");
@@ -80,34 +80,34 @@ bool PluralEntrySteps(State& s) {
 }
 
 bool BlockAOpening(State& s) {
-  if (Rule(s, kProc, 201, [&] { return EndsWith(S(s), u" time"); })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return EndsWith(S(s), u" time"); })) {
     SetS(s, S(s) + u"s");
     return true;
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord != u"when" && s.PendingWord != u"as" &&
                !LastLettersIn(kDoubledVowels, s.CurrentToken, 2);
       })) {
     return true;
   }
   s.PluralNounMarker = 1;
-  if (Rule(s, kProc, 204,
+  if (auto act204 = Rule(s, kProc, 204,
            [&] { return !s.DirectionCode.empty() && UpperChar(s.DirectionCode.back()) == u'S'; }))
     return true;
-  if (Rule(s, kProc, 205, [&] {
+  if (auto act205 = Rule(s, kProc, 205, [&] {
         return s.LastLookupClass == kClassName || s.LastLookupClass == kClassGenitiveEntry;
       })) {
     return true;
   }
-  if (Rule(s, kProc, 206, [&] {
+  if (auto act206 = Rule(s, kProc, 206, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.TypedWord) && !BeginsWithDigit(s.token(-2));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 207, [&] { return StartsWith(S(s), u"the "); })) {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return StartsWith(S(s), u"the "); })) {
     SetS(s, ReplaceWholeWords(S(s), u"the ", u""));
   }
-  if (Rule(s, kProc, 208, [&] {
+  if (auto act208 = Rule(s, kProc, 208, [&] {
         const std::u16string t = S(s);
         return EndsWith(t, u"which") || EndsWith(t, u"-old") || EndsWith(t, u" and") ||
                EndsWith(t, u" or");
@@ -117,7 +117,7 @@ bool BlockAOpening(State& s) {
   if (FixedForm(s, kProc, 209, u"ally", u"allies")) return true;
   // "ally" as the last word of the slot (a close ally); never inside a word
   // such as "finally".
-  if (Rule(s, kProc, 210, [&] { return EndsWith(S(s), u" ally"); })) {
+  if (auto act210 = Rule(s, kProc, 210, [&] { return EndsWith(S(s), u" ally"); })) {
     SetS(s, ReplaceWholeWords(S(s), u"ally", u"allies"));
     return true;
   }
@@ -127,19 +127,19 @@ bool BlockAOpening(State& s) {
 bool BlockAFixedWords(State& s) {
   if (FixedForm(s, kProc, 211, u"person", u"persons")) return true;
   if (FixedForm(s, kProc, 212, u"right", u"rights")) return true;
-  if (Rule(s, kProc, 213, [&] { return S(s) == u"child" && s.token(0) == u"lapsi"; })) return true;
+  if (auto act213 = Rule(s, kProc, 213, [&] { return S(s) == u"child" && s.token(0) == u"lapsi"; })) return true;
   if (FixedForm(s, kProc, 214, u"child", u"children")) return true;
-  if (Rule(s, kProc, 215,
+  if (auto act215 = Rule(s, kProc, 215,
            [&] { return s.CurrentClass < kClassVerb && EndsWith(s.Headword, u"minen"); })) {
     return true;
   }
-  if (Rule(s, kProc, 216, [&] { return Contains(kLargeQuantities, u"*" + s.slot(-2) + u"*"); })) {
+  if (auto act216 = Rule(s, kProc, 216, [&] { return Contains(kLargeQuantities, u"*" + s.slot(-2) + u"*"); })) {
     SetMarkAt(s, s.TargetIndex - 2, kMarkNumeral);
   }
-  if (Rule(s, kProc, 217, [&] { return s.TargetIndex > 2 && BeginsWithDigit(s.slot(-2)); })) {
+  if (auto act217 = Rule(s, kProc, 217, [&] { return s.TargetIndex > 2 && BeginsWithDigit(s.slot(-2)); })) {
     SetMarkAt(s, s.TargetIndex - 2, kMarkNumeral);
   }
-  if (Rule(s, kProc, 218, [&] { return S(s) == u"day" && s.CurrentToken == u"päivät"; })) {
+  if (auto act218 = Rule(s, kProc, 218, [&] { return S(s) == u"day" && s.CurrentToken == u"päivät"; })) {
     SetS(s, u"days");
     return true;
   }
@@ -148,7 +148,8 @@ bool BlockAFixedWords(State& s) {
 
 // Nouns and names: men, women, troops; a name stays as it is.
 bool BlockANounsAndNames(State& s) {
-  if (!Rule(s, kProc, 219, [&] { return s.CurrentClass < kClassVerb; })) return false;
+  const RuleAct act219 = Rule(s, kProc, 219, [&] { return s.CurrentClass < kClassVerb; });
+  if (!act219) return false;
   static constexpr FormPair kIrregular[] = {
       {u"man", u"men"}, {u"woman", u"women"}, {u"troop", u"troops"}};
   for (const FormPair& w : kIrregular) {
@@ -165,26 +166,26 @@ bool BlockANounsAndNames(State& s) {
 }
 
 bool BlockAGuards(State& s) {
-  if (Rule(s, kProc, 220, [&] { return s.TargetIndex == 1 && HasBlank(S(s)); })) {
+  if (auto act220 = Rule(s, kProc, 220, [&] { return s.TargetIndex == 1 && HasBlank(S(s)); })) {
     SetS(s, Lower(S(s)));
   }
-  if (Rule(s, kProc, 221, [&] {
+  if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.slot(-1) == u" ";
       })) {
     SetS(s, u"to " + S(s));
     return true;
   }
-  if (Rule(s, kProc, 222, [&] { return s.CurrentClass != kClassVerb; })) {
+  if (auto act222 = Rule(s, kProc, 222, [&] { return s.CurrentClass != kClassVerb; })) {
     if (s.PluralisedPosition == s.SourceIndex) return true;
     s.PluralisedPosition = s.SourceIndex;
   }
-  if (Rule(s, kProc, 223, [&] {
+  if (auto act223 = Rule(s, kProc, 223, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.token(0), 3);
       })) {
     return true;
   }
-  if (Rule(s, kProc, 224, [&] { return EndsWith(S(s), u"ies"); })) return true;
-  if (Rule(s, kProc, 225, [&] { return EndsWith(S(s), u" on"); })) {
+  if (auto act224 = Rule(s, kProc, 224, [&] { return EndsWith(S(s), u"ies"); })) return true;
+  if (auto act225 = Rule(s, kProc, 225, [&] { return EndsWith(S(s), u" on"); })) {
     SetS(s, ReplaceWholeWords(S(s), u" on", u""));
   }
   s.PumpEvents();
@@ -192,7 +193,7 @@ bool BlockAGuards(State& s) {
 }
 
 bool BlockAEndings(State& s) {
-  if (Rule(s, kProc, 226, [&] { return LowerIs(Right(S(s), 7), u"country"); })) {
+  if (auto act226 = Rule(s, kProc, 226, [&] { return LowerIs(Right(S(s), 7), u"country"); })) {
     SetS(s, ReplaceWholeWords(Lower(S(s)), u"country", u"countries"));
     return true;
   }
@@ -201,18 +202,18 @@ bool BlockAEndings(State& s) {
     SetS(s, S(s) + u"s");
     return true;
   }
-  if (Rule(s, kProc, 229,
+  if (auto act229 = Rule(s, kProc, 229,
            [&] { return s.CurrentClass != kClassVerb && EndsWith(S(s), u" out"); })) {
     return true;
   }
-  if (Rule(s, kProc, 230, [&] { return S(s) == u"hair"; })) return true;
-  if (Rule(s, kProc, 231, [&] {
+  if (auto act230 = Rule(s, kProc, 230, [&] { return S(s) == u"hair"; })) return true;
+  if (auto act231 = Rule(s, kProc, 231, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                InWordList(u" can could would should must ", s.slot(-2));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 232, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"to can"; }))
+  if (auto act232 = Rule(s, kProc, 232, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"to can"; }))
     return true;
   return Rule(s, kProc, 233, [&] {
     return s.TargetIndex > 2 && s.PendingWord.empty() && s.genitive(-2) == 0 &&
@@ -235,7 +236,7 @@ bool BlockAPartitiveAfterModifier(State& s, const PluralCall& call) {
         s.CurrentClass < kClassVerb)) {
     return false;
   }
-  if (Rule(s, kProc, 234, [&] {
+  if (auto act234 = Rule(s, kProc, 234, [&] {
         const std::u16string w = s.token(0);
         return s.mark(-2) != kMarkNumeral && (w == s.Headword + u"a" || w == s.Headword + u"ä");
       })) {
@@ -246,17 +247,17 @@ bool BlockAPartitiveAfterModifier(State& s, const PluralCall& call) {
 }
 
 bool BlockAVerbContexts(State& s) {
-  if (Rule(s, kProc, 235, [&] { return S(s) == u"impact on"; })) return true;
+  if (auto act235 = Rule(s, kProc, 235, [&] { return S(s) == u"impact on"; })) return true;
   if (FixedForm(s, kProc, 236, u"it expert", u"it experts")) return true;
   if (FixedForm(s, kProc, 237, u"child", u"children")) return true;
-  if (Rule(s, kProc, 238, [&] { return EndsWith(S(s), u" not"); })) return true;
-  if (Rule(s, kProc, 239, [&] { return s.LastLookupClass == kClassName; })) return true;
-  if (Rule(s, kProc, 240, [&] {
+  if (auto act238 = Rule(s, kProc, 238, [&] { return EndsWith(S(s), u" not"); })) return true;
+  if (auto act239 = Rule(s, kProc, 239, [&] { return s.LastLookupClass == kClassName; })) return true;
+  if (auto act240 = Rule(s, kProc, 240, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u"longer");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 241, [&] {
+  if (auto act241 = Rule(s, kProc, 241, [&] {
         return s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                FindCode(s, kCodeNegation) > 0;
       })) {
@@ -267,19 +268,19 @@ bool BlockAVerbContexts(State& s) {
     SetS(s, (s.PreviousPluralFlag > 0 ? u"do not " : u"does not ") + S(s));
     return true;
   }
-  if (Rule(s, kProc, 242, [&] { return Contains(s.token(0), u"-") && NotLowerStart(S(s)); })) {
+  if (auto act242 = Rule(s, kProc, 242, [&] { return Contains(s.token(0), u"-") && NotLowerStart(S(s)); })) {
     SetS(s, S(s) + u"s");
     return true;
   }
-  if (Rule(s, kProc, 243, [&] { return LowerIs(S(s), u"oligarch"); })) {
+  if (auto act243 = Rule(s, kProc, 243, [&] { return LowerIs(S(s), u"oligarch"); })) {
     SetS(s, u"oligarchs");
     return true;
   }
-  if (Rule(s, kProc, 244,
+  if (auto act244 = Rule(s, kProc, 244,
            [&] { return s.TargetIndex > 2 && LowerIs(Right(s.slot(-2), 8), u"year old"); })) {
     return true;
   }
-  if (Rule(s, kProc, 245, [&] { return StartsWith(S(s), u"Nato "); })) {
+  if (auto act245 = Rule(s, kProc, 245, [&] { return StartsWith(S(s), u"Nato "); })) {
     SetS(s, Left(S(s), 5) + Lower(Mid(S(s), 6, 1)) + Mid(S(s), 7));
   }
   s.PumpEvents();
@@ -287,7 +288,7 @@ bool BlockAVerbContexts(State& s) {
 }
 
 bool BlockAPhrases(State& s) {
-  if (Rule(s, kProc, 246, [&] {
+  if (auto act246 = Rule(s, kProc, 246, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.PreviousPluralFlag > 0 && s.mark(-2) == kMarkPreposition && s.slot(-1) == u" ";
       })) {
@@ -295,75 +296,75 @@ bool BlockAPhrases(State& s) {
     SetCodeAt(s, s.TargetIndex - 2, kCodePhrase);
     return true;
   }
-  if (Rule(s, kProc, 247, [&] {
+  if (auto act247 = Rule(s, kProc, 247, [&] {
         const std::u16string t = S(s);
         return EndsWith(t, u" has") || EndsWith(t, u" have") || EndsWith(t, u"dollars");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 248, [&] {
+  if (auto act248 = Rule(s, kProc, 248, [&] {
         const std::u16string t = S(s);
         long p = Find(t, u" ");
         return p > 0 && s.SourceIndex > 2 && NotLowerStart(Mid(t, p + 1));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 249, [&] {
+  if (auto act249 = Rule(s, kProc, 249, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.token(0), 3);
       })) {
     return true;
   }
-  if (Rule(s, kProc, 250,
+  if (auto act250 = Rule(s, kProc, 250,
            [&] { return s.CurrentClass < kClassVerb && EndsWith(S(s), u" life"); })) {
     SetS(s, ReplaceWholeWords(S(s), u" life", u" lives"));
     return true;
   }
-  if (Rule(s, kProc, 251, [&] { return InWordList(u" congress ", S(s)); })) return true;
+  if (auto act251 = Rule(s, kProc, 251, [&] { return InWordList(u" congress ", S(s)); })) return true;
   if (FixedForm(s, kProc, 252, u"parent", u"parents")) return true;
-  if (Rule(s, kProc, 253, [&] { return EndsWith(S(s), u")"); })) {
+  if (auto act253 = Rule(s, kProc, 253, [&] { return EndsWith(S(s), u")"); })) {
     SetS(s, ReplaceAll(S(s), u")", u""));
     s.prependToSeparator(u")");
   }
-  if (Rule(s, kProc, 254, [&] { return s.LastLookupClass == kClassModifier; })) return true;
-  if (Rule(s, kProc, 255, [&] { return EndsWith(S(s), u" of"); })) return true;
+  if (auto act254 = Rule(s, kProc, 254, [&] { return s.LastLookupClass == kClassModifier; })) return true;
+  if (auto act255 = Rule(s, kProc, 255, [&] { return EndsWith(S(s), u" of"); })) return true;
   s.PumpEvents();
   return false;
 }
 
 bool BlockAFinalGuards(State& s) {
-  if (Rule(s, kProc, 256, [&] { return LowerIs(Right(S(s), 7), u" states"); })) return true;
-  if (Rule(s, kProc, 257,
+  if (auto act256 = Rule(s, kProc, 256, [&] { return LowerIs(Right(S(s), 7), u" states"); })) return true;
+  if (auto act257 = Rule(s, kProc, 257,
            [&] { return InWordList(u" ota koronakriisiä takaisin ", s.token(0)); })) {
     return true;
   }
-  if (Rule(s, kProc, 258, [&] {
+  if (auto act258 = Rule(s, kProc, 258, [&] {
         const std::u16string t = S(s);
         return EndsWith(t, u"children") || EndsWith(t, u"young") || t == u"premises" ||
                t == u"results";
       })) {
     return true;
   }
-  if (Rule(s, kProc, 259, [&] {
+  if (auto act259 = Rule(s, kProc, 259, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&
                s.Headword == s.PreviousHeadword && NumericValue(s.slot(-2)) == 0 &&
                s.mark(-2) == kNoMark && !InWordList(s.NumberWords, LowerCased(s.slot(-2)));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 260, [&] {
+  if (auto act260 = Rule(s, kProc, 260, [&] {
         return s.CurrentClass == kClassVerb && s.PreviousClass < kClassVerb &&
                s.PreviousPluralFlag == 0;
       })) {
     s.PluralSubjectFlag = 0;
   }
-  if (Rule(s, kProc, 261, [&] {
+  if (auto act261 = Rule(s, kProc, 261, [&] {
         return s.TargetIndex > 2 && InWordList(u" 1 one ", LowerCased(s.slot(-2))) &&
                s.PendingWord != u"from";
       })) {
     return true;
   }
-  if (Rule(s, kProc, 262, [&] { return s.CurrentClass == kClassModifier; })) return true;
-  if (Rule(s, kProc, 263, [&] {
+  if (auto act262 = Rule(s, kProc, 262, [&] { return s.CurrentClass == kClassModifier; })) return true;
+  if (auto act263 = Rule(s, kProc, 263, [&] {
         const std::u16string& p = s.PendingWord;
         return s.CurrentClass == kClassVerb && !p.empty() && p != u"as" && p != u"when";
       })) {
@@ -371,20 +372,20 @@ bool BlockAFinalGuards(State& s) {
   }
   // A second call for the same slot leaves, unless the slot holds a
   // coordination whose nouns each get their turn.
-  if (Rule(s, kProc, 264, [&] {
+  if (auto act264 = Rule(s, kProc, 264, [&] {
         return s.TargetIndex == s.SlotBeforeLookup && !Contains(S(s), u" and ") &&
                !Contains(S(s), u" or ");
       })) {
     return true;
   }
   s.SlotBeforeLookup = s.TargetIndex;
-  if (Rule(s, kProc, 265, [&] {
+  if (auto act265 = Rule(s, kProc, 265, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" takaa täkää ", s.token(0), 5);
       })) {
     return true;
   }
-  if (Rule(s, kProc, 266, [&] { return s.TargetIndex == 1; })) s.setToken(0, Lower(s.token(0)));
-  if (Rule(s, kProc, 267, [&] {
+  if (auto act266 = Rule(s, kProc, 266, [&] { return s.TargetIndex == 1; })) s.setToken(0, Lower(s.token(0)));
+  if (auto act267 = Rule(s, kProc, 267, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.token(0), 3);
       })) {
     return true;

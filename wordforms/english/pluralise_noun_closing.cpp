@@ -20,25 +20,25 @@ constexpr char16_t kAuxiliaryForms[] =
     u" shouldn't will won't must ";
 
 bool ClosingAgreement(State& s) {
-  if (Rule(s, kProc, 401, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.slot(-2) == u"don't";
       })) {
     return true;
   }
-  if (Rule(s, kProc, 402, [&] {
+  if (auto act402 = Rule(s, kProc, 402, [&] {
         return s.CurrentClass < kClassVerb && s.TargetIndex > 4 && s.mark(-2) == u"22" &&
                StartsWith(s.slot(-4), u"is ");
       })) {
     s.setSlot(-4, u"are" + DropFirst(s.slot(-4), 2));
   }
-  if (Rule(s, kProc, 403, [&] { return S(s) == u"was" || S(s) == u"were"; })) return true;
-  if (Rule(s, kProc, 404, [&] { return StartsWith(S(s), u"be "); })) {
+  if (auto act403 = Rule(s, kProc, 403, [&] { return S(s) == u"was" || S(s) == u"were"; })) return true;
+  if (auto act404 = Rule(s, kProc, 404, [&] { return StartsWith(S(s), u"be "); })) {
     SetS(s, u"is" + DropFirst(S(s), 2));
     return true;
   }
-  if (Rule(s, kProc, 405, [&] { return S(s) == u"other" || S(s) == u"people"; })) return true;
-  if (Rule(s, kProc, 406, [&] { return s.CurrentClass != kClassVerb; })) s.PluralSubjectFlag = 1;
-  if (Rule(s, kProc, 407, [&] {
+  if (auto act405 = Rule(s, kProc, 405, [&] { return S(s) == u"other" || S(s) == u"people"; })) return true;
+  if (auto act406 = Rule(s, kProc, 406, [&] { return s.CurrentClass != kClassVerb; })) s.PluralSubjectFlag = 1;
+  if (auto act407 = Rule(s, kProc, 407, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                InWordList(s.AuxiliaryWords, s.slot(-2));
       })) {
@@ -47,22 +47,22 @@ bool ClosingAgreement(State& s) {
   // Departs from the rule above, which sees only an auxiliary right before
   // the verb: in a question opened by a modal ("can he call") the subject
   // stands between them, and the verb takes no ending either.
-  if (Rule(s, kProc, 90002, [&] {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return s.TargetIndex == 5 && s.CurrentClass == kClassVerb &&
                InWordList(s.AuxiliaryWords, Lower(s.slot(-4))) && s.code(-2) == u"29";
       })) {
     return true;
   }
-  if (Rule(s, kProc, 408, [&] { return s.CurrentClass == kClassName && HasBlank(S(s)); })) {
+  if (auto act408 = Rule(s, kProc, 408, [&] { return s.CurrentClass == kClassName && HasBlank(S(s)); })) {
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 409,
+  if (auto act409 = Rule(s, kProc, 409,
            [&] { return s.CurrentClass == kClassOther || s.CurrentClass == kClassName; })) {
     return true;
   }
   if (FixedForm(s, kProc, 410, u"have to", u"has to")) return true;
   if (FixedForm(s, kProc, 411, u"have", u"has")) return true;
-  if (Rule(s, kProc, 412, [&] {
+  if (auto act412 = Rule(s, kProc, 412, [&] {
         return InWordList(
             u" have has had be was been is are am can cannot can't could couldn't would wouldn't "
             u"should"
@@ -71,7 +71,7 @@ bool ClosingAgreement(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 413, [&] {
+  if (auto act413 = Rule(s, kProc, 413, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 3 &&
                s.sentenceIsQuestion() &&
                InWordList(u" how what where when which ", s.slotAt(1)) &&
@@ -90,41 +90,41 @@ bool ClosingIrregularForms(State& s) {
   static constexpr FormPair kLowerForms[] = {
       {u"mouse", u"mice"}, {u"louse", u"lice"}, {u"go", u"goes"}, {u"do", u"does"}};
   for (const FormPair& f : kLowerForms) {
-    if (Rule(s, kProc, 415, [&] { return LowerIs(S(s), f.from); })) {
+    if (auto act415 = Rule(s, kProc, 415, [&] { return LowerIs(S(s), f.from); })) {
       SetS(s, f.to);
       return true;
     }
   }
-  if (Rule(s, kProc, 41502, [&] { return StartsWith(S(s), u"do "); })) {
+  if (auto act41502 = Rule(s, kProc, 41502, [&] { return StartsWith(S(s), u"do "); })) {
     SetS(s, u"does" + DropFirst(S(s), 2));
     return true;
   }
-  if (Rule(s, kProc, 41503,
+  if (auto act41503 = Rule(s, kProc, 41503,
            [&] { return s.CurrentClass == kClassVerb && StartsWith(S(s), u"go "); })) {
     SetS(s, u"goes " + DropFirst(S(s), 3));
     return true;
   }
   static constexpr FormPair kLaterForms[] = {{u"gas", u"gases"}, {u"tooth", u"teeth"}};
   for (const FormPair& f : kLaterForms) {
-    if (Rule(s, kProc, 41504, [&] { return LowerIs(S(s), f.from); })) {
+    if (auto act41504 = Rule(s, kProc, 41504, [&] { return LowerIs(S(s), f.from); })) {
       SetS(s, f.to);
       return true;
     }
   }
   if (FixedForm(s, kProc, 417, u"godchild", u"godchildren")) return true;
-  if (Rule(s, kProc, 41704, [&] { return EndsWith(S(s), u" child"); })) {
+  if (auto act41704 = Rule(s, kProc, 41704, [&] { return EndsWith(S(s), u" child"); })) {
     SetS(s, DropLast(S(s), 5) + u"children");
     return true;
   }
-  if (Rule(s, kProc, 41702, [&] { return LowerIs(S(s), u"child"); })) {
+  if (auto act41702 = Rule(s, kProc, 41702, [&] { return LowerIs(S(s), u"child"); })) {
     SetS(s, u"children");
     return true;
   }
-  if (Rule(s, kProc, 41703, [&] { return LowerIs(S(s), u"grandchild"); })) {
+  if (auto act41703 = Rule(s, kProc, 41703, [&] { return LowerIs(S(s), u"grandchild"); })) {
     SetS(s, u"grandchildren");
     return true;
   }
-  if (Rule(s, kProc, 418, [&] { return EndsWith(S(s), u"ief"); })) {
+  if (auto act418 = Rule(s, kProc, 418, [&] { return EndsWith(S(s), u"ief"); })) {
     SetS(s, DropLast(S(s), 1) + u"ves");
     return true;
   }
@@ -133,26 +133,26 @@ bool ClosingIrregularForms(State& s) {
 
 bool ClosingVerbContexts(State& s) {
   const std::u16string t = S(s);
-  if (Rule(s, kProc, 419, [&] {
+  if (auto act419 = Rule(s, kProc, 419, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                (InWordList(kAuxiliaryForms, s.slot(-2)) ||
                 (HasBlank(t) && InWordList(kAuxiliaryForms, SplitFirstWord(t).word)));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 420, [&] {
+  if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.CurrentClass == kClassVerb &&
                (EndsWith(s.token(0), u"vat") || EndsWith(s.token(0), u"vät"));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 421, [&] {
+  if (auto act421 = Rule(s, kProc, 421, [&] {
         return s.CurrentClass == kClassVerb && !HasBlank(t) &&
                LastLettersIn(u" maan mään ", s.token(0), 4);
       })) {
     return true;
   }
-  if (Rule(s, kProc, 422, [&] {
+  if (auto act422 = Rule(s, kProc, 422, [&] {
         return s.CurrentClass == kClassVerb && HasBlank(t) &&
                InWordList(
                    u" might can cannot must could would should can't will won't shouldn't"
@@ -169,46 +169,46 @@ bool ClosingVerbContexts(State& s) {
 
 bool ClosingUnchangedWords(State& s) {
   const std::u16string t = S(s);
-  if (Rule(s, kProc, 424, [&] { return t == u"came" || t == u"finnish"; })) return true;
-  if (Rule(s, kProc, 42402, [&] { return t == u"Finnish"; })) {
+  if (auto act424 = Rule(s, kProc, 424, [&] { return t == u"came" || t == u"finnish"; })) return true;
+  if (auto act42402 = Rule(s, kProc, 42402, [&] { return t == u"Finnish"; })) {
     SetS(s, u"Finns");
     return true;
   }
-  if (Rule(s, kProc, 42403, [&] { return InWordList(u" be has have met ", t); })) return true;
-  if (Rule(s, kProc, 425, [&] { return Len(t) < 2; })) return true;
-  if (Rule(s, kProc, 426, [&] {
+  if (auto act42403 = Rule(s, kProc, 42403, [&] { return InWordList(u" be has have met ", t); })) return true;
+  if (auto act425 = Rule(s, kProc, 425, [&] { return Len(t) < 2; })) return true;
+  if (auto act426 = Rule(s, kProc, 426, [&] {
         return StartsWith(t, u"\\") || StartsWith(t, u"was ") || StartsWith(t, u"were ");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 427, [&] { return GetCodeAt(s, s.TargetIndex) == u"02"; })) return true;
-  if (Rule(s, kProc, 428,
+  if (auto act427 = Rule(s, kProc, 427, [&] { return GetCodeAt(s, s.TargetIndex) == u"02"; })) return true;
+  if (auto act428 = Rule(s, kProc, 428,
            [&] { return InWordList(u" could would should will can shall must may ", t); })) {
     return true;
   }
-  if (Rule(s, kProc, 429, [&] { return s.CurrentClass == kClassOther; })) return true;
-  if (Rule(s, kProc, 430, [&] {
+  if (auto act429 = Rule(s, kProc, 429, [&] { return s.CurrentClass == kClassOther; })) return true;
+  if (auto act430 = Rule(s, kProc, 430, [&] {
         return s.CurrentClass == kClassVerb &&
                (StartsWith(t, u"to ") || StartsWith(t, u"has ") || StartsWith(t, u"have "));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 431, [&] { return t == u"chief"; })) {
+  if (auto act431 = Rule(s, kProc, 431, [&] { return t == u"chief"; })) {
     SetS(s, u"chiefs");
     return true;
   }
-  if (Rule(s, kProc, 432, [&] { return t == u"german"; })) return true;
-  if (Rule(s, kProc, 433, [&] { return Len(t) > 6 && StartsWith(t, u"would "); })) return true;
-  if (Rule(s, kProc, 434, [&] { return t == u"are" || t == u"can"; })) return true;
-  if (Rule(s, kProc, 435,
+  if (auto act432 = Rule(s, kProc, 432, [&] { return t == u"german"; })) return true;
+  if (auto act433 = Rule(s, kProc, 433, [&] { return Len(t) > 6 && StartsWith(t, u"would "); })) return true;
+  if (auto act434 = Rule(s, kProc, 434, [&] { return t == u"are" || t == u"can"; })) return true;
+  if (auto act435 = Rule(s, kProc, 435,
            [&] { return s.CurrentClass == kClassName || s.CurrentClass == kClassModifier; })) {
     return true;
   }
-  if (Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(TrimView(t), u"\\cf0"); }))
+  if (auto act436 = Rule(s, kProc, 436, [&] { return Len(t) > 4 && EndsWith(TrimView(t), u"\\cf0"); }))
     return true;
-  if (Rule(s, kProc, 437, [&] { return StartsWith(t, u"0"); })) return true;
-  if (Rule(s, kProc, 438, [&] { return !HasBlank(t) && NumericValue(t) > 0; })) return true;
-  if (Rule(s, kProc, 439, [&] {
+  if (auto act437 = Rule(s, kProc, 437, [&] { return StartsWith(t, u"0"); })) return true;
+  if (auto act438 = Rule(s, kProc, 438, [&] { return !HasBlank(t) && NumericValue(t) > 0; })) return true;
+  if (auto act439 = Rule(s, kProc, 439, [&] {
         return s.PluralFlag == 0 && s.PluralSubjectFlag > 0 && s.CurrentClass == kClassVerb;
       })) {
     s.PluralFlag = 0;
@@ -245,9 +245,10 @@ bool TablePluralForms(State& s, const std::u16string& word, const std::u16string
   // Not among the regular endings: an uncountable noun or a plural without a
   // singular in use keeps its form, where the endings wrote "informations",
   // "newses" and "trouserses".
-  if (Rule(s, kProc, 90001, [&] { return IsUncountableNoun(key); })) return true;
+  if (auto act90001 = Rule(s, kProc, 90001, [&] { return IsUncountableNoun(key); })) return true;
   const std::u16string_view plural = TablePlural(key);
-  if (!Rule(s, kProc, 509, [&] { return !plural.empty(); })) return false;
+  const RuleAct act509 = Rule(s, kProc, 509, [&] { return !plural.empty(); });
+  if (!act509) return false;
   SetS(s, head + WithCaseOf(last, plural));
   return true;
 }
@@ -275,14 +276,14 @@ void PluralRegularFormation(State& s) {
     return;
   }
   const std::u16string last2 = Right(word, 2);
-  if (Rule(s, kProc, 502, [&] {
+  if (auto act502 = Rule(s, kProc, 502, [&] {
         return last2 == u"ch" || last2 == u"sh" || last2 == u"ss" || last2 == u"us" ||
                EndsWith(word, u"x") || EndsWith(word, u"s") || EndsWith(word, u"z");
       })) {
     SetS(s, word + u"es" + tail);
     return;
   }
-  if (Rule(s, kProc, 503, [&] {
+  if (auto act503 = Rule(s, kProc, 503, [&] {
         return Len(word) >= 2 && EndsWith(word, u"y") && !Contains(u"aeiou", Left(last2, 1));
       })) {
     SetS(s, DropLast(word, 1) + u"ies" + tail);
@@ -298,7 +299,7 @@ void PluralRegularFormation(State& s) {
     if (EndsWith(word, u"ife")) ending = u"ves", cut = 2;
     if (EndsWith(word, u"foot")) ending = u"eet", cut = 3;
   }
-  if (Rule(s, kProc, 505, [&] { return cut > 0; })) {
+  if (auto act505 = Rule(s, kProc, 505, [&] { return cut > 0; })) {
     SetS(s, DropLast(word, cut) + ending + tail);
   } else {
     SetS(s, word + u"s" + tail);

@@ -47,20 +47,20 @@ bool SecondPartitiveTest(State& s) {
 bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
   if (FixedForm(s, kProc, 101, u"man", u"men")) return true;
   if (FixedForm(s, kProc, 102, u"woman", u"women")) return true;
-  if (Rule(s, kProc, 103, [&] { return EndsWith(S(s), u"person"); })) {
+  if (auto act103 = Rule(s, kProc, 103, [&] { return EndsWith(S(s), u"person"); })) {
     SetS(s, ReplaceAll(S(s), u"person", u"persons"));
     return true;
   }
   // A plural -minen noun: the plural of its English noun.
-  if (Rule(s, kProc, 104, [&] { return EndsWith(s.token(0), u"miset"); })) {
+  if (auto act104 = Rule(s, kProc, 104, [&] { return EndsWith(s.token(0), u"miset"); })) {
     const std::u16string word = Lower(S(s));
     // Unlike 104, which adds "s" to every translation: an uncountable noun, an -ing noun or a phrase takes no plural ending ("tightening", not "tightenings"; "information", not "informations").
-    if (Rule(s, kProc, 90003, [&] {
+    if (auto act90003 = Rule(s, kProc, 90003, [&] {
           return IsUncountableNoun(word) || TakesNoPluralEnding(word) || Contains(word, u" ");
         }))
       return true;
     // Unlike 104's plain "s": a consonant and "y" make "ies" ("adversities", not "adversitys").
-    if (Rule(s, kProc, 90004, [&] {
+    if (auto act90004 = Rule(s, kProc, 90004, [&] {
           return EndsWith(word, u"y") && Len(word) > 2 && !Contains(u"aeiou", CharAt(word, Len(word) - 1));
         }))
       SetS(s, DropLast(S(s), 1) + u"ies");
@@ -79,33 +79,33 @@ bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
 namespace {
 
 bool G_OpeningContexts(State& s) {
-  if (Rule(s, kProc, 301,
+  if (auto act301 = Rule(s, kProc, 301,
            [&] { return InWordList(u" can cannot will must could would should might ", S(s)); })) {
     return true;
   }
-  if (Rule(s, kProc, 302, [&] {
+  if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"05") && s.mark(-2) == kNoMark &&
                InWordList(s.NumberWords, s.slot(-2));
       })) {
     SetMarkAt(s, s.TargetIndex - 2, kMarkNumeral);
   }
-  if (Rule(s, kProc, 303, [&] {
+  if (auto act303 = Rule(s, kProc, 303, [&] {
         return s.TargetIndex > 2 && LowerIs(s.slot(-2), u"children") &&
                s.CurrentClass == kClassVerb;
       })) {
     return true;
   }
-  if (Rule(s, kProc, 304,
+  if (auto act304 = Rule(s, kProc, 304,
            [&] { return s.PendingWord == u"would" && s.CurrentClass == kClassVerb; })) {
     return true;
   }
-  if (Rule(s, kProc, 305, [&] {
+  if (auto act305 = Rule(s, kProc, 305, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex == 1 &&
                !LastLettersIn(kThirdPersonVowels, s.CurrentToken, 2);
       })) {
     return true;
   }
-  if (Rule(s, kProc, 306, [&] {
+  if (auto act306 = Rule(s, kProc, 306, [&] {
         return s.TargetIndex > 2 && !LastLettersIn(kThirdPersonVowels, s.token(0), 2) &&
                s.slot(-1) == u" " && !s.PreviousPendingWord.empty() &&
                InWordList(u" my your our their his her its ", s.PreviousPendingWord) &&
@@ -118,13 +118,13 @@ bool G_OpeningContexts(State& s) {
 }
 
 bool G_FixedPlurals(State& s) {
-  if (Rule(s, kProc, 307, [&] { return EndsWith(S(s), u" person"); })) {
+  if (auto act307 = Rule(s, kProc, 307, [&] { return EndsWith(S(s), u" person"); })) {
     SetS(s, S(s) + u"s");
     return true;
   }
   if (FixedForm(s, kProc, 308, u"child", u"children")) return true;
   if (FixedForm(s, kProc, 309, u"nato country", u"nato countries")) return true;
-  if (Rule(s, kProc, 310, [&] { return S(s) == u"belief" && s.token(0) == u"uskoo"; })) {
+  if (auto act310 = Rule(s, kProc, 310, [&] { return S(s) == u"belief" && s.token(0) == u"uskoo"; })) {
     SetS(s, u"believes");
     return true;
   }
@@ -155,30 +155,30 @@ bool G_ContinuousForm(State& s) {
 }
 
 bool G_NamesAndNegations(State& s) {
-  if (Rule(s, kProc, 312,
+  if (auto act312 = Rule(s, kProc, 312,
            [&] { return InWordList(u" devices black white red blue grey yellow brown ", S(s)); })) {
     return true;
   }
-  if (Rule(s, kProc, 313, [&] {
+  if (auto act313 = Rule(s, kProc, 313, [&] {
         return s.TargetIndex > 2 && NotLowerStart(S(s)) && !HasBlank(S(s)) && !Contains(S(s), u"-");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 314, [&] {
+  if (auto act314 = Rule(s, kProc, 314, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && NumericValue(s.token(-2)) > 0 &&
                !Contains(u"eeiioouuyyaaää", Right(s.CurrentToken, 2)) &&
                Contains(s.slot(-4), u" year");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 315, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"don't"); }))
+  if (auto act315 = Rule(s, kProc, 315, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"don't"); }))
     return true;
-  if (Rule(s, kProc, 316, [&] {
+  if (auto act316 = Rule(s, kProc, 316, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u" not");
       })) {
     return true;
   }
-  if (Rule(s, kProc, 317, [&] { return EndsWith(S(s), u"Child"); })) {
+  if (auto act317 = Rule(s, kProc, 317, [&] { return EndsWith(S(s), u"Child"); })) {
     SetS(s, ReplaceWholeWords(S(s), u"Child", u"children"));
     return true;
   }
@@ -186,36 +186,36 @@ bool G_NamesAndNegations(State& s) {
 }
 
 bool G_AlreadyPlural(State& s) {
-  if (Rule(s, kProc, 318, [&] {
+  if (auto act318 = Rule(s, kProc, 318, [&] {
         return EndsWithAnyOf(S(s), {u" statistics", u"months", u" gifs", u" men", u" women"});
       })) {
     return true;
   }
-  if (Rule(s, kProc, 319, [&] {
+  if (auto act319 = Rule(s, kProc, 319, [&] {
         const std::u16string w = s.token(0);
         return !EndsWith(w, u"laivat") && !LowerIs(w, s.Headword + u"t") &&
                (EndsWith(w, u"vat") || EndsWith(w, u"vät"));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 320, [&] {
+  if (auto act320 = Rule(s, kProc, 320, [&] {
         return EndsWithAnyOf(S(s), {u" extras", u"women", u"rights", u"hours"}) || S(s) == u"snow";
       })) {
     return true;
   }
-  if (Rule(s, kProc, 321, [&] { return S(s) == u"sound" && StartsWith(s.token(0), u"ä"); })) {
+  if (auto act321 = Rule(s, kProc, 321, [&] { return S(s) == u"sound" && StartsWith(s.token(0), u"ä"); })) {
     SetS(s, u"votes");
     return true;
   }
-  if (Rule(s, kProc, 322, [&] { return StartsWith(S(s), u"the "); })) SetS(s, DropFirst(S(s), 4));
-  if (Rule(s, kProc, 323, [&] {
+  if (auto act322 = Rule(s, kProc, 322, [&] { return StartsWith(S(s), u"the "); })) SetS(s, DropFirst(S(s), 4));
+  if (auto act323 = Rule(s, kProc, 323, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 &&
                !Contains(u"aaääeeiioouuyy", Right(s.CurrentToken, 2));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 324,
+  if (auto act324 = Rule(s, kProc, 324,
            [&] { return s.PendingWord == u"to be" && !EndsWith(s.CurrentToken, u"ksi"); })) {
     return true;
   }
@@ -230,10 +230,10 @@ bool G_AlreadyPlural(State& s) {
 
 bool G_UnchangedLists(State& s) {
   if (FixedForm(s, kProc, 326, u"brief", u"briefs")) return true;
-  if (Rule(s, kProc, 327, [&] { return StartsWith(S(s), u"a "); })) SetS(s, DropFirst(S(s), 2));
-  if (Rule(s, kProc, 328, [&] { return !HasBlank(S(s)) && BeginsWithDigit(S(s)); })) return true;
+  if (auto act327 = Rule(s, kProc, 327, [&] { return StartsWith(S(s), u"a "); })) SetS(s, DropFirst(S(s), 2));
+  if (auto act328 = Rule(s, kProc, 328, [&] { return !HasBlank(S(s)) && BeginsWithDigit(S(s)); })) return true;
   if (FixedForm(s, kProc, 329, u"small childrens", u"small children")) return true;
-  if (Rule(s, kProc, 330, [&] {
+  if (auto act330 = Rule(s, kProc, 330, [&] {
         return InWordList(
             u" years sources laws trees brains degrees events statistics values series"
             u" min ways women questions dead children premises politics ",
@@ -241,14 +241,14 @@ bool G_UnchangedLists(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 331, [&] {
+  if (auto act331 = Rule(s, kProc, 331, [&] {
         // A month or season is a noun; the verb "spring" still takes its -s.
         return s.CurrentClass != kClassVerb && !S(s).empty() &&
                InWordList(LowerCased(s.MonthWords), S(s)) && !InWordList(u" day week month year ", S(s));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 332, [&] {
+  if (auto act332 = Rule(s, kProc, 332, [&] {
         const std::u16string t = S(s);
         return EndsWithAnyOf(t, {u" streets", u" places", u"july", u"equipment", u"points",
                                  u" prices", u" series", u" conditions", u" years", u" expenses",
@@ -258,11 +258,11 @@ bool G_UnchangedLists(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 333, [&] { return EndsWith(S(s), u" grandchild"); })) {
+  if (auto act333 = Rule(s, kProc, 333, [&] { return EndsWith(S(s), u" grandchild"); })) {
     SetS(s, ReplaceWholeWords(S(s), u"grandchild", u"grandchildren"));
     return true;
   }
-  if (Rule(s, kProc, 334, [&] {
+  if (auto act334 = Rule(s, kProc, 334, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && EndsWith(s.slot(-2), u" others");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" others", u" other"));
@@ -272,16 +272,16 @@ bool G_UnchangedLists(State& s) {
 }
 
 bool G_NumbersAndQuantities(State& s) {
-  if (Rule(s, kProc, 336, [&] {
+  if (auto act336 = Rule(s, kProc, 336, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb &&
                (EndsWith(s.slot(-4), u" do") || EndsWith(s.slot(-4), u" does"));
       })) {
     return true;
   }
-  if (Rule(s, kProc, 337, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"much"; })) {
+  if (auto act337 = Rule(s, kProc, 337, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"much"; })) {
     s.setSlot(-2, u"many");
   }
-  if (Rule(s, kProc, 338, [&] {
+  if (auto act338 = Rule(s, kProc, 338, [&] {
         const std::u16string t = S(s);
         const bool after_per_cent = InRange([&] {
           return s.PendingWord.empty() && s.TargetIndex > 2 && EndsWith(s.slot(-2), u"per cent");
@@ -291,20 +291,20 @@ bool G_NumbersAndQuantities(State& s) {
       })) {
     return true;
   }
-  if (Rule(s, kProc, 339,
+  if (auto act339 = Rule(s, kProc, 339,
            [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u"foreigners"); })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"foreigners", u"foreign"));
   }
-  if (Rule(s, kProc, 340, [&] {
+  if (auto act340 = Rule(s, kProc, 340, [&] {
         return s.TargetIndex > 1 && !HasBlank(S(s)) && NotLowerStart(S(s)) && s.token(2) == u"ja";
       })) {
     return true;
   }
-  if (Rule(s, kProc, 341,
+  if (auto act341 = Rule(s, kProc, 341,
            [&] { return EndsWith(S(s), u"s") && IsDigit(CharAt(S(s), Len(S(s)) - 1)[0]); })) {
     return true;
   }
-  if (Rule(s, kProc, 342, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olds"); })) {
+  if (auto act342 = Rule(s, kProc, 342, [&] { return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" olds"); })) {
     s.setSlot(-2, DropLast(s.slot(-2), 1));
   }
   return Rule(s, kProc, 343, [&] {

@@ -41,7 +41,8 @@ bool IsStressedOnLastSyllable(std::u16string_view w) { return InWordList(kStress
 
 bool FixedForm(State& s, const char* procedure, int number, std::u16string_view from,
                std::u16string_view to) {
-  if (!Rule(s, procedure, number, [&] { return S(s) == from; })) return false;
+  const RuleAct rule_act = Rule(s, procedure, number, [&] { return S(s) == from; });
+  if (!rule_act) return false;
   SetS(s, to);
   return true;
 }

@@ -81,9 +81,9 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
   ParadigmCall c{s, mode, word, CurrentSlotText(s), IsCurrentSlot(s, word)};
 
   // Words that stay as they are.
-  if (Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
+  if (auto act101 = Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
   // Added: an adverb, or a phrase that ends in one ("viime vuonna"), is left whole in noun mode: the noun rows put case endings on it ("kotonassa").
-  if (Rule(s, kProc, 90004, [&] {
+  if (auto act90004 = Rule(s, kProc, 90004, [&] {
         if (mode != kParadigmNoun) return false;
         const std::u16string lower = Lower(word);
         const size_t blank = lower.find_last_of(u' ');
@@ -92,7 +92,7 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
     return;
   // A singular adjective in "-n" other than "-nen" ("oman") keeps its form;
   // the class and number tested are the current word's, so only for it.
-  if (Rule(s, kProc, 102, [&] {
+  if (auto act102 = Rule(s, kProc, 102, [&] {
         return c.word_is_current && EndsWith(word, u"n") && !EndsWith(word, u"nen") &&
                mode == kParadigmNoun && s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
       })) {
@@ -252,7 +252,7 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
     // out as it went in was not rewritten. A build of the current slot's
     // word says nothing of that: the put-back gave the slot its text back.
     if (b.word_is_current == word_is_current || (!b.word_is_current && !b.rewritten)) {
-      for (const auto& [procedure, number] : b.fired) NoteFiredRule(s, procedure, number);
+      for (const auto& [procedure, number] : b.fired) NoteReusedRule(s, procedure, number);
       for (unsigned long k = 0; k < b.out_of_range; ++k) NoteOutOfRange();
       for (size_t k = 0; k < s.ParadigmEndings.size(); ++k) s.ParadigmEndings[k].assign(b.Text(k));
       s.CutCount = b.cut_count;

@@ -70,9 +70,9 @@ void HarmoniseParadigmEndings(State& s, int slot, std::u16string& affix, int mod
   const bool noun = mode == kParadigmNoun;
   bool decided = false;
 
-  if (Rule(s, kProc, 2, [&] { return noun && EndsWith(w, u"linen"); }))
+  if (auto act2 = Rule(s, kProc, 2, [&] { return noun && EndsWith(w, u"linen"); }))
     decided = DecideFromLettersBefore(s, Right(Left(w, Len(w) - 5), 3));
-  if (Rule(s, kProc, 3, [&] { return noun && !decided && EndsWith(w, u"nen"); }))
+  if (auto act3 = Rule(s, kProc, 3, [&] { return noun && !decided && EndsWith(w, u"nen"); }))
     decided = DecideFromLettersBefore(s, Right(Left(w, Len(w) - 3), 3));
   if (!decided && noun) {
     std::u16string word = w;
@@ -80,15 +80,15 @@ void HarmoniseParadigmEndings(State& s, int slot, std::u16string& affix, int mod
   }
   const std::u16string& pe3 = s.ParadigmEndings[3];
   const std::u16string& pe4 = s.ParadigmEndings[4];
-  if (Rule(s, kProc, 5, [&] {
+  if (auto act5 = Rule(s, kProc, 5, [&] {
         const std::u16string tail = Right(w, 4);
         return noun && EndsWith(pe4, u"\u00e4") &&
                (HasBackVowelLetter(tail) || LowerIs(w, u"kongressi"));
       }))
     SetHarmonyLetter(s, u"a");
-  if (Rule(s, kProc, 6, [&] { return EndsWith(pe4, u"mpia") && !HasBackVowelLetter(w); }))
+  if (auto act6 = Rule(s, kProc, 6, [&] { return EndsWith(pe4, u"mpia") && !HasBackVowelLetter(w); }))
     SetHarmonyLetter(s, u"\u00e4");
-  if (Rule(s, kProc, 7, [&] { return pe3 == pe4; }))
+  if (auto act7 = Rule(s, kProc, 7, [&] { return pe3 == pe4; }))
     SetHarmonyLetter(s, HasBackVowelLetter(w) ? u"a" : u"\u00e4");
 
   if (EndsWith(pe4, u"\u00e4"))

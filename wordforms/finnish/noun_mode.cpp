@@ -119,7 +119,7 @@ void NounTableEndings(ParadigmCall& c) {
   };
   // Added: a nominative plural of a "-nen" word ("ihmiset") is no key's word; the
   // close of noun mode gives it its plural genitive.
-  if (Rule(s, kProc, 90003, [&] {
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return IsInflectedForm(word) && Len(word) > 5 && EndsWith(word, u"set") &&
                Contains(u"aeiouyäö", Mid(word, Len(word) - 3, 1));
       })) {
@@ -130,23 +130,23 @@ void NounTableEndings(ParadigmCall& c) {
   // "vuoden", "oman", "lasten") or a nominative plural ("useat",
   // "tehneet") is a form already inflected, for no Finnish nominative ends so: a row keyed on its last letters would put a second
   // case on it ("tavoitteenin"), so it stays whole.
-  if (Rule(s, kProc, 90008, [&] { return IsInflectedEnding(word); })) return;
+  if (auto act90008 = Rule(s, kProc, 90008, [&] { return IsInflectedEnding(word); })) return;
   // Added: a noun used only in the plural ("häät", "housut") keeps no row,
   // so that the close of noun mode gives it the plural's endings; a row
   // keyed on its last letters read it as a singular ("häätinsä"), and the
   // cut of five that rule 1002 gives "housut" left "hseensa" with this table.
-  if (Rule(s, kProc, 90002, [&] { return IsPluralOnlyNoun(word); })) return;
-  if (Rule(s, kProc, 103, [&] { return Len(word) == 3 && search(s.NounParadigmKeys, 3); })) {
+  if (auto act90002 = Rule(s, kProc, 90002, [&] { return IsPluralOnlyNoun(word); })) return;
+  if (auto act103 = Rule(s, kProc, 103, [&] { return Len(word) == 3 && search(s.NounParadigmKeys, 3); })) {
     s.CutCount = 3;
     row = (at - 1) / 5 + 1;
-  } else if (Rule(s, kProc, 104, [&] { return search(s.NounParadigmLongKeys, 5); })) {
+  } else if (auto act104 = Rule(s, kProc, 104, [&] { return search(s.NounParadigmLongKeys, 5); })) {
     // The rows of the five-letter keys are written for the last four letters.
     s.CutCount = 4;
     row = (at - 1) / 6 + 1951;
-  } else if (Rule(s, kProc, 105, [&] { return search(s.NounParadigmKeys, 4); })) {
+  } else if (auto act105 = Rule(s, kProc, 105, [&] { return search(s.NounParadigmKeys, 4); })) {
     s.CutCount = 4;
     row = (at - 1) / 5 + 1;
-  } else if (Rule(s, kProc, 106, [&] { return search(s.NounParadigmKeys, 3); })) {
+  } else if (auto act106 = Rule(s, kProc, 106, [&] { return search(s.NounParadigmKeys, 3); })) {
     s.CutCount = 3;
     row = (at - 1) / 5 + 1;
   }
@@ -156,7 +156,7 @@ void NounTableEndings(ParadigmCall& c) {
   // Added: a row is shared by the words that end in its key, whatever vowels come
   // before: a word with no back vowel at all takes front endings
   // ("siveltimiä", "senttiä", not the row's "-ltimia").
-  if (Rule(s, kProc, 90009, [&] {
+  if (auto act90009 = Rule(s, kProc, 90009, [&] {
         return c.found != 0 && Lower(word).find_first_of(u"aou") == std::u16string::npos;
       })) {
     for (int k = 1; k <= 9; ++k) {
@@ -174,7 +174,7 @@ void NounTableEndings(ParadigmCall& c) {
   // endings carry letters of its stem.
   // Only the last word of a phrase counts ("juuri metri": metrejä).
   const std::u16string last_word = Lower(word.substr(word.find_last_of(u" -") + 1));
-  if (Rule(s, kProc, 90001, [&] {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return c.found != 0 && HasBackVowel(last_word) &&
                last_word.find_first_of(u"\u00e4\u00f6y") == std::u16string::npos &&
                !EndsWithNeutralCompoundPart(last_word);
@@ -276,7 +276,7 @@ void CloseNounMode(ParadigmCall& c) {
   // Added: a number, or a name or code ending in a digit ("2017", "SBS6", "TRP-4"):
   // the ending follows a colon, and the partitive and illative are those of
   // the numeral the last digit is read as ("4:ää", "4:ään", "2:ta").
-  if (Rule(s, kProc, 90006,
+  if (auto act90006 = Rule(s, kProc, 90006,
            [&] { return c.found == 0 && Ending(c, 1).empty() && EndsInDigit(word); })) {
     const std::u16string tail = Right(word, 2);
     const auto [partitive, illative] = NumeralEndings(word);
@@ -292,7 +292,7 @@ void CloseNounMode(ParadigmCall& c) {
     PutBack(c);
     return;
   }
-  if (Rule(s, kProc, 1001, [&] { return c.found == 0 && Ending(c, 1).empty(); })) {
+  if (auto act1001 = Rule(s, kProc, 1001, [&] { return c.found == 0 && Ending(c, 1).empty(); })) {
     // Nothing handled the word: endings built from its own last two letters.
     const std::u16string tail = Right(word, 2);
     const std::u16string last = Right(word, 1);
@@ -317,7 +317,7 @@ void CloseNounMode(ParadigmCall& c) {
   }
   // A cut of five is a rule's own: the long keys' rows were taken as four
   // letters at the row copy.
-  if (Rule(s, kProc, 1002, [&] { return LowerIs(word, u"housut"); })) s.CutCount = 5;
+  if (auto act1002 = Rule(s, kProc, 1002, [&] { return LowerIs(word, u"housut"); })) s.CutCount = 5;
   PutBack(c);
 }
 
@@ -378,7 +378,7 @@ void NounGradeStems(ParadigmCall& c, bool graded) {
   const std::u16string weak_core = weak.substr(p, weak.size() - p - tail);
   const std::u16string plural = stem + Ending(c, 6);
   // Added: the plural stem of the local cases takes the singular stems' consonant gradation ("kaupungeissa", not "kaupunkeissa").
-  if (Rule(s, kProc, 90007, [&] {
+  if (auto act90007 = Rule(s, kProc, 90007, [&] {
         return IsConsonants(strong_core) && (weak_core.empty() || IsConsonants(weak_core)) &&
                strong_core.size() <= 2 && weak_core.size() <= 2 &&
                p >= stem.size() && StartsWith(plural, strong.substr(0, p) + strong_core) &&

@@ -132,7 +132,7 @@ void Apply(ParadigmCall& c, const NounOverrideRule& r) {
 void NounOverrideRules(ParadigmCall& c) {
   const std::u16string lower = Lower(c.word);
   for (const NounOverrideRule& r : kNounOverrideRules) {
-    if (Rule(c.s, kProc, r.rule, [&] { return Holds(c, lower, r); })) Apply(c, r);
+    if (auto rule_act = Rule(c.s, kProc, r.rule, [&] { return Holds(c, lower, r); })) Apply(c, r);
   }
 }
 

@@ -167,9 +167,9 @@ void VerbTableEndings(ParadigmCall& c) {
     return found > 0;
   };
   s.CutCount = 4;
-  if (Rule(s, kProc, 1151, [&] { return length > 5 && search(6); })) {
+  if (auto act1151 = Rule(s, kProc, 1151, [&] { return length > 5 && search(6); })) {
     s.CutCount = 6;
-  } else if (Rule(s, kProc, 1152, [&] { return length > 4 && search(5); })) {
+  } else if (auto act1152 = Rule(s, kProc, 1152, [&] { return length > 4 && search(5); })) {
     s.CutCount = 5;
   } else {
     Rule(s, kProc, 1153, [&] { return search(4); });
@@ -259,7 +259,7 @@ void VerbMode(ParadigmCall& c) {
   // A word that is no infinitive (a conditional such as "voisi" or
   // "pitäisi" given as the translation) keeps all its letters: the person
   // endings follow it ("voisimme", "voisivat"), and no table row cuts it.
-  if (Rule(c.s, kProc, 1150, [&] {
+  if (auto act1150 = Rule(c.s, kProc, 1150, [&] {
         const std::u16string lower = Lower(c.word);
         return !EndsWith(lower, u"a") && !EndsWith(lower, u"ä");
       })) {
@@ -268,7 +268,8 @@ void VerbMode(ParadigmCall& c) {
   }
   VerbTableEndings(c);
   for (const VerbRule& r : kVerbRules) {
-    if (!Rule(c.s, kProc, r.rule, [&] { return Holds(c, r); })) continue;
+    const RuleAct rule_act = Rule(c.s, kProc, r.rule, [&] { return Holds(c, r); });
+    if (!rule_act) continue;
     if (r.test == kParticipleFrom) {
       ParticipleFromPassive(c, r.key2);
       continue;

@@ -59,27 +59,27 @@ bool PronounsAndNames(ParadigmCall& c) {
   State& s = c.s;
   std::u16string& word = c.word;
   const std::u16string lower = Lower(word);
-  if (Rule(s, kProc, 207, [&] { return lower == u"minä"; })) {
+  if (auto act207 = Rule(s, kProc, 207, [&] { return lower == u"minä"; })) {
     Ending(c, 1) = u"inun";
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 208, [&] { return lower == u"sinä"; })) {
+  if (auto act208 = Rule(s, kProc, 208, [&] { return lower == u"sinä"; })) {
     Ending(c, 1) = u"inun";
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 209, [&] { return lower == u"me"; })) {
+  if (auto act209 = Rule(s, kProc, 209, [&] { return lower == u"me"; })) {
     Ending(c, 1) = u"meidän";
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 210, [&] { return lower == u"he"; })) {
+  if (auto act210 = Rule(s, kProc, 210, [&] { return lower == u"he"; })) {
     Ending(c, 1) = u"heidän";
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 211, [&] { return lower == u"hän"; })) {
+  if (auto act211 = Rule(s, kProc, 211, [&] { return lower == u"hän"; })) {
     Ending(c, 1) = u"hänen";
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 212, [&] { return lower == u"nämä"; })) {
+  if (auto act212 = Rule(s, kProc, 212, [&] { return lower == u"nämä"; })) {
     SetSlots(c, {u"ämä", u"äiden", u"ämä", u"äitä", u"äi", u"äi", u"ämä", u"ämä", u"äihin"});
     return Finish(c, 3);
   }
@@ -90,27 +90,27 @@ bool PronounsAndNames(ParadigmCall& c) {
     Ending(c, 2) = u"taan";
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 215, [&] { return word == u"beirut"; })) {
+  if (auto act215 = Rule(s, kProc, 215, [&] { return word == u"beirut"; })) {
     Ending(c, 1) = u"rutin";
     Ending(c, 5) = u"ruti";
     Ending(c, 6) = u"ruti";
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 216, [&] { return lower == u"usa"; })) {
+  if (auto act216 = Rule(s, kProc, 216, [&] { return lower == u"usa"; })) {
     ColonForms(c);
     return Finish(c, 3);
   }
   // Departs from the rule below for two characters that are no letters or
   // digits (an emoji is two of them): no case ending is written after them
   // ("😀:n pizza").
-  if (Rule(s, kProc, 90011, [&] {
+  if (auto act90011 = Rule(s, kProc, 90011, [&] {
         return word.size() == 2 && !IsLetter(word[0]) && !IsDigit(word[0]) &&
                !IsLetter(word[1]) && !IsDigit(word[1]);
       })) {
     SetAll(c, word);
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 217, [&] { return word.size() == 2 && word != u"yö"; })) {
+  if (auto act217 = Rule(s, kProc, 217, [&] { return word.size() == 2 && word != u"yö"; })) {
     if (Contains(u"aeiou", word.substr(1))) {
       PlainForms(c);
     } else {
@@ -118,12 +118,12 @@ bool PronounsAndNames(ParadigmCall& c) {
     }
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 218, [&] { return EndsWith(word, u"vanha"); })) {
+  if (auto act218 = Rule(s, kProc, 218, [&] { return EndsWith(word, u"vanha"); })) {
     SetSlots(c, {u"anhan", u"anhojen", u"anhat", u"anhoja", u"anha", u"anhoi", u"anhaa", u"anhaan",
                  u"anhoihin"});
     return Finish(c, 4);
   }
-  if (Rule(s, kProc, 219, [&] { return lower == u"tuo"; })) {
+  if (auto act219 = Rule(s, kProc, 219, [&] { return lower == u"tuo"; })) {
     SetSlots(
         c, {u"tuon", u"noiden", u"tuot", u"noita", u"tuo", u"noi", u"tuota", u"tuohon", u"noihin"});
     return Finish(c, 3);
@@ -133,7 +133,7 @@ bool PronounsAndNames(ParadigmCall& c) {
     NightForms(c);
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 222, [&] { return lower == u"kerta"; })) {
+  if (auto act222 = Rule(s, kProc, 222, [&] { return lower == u"kerta"; })) {
     SetSlots(c, {u"kerran", u"kertojen", u"kerta", u"kertoja", u"kerra", u"kertoi", u"kertaa",
                  u"kertaan", u"kertoihin"});
     return Finish(c, 5);
@@ -194,42 +194,42 @@ bool IrregularWords(ParadigmCall& c) {
   std::u16string& word = c.word;
   const std::u16string lower = Lower(word);
   const bool noun = c.mode == kParadigmNoun;
-  if (Rule(s, kProc, 223, [&] { return word == u"uusi" && noun; })) {
+  if (auto act223 = Rule(s, kProc, 223, [&] { return word == u"uusi" && noun; })) {
     // The partitive plural "uusia" in slot 4, the singular "uutta" in slot 7.
     SetSlots(c, {u"uuden", u"uusien", u"uudet", u"uusia", u"uude", u"uusi", u"uutta", u"uuteen",
                  u"uusiin"});
     return Finish(c, 4);
   }
-  if (Rule(s, kProc, 224, [&] { return word == u"tämä" && noun; })) {
+  if (auto act224 = Rule(s, kProc, 224, [&] { return word == u"tämä" && noun; })) {
     SetSlots(c, {u"tämän", u"tämän", u"tämä", u"tätä", u"tä", u"tä", u"tätä", u"tähän", u"tämä"});
     return Finish(c, 4);
   }
-  if (Rule(s, kProc, 225, [&] { return noun && EndingInList(u" vasti västi ", word, 5); })) {
+  if (auto act225 = Rule(s, kProc, 225, [&] { return noun && EndingInList(u" vasti västi ", word, 5); })) {
     SetAll(c, Right(word, 4));
     return Finish(c, 4);
   }
-  if (Rule(s, kProc, 226, [&] { return EndsWith(word, u"ärkeä") && noun; })) {
+  if (auto act226 = Rule(s, kProc, 226, [&] { return EndsWith(word, u"ärkeä") && noun; })) {
     SetSlots(c, {u"rkeän", u"rkeiden", u"rkeät", u"rkeitä", u"rkeä", u"rkeä", u"rkeää", u"rkeään",
                  u"rkeihin"});
     return Finish(c, 4);
   }
   // A number keeps its form; the empty word is no number.
-  if (Rule(s, kProc, 227, [&] {
+  if (auto act227 = Rule(s, kProc, 227, [&] {
         return !word.empty() && IsDigitText(Left(word, 1)) && IsDigitText(Right(word, 1));
       })) {
     SetAll(c, Right(word, 3));
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 228, [&] { return EndsWith(word, u"oida") && c.mode == kParadigmVerb; })) {
+  if (auto act228 = Rule(s, kProc, 228, [&] { return EndsWith(word, u"oida") && c.mode == kParadigmVerb; })) {
     SetSlots(c, {u"oi", u"oi", u"oitu", u"oinut", u"oineet", u"oitiin", u"oisi", u"oi", u"oi"});
     return Finish(c, 4);
   }
-  if (Rule(s, kProc, 229, [&] { return word == u"taksi" && noun; })) {
+  if (auto act229 = Rule(s, kProc, 229, [&] { return word == u"taksi" && noun; })) {
     SetSlots(
         c, {u"ksin", u"ksien", u"ksit", u"kseja", u"ksi", u"ksei", u"ksia", u"ksiin", u"kseihin"});
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 230, [&] { return lower == u"itä" || EndsWith(word, u"-itä"); })) {
+  if (auto act230 = Rule(s, kProc, 230, [&] { return lower == u"itä" || EndsWith(word, u"-itä"); })) {
     SetSlots(c, {u"idän", u"itien", u"idät", u"itiä", u"idä", u"iti", u"itää", u"itään", u"itiin"});
     return Finish(c, 3);
   }
@@ -238,19 +238,19 @@ bool IrregularWords(ParadigmCall& c) {
   const NumeralRow* numeral = nullptr;
   for (const NumeralRow& row : kNumerals)
     if (lower == row.word) numeral = &row;
-  if (Rule(s, kProc, 239, [&] { return noun && numeral != nullptr; })) {
+  if (auto act239 = Rule(s, kProc, 239, [&] { return noun && numeral != nullptr; })) {
     // The first letter stays, with its capital.
     for (int k = 1; k <= 9; ++k) Ending(c, k) = std::u16string(numeral->forms[k - 1].substr(1));
     return Finish(c, static_cast<int>(Len(word)) - 1);
   }
-  if (Rule(s, kProc, 240, [&] { return noun && InWordList(kOrdinals, lower); })) {
+  if (auto act240 = Rule(s, kProc, 240, [&] { return noun && InWordList(kOrdinals, lower); })) {
     // The final "s" gives way to the stems "-nne-", "-nsi-" and "-t-".
     const std::u16string a(1, HarmonyVowel(lower));
     SetSlots(c, {u"nnen", u"nsien", u"nnet", u"nsi" + a, u"nne", u"nsi", u"tt" + a, u"nteen",
                  u"nsiin"});
     return Finish(c, 1);
   }
-  if (Rule(s, kProc, 231, [&] { return EndsWith(word, u"uma") && noun; })) {
+  if (auto act231 = Rule(s, kProc, 231, [&] { return EndsWith(word, u"uma") && noun; })) {
     SetSlots(c, {u"uman", u"umien", u"umat", u"umia", u"uma", u"umi", u"umaa", u"umaan", u"umiin"});
     return Finish(c, 3);
   }
@@ -262,34 +262,34 @@ bool IrregularWords(ParadigmCall& c) {
 bool ShortenedWords(ParadigmCall& c) {
   State& s = c.s;
   std::u16string& word = c.word;
-  if (Rule(s, kProc, 232, [&] { return EndsWith(word, u"\""); })) word.pop_back();
+  if (auto act232 = Rule(s, kProc, 232, [&] { return EndsWith(word, u"\""); })) word.pop_back();
   const std::u16string lower = Lower(word);
-  if (Rule(s, kProc, 233, [&] { return lower == u"kerta"; })) {
+  if (auto act233 = Rule(s, kProc, 233, [&] { return lower == u"kerta"; })) {
     SetAll(c, u"taa");
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 234, [&] { return lower == u"kertaa"; })) {
+  if (auto act234 = Rule(s, kProc, 234, [&] { return lower == u"kertaa"; })) {
     SetAll(c, u"ta");
     s.CutCount = 3;
     return true;
   }
-  if (Rule(s, kProc, 235, [&] {
+  if (auto act235 = Rule(s, kProc, 235, [&] {
         return InWordList(u" suomen englannin ranskan saksan ruotsin venäjän ", lower);
       })) {
     SetAll(c, Right(word, 3));
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 236, [&] { return EndsWith(word, u":") && c.mode == kParadigmNoun; })) {
+  if (auto act236 = Rule(s, kProc, 236, [&] { return EndsWith(word, u":") && c.mode == kParadigmNoun; })) {
     word.pop_back();
     SetAll(c, Right(word, 3));
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 237, [&] { return word.size() <= 3 && c.mode == kParadigmVerb; })) {
+  if (auto act237 = Rule(s, kProc, 237, [&] { return word.size() <= 3 && c.mode == kParadigmVerb; })) {
     for (int k = 1; k <= 9; ++k) Ending(c, k) = Right(word, 3);
     s.CutCount = 3;
     return true;
   }
-  if (Rule(s, kProc, 238, [&] { return lower == u"joka"; })) {
+  if (auto act238 = Rule(s, kProc, 238, [&] { return lower == u"joka"; })) {
     for (int i = 1; i <= s.TargetIndex; ++i) {
       if (s.slotAt(i) == u"joka") s.setSlotAt(i, u"jokainen");
     }
@@ -352,34 +352,34 @@ bool WholeWordLayer(ParadigmCall& c) {
   std::u16string& word = c.word;
   // The negation verb "ei": the persons on the stem "e-" ("en", "et",
   // "emme"), the third persons on "ei-" ("ei", "eivät").
-  if (Rule(s, kProc, 241, [&] { return c.mode == kParadigmVerb && LowerIs(word, u"ei"); })) {
+  if (auto act241 = Rule(s, kProc, 241, [&] { return c.mode == kParadigmVerb && LowerIs(word, u"ei"); })) {
     SetAll(c, u"ei");
     Ending(c, 1) = u"e";
     Ending(c, kStrongPresentSlot) = u"ei";
     Ending(c, kThirdSingularSlot) = u"ei";
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 201, [&] { return BeginsWithCapital(word) && EndsWith(word, u"ton"); })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return BeginsWithCapital(word) && EndsWith(word, u"ton"); })) {
     SetAll(c, Right(word, 2));
     Ending(c, 1) = u"onin";
     Ending(c, 5) = u"oni";
     Ending(c, 6) = u"oni";
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 202, [&] {
+  if (auto act202 = Rule(s, kProc, 202, [&] {
         return InWordList(u" kunnon paljon ainoa ja tai eri täytyy ", word) ||
                EndsWith(word, u" Drive");
       })) {
     SetAll(c, Right(word, 2));
     return Finish(c, 2);
   }
-  if (Rule(s, kProc, 203, [&] { return LowerIs(word, u"täytyä"); })) {
+  if (auto act203 = Rule(s, kProc, 203, [&] { return LowerIs(word, u"täytyä"); })) {
     Ending(c, 1) = u"yty";
     Ending(c, 2) = u"ytyi";
   }
-  if (Rule(s, kProc, 204, [&] { return LowerIs(word, u"joka"); })) word = u"jokainen";
-  if (Rule(s, kProc, 205, [&] { return LowerIs(word, u"vaatteet"); })) word = u"vaate";
-  if (Rule(s, kProc, 206, [&] { return EndsWith(word, u" lisää"); })) word.pop_back();
+  if (auto act204 = Rule(s, kProc, 204, [&] { return LowerIs(word, u"joka"); })) word = u"jokainen";
+  if (auto act205 = Rule(s, kProc, 205, [&] { return LowerIs(word, u"vaatteet"); })) word = u"vaate";
+  if (auto act206 = Rule(s, kProc, 206, [&] { return EndsWith(word, u" lisää"); })) word.pop_back();
   return PronounsAndNames(c) || IrregularWords(c) || ShortenedWords(c);
 }
 
