@@ -46,7 +46,11 @@ TEST(SmallBlocks, AFreedBlockIsReusedForItsSize) {
   void* first = ::operator new(40);
   ::operator delete(first, 40);
   void* again = ::operator new(44);
+  // The sanitizer builds keep the standard allocator, which holds a freed
+  // block back to catch a use after free.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
   EXPECT_EQ(again, first);
+#endif
   ::operator delete(again);
   auto* array = new char[300];
   delete[] array;
