@@ -366,9 +366,18 @@ bool ObjectOfNegatedVerb(const State& s) { return VerbSlotNegated(s, -2); }
 
 namespace {
 
+// An English verb with the preposition that Finnish leaves out, the noun
+// after it being the verb's object, in the partitive or in the object's
+// usual case ("odotan bussia", "pyysi laskun").
+struct PrepositionalVerb {
+  std::u16string_view forms, preposition;
+  bool partitive;
+};
+
 // The English verbs whose Finnish verb takes its object in the partitive
-// (kPartitiveVerbForms) and the -ing forms of verbs of a moment or of motion
-// (kMomentaryIngVerbs), compiled in from data/object-case/.
+// (kPartitiveVerbForms), the -ing forms of verbs of a moment or of motion
+// (kMomentaryIngVerbs) and the verbs with a preposition Finnish leaves out
+// (kPrepositionalVerbs), compiled in from data/object-case/.
 #include "en_fi/object_case_lists.inc"
 
 // Words that stand before a noun where no verb does: articles, prepositions,
@@ -412,22 +421,6 @@ bool LengthOfTimeAfter(const State& s, int back) {
 }
 
 namespace {
-
-// English verbs with the preposition that Finnish leaves out, the noun after
-// it being the verb's object: in the partitive after waiting, looking and
-// listening ("odotan bussia", "etsin avaimia", "kuuntelimme radiota"), in the
-// object's usual case after asking for ("pyysi laskun", "pyysimme apua").
-struct PrepositionalVerb {
-  std::u16string_view forms, preposition;
-  bool partitive;
-};
-constexpr PrepositionalVerb kPrepositionalVerbs[] = {
-    {u" wait waits waited waiting ", u"for", true},
-    {u" look looks looked looking ", u"for", true},
-    {u" look looks looked looking ", u"at", true},
-    {u" listen listens listened listening ", u"to", true},
-    {u" ask asks asked asking ", u"for", false},
-};
 
 const PrepositionalVerb* PrepositionalVerbAt(const State& s, int back) {
   if (s.SourceIndex + back - 2 < 1) return nullptr;

@@ -14,7 +14,7 @@ import make_object_case_lists as lists  # noqa: E402
 
 
 class Builder(unittest.TestCase):
-    def build(self, partitive, momentary):
+    def build(self, partitive, momentary, prepositional="for\tpartitive\twait waits\n"):
         """(exit status, generated text or None, error output)."""
         with tempfile.TemporaryDirectory() as tmp:
             root = pathlib.Path(tmp)
@@ -22,6 +22,7 @@ class Builder(unittest.TestCase):
             data.mkdir(parents=True)
             (data / "partitive-verbs.txt").write_text(partitive, encoding="utf-8")
             (data / "momentary-ing-verbs.txt").write_text(momentary, encoding="utf-8")
+            (data / "prepositional-verbs.txt").write_text(prepositional, encoding="utf-8")
             output = root / "out" / "lists.inc"
             errors = io.StringIO()
             with contextlib.redirect_stderr(errors):
@@ -36,6 +37,12 @@ class Builder(unittest.TestCase):
         self.assertIn('kPartitiveVerbForms[] = u" love loves loved loving hit hits hitting ";', text)
         self.assertIn('kMomentaryIngVerbs[] = u" noting going ";', text)
 
+    def test_prepositional_verbs_are_rows_in_file_order(self):
+        status, text, _ = self.build("love\n", "going\n",
+                                     "for\tpartitive\twait waits\nfor\tusual\task asks\n")
+        self.assertEqual(status, 0)
+        self.assertIn('{u" wait waits ", u"for", true},\n    {u" ask asks ", u"for", false},', text)
+
     def test_faulty_lists_are_refused(self):
         cases = [
             ("love loves\nlove\n", "going\n", "listed twice"),
@@ -43,9 +50,15 @@ class Builder(unittest.TestCase):
             ("love\n", "noting going\n", "want one word"),
             ("# nothing\n", "going\n", "empty"),
         ]
-        for partitive, momentary, message in cases:
+        wait = "for\tpartitive\twait\n"
+        cases = [(p, m, wait, message) for p, m, message in cases] + [
+            ("love\n", "going\n", "for\tsome\twait\n", "partitive or usual"),
+            ("love\n", "going\n", "for wait\n", "tab-separated"),
+            ("love\n", "going\n", wait + "for\tusual\twaits wait\n", "listed twice"),
+        ]
+        for partitive, momentary, prepositional, message in cases:
             with self.subTest(message=message):
-                status, text, errors = self.build(partitive, momentary)
+                status, text, errors = self.build(partitive, momentary, prepositional)
                 self.assertEqual(status, 1)
                 self.assertIsNone(text)
                 self.assertIn(message, errors)
