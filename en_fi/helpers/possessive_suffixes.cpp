@@ -274,11 +274,6 @@ Finish AttachPossessiveSuffix(State& s) {
   } else if (auto act4 = Rule(s, kSuffixProc, 4, [&] { return d > 0; })) {
     if (const std::u16string suffix = suffix_of(t - d); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, postposition > 0));
-    // Unlike 4, which keeps the determiner ("hän unohti hänen
-    // sateenvarjonsa", someone else's): the subject's own thing has the
-    // suffix alone ("hän unohti sateenvarjonsa").
-    if (auto act90602 = Rule(s, kSuffixProc, 90602, [&] { return OwnerIsThirdPersonSubject(s, t - d); }))
-      s.setSlotAt(t - d, u"");
     SetCodeAt(s, t - d, Left(u"8888", d));
     if (postposition > 0) {
       s.setSlotAt(t, s.slotAt(t) + u" " + s.slotAt(postposition));

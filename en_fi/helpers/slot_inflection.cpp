@@ -366,21 +366,19 @@ bool ObjectOfNegatedVerb(const State& s) { return VerbSlotNegated(s, -2); }
 
 namespace {
 
-// English verbs whose Finnish verb takes its object in the partitive,
-// whatever the aspect: "rakastan sinua", "autoin häntä", "kiitin heitä".
-constexpr char16_t kPartitiveVerbForms[] =
-    u" love loves loved loving hate hates hated hating help helps helped helping thank thanks"
-    u" thanked thanking kiss kisses kissed kissing hug hugs hugged hugging admire admires"
-    u" admired admiring fear fears feared fearing support supports supported supporting study"
-    u" studies studied studying congratulate congratulates congratulated congratulating"
-    u" follow follows followed following believe believes believed believing teach teaches"
-    u" taught teaching hit hits hitting push pushes pushed pushing pull pulls pulled pulling"
-    u" touch touches touched touching disturb disturbs disturbed disturbing bother bothers"
-    u" bothered bothering greet greets greeted greeting serve serves served serving obey"
-    u" obeys obeyed obeying use uses used using try tries tried trying await awaits awaited"
-    u" awaiting seek seeks sought seeking kick kicks kicked kicking blame blames blamed"
-    u" blaming threaten threatens threatened threatening comfort comforts comforted"
-    u" comforting tease teases teased teasing miss misses missed missing ";
+// An English verb with the preposition that Finnish leaves out, the noun
+// after it being the verb's object, in the partitive or in the object's
+// usual case ("odotan bussia", "pyysi laskun").
+struct PrepositionalVerb {
+  std::u16string_view forms, preposition;
+  bool partitive;
+};
+
+// The English verbs whose Finnish verb takes its object in the partitive
+// (kPartitiveVerbForms), the -ing forms of verbs of a moment or of motion
+// (kMomentaryIngVerbs) and the verbs with a preposition Finnish leaves out
+// (kPrepositionalVerbs), compiled in from data/object-case/.
+#include "en_fi/object_case_lists.inc"
 
 // Words that stand before a noun where no verb does: articles, prepositions,
 // conjunctions and the particles of phrasal verbs.
@@ -399,11 +397,7 @@ bool IsIngVerb(const std::u16string& word) {
 // The -ing form of a verb of a moment, whose progressive still has a total
 // object ("he is noting the time": "hän huomaa ajan"), or of a verb of motion,
 // which has no object ("going home").
-bool MomentaryIngVerb(const std::u16string& word) {
-  return IsEntryOf(
-      u" noting noticing finding seeing hearing meeting losing winning reaching going coming ",
-      word);
-}
+bool MomentaryIngVerb(const std::u16string& word) { return IsEntryOf(kMomentaryIngVerbs, word); }
 
 // The units of a stretch of time, one and several.
 constexpr std::u16string_view kTimeUnitOne =
@@ -427,22 +421,6 @@ bool LengthOfTimeAfter(const State& s, int back) {
 }
 
 namespace {
-
-// English verbs with the preposition that Finnish leaves out, the noun after
-// it being the verb's object: in the partitive after waiting, looking and
-// listening ("odotan bussia", "etsin avaimia", "kuuntelimme radiota"), in the
-// object's usual case after asking for ("pyysi laskun", "pyysimme apua").
-struct PrepositionalVerb {
-  std::u16string_view forms, preposition;
-  bool partitive;
-};
-constexpr PrepositionalVerb kPrepositionalVerbs[] = {
-    {u" wait waits waited waiting ", u"for", true},
-    {u" look looks looked looking ", u"for", true},
-    {u" look looks looked looking ", u"at", true},
-    {u" listen listens listened listening ", u"to", true},
-    {u" ask asks asked asking ", u"for", false},
-};
 
 const PrepositionalVerb* PrepositionalVerbAt(const State& s, int back) {
   if (s.SourceIndex + back - 2 < 1) return nullptr;

@@ -409,17 +409,6 @@ bool ModalAndBeRules(Tagging& t) {
              return CodesEnd(st, u"01") && st.sentenceIsQuestion() && LowerIs(st.slotAt(1), u"tehdä");
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
-       // Beside rule 419, for a question opened by a question word, whose
-       // "do", "does" or "did" went: the word after its noun subject is the
-       // verb ("What did the doctor say?"), not a noun joined to the subject.
-       TypedRow(
-           t, 90051,
-           [](const State& st) {
-             return CodesEnd(st, u"8801") && st.sentenceIsQuestion() &&
-                    InWordList(u" kuinka mitä missä milloin miksi ", LowerCased(st.slotAt(1))) &&
-                    InWordList(u" do does did ", LowerCased(st.tokenAt(3)));
-           },
-           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        // Beside rule 419, for a question opened by a modal: the word right
        // after a noun subject ("Can your sister drive?", "Can Maria drive?")
        // is the verb, not a noun joined to the subject ("sisaren ajosi").

@@ -412,10 +412,6 @@ bool AuxiliaryAndNegationRules(State& s) {
     std::u16string auxiliary = s.PreviousPluralFlag == 0 ? u"has not " : u"have not ";
     if (EndingInList(u" teta tetä ", s.TypedWord, 4)) auxiliary = u"is not ";
     SetCur(s, auxiliary + Cur(s));
-    // Departs from the rule: the "do" split off a person's negation verb
-    // goes too, where "They do have not come" kept it.
-    if (auto act90002 = Rule(s, kProc, 90002, [&] { return IsEntryOf(u" do does ", s.slotAt(negation - 2)); }))
-      EmptyDoBeforeNegation(s, negation);
     EndNegatedParticiple(s, negation);
     return true;
   }

@@ -109,10 +109,18 @@ bool SplitNegationRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act1811 = Rule(s, kProc, 1811, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) != u" ";
-      }))
+  // Departs from 1811 where the separator is only the closing quote of a
+  // quoted word: the quote ends no phrase, so the verb keeps its own reading
+  // ('"Kissa" syö kalaa.' gave '"Cat" eat fish.').
+  if (auto act100004 = Rule(s, kProc, 100004, [&] {
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) == u"\" ";
+      })) {
+    // The verb is coded by the rules after this one, as after a blank.
+  } else if (auto act1811 = Rule(s, kProc, 1811, [&] {
+               return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) != u" ";
+             })) {
     AbsorbPrevious(s);
+  }
   if (auto act1812 = Rule(s, kProc, 1812, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
   if (auto act1813 = Rule(s, kProc, 1813, [&] {

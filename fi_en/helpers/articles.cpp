@@ -269,8 +269,6 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
     Article = u"an";
     return;
   }
-  // Departs from 13 and 14, which give a partitive "the": the partitive of a mass noun, some of it, takes no article ("we drank coffee").
-  if (auto act90901 = Rule(s, kPhraseProc, 90901, [&] { return IsMassPartitive(s, P); })) return;
   if (auto act13 = Rule(s, kPhraseProc, 13, [&] {
         const std::u16string t = s.token(0);
         return !s.Headword.empty() &&

@@ -280,17 +280,6 @@ bool Link13VerbFormRules(State& s) {
     s.CurrentClass = kClassNoun;
     s.PluralFlag = 1;
   }
-  // Departs from the rule below, which puts "would" before the reading as it
-  // stands ("i would wants"): after "would" the verb takes its base form.
-  if (auto act90001 = Rule(s, kProc, 90001, [&] {
-        return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
-               EndsWith(s.PendingWord, u"would") &&
-               wordforms::HasThirdPersonEnding(SplitFirstWord(Cur(s)).word) &&
-               SplitFirstWord(Cur(s)).word != u"does";
-      })) {
-    const std::u16string verb = SplitFirstWord(Cur(s)).word;
-    SetCur(s, wordforms::ThirdPersonBase(verb) + Mid(Cur(s), Len(verb) + 1));
-  }
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
                EndsWith(s.PendingWord, u"would");

@@ -82,6 +82,16 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
+  // Departs from 408 for a first word "ei" quoted whole, which the tokeniser
+  // keeps with its quotes: it is the answer "no", kept as the first word of a
+  // phrase is, not a negation for the later verb ('"Ei" hän sanoi.' gave
+  // '"" He does not say.').
+  if (auto act90008 = Rule(s, kProc, 90008, [&] {
+        return Cur(s) == u"no" && s.TargetIndex == 1 && s.token(1) == u"\" ";
+      })) {
+    s.CodeString = kCodeAbsorbed;
+    return true;
+  }
   if (auto act408 = Rule(s, kProc, 408, [&] { return Cur(s) == u"no"; })) {
     AppendCode(s, kCodeNegation);
     return true;

@@ -200,7 +200,6 @@ TEST_F(ArticleTest, PhraseArticleCases) {
   for (const auto& c : cases) EXPECT_EQ(PhraseArticle(c.in), c.out) << c.in;
   EXPECT_EQ(PhraseArticle("car", "Auto"), " ") << "capitalised source token";
   EXPECT_EQ(PhraseArticle("country", "maata"), "the") << "partitive source token";
-  EXPECT_EQ(PhraseArticle("tea", "teetä"), "") << "partitive of a mass noun";
   SentenceBuilder(s).Source({"ja", "talossa"}).Target({"and", "car"}).Codes("09").At(3);
   s.PreviousPluralFlag = 1;
   std::u16string article;
