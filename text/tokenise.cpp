@@ -163,22 +163,37 @@ std::vector<std::u16string> SplitAtBlanks(const std::u16string& w,
   }
 }
 
-// The sentence without the blanks and tabs around it. An indenting tab stays
-// in the layout copy outside the sentence, so the translation keeps it; so
-// does a byte-order mark that a file put at the front of the text, which
-// would otherwise stick to the first word.
-std::u16string TrimBlanksAndTabs(std::u16string_view sentence) {
-  constexpr std::u16string_view kAround = u" \t\uFEFF";
-  const size_t first = sentence.find_first_not_of(kAround);
+// The blanks, tabs and byte-order mark around a sentence.
+constexpr std::u16string_view kAroundSentence = u" \t\uFEFF";
+
+bool IsControlOtherThanLineEnd(char16_t c) {
+  return c < u' ' && c != u'\t' && c != u'\n' && c != u'\r';
+}
+
+// The sentence without the blanks and tabs around it (and the characters of
+// `also`). An indenting tab stays in the layout copy outside the sentence, so
+// the translation keeps it; so does a byte-order mark that a file put at the
+// front of the text, which would otherwise stick to the first word.
+std::u16string TrimBlanksAndTabs(std::u16string_view sentence, std::u16string_view also) {
+  const std::u16string around = std::u16string(kAroundSentence) + std::u16string(also);
+  const size_t first = sentence.find_first_not_of(around);
   if (first == std::u16string_view::npos) return {};
-  const size_t last = sentence.find_last_not_of(kAround);
+  const size_t last = sentence.find_last_not_of(around);
   return std::u16string(sentence.substr(first, last - first + 1));
 }
 
 // Phase A: the sentence in place, the sentence state and the caret. Returns
 // false when the sentence is empty.
 bool PrepareSentence(State& s, std::u16string& sentence) {
-  sentence = TrimBlanksAndTabs(sentence);
+  // Added: a control character that opens or closes a sentence stays outside
+  // it with the blanks, so the first word is read as one ("<SOH>Talo on iso."
+  // lost its article).
+  const RuleAct act90068 = Rule(s, "TokeniseSentence", 90068, [&] {
+    return !sentence.empty() &&
+           (IsControlOtherThanLineEnd(sentence.front()) || IsControlOtherThanLineEnd(sentence.back()));
+  });
+  sentence = TrimBlanksAndTabs(
+      sentence, act90068 ? kBlanksTabsAndControls.substr(kBlanksAndTabs.size()) : std::u16string_view());
   sentence = ReplaceAll(sentence, u"  ", u" ");
   sentence = ReplaceAll(sentence, u"\":", u"\"");
   s.SourceTokenCount = 0;

@@ -484,7 +484,8 @@ TEST(TypedText, IndentsComeBackAsTyped) {
 
 // A control character typed between two words (a NUL, a bell, a form feed,
 // an escape) separates them as a blank would: both words are translated and
-// the character comes back where it was typed, in both directions.
+// the character comes back where it was typed, in both directions; so also
+// one before or after a sentence.
 TEST(TypedText, ControlCharactersBetweenWordsComeBack) {
   Engine& e = Shared();
   for (const char16_t c : {u'\0', u'\x01', u'\x07', u'\x0B', u'\x0C', u'\x1B', u'\x1F'}) {
@@ -494,6 +495,9 @@ TEST(TypedText, ControlCharactersBetweenWordsComeBack) {
     const std::u16string en = e.En(u"He" + mark + u"went home.");
     EXPECT_NE(en.find(u"H\u00E4n" + mark), std::u16string::npos) << int(c) << ": " << ToUtf8(en);
     EXPECT_EQ(Count(en, mark), 1u) << int(c) << ": " << ToUtf8(en);
+    // Before or after a sentence it stays outside it, as a blank would.
+    EXPECT_EQ(e.Fi(mark + u"Talo on iso."), mark + u"The house is big.") << int(c);
+    EXPECT_EQ(e.Fi(u"Talo on iso." + mark), u"The house is big." + mark) << int(c);
   }
 }
 
