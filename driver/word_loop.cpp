@@ -659,17 +659,20 @@ std::u16string WithTabsOfTakenSeparators(State& s, int word_start,
       tab_at = k;
     }
   }
+  std::u16string last_taken;
   // Added: one tab before the last word a pass took stays before it where the
   // pass's slot ends with that word ("1.<TAB>maaliskuuta<TAB>2024" gave
   // "march 2024<TAB>." with the tab after the date).
-  const std::u16string last_taken = tab_at + 1 < s.SourceIndex ? Lower(s.tokenAt(tab_at + 1)) : u"";
-  const std::u16string slot = s.slotAt(s.TargetIndex);
-  if (auto act90068 = tabs.size() == 1 ? Rule(s, "TranslateText", 90068, [&] {
-        return !last_taken.empty() && slot.size() > last_taken.size() + 1 &&
-               EndsWith(Lower(slot), u" " + last_taken);
-      }) : RuleNotTried()) {
-    std::u16string with_tab = slot;
-    with_tab[slot.size() - last_taken.size() - 1] = u'\t';
+  if (auto act90068 = tabs.size() == 1 && tab_at + 1 < s.SourceIndex
+                          ? Rule(s, "TranslateText", 90068, [&] {
+                              last_taken = Lower(s.tokenAt(tab_at + 1));
+                              const std::u16string& slot = s.slotAt(s.TargetIndex);
+                              return !last_taken.empty() && slot.size() > last_taken.size() + 1 &&
+                                     EndsWith(Lower(slot), u" " + last_taken);
+                            })
+                          : RuleNotTried()) {
+    std::u16string with_tab = s.slotAt(s.TargetIndex);
+    with_tab[with_tab.size() - last_taken.size() - 1] = u'\t';
     s.setSlotAt(s.TargetIndex, with_tab);
     return separator;
   }
