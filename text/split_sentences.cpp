@@ -162,7 +162,11 @@ void MoveMarksAfterClosingRuns(std::u16string& text) {
 // contraction, a digit glued to it).
 constexpr size_t kMostWordsInPiece = 400;
 
-bool IsWordGap(char16_t c) { return c == u' ' || c == u'\t'; }
+// A blank, a tab, or a control character other than a line end, each of
+// which the tokeniser reads as a gap between words.
+bool IsWordGap(char16_t c) {
+  return c == u' ' || c == u'\t' || (c < u' ' && c != u'\n' && c != u'\r');
+}
 
 // Cuts a sentence of more than kMostWordsInPiece words into pieces that
 // follow one another in the text as sentences do: after the last comma of

@@ -499,6 +499,14 @@ TEST(TypedText, ControlCharactersBetweenWordsComeBack) {
     EXPECT_EQ(e.Fi(mark + u"Talo on iso."), mark + u"The house is big.") << int(c);
     EXPECT_EQ(e.Fi(u"Talo on iso." + mark), u"The house is big." + mark) << int(c);
   }
+  // A sentence of more words than the arrays hold, its words between NULs,
+  // is translated in pieces as one between blanks is.
+  const std::u16string nul(1, u'\0');
+  const std::u16string long_text = Repeat(u"talo" + nul, 2999) + u"talo on iso.";
+  const std::u16string out = e.Fi(long_text);
+  EXPECT_EQ(Count(Lower(out), u"house"), 3000u);
+  EXPECT_EQ(Count(out, nul), 2999u);
+  EXPECT_TRUE(e.Kept().empty());
 }
 
 // An emoji before a noun is copied as typed, with no case ending after it.
