@@ -499,6 +499,10 @@ TEST(TypedText, ControlCharactersBetweenWordsComeBack) {
     EXPECT_EQ(e.Fi(mark + u"Talo on iso."), mark + u"The house is big.") << int(c);
     EXPECT_EQ(e.Fi(u"Talo on iso." + mark), u"The house is big." + mark) << int(c);
   }
+  // Between two sentences it leaves the second its capital.
+  EXPECT_EQ(e.Fi(u"H\u00E4n tuli." + std::u16string(1, u'\0') + u"Se meni."),
+            u"He came." + std::u16string(1, u'\0') + u"It went.");
+  EXPECT_EQ(e.En(u"The house is big.\x07 The dog is small."), u"Talo on iso.\x07 Koira on pieni.");
   // A sentence of more words than the arrays hold, its words between NULs,
   // is translated in pieces as one between blanks is.
   const std::u16string nul(1, u'\0');
