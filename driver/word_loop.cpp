@@ -417,10 +417,20 @@ class FoldedTab {
       s.setSlotAt(joined_at, joined);
       return;
     }
-    if (Tabs(joined) > brought || current.empty() ||
-        lower.find(Lower(current)) == std::u16string::npos) {
+    if (Tabs(joined) > brought || current.empty()) return;
+    // Added: a join that put the current word in another form ("103<TAB>years"
+    // to "103 vuotta") keeps the tab after the first word it opens with; the
+    // table lost a column.
+    if (auto act90004 = lower.find(Lower(current)) == std::u16string::npos
+                            ? Rule(s, "RunRuleCascade", 90004, [&] {
+                                return !first.empty() && StartsWith(lower, Lower(first) + u" ");
+                              })
+                            : RuleNotTried()) {
+      joined[first.size()] = u'\t';
+      s.setSlotAt(joined_at, joined);
       return;
     }
+    if (lower.find(Lower(current)) == std::u16string::npos) return;
     const size_t seam = Seam(lower, Lower(first), Lower(current));
     // Added: the tab of a separator a rule folded into a joined slot comes back at the seam; the table lost a column.
     const RuleAct act90002 = Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; });
@@ -642,8 +652,29 @@ void RunRuleCascade(State& s) {
 std::u16string WithTabsOfTakenSeparators(State& s, int word_start,
                                          std::u16string separator) {
   std::u16string tabs;
+  int tab_at = 0;
   for (int k = word_start + 1; k < s.SourceIndex; ++k) {
-    if (k % 2 == 0 && s.tokenAt(k).find(u'\t') != std::u16string::npos) tabs += u'\t';
+    if (k % 2 == 0 && s.tokenAt(k).find(u'\t') != std::u16string::npos) {
+      tabs += u'\t';
+      tab_at = k;
+    }
+  }
+  std::u16string last_taken;
+  // Added: one tab before the last word a pass took stays before it where the
+  // pass's slot ends with that word ("1.<TAB>maaliskuuta<TAB>2024" gave
+  // "march 2024<TAB>." with the tab after the date).
+  if (auto act90068 = tabs.size() == 1 && tab_at + 1 < s.SourceIndex
+                          ? Rule(s, "TranslateText", 90068, [&] {
+                              last_taken = Lower(s.tokenAt(tab_at + 1));
+                              const std::u16string& slot = s.slotAt(s.TargetIndex);
+                              return !last_taken.empty() && slot.size() > last_taken.size() + 1 &&
+                                     EndsWith(Lower(slot), u" " + last_taken);
+                            })
+                          : RuleNotTried()) {
+    std::u16string with_tab = s.slotAt(s.TargetIndex);
+    with_tab[with_tab.size() - last_taken.size() - 1] = u'\t';
+    s.setSlotAt(s.TargetIndex, with_tab);
+    return separator;
   }
   // Added: the tabs of the separators a pass took with its words go into the separator after it; the table lost a column.
   const RuleAct act90003 = Rule(s, "TranslateText", 90003, [&] { return !tabs.empty(); });

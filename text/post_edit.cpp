@@ -560,6 +560,13 @@ void PostEditFinnishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   s.PumpEvents();
   out = Trim(out);
+  // Added: the blank the text preparation puts after an opening bracket at a
+  // sentence's start goes, as the English output's row takes it ("He came.
+  // (It was good.)" gave "( Se oli hyvä.)").
+  if (auto act90003 = Rule(s, "PostEditFinnishOutput", 90003,
+                           [&] { return StartsWith(out, u"( "); })) {
+    out.erase(1, 1);
+  }
   CapitaliseFinnishStart(s, out);
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");

@@ -38,6 +38,20 @@ void DropFullStopsBeforeLowerCase(State& s, std::u16string& text) {
     if (p + 2 < text.size() && IsAsciiLower(text[p + 2])) text[p] = u' ';
     scan = p + 2;
   }
+  // The next full stop at or after `from` before a tab and a word in lower case.
+  const auto next_before_tab = [&](size_t from) {
+    for (size_t p = text.find(u".\t", from); p != std::u16string::npos; p = text.find(u".\t", p + 2)) {
+      if (p + 2 < text.size() && IsAsciiLower(text[p + 2])) return p;
+    }
+    return std::u16string::npos;
+  };
+  // Added: a full stop before a tab and a word in lower case ends no sentence either ("1.<TAB>maaliskuuta<TAB>2024" was cut at the date's point).
+  if (auto act90068 = Rule(s, "SplitSentences", 90068,
+                           [&] { return next_before_tab(0) != std::u16string::npos; })) {
+    for (size_t p = next_before_tab(0); p != std::u16string::npos; p = next_before_tab(p + 2)) {
+      text[p] = u' ';
+    }
+  }
 }
 
 // The full stop of the abbreviation "mm." ends no sentence, unless it ends
@@ -148,7 +162,11 @@ void MoveMarksAfterClosingRuns(std::u16string& text) {
 // contraction, a digit glued to it).
 constexpr size_t kMostWordsInPiece = 400;
 
-bool IsWordGap(char16_t c) { return c == u' ' || c == u'\t'; }
+// A blank, a tab, or a control character other than a line end, each of
+// which the tokeniser reads as a gap between words.
+bool IsWordGap(char16_t c) {
+  return c == u' ' || c == u'\t' || (c < u' ' && c != u'\n' && c != u'\r');
+}
 
 // Cuts a sentence of more than kMostWordsInPiece words into pieces that
 // follow one another in the text as sentences do: after the last comma of

@@ -119,23 +119,37 @@ bool IsDashComma(char16_t c) {
   return c == kHyphenComma || c == kEmDashComma || c == kDoubleHyphenComma;
 }
 
+// Blanks and tabs separate words.
+constexpr std::u16string_view kBlanksAndTabs = u" \t";
+// So do, where the sentence holds one, the control characters other than
+// the line ends (a NUL, a bell, a form feed, an escape).
+constexpr char16_t kWordSeparatorChars[] = {
+    u' ',    u'\t',   u'\x00', u'\x01', u'\x02', u'\x03', u'\x04', u'\x05', u'\x06',
+    u'\x07', u'\x08', u'\x0B', u'\x0C', u'\x0E', u'\x0F', u'\x10', u'\x11', u'\x12',
+    u'\x13', u'\x14', u'\x15', u'\x16', u'\x17', u'\x18', u'\x19', u'\x1A', u'\x1B',
+    u'\x1C', u'\x1D', u'\x1E', u'\x1F'};
+constexpr std::u16string_view kBlanksTabsAndControls(kWordSeparatorChars,
+                                                      std::size(kWordSeparatorChars));
+
 // The words between the blanks. A tab separates words too (text pasted from
 // a table): a run of blanks and tabs with a tab in it is one separator, whose
-// tabs are kept in tabs at the word before it.
+// tabs are kept in tabs at the word before it; so are the control
+// characters among `separators`.
 std::vector<std::u16string> SplitAtBlanks(const std::u16string& w,
-                                          std::vector<std::u16string>& tabs) {
+                                          std::vector<std::u16string>& tabs,
+                                          std::u16string_view separators) {
   std::vector<std::u16string> words;
   tabs.clear();
   size_t start = 0;
   for (;;) {
-    const size_t blank = w.find_first_of(u" \t", start);
+    const size_t blank = w.find_first_of(separators, start);
     if (blank == std::u16string::npos) {
       words.push_back(w.substr(start));
       tabs.emplace_back();
       return words;
     }
     words.push_back(w.substr(start, blank - start));
-    size_t end = w.find_first_not_of(u" \t", blank);
+    size_t end = w.find_first_not_of(separators, blank);
     if (end == std::u16string::npos) end = w.size();
     std::u16string run = w.substr(blank, end - blank);
     std::erase(run, u' ');
@@ -149,22 +163,37 @@ std::vector<std::u16string> SplitAtBlanks(const std::u16string& w,
   }
 }
 
-// The sentence without the blanks and tabs around it. An indenting tab stays
-// in the layout copy outside the sentence, so the translation keeps it; so
-// does a byte-order mark that a file put at the front of the text, which
-// would otherwise stick to the first word.
-std::u16string TrimBlanksAndTabs(std::u16string_view sentence) {
-  constexpr std::u16string_view kAround = u" \t\uFEFF";
-  const size_t first = sentence.find_first_not_of(kAround);
+// The blanks, tabs and byte-order mark around a sentence.
+constexpr std::u16string_view kAroundSentence = u" \t\uFEFF";
+
+bool IsControlOtherThanLineEnd(char16_t c) {
+  return c < u' ' && c != u'\t' && c != u'\n' && c != u'\r';
+}
+
+// The sentence without the blanks and tabs around it (and the characters of
+// `also`). An indenting tab stays in the layout copy outside the sentence, so
+// the translation keeps it; so does a byte-order mark that a file put at the
+// front of the text, which would otherwise stick to the first word.
+std::u16string TrimBlanksAndTabs(std::u16string_view sentence, std::u16string_view also) {
+  const std::u16string around = std::u16string(kAroundSentence) + std::u16string(also);
+  const size_t first = sentence.find_first_not_of(around);
   if (first == std::u16string_view::npos) return {};
-  const size_t last = sentence.find_last_not_of(kAround);
+  const size_t last = sentence.find_last_not_of(around);
   return std::u16string(sentence.substr(first, last - first + 1));
 }
 
 // Phase A: the sentence in place, the sentence state and the caret. Returns
 // false when the sentence is empty.
 bool PrepareSentence(State& s, std::u16string& sentence) {
-  sentence = TrimBlanksAndTabs(sentence);
+  // Added: a control character that opens or closes a sentence stays outside
+  // it with the blanks, so the first word is read as one ("<SOH>Talo on iso."
+  // lost its article).
+  const RuleAct act90068 = Rule(s, "TokeniseSentence", 90068, [&] {
+    return !sentence.empty() &&
+           (IsControlOtherThanLineEnd(sentence.front()) || IsControlOtherThanLineEnd(sentence.back()));
+  });
+  sentence = TrimBlanksAndTabs(
+      sentence, act90068 ? kBlanksTabsAndControls.substr(kBlanksAndTabs.size()) : std::u16string_view());
   sentence = ReplaceAll(sentence, u"  ", u" ");
   sentence = ReplaceAll(sentence, u"\":", u"\"");
   s.SourceTokenCount = 0;
@@ -383,7 +412,15 @@ void TokeniseSentence(State& s) {
            [&] { return working.find(kDigitEnDash) != std::u16string::npos; })) {
     std::replace(working.begin(), working.end(), kDigitEnDash, kDigitHyphenMark);
   }
-  t.SplitWords = SplitAtBlanks(working, t.SplitTabs);
+  // Added: a control character typed between two words separates them and
+  // comes back in their separator, as a tab does ("Hän<NUL>meni" had made
+  // one unknown word of two, and the subject was lost).
+  const RuleAct act90067 = Rule(s, "TokeniseSentence", 90067, [&] {
+    return working.find_first_of(kBlanksTabsAndControls.substr(kBlanksAndTabs.size())) !=
+           std::u16string::npos;
+  });
+  t.SplitWords =
+      SplitAtBlanks(working, t.SplitTabs, act90067 ? kBlanksTabsAndControls : kBlanksAndTabs);
   s.JoinPosition = 0;
   s.JoinPosition2 = 0;
   s.OllaPosition = 0;

@@ -190,8 +190,25 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
   for (const std::u16string text : {u"Talo on\t\"iso\" nyt.", u"Talo on\t\u201Ciso\u201D nyt."}) {
     EXPECT_EQ(Count(e.Fi(text), u"\t"), 1u) << ToUtf8(e.Fi(text));
   }
-  const std::u16string english = u"He\tdoes\tnot\tknow.";
-  EXPECT_EQ(Count(e.En(english), u"\t"), Count(english, u"\t")) << ToUtf8(e.En(english));
+  // Also where a number and the noun after it join, the noun in another form.
+  for (const std::u16string english :
+       {u"He\tdoes\tnot\tknow.", u"103\tyears", u"He waited 12\tdays.", u"Sales\t3\tyears\tago"}) {
+    EXPECT_EQ(Count(e.En(english), u"\t"), Count(english, u"\t"))
+        << ToUtf8(english) << " -> " << ToUtf8(e.En(english));
+  }
+  EXPECT_EQ(e.En(u"103\tyears"), u"103\tvuotta");
+  // Words typed with tabs between them translate as with blanks, each tab in
+  // its place: a date whose point meets a tab, a number joined to its noun.
+  const std::pair<std::u16string, bool> tabbed[] = {
+      {u"1.\tmaaliskuuta\t2024", false},
+      {u"5.\ttoukokuuta\t1999", false},
+      {u"103\tyears", true},
+  };
+  for (const auto& [text, english] : tabbed) {
+    const std::u16string with_blanks = ReplaceAll(e.Translate(ReplaceAll(text, u"\t", u" "), english),
+                                                  u" ", u"\t");
+    EXPECT_EQ(e.Translate(text, english), with_blanks) << ToUtf8(text);
+  }
 }
 
 // Closing brackets the user typed in a row come back, in both directions,
@@ -359,6 +376,7 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
       {u"H\u00E4n tuli. (Se oli hyv\u00E4.) Sitten h\u00E4n l\u00E4hti.", false,
        u"(It was good.) Then he left."},
       {u"He came. (It was good.) Then he left.", true, u"oli hyv\u00E4.) Sitten h\u00E4n"},
+      {u"He came. (It was good.) Then he left.", true, u"tuli. (Se oli"},
       {u"(Yes, really.) \"Fine,\" he said.", true, u".) \"Hieno,\" h\u00E4n sanoi."},
   };
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u".!?\"()");
@@ -462,6 +480,37 @@ TEST(TypedText, IndentsComeBackAsTyped) {
   EXPECT_EQ(e.Fi(u"   Koira on pieni."), u"   The dog is small.");
   EXPECT_EQ(e.En(u"   The dog is small."), u"   Koira on pieni.");
   EXPECT_EQ(e.Fi(u"Talo on iso.\n    Koira on pieni."), u"The house is big.\n    The dog is small.");
+}
+
+// A control character typed between two words (a NUL, a bell, a form feed,
+// an escape) separates them as a blank would: both words are translated and
+// the character comes back where it was typed, in both directions; so also
+// one before or after a sentence.
+TEST(TypedText, ControlCharactersBetweenWordsComeBack) {
+  Engine& e = Shared();
+  for (const char16_t c : {u'\0', u'\x01', u'\x07', u'\x0B', u'\x0C', u'\x1B', u'\x1F'}) {
+    const std::u16string mark(1, c);
+    const std::u16string fi = e.Fi(u"H\u00E4n" + mark + u"meni kotiin.");
+    EXPECT_EQ(fi, u"He" + mark + u"went home.") << int(c) << ": " << ToUtf8(fi);
+    const std::u16string en = e.En(u"He" + mark + u"went home.");
+    EXPECT_NE(en.find(u"H\u00E4n" + mark), std::u16string::npos) << int(c) << ": " << ToUtf8(en);
+    EXPECT_EQ(Count(en, mark), 1u) << int(c) << ": " << ToUtf8(en);
+    // Before or after a sentence it stays outside it, as a blank would.
+    EXPECT_EQ(e.Fi(mark + u"Talo on iso."), mark + u"The house is big.") << int(c);
+    EXPECT_EQ(e.Fi(u"Talo on iso." + mark), u"The house is big." + mark) << int(c);
+  }
+  // Between two sentences it leaves the second its capital.
+  EXPECT_EQ(e.Fi(u"H\u00E4n tuli." + std::u16string(1, u'\0') + u"Se meni."),
+            u"He came." + std::u16string(1, u'\0') + u"It went.");
+  EXPECT_EQ(e.En(u"The house is big.\x07 The dog is small."), u"Talo on iso.\x07 Koira on pieni.");
+  // A sentence of more words than the arrays hold, its words between NULs,
+  // is translated in pieces as one between blanks is.
+  const std::u16string nul(1, u'\0');
+  const std::u16string long_text = Repeat(u"talo" + nul, 2999) + u"talo on iso.";
+  const std::u16string out = e.Fi(long_text);
+  EXPECT_EQ(Count(Lower(out), u"house"), 3000u);
+  EXPECT_EQ(Count(out, nul), 2999u);
+  EXPECT_TRUE(e.Kept().empty());
 }
 
 // An emoji before a noun is copied as typed, with no case ending after it.
