@@ -2,6 +2,7 @@
 // word from the left as a chain of dictionary words, one part per pass, and
 // writes the English of all parts into one slot once the rest is read.
 #include <algorithm>
+#include <optional>
 
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
@@ -31,6 +32,23 @@ bool AnalyseRest(State& s, const UnknownWordWork& w) {
   return false;
 }
 
+// The trial of a rest, made only when the rest can be read: every lookup
+// passes an unreadable rest over and nothing is written, so nothing is to
+// be taken back, and a copy of a state that holds the whole word is saved
+// at each part of a long one.
+class RestTrial {
+ public:
+  RestTrial(State& s, const UnknownWordWork& w) {
+    if (!Unreadable(w, s.LookupKey)) trial_.emplace(s);
+  }
+  void TakeBack() {
+    if (trial_) unknown::TakeBack(*trial_);
+  }
+
+ private:
+  std::optional<Trial> trial_;
+};
+
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
 // refused).
@@ -38,7 +56,8 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   const bool first_part = w.compound_english.empty();
   s.FoundFlag = 0;
   s.LookupKey = Left(w.remaining_word, i);
-  Trial candidate(s);
+  // The candidate is read by dictionary lookups alone.
+  Trial candidate(s, Trial::LookupsOnly{});
   if (first_part) {
     const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
     if (auto act1201 = Rule(s, kUnknownWordProc, 1201, [&] { return modifier.has_value(); })) {
@@ -94,9 +113,9 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   TakeBack(candidate);
   s.LookupKey = Mid(w.remaining_word, i + 1);
   w.saved_word = s.LookupKey;
-  Trial rest(s);
+  RestTrial rest(s, w);
   LookRest(s, w);
-  if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
+  if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
   if (auto act1206 = Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
@@ -112,7 +131,7 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
         s.setSlot(-1, s.slot(0));
         s.TargetIndex -= 1;
       } else {
-        TakeBack(rest);
+        rest.TakeBack();
       }
     }
     if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
@@ -174,12 +193,12 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     s.CurrentClass = kClassName;
     return Finish::kHandled;
   }
-  Trial rest(s);
+  RestTrial rest(s, w);
   LookRest(s, w);
-  if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
+  if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
   if (!Found(s)) {
     AnalyseRest(s, w);
-    if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
+    if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
     if (auto act1307 = Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
       s.setSlot(0, *extra);
@@ -205,7 +224,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     w.remaining_word.clear();
     s.LookupKey.clear();
   } else {
-    TakeBack(rest);
+    rest.TakeBack();
   }
   if (Len(s.LookupKey) < 3) return Found(s) ? Finish::kHandled : Finish::kLeave;
   return Finish::kGoOn;

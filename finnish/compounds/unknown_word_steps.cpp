@@ -71,7 +71,7 @@ bool Unreadable(const UnknownWordWork& w, long length, bool in_pieces) {
 
 bool Unreadable(const UnknownWordWork& w, std::u16string_view key) {
   if (!Unreadable(w, static_cast<long>(key.size()), false)) return false;
-  return key.find_first_of(u"- ") == std::u16string_view::npos;
+  return std::none_of(key.begin(), key.end(), [](char16_t c) { return c == u'-' || c == u' '; });
 }
 
 bool Look(State& s, int cut, std::u16string_view ending) {
