@@ -20,14 +20,17 @@ namespace {
 using analyser::Ending;
 using analyser::EndsIn;
 
-// Look and Analyse on LookupKey, passed over for an unreadable key.
-bool LookRest(State& s, const UnknownWordWork& w) {
-  if (!Unreadable(w, s.LookupKey)) return Look(s);
+// Look and Analyse on LookupKey, passed over for an unreadable key; readable
+// says whether the rest could be read as it was first set.
+bool LookRest(State& s, bool readable) {
+  if (readable) return Look(s);
   s.FoundFlag = 0;
   return false;
 }
-bool AnalyseRest(State& s, const UnknownWordWork& w) {
-  if (!Unreadable(w, s.LookupKey)) return Analyse(s);
+bool AnalyseRest(State& s, const UnknownWordWork& w, bool readable) {
+  // Nothing was looked up for an unreadable rest, so its key is as it was;
+  // a lookup of a readable one may have changed it.
+  if (readable && !Unreadable(w, s.LookupKey)) return Analyse(s);
   s.FoundFlag = 0;
   return false;
 }
@@ -38,8 +41,8 @@ bool AnalyseRest(State& s, const UnknownWordWork& w) {
 // at each part of a long one.
 class RestTrial {
  public:
-  RestTrial(State& s, const UnknownWordWork& w) {
-    if (!Unreadable(w, s.LookupKey)) trial_.emplace(s);
+  RestTrial(State& s, bool readable) {
+    if (readable) trial_.emplace(s);
   }
   void TakeBack() {
     if (trial_) unknown::TakeBack(*trial_);
@@ -52,7 +55,16 @@ class RestTrial {
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
 // refused).
-Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
+// The index of the last hyphen or blank of a word, -1 when it has none: a
+// rest cut from the word at index i is read in pieces when it is i or later.
+long LastPieceBreak(std::u16string_view word) {
+  for (size_t i = word.size(); i-- > 0;) {
+    if (word[i] == u'-' || word[i] == u' ') return static_cast<long>(i);
+  }
+  return -1;
+}
+
+Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long last_break) {
   const bool first_part = w.compound_english.empty();
   s.FoundFlag = 0;
   s.LookupKey = Left(w.remaining_word, i);
@@ -113,14 +125,18 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   TakeBack(candidate);
   s.LookupKey = Mid(w.remaining_word, i + 1);
   w.saved_word = s.LookupKey;
-  RestTrial rest(s, w);
-  LookRest(s, w);
+  // Whether the rest can be read, from where the remaining word's last
+  // hyphen or blank stands: a scan of the rest at every part would cost
+  // a long word time with the square of its length.
+  const bool readable = !Unreadable(w, Len(s.LookupKey), last_break >= i);
+  RestTrial rest(s, readable);
+  LookRest(s, readable);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
   if (auto act1206 = Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
   if (!Found(s)) {
-    AnalyseRest(s, w);
+    AnalyseRest(s, w, readable);
     // A rest in -sta read as a verb: a noun without the ending replaces it,
     // or the reading is given up.
     if (auto act1207 = Rule(s, kUnknownWordProc, 1207, [&] {
@@ -193,11 +209,12 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     s.CurrentClass = kClassName;
     return Finish::kHandled;
   }
-  RestTrial rest(s, w);
-  LookRest(s, w);
+  const bool readable = !Unreadable(w, s.LookupKey);
+  RestTrial rest(s, readable);
+  LookRest(s, readable);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
   if (!Found(s)) {
-    AnalyseRest(s, w);
+    AnalyseRest(s, w, readable);
     if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
     if (auto act1307 = Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
@@ -288,6 +305,7 @@ bool PartLoop(State& s, UnknownWordWork& w) {
     w.part_english.clear();
     const long word_length = Len(s.LookupKey);
     const long longest = LongestPart(s, w, word_length);
+    const long last_break = LastPieceBreak(w.remaining_word);
     for (long i = 2; i <= word_length; ++i) {
       if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
         // On to the next part that ends in a hyphen, or to the whole rest.
@@ -296,13 +314,14 @@ bool PartLoop(State& s, UnknownWordWork& w) {
                                            : std::min(static_cast<long>(hyphen), word_length - 1);
         continue;
       }
-      if (i == word_length && Unreadable(w, w.remaining_word) && Len(w.remaining_word) == i) {
+      if (i == word_length && Unreadable(w, Len(w.remaining_word), last_break >= 0) &&
+          Len(w.remaining_word) == i) {
         // The whole rest is too long for any headword: nothing is found.
         s.FoundFlag = 0;
         s.LookupKey = w.remaining_word;
         continue;
       }
-      const Finish pass = Candidate(s, w, i, word_length);
+      const Finish pass = Candidate(s, w, i, word_length, last_break);
       if (pass == Finish::kHandled) return true;
       if (pass == Finish::kLeave) return true;
     }
