@@ -189,7 +189,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
   s.FoundFlag = 1;
   if (w.part_english == u"dad") w.part_english = u" ";
   if (w.part_english == u"i drive") w.part_english = u"time";
-  w.compound_english = Words({w.compound_english, w.part_english});
+  AppendWords(w.compound_english, w.part_english);
   s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
   w.remaining_word = s.LookupKey;
   if (auto act1305 = Rule(s, kUnknownWordProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
@@ -309,7 +309,9 @@ bool PartLoop(State& s, UnknownWordWork& w) {
     for (long i = 2; i <= word_length; ++i) {
       if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
         // On to the next part that ends in a hyphen, or to the whole rest.
-        const size_t hyphen = w.remaining_word.find(u'-', i);
+        // No hyphen after the remaining word's last hyphen or blank.
+        const size_t hyphen =
+            last_break < i ? std::u16string::npos : w.remaining_word.find(u'-', static_cast<size_t>(i));
         i = hyphen == std::u16string::npos ? word_length - 1
                                            : std::min(static_cast<long>(hyphen), word_length - 1);
         continue;

@@ -96,6 +96,9 @@ std::u16string StripArticles(std::u16string text);
 bool MovePreposition(State& s, std::u16string_view also_words = u"");
 // Words joined by single blanks, empty ones left out.
 std::u16string Words(std::initializer_list<std::u16string_view> parts);
+// text = Words({text, part}) in place: a compound's English that grows by
+// a part at every pass is not copied whole at each.
+void AppendWords(std::u16string& text, std::u16string_view part);
 // The English of a Finnish compound modifier (case-sensitive, whole key).
 std::optional<std::u16string> ModifierEnglish(std::u16string_view key);
 // The English of the short second table, read by the base form of a rest.

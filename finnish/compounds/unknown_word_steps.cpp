@@ -150,6 +150,15 @@ std::u16string Words(std::initializer_list<std::u16string_view> parts) {
   return out;
 }
 
+void AppendWords(std::u16string& text, std::u16string_view part) {
+  const std::u16string_view kept = TrimView(text);
+  if (kept.size() != text.size()) text = std::u16string(kept);
+  const std::u16string_view word = TrimView(part);
+  if (word.empty()) return;
+  if (!text.empty()) text += u' ';
+  text += word;
+}
+
 std::optional<std::u16string> CaseEndingPreposition(const State& s, std::u16string_view word) {
   if (Len(word) < 3) return std::nullopt;
   const ColumnTable table = s.CaseTable();
