@@ -55,15 +55,6 @@ class RestTrial {
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
 // refused).
-// The index of the last hyphen or blank of a word, -1 when it has none: a
-// rest cut from the word at index i is read in pieces when it is i or later.
-long LastPieceBreak(std::u16string_view word) {
-  for (size_t i = word.size(); i-- > 0;) {
-    if (word[i] == u'-' || word[i] == u' ') return static_cast<long>(i);
-  }
-  return -1;
-}
-
 Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long last_break) {
   const bool first_part = w.compound_english.empty();
   s.FoundFlag = 0;

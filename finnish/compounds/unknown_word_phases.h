@@ -70,6 +70,9 @@ long LongestPart(State& s, UnknownWordWork& w, long word_length);
 // than any headword by more than the longest ending, with no hyphen or blank
 // by which it could be read in pieces.
 bool Unreadable(const UnknownWordWork& w, std::u16string_view key);
+// The index of the last hyphen or blank of a word, -1 when it has none: a
+// rest cut from the word at index i is read in pieces when it is i or later.
+long LastPieceBreak(std::u16string_view word);
 // The same for a key of that length that has a hyphen or blank (in_pieces)
 // or none.
 bool Unreadable(const UnknownWordWork& w, long length, bool in_pieces);
