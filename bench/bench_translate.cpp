@@ -163,7 +163,8 @@ void BM_SentenceLengthEnglishToFinnish(benchmark::State& state) {
 // One Finnish word of n letters, which the compound splitter reads part by
 // part: its time should grow about in proportion to n (5,000 letters within
 // about 8 times the time of 1,000). A run of one letter, and a compound of
-// one word repeated.
+// one word repeated (up to 80,000 letters: four times the letters, about
+// four times the time).
 void LongFinnishWord(benchmark::State& state, std::u16string_view piece) {
   BenchHost host(false);
   kelvor::State s;
@@ -214,7 +215,12 @@ BENCHMARK(BM_BlanklessLineEnglishToFinnish)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LongFinnishWordOfParts)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LongFinnishWordOfParts)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_TranslateFinnishToEnglish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateEnglishToFinnish)->Arg(1)->Arg(8)->Arg(64)->Unit(benchmark::kMillisecond);

@@ -41,7 +41,9 @@ bool IsBlank(std::u16string_view text) { return TrimView(text).empty(); }
 
 // Source token i and output slot i, or nothing when there is none. The lookup
 // runs inside rule tests too, so it reads the arrays without reporting.
-std::optional<std::u16string> SourceToken(const State& s, int i) {
+// A view, not a copy: the token may be as long as the line, and the lookup
+// runs for every part the compound splitter tries.
+std::optional<std::u16string_view> SourceToken(const State& s, int i) {
   if (i < 1 || i > s.SourceTokenCount || i >= static_cast<int>(s.SourceTokens.size())) {
     return std::nullopt;
   }
@@ -76,7 +78,7 @@ constexpr std::u16string_view kJoiningDeterminers = u" koko eri viime ";
 // Steps 4 to 6 of the reading choice: the context decides between an
 // adjective and a noun reading.
 void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_view readings) {
-  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
   if (!Contains(token, u"-") && wanted == u":5" && Contains(readings, u":1")) {
     // Punctuation follows the word.
     const auto next = SourceToken(s, s.SourceIndex + 1);
@@ -149,7 +151,7 @@ void NotFound(State& s) {
 // name; at the start of a sentence the capital tells nothing.
 bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_view ending) {
   if (!s.FinnishSource()) return false;
-  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
   if (token.empty()) return false;
   if (strip_count == 0 && ending.empty()) {
     if (!LowerIs(token, s.StemKey)) return false;
@@ -160,7 +162,7 @@ bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_v
   if (!IsLetter(token[0]) || LowerIs(token.substr(0, 1), token.substr(0, 1))) return false;
   if (token.size() > 1 && Upper(token) == token) return false;
   for (int i = 1; i < s.SourceIndex; ++i) {
-    const std::u16string earlier = SourceToken(s, i).value_or(u"");
+    const std::u16string_view earlier = SourceToken(s, i).value_or(u"");
     for (const char16_t c : earlier) {
       if (IsLetter(c) || IsDigit(c)) return true;
     }
@@ -187,7 +189,7 @@ bool TypedAsName(const State& s) {
   if (!InWordList(s.MaleFirstNames, s.StemKey) && !InWordList(s.FemaleFirstNames, s.StemKey)) {
     return true;
   }
-  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
   if (LowerIs(token, s.StemKey)) return true;
   if (token.empty() || !IsLetter(token[0]) || !BeginsWithCapital(token)) return false;
   return Len(s.StemKey) >= 3 && StartsWith(Lower(token), Left(s.StemKey, 3)) &&
@@ -198,7 +200,7 @@ bool TypedAsName(const State& s) {
 // letter, so that it is no proper name.
 bool TypedInLowerCase(const State& s) {
   if (!s.FinnishSource()) return false;
-  const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+  const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
   return !token.empty() && IsLetter(token[0]) && !BeginsWithCapital(token);
 }
 
@@ -363,7 +365,7 @@ void TryFinnishCaseEndings(State& s) {
   bool found_in = false;
   // Reads a name in "iin" as the illative of its "i" stem, not as a genitive in "in" ("Ruotsiin": to Sweden, "Pariisiin"), whose genitive ends in a single "in".
   const bool illative_of_i_stem = Rule(s, kProc, 90001, [&] {
-    const std::u16string token = SourceToken(s, s.SourceIndex).value_or(u"");
+    const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
     return EndsWith(s.StemKey, u"iin") && !token.empty() && IsLetter(token[0]) &&
            BeginsWithCapital(token) && LowerIs(token, s.StemKey);
   });

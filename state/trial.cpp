@@ -30,9 +30,41 @@ WordStatePool& Pool() {
   thread_local WordStatePool pool;
   return pool;
 }
+
+// The texts a trial of lookups alone leaves out of its copy.
+constexpr std::u16string WordState::*kTextsLookupsLeave[] = {
+    &WordState::CurrentToken,    &WordState::TypedWord,       &WordState::TypedWordBackup,
+    &WordState::VerbEndingToken, &WordState::AnalyserWord,    &WordState::SavedAnalyserKey,
+};
+
+// Holds the word's texts that lookups leave aside while the rest of the
+// word's state is copied, and gives them back after (moves, not copies).
+class TextsAside {
+ public:
+  explicit TextsAside(WordState& word) : word_(word) {
+    for (size_t i = 0; i < std::size(kTextsLookupsLeave); ++i) {
+      texts_[i] = std::move(word_.*kTextsLookupsLeave[i]);
+    }
+  }
+  ~TextsAside() {
+    for (size_t i = 0; i < std::size(kTextsLookupsLeave); ++i) {
+      word_.*kTextsLookupsLeave[i] = std::move(texts_[i]);
+    }
+  }
+  TextsAside(const TextsAside&) = delete;
+  TextsAside& operator=(const TextsAside&) = delete;
+
+ private:
+  WordState& word_;
+  std::u16string texts_[std::size(kTextsLookupsLeave)];
+};
 }  // namespace
 
-Trial::Trial(State& s)
+Trial::Trial(State& s) : Trial(s, false) {}
+
+Trial::Trial(State& s, LookupsOnly) : Trial(s, true) {}
+
+Trial::Trial(State& s, bool lookups_only)
     : s_(s),
       word_(Pool().Take()),
       target_index_(s.TargetIndex),
@@ -43,8 +75,14 @@ Trial::Trial(State& s)
       next_genitive_(s.TargetIndex + 1 < static_cast<int>(s.GenitiveFlags.size()) &&
                              s.TargetIndex + 1 >= 1
                          ? s.GenitiveFlags[static_cast<size_t>(s.TargetIndex + 1)]
-                         : 0) {
-  *word_ = static_cast<const WordState&>(s);
+                         : 0),
+      lookups_only_(lookups_only) {
+  if (lookups_only_) {
+    const TextsAside aside(s);
+    *word_ = static_cast<const WordState&>(s);
+  } else {
+    *word_ = static_cast<const WordState&>(s);
+  }
 }
 
 Trial::~Trial() {
@@ -56,7 +94,8 @@ Trial::Trial(Trial&& other) noexcept
       word_(other.word_),
       target_index_(other.target_index_),
       next_slot_(std::move(other.next_slot_)),
-      next_genitive_(other.next_genitive_) {
+      next_genitive_(other.next_genitive_),
+      lookups_only_(other.lookups_only_) {
   other.word_ = nullptr;
 }
 
@@ -66,7 +105,12 @@ void Trial::Undo() {
   const bool compound = s_.CompoundInProgress;
   const int compound_part = s_.CompoundPartFlag;
   const int compound_retry = s_.CompoundRetryFlag;
-  static_cast<WordState&>(s_) = *word_;
+  if (lookups_only_) {
+    const TextsAside aside(s_);
+    static_cast<WordState&>(s_) = *word_;
+  } else {
+    static_cast<WordState&>(s_) = *word_;
+  }
   s_.CompoundInProgress = compound;
   s_.CompoundPartFlag = compound_part;
   s_.CompoundRetryFlag = compound_retry;

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "state/state.h"
 
@@ -16,7 +18,16 @@ namespace kelvor {
 
 class Trial {
  public:
+  // A trial of dictionary lookups alone. The dictionary never reads or
+  // writes the texts of the word as typed (CurrentToken, TypedWord,
+  // TypedWordBackup, VerbEndingToken) nor the analyser's (AnalyserWord,
+  // SavedAnalyserKey), so such a trial leaves them out of its copy: they
+  // may be as long as the word, and a splitter that tries a candidate at
+  // every letter would copy them once per candidate.
+  struct LookupsOnly {};
+
   explicit Trial(State& s);
+  Trial(State& s, LookupsOnly);
   ~Trial();
   Trial(const Trial&) = delete;
   Trial& operator=(const Trial&) = delete;
@@ -28,12 +39,14 @@ class Trial {
   template <typename... Field>
   void UndoKeeping(Field WordState::*... kept) {
     WordState& word = s_;
-    const WordState now = word;
+    auto now = std::make_tuple(std::move(word.*kept)...);
     Undo();
-    ((word.*kept = now.*kept), ...);
+    std::apply([&](auto&... value) { ((word.*kept = std::move(value)), ...); }, now);
   }
 
  private:
+  Trial(State& s, bool lookups_only);
+
   State& s_;
   // The word's state as it was, in a copy lent by a per-thread pool: most
   // trials are never undone, and a copy whose texts already have room is
@@ -42,6 +55,7 @@ class Trial {
   int target_index_;
   std::u16string next_slot_;
   int next_genitive_;
+  bool lookups_only_ = false;
 };
 
 }  // namespace kelvor

@@ -2,6 +2,7 @@
 // word from the left as a chain of dictionary words, one part per pass, and
 // writes the English of all parts into one slot once the rest is read.
 #include <algorithm>
+#include <optional>
 
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
@@ -19,26 +20,47 @@ namespace {
 using analyser::Ending;
 using analyser::EndsIn;
 
-// Look and Analyse on LookupKey, passed over for an unreadable key.
-bool LookRest(State& s, const UnknownWordWork& w) {
-  if (!Unreadable(w, s.LookupKey)) return Look(s);
+// Look and Analyse on LookupKey, passed over for an unreadable key; readable
+// says whether the rest could be read as it was first set.
+bool LookRest(State& s, bool readable) {
+  if (readable) return Look(s);
   s.FoundFlag = 0;
   return false;
 }
-bool AnalyseRest(State& s, const UnknownWordWork& w) {
-  if (!Unreadable(w, s.LookupKey)) return Analyse(s);
+bool AnalyseRest(State& s, const UnknownWordWork& w, bool readable) {
+  // Nothing was looked up for an unreadable rest, so its key is as it was;
+  // a lookup of a readable one may have changed it.
+  if (readable && !Unreadable(w, s.LookupKey)) return Analyse(s);
   s.FoundFlag = 0;
   return false;
 }
 
+// The trial of a rest, made only when the rest can be read: every lookup
+// passes an unreadable rest over and nothing is written, so nothing is to
+// be taken back, and a copy of a state that holds the whole word is saved
+// at each part of a long one.
+class RestTrial {
+ public:
+  RestTrial(State& s, bool readable) {
+    if (readable) trial_.emplace(s);
+  }
+  void TakeBack() {
+    if (trial_) unknown::TakeBack(*trial_);
+  }
+
+ private:
+  std::optional<Trial> trial_;
+};
+
 // One candidate part of the first i letters of the remaining word. Returns
 // kGoOn when the loop goes on (the candidate accepted into part_english, or
 // refused).
-Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
+Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long last_break) {
   const bool first_part = w.compound_english.empty();
   s.FoundFlag = 0;
   s.LookupKey = Left(w.remaining_word, i);
-  Trial candidate(s);
+  // The candidate is read by dictionary lookups alone.
+  Trial candidate(s, Trial::LookupsOnly{});
   if (first_part) {
     const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
     if (auto act1201 = Rule(s, kUnknownWordProc, 1201, [&] { return modifier.has_value(); })) {
@@ -94,14 +116,18 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
   TakeBack(candidate);
   s.LookupKey = Mid(w.remaining_word, i + 1);
   w.saved_word = s.LookupKey;
-  Trial rest(s);
-  LookRest(s, w);
-  if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
+  // Whether the rest can be read, from where the remaining word's last
+  // hyphen or blank stands: a scan of the rest at every part would cost
+  // a long word time with the square of its length.
+  const bool readable = !Unreadable(w, Len(s.LookupKey), last_break >= i);
+  RestTrial rest(s, readable);
+  LookRest(s, readable);
+  if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
   if (auto act1206 = Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
   if (!Found(s)) {
-    AnalyseRest(s, w);
+    AnalyseRest(s, w, readable);
     // A rest in -sta read as a verb: a noun without the ending replaces it,
     // or the reading is given up.
     if (auto act1207 = Rule(s, kUnknownWordProc, 1207, [&] {
@@ -112,7 +138,7 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length) {
         s.setSlot(-1, s.slot(0));
         s.TargetIndex -= 1;
       } else {
-        TakeBack(rest);
+        rest.TakeBack();
       }
     }
     if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
@@ -154,7 +180,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
   s.FoundFlag = 1;
   if (w.part_english == u"dad") w.part_english = u" ";
   if (w.part_english == u"i drive") w.part_english = u"time";
-  w.compound_english = Words({w.compound_english, w.part_english});
+  AppendWords(w.compound_english, w.part_english);
   s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
   w.remaining_word = s.LookupKey;
   if (auto act1305 = Rule(s, kUnknownWordProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
@@ -174,12 +200,13 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     s.CurrentClass = kClassName;
     return Finish::kHandled;
   }
-  Trial rest(s);
-  LookRest(s, w);
-  if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
+  const bool readable = !Unreadable(w, s.LookupKey);
+  RestTrial rest(s, readable);
+  LookRest(s, readable);
+  if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
   if (!Found(s)) {
-    AnalyseRest(s, w);
-    if (Found(s) && s.CurrentClass == kClassVerb) TakeBack(rest);
+    AnalyseRest(s, w, readable);
+    if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
     if (auto act1307 = Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
       s.setSlot(0, *extra);
@@ -205,7 +232,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     w.remaining_word.clear();
     s.LookupKey.clear();
   } else {
-    TakeBack(rest);
+    rest.TakeBack();
   }
   if (Len(s.LookupKey) < 3) return Found(s) ? Finish::kHandled : Finish::kLeave;
   return Finish::kGoOn;
@@ -269,21 +296,25 @@ bool PartLoop(State& s, UnknownWordWork& w) {
     w.part_english.clear();
     const long word_length = Len(s.LookupKey);
     const long longest = LongestPart(s, w, word_length);
+    const long last_break = LastPieceBreak(w.remaining_word);
     for (long i = 2; i <= word_length; ++i) {
       if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
         // On to the next part that ends in a hyphen, or to the whole rest.
-        const size_t hyphen = w.remaining_word.find(u'-', i);
+        // No hyphen after the remaining word's last hyphen or blank.
+        const size_t hyphen =
+            last_break < i ? std::u16string::npos : w.remaining_word.find(u'-', static_cast<size_t>(i));
         i = hyphen == std::u16string::npos ? word_length - 1
                                            : std::min(static_cast<long>(hyphen), word_length - 1);
         continue;
       }
-      if (i == word_length && Unreadable(w, w.remaining_word) && Len(w.remaining_word) == i) {
+      if (i == word_length && Unreadable(w, Len(w.remaining_word), last_break >= 0) &&
+          Len(w.remaining_word) == i) {
         // The whole rest is too long for any headword: nothing is found.
         s.FoundFlag = 0;
         s.LookupKey = w.remaining_word;
         continue;
       }
-      const Finish pass = Candidate(s, w, i, word_length);
+      const Finish pass = Candidate(s, w, i, word_length, last_break);
       if (pass == Finish::kHandled) return true;
       if (pass == Finish::kLeave) return true;
     }

@@ -70,6 +70,9 @@ long LongestPart(State& s, UnknownWordWork& w, long word_length);
 // than any headword by more than the longest ending, with no hyphen or blank
 // by which it could be read in pieces.
 bool Unreadable(const UnknownWordWork& w, std::u16string_view key);
+// The index of the last hyphen or blank of a word, -1 when it has none: a
+// rest cut from the word at index i is read in pieces when it is i or later.
+long LastPieceBreak(std::u16string_view word);
 // The same for a key of that length that has a hyphen or blank (in_pieces)
 // or none.
 bool Unreadable(const UnknownWordWork& w, long length, bool in_pieces);
@@ -96,6 +99,9 @@ std::u16string StripArticles(std::u16string text);
 bool MovePreposition(State& s, std::u16string_view also_words = u"");
 // Words joined by single blanks, empty ones left out.
 std::u16string Words(std::initializer_list<std::u16string_view> parts);
+// text = Words({text, part}) in place: a compound's English that grows by
+// a part at every pass is not copied whole at each.
+void AppendWords(std::u16string& text, std::u16string_view part);
 // The English of a Finnish compound modifier (case-sensitive, whole key).
 std::optional<std::u16string> ModifierEnglish(std::u16string_view key);
 // The English of the short second table, read by the base form of a rest.

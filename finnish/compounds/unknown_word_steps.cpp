@@ -1,6 +1,7 @@
 // Steps that the phases of the unknown-word analysis share, and its closing
 // rules.
 #include <algorithm>
+#include <cstring>
 
 #include "core/ustr.h"
 #include "finnish/analyser/analyse_word_form.h"
@@ -71,7 +72,33 @@ bool Unreadable(const UnknownWordWork& w, long length, bool in_pieces) {
 
 bool Unreadable(const UnknownWordWork& w, std::u16string_view key) {
   if (!Unreadable(w, static_cast<long>(key.size()), false)) return false;
-  return key.find_first_of(u"- ") == std::u16string_view::npos;
+  return LastPieceBreak(key) < 0;
+}
+
+namespace {
+// The index of the last c in text, -1 when there is none. The bytes are
+// searched with memchr, which is many times quicker than a loop over the
+// letters: the splitter asks this of a rest as long as the word at every
+// pass. A byte found is a hit only when its letter is c.
+long LastIndexOf(std::u16string_view text, char16_t c) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+  const size_t size = text.size() * sizeof(char16_t);
+  const unsigned char low = static_cast<unsigned char>(c & 0xFF);
+  long last = -1;
+  size_t from = 0;
+  while (from < size) {
+    const void* hit = std::memchr(bytes + from, low, size - from);
+    if (hit == nullptr) break;
+    const size_t at = static_cast<size_t>(static_cast<const unsigned char*>(hit) - bytes);
+    if (text[at / sizeof(char16_t)] == c) last = static_cast<long>(at / sizeof(char16_t));
+    from = at + 1;
+  }
+  return last;
+}
+}  // namespace
+
+long LastPieceBreak(std::u16string_view word) {
+  return std::max(LastIndexOf(word, u'-'), LastIndexOf(word, u' '));
 }
 
 bool Look(State& s, int cut, std::u16string_view ending) {
@@ -148,6 +175,15 @@ std::u16string Words(std::initializer_list<std::u16string_view> parts) {
     out += word;
   }
   return out;
+}
+
+void AppendWords(std::u16string& text, std::u16string_view part) {
+  const std::u16string_view kept = TrimView(text);
+  if (kept.size() != text.size()) text = std::u16string(kept);
+  const std::u16string_view word = TrimView(part);
+  if (word.empty()) return;
+  if (!text.empty()) text += u' ';
+  text += word;
 }
 
 std::optional<std::u16string> CaseEndingPreposition(const State& s, std::u16string_view word) {

@@ -85,5 +85,53 @@ TEST(Trial, UndoKeepingLeavesTheNamedFieldsAsTheTrialMadeThem) {
   EXPECT_EQ(s.TargetIndex, 2);
 }
 
+// A trial of lookups alone puts back all a lookup writes, and the typed texts
+// it sets aside (as long as the word) come back whole, whether the trial is
+// taken back, taken back keeping some fields, or kept.
+TEST(Trial, LookupsOnlyPutsBackTheLookupsTracesAndKeepsTheTypedTexts) {
+  const std::u16string word(5000, u'a');
+  for (const int ending : {0, 1, 2}) {
+    SCOPED_TRACE(ending);
+    State s;
+    s.TargetIndex = 2;
+    s.setSlotAt(3, u"stale");
+    s.CurrentToken = s.TypedWord = s.TypedWordBackup = s.VerbEndingToken = word;
+    s.AnalyserWord = s.SavedAnalyserKey = word;
+    s.LookupKey = u"talo";
+    s.CurrentClass = 1;
+    {
+      Trial candidate(s, Trial::LookupsOnly{});
+      s.LookupKey = u"talot";
+      s.Headword = u"talo";
+      s.EntryRecord = u"talo{1}house";
+      s.CurrentClass = 3;
+      s.PluralFlag = 1;
+      s.FoundFlag = 1;
+      s.appendSlot(u"houses");
+      if (ending == 0) candidate.Undo();
+      if (ending == 1) candidate.UndoKeeping(&WordState::LookupKey, &WordState::AnalyserWord);
+    }
+    EXPECT_EQ(s.CurrentToken, word);
+    EXPECT_EQ(s.TypedWord, word);
+    EXPECT_EQ(s.TypedWordBackup, word);
+    EXPECT_EQ(s.VerbEndingToken, word);
+    EXPECT_EQ(s.AnalyserWord, word);
+    EXPECT_EQ(s.SavedAnalyserKey, word);
+    if (ending == 2) {
+      EXPECT_EQ(s.Headword, u"talo");
+      EXPECT_EQ(s.slotAt(3), u"houses");
+      continue;
+    }
+    EXPECT_EQ(s.LookupKey, ending == 1 ? u"talot" : u"talo");
+    EXPECT_EQ(s.TargetIndex, 2);
+    EXPECT_EQ(s.slotAt(3), u"stale");
+    EXPECT_EQ(s.Headword, u"");
+    EXPECT_EQ(s.EntryRecord, u"");
+    EXPECT_EQ(s.CurrentClass, 1);
+    EXPECT_EQ(s.PluralFlag, 0);
+    EXPECT_EQ(s.FoundFlag, 0);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
