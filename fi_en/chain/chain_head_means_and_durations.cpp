@@ -13,6 +13,9 @@ namespace kelvor::fien {
 
 namespace {
 
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 constexpr const char* kProc = "RuleChainHead";
 
 // The English preposition of a means of transport or payment, by the last
@@ -47,12 +50,6 @@ bool OllaForm(std::u16string_view word) {
   return IsEntryOf(kOllaForms, lower);
 }
 
-// Words after a span of time that make it no duration: a time ago or later,
-// an age or a difference of age ("kaksi vuotta sitten", "viisi vuotta
-// vanha").
-constexpr char16_t kNotDurationAfter[] =
-    u" sitten myöhemmin aiemmin aikaisemmin vanha vanhempi nuorempi ikäinen kuluttua päästä "
-    u"aikaa ajan ";
 
 // The English time unit of a reading, singular: "years" and "hour" give
 // "year" and "hour"; any other word gives "".

@@ -30,6 +30,11 @@ LISTS = (
     ("kDemonstratives", "demonstratives.txt", False),
     ("kOwners", "owners.txt", False),
     ("kElativePrepositions", "elative-prepositions.txt", False),
+    ("kNotDurationAfter", "not-duration-after.txt", False),
+    ("kPuttingVerbWords", "putting-verbs.txt", False),
+    ("kLeavingWords", "leaving-readings.txt", False),
+    ("kVehicleNouns", "vehicle-nouns.txt", False),
+    ("kSpansOfTime", "spans-of-time.txt", False),
 )
 
 
@@ -68,10 +73,10 @@ def write_lists(output, lists):
     ]
     for name, beginnings, words in lists:
         if beginnings:
-            lines.append(f"constexpr std::u16string_view {name}[] = {{"
+            lines.append(f"[[maybe_unused]] constexpr std::u16string_view {name}[] = {{"
                          + ", ".join(literal(word) for word in words) + "};")
         else:
-            lines.append(f"constexpr char16_t {name}[] = {literal(' ' + ' '.join(words) + ' ')};")
+            lines.append(f"[[maybe_unused]] constexpr char16_t {name}[] = {literal(' ' + ' '.join(words) + ' ')};")
     lines.append("")
     write_if_changed(output, "\n".join(lines))
 
