@@ -35,6 +35,12 @@ LISTS = (
     ("kLeavingWords", "leaving-readings.txt", False),
     ("kVehicleNouns", "vehicle-nouns.txt", False),
     ("kSpansOfTime", "spans-of-time.txt", False),
+    ("kPriceWords", "price-words.txt", False),
+    ("kPayerBeforePrice", "payer-before-price.txt", False),
+    ("kOwningVerbs", "owning-verbs.txt", False),
+    ("kLoneReplies", "lone-replies.txt", False),
+    ("kStatementVerbs", "statement-verbs.txt", False),
+    ("kSubjectPronouns", "subject-pronouns.txt", False),
 )
 
 
