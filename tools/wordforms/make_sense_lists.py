@@ -41,6 +41,11 @@ LISTS = (
     ("kLoneReplies", "lone-replies.txt", False),
     ("kStatementVerbs", "statement-verbs.txt", False),
     ("kSubjectPronouns", "subject-pronouns.txt", False),
+    ("kPersonNouns", "person-nouns.txt", False),
+    ("kPersonPlurals", "person-plurals.txt", False),
+    ("kRelativePronouns", "relative-pronouns.txt", False),
+    ("kSubjectRelatives", "subject-relatives.txt", False),
+    ("kRelativePrepositions", "relative-prepositions.txt", False),
 )
 
 
