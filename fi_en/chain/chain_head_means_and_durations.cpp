@@ -97,10 +97,7 @@ bool AfterVerbOfSpan(const State& s) {
     if (InRange([&] {
           const std::u16string word = Lower(s.token(-k));
           return StartsWith(word, u"kest") || StartsWith(word, u"täyt") || StartsWith(word, u"viett") ||
-                 IsEntryOf(u" sai saa saan saat saamme saatte saavat sain sait saimme saitte saivat "
-                           u"saanut saaneet antoi antaa annoin antoivat vei vie vievät tarvitsen "
-                           u"tarvitsee tarvitsi tarvitsin ",
-                           word);
+                 IsEntryOf(kSpanObjectVerbs, word);
         })) {
       return true;
     }
@@ -162,7 +159,7 @@ std::u16string WithFor(std::u16string_view slot, bool add) {
   for (bool number = true;; number = false) {
     const long blank = FindLast(head, u" ");
     const std::u16string last = blank > 0 ? Mid(head, blank + 1) : head;
-    if (!number && !IsEntryOf(u" only about almost nearly over just ", Lower(last))) break;
+    if (!number && !IsEntryOf(kNumberQualifiers, Lower(last))) break;
     tail = tail.empty() ? last : last + u" " + tail;
     if (blank == 0) {
       head.clear();
