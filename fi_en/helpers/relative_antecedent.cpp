@@ -34,10 +34,10 @@ bool NamesPerson(const State& s, std::u16string_view noun, const std::u16string&
 long RelativeWordAt(std::u16string_view slot) {
   const std::u16string lower = Lower(slot);
   const FirstWordSplit first = SplitFirstWord(lower);
-  if (IsEntryOf(u" which who whom ", first.word)) return 1;
+  if (IsEntryOf(kRelativeWords, first.word)) return 1;
   if (!IsEntryOf(kRelativePrepositions, first.word) || first.rest.empty()) return 0;
   const FirstWordSplit second = SplitFirstWord(Mid(first.rest, 2));
-  return IsEntryOf(u" which who whom ", second.word) ? Len(first.word) + 2 : 0;
+  return IsEntryOf(kRelativeWords, second.word) ? Len(first.word) + 2 : 0;
 }
 
 // The relative word a noun asks for: after a person the subject's "who",
@@ -84,7 +84,7 @@ void ChooseRelativePronouns(State& s) {
     const bool person = NamesPerson(s, LastWordLower(s.slotAt(i - 2)), relatives[k].source_noun);
     // The owner's "which has" ("jolla on") is the clause's subject.
     const FirstWordSplit after = SplitFirstWord(Trim(Mid(slot, at + Len(word))));
-    const bool subject = relatives[k].subject || IsEntryOf(u" has have had ", after.word);
+    const bool subject = relatives[k].subject || IsEntryOf(kHaveForms, after.word);
     std::u16string_view chosen = WordFor(person, subject, at > 1);
     // Added: the lexicon gives each relative pronoun one English form ("joka": which, "jolle":
     // to whom), whatever its noun; after a person it is "who" or "whom" ("Mies, jota autoin":

@@ -48,6 +48,8 @@ LISTS = (
     ("kRelativePronouns", "relative-pronouns.txt", False),
     ("kSubjectRelatives", "subject-relatives.txt", False),
     ("kRelativePrepositions", "relative-prepositions.txt", False),
+    ("kRelativeWords", "relative-words.txt", False),
+    ("kHaveForms", "have-forms.txt", False),
 )
 
 
