@@ -19,6 +19,9 @@ namespace kelvor::dispatch {
 
 namespace {
 
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 // The forms of "olla" after which an adjective is the predicate.
 constexpr std::u16string_view kOllaForms =
     u" on oli ovat olivat olen olet olemme olette olin olit olimme olitte ole ollut olleet olisi ";
@@ -688,7 +691,7 @@ Finish FirstFinnishAttempt(State& s) {
   if (auto act90303 = Rule(s, kProc, 90303, [&] {
         return InWordList(u" jolla joilla ", s.LookupKey) && s.token(1) == u" " &&
                !NextWord(s).empty() &&
-               !InWordList(u" on oli ole ollut olisi ei eiv\u00e4t ", Lower(SplitFirstWord(NextWord(s)).word));
+               !InWordList(kOwningVerbs, Lower(SplitFirstWord(NextWord(s)).word));
       })) {
     Append(s, u"with which", kClassPhrase);
     return Finish::kLeave;
@@ -938,13 +941,10 @@ bool PriceFollows(const State& s) {
   const std::u16string next = Lower(s.token(2));
   const bool price =
       NumericValue(next) > 0 ||
-      InWordList(u" yksi kaksi kolme nelj\u00E4 viisi kuusi seitsem\u00E4n kahdeksan"
-                 u" yhdeks\u00E4n kymmenen sata sataa tuhat tuhatta paljon v\u00E4h\u00E4n"
-                 u" liikaa enemm\u00E4n v\u00E4hemm\u00E4n noin alle yli ",
-                 next) ||
+      InWordList(kPriceWords, next) ||
       EndsWith(next, u"kymment\u00E4") || EndsWith(next, u"toista");
   const std::u16string before = s.SourceIndex > 2 ? Lower(s.token(-2)) : u"";
-  return price && !InWordList(u" h\u00E4n joka kuka ", before);
+  return price && !InWordList(kPayerBeforePrice, before);
 }
 
 // The English verb "pay" in the form the slot gives it, as "cost".

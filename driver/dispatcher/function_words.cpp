@@ -16,6 +16,9 @@ namespace kelvor::dispatch {
 
 namespace {
 
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 constexpr const char* kProc = "PreprocessWordFunctionWords";
 
 // A token the tokeniser joined from a verb and its particle: an inflected
@@ -192,17 +195,16 @@ bool ClosesRequest(const State& s) {
   }
   if (Contains(s.token(1), u"?")) return true;
   if (s.SourceIndex <= 3 &&
-      InWordList(u" ei hyvin hyvää kiva samoin oikein ok joo ", LowerCased(s.token(-2))))
+      InWordList(kLoneReplies, LowerCased(s.token(-2))))
     return false;
   for (int j = 1; j < s.SourceIndex; j += 2) {
-    if (InWordList(u" on ovat oli olivat olen olet olemme olette olin olit olimme olitte ",
-                   LowerCased(s.tokenAt(j))))
+    if (InWordList(kStatementVerbs, LowerCased(s.tokenAt(j))))
       return false;
   }
   for (int k = 1; k < s.TargetIndex; k += 2) {
     if (GetCodeAt(s, k) != u"03") continue;
     return k == 1 &&
-           !InWordList(u" i you he she it we they ", LowerCased(SplitFirstWord(Trim(s.slotAt(k))).word));
+           !InWordList(kSubjectPronouns, LowerCased(SplitFirstWord(Trim(s.slotAt(k))).word));
   }
   return true;
 }

@@ -16,6 +16,9 @@ namespace {
 
 constexpr const char* kProc = "RuleChainHead";
 
+// The word lists these rules choose a sense by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 // Whether a Finnish word is in the allative, with or without a possessive
 // ending ("minulle", "veljelleni"): the one who receives.
 bool AllativeWord(std::u16string_view word) {
@@ -44,12 +47,6 @@ bool LooksLikeAfter(const State& s) {
   }
   return false;
 }
-
-// The beginnings of the words for what one watches rather than looks at.
-constexpr std::u16string_view kWatchedThings[] = {
-    u"elokuv", u"televisio", u"tv", u"ottelu", u"ohjelm", u"sarja",
-    u"video", u"näytelm", u"esitys", u"esityks", u"kilpailu", u"kisa", u"kisoj", u"jalkapallo",
-    u"jääkiekko"};
 
 // Whether what is watched stands in the next three words, up to a mark.
 bool WatchedThingInClause(const State& s) {
@@ -125,7 +122,7 @@ bool LikedThingInClause(const State& s) {
     if (!InRange([&] { return s.token(k - 1) == u" "; })) return false;
     if (InRange([&] { return ElativeWord(s.token(k)); })) return true;
     if (!InRange([&] {
-          return IsEntryOf(u" todella kovasti paljon eniten enemmän aina hyvin erityisesti myös minun sinun hänen meidän teidän heidän ", Lower(s.token(k)));
+          return IsEntryOf(kLikingDegreeWords, Lower(s.token(k)));
         })) {
       return false;
     }
@@ -161,9 +158,6 @@ bool AfterLike(const State& s) {
   return verb && like;
 }
 
-constexpr char16_t kDemonstratives[] = u" this that these those ";
-constexpr char16_t kOwners[] = u" my your his her its our their ";
-
 }  // namespace
 
 // The auxiliary that an English question asking a price takes for a form
@@ -174,7 +168,7 @@ std::u16string_view PriceQuestionAuxiliary(const std::u16string& typed) {
   if (StartsWith(typed, u"maksais")) return u"would";
   if (StartsWith(typed, u"maksoi")) return u"did";
   if (typed == u"maksaa") return u"does";
-  if (IsEntryOf(u" maksan maksat maksamme maksatte maksavat ", typed)) return u"do";
+  if (IsEntryOf(kPriceDoForms, typed)) return u"do";
   return u"";
 }
 
@@ -194,7 +188,7 @@ std::u16string_view PayerInVerb(const std::u16string& typed) {
 bool PayerBefore(const State& s) {
   if (s.SourceIndex <= 2) return false;
   const std::u16string before = Lower(s.token(-2));
-  return IsEntryOf(u" min\u00e4 sin\u00e4 h\u00e4n me te he ", before) ||
+  return IsEntryOf(kPayerPronouns, before) ||
          (s.SourceIndex > 4 && NotLowerStart(s.token(-2)));
 }
 
@@ -216,18 +210,15 @@ namespace {
 // are adjectives in English, but a wind that blows hard blows.
 std::u16string WeatherPredicate(const State& s, std::u16string_view typed) {
   if (typed == u"tuulee")
-    return InWordList(u" kovaa kovasti voimakkaasti ", Lower(s.token(2))) ? u"is blowing"
+    return InWordList(kWindIntensifiers, Lower(s.token(2))) ? u"is blowing"
                                                                           : u"is windy";
   if (typed == u"pakastaa") return u"is freezing";
   if (typed != u"sataa" && typed != u"satoi") return u"";
   const std::u16string reading = Lower(Cur(s));
-  if (!InWordList(u" rain snow sleet rained snowed sleeted ", reading)) return u"";
+  if (!InWordList(kWeatherReadings, reading)) return u"";
   if (EndsWith(reading, u"ed")) return reading;
   return u"is " + reading + u"ing";
 }
-
-// The Finnish words that open a clause of their own.
-constexpr char16_t kClauseOpeners[] = u" jos kun koska että mutta ja vaikka kunnes ";
 
 // Whether no subject stands before the current word in its clause: it opens
 // the sentence, or follows an adverb (also one the links have absorbed,
@@ -355,11 +346,11 @@ bool ConstructionSenseRules(State& s) {
   if (auto act90042 = Rule(s, kProc, 90042, [&] {
         return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
       })) {
-    if (HasFirstWord(Cur(s)) && IsEntryOf(u" of from about ", FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
+    if (HasFirstWord(Cur(s)) && IsEntryOf(kElativePrepositions, FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
     // The owner a possessive ending gave, pending behind the elative's
     // preposition ("from my"), stays with what is liked ("my new job").
     std::u16string owner;
-    if (HasFirstWord(s.PendingWord) && IsEntryOf(u" of from about ", FirstWord(s.PendingWord)) &&
+    if (HasFirstWord(s.PendingWord) && IsEntryOf(kElativePrepositions, FirstWord(s.PendingWord)) &&
         IsEntryOf(kOwners, CutFirstWord(s.PendingWord)))
       owner = CutFirstWord(s.PendingWord);
     // A genitive pronoun before it has given the owner already ("heidän

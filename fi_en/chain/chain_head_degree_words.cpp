@@ -11,6 +11,9 @@ namespace kelvor::fien {
 
 namespace {
 
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 constexpr const char* kProc = kHeadProc;
 constexpr char16_t kDegreeWords[] =
     u" viime koko melkein lähes yli eri ensi jo yhä myös taas nyt jälleen ";
@@ -37,11 +40,6 @@ void JoinUnderPreposition(State& s) {
   SetMarkRel(s, 0, kMarkPreposition);
 }
 
-// The English nouns of a stretch of time that "koko" spans as "all" ("koko
-// yön": all night); any other noun after it is "the whole" one.
-constexpr std::u16string_view kSpansOfTime =
-    u" day night evening morning afternoon week weekend month year summer winter spring autumn"
-    u" monday tuesday wednesday thursday friday saturday sunday ";
 
 // "joka" before a noun, with no comma before it, is the determiner "every"
 // ("joka tiistai", "joka talossa"); after a comma it opens a relative clause.

@@ -13,6 +13,9 @@ namespace kelvor::fien {
 
 namespace {
 
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 constexpr const char* kProc = "RuleChainHead";
 
 // The English preposition of a means of transport or payment, by the last
@@ -47,12 +50,6 @@ bool OllaForm(std::u16string_view word) {
   return IsEntryOf(kOllaForms, lower);
 }
 
-// Words after a span of time that make it no duration: a time ago or later,
-// an age or a difference of age ("kaksi vuotta sitten", "viisi vuotta
-// vanha").
-constexpr char16_t kNotDurationAfter[] =
-    u" sitten myöhemmin aiemmin aikaisemmin vanha vanhempi nuorempi ikäinen kuluttua päästä "
-    u"aikaa ajan ";
 
 // The English time unit of a reading, singular: "years" and "hour" give
 // "year" and "hour"; any other word gives "".
@@ -100,10 +97,7 @@ bool AfterVerbOfSpan(const State& s) {
     if (InRange([&] {
           const std::u16string word = Lower(s.token(-k));
           return StartsWith(word, u"kest") || StartsWith(word, u"täyt") || StartsWith(word, u"viett") ||
-                 IsEntryOf(u" sai saa saan saat saamme saatte saavat sain sait saimme saitte saivat "
-                           u"saanut saaneet antoi antaa annoin antoivat vei vie vievät tarvitsen "
-                           u"tarvitsee tarvitsi tarvitsin ",
-                           word);
+                 IsEntryOf(kSpanObjectVerbs, word);
         })) {
       return true;
     }
@@ -165,7 +159,7 @@ std::u16string WithFor(std::u16string_view slot, bool add) {
   for (bool number = true;; number = false) {
     const long blank = FindLast(head, u" ");
     const std::u16string last = blank > 0 ? Mid(head, blank + 1) : head;
-    if (!number && !IsEntryOf(u" only about almost nearly over just ", Lower(last))) break;
+    if (!number && !IsEntryOf(kNumberQualifiers, Lower(last))) break;
     tail = tail.empty() ? last : last + u" " + tail;
     if (blank == 0) {
       head.clear();

@@ -15,6 +15,9 @@ namespace kelvor::fien {
 
 namespace {
 
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 constexpr const char* kProc = kHeadProc;
 
 // The cases a demonstrative and its noun agree in: the local cases, and the
@@ -90,22 +93,10 @@ bool InLocalCase(std::u16string_view word, LocalCase c) {
   return false;
 }
 
-// The English readings of the verbs of putting and leaving (panna, laittaa,
-// asettaa, jättää, unohtaa) after which a local case says where the thing
-// ends up.
-constexpr char16_t kPuttingVerbWords[] =
-    u" put puts putting placed place places left leave leaves leaving forgot forget forgets "
-    u"forgotten forgetting ";
-// "left" and "leave" are also "lähteä": the Finnish verb must be "jättää".
-constexpr char16_t kLeavingWords[] = u" left leave leaves leaving ";
-
 // People take a thing left for them: the allative stays "to" ("jätin viestin
 // äidille": a message for mother); IsPersonNoun tells them, and a family
 // counts as one.
 constexpr char16_t kFamilyNoun[] = u" family ";
-
-// One is on a vehicle, not in it ("left it on the bus").
-constexpr char16_t kVehicleNouns[] = u" bus train plane airplane tram ship boat ferry metro ";
 
 // The slot of the nearest verb before the current word in its clause (at
 // most two words back, no punctuation between), or 0. With questions, a

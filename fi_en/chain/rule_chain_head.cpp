@@ -11,6 +11,9 @@ namespace fien {
 
 namespace {
 
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
+
 // A reading of one of the verbs whose partitive object English reads with a
 // preposition ("wait for", "looking for", "listened to"): the preposition
 // belongs to the object and goes where none follows.
@@ -37,7 +40,7 @@ std::u16string WithoutLastWord(std::u16string_view text) { return Left(text, Fin
 // possessive is no preposition: "avaimiani", "my keys"), or a partitive
 // adjective before the noun ("uutta autoa").
 bool ReadsAsObject(const State& s) {
-  if (!s.PendingWord.empty() && !IsEntryOf(u" my your his her its our their ", s.PendingWord)) return false;
+  if (!s.PendingWord.empty() && !IsEntryOf(kOwners, s.PendingWord)) return false;
   // A place or state form the lookup read without its preposition ("kotona").
   if (EndingInList(u" na nä ", s.TypedWord, 2) || EndingInList(u" ssa ssä lla llä lta ltä ", s.TypedWord, 3))
     return false;

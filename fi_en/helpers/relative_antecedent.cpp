@@ -12,32 +12,8 @@ namespace {
 
 constexpr const char* kProc = "AssembleSentence";
 
-// The Finnish relative pronouns that open a clause after their noun's comma.
-constexpr char16_t kRelativePronouns[] =
-    u" joka jonka jota jotka joita joiden jossa josta johon jolla jolta jolle joissa joista joihin"
-    u" joilla joilta joille ";
-// The subject forms: their "which" is "who" after a person.
-constexpr char16_t kSubjectRelatives[] = u" joka jotka ";
-
-// English nouns and pronouns that name a person, in the singular; the
-// plural is the singular with "s" or "es", or one of kPersonPlurals.
-constexpr char16_t kPersonNouns[] =
-    u" man woman boy girl child kid baby person friend mother father mum mom dad parent sister"
-    u" brother son daughter wife husband grandmother grandfather grandma grandpa grandparent"
-    u" grandchild grandson granddaughter aunt uncle cousin nephew niece neighbour neighbor"
-    u" colleague doctor nurse dentist teacher student pupil driver waiter waitress seller"
-    u" salesman saleswoman shopkeeper cashier customer client guest host hostess owner boss"
-    u" manager worker employee employer policeman policewoman officer lawyer writer author singer"
-    u" actor actress artist coach girlfriend boyfriend partner lady gentleman passenger"
-    u" tourist traveller traveler visitor patient professor king queen prince princess president"
-    u" minister farmer cook chef baker engineer journalist reporter musician painter priest"
-    u" soldier pilot stranger youth adult teenager mayor director leader member citizen"
-    u" resident inhabitant secretary assistant receptionist hairdresser plumber electrician"
-    u" mechanic builder librarian landlord landlady tenant roommate classmate"
-    u" schoolmate fiancé fiancée bride groom relative sibling twin hero thief"
-    u" witness victim winner loser lover spouse somebody someone everybody everyone"
-    u" anybody anyone nobody he she they those ";
-constexpr char16_t kPersonPlurals[] = u" men women children people police gentlemen wives thieves ";
+// The word lists the sense rules choose by, kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
 
 // The last word of an output slot, in lower case.
 std::u16string LastWordLower(std::u16string_view slot) { return Lower(LastWord(Trim(slot))); }
@@ -52,21 +28,16 @@ bool NamesPerson(const State& s, std::u16string_view noun, const std::u16string&
   return IsEntryOf(s.FemaleFirstNames, name) || IsEntryOf(s.MaleFirstNames, name);
 }
 
-// The prepositions that the relative pronoun phrases open with ("to whom",
-// "with which").
-constexpr char16_t kPrepositions[] =
-    u" of to from with in on at after before about for by without between behind under over ";
-
 // The output slot of a relative pronoun: its word ("which", "whom",
 // "who") is the slot's first word, or its second after a preposition.
 // Gives the word's 1-based position in the slot, 0 when it holds none.
 long RelativeWordAt(std::u16string_view slot) {
   const std::u16string lower = Lower(slot);
   const FirstWordSplit first = SplitFirstWord(lower);
-  if (IsEntryOf(u" which who whom ", first.word)) return 1;
-  if (!IsEntryOf(kPrepositions, first.word) || first.rest.empty()) return 0;
+  if (IsEntryOf(kRelativeWords, first.word)) return 1;
+  if (!IsEntryOf(kRelativePrepositions, first.word) || first.rest.empty()) return 0;
   const FirstWordSplit second = SplitFirstWord(Mid(first.rest, 2));
-  return IsEntryOf(u" which who whom ", second.word) ? Len(first.word) + 2 : 0;
+  return IsEntryOf(kRelativeWords, second.word) ? Len(first.word) + 2 : 0;
 }
 
 // The relative word a noun asks for: after a person the subject's "who",
@@ -113,7 +84,7 @@ void ChooseRelativePronouns(State& s) {
     const bool person = NamesPerson(s, LastWordLower(s.slotAt(i - 2)), relatives[k].source_noun);
     // The owner's "which has" ("jolla on") is the clause's subject.
     const FirstWordSplit after = SplitFirstWord(Trim(Mid(slot, at + Len(word))));
-    const bool subject = relatives[k].subject || IsEntryOf(u" has have had ", after.word);
+    const bool subject = relatives[k].subject || IsEntryOf(kHaveForms, after.word);
     std::u16string_view chosen = WordFor(person, subject, at > 1);
     // Added: the lexicon gives each relative pronoun one English form ("joka": which, "jolle":
     // to whom), whatever its noun; after a person it is "who" or "whom" ("Mies, jota autoin":
