@@ -439,6 +439,11 @@ TEST(TypedText, DashesComeBackAsTyped) {
       {u"1990\u20132000 -- ok.", true, u"1990\u20132000 -- ok."},
       {u"H\u00E4n tuli \u2013 ja l\u00E4hti.", false, u"He came \u2013 and left."},
       {u"He came \u2013 and left.", true, u"H\u00E4n tuli \u2013 ja"},
+      // A verb phrase's last word after a dash keeps the phrase's form: the
+      // goal "kotiin" of "go home", not the object "kodin".
+      {u"She came \u2014 and went \u2014 home.", true, u"meni \u2014 kotiin."},
+      {u"She came - and went - home.", true, u"meni - kotiin."},
+      {u"They came \u2014 home.", true, u"He tulivat \u2014 kotiin."},
   };
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2014\u2013-,.");
 }
