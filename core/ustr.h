@@ -261,6 +261,12 @@ inline bool IsLetter(char16_t c) {
   return UpperChar(c) != c || LowerChar(c) != c || c == 0xDF || c == 0xAA || c == 0xBA;
 }
 inline bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+// A word of two characters neither of which is a letter or a digit, as an
+// emoji typed alone is: no case ending is written after it.
+inline bool IsTwoCharacterSymbol(std::u16string_view word) {
+  return word.size() == 2 && !IsLetter(word[0]) && !IsDigit(word[0]) && !IsLetter(word[1]) &&
+         !IsDigit(word[1]);
+}
 // Whether a Finnish word takes back-vowel endings, by the rule of
 // HarmonyVowel below: the last of a, o, u, ä, ö, y decides (either case).
 bool HasBackVowel(std::u16string_view word);

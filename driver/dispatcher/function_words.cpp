@@ -422,6 +422,18 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     s.CurrentClass = kClassPhrase;
     return Finish::kHandled;
   }
+  // Added: a verb phrase the dictionary holds ("go home": "mennä kotiin") is
+  // looked up only across a single blank, so a dash held between its verb and
+  // its last word left that word to the noun rules ("meni — kodin" for "went
+  // — home"); the word takes the phrase's word after the verb instead.
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
+        return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 &&
+               s.PreviousClass == kClassVerb && Trim(s.token(-1)) == u"," &&
+               !VerbPhraseTail(s, s.PreviousHeadword, key).empty();
+      })) {
+    Append(s, VerbPhraseTail(s, s.PreviousHeadword, key), kClassPhrase);
+    return Finish::kLeave;
+  }
   if (auto act13 = Rule(s, kProc, 13, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
     if (TagEnglishWord(s) == Finish::kLeave) return Finish::kLeave;
   }

@@ -157,6 +157,17 @@ bool WordShapeRules(State& s, Phrase& p) {
     Leave(p, Finish::kHandled);
     return true;
   }
+  // Departs from the rule below, which reads an emoji as a name in a
+  // consonant ("😀istä talosta"): it is copied as typed, with no ending.
+  if (auto act90011 = Rule(s, kProc, 90011, [&] {
+        return s.CurrentClass < kClassVerb && CodesEnd(s, u"90") && IsTwoCharacterSymbol(s.slot(0)) &&
+               !InWordList(u" to into ", s.slotAt(ps));
+      })) {
+    if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
+    AppendCode(s, u"01");
+    Leave(p, Finish::kHandled);
+    return true;
+  }
   // A foreign name ending in a consonant: Boston, Bostonissa. Not for a word
   // that has just become its own illative.
   if (auto act314 = Rule(s, kProc, 314, [&] {

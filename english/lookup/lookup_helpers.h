@@ -30,6 +30,12 @@ bool VerbBaseEndsInIng(std::u16string_view word);
 // the next word up and leaves no trace of the lookup.
 bool EndsInDeterminerOfNoun(State& s, int last);
 
+// The word a two-word verb phrase of the dictionary, the verb `verb` (a base
+// form) and `word`, gives after its verb ("go home": "mennä kotiin" gives
+// "kotiin"); empty when the dictionary holds no such phrase. Leaves no trace
+// of the lookup.
+std::u16string VerbPhraseTail(State& s, std::u16string_view verb, std::u16string_view word);
+
 // A lower-case form of an English verb whose first object may be the one
 // given, sent, told or shown to, before the thing itself ("send him an
 // email", "gave her brother a present").

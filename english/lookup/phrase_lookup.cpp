@@ -40,10 +40,15 @@ bool HasNonEmptyWord(const State& s, int i) {
   return HasSourceWord(s, i) && !s.SourceTokens[static_cast<size_t>(i)].empty();
 }
 
-// The class of the first reading the dictionary gives `key`, 0 when it has
-// none. Nothing of the probe stays: the results of the last lookup stay
-// those of the phrase search.
-int ProbeClass(State& s, std::u16string key) {
+// The results of the last lookup stay those of the phrase search.
+struct Probed {
+  int word_class = 0;
+  std::u16string translation;
+};
+
+// The class and translation of the first reading the dictionary gives `key`;
+// class 0 when it has none. Nothing of the probe stays.
+Probed ProbeEntry(State& s, std::u16string key) {
   auto results = [&s] {
     return std::tie(s.StemKey, s.EntryHead, s.EntryReadings, s.EntryLine, s.EntryLineCopy, s.SavedEntryLine,
                     s.FullReadings, s.FullReadingsCopy, s.TranslationLine, s.WantedClass, s.LastLookupClass,
@@ -53,11 +58,14 @@ int ProbeClass(State& s, std::u16string key) {
   Trial probe(s);
   s.LookupKey = std::move(key);
   LookUpWord(s, 0, u"");
-  const int found = s.FoundFlag > 0 ? s.CurrentClass : 0;
+  Probed found;
+  if (s.FoundFlag > 0) found = {s.CurrentClass, TargetSlotAt(s, s.TargetIndex)};
   probe.Undo();
   results() = kept;
   return found;
 }
+
+int ProbeClass(State& s, std::u16string key) { return ProbeEntry(s, std::move(key)).word_class; }
 
 // Whether the word at last and the word after it are a fixed phrase of the
 // dictionary ("on sunday"): a verb phrase ending in that word gives it up to
@@ -90,6 +98,19 @@ bool EndsInDeterminerOfNoun(State& s, int last) {
     return false;
   const int word_class = ProbeClass(s, next);
   return word_class == 1 || word_class == 2;
+}
+
+std::u16string VerbPhraseTail(State& s, std::u16string_view verb, std::u16string_view word) {
+  if (verb.empty() || word.empty() || Contains(verb, u" ")) return u"";
+  std::u16string key(verb);
+  key += u' ';
+  AppendLower(key, word);
+  const Probed phrase = ProbeEntry(s, std::move(key));
+  const size_t blank = phrase.translation.find(u' ');
+  if (phrase.word_class != 3 || blank == std::u16string::npos ||
+      phrase.translation.find(u' ', blank + 1) != std::u16string::npos)
+    return u"";
+  return phrase.translation.substr(blank + 1);
 }
 
 Finish LookUpLongestPhrase(State& s) {

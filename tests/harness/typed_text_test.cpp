@@ -439,6 +439,11 @@ TEST(TypedText, DashesComeBackAsTyped) {
       {u"1990\u20132000 -- ok.", true, u"1990\u20132000 -- ok."},
       {u"H\u00E4n tuli \u2013 ja l\u00E4hti.", false, u"He came \u2013 and left."},
       {u"He came \u2013 and left.", true, u"H\u00E4n tuli \u2013 ja"},
+      // A verb phrase's last word after a dash keeps the phrase's form: the
+      // goal "kotiin" of "go home", not the object "kodin".
+      {u"She came \u2014 and went \u2014 home.", true, u"meni \u2014 kotiin."},
+      {u"She came - and went - home.", true, u"meni - kotiin."},
+      {u"They came \u2014 home.", true, u"He tulivat \u2014 kotiin."},
   };
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2014\u2013-,.");
 }
@@ -518,6 +523,18 @@ TEST(TypedText, EmojiTakesNoCaseEnding) {
   Engine& e = Shared();
   const std::u16string out = e.En(u"He ate \U0001F600 pizza.");
   EXPECT_NE(out.find(u"\U0001F600 pizza"), std::u16string::npos) << ToUtf8(out);
+  // Before a noun in the case a preposition gives, the noun alone takes it.
+  const std::pair<std::u16string, std::u16string_view> cases[] = {
+      {u"He came out of \U0001F600 house.", u" \U0001F600 talosta."},
+      {u"He came from \U0001F600 house.", u" \U0001F600 talosta."},
+      {u"He is in \U0001F600 house.", u" \U0001F600 talossa."},
+      {u"He is on \U0001F600 roof.", u" \U0001F600 katolla."},
+      {u"They live in \U0001F600 houses.", u" \U0001F600 taloissa."},
+  };
+  for (const auto& [text, shown] : cases) {
+    const std::u16string translated = e.En(text);
+    EXPECT_NE(translated.find(shown), std::u16string::npos) << ToUtf8(text) << " -> " << ToUtf8(translated);
+  }
 }
 
 }  // namespace

@@ -104,8 +104,7 @@ bool PronounsAndNames(ParadigmCall& c) {
   // digits (an emoji is two of them): no case ending is written after them
   // ("😀:n pizza").
   if (auto act90011 = Rule(s, kProc, 90011, [&] {
-        return word.size() == 2 && !IsLetter(word[0]) && !IsDigit(word[0]) &&
-               !IsLetter(word[1]) && !IsDigit(word[1]);
+        return IsTwoCharacterSymbol(word);
       })) {
     SetAll(c, word);
     return Finish(c, 2);
