@@ -91,6 +91,7 @@ void State::ResetRunStart() {
 
 void State::ResetSentenceHead() {
   static_cast<SentenceState&>(*this) = SentenceState{};
+  PossessiveAtSentenceHead = TrackedPossessive;
   // The key of the last entry found belongs to a word: a word of the next
   // sentence whose lookup sets none must not read the last sentence's
   // ("at home" put its "at" before "Nothing").

@@ -118,6 +118,9 @@ struct SentenceState {
   int CommaCount = 0;
   // The source position after a word followed by "- " (set by the word loop).
   int DashPosition = 0;
+  // The tracked possessive as the sentence began (what the earlier sentences
+  // left): a word of this sentence can tell whether anything here set it.
+  std::u16string PossessiveAtSentenceHead;
 
   // ----- English word forms ----------------------------------------------------
   // A caller's request that the current word be made plural; cleared by the

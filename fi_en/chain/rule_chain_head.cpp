@@ -59,6 +59,18 @@ bool ReadsAsObject(const State& s) {
   }
 }
 
+// The current word opens the sentence's subject: a common noun with no case
+// preposition and no genitive, after nothing but modifiers, adverbs and
+// genitives ("Keskuspankki", "Eilen suuri yhtiö", "Pekan yhtiö").
+bool OpensNounSubject(const State& s) {
+  if (s.CurrentClass != kClassNoun || !s.PendingWord.empty() || s.genitive(0) != 0) return false;
+  for (int k = 1; k <= s.TargetIndex - 2; k += 2) {
+    const std::u16string code = GetCodeAt(s, k);
+    if (code != u"05" && code != u"09" && s.genitiveAt(k) == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void OpenChainHead(State& s) {
@@ -80,6 +92,12 @@ void OpenChainHead(State& s) {
   const std::u16string t = s.slot(0);
   if (t == u"his") s.TrackedPossessive = u"his";
   if (t == u"their") s.TrackedPossessive = u"their";
+  // Added: a noun subject owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her").
+  if (auto act90045 = Rule(s, kHeadProc, 90045, [&] {
+        return s.TrackedPossessive == s.PossessiveAtSentenceHead && OpensNounSubject(s) &&
+               s.TrackedPossessive != (s.PluralFlag > 0 ? u"their" : u"its");
+      }))
+    s.TrackedPossessive = s.PluralFlag > 0 ? u"their" : u"its";
   if (StartsWith(t, u"his ") && s.TrackedPossessive == u"her")
     s.setSlot(0, ReplaceWholeWords(t, u"his ", u"her "));
   if (StartsWith(t, u"its ") && s.TrackedPossessive == u"his")

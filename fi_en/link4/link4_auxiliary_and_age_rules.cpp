@@ -83,11 +83,13 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     return true;
   }
   // Departs from 408 for a first word "ei" quoted whole, which the tokeniser
-  // keeps with its quotes: it is the answer "no", kept as the first word of a
-  // phrase is, not a negation for the later verb ('"Ei" hän sanoi.' gave
-  // '"" He does not say.').
+  // keeps with its quotes, a comma inside or after them: it is the answer
+  // "no", kept as the first word of a phrase is, not a negation for the later
+  // verb ('"Ei" hän sanoi.' gave '"" He does not say.', '"Ei," hän sanoi.'
+  // gave '"," he does not say.').
   if (auto act90008 = Rule(s, kProc, 90008, [&] {
-        return Cur(s) == u"no" && s.TargetIndex == 1 && s.token(1) == u"\" ";
+        return LowerIs(Cur(s), u"no") && s.TargetIndex == 1 &&
+               (s.token(1) == u"\" " || s.token(1) == u",\" " || s.token(1) == u"\", ");
       })) {
     s.CodeString = kCodeAbsorbed;
     return true;

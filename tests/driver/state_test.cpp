@@ -166,8 +166,10 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   // The previous word's verb form and headword belong to the sentence.
   EXPECT_EQ(s.PreviousVerbForm, 0);
   EXPECT_EQ(s.PreviousHeadword, u"");
-  // The first word of the next sentence still sees this.
+  // The first word of the next sentence still sees this, and can tell that
+  // nothing of its own sentence set it.
   EXPECT_EQ(s.TrackedPossessive, u"her");
+  EXPECT_EQ(s.PossessiveAtSentenceHead, u"her");
   // Tokens are emptied once per run, not per sentence.
   EXPECT_EQ(s.SourceTokens[5], u"nopeasti");
   // A direction's sentence variables go with the sentence; its run's stay.
