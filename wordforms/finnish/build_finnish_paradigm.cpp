@@ -30,6 +30,7 @@ constexpr char16_t kUninflectedWords[] =
 // ("liian", "melko", "erittäin"), the time and frequency adverbs ("nykyään",
 // "usein", "joskus") and "yksin". A noun rule that would give them a genitive
 // or a partitive leaves them as they are.
+// The degree words and time adverbs from "liian" on are here for the readers of the list too: without them an opening adverb is read as a modifier ("Usein soitin äidille.": "The often player to the mother.") and takes an article ("Olen liian kiireinen.": "I am a too busy.").
 constexpr char16_t kAdverbs[] =
     u" siellä täällä tuolla sieltä täältä sinne tänne alhaalla ylhäällä ulkona sisällä kotona"
     u" edessä takana muualla kaukana lähellä ylös alas pois myös takaisin jo vielä enää taas"
