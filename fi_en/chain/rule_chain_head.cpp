@@ -4,6 +4,7 @@
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/relative_antecedent.h"
 
 namespace kelvor {
 
@@ -59,11 +60,16 @@ bool ReadsAsObject(const State& s) {
   }
 }
 
-// The current word opens the sentence's subject: a common noun with no case
-// preposition and no genitive, after nothing but modifiers, adverbs and
-// genitives ("Keskuspankki", "Eilen suuri yhtiö", "Pekan yhtiö").
+// The current word opens the sentence's subject with a thing: a common noun
+// with no case preposition and no genitive, after nothing but modifiers,
+// adverbs and genitives ("Keskuspankki", "Eilen suuri yhtiö", "Pekan yhtiö").
+// A person ("laulaja", a given name the dictionary also has) is no thing.
 bool OpensNounSubject(const State& s) {
   if (s.CurrentClass != kClassNoun || !s.PendingWord.empty() || s.genitive(0) != 0) return false;
+  const std::u16string typed = Lower(s.TypedWord);
+  if (IsPersonNoun(LastWord(Lower(Trim(s.slot(0))))) || IsEntryOf(s.FemaleFirstNames, typed) ||
+      IsEntryOf(s.MaleFirstNames, typed))
+    return false;
   for (int k = 1; k <= s.TargetIndex - 2; k += 2) {
     const std::u16string code = GetCodeAt(s, k);
     if (code != u"05" && code != u"09" && s.genitiveAt(k) == 0) return false;
@@ -92,7 +98,7 @@ void OpenChainHead(State& s) {
   const std::u16string t = s.slot(0);
   if (t == u"his") s.TrackedPossessive = u"his";
   if (t == u"their") s.TrackedPossessive = u"their";
-  // Added: a noun subject owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her").
+  // Added: a noun subject that names a thing owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her").
   if (auto act90045 = Rule(s, kHeadProc, 90045, [&] {
         return s.TrackedPossessive == s.PossessiveAtSentenceHead && OpensNounSubject(s) &&
                s.TrackedPossessive != (s.PluralFlag > 0 ? u"their" : u"its");
