@@ -384,6 +384,11 @@ Finish BuildModalQuestion(State& s);
 // `words_before_verb` counts the source words between the subject and the
 // verb that a caller set aside (an adverb: "Can we all sit").
 Finish BuildOpeningModalQuestion(State& s, int words_before_verb = 0);
+// Whether the current verb begins at source word `first` (5 after a
+// one-word subject of a question's opening word). A verb read as a phrase
+// entry ("come in") has moved the source position to its last word; it began
+// at word `first` when its headword has one word for each word from there.
+bool VerbBeginsAtWord(const State& s, int first);
 // Whether a noun ends in a possessive suffix ("lapsemme", "ystävänsä").
 bool EndsWithPossessiveSuffix(std::u16string_view noun);
 // Whether the current verb follows a subject of a determiner and its noun

@@ -165,18 +165,6 @@ std::u16string PersonEnding(QuestionPerson person, std::u16string_view stem) {
   return u"";
 }
 
-// Whether the verb of a question that opens with a modal and its subject
-// begins at source word `first` (5 after a one-word subject). A verb read as
-// a phrase entry ("come in") has moved the source position to its last word;
-// it began at word `first` when its headword has one word for each word from
-// there.
-bool VerbBeginsAtWord(const State& s, int first) {
-  if (s.SourceIndex == first) return true;
-  if (s.SourceIndex < first + 2 || (s.SourceIndex - first) % 2 != 0) return false;
-  const auto words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
-  return words == 1 + (s.SourceIndex - first) / 2;
-}
-
 // The determiners that open a noun subject of two words ("your sister").
 constexpr char16_t kSubjectDeterminers[] =
     u" my your his her its our their the a an this that these those ";
@@ -200,6 +188,13 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kQuestionPhrases[]
 };
 
 }  // namespace
+
+bool VerbBeginsAtWord(const State& s, int first) {
+  if (s.SourceIndex == first) return true;
+  if (s.SourceIndex < first + 2 || (s.SourceIndex - first) % 2 != 0) return false;
+  const auto words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
+  return words == 1 + (s.SourceIndex - first) / 2;
+}
 
 bool EndsWithPossessiveSuffix(std::u16string_view noun) {
   for (const std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"nsa", u"ns\u00E4"})
