@@ -1,6 +1,7 @@
 // Possession on Finnish nouns: the possessive suffix a possessive determiner
 // calls for, the genitive before a postposition, a possessed noun in the case
 // of an English preposition, and the genitive pronouns.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,15 @@ namespace {
 constexpr const char* kSuffixProc = "AttachPossessiveSuffix";
 constexpr const char* kPossessedProc = "InflectPossessedNoun";
 constexpr const char* kSuffixToNounProc = "AttachPossessiveSuffixToNoun";
+
+// Whether a source word of the words `head` before the owned noun (the
+// current word's source word two back is the noun) is a possessor with "'s".
+bool OwnerHeadHasPossessor(const State& s, std::u16string_view head) {
+  const long words = std::count(head.begin(), head.end(), u' ');
+  for (long k = 1; k <= words; ++k)
+    if (EndsWith(s.token(-2 - 2 * static_cast<int>(k)), u"'s")) return true;
+  return false;
+}
 
 // Whose a determiner says the thing is; the third person's suffix depends
 // on the caller.
@@ -582,7 +592,16 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       const std::u16string& genitive = EndingOf(s, 1);
       const std::u16string stem =
           plural_owner ? EndingOf(s, 6) : Left(genitive, Len(genitive) - 1);
-      s.setSlotAt(t - 2, head + StemOf(s, noun) + stem + adessive + suffix);
+      // Added: a singular owner's modifiers agree with it in the adessive
+      // ("Does our old teacher have a key?": "vanhalla opettajallamme"),
+      // where they kept the genitive of a phrase's first words ("Onko vanhan
+      // opettajallamme avain?"); a possessor's "'s" before them stays.
+      std::u16string owner_head = head;
+      if (auto act90104 = Rule(s, kSuffixToNounProc, 90104, [&] {
+            return owner && !head.empty() && !OwnerHeadHasPossessor(s, head);
+          }))
+        owner_head = GenitiveModifiersInAdessive(head);
+      s.setSlotAt(t - 2, owner_head + StemOf(s, noun) + stem + adessive + suffix);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else if (called) {
