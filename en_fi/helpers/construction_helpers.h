@@ -286,7 +286,8 @@ bool IsAdessiveWithSuffix(std::u16string_view word);
 // the genitive of a phrase's first words ("vanhan uuden "), in the adessive
 // singular as the owner ("vanhalla uudella "): a word in the genitive takes
 // "-lla"/"-llä" on its stem, a demonstrative its own form; a genitive
-// pronoun ("hänen") and a word not in the genitive stay.
+// pronoun ("hänen"), a name ("Aberdeen", "Marian") and a word not in the
+// genitive stay.
 std::u16string GenitiveModifiersInAdessive(std::u16string_view head);
 // A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
 // (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner

@@ -172,7 +172,7 @@ std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
       word = std::u16string(row.to);
       demonstrative = true;
     }
-    if (!demonstrative && Len(word) > 2 && EndsWith(word, u"n") &&
+    if (!demonstrative && Len(word) > 2 && EndsWith(word, u"n") && !BeginsWithCapital(word) &&
         !IsEntryOf(u" minun sinun hänen meidän teidän heidän ", lower))
       word = Left(word, Len(word) - 1) + u"ll" + HarmonyA(word);
     adessive += word;

@@ -26,12 +26,19 @@ constexpr const char* kSuffixProc = "AttachPossessiveSuffix";
 constexpr const char* kPossessedProc = "InflectPossessedNoun";
 constexpr const char* kSuffixToNounProc = "AttachPossessiveSuffixToNoun";
 
-// Whether a source word of the words `head` before the owned noun (the
-// current word's source word two back is the noun) is a possessor with "'s".
-bool OwnerHeadHasPossessor(const State& s, std::u16string_view head) {
-  const long words = std::count(head.begin(), head.end(), u' ');
-  for (long k = 1; k <= words; ++k)
-    if (EndsWith(s.token(-2 - 2 * static_cast<int>(k)), u"'s")) return true;
+// Whether the words `head` before the owned noun keep their form: a source
+// word of theirs is a possessor with "'s", or one of them is its source word
+// copied (a name, an unknown word: "his Aberdeen side"), no modifier in the
+// genitive. The current word's source word two back is the noun.
+bool OwnerHeadKeepsItsForm(const State& s, std::u16string_view head) {
+  const int words = static_cast<int>(std::count(head.begin(), head.end(), u' '));
+  size_t start = 0;
+  for (int k = words; k >= 1; --k) {
+    const size_t end = head.find(u' ', start);
+    const std::u16string& source = s.token(-2 - 2 * k);
+    if (EndsWith(source, u"'s") || Lower(head.substr(start, end - start)) == Lower(source)) return true;
+    start = end + 1;
+  }
   return false;
 }
 
@@ -595,10 +602,11 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       // Added: a singular owner's modifiers agree with it in the adessive
       // ("Does our old teacher have a key?": "vanhalla opettajallamme"),
       // where they kept the genitive of a phrase's first words ("Onko vanhan
-      // opettajallamme avain?"); a possessor's "'s" before them stays.
+      // opettajallamme avain?"); a possessor's "'s" or a copied name before
+      // them stays.
       std::u16string owner_head = head;
       if (auto act90104 = Rule(s, kSuffixToNounProc, 90104, [&] {
-            return owner && !head.empty() && !OwnerHeadHasPossessor(s, head);
+            return owner && !head.empty() && !OwnerHeadKeepsItsForm(s, head);
           }))
         owner_head = GenitiveModifiersInAdessive(head);
       s.setSlotAt(t - 2, owner_head + StemOf(s, noun) + stem + adessive + suffix);

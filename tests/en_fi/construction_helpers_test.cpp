@@ -756,7 +756,7 @@ TEST_F(Construction, HaveQuestionRewrites) {
 
 // The modifiers before an owner in the adessive take it too: a genitive
 // on its stem, in either vowel harmony, a demonstrative by its own form;
-// a genitive pronoun and a word with no genitive ending stay.
+// a genitive pronoun, a name and a word with no genitive ending stay.
 TEST(GenitiveModifiersInAdessive, EachGenitiveModifierTakesTheAdessive) {
   const std::pair<const char*, const char*> cases[] = {
       {"vanhan ", "vanhalla "},
@@ -765,6 +765,8 @@ TEST(GenitiveModifiersInAdessive, EachGenitiveModifierTakesTheAdessive) {
       {"tämän vanhan ", "tällä vanhalla "},
       {"hänen vanhan ", "hänen vanhalla "},
       {"kahden ", "kahdella "},
+      {"Aberdeen ", "Aberdeen "},
+      {"Marian uuden ", "Marian uudella "},
       {"pikku ", "pikku "},
       {"", ""},
   };
