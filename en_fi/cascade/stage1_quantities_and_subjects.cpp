@@ -108,6 +108,12 @@ Finish BuildQuestionAroundAdverb(State& s, Finish (*build)(State&)) {
   const std::u16string verb_slot = Cur(s);
   const std::u16string codes = s.CodeString;
   if (LowerIs(s.slotAt(3), u"they")) s.setSlotAt(3, u"he");
+  // "all" or "both" after "you" asks more than one ("Could you both come":
+  // "Voisitteko molemmat"), where the one "sinä" gave "Voisitko molemmat".
+  if (IsEntryOf(u" kaikki molemmat ", Lower(adverb))) {
+    if (LowerIs(s.slotAt(3), u"sinä")) s.setSlotAt(3, u"te");
+    if (LowerIs(s.slotAt(3), u"sinun")) s.setSlotAt(3, u"teidän");
+  }
   s.setSlotAt(5, Cur(s));
   s.setSlotAt(6, u"");
   s.setSlotAt(7, u"");

@@ -23,7 +23,7 @@ constexpr const char* kDoQuestionProc = "BuildDoQuestion";
 constexpr const char* kModalQuestionProc = "BuildModalQuestion";
 
 // The person ending a subject gives the question verb before its clitic.
-enum class QuestionPerson { kNone, kFirst, kSecond, kFirstPlural, kThirdPlural };
+enum class QuestionPerson { kNone, kFirst, kSecond, kFirstPlural, kSecondPlural, kThirdPlural };
 
 struct QuestionSubject {
   std::u16string_view subject;
@@ -32,7 +32,8 @@ struct QuestionSubject {
 };
 constexpr QuestionSubject kQuestionSubjects[] = {
     {u"minä", QuestionPerson::kFirst, false},     {u"sinä", QuestionPerson::kSecond, false},
-    {u"me", QuestionPerson::kFirstPlural, false}, {u"he", QuestionPerson::kThirdPlural, false},
+    {u"me", QuestionPerson::kFirstPlural, false}, {u"te", QuestionPerson::kSecondPlural, false},
+    {u"he", QuestionPerson::kThirdPlural, false},
     {u"hän", QuestionPerson::kNone, false},       {u"se", QuestionPerson::kNone, false},
     {u"i", QuestionPerson::kFirst, true},         {u"you", QuestionPerson::kSecond, true},
     {u"we", QuestionPerson::kFirstPlural, true},  {u"they", QuestionPerson::kThirdPlural, true},
@@ -85,6 +86,7 @@ constexpr SubjectForms kSubjectForms[] = {
     {QuestionPerson::kFirst, u"minä", u"minun", u"i", u""},
     {QuestionPerson::kSecond, u"sinä", u"sinun", u"you", u""},
     {QuestionPerson::kFirstPlural, u"me", u"meidän", u"we", u""},
+    {QuestionPerson::kSecondPlural, u"te", u"teidän", u"", u""},
     {QuestionPerson::kThirdPlural, u"he", u"heidän", u"they", u""},
     {QuestionPerson::kNone, u"hän", u"hänen", u"he", u"she"},
     {QuestionPerson::kNone, u"se", u"sen", u"it", u""},
@@ -135,7 +137,7 @@ std::optional<AskedSubject> SubjectInSlot(State& s, int slot) {
     if (word == row.nominative || word == row.genitive) return asked(row);
   if (GetCodeAt(s, slot) == u"29") {
     for (const SubjectForms& row : kSubjectForms)
-      if (word == row.english || (!row.english2.empty() && word == row.english2))
+      if ((!row.english.empty() && word == row.english) || (!row.english2.empty() && word == row.english2))
         return asked(row);
   }
   // Added: a noun subject ("Can Maria ...?", "Could the waiter ...?", a
@@ -153,12 +155,14 @@ std::optional<AskedSubject> SubjectInSlot(State& s, int slot) {
   return std::nullopt;
 }
 
-// The person ending after `stem`: "n", "t", "mme", "vat"/"vät", or none.
+// The person ending after `stem`: "n", "t", "mme", "tte", "vat"/"vät", or
+// none.
 std::u16string PersonEnding(QuestionPerson person, std::u16string_view stem) {
   constexpr std::pair<QuestionPerson, std::u16string_view> kEndings[] = {
       {QuestionPerson::kFirst, u"n"},
       {QuestionPerson::kSecond, u"t"},
       {QuestionPerson::kFirstPlural, u"mme"},
+      {QuestionPerson::kSecondPlural, u"tte"},
       {QuestionPerson::kThirdPlural, u"vat"}};
   for (const auto& [row_person, ending] : kEndings)
     if (row_person == person) return Harmonised(ending, stem);
