@@ -396,6 +396,9 @@ Finish BuildOpeningModalQuestion(State& s, int words_before_verb = 0);
 // entry ("come in") has moved the source position to its last word; it began
 // at word `first` when its headword has one word for each word from there.
 bool VerbBeginsAtWord(const State& s, int first);
+// The slot of a question's subject after its opening word: 1 after a
+// "will" that left no word of its own, else 3.
+int QuestionSubjectSlot(const State& s);
 // Whether a noun ends in a possessive suffix ("lapsemme", "ystävänsä").
 bool EndsWithPossessiveSuffix(std::u16string_view noun);
 // Whether the current verb follows a subject of a determiner and its noun

@@ -179,10 +179,6 @@ int SubjectEndsAt(const State& s) {
   return InWordList(kSubjectDeterminers, LowerCased(s.tokenAt(3))) ? 5 : 3;
 }
 
-// The slot of a question's subject: 1 after a "will" that left no word of
-// its own, else 3.
-int SubjectSlot(const State& s) { return LowerIs(s.tokenAt(1), u"will") ? 1 : 3; }
-
 // The two English words that open a question about a time, a length or how
 // often, and the Finnish question phrase they make.
 constexpr std::pair<std::u16string_view, std::u16string_view> kQuestionPhrases[] = {
@@ -192,6 +188,8 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kQuestionPhrases[]
 };
 
 }  // namespace
+
+int QuestionSubjectSlot(const State& s) { return LowerIs(s.tokenAt(1), u"will") ? 1 : 3; }
 
 bool VerbBeginsAtWord(const State& s, int first) {
   if (s.SourceIndex == first) return true;
@@ -292,13 +290,13 @@ Finish BuildDoQuestion(State& s) {
 }
 
 bool OpensWithNounSubject(const State& s) {
-  const int first = SubjectSlot(s);
+  const int first = QuestionSubjectSlot(s);
   return s.TargetIndex == first + 4 && SubjectEndsAt(s) == 5 && !s.slotAt(first + 2).empty() &&
          VerbBeginsAtWord(s, 7);
 }
 
 void FoldQuestionSubject(State& s) {
-  const int first = SubjectSlot(s);
+  const int first = QuestionSubjectSlot(s);
   const int noun_slot = first + 2;
   const int verb_slot = first + 4;
   const std::u16string determiner = s.slotAt(first);
