@@ -62,35 +62,92 @@ constexpr char16_t kFinnishAdverbsBeforeAVerb[] =
 // the "they" a "They"-less subject slot keeps until the verb reads it.
 constexpr char16_t kQuestionSubjectPronouns[] = u" minä sinä hän se me he they ";
 
-// A question whose verb follows its subject pronoun (slot 3) and an adverb
-// (slot 5): the question verb is built as without the adverb, which then
-// takes the subject's slot, after the subject when it stays, and the rest of
-// a phrase verb follows it ("Tuleeko hän yleensä kotiin"), so that an object
-// still finds the question verb two slots back. A builder that does not
-// take the question leaves the slots as they were.
+// The words that may stand between a question's subject pronoun and its
+// verb: an adverb, "ever" of a do-question, "all" or "both".
+bool WordBetweenSubjectAndVerb(std::u16string_view slot) {
+  const std::u16string word = Lower(slot);
+  return IsEntryOf(kFinnishAdverbsBeforeAVerb, word) || IsEntryOf(u" ikinä kaikki molemmat ", word);
+}
+
+// The subject pronouns a modal's question reads in the genitive an earlier
+// rule gave them after the modal ("Voitko sinä": "voi sinun").
+constexpr char16_t kGenitiveSubjectPronouns[] = u" minun sinun meidän heidän hänen sen ";
+
+// The number of words between a question's subject pronoun and its verb,
+// the current word; -1 when the words are not so. The subject is the word
+// right after the question's opening word (the auxiliary or modal in slot
+// 1), or the first word after a "will" that left no word of its own; then
+// at most one word that may stand before a verb, each followed by a blank,
+// and the verb's source words begin right after them (a phrase entry such as
+// "go home" runs on past them). The subject is found by this span, and the
+// verb as the first verb after it, not by the slot it usually fills.
+// `genitive` also takes the subject in its genitive.
+int WordsBetweenQuestionSubjectAndVerb(const State& s, bool genitive) {
+  if (!s.sentenceIsQuestion() || s.CurrentClass != kClassVerb) return -1;
+  const int first = QuestionSubjectSlot(s);
+  if (first == 3 && s.slotAt(2) != u" ") return -1;
+  const std::u16string subject = Lower(s.slotAt(first));
+  if (!IsEntryOf(kQuestionSubjectPronouns, subject) &&
+      !(genitive && IsEntryOf(kGenitiveSubjectPronouns, subject)))
+    return -1;
+  const int between = (s.TargetIndex - first - 2) / 2;
+  if (s.TargetIndex < first + 2 || (s.TargetIndex - first) % 2 != 0 || between > 1) return -1;
+  for (int slot = first + 1; slot < s.TargetIndex; slot += 2)
+    if (s.slotAt(slot) != u" ") return -1;
+  if (between == 1 && !WordBetweenSubjectAndVerb(s.slot(-2))) return -1;
+  return VerbBeginsAtWord(s, 5 + 2 * between) ? between : -1;
+}
+
+// A question whose verb follows its subject pronoun and an adverb (slots 3
+// and 5, or 1 and 3 after a "will" that left no slot): the question verb is
+// built as without the adverb, which then takes the subject's slot, after
+// the subject when it stays, and the rest of a phrase verb follows it
+// ("Tuleeko hän yleensä kotiin"), so that an object still finds the question
+// verb two slots back; where the builder put the whole question in the first
+// slot, the adverb follows its verb and a subject that stays there ("Tuletko
+// vielä huomenna"). A builder that does not take the question leaves the
+// slots as they were.
 Finish BuildQuestionAroundAdverb(State& s, Finish (*build)(State&)) {
+  const int f = s.TargetIndex - 4;
   const std::u16string adverb = s.slot(-2);
-  const std::u16string subject = s.slotAt(3);
-  const std::u16string separator = s.slotAt(6);
+  const std::u16string subject = s.slotAt(f);
+  const std::u16string separator = s.slotAt(f + 3);
   const std::u16string verb_slot = Cur(s);
   const std::u16string codes = s.CodeString;
-  if (LowerIs(s.slotAt(3), u"they")) s.setSlotAt(3, u"he");
-  s.setSlotAt(5, Cur(s));
-  s.setSlotAt(6, u"");
-  s.setSlotAt(7, u"");
-  s.TargetIndex = 5;
-  s.CodeString.resize(4);
+  if (LowerIs(s.slotAt(f), u"they")) s.setSlotAt(f, u"he");
+  // "all" or "both" after "you" asks more than one ("Could you both come":
+  // "Voisitteko molemmat"), where the one "sinä" gave "Voisitko molemmat".
+  if (IsEntryOf(u" kaikki molemmat ", Lower(adverb))) {
+    if (LowerIs(s.slotAt(f), u"sinä")) s.setSlotAt(f, u"te");
+    if (LowerIs(s.slotAt(f), u"sinun")) s.setSlotAt(f, u"teidän");
+  }
+  const std::u16string asked_subject = s.slotAt(f);
+  s.setSlotAt(f + 2, Cur(s));
+  s.setSlotAt(f + 3, u"");
+  s.setSlotAt(f + 4, u"");
+  s.TargetIndex = f + 2;
+  s.CodeString.resize(static_cast<size_t>(f + 1));
   const Finish said = build(s);
   if (said == Finish::kGoOn) {
-    s.setSlotAt(3, subject);
-    s.setSlotAt(5, adverb);
-    s.setSlotAt(6, separator);
-    s.setSlotAt(7, verb_slot);
-    s.TargetIndex = 7;
+    s.setSlotAt(f, subject);
+    s.setSlotAt(f + 2, adverb);
+    s.setSlotAt(f + 3, separator);
+    s.setSlotAt(f + 4, verb_slot);
+    s.TargetIndex = f + 4;
     s.CodeString = codes;
     return said;
   }
   const std::u16string verb = s.slotAt(1);
+  if (s.TargetIndex == 1) {
+    // The verb, a subject that stays after it, the adverb, then the rest.
+    size_t blank = verb.find(u' ');
+    if (blank != std::u16string::npos && SplitFirstWord(verb.substr(blank + 1)).word == asked_subject)
+      blank = verb.find(u' ', blank + 1);
+    s.setSlotAt(1, blank == std::u16string::npos
+                       ? verb + u" " + adverb
+                       : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
+    return said;
+  }
   const size_t blank = verb.find(u' ');
   const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
   s.setSlotAt(1, verb.substr(0, blank));
@@ -289,13 +346,11 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // "both" between the subject pronoun and the verb goes after the subject
   // and the question is built as without it ("Can we all sit here?":
   // "Voimmeko kaikki istua täällä?", where the verb took the subject's person
-  // after the bare modal, "Voi me istumme kaikki täällä?").
+  // after the bare modal, "Voi me istumme kaikki täällä?"). The subject may
+  // stand in the genitive an earlier rule gave it after the modal ("Can you
+  // really drive?": "voi sinun todella", now "Voitko todella ajaa?").
   if (auto act100028 = Rule(s, kProc, 100028, [&] {
-        return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
-               s.SourceIndex == 7 && GetCodeAt(s, 5) == u"05" &&
-               (IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) ||
-                IsEntryOf(u" kaikki molemmat ", Lower(s.slot(-2)))) &&
-               IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
+        return WordsBetweenQuestionSubjectAndVerb(s, true) == 1 && s.code(-2) == u"05";
       })) {
     if (WordEnded(s, BuildQuestionAroundAdverb(s, [](State& question) { return BuildOpeningModalQuestion(question, 1); }))) return true;
   }
@@ -352,9 +407,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // ("Menetkö usein", "Tekeekö hän yleensä", "Kävitkö ikinä"); the verb was
   // left a statement after "tehdä" ("Tehdä sinä menet usein").
   if (auto act90057 = Rule(s, kProc, 90057, [&] {
-        return s.TargetIndex == 7 && s.CurrentClass == kClassVerb && OpensDoQuestion(s) &&
-               (LowerIn(kFinnishAdverbsBeforeAVerb, s.slot(-2)) || LowerIs(s.slot(-2), u"ikinä")) &&
-               IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
+        return OpensDoQuestion(s) && WordsBetweenQuestionSubjectAndVerb(s, false) == 1;
       })) {
     // The verb after "do" is its base form, whatever its past looks like
     // ("read"); "did" gives the question its past.
@@ -368,14 +421,11 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // statement verb after the question form of "olla" ("Oletko sinä odotat").
   // An adverb between the subject pronoun and the verb goes after the verb as
   // in the rule above ("Are you still waiting": "Odotatko vielä").
-  const bool adverb_before_ing = s.TargetIndex == 7 && s.SourceIndex == 7 &&
-                                 IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2)));
+  const int before_ing = WordsBetweenQuestionSubjectAndVerb(s, false);
+  const bool adverb_before_ing = before_ing == 1;
   if (auto act90058 = Rule(s, kProc, 90058, [&] {
-        return ((s.TargetIndex == 5 && s.SourceIndex == 5) || adverb_before_ing) &&
-               s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
-               LowerIn(u" am is are was were ", s.tokenAt(1)) &&
-               EndsWith(Lower(s.token(0)), u"ing") &&
-               IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(3)));
+        return before_ing >= 0 && LowerIn(u" am is are was were ", s.tokenAt(1)) &&
+               EndsWith(Lower(s.tokenAt(5 + 2 * before_ing)), u"ing");
       })) {
     s.VerbForm = LowerIn(u" was were ", s.tokenAt(1)) ? 1 : 0;
     if (WordEnded(s, adverb_before_ing ? BuildQuestionAroundAdverb(s, BuildDoQuestion) : BuildDoQuestion(s)))

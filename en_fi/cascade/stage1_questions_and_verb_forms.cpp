@@ -326,11 +326,17 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  // An owner with a possessive suffix is in the adessive already, its
-  // determiner gone ("Onko sisarellasi puhelin?").
+  // The owner is the words from slot 3 up to the "have" before the current
+  // word, found by that span: a noun or pronoun in one slot, or an owner with
+  // a possessive suffix, in the adessive already, after the slots its
+  // determiner left absorbed ("Onko sisarellasi puhelin?").
+  const int owner = s.TargetIndex - 4;
   const auto suffixed_owner = [&] {
-    return s.TargetIndex == 9 && GetCodeAt(s, 3) == kCodeAbsorbed &&
-           GetCodeAt(s, 5) == kCodeAbsorbed && IsAdessiveWithSuffix(s.slotAt(5));
+    if (owner < 5 || GetCodeAt(s, owner) != kCodeAbsorbed || !IsAdessiveWithSuffix(s.slotAt(owner)))
+      return false;
+    for (int slot = 3; slot < owner; slot += 2)
+      if (GetCodeAt(s, slot) != kCodeAbsorbed) return false;
+    return true;
   };
   // Added ahead of rule 213, which makes the "have" of "Does the teacher have
   // a key?" the question verb and leaves "tehdä" and the owner as they were
@@ -339,8 +345,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (auto act90083 = Rule(s, kProc, 90083, [&] {
         return s.sentenceIsQuestion() && s.CurrentClass != kClassVerb && !LowerIs(s.token(0), u"to") &&
                IsEntryOf(u" 03 87 ", GetCodeAt(s, 1)) && CodesEnd(s, u"95") &&
-               ((s.TargetIndex == 7 && IsEntryOf(u" 01 29 ", GetCodeAt(s, 3))) ||
-                suffixed_owner()) &&
+               ((owner == 3 && IsEntryOf(u" 01 29 ", GetCodeAt(s, 3))) || suffixed_owner()) &&
                IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
                IsEntryOf(kHaveForms, LowerCased(s.slot(-2)));
       }))

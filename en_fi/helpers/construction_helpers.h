@@ -282,6 +282,13 @@ void RewriteNegatedPossession(State& s, bool past, bool owner_done = false);
 // The word is a noun in the adessive with a possessive suffix ("isälläni",
 // "ystävillämme", "äidillään").
 bool IsAdessiveWithSuffix(std::u16string_view word);
+// The modifiers before an owner in the adessive, which the noun phrase gave
+// the genitive of a phrase's first words ("vanhan uuden "), in the adessive
+// singular as the owner ("vanhalla uudella "): a word in the genitive takes
+// "-lla"/"-llä" on its stem, a demonstrative its own form; a genitive
+// pronoun ("hänen"), a name ("Aberdeen", "Marian") and a word not in the
+// genitive stay.
+std::u16string GenitiveModifiersInAdessive(std::u16string_view head);
 // A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
 // (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner
 // its adessive and "have" goes ("Onko opettajalla avain?"). Writes the codes
@@ -384,6 +391,14 @@ Finish BuildModalQuestion(State& s);
 // `words_before_verb` counts the source words between the subject and the
 // verb that a caller set aside (an adverb: "Can we all sit").
 Finish BuildOpeningModalQuestion(State& s, int words_before_verb = 0);
+// Whether the current verb begins at source word `first` (5 after a
+// one-word subject of a question's opening word). A verb read as a phrase
+// entry ("come in") has moved the source position to its last word; it began
+// at word `first` when its headword has one word for each word from there.
+bool VerbBeginsAtWord(const State& s, int first);
+// The slot of a question's subject after its opening word: 1 after a
+// "will" that left no word of its own, else 3.
+int QuestionSubjectSlot(const State& s);
 // Whether a noun ends in a possessive suffix ("lapsemme", "ystävänsä").
 bool EndsWithPossessiveSuffix(std::u16string_view noun);
 // Whether the current verb follows a subject of a determiner and its noun

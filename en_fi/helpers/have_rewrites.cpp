@@ -21,6 +21,7 @@ namespace {
 
 constexpr const char* kHaveQuestionProc = "RewriteHaveQuestion";
 constexpr const char* kRestoreProc = "RestoreSubjectPronoun";
+constexpr const char* kOwnerAdessiveProc = "PutOwnerInAdessive";
 
 struct HaveRewrite {
   std::u16string_view from;
@@ -128,6 +129,14 @@ void PutOwnerInAdessive(State& s, int o) {
     const bool built = ParadigmOfSlot(s, kParadigmNoun, o);
     s.TargetIndex = t;
     if (built) adessive = SlotStem(s, o) + AdessiveOf(s, stem_slot, owner);
+    // Added: a singular owner's modifiers agree with it in the adessive
+    // ("Does the old teacher have a key?": "vanhalla opettajalla"); the noun
+    // alone took it ("Onko vanhan opettajalla avain?").
+    const size_t blank = adessive.rfind(u' ');
+    if (auto act90001 = Rule(s, kOwnerAdessiveProc, 90001, [&] {
+          return built && stem_slot == 5 && blank != std::u16string::npos;
+        }))
+      adessive = GenitiveModifiersInAdessive(adessive.substr(0, blank + 1)) + adessive.substr(blank + 1);
   } else if (BeginsWithCapital(owner)) {
     adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
   }
@@ -145,6 +154,33 @@ bool IsAdessiveWithSuffix(std::u16string_view word) {
     if (EndsWith(rest, u"lla") || EndsWith(rest, u"llä")) return true;
   }
   return false;
+}
+
+std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
+  static constexpr HaveRewrite kDemonstratives[] = {
+      {u"tämän", u"tällä"}, {u"tuon", u"tuolla"}, {u"sen", u"sillä"}};
+  std::u16string adessive;
+  size_t start = 0;
+  while (start < head.size()) {
+    size_t end = head.find(u' ', start);
+    if (end == std::u16string_view::npos) end = head.size();
+    std::u16string word(head.substr(start, end - start));
+    const std::u16string lower = Lower(word);
+    bool demonstrative = false;
+    for (const HaveRewrite& row : kDemonstratives) {
+      if (lower != row.from) continue;
+      word = std::u16string(row.to);
+      demonstrative = true;
+    }
+    if (!demonstrative && Len(word) > 2 && EndsWith(word, u"n") && !BeginsWithCapital(word) &&
+        !IsEntryOf(u" minun sinun hänen meidän teidän heidän ", lower))
+      word = Left(word, Len(word) - 1) + u"ll" + HarmonyA(word);
+    adessive += word;
+    if (end < head.size()) adessive += u' ';
+    start = end + 1;
+  }
+  if (!head.empty() && head.back() == u' ' && (adessive.empty() || adessive.back() != u' ')) adessive += u' ';
+  return adessive;
 }
 
 void RewritePossessionQuestion(State& s, bool past, bool owner_done) {

@@ -1,6 +1,7 @@
 // Possession on Finnish nouns: the possessive suffix a possessive determiner
 // calls for, the genitive before a postposition, a possessed noun in the case
 // of an English preposition, and the genitive pronouns.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,22 @@ namespace {
 constexpr const char* kSuffixProc = "AttachPossessiveSuffix";
 constexpr const char* kPossessedProc = "InflectPossessedNoun";
 constexpr const char* kSuffixToNounProc = "AttachPossessiveSuffixToNoun";
+
+// Whether the words `head` before the owned noun keep their form: a source
+// word of theirs is a possessor with "'s", or one of them is its source word
+// copied (a name, an unknown word: "his Aberdeen side"), no modifier in the
+// genitive. The current word's source word two back is the noun.
+bool OwnerHeadKeepsItsForm(const State& s, std::u16string_view head) {
+  const int words = static_cast<int>(std::count(head.begin(), head.end(), u' '));
+  size_t start = 0;
+  for (int k = words; k >= 1; --k) {
+    const size_t end = head.find(u' ', start);
+    const std::u16string& source = s.token(-2 - 2 * k);
+    if (EndsWith(source, u"'s") || Lower(head.substr(start, end - start)) == Lower(source)) return true;
+    start = end + 1;
+  }
+  return false;
+}
 
 // Whose a determiner says the thing is; the third person's suffix depends
 // on the caller.
@@ -582,7 +599,17 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       const std::u16string& genitive = EndingOf(s, 1);
       const std::u16string stem =
           plural_owner ? EndingOf(s, 6) : Left(genitive, Len(genitive) - 1);
-      s.setSlotAt(t - 2, head + StemOf(s, noun) + stem + adessive + suffix);
+      // Added: a singular owner's modifiers agree with it in the adessive
+      // ("Does our old teacher have a key?": "vanhalla opettajallamme"),
+      // where they kept the genitive of a phrase's first words ("Onko vanhan
+      // opettajallamme avain?"); a possessor's "'s" or a copied name before
+      // them stays.
+      std::u16string owner_head = head;
+      if (auto act90104 = Rule(s, kSuffixToNounProc, 90104, [&] {
+            return owner && !head.empty() && !OwnerHeadKeepsItsForm(s, head);
+          }))
+        owner_head = GenitiveModifiersInAdessive(head);
+      s.setSlotAt(t - 2, owner_head + StemOf(s, noun) + stem + adessive + suffix);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else if (called) {

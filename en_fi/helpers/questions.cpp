@@ -23,7 +23,7 @@ constexpr const char* kDoQuestionProc = "BuildDoQuestion";
 constexpr const char* kModalQuestionProc = "BuildModalQuestion";
 
 // The person ending a subject gives the question verb before its clitic.
-enum class QuestionPerson { kNone, kFirst, kSecond, kFirstPlural, kThirdPlural };
+enum class QuestionPerson { kNone, kFirst, kSecond, kFirstPlural, kSecondPlural, kThirdPlural };
 
 struct QuestionSubject {
   std::u16string_view subject;
@@ -32,7 +32,8 @@ struct QuestionSubject {
 };
 constexpr QuestionSubject kQuestionSubjects[] = {
     {u"minä", QuestionPerson::kFirst, false},     {u"sinä", QuestionPerson::kSecond, false},
-    {u"me", QuestionPerson::kFirstPlural, false}, {u"he", QuestionPerson::kThirdPlural, false},
+    {u"me", QuestionPerson::kFirstPlural, false}, {u"te", QuestionPerson::kSecondPlural, false},
+    {u"he", QuestionPerson::kThirdPlural, false},
     {u"hän", QuestionPerson::kNone, false},       {u"se", QuestionPerson::kNone, false},
     {u"i", QuestionPerson::kFirst, true},         {u"you", QuestionPerson::kSecond, true},
     {u"we", QuestionPerson::kFirstPlural, true},  {u"they", QuestionPerson::kThirdPlural, true},
@@ -85,6 +86,7 @@ constexpr SubjectForms kSubjectForms[] = {
     {QuestionPerson::kFirst, u"minä", u"minun", u"i", u""},
     {QuestionPerson::kSecond, u"sinä", u"sinun", u"you", u""},
     {QuestionPerson::kFirstPlural, u"me", u"meidän", u"we", u""},
+    {QuestionPerson::kSecondPlural, u"te", u"teidän", u"", u""},
     {QuestionPerson::kThirdPlural, u"he", u"heidän", u"they", u""},
     {QuestionPerson::kNone, u"hän", u"hänen", u"he", u"she"},
     {QuestionPerson::kNone, u"se", u"sen", u"it", u""},
@@ -135,7 +137,7 @@ std::optional<AskedSubject> SubjectInSlot(State& s, int slot) {
     if (word == row.nominative || word == row.genitive) return asked(row);
   if (GetCodeAt(s, slot) == u"29") {
     for (const SubjectForms& row : kSubjectForms)
-      if (word == row.english || (!row.english2.empty() && word == row.english2))
+      if ((!row.english.empty() && word == row.english) || (!row.english2.empty() && word == row.english2))
         return asked(row);
   }
   // Added: a noun subject ("Can Maria ...?", "Could the waiter ...?", a
@@ -153,28 +155,18 @@ std::optional<AskedSubject> SubjectInSlot(State& s, int slot) {
   return std::nullopt;
 }
 
-// The person ending after `stem`: "n", "t", "mme", "vat"/"vät", or none.
+// The person ending after `stem`: "n", "t", "mme", "tte", "vat"/"vät", or
+// none.
 std::u16string PersonEnding(QuestionPerson person, std::u16string_view stem) {
   constexpr std::pair<QuestionPerson, std::u16string_view> kEndings[] = {
       {QuestionPerson::kFirst, u"n"},
       {QuestionPerson::kSecond, u"t"},
       {QuestionPerson::kFirstPlural, u"mme"},
+      {QuestionPerson::kSecondPlural, u"tte"},
       {QuestionPerson::kThirdPlural, u"vat"}};
   for (const auto& [row_person, ending] : kEndings)
     if (row_person == person) return Harmonised(ending, stem);
   return u"";
-}
-
-// Whether the verb of a question that opens with a modal and its subject
-// begins at source word `first` (5 after a one-word subject). A verb read as
-// a phrase entry ("come in") has moved the source position to its last word;
-// it began at word `first` when its headword has one word for each word from
-// there.
-bool VerbBeginsAtWord(const State& s, int first) {
-  if (s.SourceIndex == first) return true;
-  if (s.SourceIndex < first + 2 || (s.SourceIndex - first) % 2 != 0) return false;
-  const auto words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
-  return words == 1 + (s.SourceIndex - first) / 2;
 }
 
 // The determiners that open a noun subject of two words ("your sister").
@@ -187,10 +179,6 @@ int SubjectEndsAt(const State& s) {
   return InWordList(kSubjectDeterminers, LowerCased(s.tokenAt(3))) ? 5 : 3;
 }
 
-// The slot of a question's subject: 1 after a "will" that left no word of
-// its own, else 3.
-int SubjectSlot(const State& s) { return LowerIs(s.tokenAt(1), u"will") ? 1 : 3; }
-
 // The two English words that open a question about a time, a length or how
 // often, and the Finnish question phrase they make.
 constexpr std::pair<std::u16string_view, std::u16string_view> kQuestionPhrases[] = {
@@ -200,6 +188,15 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kQuestionPhrases[]
 };
 
 }  // namespace
+
+int QuestionSubjectSlot(const State& s) { return LowerIs(s.tokenAt(1), u"will") ? 1 : 3; }
+
+bool VerbBeginsAtWord(const State& s, int first) {
+  if (s.SourceIndex == first) return true;
+  if (s.SourceIndex < first + 2 || (s.SourceIndex - first) % 2 != 0) return false;
+  const auto words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
+  return words == 1 + (s.SourceIndex - first) / 2;
+}
 
 bool EndsWithPossessiveSuffix(std::u16string_view noun) {
   for (const std::u16string_view suffix : {u"ni", u"si", u"mme", u"nne", u"nsa", u"ns\u00E4"})
@@ -293,13 +290,13 @@ Finish BuildDoQuestion(State& s) {
 }
 
 bool OpensWithNounSubject(const State& s) {
-  const int first = SubjectSlot(s);
+  const int first = QuestionSubjectSlot(s);
   return s.TargetIndex == first + 4 && SubjectEndsAt(s) == 5 && !s.slotAt(first + 2).empty() &&
          VerbBeginsAtWord(s, 7);
 }
 
 void FoldQuestionSubject(State& s) {
-  const int first = SubjectSlot(s);
+  const int first = QuestionSubjectSlot(s);
   const int noun_slot = first + 2;
   const int verb_slot = first + 4;
   const std::u16string determiner = s.slotAt(first);

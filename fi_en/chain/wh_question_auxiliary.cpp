@@ -80,15 +80,22 @@ HealthQuestionPerson HealthQuestionPersonOf(std::u16string_view word) {
 }  // namespace
 
 Finish FixWhQuestionAuxiliary(State& s) {
+  // The verb ends the question, or a time word after it does.
+  const HealthQuestionPerson person = HealthQuestionPersonOf(s.token(0));
+  const bool ends_question = s.SourceIndex + 1 == s.SourceTokenCount ||
+                             (s.SourceIndex + 3 == s.SourceTokenCount && s.token(1) == u" " &&
+                              IsEntryOf(u" nyt tänään nykyään taas enää ", Lower(s.token(2))));
   // Added: "voida" that ends a question opened by "how" asks after someone's
   // health ("Miten voit?": "How are you?", "Miten äiti voi?": "How is
   // mother?"); only before an infinitive is it the modal "can", which the
   // word-by-word reading gave ("How you can?"). The subject is the noun
-  // phrase between "how" and the verb ("Miten sinun äitisi voi?").
-  const HealthQuestionPerson person = HealthQuestionPersonOf(s.token(0));
+  // phrase between "how" and the verb ("Miten sinun äitisi voi?"). A time
+  // word may end the question after the verb ("Miten äitisi voi nyt?":
+  // "How is your mother now?"), where the question read "How your mother
+  // now can?".
   if (auto act90301 = Rule(s, kProc, 90301, [&] {
         return !person.be.empty() && LowerIs(Cur(s), u"can") &&
-               LowerIs(Trim(s.slotAt(1)), u"how") && s.SourceIndex + 1 == s.SourceTokenCount &&
+               LowerIs(Trim(s.slotAt(1)), u"how") && ends_question &&
                ((s.TargetIndex == 3 && !person.subject.empty()) ||
                 (GetCodeAt(s, 1) == kCodeAbsorbed && NounPhraseAfterOpeningWord(s)));
       })) {

@@ -204,15 +204,20 @@ bool TimeWordAndJoinRules(State& s) {
     s.PendingWord = u"from";
     s.CurrentClass = kClassNoun;
   }
+  const bool held_get = EndsWith(s.slot(-2), u" get");
   // Departs from 1030 below, which gives a verb after a noun its third person: after "saako" and its noun subject the verb asks leave ("Saako koira tulla sisään?": can the dog come in; "Saako iso koira tulla sisään?"), where the held "get" and the third person gave "Does dog get come".
+  // The same where no "get" was held after the subject: a subject of a
+  // possessive and its noun ("Saako minun ystäväni jäädä?" gave "Does my
+  // friend to stay?") or a plural one after "saavatko" ("Saavatko lapset
+  // jäädä?" gave "Do children get stay?").
   if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return s.TypedWord == s.Headword && s.CurrentClass == kClassVerb &&
-               s.sentenceIsQuestion() && LowerIs(s.tokenAt(1), u"saako") &&
-               Lower(s.slotAt(1)) == u"does" && NounPhraseAfterOpeningWord(s) &&
-               EndsWith(s.slot(-2), u" get");
+               s.sentenceIsQuestion() && IsEntryOf(u" saako saavatko ", Lower(s.tokenAt(1))) &&
+               IsEntryOf(u" does do ", Lower(s.slotAt(1))) && NounPhraseAfterOpeningWord(s) &&
+               (held_get || !Contains(s.slot(-2), u" "));
       })) {
     s.setSlotAt(1, NotLowerStart(s.slotAt(1)) ? u"Can" : u"can");
-    s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
+    if (held_get) s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
     return FinishWith(s, u"03");
   }
   if (auto act1030 = Rule(s, kProc, 1030, [&] {

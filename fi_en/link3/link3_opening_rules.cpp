@@ -152,6 +152,28 @@ bool Link3SecondSlotRules(State& s) {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && Cur(s) == u"have been";
       }))
     SetCur(s, u"has been");
+  // Unlike 120, which gives an infinitive after a modifier "to": in a
+  // question opened by a modal, an adverb between its subject and the
+  // infinitive leaves the modal's bare verb ("Voiko hän todella soittaa?":
+  // "Can he really call?", not "Can he really to call?"); a time word there
+  // goes after the verb ("Voiko äitisi huomenna tulla?": "Can your mother
+  // come tomorrow?"). The subject is the noun phrase after the modal, or
+  // the pronoun the modal took from its person ending ("Voitko": "Can you").
+  if (auto act90032 = Rule(s, kProc, 90032, [&] {
+        const FirstWordSplit modal = SplitFirstWord(Lower(s.slotAt(1)));
+        return CodesEnd(s, u"05") && InfinitiveForm(s) && s.sentenceIsQuestion() &&
+               IsEntryOf(u" can could may might must should would ", modal.word) &&
+               (s.TargetIndex > 6 || IsEntryOf(u" i you we they ", CutFirstWord(modal.rest))) &&
+               NounPhraseAfterOpeningWord(s);
+      })) {
+    if (IsEntryOf(u" tomorrow today tonight now later soon again ", Lower(s.slot(-2)))) {
+      SetCur(s, Cur(s) + u" " + s.slot(-2));
+      s.setSlot(-2, u"");
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    }
+    AppendCode(s, u"03");
+    return true;
+  }
   if (auto act120 = Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && InfinitiveForm(s); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "core/encoding.h"
 #include "core/ustr.h"
@@ -750,6 +751,28 @@ TEST_F(Construction, HaveQuestionRewrites) {
     EXPECT_EQ(LiveWords(s), c.words);
     EXPECT_EQ(CodesOf(s), c.codes);
     EXPECT_EQ(s.VerbForm, c.verb_form_after);
+  }
+}
+
+// The modifiers before an owner in the adessive take it too: a genitive
+// on its stem, in either vowel harmony, a demonstrative by its own form;
+// a genitive pronoun, a name and a word with no genitive ending stay.
+TEST(GenitiveModifiersInAdessive, EachGenitiveModifierTakesTheAdessive) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"vanhan ", "vanhalla "},
+      {"uuden ", "uudella "},
+      {"pienen vihreän ", "pienellä vihreällä "},
+      {"tämän vanhan ", "tällä vanhalla "},
+      {"hänen vanhan ", "hänen vanhalla "},
+      {"kahden ", "kahdella "},
+      {"Aberdeen ", "Aberdeen "},
+      {"Marian uuden ", "Marian uudella "},
+      {"pikku ", "pikku "},
+      {"", ""},
+  };
+  for (const auto& [head, adessive] : cases) {
+    SCOPED_TRACE(head);
+    EXPECT_EQ(Utf8(GenitiveModifiersInAdessive(FromUtf8(head))), adessive);
   }
 }
 

@@ -134,6 +134,39 @@ TEST_F(PluraliseNounTest, VerbAfterAModalOrPronounKeepsItsBareForm) {
   }
 }
 
+// In a question opened by a modal the subject pronoun, and a modifier after
+// it, stand between the modal and the verb, which keeps its bare form; a
+// verb after a noun subject, or with no modal opening the question, takes
+// its ending.
+TEST_F(PluraliseNounTest, VerbAfterAModalQuestionsSubjectKeepsItsBareForm) {
+  struct Case {
+    void (*build)(State&);
+    const char* out;
+  };
+  const Case cases[] = {
+      {[](State& q) {
+         SentenceBuilder(q).Source({"voiko", "hän", "soittaa"}).Target({"can", "he", "call"}).Codes("0329").At(5);
+       }, "call"},
+      {[](State& q) {
+         SentenceBuilder(q).Source({"voiko", "hän", "todella", "soittaa"})
+             .Target({"can", "he", "really", "call"}).Codes("032905").At(7);
+       }, "call"},
+      {[](State& q) {
+         SentenceBuilder(q).Source({"sitten", "hän", "todella", "soittaa"})
+             .Target({"then", "he", "really", "call"}).Codes("012905").At(7);
+       }, "calls"},
+      {[](State& q) {
+         SentenceBuilder(q).Source({"voiko", "koira", "todella", "haukkuu"})
+             .Target({"can", "dog", "really", "bark"}).Codes("030105").At(7);
+       }, "barks"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    c.build(s);
+    EXPECT_EQ(Pluralise(kClassVerb), U(c.out));
+  }
+}
+
 TEST_F(PluraliseNounTest, ContinuousFormAfterANoun) {
   const struct {
     int previous_plural;

@@ -46,10 +46,14 @@ bool ClosingAgreement(State& s) {
   }
   // Departs from the rule above, which sees only an auxiliary right before
   // the verb: in a question opened by a modal ("can he call") the subject
-  // stands between them, and the verb takes no ending either.
+  // stands between them, and the verb takes no ending either. As rule 413
+  // finds a question's subject, the modal is the opening word and the
+  // subject pronoun the word after it; the verb is the first after the
+  // subject, past at most one modifier ("can he really call").
   if (auto act90002 = Rule(s, kProc, 90002, [&] {
-        return s.TargetIndex == 5 && s.CurrentClass == kClassVerb &&
-               InWordList(s.AuxiliaryWords, Lower(s.slot(-4))) && s.code(-2) == u"29";
+        return s.CurrentClass == kClassVerb && InWordList(s.AuxiliaryWords, Lower(s.slotAt(1))) &&
+               GetCodeAt(s, 3) == u"29" &&
+               (s.TargetIndex == 5 || (s.TargetIndex == 7 && GetCodeAt(s, 5) == u"05"));
       })) {
     return true;
   }
