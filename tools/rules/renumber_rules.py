@@ -41,8 +41,9 @@ TABLE = HERE / "renumbering.tsv"
 TEXT_SUFFIXES = (".tsv", ".md", ".txt", ".cpp", ".h", ".py", ".golden")
 
 
-def read_files(path=TABLE):
-    """{test file: procedure} from the table's "@FILE<tab>PROCEDURE" lines."""
+def read_files(path=None):
+    """{test file: procedures} from the table's "@FILE<tab>PROCEDURE" lines."""
+    path = TABLE if path is None else path
     files = {}
     for line in path.read_text(encoding="utf-8").split("\n"):
         if line.startswith("@"):
@@ -60,7 +61,8 @@ def map_bare_numbers(text, procs, mapping):
     return pattern.sub(lambda m: str(olds[int(m.group(1))]), text)
 
 
-def read_table(path=TABLE):
+def read_table(path=None):
+    path = TABLE if path is None else path
     mapping = {}
     for lineno, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
         if not line.strip() or line.startswith(("#", "@")):
