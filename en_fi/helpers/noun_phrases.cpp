@@ -157,7 +157,7 @@ Finish InflectCoordinatedNouns(State& s) {
     SetCodeAt(s, i - 6, u"888888");
     // The current slot now holds the conjunction, which is no verb.
     if (conjunction_taken) return Finish::kGoOn;
-    if (auto act501 = Rule(s, kCoordinatedProc, 501, [&] {
+    if (auto act1000501 = Rule(s, kCoordinatedProc, 1000501, [&] {
           return s.mark(-6) == kMarkPlural && EndsWith(s.slotAt(i - 2), u"t") &&
                  s.CurrentClass == kClassVerb;
         })) {

@@ -103,27 +103,27 @@ Finish BuildPerfectParticiple(State& s) {
     AppendCode(s, u"03");
     return Finish::kHandled;
   };
-  if (auto act201 = Rule(s, kParticipleProc, 201, [&] { return verb && s.VerbForm == 2; })) {
+  if (auto act1000201 = Rule(s, kParticipleProc, 1000201, [&] { return verb && s.VerbForm == 2; })) {
     s.setSlotAt(t, FormOfVerb(s, 4, rest));
     return Finish::kGoOn;
   }
-  if (auto act202 = Rule(s, kParticipleProc, 202,
+  if (auto act1000202 = Rule(s, kParticipleProc, 1000202,
            [&] { return FindCode(s, u"49") > 0 && verb && s.VerbForm == 3; })) {
     s.setSlotAt(t, FormOfVerb(s, 5, rest));
     return Finish::kGoOn;
   }
-  if (auto act203 = Rule(s, kParticipleProc, 203, [&] { return verb && s.VerbForm == 3; })) {
+  if (auto act1000203 = Rule(s, kParticipleProc, 1000203, [&] { return verb && s.VerbForm == 3; })) {
     // A passive participle used as an adjective.
     s.setSlotAt(t, FormOfVerb(s, 4, rest));
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
     return Finish::kGoOn;
   }
-  if (auto act204 = Rule(s, kParticipleProc, 204,
+  if (auto act1000204 = Rule(s, kParticipleProc, 1000204,
            [&] { return s.VerbForm == 1 && t > 2 && s.slot(-1) != u" "; })) {
     return past_tense();
   }
-  if (auto act205 = Rule(s, kParticipleProc, 205,
+  if (auto act1000205 = Rule(s, kParticipleProc, 1000205,
            [&] { return CodesEnd(s, u"88") && verb && s.VerbForm == 1; })) {
     return past_tense();
   }
@@ -132,15 +132,15 @@ Finish BuildPerfectParticiple(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   };
-  if (auto act301 = Rule(s, kParticipleProc, 301, [&] {
+  if (auto act1000301 = Rule(s, kParticipleProc, 1000301, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       }))
     passive_participle();
-  if (auto act302 = Rule(s, kParticipleProc, 302, [&] {
+  if (auto act1000302 = Rule(s, kParticipleProc, 1000302, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 1;
       }))
     passive_participle();
-  if (auto act303 = Rule(s, kParticipleProc, 303, [&] { return s.VerbForm == 1; })) return past_tense();
+  if (auto act1000303 = Rule(s, kParticipleProc, 1000303, [&] { return s.VerbForm == 1; })) return past_tense();
   return Finish::kGoOn;
 }
 

@@ -179,7 +179,7 @@ void LookUpEnglishVerb(State& s) {
   // verb, any other hit stops them and is given back afterwards.
   // The past ending, the letters cut and the letters put back.
   static constexpr ReplacementRow kEndingRules[] = {
-      {111, u"d", 1, u""}, {112, u"ed", 2, u""}, {113, u"ied", 3, u"y"}, {114, u"ed", 3, u""}};
+      {1001101, u"d", 1, u""}, {1001102, u"ed", 2, u""}, {1001103, u"ied", 3, u"y"}, {1001104, u"ed", 3, u""}};
   std::optional<VerbLookupCandidate> kept;
   if (RunRuleRows(
           s, kVerbProcedure, kEndingRules,

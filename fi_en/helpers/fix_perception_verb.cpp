@@ -22,34 +22,34 @@ constexpr const char* kProc = "FixPerceptionVerb";
 // clang-format off
 // Before a pending "from" of a one-word complement.
 constexpr TextPairRow kBeforePendingFrom[] = {
-    {301, u"feel", u""},
-    {302, u"felt", u""},
-    {303, u"show", u"look"},
-    {304, u"shows", u"looks"},
-    {305, u"showed", u"looked"},
-    {306, u"is showing", u"is looking"},
-    {307, u"impact on", u"seem"},
-    {308, u"impacts on", u"seems"},
-    {309, u"impacted on", u"seemed"},
-    {310, u"impact", u"seem"},
-    {311, u"impacts", u"seems"},
-    {312, u"impacted", u"seemed"},
-    {313, u"affect", u"seem"},
-    {314, u"affects", u"seems"},
-    {315, u"affected", u"seemed"},
+    {1000301, u"feel", u""},
+    {1000302, u"felt", u""},
+    {1000303, u"show", u"look"},
+    {1000304, u"shows", u"looks"},
+    {1000305, u"showed", u"looked"},
+    {1000306, u"is showing", u"is looking"},
+    {1000307, u"impact on", u"seem"},
+    {1000308, u"impacts on", u"seems"},
+    {1000309, u"impacted on", u"seemed"},
+    {1000310, u"impact", u"seem"},
+    {1000311, u"impacts", u"seems"},
+    {1000312, u"impacted", u"seemed"},
+    {1000313, u"affect", u"seem"},
+    {1000314, u"affects", u"seems"},
+    {1000315, u"affected", u"seemed"},
 };
 
 // Before an ablative whose "from" stood in the current slot.
 constexpr TextPairRow kBeforeAblative[] = {
-    {601, u"feel", u""},
-    {602, u"felt", u""},
-    {603, u"show", u"look"},
-    {604, u"shows", u"looks"},
-    {605, u"showed", u"looked"},
-    {606, u"is showing", u"is looking"},
-    {607, u"impact", u"appear"},
-    {608, u"impacts", u"appears"},
-    {609, u"impacted", u"appeared"},
+    {1000601, u"feel", u""},
+    {1000602, u"felt", u""},
+    {1000603, u"show", u"look"},
+    {1000604, u"shows", u"looks"},
+    {1000605, u"showed", u"looked"},
+    {1000606, u"is showing", u"is looking"},
+    {1000607, u"impact", u"appear"},
+    {1000608, u"impacts", u"appears"},
+    {1000609, u"impacted", u"appeared"},
 };
 // clang-format on
 
@@ -77,26 +77,26 @@ void RewriteVerb(State& s, const TextPairRow (&rows)[N]) {
 // "from": a perfect after "impact", a current "impact on" or "affect" before
 // a participle in -va/-vä or -nut/-nyt (genitive -van/-vän, -neen).
 void RewriteWithoutPendingFrom(State& s) {
-  if (auto act401 = Rule(s, kProc, 401, [&] {
+  if (auto act1000401 = Rule(s, kProc, 1000401, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") && ComparedVerb(s) == u"impact";
       })) {
     s.setSlot(-2, u"look");
   }
-  if (auto act402 = Rule(s, kProc, 402, [&] {
+  if (auto act1000402 = Rule(s, kProc, 1000402, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
                ComparedVerb(s) == u"impacts";
       })) {
     s.setSlot(-2, u"looks");
   }
-  if (auto act403 = Rule(s, kProc, 403,
+  if (auto act1000403 = Rule(s, kProc, 1000403,
            [&] { return EndingInList(u" van vän ", s.token(2), 3) && Cur(s) == u"impact on"; })) {
     SetCur(s, u"seem");
   }
-  if (auto act404 = Rule(s, kProc, 404,
+  if (auto act1000404 = Rule(s, kProc, 1000404,
            [&] { return EndingInList(u" neen ", s.token(2), 4) && Cur(s) == u"impact on"; })) {
     SetCur(s, u"appear");
   }
-  if (auto act405 = Rule(s, kProc, 405,
+  if (auto act1000405 = Rule(s, kProc, 1000405,
            [&] { return EndingInList(u" van vän ", s.token(2), 3) && Cur(s) == u"affect"; })) {
     SetCur(s, u"seem");
   }

@@ -86,7 +86,7 @@ bool Link12AdverbAndNameRules(State& s) {
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) && s.VerbForm == 0 &&
       s.PendingWord.empty()) {
     if (Rule(s, kProc, 1110, [&] { return s.genitive(-2) > 0; }) ||
-        Rule(s, kProc, 1161, [&] { return Contains(s.slot(-2), u"to have "); })) {
+        Rule(s, kProc, 111002, [&] { return Contains(s.slot(-2), u"to have "); })) {
       SetCur(s, u"to " + Cur(s));
       AppendCode(s, u"03");
       return true;

@@ -16,9 +16,9 @@ constexpr const char* kProc = kLink12Proc;
 // The partitive endings after which a base-form verb takes "to".
 constexpr TextRow kPartitiveEndings[] = {
     {1609, u"a"},
-    {1661, u"ä"},
-    {1662, u"ta"},
-    {1663, u"tä"},
+    {160902, u"ä"},
+    {160903, u"ta"},
+    {160904, u"tä"},
 };
 
 // The auxiliary slot of the sentence: the first word coded "95", 0 when
@@ -217,24 +217,24 @@ bool Link12AuxiliaryRewriteRules(State& s) {
       return true;
     }
     const bool negated = ClauseIsNegated(s, aux);
-    if (auto act1761 = Rule(s, kProc, 1761, [&] { return s.VerbForm == 0 && negated; })) {
+    if (auto act170802 = Rule(s, kProc, 170802, [&] { return s.VerbForm == 0 && negated; })) {
       s.setSlotAt(aux, u"does not");
       RetireNegationWord(s);
     }
-    if (auto act1762 = Rule(s, kProc, 1762, [&] { return s.VerbForm == 1 && negated; })) {
+    if (auto act170803 = Rule(s, kProc, 170803, [&] { return s.VerbForm == 1 && negated; })) {
       s.setSlotAt(aux, u"did not");
       RetireNegationWord(s);
       s.VerbForm = 0;
     }
-    if (auto act1763 = Rule(s, kProc, 1763, [&] { return s.slotAt(aux) == u"don't" && s.VerbForm == 2; })) {
+    if (auto act170804 = Rule(s, kProc, 170804, [&] { return s.slotAt(aux) == u"don't" && s.VerbForm == 2; })) {
       s.setSlotAt(aux, u"have not");
       SetCodeAt(s, aux, kCodeAbsorbed);
     }
-    if (auto act1764 = Rule(s, kProc, 1764, [&] { return s.slotAt(aux) == u"doesn't" && s.VerbForm == 2; })) {
+    if (auto act170805 = Rule(s, kProc, 170805, [&] { return s.slotAt(aux) == u"doesn't" && s.VerbForm == 2; })) {
       s.setSlotAt(aux, u"has not");
       SetCodeAt(s, aux, kCodeAbsorbed);
     }
-    if (auto act1765 = Rule(s, kProc, 1765, [&] {
+    if (auto act170806 = Rule(s, kProc, 170806, [&] {
           return LastLettersIn(u" ta tä ", s.CurrentToken, 2) && s.VerbForm == 2 &&
                  ClauseIsNegated(s, aux);
         })) {
@@ -295,7 +295,9 @@ bool Link12AuxiliaryRewriteRules(State& s) {
   if (auto act1717 = Rule(s, kProc, 1717,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
-  if (auto act1766 = Rule(s, kProc, 1766,
+  // A male object pronoun for a plural antecedent becomes "them", as the rule
+  // above makes it "her" for a female one; the listed rules leave "him".
+  if (auto act90001 = Rule(s, kProc, 90001,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"their"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" them"));
   if (auto act1718 = Rule(s, kProc, 1718, [&] { return Cur(s) == u"for instance"; }))

@@ -88,7 +88,7 @@ bool Link12ModalInfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act661 = Rule(s, kProc, 661, [&] {
+  if (auto act60802 = Rule(s, kProc, 60802, [&] {
         const std::u16string before = s.slot(-2);
         return plain_verb() && (EndsWith(before, u"could") || EndsWith(before, u"would") ||
                                 EndsWith(before, u"should"));
@@ -107,7 +107,7 @@ bool Link12ModalInfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act662 = Rule(s, kProc, 662, [&] {
+  if (auto act60902 = Rule(s, kProc, 60902, [&] {
         return base_verb() && CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag == 0;
       })) {
@@ -116,21 +116,21 @@ bool Link12ModalInfinitiveRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act663 = Rule(s, kProc, 663, [&] { return base_verb() && CodesEnd(s, u"95"); })) {
+  if (auto act60903 = Rule(s, kProc, 60903, [&] { return base_verb() && CodesEnd(s, u"95"); })) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act664 = Rule(s, kProc, 664, [&] { return base_verb() && s.slot(-1) != u" "; })) {
+  if (auto act60904 = Rule(s, kProc, 60904, [&] { return base_verb() && s.slot(-1) != u" "; })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act665 = Rule(s, kProc, 665, [&] { return base_verb() && s.token(-2) == u"saattaa"; })) {
+  if (auto act60905 = Rule(s, kProc, 60905, [&] { return base_verb() && s.token(-2) == u"saattaa"; })) {
     s.setSlot(-2, u"could");
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act666 = Rule(s, kProc, 666, [&] {
+  if (auto act60906 = Rule(s, kProc, 60906, [&] {
         return base_verb() && (s.token(-2) == u"tulisi" ||
                                (s.PreviousClass == kClassVerb && s.PreviousVerbForm == 2));
       })) {

@@ -296,11 +296,11 @@ bool Link12ComparisonRules(State& s) {
       AppendCode(s, u"03");
       return true;
     }
-    if (auto act1561 = Rule(s, kProc, 1561, [&] { return IsEntryOf(kModals, s.slot(-2)); })) {
+    if (auto act150102 = Rule(s, kProc, 150102, [&] { return IsEntryOf(kModals, s.slot(-2)); })) {
       AppendCode(s, u"03");
       return true;
     }
-    if (auto act1562 = Rule(s, kProc, 1562, [&] { return s.slot(-2) == u"can be" || s.slot(-2) == u"could be"; }))
+    if (auto act150103 = Rule(s, kProc, 150103, [&] { return s.slot(-2) == u"can be" || s.slot(-2) == u"could be"; }))
       s.VerbForm = 2;
   }
   if (auto act1502 = Rule(s, kProc, 1502, [&] {

@@ -26,9 +26,9 @@ constexpr TextPairRow kPluralAgreements[] = {
 // A form of "be" ending slot -4 becoming the perfect's auxiliary.
 constexpr TextPairRow kPerfectEndings[] = {
     {1023, u" be", u" have"},
-    {1062, u" am", u" have"},
-    {1063, u" are", u" have"},
-    {1064, u" is", u" has"},
+    {102302, u" am", u" have"},
+    {102303, u" are", u" have"},
+    {102304, u" is", u" has"},
 };
 
 // The auxiliary of a continuous form, by the number of the subject before.
@@ -279,7 +279,7 @@ bool Link12SentenceOpeningRules(State& s) {
       AppendCode(s, u"03");
       return true;
     }
-    if (auto act1061 = Rule(s, kProc, 1061, [&] {
+    if (auto act102002 = Rule(s, kProc, 102002, [&] {
           return !CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && TokenIsHeadword(s);
         }))
       s.PluralFlag = 1;
@@ -327,7 +327,7 @@ bool Link12SentenceOpeningRules(State& s) {
       s.PendingWord.empty()) {
     if (auto act1026 = Rule(s, kProc, 1026, [&] { return StartsWith(s.slot(-2), u"is "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is ", u"has "));
-    if (auto act1065 = Rule(s, kProc, 1065, [&] { return StartsWith(s.slot(-2), u"are "); }))
+    if (auto act102602 = Rule(s, kProc, 102602, [&] { return StartsWith(s.slot(-2), u"are "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"are ", u"have "));
   }
   if (auto act1027 = Rule(s, kProc, 1027, [&] {

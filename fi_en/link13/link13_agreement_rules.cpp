@@ -91,13 +91,13 @@ bool Link13PhraseMergeRules(State& s) {
       })) {
     if (auto act406 = Rule(s, kProc, 406, [&] { return EndsWith(s.slot(-4), u"is no"); }))
       s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"is no", u"has not"));
-    if (auto act461 = Rule(s, kProc, 461, [&] { return EndsWith(s.slot(-4), u"are no"); }))
+    if (auto act40602 = Rule(s, kProc, 40602, [&] { return EndsWith(s.slot(-4), u"are no"); }))
       s.setSlot(-4, ReplaceWholeWords(s.slot(-4), u"are no", u"have not"));
-    if (auto act462 = Rule(s, kProc, 462, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"ei"; })) {
+    if (auto act40603 = Rule(s, kProc, 40603, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"ei"; })) {
       s.setSlot(-2, u"has not");
       SetCodeRel(s, -2, kCodeAbsorbed);
     }
-    if (auto act463 = Rule(s, kProc, 463, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"eivät"; })) {
+    if (auto act40604 = Rule(s, kProc, 40604, [&] { return s.slot(-2) == u"no" && s.token(-2) == u"eivät"; })) {
       s.setSlot(-2, u"have not");
       SetCodeRel(s, -2, kCodeAbsorbed);
     }
@@ -134,7 +134,7 @@ bool Link13PhraseMergeRules(State& s) {
       })) {
     if (auto act412 = Rule(s, kProc, 412, [&] { return StartsWith(s.slot(-2), u"a "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"a ", u"the "));
-    if (auto act464 = Rule(s, kProc, 464, [&] { return StartsWith(s.slot(-2), u"an "); }))
+    if (auto act41202 = Rule(s, kProc, 41202, [&] { return StartsWith(s.slot(-2), u"an "); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"an ", u"the "));
   }
   if (auto act413 = Rule(s, kProc, 413, [&] {
@@ -225,7 +225,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
       })) {
     if (auto act425 = Rule(s, kProc, 425, [&] { return s.slot(-4) == u"is not"; }))
       s.setSlot(-4, u"has not");
-    if (auto act465 = Rule(s, kProc, 465, [&] { return s.slot(-4) == u"are not"; }))
+    if (auto act42502 = Rule(s, kProc, 42502, [&] { return s.slot(-4) == u"are not"; }))
       s.setSlot(-4, u"have not");
   }
   if (auto act426 = Rule(s, kProc, 426, [&] {

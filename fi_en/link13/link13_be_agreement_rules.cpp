@@ -21,15 +21,15 @@ constexpr const char* kProc = kLink13Proc;
 // Finnish verbs the dictionary reads as nouns after a noun.
 constexpr TextPairRow kVerbsAfterNoun[] = {
     {701, u"takaa", u"guarantee"},
-    {761, u"lataa", u"load"},
-    {762, u"uhkaa", u"threaten"},
+    {70102, u"lataa", u"load"},
+    {70103, u"uhkaa", u"threaten"},
 };
 
 // The form of "be" for a pending subject pronoun.
 constexpr TextPairRow kBeForPronouns[] = {
     {712, u" you we they ", u" are"},
-    {763, u" he she it ", u" is"},
-    {764, u" i ", u" am"},
+    {71202, u" he she it ", u" is"},
+    {71203, u" i ", u" am"},
 };
 
 bool VaParticiple(const State& s) { return LastLettersIn(u" van vän ", s.token(0), 3); }

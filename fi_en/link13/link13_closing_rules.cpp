@@ -170,7 +170,7 @@ bool Link13ClosingRules(State& s) {
       FoldIntoPrevious(s, JoinedWithPrevious(s));
       return true;
     }
-    if (auto act861 = Rule(s, kProc, 861, [&] { return true; }))
+    if (auto act82102 = Rule(s, kProc, 82102, [&] { return true; }))
       return FoldVerbalNoun(s, Cur(s) + u" of the " + s.slot(-2));
   }
   if (InRange([&] {
@@ -178,7 +178,7 @@ bool Link13ClosingRules(State& s) {
                EndsWith(Cur(s), u"ing") && IsEntryOf(u" misesta misestä ", Right(s.token(0), 7));
       })) {
     if (Rule(s, kProc, 822, [&] { return s.mark(-2) == kMarkGenitive; }) ||
-        Rule(s, kProc, 862, [&] { return StartsWith(s.slot(-2), u"to "); }))
+        Rule(s, kProc, 82202, [&] { return StartsWith(s.slot(-2), u"to "); }))
       return FoldVerbalNoun(s, s.PendingWord + u" " + Cur(s) + u" the " + s.slot(-2));
   }
   if (auto act823 = Rule(s, kProc, 823, [&] {

@@ -190,7 +190,7 @@ bool Link13ClauseAndNegationRules(State& s) {
       })) {
     if (auto act749 = Rule(s, kProc, 749, [&] { return s.PreviousPluralFlag == 0; }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
-    if (auto act765 = Rule(s, kProc, 765, [&] { return s.PreviousPluralFlag > 0; }))
+    if (auto act74902 = Rule(s, kProc, 74902, [&] { return s.PreviousPluralFlag > 0; }))
       SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
   }
   if (auto act750 = Rule(s, kProc, 750, [&] {

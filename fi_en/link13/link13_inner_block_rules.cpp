@@ -137,7 +137,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       s.setSlot(-2, s.slot(-2) + u" of the");
       s.PendingWord.clear();
     }
-    if (auto act661 = Rule(s, kProc, 661, [&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
+    if (auto act61702 = Rule(s, kProc, 61702, [&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
       s.setSlot(-2, s.slot(-2) + u" of the");
       s.PendingWord.clear();
     }

@@ -30,14 +30,14 @@ constexpr TextPairRow kGenitivePhrases[] = {
 // one table changed matches no row of the other.
 constexpr TextPairRow kDoInside[] = {
     {135, u" do ", u" have "},
-    {167, u" does ", u" has "},
-    {168, u" did ", u" had "},
+    {13502, u" does ", u" has "},
+    {13503, u" did ", u" had "},
 };
 constexpr TextPairRow kDoWhole[] = {
-    {163, u"don't", u"have not"},
-    {164, u"do not", u"have not"},
-    {165, u"doesn't", u"has not"},
-    {166, u"does not", u"has not"},
+    {13504, u"don't", u"have not"},
+    {13505, u"do not", u"have not"},
+    {13506, u"doesn't", u"has not"},
+    {13507, u"does not", u"has not"},
 };
 
 // A genitive noun taken into a phrase: no longer a genitive, no mark.
@@ -176,7 +176,7 @@ bool Link13OpeningRules(State& s) {
     return true;
   if (InRange([&] { return s.TargetIndex > 2 && BaseFormVerb(s); })) {
     if (Rule(s, kProc, 119, [&] { return EndsWith(s.slot(-2), u" able"); }) ||
-        Rule(s, kProc, 161, [&] { return EndsWith(s.slot(-2), u" like"); }))
+        Rule(s, kProc, 11902, [&] { return EndsWith(s.slot(-2), u" like"); }))
       return CodeInfinitive(s);
   }
   if (auto act120 = Rule(s, kProc, 120, [&] {
@@ -204,7 +204,7 @@ bool Link13GenitivePhraseRules(State& s) {
       })) {
     if (auto act123 = Rule(s, kProc, 123, [&] { return s.PreviousPluralFlag == 0 && s.PluralFlag > 0; }))
       SetCodeRel(s, -2, kCodeAbsorbed);
-    if (auto act162 = Rule(s, kProc, 162, [&] { return s.PreviousPluralFlag > 0 && s.PluralFlag == 0; }))
+    if (auto act12302 = Rule(s, kProc, 12302, [&] { return s.PreviousPluralFlag > 0 && s.PluralFlag == 0; }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act124 = Rule(s, kProc, 124, [&] {

@@ -42,7 +42,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
       s.PendingWord.empty()) {
     if (auto act804 = Rule(s, kProc, 804, [&] { return s.slotAt(auxiliary) == u"is"; }))
       s.setSlotAt(auxiliary, u"has");
-    if (auto act861 = Rule(s, kProc, 861, [&] { return s.VerbForm == 3; })) {
+    if (auto act80402 = Rule(s, kProc, 80402, [&] { return s.VerbForm == 3; })) {
       ConjugateEnglishVerb(s);
       SetCur(s, u"been " + Cur(s));
       return FinishAsPastParticiple(s);
@@ -115,7 +115,7 @@ bool PreviousSlotRules(State& s) {
                s.PluralFlag > 0 && s.genitive(-2) > 0 && s.PreviousPluralFlag == 0;
       })) {
     GiveUpPreviousGenitive(s);
-    if (auto act862 = Rule(s, kProc, 862, [&] { return !Contains(s.slot(-2), u" "); }))
+    if (auto act81302 = Rule(s, kProc, 81302, [&] { return !Contains(s.slot(-2), u" "); }))
       s.setSlot(-2, u"the " + s.slot(-2));
   }
   if (auto act814 = Rule(s, kProc, 814, [&] {
@@ -212,7 +212,7 @@ bool ParticipleAndPerfectRules(State& s) {
   }
   if (CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2) {
     if (auto act829 = Rule(s, kProc, 829, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has");
-    if (auto act863 = Rule(s, kProc, 863, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have");
+    if (auto act82902 = Rule(s, kProc, 82902, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have");
   }
   if (auto act830 = Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

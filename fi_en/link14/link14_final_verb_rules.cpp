@@ -116,7 +116,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2) {
     if (auto act138 = Rule(s, kProc, 138, [&] { return Contains(s.slot(-2), u" do "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" do ", u" have "));
-    if (auto act161 = Rule(s, kProc, 161, [&] { return Contains(s.slot(-2), u" does "); }))
+    if (auto act13802 = Rule(s, kProc, 13802, [&] { return Contains(s.slot(-2), u" does "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" does ", u" has "));
   }
   if (Rule(s, kProc, 139,
@@ -148,7 +148,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
   }
   if (s.TargetIndex > 2 && s.PendingWord == u"from") {
     if (auto act145 = Rule(s, kProc, 145, [&] { return s.slot(-2) == u"insist on"; })) s.setSlot(-2, u"demand");
-    if (auto act162 = Rule(s, kProc, 162, [&] { return s.slot(-2) == u"insists on"; })) s.setSlot(-2, u"demands");
+    if (auto act14502 = Rule(s, kProc, 14502, [&] { return s.slot(-2) == u"insists on"; })) s.setSlot(-2, u"demands");
   }
   return false;
 }

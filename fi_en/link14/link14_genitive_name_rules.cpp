@@ -74,7 +74,7 @@ bool NameAndPendingWordRules(State& s) {
       s.PendingWord.empty()) {
     if (auto act506 = Rule(s, kProc, 506, [&] { return Contains(s.slot(-2), u" do "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" do ", u" have "));
-    if (auto act561 = Rule(s, kProc, 561, [&] { return Contains(s.slot(-2), u" does "); }))
+    if (auto act50602 = Rule(s, kProc, 50602, [&] { return Contains(s.slot(-2), u" does "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" does ", u" has "));
   }
   if (auto act507 = Rule(s, kProc, 507, [&] {
@@ -99,7 +99,7 @@ bool NameAndPendingWordRules(State& s) {
   if (CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
       !Contains(Cur(s), u" ")) {
     if (auto act510 = Rule(s, kProc, 510, [&] { return s.slot(-2) == u"is"; })) s.setSlot(-2, u"has been");
-    if (auto act562 = Rule(s, kProc, 562, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have been");
+    if (auto act51002 = Rule(s, kProc, 51002, [&] { return s.slot(-2) == u"are"; })) s.setSlot(-2, u"have been");
   }
   if (auto act511 = Rule(s, kProc, 511,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"is" && s.PreviousPluralFlag > 0; }))

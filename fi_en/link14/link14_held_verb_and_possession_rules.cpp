@@ -43,7 +43,7 @@ bool GenitiveNameJoin(State& s) {
     return false;
   if (auto act339 = Rule(s, kProc, 339, [&] { return Left(s.slot(-2), 4) == u"the "; }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
-  if (auto act362 = Rule(s, kProc, 362, [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
+  if (auto act33902 = Rule(s, kProc, 33902, [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
@@ -94,7 +94,7 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
   if (CodesEnd(s, u"95")) {
     if (auto act327 = Rule(s, kProc, 327, [&] { return s.slot(-2) == u"is" && s.slot(-1) != u" "; }))
       AbsorbPrevious(s);
-    if (auto act361 = Rule(s, kProc, 361, [&] { return s.slot(-2) == u"is" && s.VerbForm == 2; }))
+    if (auto act32702 = Rule(s, kProc, 32702, [&] { return s.slot(-2) == u"is" && s.VerbForm == 2; }))
       s.setSlot(-2, u"has");
   }
   if (auto act328 = Rule(s, kProc, 328, [&] {

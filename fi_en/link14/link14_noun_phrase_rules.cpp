@@ -103,7 +103,7 @@ bool MergeRules(State& s) {
   if (s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
     if (auto act610 = Rule(s, kProc, 610, [&] { return s.slot(-4) == u"is"; })) s.setSlot(-4, u"has");
-    if (auto act661 = Rule(s, kProc, 661, [&] { return s.slot(-4) == u"are"; })) s.setSlot(-4, u"have");
+    if (auto act61002 = Rule(s, kProc, 61002, [&] { return s.slot(-4) == u"are"; })) s.setSlot(-4, u"have");
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return Cur(s) == u"meet" && s.CurrentToken == u"tapaa" && s.mark(-2) == kMarkNumeral;

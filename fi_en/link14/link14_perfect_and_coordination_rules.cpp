@@ -23,26 +23,26 @@ bool ContextSteps(State& s) {
       }))
     SetMarkRel(s, -2, kNoMark);
   if (s.TargetIndex <= 2) return false;
-  if (auto act261 = Rule(s, kProc, 261,
+  if (auto act23102 = Rule(s, kProc, 23102,
            [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" or "); }))
     s.PreviousPluralFlag = 1;
-  if (auto act262 = Rule(s, kProc, 262,
+  if (auto act23103 = Rule(s, kProc, 23103,
            [&] { return s.CurrentClass == kClassVerb && Contains(s.slot(-2), u" and "); }))
     s.PreviousPluralFlag = 1;
-  if (auto act263 = Rule(s, kProc, 263, [&] {
+  if (auto act23104 = Rule(s, kProc, 23104, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.CurrentToken == s.Headword && s.slot(-2) == u"but";
       })) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act264 = Rule(s, kProc, 264, [&] { return EndsWith(s.slot(-2), u" men"); }))
+  if (auto act23105 = Rule(s, kProc, 23105, [&] { return EndsWith(s.slot(-2), u" men"); }))
     s.TrackedPossessive = u"his";
-  if (auto act265 = Rule(s, kProc, 265, [&] { return EndsWith(s.slot(-2), u" women"); }))
+  if (auto act23106 = Rule(s, kProc, 23106, [&] { return EndsWith(s.slot(-2), u" women"); }))
     s.TrackedPossessive = u"her";
-  if (auto act266 = Rule(s, kProc, 266, [&] { return EndsWith(Cur(s), u" they"); }))
+  if (auto act23107 = Rule(s, kProc, 23107, [&] { return EndsWith(Cur(s), u" they"); }))
     s.TrackedPossessive = u"their";
-  if (auto act267 = Rule(s, kProc, 267,
+  if (auto act23108 = Rule(s, kProc, 23108,
            [&] { return s.CurrentClass == kClassModifier && s.slot(-2) == u"is kept"; }))
     s.setSlot(-2, u"is considered");
   return false;
@@ -59,13 +59,13 @@ void SenseAndNumberSteps(State& s) {
     s.setGenitive(0, 1);
     s.PendingWord.clear();
   }
-  if (auto act268 = Rule(s, kProc, 268,
+  if (auto act23602 = Rule(s, kProc, 23602,
            [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (auto act269 = Rule(s, kProc, 269,
+  if (auto act23603 = Rule(s, kProc, 23603,
            [&] { return Left(Cur(s), 3) == u"is " && s.PluralisedPosition == s.TargetIndex - 2; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-  if (auto act270 = Rule(s, kProc, 270,
+  if (auto act23604 = Rule(s, kProc, 23604,
            [&] { return Left(s.slot(-2), 5) == u"were " && EndsWith(s.PendingWord, u" his"); })) {
     s.TrackedPossessive = u"their";
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" their");

@@ -62,9 +62,9 @@ bool MoveAndAuxiliaryRules(State& s) {
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2) {
     if (auto act703 = Rule(s, kProc, 703, [&] { return EndsWith(s.slot(-2), u" is"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" is", u" has"));
-    if (auto act761 = Rule(s, kProc, 761, [&] { return EndsWith(s.slot(-2), u" are"); }))
+    if (auto act70302 = Rule(s, kProc, 70302, [&] { return EndsWith(s.slot(-2), u" are"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" are", u" have"));
-    if (auto act762 = Rule(s, kProc, 762, [&] { return EndsWith(s.slot(-2), u" am"); }))
+    if (auto act70303 = Rule(s, kProc, 70303, [&] { return EndsWith(s.slot(-2), u" am"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" am", u" have"));
   }
   if (auto act704 = Rule(s, kProc, 704, [&] {
@@ -105,7 +105,7 @@ bool MoveAndAuxiliaryRules(State& s) {
   if (s.TargetIndex == 3 && PlainNoun(s)) {
     if (auto act712 = Rule(s, kProc, 712, [&] { return s.slot(-2) == u"do" && s.PluralFlag == 0; }))
       s.setSlot(-2, u"Does the");
-    if (auto act763 = Rule(s, kProc, 763, [&] { return s.slot(-2) == u"do" && s.PluralFlag > 0; }))
+    if (auto act71202 = Rule(s, kProc, 71202, [&] { return s.slot(-2) == u"do" && s.PluralFlag > 0; }))
       s.setSlot(-2, u"Do the");
   }
   if (auto act713 = Rule(s, kProc, 713, [&] { return StartsWith(Cur(s), u"to have "); })) {

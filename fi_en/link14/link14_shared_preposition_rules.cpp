@@ -115,7 +115,7 @@ bool SharedPrepositionRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     StripLeadingArticle(s, s.TargetIndex - 2);
-    if (auto act461 = Rule(s, kProc, 461,
+    if (auto act41202 = Rule(s, kProc, 41202,
              [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
       MatchCapitalisationAndPlural(s);
       FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u"'s " + Cur(s));

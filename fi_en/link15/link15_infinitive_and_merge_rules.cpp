@@ -60,8 +60,8 @@ bool FixContextHolds(const State& s, FixContext context) {
 // Possessives before "to have ..." that are objects.
 constexpr TextPairRow kObjectPronouns[] = {
     {321, u"their", u"them"},
-    {361, u"his", u"him"},
-    {362, u"its", u"it"},
+    {32102, u"his", u"him"},
+    {32103, u"its", u"it"},
 };
 
 // The first word of a sentence: its code starts the code string afresh; a

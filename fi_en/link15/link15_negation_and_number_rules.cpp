@@ -30,10 +30,10 @@ struct FixedSenseRow {
 };
 constexpr FixedSenseRow kFixedSenses[] = {
     {731, u"were", SenseContext::kNoPendingWord, u"", kClassAuxiliary, u"", false},
-    {762, u"n", SenseContext::kAny, u" ", -1, u"", true},
-    {763, u"he", SenseContext::kSourceHe, u"they", -1, u"", false},
-    {764, u"into", SenseContext::kSourceInto, u"eagerness", kClassName, u"", false},
-    {765, u"is there brought", SenseContext::kAny, u"would", kClassPhrase, u"bring", false},
+    {73102, u"n", SenseContext::kAny, u" ", -1, u"", true},
+    {73103, u"he", SenseContext::kSourceHe, u"they", -1, u"", false},
+    {73104, u"into", SenseContext::kSourceInto, u"eagerness", kClassName, u"", false},
+    {73105, u"is there brought", SenseContext::kAny, u"would", kClassPhrase, u"bring", false},
 };
 
 bool SenseContextHolds(const State& s, SenseContext context) {
@@ -110,7 +110,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                EndsWith(s.slot(-2), u" longer");
       }) ||
-      Rule(s, kProc, 761, [&] {
+      Rule(s, kProc, 70702, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.slot(-2) == u"soon";
       }))

@@ -20,7 +20,7 @@ constexpr const char* kProc = kLink15Proc;
 // A street or road name after a capitalised name: "on Main street".
 constexpr TextPairRow kStreets[] = {
     {620, u"on the street", u" street"},
-    {661, u"on the road", u" road"},
+    {62002, u"on the road", u" road"},
 };
 
 // "is"/"are" agreeing with the noun before, in the slot or the pending word.
@@ -33,17 +33,17 @@ struct AgreementRow {
 };
 constexpr AgreementRow kAgreements[] = {
     {621, true, false, u"is ", u"are "},
-    {662, false, false, u"are ", u"is "},
-    {663, true, true, u"is", u"are"},
-    {664, false, true, u"are", u"is"},
+    {62102, false, false, u"are ", u"is "},
+    {62103, true, true, u"is", u"are"},
+    {62104, false, true, u"are", u"is"},
 };
 
 // Endings of a Finnish partitive singular after its dictionary form.
-constexpr TextRow kSingularEndings[] = {{623, u"a"}, {665, u"ä"}};
-constexpr TextRow kTheBeforeModifier[] = {{628, u"a"}, {667, u"ä"}};
+constexpr TextRow kSingularEndings[] = {{623, u"a"}, {62302, u"ä"}};
+constexpr TextRow kTheBeforeModifier[] = {{628, u"a"}, {62802, u"ä"}};
 
 // An adessive before "on"/"oli" is "on" rather than "in".
-constexpr TextRow kAdessives[] = {{637, u"on"}, {668, u"oli"}};
+constexpr TextRow kAdessives[] = {{637, u"on"}, {63702, u"oli"}};
 
 // A previous slot that is a phrase with "of" or "and" is a genitive again.
 void MarkPreviousGenitive(State& s) {
@@ -239,7 +239,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
                s.token(-2) == s.PreviousHeadword + std::u16string(row.looks_for);
       },
       [&](const TextRow&) { s.PreviousPluralFlag = 0; });
-  if (auto act666 = Rule(s, kProc, 666, [&] { return s.code(-2) == u"01" && NotLowerStart(s.token(-2)); }))
+  if (auto act62303 = Rule(s, kProc, 62303, [&] { return s.code(-2) == u"01" && NotLowerStart(s.token(-2)); }))
     s.PreviousPluralFlag = 0;
   if (auto act624 = Rule(s, kProc, 624, [&] { return EndsWith(Cur(s), u"'s"); })) {
     SetCur(s, ReplaceAll(Cur(s), u"'s", u""));

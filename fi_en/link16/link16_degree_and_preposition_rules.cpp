@@ -79,7 +79,7 @@ bool Link16DegreeWordRules(State& s) {
   };
   if (auto act805 = Rule(s, kProc, 805, [&] { return base_form_verb() && s.token(-2) == u"saattaa"; }))
     s.setSlot(-2, u"could");
-  if (auto act861 = Rule(s, kProc, 861,
+  if (auto act80502 = Rule(s, kProc, 80502,
            [&] { return base_form_verb() && IsEntryOf(u" what which ", LowerCased(s.slot(-2))); }))
     s.PluralFlag = 1;
   if (auto act806 = Rule(s, kProc, 806, [&] {
@@ -166,7 +166,7 @@ bool Link16DegreeWordRules(State& s) {
            s.slot(-2) == auxiliary;
   };
   if (auto act817 = Rule(s, kProc, 817, [&] { return perfect_after_auxiliary(u"is"); })) s.setSlot(-2, u"has");
-  if (auto act863 = Rule(s, kProc, 863, [&] { return perfect_after_auxiliary(u"are"); })) s.setSlot(-2, u"have");
+  if (auto act81702 = Rule(s, kProc, 81702, [&] { return perfect_after_auxiliary(u"are"); })) s.setSlot(-2, u"have");
   if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.TargetIndex == 5 && IsNounClass(s.CurrentClass) && s.PreviousClass == kClassVerb &&
                s.PreviousPluralFlag > 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
@@ -299,7 +299,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   };
   if (auto act838 = Rule(s, kProc, 838, [&] { return noun_after_modifier() && EndsWithDigit(s.slot(-2)); }))
     s.PluralFlag = 1;
-  if (auto act862 = Rule(s, kProc, 862, [&] { return noun_after_modifier() && s.mark(-2) == kMarkNumeral; }))
+  if (auto act83802 = Rule(s, kProc, 83802, [&] { return noun_after_modifier() && s.mark(-2) == kMarkNumeral; }))
     s.PluralFlag = 1;
   if (auto act839 = Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

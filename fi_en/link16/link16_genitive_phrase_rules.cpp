@@ -27,9 +27,9 @@ std::u16string GenitiveJoint(const State& s) { return s.PreviousPluralFlag == 0 
 // passive participle.
 constexpr TextPairRow kPerfectsOfBe[] = {
     {1034, u"is", u"has been"},
-    {1061, u"are", u"have been"},
-    {1062, u"was", u"had been"},
-    {1063, u"were", u"had been"},
+    {103402, u"are", u"have been"},
+    {103403, u"was", u"had been"},
+    {103404, u"were", u"had been"},
 };
 
 }  // namespace

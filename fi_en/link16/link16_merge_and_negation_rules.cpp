@@ -25,8 +25,8 @@ constexpr std::u16string_view kBiteAsSurname = u"Purra";
 // A capitalised auxiliary at the head of the sentence made lower case.
 constexpr TextPairRow kOpeningAuxiliaries[] = {
     {409, u"Is ", u"is "},
-    {461, u"Am ", u"am "},
-    {462, u"Are ", u"are "},
+    {40902, u"Am ", u"am "},
+    {40903, u"Are ", u"are "},
 };
 
 constexpr std::u16string_view kNegatableAuxiliaries = u" could would should must has have had ";
@@ -323,7 +323,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act463 = Rule(s, kProc, 463, [&] { return be_after_noun(false); })) {
+  if (auto act43602 = Rule(s, kProc, 43602, [&] { return be_after_noun(false); })) {
     SetCur(s, u"will " + Cur(s));
     AppendCode(s, u"03");
     return true;

@@ -23,17 +23,17 @@ constexpr std::u16string_view kTrackedMaleName = u"pekka";
 // and a possessive at its start.
 constexpr TextPairRow kPluralReflexives[] = {
     {127, u"itself", u"themselves"},
-    {161, u"himself", u"themselves"},
+    {12702, u"himself", u"themselves"},
 };
 constexpr TextPairRow kPluralPossessives[] = {
-    {162, u"its ", u"their "},
-    {163, u"his ", u"their "},
+    {12703, u"its ", u"their "},
+    {12704, u"his ", u"their "},
 };
 
 // A negation before a past participle becomes the perfect's negation.
 constexpr TextPairRow kNegatedPerfects[] = {
-    {128, u"do not", u"have not"}, {164, u"does not", u"has not"}, {165, u"did not", u"had not"},
-    {166, u"is not", u"has not"},  {167, u"are not", u"have not"},
+    {128, u"do not", u"have not"}, {12802, u"does not", u"has not"}, {12803, u"did not", u"had not"},
+    {12804, u"is not", u"has not"},  {12805, u"are not", u"have not"},
 };
 
 }  // namespace
@@ -121,7 +121,7 @@ bool Link16OpeningRules(State& s) {
     AppendCode(s, u"03");
     return true;
   }
-  if (auto act168 = Rule(s, kProc, 168, [&] { return verb_after_relative(u"jotka"); })) {
+  if (auto act11202 = Rule(s, kProc, 11202, [&] { return verb_after_relative(u"jotka"); })) {
     AppendCode(s, u"03");
     return true;
   }
@@ -172,7 +172,7 @@ bool Link16OpeningRules(State& s) {
     return month ? IsEntryOf(s.MonthWords, word) : word == u"year";
   };
   if (auto act120 = Rule(s, kProc, 120, [&] { return then_before(true); })) s.setSlot(-2, u"since");
-  if (auto act169 = Rule(s, kProc, 169, [&] { return then_before(false); })) s.setSlot(-2, u"since");
+  if (auto act12002 = Rule(s, kProc, 12002, [&] { return then_before(false); })) s.setSlot(-2, u"since");
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.HeldVerb.empty();
       })) {

@@ -168,7 +168,7 @@ bool Link17NameAndFunctionWordRules(State& s) {
   }
   // A noun after a word marked with a preposition, across a separator the
   // source holds: the marked word is absorbed and loses its mark.
-  if (Rule(s, kProc, 561, [&] {
+  if (Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0;
       }) &&

@@ -21,7 +21,7 @@ constexpr const char* kProc = kLink17Proc;
 // "with " in a class-9 translation before the Finnish verb of being.
 constexpr TextRow kWithBeforeBeing[] = {
     {414, u"on"},
-    {461, u"ei ole"},
+    {41402, u"ei ole"},
 };
 
 // A noun (or modifier) after an -ing word from a -massa/-mässä form: it takes

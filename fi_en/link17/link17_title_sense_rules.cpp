@@ -134,7 +134,7 @@ bool Link17TitleAndSenseRules(State& s) {
   if (Rule(s, kProc, 434, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2;
       }) ||
-      Rule(s, kProc, 462, [&] { return s.CurrentClass == kClassOther && s.TargetIndex > 2; })) {
+      Rule(s, kProc, 43402, [&] { return s.CurrentClass == kClassOther && s.TargetIndex > 2; })) {
     if (s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ") SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act435 = Rule(s, kProc, 435, [&] {

@@ -41,12 +41,12 @@ constexpr std::array<Pair, 7> kDoNotToBeNot = {{
 
 std::u16string Blanked(std::u16string_view word) { return u" " + std::u16string(word) + u" "; }
 
-// The forms of "be" standing as words inside slot k (rules `first` to
-// `first` + 4), as its first word (`first` + 10 on) and as its last word
-// (`first` + 20 on), each replaced by the form of "have".
-// Numbered from `first`: the same rules run for two slots, each with its own
-// block of numbers.
-void ReplaceBeWordsInSlot(State& s, int k, int first) {
+// The forms of "be" standing as words inside slot k (`first` to `first` +
+// 4), as its first word (`first` + `step` on) and as its last word (`first` +
+// 2 * `step` on), each replaced by the form of "have". Each form is a place
+// of its rule: slot -2 runs them as three rules (inner, first and last word),
+// slot -4 as the places of the one rule that repeats the three there.
+void ReplaceBeWordsInSlot(State& s, int k, int first, int step) {
   constexpr const char* kProc = "ReplaceBeWithHave";
   for (int i = 0; i < 5; ++i) {
     const std::u16string be = Blanked(kBeToHave[i].first);
@@ -55,12 +55,12 @@ void ReplaceBeWordsInSlot(State& s, int k, int first) {
   }
   for (int i = 0; i < 5; ++i) {
     const std::u16string lead = std::u16string(kBeToHave[i].first) + u" ";
-    if (auto rule_act = Rule(s, kProc, first + 10 + i, [&] { return StartsWith(s.slot(k), lead); }))
+    if (auto rule_act = Rule(s, kProc, first + step + i, [&] { return StartsWith(s.slot(k), lead); }))
       s.setSlot(k, std::u16string(kBeToHave[i].second) + u" " + Mid(s.slot(k), Len(lead) + 1));
   }
   for (int i = 0; i < 5; ++i) {
     const std::u16string tail = u" " + std::u16string(kBeToHave[i].first);
-    if (auto rule_act = Rule(s, kProc, first + 20 + i, [&] { return EndsWith(s.slot(k), tail); }))
+    if (auto rule_act = Rule(s, kProc, first + 2 * step + i, [&] { return EndsWith(s.slot(k), tail); }))
       s.setSlot(k, Left(s.slot(k), Len(s.slot(k)) - Len(tail)) + u" " +
                        std::u16string(kBeToHave[i].second));
   }
@@ -73,14 +73,14 @@ void ReplaceBeWithHave(State& s) {
   // The slot two back is the form of "be" alone; each test sees the result
   // of the one before, so "am" becomes "have" once.
   for (int i = 0; i < 5; ++i) {
-    if (auto rule_act = Rule(s, kProc, 1 + i, [&] { return s.slot(-2) == kBeToHave[i].first; }))
+    if (auto rule_act = Rule(s, kProc, 1000201 + i, [&] { return s.slot(-2) == kBeToHave[i].first; }))
       s.setSlot(-2, kBeToHave[i].second);
   }
-  ReplaceBeWordsInSlot(s, -2, 11);
+  ReplaceBeWordsInSlot(s, -2, 1000301, 100);
   if (s.TargetIndex < 5) return;
   // The slot four back ("he is" + "been" + participle) has no whole-slot
   // test: a lone "is" there stays.
-  ReplaceBeWordsInSlot(s, -4, 51);
+  ReplaceBeWordsInSlot(s, -4, 1000701, 10);
 }
 
 void ReplaceBeWithHaveInPhrase(State& s) {
@@ -89,7 +89,7 @@ void ReplaceBeWithHaveInPhrase(State& s) {
   // "which has now", "it is" stays.
   for (int i = 0; i < 5; ++i) {
     const std::u16string be = Blanked(kBeToHave[i].first);
-    if (auto rule_act = Rule(s, kProc, 1 + i, [&] { return Contains(s.slot(-2), be); }))
+    if (auto rule_act = Rule(s, kProc, 1000101 + i, [&] { return Contains(s.slot(-2), be); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), be, Blanked(kBeToHave[i].second)));
   }
 }
@@ -98,7 +98,7 @@ void ReplaceDoNotWithBeNot(State& s) {
   constexpr const char* kProc = "ReplaceDoNotWithBeNot";
   bool rewritten = false;
   for (int i = 0; i < 7; ++i) {
-    if (auto rule_act = Rule(s, kProc, 1 + i,
+    if (auto rule_act = Rule(s, kProc, 1000201 + i,
              [&] { return !rewritten && LowerIs(s.slot(-2), kDoNotToBeNot[i].first); })) {
       s.setSlot(-2, kDoNotToBeNot[i].second);
       rewritten = true;

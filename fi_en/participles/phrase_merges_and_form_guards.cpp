@@ -87,7 +87,7 @@ Finish Rules1To16(State& s) {
       })) {
     return Finish::kLeave;
   }
-  if (auto act802 = Rule(s, P, 802, [&] {
+  if (auto act1000802 = Rule(s, P, 1000802, [&] {
         return (CodesEnd(s, u"0103") || CodesEnd(s, u"9503")) && s.mark(-4, 4) == u"prpt" &&
                LastLettersIn(u" vat vät ", s.token(-2), 3);
       })) {
@@ -261,7 +261,7 @@ Finish Rules30To38(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
-  if (auto act3002 = Rule(s, P, 3002, [&] {
+  if (auto act1003002 = Rule(s, P, 1003002, [&] {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
                LastLettersIn(u" ut yt ", s.token(-2), 2) && s.PluralFlag > 0;
       })) {
@@ -274,7 +274,7 @@ Finish Rules30To38(State& s) {
     return Finish::kLeave;
   }
   if (Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301") && s.mark(-8, 8) == u"    pp  "; }) ||
-      Rule(s, P, 3202, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
+      Rule(s, P, 1003202, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
     return Finish::kLeave;
   }
   if (auto act33 = Rule(s, P, 33, [&] {
@@ -306,17 +306,17 @@ Finish Rules30To38(State& s) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
   if (Rule(s, P, 36, [&] { return CodesEnd(s, u"010301") && Contains(s.slot(-4), u" been "); }) ||
-      Rule(s, P, 3602,
+      Rule(s, P, 1003602,
            [&] {
              return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
                     EndsWith(s.slot(-4), u"ing");
            }) ||
-      Rule(s, P, 3603,
+      Rule(s, P, 1003603,
            [&] {
              return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
                     Contains(s.slot(-4), u"ing ");
            }) ||
-      Rule(s, P, 3604, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
+      Rule(s, P, 1003604, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
     return Finish::kLeave;
   }
   if (auto act37 = Rule(s, P, 37, [&] {

@@ -432,22 +432,22 @@ void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u
     LookUpWord(s, cut, ending);
     return s.FoundFlag > 0;
   };
-  if (Rule(s, "FindNounBaseForm", 31, [&] { return EndsWith(s.LookupKey, u"voi"); }) &&
+  if (Rule(s, "FindNounBaseForm", 1000301, [&] { return EndsWith(s.LookupKey, u"voi"); }) &&
       try_lookup(3, u"pa")) {
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 32, [&] { return EndsWith(s.LookupKey, u"eihin"); }) &&
+  if (Rule(s, "FindNounBaseForm", 1000302, [&] { return EndsWith(s.LookupKey, u"eihin"); }) &&
       try_lookup(5, u"i")) {
     s.PluralFlag = 1;
     s.PendingWord = u"to";
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 33, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
+  if (Rule(s, "FindNounBaseForm", 1000303, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
       try_lookup(2, u"ti")) {
     return;
   }
-  if (auto act34 = Rule(s, "FindNounBaseForm", 34, [&] { return NounType == 3; })) {
+  if (auto act1000304 = Rule(s, "FindNounBaseForm", 1000304, [&] { return NounType == 3; })) {
     Trial trial(s);
     if (try_lookup(1, u"")) {
       if (s.CurrentClass != kClassVerb) {
@@ -462,17 +462,17 @@ void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u
   if (!BuildCandidate(s, StripCount, Ending)) return;
 
   // Fixed stem changes on the candidate; a hit returns with the candidate.
-  if (Rule(s, "FindNounBaseForm", 61, [&] { return EndsWith(s.LookupKey, u"ängyi"); }) &&
+  if (Rule(s, "FindNounBaseForm", 1000601, [&] { return EndsWith(s.LookupKey, u"ängyi"); }) &&
       try_lookup(3, u"ky")) {
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 62, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
+  if (Rule(s, "FindNounBaseForm", 1000602, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
       try_lookup(2, u"ti")) {
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 63, [&] { return EndsWith(s.LookupKey, u"pun"); }) &&
+  if (Rule(s, "FindNounBaseForm", 1000603, [&] { return EndsWith(s.LookupKey, u"pun"); }) &&
       try_lookup(2, u"pu")) {
     s.setGenitive(0, 1);
     return;

@@ -44,16 +44,16 @@ void RewriteAuxiliary(State& s, int back) {
 // The infinitives a participle stem can come from: the ending put on the
 // stem and the letters cut from it first, tried in order until one is found.
 constexpr TextNumberRow kFirstInfinitives[] = {
-    {201, u"da", 2},  // "tehty": "tehdä"
-    {202, u"a", 1},
-    {203, u"na", 2},
+    {1000201, u"da", 2},  // "tehty": "tehdä"
+    {1000202, u"a", 1},
+    {1000203, u"na", 2},
 };
 constexpr TextNumberRow kSecondInfinitives[] = {
-    {205, u"la", 2},
-    {206, u"a", 2},  // "sanott" (of "sanottuin"): "sanoa"
-    {207, u"taa", 1},
+    {1000205, u"la", 2},
+    {1000206, u"a", 2},  // "sanott" (of "sanottuin"): "sanoa"
+    {1000207, u"taa", 1},
 };
-constexpr TextNumberRow kLastInfinitives[] = {{209, u"a", 5}};
+constexpr TextNumberRow kLastInfinitives[] = {{1000209, u"a", 5}};
 
 // Tries the rows while no infinitive is found.
 template <size_t N>
@@ -87,14 +87,14 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   {
     Trial second(s);
     LookUpInfinitives(s, kSecondInfinitives);
-    if (auto act208 = Rule(s, kProc, 208, [&] { return s.FoundFlag == 0; })) {
+    if (auto act1000208 = Rule(s, kProc, 1000208, [&] { return s.FoundFlag == 0; })) {
       past_passive(u"iin");
       if (s.FoundFlag == 0) past_passive(u"tiin");
     }
     LookUpInfinitives(s, kLastInfinitives);
     if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) second.Undo();
   }
-  if (auto act301 = Rule(s, kProc, 301, [&] { return s.FoundFlag == 0; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.FoundFlag == 0; })) {
     s.LookupKey = EntryKey;
     return;
   }
@@ -102,25 +102,25 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   // The verb is left in its base form, for a later rule to conjugate, after
   // "will be", "would be", a held question verb, or a noun that carries a
   // case preposition.
-  if (auto act401 = Rule(s, kProc, 401,
+  if (auto act1000401 = Rule(s, kProc, 1000401,
            [&] { return s.TargetIndex > 2 && Left(s.slot(-2), 8) == u"will be "; })) {
     s.VerbForm = 3;
     return;
   }
-  if (auto act402 = Rule(s, kProc, 402, [&] { return !s.HeldVerb.empty(); })) {
+  if (auto act1000402 = Rule(s, kProc, 1000402, [&] { return !s.HeldVerb.empty(); })) {
     s.VerbForm = 3;
     return;
   }
-  if (auto act403 = Rule(s, kProc, 403, [&] {
+  if (auto act1000403 = Rule(s, kProc, 1000403, [&] {
         return s.TargetIndex > 2 && s.slot(-2) == u"don't" && s.token(-2) == u"eivät";
       })) {
     s.setSlot(-2, u"are not");
   }
-  if (auto act404 = Rule(s, kProc, 404, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"would be"; })) {
+  if (auto act1000404 = Rule(s, kProc, 1000404, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"would be"; })) {
     s.VerbForm = 3;
     return;
   }
-  if (auto act405 = Rule(s, kProc, 405, [&] {
+  if (auto act1000405 = Rule(s, kProc, 1000405, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
                InWordList(s.CasePrepositions, s.PreviousPendingWord);
       })) {
@@ -131,19 +131,19 @@ void FindVerbOfParticiple(State& s, int StripCount, const std::u16string& Ending
   // A past participle: the perfect form at the head of the sentence, the
   // passive after it; after a genitive the verb stays as it is.
   s.VerbForm = 2;
-  if (auto act406 = Rule(s, kProc, 406, [&] { return s.TargetIndex > 2; })) {
+  if (auto act1000406 = Rule(s, kProc, 1000406, [&] { return s.TargetIndex > 2; })) {
     s.VerbForm = 3;
     if (s.genitive(-2) > 0) return;
   }
   ConjugateEnglishVerb(s);
-  if (auto act408 = Rule(s, kProc, 408, [&] { return InWordList(u" tut tyt ", Right(s.token(0), 3)); })) {
+  if (auto act1000408 = Rule(s, kProc, 1000408, [&] { return InWordList(u" tut tyt ", Right(s.token(0), 3)); })) {
     s.PluralFlag = 1;
   }
   s.VerbForm = 3;
   s.CurrentClass = kClassModifier;
   if (s.PendingWord == u"was" || s.PendingWord == u"were") s.PendingWord.clear();
-  if (auto act410 = Rule(s, kProc, 410, [&] { return s.TargetIndex > 2; })) RewriteAuxiliary(s, 2);
-  if (auto act411 = Rule(s, kProc, 411, [&] { return s.TargetIndex > 4; })) RewriteAuxiliary(s, 4);
+  if (auto act1000410 = Rule(s, kProc, 1000410, [&] { return s.TargetIndex > 2; })) RewriteAuxiliary(s, 2);
+  if (auto act1000411 = Rule(s, kProc, 1000411, [&] { return s.TargetIndex > 4; })) RewriteAuxiliary(s, 4);
   s.LookupKey = EntryKey;
 }
 

@@ -168,14 +168,14 @@ bool AskWithStem(State& s, const std::u16string& entry_key) {
     LookUpWhileMissing(s, {{3, u"a"}, {2, u"a"}, {3, u"la"}});
     if (s.FoundFlag > 0) {
       s.PendingWord = u"would";
-      if (auto act416 = Rule(s, kProc, 416, [&] { return s.token(2) == u"hän" || s.token(2) == u"se"; })) {
+      if (auto act40402 = Rule(s, kProc, 40402, [&] { return s.token(2) == u"hän" || s.token(2) == u"se"; })) {
         s.AffixText = s.token(2) == u"hän" ? u"he" : u"it";
         s.setSlot(0, u"would " + s.AffixText + u" " + s.slot(0));
         s.SourceIndex += 2;
         s.CurrentClass = kClassPhrase;
         return true;
       }
-      if (auto act417 = Rule(s, kProc, 417, [&] { return !subject.empty(); })) {
+      if (auto act40403 = Rule(s, kProc, 40403, [&] { return !subject.empty(); })) {
         s.setSlot(0, u"would " + subject + u" " + s.slot(0));
         s.CurrentClass = kClassFormReading6;
         return true;

@@ -20,8 +20,8 @@ constexpr const char* kProc = "TranslateTemporalConstruction";
 // the form is read. Every ending that matches sets the cut, so a later row
 // wins.
 constexpr TextNumberRow kPossessiveEndings[] = {
-    {201, u"ni", 2},  {202, u"si", 2},  {203, u"mme", 3}, {204, u"nsa", 3},
-    {205, u"nsä", 3}, {206, u"aan", 2}, {207, u"ään", 2},
+    {1000201, u"ni", 2},  {1000202, u"si", 2},  {1000203, u"mme", 3}, {1000204, u"nsa", 3},
+    {1000205, u"nsä", 3}, {1000206, u"aan", 2}, {1000207, u"ään", 2},
 };
 
 struct CutAndEnding {
@@ -54,21 +54,21 @@ Finish TranslateTemporalConstruction(State& s) {
 
   s.FoundFlag = 0;
   // The passive: "ostettaessa" is read as "ostaa".
-  if (auto act301 = Rule(s, kProc, 301,
+  if (auto act1000301 = Rule(s, kProc, 1000301,
            [&] { return InWordList(u" tettaessa tettäessä ", Right(s.LookupKey, 9)); })) {
     FindVerb(s, {{8, u"aa"}});
   }
-  if (auto act302 = Rule(s, kProc, 302, [&] {
+  if (auto act1000302 = Rule(s, kProc, 1000302, [&] {
         return s.FoundFlag == 0 && InWordList(u" aessa äessä ", Right(s.LookupKey, 5));
       })) {
     FindVerb(s, {{4, u""}, {4, u"a"}, {6, u"a"}});
   }
-  if (auto act303 = Rule(s, kProc, 303,
+  if (auto act1000303 = Rule(s, kProc, 1000303,
            [&] { return s.FoundFlag == 0 && InWordList(u" essa essä ", Right(s.LookupKey, 4)); })) {
     FindVerb(s, {{4, u"a"}});
   }
 
-  if (auto act401 = Rule(s, kProc, 401, [&] { return s.FoundFlag == 0; })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return s.FoundFlag == 0; })) {
     s.LookupKey = EntryKey;
     s.PendingWord.clear();
     return Finish::kGoOn;
@@ -78,7 +78,7 @@ Finish TranslateTemporalConstruction(State& s) {
   s.CurrentClass = kClassVerb;
   s.PendingWord = u"when";
   // At the head of the sentence "when" goes into the verb's own slot.
-  if (auto act501 = Rule(s, kProc, 501, [&] { return s.TargetIndex == 1; })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.TargetIndex == 1; })) {
     s.setSlot(0, u"when " + s.slot(0));
     s.CurrentClass = kClassPhrase;
     s.PendingWord.clear();

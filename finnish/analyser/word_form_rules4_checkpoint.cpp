@@ -90,50 +90,50 @@ bool AfterNumber(const State& s) {
 // The checkpoint before the batch's further endings. True when the batch
 // gives up on the word or a whole word ended it.
 bool Checkpoint(State& s) {
-  if (auto act851 = Rule(s, kProc4, 851,
+  if (auto act80001 = Rule(s, kProc4, 80001,
            [&] { return Contains(s.LookupKey, u" ") && s.CurrentClass == kClassOther; })) {
     return true;
   }
   // A key of two letters, or whose first blank stands third from its end.
-  if (auto act852 = Rule(s, kProc4, 852, [&] { return Find(s.LookupKey, u" ") == Len(s.LookupKey) - 2; })) {
+  if (auto act80002 = Rule(s, kProc4, 80002, [&] { return Find(s.LookupKey, u" ") == Len(s.LookupKey) - 2; })) {
     return true;
   }
   s.PumpEvents();
-  if (auto act861 = Rule(s, kProc4, 861, [&] { return s.LookupKey == u"uusinut"; })) {
+  if (auto act80041 = Rule(s, kProc4, 80041, [&] { return s.LookupKey == u"uusinut"; })) {
     WriteSlot(s, u"renew", kClassVerb);
     s.VerbForm = 2;
     return true;
   }
-  if (auto act862 = Rule(s, kProc4, 862, [&] { return s.LookupKey == u"kuuden"; })) {
+  if (auto act80042 = Rule(s, kProc4, 80042, [&] { return s.LookupKey == u"kuuden"; })) {
     WriteSlot(s, u"six", kClassNoun);
     s.setGenitive(0, 1);
     return true;
   }
   // Only a hit ends the batch here.
-  if (auto act863 = Rule(s, kProc4, 863, [&] { return s.LookupKey == u"tapahtumien"; })) {
+  if (auto act80043 = Rule(s, kProc4, 80043, [&] { return s.LookupKey == u"tapahtumien"; })) {
     if (Keep(s, {{3, u"a"}})) {
       s.setGenitive(0, 1);
       s.PluralFlag = 1;
       return true;
     }
   }
-  if (auto act864 = Rule(s, kProc4, 864, [&] { return s.LookupKey == u"kiitosta"; })) {
+  if (auto act80044 = Rule(s, kProc4, 80044, [&] { return s.LookupKey == u"kiitosta"; })) {
     WriteSlot(s, u"thanks", kClassName);
     return true;
   }
-  if (auto act865 = Rule(s, kProc4, 865, [&] { return s.LookupKey == u"etsimä"; })) {
+  if (auto act80045 = Rule(s, kProc4, 80045, [&] { return s.LookupKey == u"etsimä"; })) {
     WriteSlot(s, u"search by", kClassVerb);
     s.VerbForm = 2;
     return true;
   }
-  if (auto act855 = Rule(s, kProc4, 855, [&] {
+  if (auto act80005 = Rule(s, kProc4, 80005, [&] {
         return Contains(s.LookupKey, u", ") || Contains(s.LookupKey, u" .") || Len(s.LookupKey) < 2;
       })) {
     return true;
   }
   // A "?" typed for "ä": the rules below read the repaired key; the entry
   // word keeps it.
-  if (auto act856 = Rule(s, kProc4, 856, [&] { return Contains(s.LookupKey, u"?"); })) {
+  if (auto act80006 = Rule(s, kProc4, 80006, [&] { return Contains(s.LookupKey, u"?"); })) {
     ReplaceAllIn(s.LookupKey, u"?", u"ä");
   }
   return false;

@@ -114,22 +114,22 @@ bool ParticipleAfterAuxiliary(State& s) {
       })) {
     return false;
   }
-  if (Rule(s, kProc, 141, [&] { return LowerIs(s.token(-2), u"on"); }) && ParticipleTries(s)) {
+  if (Rule(s, kProc, 10401, [&] { return LowerIs(s.token(-2), u"on"); }) && ParticipleTries(s)) {
     s.IngFormFlag = 0;
     s.PendingWord.clear();
     s.setSlot(-2, u"must");
-    if (auto act144 = Rule(s, kProc, 144, [&] { return CodesEnd(s, u"9895"); })) {
+    if (auto act10404 = Rule(s, kProc, 10404, [&] { return CodesEnd(s, u"9895"); })) {
       DeterminerToSubject(s, -4);
     }
     return true;
   }
-  if (Rule(s, kProc, 142, [&] { return LowerIs(s.token(-2), u"olisi"); }) && ParticipleTries(s)) {
+  if (Rule(s, kProc, 10402, [&] { return LowerIs(s.token(-2), u"olisi"); }) && ParticipleTries(s)) {
     s.VerbForm = 2;
     s.PendingWord.clear();
     s.setSlot(-2, u"should be");
     return true;
   }
-  if (Rule(s, kProc, 143,
+  if (Rule(s, kProc, 10403,
            [&] {
              return s.SourceIndex > 4 && LowerIs(s.token(-4), u"on") && s.slot(-3) == u"is";
            }) &&
@@ -162,7 +162,7 @@ bool ParticipleModifier(State& s) {
 bool IllativeParticiple(State& s) {
   const RuleAct act106 = Rule(s, kProc, 106, [&] { return KeyEndsIn(s, u" vaan vään ", 4); });
   if (!act106) return false;
-  if (auto act161 = Rule(s, kProc, 161, [&] { return Found(s); })) return true;
+  if (auto act10601 = Rule(s, kProc, 10601, [&] { return Found(s); })) return true;
   Trial trial(s);
   LookUpWord(s, 4, u"a");
   if (!Found(s)) return false;

@@ -46,7 +46,7 @@ bool PassiveInTtaan(State& s) {
     return false;
   }
   Trial trial(s);
-  if (auto act102 = Rule(s, kProc, 102, [&] { return !CodesEnd(s, u"01"); })) {
+  if (auto act10101 = Rule(s, kProc, 10101, [&] { return !CodesEnd(s, u"01"); })) {
     FindNounBaseForm(s, 7, 2, u"");
   }
   if (Found(s) && s.CurrentClass != kClassVerb) {
@@ -67,17 +67,17 @@ void PassiveInSentence(State& s) {
   bool negated = false;
   if (s.TargetIndex > 2) {
     for (const SubjectWithAuxiliary& p : kSubjectsWithAuxiliary) {
-      if (auto act124 = Rule(s, kProc, 124, [&] { return s.slot(-2) == p.object; })) {
+      if (auto act10303 = Rule(s, kProc, 10303, [&] { return s.slot(-2) == p.object; })) {
         s.setSlot(-2, p.subject);
         return;
       }
     }
-    if (auto act125 = Rule(s, kProc, 125, [&] { return s.slot(-2) == u"their"; })) {
+    if (auto act10304 = Rule(s, kProc, 10304, [&] { return s.slot(-2) == u"their"; })) {
       s.setSlot(-2, u"they");
       s.PreviousPluralFlag = 1;
-    } else if (auto act126 = Rule(s, kProc, 126, [&] { return s.slot(-2) == u"his"; })) {
+    } else if (auto act10305 = Rule(s, kProc, 10305, [&] { return s.slot(-2) == u"his"; })) {
       s.setSlot(-2, u"he");
-    } else if (auto act127 = Rule(s, kProc, 127, [&] { return s.slot(-2) == u"no"; })) {
+    } else if (auto act10306 = Rule(s, kProc, 10306, [&] { return s.slot(-2) == u"no"; })) {
       // "ei tehdä": the negation moves into the auxiliary.
       s.setSlot(-2, u"");
       negated = true;
@@ -85,19 +85,19 @@ void PassiveInSentence(State& s) {
   }
   std::u16string auxiliary = IsOrAre(s.PreviousPluralFlag > 0 ? 1 : 0);
   if (s.TargetIndex > 2) {
-    if (auto act128 = Rule(s, kProc, 128, [&] { return InWordList(u" you we they ", s.slot(-2)); })) {
+    if (auto act10307 = Rule(s, kProc, 10307, [&] { return InWordList(u" you we they ", s.slot(-2)); })) {
       auxiliary = u"are";
     }
-    if (auto act129 = Rule(s, kProc, 129, [&] {
+    if (auto act10308 = Rule(s, kProc, 10308, [&] {
           return EndsWith(s.slot(-2), u" wasn't") || EndsWith(s.slot(-2), u" weren't");
         })) {
       auxiliary.clear();
     }
-    if (auto act130 = Rule(s, kProc, 130,
+    if (auto act10309 = Rule(s, kProc, 10309,
              [&] { return EndsWith(s.token(-2), u"t") && s.PreviousPluralFlag > 0; })) {
       auxiliary = u"will be";
     }
-    if (auto act131 = Rule(s, kProc, 131,
+    if (auto act10310 = Rule(s, kProc, 10310,
              [&] { return s.SourceIndex + 2 > s.SourceTokenCount && s.genitive(-2) == 0; })) {
       auxiliary = u"will be";
     }
@@ -111,11 +111,11 @@ void PassiveInSentence(State& s) {
   }
   if (s.TargetIndex > 4) {
     const std::u16string not_auxiliary = s.PreviousPluralFlag == 0 ? u" is not" : u" are not";
-    if (auto act132 = Rule(s, kProc, 132, [&] { return s.slot(-4) == u"that not"; })) {
+    if (auto act10311 = Rule(s, kProc, 10311, [&] { return s.slot(-4) == u"that not"; })) {
       s.setSlot(-4, u"that");
       s.setSlot(-2, s.slot(-2) + not_auxiliary);
     }
-    if (auto act133 = Rule(s, kProc, 133, [&] { return LowerIs(s.slot(-4), u"and not"); })) {
+    if (auto act10312 = Rule(s, kProc, 10312, [&] { return LowerIs(s.slot(-4), u"and not"); })) {
       s.setSlot(-4, u"and");
       s.setSlot(-2, s.slot(-2) + not_auxiliary);
     }
@@ -130,9 +130,9 @@ void HandlePassive(State& s) {
   const bool sentence_start =
       s.TargetIndex == 1 ||
       (s.TargetIndex > 1 && InRange([&] { return TrimView(s.slot(-1)) == u"\""; }));
-  if (auto act121 = Rule(s, kProc, 121, [&] { return sentence_start; })) {
+  if (auto act10301 = Rule(s, kProc, 10301, [&] { return sentence_start; })) {
     s.VerbForm = 0;
-    if (auto act122 = Rule(s, kProc, 122, [&] { return s.SourceTokenCount > 2; })) {
+    if (auto act10302 = Rule(s, kProc, 10302, [&] { return s.SourceTokenCount > 2; })) {
       const bool need = s.Headword == u"tarvita";
       s.setSlot(0, (need ? u"we " : u"let's ") + s.slot(0));
       return;
@@ -146,10 +146,10 @@ void HandlePassive(State& s) {
 
 // "-taan": the verb of the passive, or an illative noun.
 bool PassiveInTaan(State& s) {
-  if (!Rule(s, kProc, 111, [&] { return KeyEndsIn(s, u" taan tään dään daan laan lään ", 4); })) {
+  if (!Rule(s, kProc, 10201, [&] { return KeyEndsIn(s, u" taan tään dään daan laan lään ", 4); })) {
     return false;
   }
-  if (auto act112 = Rule(s, kProc, 112, [&] { return s.LookupKey == u"alutaan"; })) {
+  if (auto act10202 = Rule(s, kProc, 10202, [&] { return s.LookupKey == u"alutaan"; })) {
     LookUpWord(s, 5, u"kaa");
   }
   TryFirst(s, {VerbTable(6, 3, u"tiin")});
@@ -168,7 +168,7 @@ bool PassiveInTaan(State& s) {
 void AnalysePassiveVerb(State& s) {
   s.FoundFlag = 0;
   if (PassiveInTtaan(s) || PassiveInTaan(s)) return;
-  if (Rule(s, kProc, 141, [&] { return !Found(s); }) &&
+  if (Rule(s, kProc, 104, [&] { return !Found(s); }) &&
       TryFirst(s, {NounTable(6, 4, u""), NounTable(5, 4, u"")})) {
     s.PendingWord = s.TrackedPossessive;
   }

@@ -196,7 +196,7 @@ bool PartitiveOrIllative(State& s, Possessive& p) {
   if (!Rule(s, kProc, 309, [&] { return KeyEndsIn(s, u" eensa eensä aansa äänsä ", 5); })) {
     return false;
   }
-  if (Rule(s, kProc, 341,
+  if (Rule(s, kProc, 30901,
            [&] {
              return s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
                     (NumericValue(s.slot(-1)) > 0 ||
@@ -208,7 +208,7 @@ bool PartitiveOrIllative(State& s, Possessive& p) {
     if (s.slot(0) == u"wedding day") s.setSlot(0, u"anniversary");
     return true;
   }
-  if (Rule(s, kProc, 342,
+  if (Rule(s, kProc, 30902,
            [&] {
              return s.TargetIndex > 3 && s.PreviousClass < kClassVerb &&
                     GetMarkAt(s, s.TargetIndex - 3) == kMarkNumeral;
@@ -257,7 +257,7 @@ bool ParticipleClauseOfVerb(State& s, Possessive& p) {
   }
   if (!TryChain(s, p, {Cut(5, u"a"), Cut(6, u"ta"), Cut(7, u"taa")})) return false;
   const std::u16string clause = ThatClause(s);
-  if (auto act351 = Rule(s, kProc, 351, [&] { return s.slot(0) == u"take" && s.token(2) == u"vastaan"; })) {
+  if (auto act31702 = Rule(s, kProc, 31702, [&] { return s.slot(0) == u"take" && s.token(2) == u"vastaan"; })) {
     s.setSlot(0, u"accept");
     s.SourceIndex += 2;
   }

@@ -67,7 +67,7 @@ bool CutKeyRules(State& s, Possessive& p) {
   const RuleAct act402 = Rule(s, kProc, 402, [&] { return !p.PossessiveWord.empty(); });
   if (!act402) return false;
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - p.SuffixLength);
-  if (Rule(s, kProc, 425,
+  if (Rule(s, kProc, 40201,
            [&] { return KeyEndsIn(s, u" aessa äessä uessa yessä ", 5) && s.TargetIndex > 1; }) &&
       TryChain(s, p, {Cut(4, u""), Cut(4, u"a"), Cut(6, u"da")}, G::kVerb)) {
     if (StartsWith(s.slot(0), u"be ")) {
@@ -75,13 +75,13 @@ bool CutKeyRules(State& s, Possessive& p) {
     } else {
       stems::PutVerbInForm(s, 2);
     }
-    if (auto act431 = Rule(s, kProc, 431, [&] { return s.genitive(-2) > 0; })) {
+    if (auto act40203 = Rule(s, kProc, 40203, [&] { return s.genitive(-2) > 0; })) {
       s.setSlot(-2, u"as " + p.PossessiveWord + u" " + s.slot(-2));
     }
     stems::Prefix(s, u"have ");
     return true;
   }
-  if (Rule(s, kProc, 426, [&] { return EndsWith(s.LookupKey, u"ti"); }) &&
+  if (Rule(s, kProc, 40202, [&] { return EndsWith(s.LookupKey, u"ti"); }) &&
       TryChain(s, p, {Cut(1, u"taa")})) {
     s.PendingWord = p.SubjectWord;
     s.VerbForm = 1;
@@ -118,7 +118,7 @@ bool ParticipleStemRules(State& s, Possessive& p) {
 bool StemRules(State& s, Possessive& p) {
   s.LookupKey = p.EntryKey;
   const std::u16string stem = Left(p.EntryKey, Len(p.EntryKey) - p.SuffixLength);
-  if (auto act427 = Rule(s, kProc, 427, [&] { return EndsWith(stem, u"eise"); })) {
+  if (auto act40501 = Rule(s, kProc, 40501, [&] { return EndsWith(stem, u"eise"); })) {
     s.LookupKey = stem;
     if (TryChain(s, p, {Cut(1, u"ia")})) {
       s.PendingWord = p.PossessiveWord;
@@ -127,7 +127,7 @@ bool StemRules(State& s, Possessive& p) {
     }
     s.LookupKey = p.EntryKey;
   }
-  if (auto act428 = Rule(s, kProc, 428, [&] { return EndsWith(stem, u"doi"); })) {
+  if (auto act40502 = Rule(s, kProc, 40502, [&] { return EndsWith(stem, u"doi"); })) {
     s.LookupKey = stem;
     if (TryChain(s, p, {Cut(3, u"taa")})) {
       const std::u16string& w = p.PossessiveWord;
@@ -137,12 +137,12 @@ bool StemRules(State& s, Possessive& p) {
     }
     s.LookupKey = p.EntryKey;
   }
-  if (auto act429 = Rule(s, kProc, 429, [&] { return stem == u"vuote"; })) {
+  if (auto act40503 = Rule(s, kProc, 40503, [&] { return stem == u"vuote"; })) {
     analyser::WriteSlot(s, u"year", kClassNoun);
     s.PendingWord = p.PossessiveWord;
     return true;
   }
-  if (auto act430 = Rule(s, kProc, 430, [&] { return stem == u"toiste"; })) {
+  if (auto act40504 = Rule(s, kProc, 40504, [&] { return stem == u"toiste"; })) {
     analyser::WriteSlot(s, u"other", kClassModifier);
     s.PendingWord = p.PossessiveWord;
     return true;
@@ -289,7 +289,7 @@ bool PastParticipleClause(State& s, Possessive& p) {
   const RuleAct act502 = Rule(s, kProc, 502, [&] { return n > 0; });
   if (!act502) return false;
   TryChain(s, p, {VerbTable(5, n, u"t")});
-  if (auto act522 = Rule(s, kProc, 522,
+  if (auto act50202 = Rule(s, kProc, 50202,
            [&] { return !Found(s) && InWordList(u" dui dyi ", LettersBefore(s, n, 3)); })) {
     TryChain(s, p, {Cut(n + 3, u"tua")});
   }
@@ -328,7 +328,7 @@ bool AgentParticipleLong(State& s, Possessive& p) {
       !TryChain(s, p, {Cut(n, u""), Cut(n, u"a"), Cut(n, u"da")})) {
     return false;
   }
-  if (auto act524 = Rule(s, kProc, 524,
+  if (auto act50404 = Rule(s, kProc, 50404,
            [&] { return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty(); })) {
     s.VerbForm = 2;
     return true;
@@ -366,7 +366,7 @@ bool AgentParticipleShort(State& s, Possessive& p) {
       if (s.slot(-2) == c.determiner) clause = &c;
     }
   }
-  if (auto act525 = Rule(s, kProc, 525, [&] { return clause != nullptr; })) {
+  if (auto act50503 = Rule(s, kProc, 50503, [&] { return clause != nullptr; })) {
     MakeIngForm(s);
     s.TargetIndex -= 2;
     s.setSlot(0, std::u16string(clause->subject) + u" " + clause->verb + u" " + s.slot(2));

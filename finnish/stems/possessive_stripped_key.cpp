@@ -170,7 +170,7 @@ bool NounCaseUnderSuffix(State& s, Possessive& p) {
   p.before_hit.emplace(s);
   p.key_before_hit = s.LookupKey;
   AnalyseNounCase(s, 0, u"");
-  if (auto act620 = Rule(s, kProc, 620,
+  if (auto act61902 = Rule(s, kProc, 61902,
            [&] { return !s.PendingWord.empty() && !p.PossessiveWord.empty() && Found(s); })) {
     stems::Prefix(s, p.PossessiveWord + u" ");
     return true;
@@ -332,7 +332,7 @@ void ClosingRules(State& s, Possessive& p) {
     s.LookupKey = p.EntryKey;
     return;
   }
-  if (auto act718 = Rule(s, kProc, 718,
+  if (auto act71702 = Rule(s, kProc, 71702,
            [&] { return EndsWith(s.slot(0), u"ing") && KeyEndsIn(s, u" va vä ", 2); })) {
     std::u16string subject;
     const std::u16string typed = Right(s.token(0), 2);
@@ -349,7 +349,7 @@ void ClosingRules(State& s, Possessive& p) {
   if (person == u"ni") {
     p.PossessiveWord = u"my";
   } else if (person == u"si") {
-    if (auto act719 = Rule(s, kProc, 719, [&] { return s.CurrentClass == kClassVerb; })) {
+    if (auto act71703 = Rule(s, kProc, 71703, [&] { return s.CurrentClass == kClassVerb; })) {
       s.VerbForm = 1;
       return;
     }

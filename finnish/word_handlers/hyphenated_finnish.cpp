@@ -349,7 +349,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
 
 // The second number pass and the splits into two known parts.
 bool SplitRules(State& s, const std::u16string& whole) {
-  if (NumberPrefixRules(s, whole, 640)) return true;
+  if (NumberPrefixRules(s, whole, 60100, 60120)) return true;
   s.LookupKey = whole;
   if (auto act602 = Rule(s, kProc, 602, [&] {
         if (LookUp(s)) return true;
@@ -426,7 +426,7 @@ void TranslateHyphenatedFinnish(State& s) {
   std::u16string whole;
   if (EntryRules(s, whole)) return;
   if (FirstPartRules(s, whole)) return;
-  if (NumberPrefixRules(s, whole, 300)) return;
+  if (NumberPrefixRules(s, whole, 300, 31000)) return;
   if (TwoPartRules(s, whole)) return;
   if (NameAndEndingRules(s, whole)) return;
   if (SplitRules(s, whole)) return;

@@ -145,12 +145,12 @@ void WriteAgeEnding(State& s, const std::u16string& key, const AgeEnding& row) {
 }
 
 // The steps after a decade in the ablative: "1990-luvulta lähtien".
-// Numbered from `base`: the steps run in both passes of the number-prefix
-// rules, each pass with its own block of numbers.
+// Numbered from `base` as places of the decade rule: the steps run in both
+// passes of the number-prefix rules, each pass with its own block of numbers.
 void SinceSteps(State& s, int base) {
   for (const auto& [number, word, word_class] :
-       {std::tuple{base + 21, u"asti", 8}, std::tuple{base + 22, u"lähtien", 1},
-        std::tuple{base + 23, u"saakka", 1}}) {
+       {std::tuple{base + 1, u"asti", 8}, std::tuple{base + 2, u"lähtien", 1},
+        std::tuple{base + 3, u"saakka", 1}}) {
     if (auto rule_act = Rule(s, kProc, number, [&, word = word] { return s.token(2) == word; })) {
       s.setSlot(0, u"since the " + s.slot(0));
       s.CurrentClass = word_class;
@@ -163,20 +163,21 @@ void SinceSteps(State& s, int base) {
 // The steps after a decade in the genitive: "1990-luvun alun".
 // Numbered from `base`, as SinceSteps.
 void BeginningSteps(State& s, int base) {
-  if (auto rule_act = Rule(s, kProc, base + 24, [&] { return s.token(2) == u"alun"; })) {
+  if (auto rule_act = Rule(s, kProc, base + 4, [&] { return s.token(2) == u"alun"; })) {
     s.setSlot(0, u"the beginning of the " + s.slot(0));
     ConsumeNextWord(s);
   }
-  if (auto rule_act = Rule(s, kProc, base + 25, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"then"; })) {
+  if (auto rule_act = Rule(s, kProc, base + 5, [&] { return s.TargetIndex > 2 && s.slot(-2) == u"then"; })) {
     s.setSlot(-2, u"since the");
   }
 }
 
 }  // namespace
 
-// Numbered from `base`: the same rules run in two passes (base 300 and the
-// second pass's), each with its own block of numbers.
-bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
+// Numbered from `base`: the same rules run in two passes (base 300, the
+// rules themselves, and the second pass's places of its rule), each with its
+// own block of numbers; `step_base` numbers the steps after a decade.
+bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base, int step_base) {
   const bool second_pass = base != 300;
   const std::u16string key = s.LookupKey;
   long hyphen = Find(key, u"-");
@@ -224,20 +225,21 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
   }
   // The second pass tries "-vuotiaita" after the digit-final rule, as a plain
   // age of class 2.
-  if (auto rule_act = Rule(s, kProc, base + 19, [&] { return second_pass && EndsWith(key, u"-vuotiaita"); })) {
+  if (auto rule_act = second_pass ? Rule(s, kProc, 60119, [&] { return EndsWith(key, u"-vuotiaita"); })
+                                   : RuleNotTried()) {
     NewSlot(s, Left(key, Len(key) - 10) + u"-year-olds", kClassName);
     return true;
   }
   for (const AgeEnding& row : kAgeEndings) {
     if (second_pass && std::u16string_view(row.ending) == u"-vuotiaan" &&
-        Rule(s, kProc, base + 20, [&] { return EndsWith(key, kPredicateAge.ending); })) {
+        Rule(s, kProc, 60120, [&] { return EndsWith(key, kPredicateAge.ending); })) {
       WriteAgeEnding(s, key, kPredicateAge);
       return true;
     }
     if (auto rule_act = Rule(s, kProc, base + 10, [&] { return EndsWith(key, row.ending); })) {
       WriteAgeEnding(s, key, row);
-      if (std::u16string_view(row.ending) == u"-luvulta") SinceSteps(s, base);
-      if (std::u16string_view(row.ending) == u"-luvun") BeginningSteps(s, base);
+      if (std::u16string_view(row.ending) == u"-luvulta") SinceSteps(s, step_base);
+      if (std::u16string_view(row.ending) == u"-luvun") BeginningSteps(s, step_base);
       return true;
     }
   }
@@ -261,10 +263,11 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
     s.CurrentClass = kClassOther;
     return true;
   }
-  // A number and an adjective in -inen made of a noun, in any case
-  // ("1,7-litraisella", "150-hevosvoimaisen"): the English compound
-  // adjective, the noun in the singular ("1.7-litre", "150-horsepower").
-  if (auto rule_act = Rule(s, kProc, base + 26, [&] {
+  // Added: a number and an adjective in -inen made of a noun, in any case
+  // ("1,7-litraisella", "150-hevosvoimaisen"), which the listed rules leave
+  // to the part-by-part split: the English compound adjective, the noun in
+  // the singular ("1.7-litre", "150-horsepower").
+  if (auto rule_act = Rule(s, kProc, second_pass ? 90002 : 90001, [&] {
         return NumericValue(first) > 0 && NounOfInenAdjective(s, tail);
       })) {
     s.setSlot(0, ReplaceAll(first, u",", u".") + u"-" + s.slot(0));

@@ -31,9 +31,11 @@ void JoinIntoSeparatorSlot(State& s, std::u16string_view sep);
 bool PassesPrepositionTest(const State& s);
 
 // The number-prefix rules ("18-vuotias", "1990-luvulla", "4-tien"); base is
-// 300 for the first pass and 640 for the second, which differs in the rows
-// it tries. True when the word is done.
-bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base);
+// 300 for the first pass (its rules 303 to 312) and 60100 for the second,
+// which differs in the rows it tries and numbers each rule k as place k of
+// its own rule (60103 to 60112); step_base numbers the steps after a decade
+// (31000 and 60120). True when the word is done.
+bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base, int step_base);
 
 // The last attempts, after the second number pass: capitals kept, endings of
 // the whole key, first part and rest, fixed compounds and ranges, the

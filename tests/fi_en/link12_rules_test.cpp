@@ -277,7 +277,7 @@ TEST_F(Link12Test, PronounsFollowTheTrackedGender) {
          .cls = 8,
          .words_out = "house|saw them"},
         {.tracked = "their"}},
-       1766},
+       90001},
   };
   for (const auto& c : cases) Run(c);
 }
@@ -734,7 +734,7 @@ TEST_F(Link12Test, FixedPhrasesNumbersVerbsAfterModalsAndGenitiveMerges) {
          .words_out = "he|could|leave",
          .codes_out = "090303",
          .flag_out = 1}},
-       661,
+       60802,
        nullptr,
        nullptr,
        run},
@@ -748,7 +748,7 @@ TEST_F(Link12Test, FixedPhrasesNumbersVerbsAfterModalsAndGenitiveMerges) {
          .codes_out = "8803",
          .flag_out = 1},
         {.headword = "kävelee"}},
-       662,
+       60902,
        nullptr,
        nullptr,
        run},

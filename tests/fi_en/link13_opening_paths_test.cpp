@@ -186,7 +186,7 @@ TEST_F(Link13OpeningPathsTest, VerbsAfterAuxiliariesAndAdjectives) {
          .words_out = "would like|to come",
          .codes_out = "9503",
          .flag_out = 1}},
-       161},
+       11902},
       {{{.what = "'to have ...' after 'is ...' joins it",
          .source = {"on", "saanut"},
          .target = {"is said", "to have received"},

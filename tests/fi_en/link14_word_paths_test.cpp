@@ -309,7 +309,7 @@ TEST_F(Link14WordPathsTest, AuxiliariesGenitiveNamesAndPhraseMoves) {
          .cls = 1,
          .words_out = "Do the|cars"},
         {.plural = 1}},
-       763},
+       71202},
       {{{.what = "a singular '...man' makes the tracked possessive 'his'",
          .source = {"palomies"},
          .target = {"fireman"},

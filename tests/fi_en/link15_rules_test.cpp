@@ -467,7 +467,7 @@ TEST_F(Link15Test, WordsEndedWithEmptiedSlotsStillTakeTheirCode) {
          .words_out = "house| ",
          .codes_out = "0188",
          .flag_out = 1}},
-       762,
+       73102,
        nullptr,
        nullptr,
        fien::Link15NumberAndSenseRules},

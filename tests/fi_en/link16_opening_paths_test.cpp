@@ -66,7 +66,7 @@ TEST_F(Link16OpeningPathsTest, VerbsAfterRelativesNegationsAndPendingTo) {
          .codes_out = "012903",
          .flag_out = 1},
         {.headword = "asuvat"}},
-       168},
+       11202},
       {{{.what = "'and' after a word with a preposition is absorbed",
          .source = {"talossa", "ja"},
          .target = {"in house", "and"},
@@ -122,7 +122,7 @@ TEST_F(Link16OpeningPathsTest, VerbsAfterRelativesNegationsAndPendingTo) {
          .at = 3,
          .cls = 1,
          .words_out = "since|year"}},
-       169},
+       12002},
       {{{.what = "a verb with a pending 'to' and no held verb takes 'to'",
          .source = {"alkoi", "sataa"},
          .target = {"began", "rain"},
@@ -443,7 +443,7 @@ TEST_F(Link16OpeningPathsTest, NumbersNegationsAuxiliariesAndFixedWords) {
          .cls = 3,
          .words_out = "have|gone"},
         {.verb_form = 2}},
-       863},
+       81702},
   };
   for (const auto& c : degrees) Check(fien::Link16DegreeWordRules, c);
   const Case genitives[] = {

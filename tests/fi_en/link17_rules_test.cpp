@@ -300,7 +300,7 @@ TEST_F(Link17Test, PrepositionMarkAcrossSeparator) {
          .cls = 1,
          .codes_out = "88",
          .marks_out = "    "}},
-       561,
+       90002,
        [](State& st) { st.setTokenAt(2, u", "); }},
       fien::Link17NameAndFunctionWordRules);
 }

@@ -352,7 +352,7 @@ TEST_F(BaseFormFinders, RepeatedMissIsGivenBackWithItsRules) {
   s_.NounSuffixTables[5] = u"/di#ti/i#/";
   std::vector<int> fired;
   s_.RuleTrace = [&](const RuleFiring& f) { fired.push_back(f.rule); };
-  // "-di" fires rules 33 and 62; no candidate is in the dictionary.
+  // "-di" fires rules 1000303 and 1000602; no candidate is in the dictionary.
   const auto search = [&](int type, int strip, const std::u16string& ending) {
     fired.clear();
     s_.FoundFlag = 0;
@@ -374,7 +374,7 @@ TEST_F(BaseFormFinders, RepeatedMissIsGivenBackWithItsRules) {
   Word("taldi", u"taldi");
   const SearchTrace fresh = search(5, 0, u"");
   ASSERT_EQ(fresh.found, 0);
-  ASSERT_EQ(fresh.fired, (std::vector<int>{33, 62}));
+  ASSERT_EQ(fresh.fired, (std::vector<int>{1000303, 1000602}));
 
   const BaseFormMisses misses(s_);
   Word("taldi", u"taldi");

@@ -306,6 +306,23 @@ void F(State& s) {
         self.assertEqual(len(problems), 1, problems)
         self.assertTrue(problems[0].startswith("P#100101 at en_fi/a.cpp:6: neither"), problems[0])
 
+    def test_places_of_a_rule_below_100_take_the_first_list_band(self):
+        # 3002 would read as rule 2 of list 130: place 2 of rule 12 is 1001202.
+        problems = number_problems({"fi_en/a.cpp": """
+void F(State& s) {
+  if (Rule(s, "P", 12, [&] { return true; })) {}
+  if (Rule(s, "P", 1001202, [&] { return true; })) {}
+  for (int i = 0; i < 2; ++i) Rule(s, "P", 1000301 + i, [&] { return true; });
+  if (Rule(s, "P", 1001102, [&] { return true; })) {}
+  if (Rule(s, "P", 1001200, [&] { return true; })) {}
+  if (Rule(s, "P", 1000002, [&] { return true; })) {}
+}
+"""})
+        self.assertEqual(len(problems), 3, problems)
+        for problem, number in zip(problems, (1000002, 1001102, 1001200)):
+            self.assertTrue(problem.startswith("P#%d at fi_en/a.cpp:" % number), problem)
+            self.assertIn("a place of a rule below 100", problem)
+
     def test_a_number_beyond_its_list_or_of_an_unlisted_procedure_fails(self):
         lists = {"P": {101: (11, 11), 103: (16, 17)}, "R": {100: (None, 4)}}
         problems = number_problems({"en_fi/a.cpp": """

@@ -47,7 +47,9 @@ number can show them:
 - any other number of 10000 or more is N*100+k, the k-th place of rule N
   (k from 1 to 99, N below 10000): rule N is registered in the procedure,
   or another place N*100+j is (a rule written at several places, none of
-  which keeps N).
+  which keeps N);
+- a place of a rule N below 100 (the first list's rules, whose N*100+k
+  would read as a rule of another list) is 1000000 + N*100 + k.
 
 Usage: rule_registry.py SOURCE_ROOT OUT_CPP OUT_TSV
        rule_registry.py --check-unique SOURCE_ROOT
@@ -781,12 +783,24 @@ NEXT_NEW_RULE_BAND = 100000
 NEW_RULE_OPENINGS = ("Added", "Departs", "Unlike", "Differs", "Beside")
 
 
+# A rule N of a procedure's first list (numbered 1 to 99) written at several
+# places: N * 100 + k would read as a rule of list 100 + N, so its k-th place
+# is numbered FIRST_LIST_PLACES + N * 100 + k (1003002: place 2 of rule 30).
+FIRST_LIST_PLACES = 1000000
+
+
+def first_list_place(rule, k):
+    return FIRST_LIST_PLACES + rule * 100 + k
+
+
 def is_new_rule_number(num, own):
     """Whether `num` numbers a rule the lists lack or a departure, given the
     numbers `own` of its procedure."""
     base, k = divmod(num, 100)
     if FIRST_NEW_RULE <= num <= LAST_NEW_RULE:
         return base not in own
+    if FIRST_LIST_PLACES < num < FIRST_LIST_PLACES + LOWEST_EXTRA_PLACE:
+        return False
     return num > NEXT_NEW_RULE_BAND and base % 100 == 0 and k != 0
 
 
@@ -863,6 +877,14 @@ def number_problems(reg, root, lists=None):
             why = list_problem(proc, num, lists)
             if why:
                 problems.append("%s at %s" % (why, place))
+            continue
+        if FIRST_LIST_PLACES < num < FIRST_LIST_PLACES + LOWEST_EXTRA_PLACE:
+            rule, k = divmod(num - FIRST_LIST_PLACES, 100)
+            if not 1 <= rule <= 99 or k == 0 or not (
+                    rule in own or any(first_list_place(rule, j) in own for j in range(1, 100) if j != k)):
+                problems.append("%s#%d at %s: a place of a rule below 100 is %d + N * 100 + k, k from "
+                                "1 to 99, with rule N (or another of its places) in the procedure"
+                                % (proc, num, place, FIRST_LIST_PLACES))
             continue
         if proc not in lists and not is_new_rule_number(num, own):
             problems.append("%s#%d at %s: the written lists have no procedure %s: its rules are "

@@ -279,9 +279,9 @@ void VerbFormation(State& s) {
   }
   // A verb the dictionary already gave with the third-person ending ("palaa"
   // returns) is conjugated from its base: "returned", not "returnsed".
-  if (auto act413 = Rule(s, kProc, 413, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
+  if (auto act90002 = Rule(s, kProc, 90002, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
   // A word that is no verb keeps its form ("not", not "notted").
-  if (auto act414 = Rule(s, kProc, 414, [&] { return IsNoVerbWord(word); })) return;
+  if (auto act90003 = Rule(s, kProc, 90003, [&] { return IsNoVerbWord(word); })) return;
   if (auto act402 = Rule(s, kProc, 402, [&] { return word == u"visit"; })) {
     SetS(s, u"visited" + tail);
     return;
@@ -298,14 +298,14 @@ void VerbFormation(State& s) {
   // A verb the dictionary already gave in a past form keeps it (a base
   // form of the irregular list was conjugated above, so "found" as "to
   // found" still becomes "founded").
-  if (auto act412 = Rule(s, kProc, 412, [&] { return HasRegularPastEnding(word) || IsDictionaryPastForm(word); }))
+  if (auto act90004 = Rule(s, kProc, 90004, [&] { return HasRegularPastEnding(word) || IsDictionaryPastForm(word); }))
     return;
-  // Spellings the -ed rules miss: panicked, concurred, programmed.
   const TableVerbForms* table = LookUpTableVerb(Lower(word));
   const std::u16string_view table_form = table == nullptr  ? std::u16string_view()
                                          : s.VerbForm == 1 ? table->past
                                                            : table->participle;
-  if (auto act411 = Rule(s, kProc, 411, [&] { return !table_form.empty(); })) {
+  // Spellings the -ed rules miss: panicked, concurred, programmed.
+  if (auto act90005 = Rule(s, kProc, 90005, [&] { return !table_form.empty(); })) {
     SetS(s, std::u16string(table_form) + tail);
     return;
   }
@@ -316,7 +316,7 @@ void VerbFormation(State& s) {
 
 void ConjugateEnglishVerb(State& s) {
   if (VerbEntryRules(s) || VerbSpecialGroupA(s)) return;
-  if (auto act8 = Rule(s, kProc, 8, [&] { return s.PendingWord == u"would" || s.PendingWord == u"let's"; })) {
+  if (auto act200 = Rule(s, kProc, 200, [&] { return s.PendingWord == u"would" || s.PendingWord == u"let's"; })) {
     return;
   }
   if (VerbSpecialGroupB(s)) return;

@@ -237,12 +237,15 @@ bool IrregularWords(ParadigmCall& c) {
   const NumeralRow* numeral = nullptr;
   for (const NumeralRow& row : kNumerals)
     if (lower == row.word) numeral = &row;
-  if (auto act239 = Rule(s, kProc, 239, [&] { return noun && numeral != nullptr; })) {
+  // The numerals are a rule of their own: the listed whole-word rules leave
+  // them to the word types, which give them wrong stems.
+  if (auto act90013 = Rule(s, kProc, 90013, [&] { return noun && numeral != nullptr; })) {
     // The first letter stays, with its capital.
     for (int k = 1; k <= 9; ++k) Ending(c, k) = std::u16string(numeral->forms[k - 1].substr(1));
     return Finish(c, static_cast<int>(Len(word)) - 1);
   }
-  if (auto act240 = Rule(s, kProc, 240, [&] { return noun && InWordList(kOrdinals, lower); })) {
+  // The ordinals in -s, whose stems the table's word types do not give either.
+  if (auto act90014 = Rule(s, kProc, 90014, [&] { return noun && InWordList(kOrdinals, lower); })) {
     // The final "s" gives way to the stems "-nne-", "-nsi-" and "-t-".
     const std::u16string a(1, HarmonyVowel(lower));
     SetSlots(c, {u"nnen", u"nsien", u"nnet", u"nsi" + a, u"nne", u"nsi", u"tt" + a, u"nteen",
@@ -351,7 +354,7 @@ bool WholeWordLayer(ParadigmCall& c) {
   std::u16string& word = c.word;
   // The negation verb "ei": the persons on the stem "e-" ("en", "et",
   // "emme"), the third persons on "ei-" ("ei", "eivät").
-  if (auto act241 = Rule(s, kProc, 241, [&] { return c.mode == kParadigmVerb && LowerIs(word, u"ei"); })) {
+  if (auto act90015 = Rule(s, kProc, 90015, [&] { return c.mode == kParadigmVerb && LowerIs(word, u"ei"); })) {
     SetAll(c, u"ei");
     Ending(c, 1) = u"e";
     Ending(c, kStrongPresentSlot) = u"ei";
