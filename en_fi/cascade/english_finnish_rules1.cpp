@@ -623,8 +623,7 @@ bool OpeningRules(State& s) {
     return true;
   }
   if (auto act101 = Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return IsEntryOf(u" what where when why how ", s.Headword) && s.token(2) == u"will";
@@ -632,8 +631,7 @@ bool OpeningRules(State& s) {
     s.SourceIndex += 2;
   }
   if (auto act103 = Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
-    AppendCode(s, u"61");
-    return true;
+    return FinishWith(s, u"61");
   }
   return false;
 }

@@ -26,8 +26,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
         return CodesEnd(s, u"90") && IsEntryOf(u"  north south east west ", s.Headword) &&
                CapitalOrSign(s.token(2));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1603 = Rule(s, kProc, 1603, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&

@@ -68,8 +68,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" " &&
                s.token(-1).find_first_not_of(u" ,") != std::u16string::npos;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1007 = Rule(s, kProc, 1007, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
@@ -113,8 +112,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
   }
   if (auto act1011 = Rule(s, kProc, 1011,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPendingPreposition; })) {
-    AppendCode(s, u"90");
-    return true;
+    return FinishWith(s, u"90");
   }
   if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -171,8 +169,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sesti");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }

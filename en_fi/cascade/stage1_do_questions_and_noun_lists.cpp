@@ -102,9 +102,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // "noun of noun": the two nouns change places, "of" goes.
   if (auto act912 = Rule(s, kProc, 912,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
-    SwapSlots(s, 6);
-    s.setSlot(-4, u"");
-    CodeAtSlot(s, -6, u"888888");
+    SwapNounsAroundOf(s);
   }
   // Added: a double quote after the word stays as typed; the listed rule
   // below wrote an apostrophe in its place ("hello" came out "hei').
@@ -207,7 +205,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
       }) : RuleNotTried()) {
     NominativePlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   // Added before the next rule, which inflects the noun by its own number
@@ -236,7 +234,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
                AfterPossessiveOwner(s);
       })) {
     NominativePlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     CodeAtSlot(s, 0, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
@@ -247,7 +245,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
                IsNounClass(s.CurrentClass);
       })) {
     InflectNounNumber(s, s.TargetIndex);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     CodeAtSlot(s, 0, u"01");
     return true;
   }

@@ -46,8 +46,7 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
   if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"kesken";
@@ -76,9 +75,7 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
   }
   if (auto act1109 = Rule(s, kProc, 1109,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
-    SwapSlots(s, 6);
-    s.setSlot(-4, u"");
-    CodeAtSlot(s, -6, u"888888");
+    SwapNounsAroundOf(s);
   }
   if (auto act1110 = Rule(s, kProc, 1110,
            [&] { return CodesEnd(s, u"019105") && IsNounClass(s.CurrentClass); })) {

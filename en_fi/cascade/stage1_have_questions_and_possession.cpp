@@ -270,8 +270,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act815 = Rule(s, kProc, 815, [&] { return CodesEnd(s, u"03") && Cur(s) == u"by"; })) {
-    AppendCode(s, u"90");
-    return true;
+    return FinishWith(s, u"90");
   }
   // A participle reading after a subject pronoun is a past tense.
   if (auto act816 = Rule(s, kProc, 816, [&] {

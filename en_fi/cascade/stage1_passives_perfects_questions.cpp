@@ -112,7 +112,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     InflectNounPartitivePlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
     return true;
   }

@@ -374,7 +374,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       }))

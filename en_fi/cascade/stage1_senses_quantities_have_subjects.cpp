@@ -76,7 +76,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   if (auto act2010 = Rule(s, kProc, 2010, [&] {
         return s.TargetIndex > 4 && IsEntryOf(u" ja tai vai ", Cur(s)) && s.token(1) == u" \"";
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
@@ -110,7 +110,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
       })) {
     if (s.FunctionCodeSeen == 0)
       SetCur(s, NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
     s.PluralFlag = 1;
     MarkAtSlot(s, 0, kMarkPlural);
@@ -137,14 +137,13 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-2));
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act2016 = Rule(s, kProc, 2016, [&] {
         return CodesEnd(s, u"019505") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-4));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   // A noun after a subject and "has", "have" or "had", with or without a

@@ -179,8 +179,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
       }))
     s.CurrentClass = kClassFinnishPostposition;
   if (auto act308 = Rule(s, kProc, 308, [&] { return CodesEnd(s, u"95") && Cur(s) == u"vaikka"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // "is" + -ing: the third person present, the auxiliary's slot emptied.
   const auto is_ing = [&] {
@@ -268,8 +267,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sti");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act322 = Rule(s, kProc, 322, [&] {
         return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";

@@ -71,8 +71,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sesti");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
@@ -159,7 +158,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return (CodesEnd(s, u"6101") || CodesEnd(s, u"9001")) &&
                IsEntryOf(u" ja tai ", Cur(s));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act1720 = Rule(s, kProc, 1720, [&] {

@@ -84,8 +84,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
                                  InRange([&] { return EndsWith(s.token(4), u"d"); }) &&
                                  PastFormFollows(s);
   if (auto act1306 = Rule(s, kProc, 1306, [&] { return past_form_follows; })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1307 = Rule(s, kProc, 1307, [&] {
         const std::u16string next = s.token(4);

@@ -97,7 +97,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
                IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", LowerCased(s.slot(-2)));
       }) : RuleNotTried()) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act1511 = Rule(s, kProc, 1511, [&] { return CodesEnd(s, u"02") && UntranslatedNameBefore(s); }))

@@ -25,9 +25,7 @@ bool ClauseOrderRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
   if (auto act2002 = Rule(s, kProc, 2002,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act2003 = Rule(s, kProc, 2003, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
@@ -90,9 +88,7 @@ bool ClauseOrderRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   if (auto act2011 = Rule(s, kProc, 2011, [&] { return StartsWith(Cur(s), u"for instance-"); }))
     SetCur(s, ReplaceAll(Cur(s), u"for instance", u"world championship"));
@@ -108,9 +104,7 @@ bool ClauseOrderRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act2013 = Rule(s, kProc, 2013, [&] { return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to have "); })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   return false;
 }
@@ -141,9 +135,7 @@ bool NameAndSenseRules(State& s) {
         return capitalised_genitive_after_capital() && s.mark(-2) == kMarkGenitive &&
                s.slot(-1) == u" ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act2017 = Rule(s, kProc, 2017, [&] {
         return capitalised_genitive_after_capital() && LowerIs(s.token(-2), s.PreviousHeadword);
@@ -159,9 +151,7 @@ bool NameAndSenseRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u"'s ") && s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act2020 = Rule(s, kProc, 2020, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"also" && s.PreviousVerbForm < 3 &&

@@ -133,9 +133,7 @@ bool ComparativeRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"ksi");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

@@ -6,6 +6,7 @@
 
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -402,9 +403,7 @@ bool ConstructionSenseRules(State& s) {
                StartsWith(Cur(s), u"from ") &&
                Contains(u" " + Lower(s.slot(-2)) + u" ", u" borrow") && !Contains(Lower(s.slot(-2)), u"from");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

@@ -34,10 +34,7 @@ bool CoordinationRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act1704 = Rule(s, kProc, 1704, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -69,10 +66,7 @@ bool CoordinationRules(State& s) {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.genitive(0) > 0 &&
                SameLower(s.token(-2), s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

@@ -224,10 +224,7 @@ bool ParticipleAndDeterminerRules(State& s) {
                s.slot(-2) == u"and";
       })) {
     // "twenty and five" in the numeral's slot, which keeps its code.
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishJoinedWithAndFourBack(s);
   }
   if (auto act1509 = Rule(s, kProc, 1509, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
@@ -241,9 +238,7 @@ bool ParticipleAndDeterminerRules(State& s) {
   if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   if (auto act1511 = Rule(s, kProc, 1511, [&] {
         return s.PendingWord == u"for" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
@@ -254,9 +249,7 @@ bool ParticipleAndDeterminerRules(State& s) {
         return s.PendingWord == u"to be" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   return false;
 }

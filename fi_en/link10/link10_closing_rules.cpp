@@ -7,6 +7,7 @@
 #include "fi_en/link10/link10_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -21,9 +22,7 @@ bool Link10NeighbourSenseRules(State& s) {
   if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"function" && s.token(0) == u"toimia";
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -90,9 +89,7 @@ bool Link10NeighbourSenseRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act714 = Rule(s, kProc, 714, [&] { return CodesEnd(s, u"29") && !s.HeldPhraseVerb.empty(); })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, u"03") && s.PreviousPendingWord.empty() && s.PreviousVerbForm < 2 &&
@@ -212,10 +209,7 @@ bool Link10NounMergeRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   return false;
 }
@@ -287,8 +281,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"must not";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act740 = Rule(s, kProc, 740, [&] {
         return s.token(0) == s.Headword && !Contains(Cur(s), u" ") && s.TargetIndex > 2 &&

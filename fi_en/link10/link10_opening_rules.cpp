@@ -126,21 +126,13 @@ bool Link10GenitiveAndNumberJoins(State& s) {
                s.genitive(0) == 0 && NotUpperStart(s.token(0)) && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                EndingInList(u" neita neitä ", s.CurrentToken, 5);
       })) {
-    if (!s.PreviousPendingWord.empty()) s.VerbForm = 2;
-    if (s.VerbForm == 3) {
-      ConjugateEnglishVerb(s);
-      s.VerbForm = 0;
-      s.CurrentClass = kClassModifier;
-    }
+    ReadNeitaParticiple(s);
   }
   if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -183,10 +175,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" ja tai ", s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -217,9 +206,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
                StartsWith(s.slot(-2), u"as ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return Cur(s) == u"even" && s.CurrentToken == u"jopa" && ValueOf(s.token(2)) > 0 &&
@@ -265,18 +252,14 @@ bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
                s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                !LastLettersIn(u" ee ii oo uu ", s.CurrentToken, 2);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act139 = Rule(s, kProc, 139, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty() &&
                FirstCodeSlot(s, kCodeNegation) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act140 = Rule(s, kProc, 140, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsEssiveOfHeadword(s) &&
@@ -346,9 +329,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && MarkIs(s, -2, kMarkGenitive);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   for (const auto& [number, mark] : {std::pair{145, kMarkPreposition}, std::pair{146, kNoMark}}) {
     if (auto rule_act = Rule(s, kProc, number, [&, mark = mark] {

@@ -110,8 +110,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
   }
   if (auto act613 = Rule(s, kProc, 613,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"around" && s.genitive(-2) == 0; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   v.FoundPosition = static_cast<int>(FirstBlank(Cur(s)));
   if (auto act614 = Rule(s, kProc, 614, [&] {
@@ -119,9 +118,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
                !StartsWith(Cur(s), u"to be ") && !StartsWith(Cur(s), u"to have ") &&
                IsCasePreposition(s, Left(Cur(s), v.FoundPosition - 1)) && !CodesEnd(s, u"01");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
@@ -175,8 +172,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
         return FirstCodeSlot(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty() && Cur(s) == u"would be";
       })) {
-    AppendCode(s, kCodeWouldBe);
-    return true;
+    return FinishWith(s, kCodeWouldBe);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] { return s.PendingWord == u"his" && s.TrackedPossessive == u"her"; }))
     s.PendingWord = u"her";
@@ -190,9 +186,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
       }))
     s.setSlot(-2, u"");
   if (auto act626 = Rule(s, kProc, 626, [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"to"; })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act627 = Rule(s, kProc, 627, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -203,16 +197,14 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"function");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"function");
   }
   if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     return true;

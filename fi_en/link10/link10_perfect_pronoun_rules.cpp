@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -44,18 +45,13 @@ bool Link10NumeralAndAgreementRules(State& s) {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier && ValueOf(Cur(s)) > 0 &&
                s.slot(-2) == u"and" && MarkIs(s, -4, kMarkNumeral);
       })) {
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishJoinedWithAndFourBack(s);
   }
   if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act304 = Rule(s, kProc, 304,
            [&] { return Cur(s) == u"it" && s.token(0) == u"sitä" && s.token(1) != u" "; })) {
@@ -275,17 +271,13 @@ bool Link10FixedPhraseRules(State& s) {
     }
   }
   if (auto act343 = Rule(s, kProc, 343, [&] { return Cur(s) == u"threatens"; })) {
-    SetCur(s, u"threaten");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"threaten");
   }
   if (auto act344 = Rule(s, kProc, 344, [&] { return Cur(s) == u"has been made"; })) {
     return FinishAsPastParticiple(s);
   }
   if (auto act345 = Rule(s, kProc, 345, [&] { return Cur(s) == u"trees"; })) {
-    SetCur(s, u"tree");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"tree");
   }
   if (auto act346 = Rule(s, kProc, 346, [&] { return Cur(s) == u"what does" && s.token(0) == u"tekee"; })) {
     s.HeldPhraseVerb = u"do";
@@ -305,9 +297,7 @@ bool Link10FixedPhraseRules(State& s) {
     s.PendingWord = u"were";
   if (auto act350 = Rule(s, kProc, 350, [&] { return Cur(s) == u"don't"; })) s.CurrentClass = kClassNegation;
   if (auto act351 = Rule(s, kProc, 351, [&] { return Cur(s) == u"gets"; })) {
-    SetCur(s, u"get");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"get");
   }
   if (auto act352 = Rule(s, kProc, 352, [&] { return Cur(s) == u"for instance"; })) {
     s.CurrentClass = kClassPhrase;

@@ -100,9 +100,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }
@@ -117,7 +115,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
                  IsEntryOf(u" alla yli melkein noin ", LowerCased(s.token(-2)));
         })) {
       const int genitive = s.genitive(0);
-      FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+      FoldWithSeparator(s);
       SetCodeRel(s, 0, u"05");
       SetMarkRel(s, 0, kMarkNumeral);
       s.setGenitive(0, genitive);
@@ -135,11 +133,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"0188") && s.genitive(0) > 0 && MarkIs(s, -4, kMarkGenitive) &&
                s.slot(-2) == u"and";
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishMatchedJoinedWithAndFourBack(s);
   }
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -171,9 +165,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.token(1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act520 = Rule(s, kProc, 520,
            [&] { return s.CurrentClass != kClassModifier && DigitsAtBothEnds(Cur(s)); }))
@@ -242,10 +234,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
   if (auto act532 = Rule(s, kProc, 532, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   for (const auto& [number, code] : {std::pair{533, u"05"}, std::pair{534, u"01"}}) {
     if (auto rule_act = Rule(s, kProc, number, [&, code = code] {
@@ -291,9 +280,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && MarkIs(s, -2, kNoMark);
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldVerb.clear();
-    s.HeldPhraseVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"is ");
@@ -317,12 +304,10 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
       }))
     SetCur(s, u"themselves");
   if (auto act543 = Rule(s, kProc, 543, [&] { return s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act544 = Rule(s, kProc, 544, [&] { return StartsWith(Cur(s), u"will be "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act545 = Rule(s, kProc, 545,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassAdposition; })) {

@@ -79,9 +79,7 @@ bool Link12AdverbAndNameRules(State& s) {
       }))
     CompleteNounPhrase(s);
   if (auto act1109 = Rule(s, kProc, 1109, [&] { return capitalised_after_preposition(); })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) && s.VerbForm == 0 &&
       s.PendingWord.empty()) {
@@ -107,9 +105,7 @@ bool Link12AdverbAndNameRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && HasNoLowerCase(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
@@ -127,9 +123,7 @@ bool Link12AdverbAndNameRules(State& s) {
         return LowerIs(Cur(s), u"impact on") && LowerIs(s.token(0), u"vaikuttaa") &&
                s.token(1) != u" ";
       })) {
-    SetCur(s, u"seem");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"seem");
   }
   if (auto act1117 = Rule(s, kProc, 1117,
            [&] { return CodesEnd(s, u"05") && s.PluralFlag == 0 && s.mark(-2) == kMarkNumeral; }))
@@ -190,9 +184,7 @@ bool Link12QuantityWordRules(State& s) {
         return s.TargetIndex > 2 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                TokenIsHeadword(s) && s.slot(-2) == u"would like";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1206 = Rule(s, kProc, 1206,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
@@ -283,16 +275,13 @@ bool Link12QuantityWordRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.PreviousPluralFlag > 0 && s.VerbForm == 0 && s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1218 = Rule(s, kProc, 1218, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   return false;
 }

@@ -71,9 +71,7 @@ bool Link12AgreementRules(State& s) {
                TokenIsHeadword(s) && s.PluralFlag == 0 && IsEntryOf(u" he she it ", s.slot(-2));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act1604 = Rule(s, kProc, 1604, [&] {
         return TokenIsHeadword(s) && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
@@ -81,9 +79,7 @@ bool Link12AgreementRules(State& s) {
       }))
     s.VerbForm = 2;
   if (auto act1605 = Rule(s, kProc, 1605, [&] { return Cur(s) == u"rapids" && EndsWith(s.token(2), u"n"); })) {
-    SetCur(s, u"affect");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"affect");
   }
   if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -321,9 +317,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     return true;
   }
   if (auto act1723 = Rule(s, kProc, 1723, [&] { return Cur(s) == u"made" && s.token(0) == u"teki"; })) {
-    SetCur(s, u"make");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"make");
   }
   if (auto act1724 = Rule(s, kProc, 1724, [&] { return Cur(s) == u"cancel" && s.token(0) == u"Perua"; })) {
     SetCur(s, u"Peru");

@@ -8,6 +8,7 @@
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -38,8 +39,7 @@ void Link12JoinCoordination(State& s) {
 
 bool Link12ModalInfinitiveRules(State& s) {
   if (auto act601 = Rule(s, kProc, 601, [&] { return Cur(s) == u"that follows"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act602 = Rule(s, kProc, 602, [&] { return Cur(s) == u"is in spite of that"; })) {
     AppendCode(s, kCodeAbsorbed);
@@ -93,8 +93,7 @@ bool Link12ModalInfinitiveRules(State& s) {
         return plain_verb() && (EndsWith(before, u"could") || EndsWith(before, u"would") ||
                                 EndsWith(before, u"should"));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   const auto base_verb = [&] {
     return s.TargetIndex > 2 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
@@ -104,26 +103,20 @@ bool Link12ModalInfinitiveRules(State& s) {
         return base_verb() && CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act662 = Rule(s, kProc, 662, [&] {
         return base_verb() && CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag == 0;
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act663 = Rule(s, kProc, 663, [&] { return base_verb() && CodesEnd(s, u"95"); })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act664 = Rule(s, kProc, 664, [&] { return base_verb() && s.slot(-1) != u" "; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act665 = Rule(s, kProc, 665, [&] { return base_verb() && s.token(-2) == u"saattaa"; })) {
     s.setSlot(-2, u"could");
@@ -134,9 +127,7 @@ bool Link12ModalInfinitiveRules(State& s) {
         return base_verb() && (s.token(-2) == u"tulisi" ||
                                (s.PreviousClass == kClassVerb && s.PreviousVerbForm == 2));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act610 = Rule(s, kProc, 610, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -155,8 +146,7 @@ bool Link12ModalInfinitiveRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PendingWord.empty() && s.token(-3) == u"- ";
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -167,17 +157,13 @@ bool Link12ModalInfinitiveRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.slot(-2)) && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"05") && InWordList(s.NumberWords, Cur(s)) &&
@@ -196,8 +182,7 @@ bool Link12ModalInfinitiveRules(State& s) {
     }
   }
   if (auto act616 = Rule(s, kProc, 616, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -219,9 +204,7 @@ bool Link12ModalInfinitiveRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"function");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"function");
   }
   return false;
 }
@@ -264,17 +247,13 @@ bool Link12CasePrepositionRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"function" && s.token(0) == u"toimia" &&
                s.genitive(-2) > 0;
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(-1) == u" -";
@@ -326,9 +305,7 @@ bool Link12CasePrepositionRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"hear" && s.CurrentToken == u"kuulunut" &&
                !s.PreviousPendingWord.empty();
       })) {
-    SetCur(s, u"belong");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"belong");
   }
   if (auto act721 = Rule(s, kProc, 721, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"behind" && s.mark(-2) == kMarkGenitive;
@@ -404,9 +381,7 @@ bool Link12AgeAndPronounRules(State& s) {
                BeginsWithCapital(s.token(-2));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && LowerTokenIsHeadword(s) &&

@@ -31,9 +31,7 @@ bool Link12AdverbPlacementRules(State& s) {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1303 = Rule(s, kProc, 1303, [&] {
         return CodesEnd(s, u"950305") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -76,8 +74,7 @@ bool Link12AdverbPlacementRules(State& s) {
   if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"belong" && Contains(s.slot(-2), u" and ");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1309 = Rule(s, kProc, 1309, [&] {
         return CodesEnd(s, u"88") && IsEntryOf(kPlacedAdverbs, Cur(s)) &&
@@ -117,9 +114,7 @@ bool Link12AdverbPlacementRules(State& s) {
   if (s.TargetIndex > 2) {
     if (auto act1315 = Rule(s, kProc, 1315,
              [&] { return Cur(s) == u"line" && s.token(0) == u"linjaa" && s.slot(-2) != u" "; })) {
-      SetCur(s, u"outline");
-      s.CurrentClass = kClassVerb;
-      s.PluralFlag = 1;
+      ReadAsThirdPersonVerb(s, u"outline");
     }
     if (auto act1316 = Rule(s, kProc, 1316,
              [&] { return Cur(s) == u"align" && s.token(0) == u"linjaa" && s.genitive(-2) > 0; })) {
@@ -148,17 +143,13 @@ bool Link12VerbAfterVerbRules(State& s) {
                !HasNegationCode(s);
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                TokenIsHeadword(s) && s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
@@ -178,22 +169,17 @@ bool Link12VerbAfterVerbRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"kertaa" &&
                NotLowerStart(s.slot(-2));
       })) {
-    SetCur(s, u"recall");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"recall");
   }
   if (auto act1407 = Rule(s, kProc, 1407,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"company" && s.token(0) == u"seuraa"; })) {
-    SetCur(s, u"follow");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"follow");
   }
   if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return CodesEnd(s, u"05") && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
                s.PreviousPendingWord == u"from";
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (FinishGenitiveAfterNoun(s, kProc, 1409)) return true;
   if (auto act1410 = Rule(s, kProc, 1410, [&] {
@@ -204,9 +190,7 @@ bool Link12VerbAfterVerbRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.CurrentToken, 3);
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act1412 = Rule(s, kProc, 1412, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
@@ -245,10 +229,7 @@ bool Link12VerbAfterVerbRules(State& s) {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
+    FoldMatchedCoordinationFourBack(s);
     return true;
   }
   if (auto act1418 = Rule(s, kProc, 1418, [&] {
@@ -256,10 +237,7 @@ bool Link12VerbAfterVerbRules(State& s) {
                !s.PreviousPendingWord.empty() &&
                StartsWith(s.PreviousPendingWord, s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act1419 = Rule(s, kProc, 1419,
            [&] { return EndsWith(s.token(0), u"-luvun") && s.token(2) == u"lopulta"; })) {
@@ -297,8 +275,7 @@ bool Link12ComparisonRules(State& s) {
       return true;
     }
     if (auto act1561 = Rule(s, kProc, 1561, [&] { return IsEntryOf(kModals, s.slot(-2)); })) {
-      AppendCode(s, u"03");
-      return true;
+      return FinishWith(s, u"03");
     }
     if (auto act1562 = Rule(s, kProc, 1562, [&] { return s.slot(-2) == u"can be" || s.slot(-2) == u"could be"; }))
       s.VerbForm = 2;
@@ -307,8 +284,7 @@ bool Link12ComparisonRules(State& s) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && IsEntryOf(kModals, s.slot(-4));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -325,17 +301,14 @@ bool Link12ComparisonRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                EndsWith(s.token(-2), u"sti");
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -375,15 +348,13 @@ bool Link12ComparisonRules(State& s) {
   if (auto act1513 = Rule(s, kProc, 1513, [&] { return s.TargetIndex == 1; })) SetCur(s, Lower(Cur(s)));
   if (auto act1514 = Rule(s, kProc, 1514,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1515 = Rule(s, kProc, 1515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.slot(-2) == u"can be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act1516 = Rule(s, kProc, 1516, [&] { return Cur(s) == u"calculated" && s.token(1) != u" "; }))

@@ -94,9 +94,7 @@ bool Link12QuestionArticleRules(State& s) {
         return CodesEnd(s, u"05") && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] { return CodesEnd(s, u"01") && s.token(0) == u"vedoten"; })) {
     s.setSlot(-2, u"citing " + s.slot(-2));
@@ -175,9 +173,7 @@ bool Link12PartOfAndNumberRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         const std::u16string before = s.slot(-2);
@@ -200,8 +196,7 @@ bool Link12PartOfAndNumberRules(State& s) {
     s.CurrentClass = kClassAdposition;
   if (auto act507 = Rule(s, kProc, 507,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.genitive(-2) == 0; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -214,8 +209,7 @@ bool Link12PartOfAndNumberRules(State& s) {
         return CodesEnd(s, u"05") && Cur(s) == u"in a year" && s.token(0) == u"vuodessa" &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
@@ -250,8 +244,7 @@ bool Link12PartOfAndNumberRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                !HasNegationCode(s) && s.VerbForm == 0 && EndsWith(s.slot(-2), u" can");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act514 = Rule(s, kProc, 514, [&] { return CodesEnd(s, u"0105") && s.token(1) == u" -"; }))
     SetCodeRel(s, -2, kCodeAbsorbed);

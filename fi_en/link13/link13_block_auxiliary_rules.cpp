@@ -114,11 +114,7 @@ bool InfinitiveAndPerfectRules(State& s) {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.Headword == s.token(0) &&
                s.token(1) != u" ";
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"be ") && s.PendingWord.empty() &&
@@ -150,8 +146,7 @@ bool HeldVerbAndArticleRules(State& s) {
     s.CurrentClass = kClassPhrase;
   if (auto act319 = Rule(s, kProc, 319,
            [&] { return StartsWith(Cur(s), u"have ") && s.PreviousPluralFlag > 0; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act320 = Rule(s, kProc, 320, [&] {
         return StartsWith(Cur(s), u"to have ") && LastLettersIn(u" nsa nsä ", s.token(0), 3);
@@ -215,17 +210,11 @@ bool HeldVerbAndArticleRules(State& s) {
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.IngFormFlag > 0;
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act330 = Rule(s, kProc, 330,
            [&] { return !s.PendingWord.empty() && IsEntryOf(s.MonthWords, Cur(s)); })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   return false;
 }

@@ -54,9 +54,7 @@ bool Link13GenitivePairAndSenseRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"picture" && s.token(0) == u"kuvaa" &&
                s.slot(-1) != u" ";
       })) {
-    SetCur(s, u"describe");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"describe");
   }
   if (auto act728 = Rule(s, kProc, 728, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -207,9 +205,7 @@ bool Link13ClauseAndNegationRules(State& s) {
   if (auto act752 = Rule(s, kProc, 752, [&] { return Cur(s) == u"it" && s.token(2) == u"että"; }))
     return DropCurrentWord(s);
   if (auto act753 = Rule(s, kProc, 753, [&] { return Cur(s) == u"play" && s.CurrentToken == u"pelkää"; })) {
-    SetCur(s, u"fear");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"fear");
   }
   // A leading "not" becomes the negation slot; the rest of the translation
   // moves two slots on and stays the current word.

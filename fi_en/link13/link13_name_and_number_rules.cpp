@@ -34,8 +34,7 @@ bool Link13NameAndNumberRules(State& s) {
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.token(1) == u" " &&
                NotLowerStart(s.token(2));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"03") && s.token(0) == s.Headword && IsNounClass(s.CurrentClass) &&
@@ -46,9 +45,7 @@ bool Link13NameAndNumberRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.genitive(-2) > 0 && NotLowerStart(Cur(s));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -104,9 +101,7 @@ bool Link13NameAndNumberRules(State& s) {
                s.VerbForm == 1;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1215 = Rule(s, kProc, 1215, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"however" && s.PreviousVerbForm == 2;
@@ -126,9 +121,7 @@ bool Link13NameAndNumberRules(State& s) {
                s.TargetIndex > 2 && s.HeldVerb.empty() && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag == 0 && PartitiveOf(s.token(-2), s.PreviousHeadword);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1218 = Rule(s, kProc, 1218, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&

@@ -9,6 +9,7 @@
 #include "fi_en/link13/link13_sub_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
@@ -179,9 +180,7 @@ bool Link13GenitiveOpeningRules(State& s) {
                (EndsWith(s.slot(-2), u"has") || EndsWith(s.slot(-2), u"have") ||
                 EndsWith(s.slot(-2), u"had"));
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   return false;
 }
@@ -191,16 +190,13 @@ bool Link13VerbFormRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act526 = Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -211,9 +207,7 @@ bool Link13VerbFormRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act528 = Rule(s, kProc, 528, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
@@ -276,9 +270,7 @@ bool Link13VerbFormRules(State& s) {
         return s.TargetIndex > 2 && s.token(0) == u"kohtaa" &&
                BeginsWithPositiveNumber(s.token(-2));
       })) {
-    SetCur(s, u"point");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"point");
   }
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
@@ -308,9 +300,7 @@ bool Link13VerbFormRules(State& s) {
                s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0;
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act542 = Rule(s, kProc, 542, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -65,8 +65,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
         return Cur(s) == u"near" && s.token(0) == u"lähellä" && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.PreviousClass);
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.HeldVerb.empty() &&
@@ -201,7 +200,7 @@ bool ParticipleAndPerfectRules(State& s) {
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     StripLeadingArticle(s, s.TargetIndex);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act828 = Rule(s, kProc, 828, [&] {

@@ -142,9 +142,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && SlotNumber(s, 0) > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (s.TargetIndex > 2 && s.PendingWord == u"from") {
     if (auto act145 = Rule(s, kProc, 145, [&] { return s.slot(-2) == u"insist on"; })) s.setSlot(-2, u"demand");

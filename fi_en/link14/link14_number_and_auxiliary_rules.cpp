@@ -70,26 +70,20 @@ bool NumberAndGenitiveRules(State& s) {
                s.mark(-4) == kMarkGenitive && IsConjunctionSlot(s, -2);
       })) {
     // The coordination takes the first genitive's slot and its code.
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
+    FoldMatchedCoordinationFourBack(s);
     return true;
   }
   if (auto act430 = Rule(s, kProc, 430, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(kPossessives, s.PendingWord) &&
                IsEntryOf(u" own last ", s.slot(-2));
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   return false;
 }
 
@@ -101,9 +95,7 @@ bool AuxiliaryAndArticleRules(State& s) {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                LastLettersIn(u" maan mään ", s.CurrentToken, 4);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act434 = Rule(s, kProc, 434,
            [&] { return s.TargetIndex > 2 && s.PluralFlag == 0 && LowerIs(s.slot(-2), u"do"); }))
@@ -148,11 +140,7 @@ bool AuxiliaryAndArticleRules(State& s) {
         return CodesEnd(s, u"95") && s.PluralFlag == 0 && s.CurrentClass == kClassNoun &&
                s.genitive(0) == 0 && s.PendingWord.empty() && BeginsLower(s.token(0));
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act445 = Rule(s, kProc, 445, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -83,18 +83,13 @@ bool SharedPrepositionRules(State& s) {
                !s.PreviousPendingWord.empty() &&
                Left(s.PreviousPendingWord, Len(s.PendingWord)) == s.PendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act409 = Rule(s, kProc, 409, [&] {
         return !CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && BeginsLower(s.token(0));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -169,9 +164,7 @@ bool ParticiplePatternRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && s.mark(-6, 6) == u"g1ppg1";

@@ -122,8 +122,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
   }
   if (auto act612 = Rule(s, kProc, 612,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act613 = Rule(s, kProc, 613, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldVerb.empty();
@@ -139,9 +138,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
       })) {
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -169,9 +166,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act621 = Rule(s, kProc, 621,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
@@ -306,7 +301,7 @@ bool Link16MonthAndPossessionRules(State& s) {
                UpperStart(s.token(0)) && UpperStart(s.slot(-2)) && s.slot(-2) == s.token(-2);
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   }
   if (auto act639 = Rule(s, kProc, 639, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -322,10 +317,7 @@ bool Link16MonthAndPossessionRules(State& s) {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }
   if (auto act641 = Rule(s, kProc, 641, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -338,8 +330,7 @@ bool Link16MonthAndPossessionRules(State& s) {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-2) == kMarkPastParticiple;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act643 = Rule(s, kProc, 643, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) > 0;

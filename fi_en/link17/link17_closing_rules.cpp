@@ -219,9 +219,7 @@ bool Link17LateClosingRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord.empty() && s.token(1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -262,12 +260,10 @@ bool Link17LateClosingRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"get" && s.PreviousPluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act126 = Rule(s, kProc, 126, [&] { return s.token(0) == u"sitten" && Cur(s) == u"then"; })) {
-    AppendCode(s, kCodeOther);
-    return true;
+    return FinishWith(s, kCodeOther);
   }
   if (Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&

@@ -117,8 +117,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     return true;
   }
   if (auto act208 = Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassAuxiliary; })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (RunRuleRows(
           s, kProc, kCodesAfterFunctionWord,

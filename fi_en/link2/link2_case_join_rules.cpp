@@ -66,9 +66,7 @@ bool PrepositionAndMonthRules(State& s) {
       })) {
     // A verb in its dictionary form after a possessive phrase: an
     // infinitive.
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   return false;
 }
@@ -94,17 +92,14 @@ bool AgreementAndJoinRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act1211 = Rule(s, kProc, 1211, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
     // "in the city" + "Helsinki", both with "in".
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1213 = Rule(s, kProc, 1213, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

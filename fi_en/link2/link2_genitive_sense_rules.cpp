@@ -56,9 +56,7 @@ bool GenitiveJoinRules(State& s) {
                LowerIs(s.TypedWord, s.slot(0)) && NotLowerStart(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

@@ -32,9 +32,7 @@ bool NameAndPossessiveRules(State& s) {
                s.token(-2) == s.PreviousHeadword;
       })) {
     // After a subject in its base form "luo" creates.
-    SetCur(s, u"create");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"create");
   }
   if (Rule(s, kProc, 902,
            [&] {
@@ -46,9 +44,7 @@ bool NameAndPossessiveRules(State& s) {
   if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.TypedWord) && s.slot(-2) == u"spouse";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&

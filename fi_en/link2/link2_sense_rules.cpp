@@ -10,6 +10,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -104,8 +105,7 @@ bool SenseRules(State& s) {
   }
   if (auto act1612 = Rule(s, kProc, 1612, [&] { return Cur(s) == u"threatens"; })) {
     s.PluralFlag = 1;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -138,8 +138,7 @@ void ClassAndFormRules(State& s) {
     SetCur(s, u"moon");
   if (auto act1620 = Rule(s, kProc, 1620,
            [&] { return s.CurrentClass == kClassGenitiveEntry && Cur(s) == u"carried out"; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1621 = Rule(s, kProc, 1621, [&] {
         return Untranslated(s) && s.PendingWord.empty() && !s.Headword.empty() &&

@@ -39,8 +39,7 @@ bool YearAndSenseRules(State& s) {
     // Kokko is also a surname.
     SetCur(s, s.token(0));
   if (auto act1005 = Rule(s, kProc, 1005, [&] { return Cur(s) == u"broken"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1006 = Rule(s, kProc, 1006,
            [&] { return Cur(s) == u"since" && s.TypedWord == u"siten" && s.token(1) != u" "; })) {
@@ -100,8 +99,7 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
       }))
     SetCur(s, u"has been");
   if (auto act1015 = Rule(s, kProc, 1015, [&] { return Cur(s) == u"is not" && s.PreviousPendingWord.empty(); })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
@@ -142,9 +140,7 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
         return CodesEnd(s, u"0303") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(0) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   return false;
 }

@@ -13,6 +13,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -119,9 +120,7 @@ Finish Link3BlockTitleSpeechRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"finnish" && s.token(0) == u"suomalaista" &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    SetCur(s, u"finnish person");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"finnish person");
   }
   // A verb kept as its own headword before a mark, after a word that is no
   // noun; a past form kept so is finite, not an infinitive.

@@ -48,16 +48,14 @@ bool Link3JoinIngRules(State& s) {
                s.PreviousPluralFlag > 0;
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldAcrossSeparator(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     // The mark is the code's digits, not a blank mark: later blank-mark
     // tests must not take this slot.
@@ -79,9 +77,7 @@ bool Link3JoinIngRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldAcrossSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.token(0), u"miseen") && EndsWith(Cur(s), u"ing") &&
@@ -134,8 +130,7 @@ bool Link3CapitalAdpositionRules(State& s) {
         return s.PendingWord.empty() && CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                LowerIs(Cur(s), s.Headword) && NotLowerStart(s.token(2));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act316 = Rule(s, kProc, 316,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"under" && s.mark(-2) == kMarkGenitive; }))

@@ -73,9 +73,7 @@ bool Link3GenitiveSubjectRules(State& s) {
         return b > 0 && s.TargetIndex == 1 && s.CurrentClass == kClassOther &&
                (IsCasePreposition(s, Left(text, b - 1)) || StartsWith(text, u"with "));
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
@@ -144,9 +142,7 @@ bool Link3WithBracketRules(State& s) {
   if (auto act1116 = Rule(s, kProc, 1116, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"with ");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&

@@ -68,9 +68,7 @@ bool Link3TimeSubjectRules(State& s) {
                s.PendingWord.empty() && IsEntryOf(u" he she it ", LowerSlot(s, -4));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1))) &&
@@ -126,8 +124,7 @@ bool Link3TimeSubjectRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && s.HeldVerb.empty() &&
                s.VerbForm == 0 && IsObligationReading(Cur(s)) && !StartsWith(Cur(s), u"have to");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
@@ -181,8 +178,7 @@ bool Link3HeldPhraseRules(State& s) {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                !s.HeldPhraseVerb.empty();
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act617 = Rule(s, kProc, 617, [&] { return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);

@@ -45,16 +45,12 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act402 = Rule(s, kProc, 402, [&] {
         return s.LastLookupClass == kClassGenitiveEntry && IsEntryOf(s.NumberWords, Cur(s));
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
@@ -93,18 +89,13 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     return true;
   }
   if (auto act408 = Rule(s, kProc, 408, [&] { return Cur(s) == u"no"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act409 = Rule(s, kProc, 409, [&] {
         return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass < kClassVerb && InWordList(u" do does did ", LowerCased(s.slot(-2)));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWordAndThe(s, u"01");
   }
   if (auto act410 = Rule(s, kProc, 410, [&] { return Cur(s) == u"indeed not"; })) {
     // One slot split into "indeed", a blank and the negation word "not".
@@ -161,13 +152,10 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     return true;
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return InWordList(u" was were ", Cur(s)); })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act419 = Rule(s, kProc, 419, [&] { return Cur(s) == u"stuck"; })) {
-    SetCur(s, u"stick");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"stick");
   }
   if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

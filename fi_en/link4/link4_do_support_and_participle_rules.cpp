@@ -61,8 +61,7 @@ bool Link4DoSupportRules(State& s) {
         return InWordList(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty() &&
                s.CurrentClass == kClassVerb;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (RunTested(s, AgreeDoAuxiliary)) return true;
   if (auto act1606 = Rule(s, kProc, 1606, [&] {
@@ -110,8 +109,7 @@ bool Link4DoSupportRules(State& s) {
       return true;
   }
   if (auto act1613 = Rule(s, kProc, 1613, [&] { return CodesEnd(s, u"01") && InWordList(u" and or ", Cur(s)); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1614 = Rule(s, kProc, 1614, [&] {
         return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
@@ -147,8 +145,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
         return Link4CodePosition(s, kCodeNegation) == 0 && s.TypedWord == s.Headword &&
                s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"which";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 1703, [&] { return s.TypedWord == u"vei" && Cur(s) == u"took"; }) ||
       Rule(s, kProc, 1704, [&] { return s.TypedWord == u"paloi" && Cur(s) == u"burnt"; })) {
@@ -248,9 +245,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
   if (auto act1719 = Rule(s, kProc, 1719, [&] {
         return s.PendingWord == u"as" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"as ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1720 = Rule(s, kProc, 1720, [&] { return Cur(s) == u"from the beginning" && s.TargetIndex > 2; })) {
     SetCur(s, u"from the beginning of");

@@ -49,10 +49,7 @@ bool Link4GenitiveMergeRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -91,20 +88,16 @@ bool Link4GenitiveMergeRules(State& s) {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" not");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act610 = Rule(s, kProc, 610, [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
@@ -176,9 +169,7 @@ bool Link4GenitiveMergeRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" tta ttä ", Right(s.TypedWord, 3));
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -223,9 +214,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     FinalBeToHave(s, s.TargetIndex - 4);
   if (auto act704 = Rule(s, kProc, 704,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"i" &&
@@ -235,9 +224,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.PendingWord.empty() && s.Headword == u"tuleva" && Cur(s) == u"coming";
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act707 = Rule(s, kProc, 707, [&] { return Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" the "));
@@ -304,8 +291,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
       }))
     MergeWithBlank(s);
   if (auto act717 = Rule(s, kProc, 717, [&] { return Cur(s) == u"tells"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"01") && s.LastPluralNounSlot > 0 &&
@@ -321,10 +307,8 @@ bool Link4PerfectAndPhraseRules(State& s) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.slot(-4) == u"can be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return s.CodeString == u"01" && s.TargetIndex == 3 && s.CurrentClass == kClassModifier &&
@@ -340,8 +324,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (auto act724 = Rule(s, kProc, 724, [&] { return Cur(s) == u"not worth"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act725 = Rule(s, kProc, 725, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");

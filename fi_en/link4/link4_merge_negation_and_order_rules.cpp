@@ -56,9 +56,7 @@ bool Link4MergeAndNegationRules(State& s) {
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
     // "in the town" + "centre" with "in": "in the town centre".
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1005 = Rule(s, kProc, 1005, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"will be" &&
@@ -86,9 +84,7 @@ bool Link4MergeAndNegationRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord == u"for" &&
                EndsWith(s.TypedWord, u"ksi") && StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
@@ -108,9 +104,7 @@ bool Link4MergeAndNegationRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-2) == u"not worth";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -183,9 +177,7 @@ bool Link4MergeAndNegationRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" tta ttä ", Right(s.TypedWord, 3));
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   return false;
 }
@@ -277,8 +269,7 @@ bool Link4ArticleAndOrderRules(State& s) {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkVaParticiple;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
@@ -297,8 +288,7 @@ bool Link4ArticleAndOrderRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1115 = Rule(s, kProc, 1115, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
@@ -314,9 +304,7 @@ bool Link4ArticleAndOrderRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return InWordList(u" vat vät ", Right(s.TypedWord, 3)) && s.TargetIndex % 2 == 0;

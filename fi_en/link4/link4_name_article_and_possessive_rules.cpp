@@ -15,6 +15,7 @@
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
 
@@ -47,10 +48,7 @@ bool Link4NameAndArticleRules(State& s) {
         return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && NotLowerStart(s.TypedWord) && NotLowerStart(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return !s.PendingWord.empty() && EndsInAdessive(s.TypedWord) && s.token(2) == u"ja" &&
@@ -105,8 +103,7 @@ bool Link4NameAndArticleRules(State& s) {
   }
   if (auto act1409 = Rule(s, kProc, 1409,
            [&] { return Cur(s) == u"well over" && s.LastLookupClass == kClassGenitiveEntry; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1410 = Rule(s, kProc, 1410,
            [&] { return EndsWith(Cur(s), u" his") && s.TrackedPossessive == u"her"; }))
@@ -123,9 +120,7 @@ bool Link4NameAndArticleRules(State& s) {
     }
   }
   if (auto act1413 = Rule(s, kProc, 1413, [&] { return Cur(s) == u"made"; })) {
-    SetCur(s, u"make");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"make");
   }
   if (auto act1414 = Rule(s, kProc, 1414, [&] { return s.PendingWord == u"you" && s.CurrentClass < kClassVerb; }))
     s.PendingWord.clear();
@@ -151,9 +146,7 @@ bool Link4NameAndArticleRules(State& s) {
         return s.TargetIndex == 1 && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   // Not in the link's rules: a span of time before "sitten" after a verb
   // ("tuli vuosi sitten") is "a year ago", and "sitten" is used up, where
@@ -187,7 +180,7 @@ bool Link4NameAndArticleRules(State& s) {
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
     ConjugateEnglishVerb(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     return true;
   }
@@ -196,9 +189,7 @@ bool Link4NameAndArticleRules(State& s) {
                s.genitive(0) == 0 && s.PluralFlag > 0 && s.PreviousPluralFlag > 0 &&
                s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1422 = Rule(s, kProc, 1422, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -211,9 +202,7 @@ bool Link4NameAndArticleRules(State& s) {
         return CodesEnd(s, u"8801") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1424 = Rule(s, kProc, 1424, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -257,9 +246,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
       }))
     CompleteNounPhrase(s);
   if (auto act1505 = Rule(s, kProc, 1505, [&] { return CodesEnd(s, u"05") && EndsInDigit(s.TypedWord); })) {
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithBlankMarked(s, kMarkNumeral);
   }
   if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"0301") && Cur(s) == u"to have been" && s.mark(-2) == kMarkGenitive;
@@ -320,7 +307,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
                InWordList(u" next almost over under nearly too different ", LowerCased(s.slot(-2)));
       })) {
     const int genitive = s.genitive(0);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, genitive);
   }
   if (auto act1516 = Rule(s, kProc, 1516, [&] {
@@ -341,14 +328,10 @@ bool Link4PossessiveAndNumberRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to ") && s.CurrentClass == kClassOther &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1520 = Rule(s, kProc, 1520, [&] { return Cur(s) == u"came" && s.PendingWord.empty(); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1521 = Rule(s, kProc, 1521, [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2; })) {
     if (s.PreviousClass == kClassModifier) SetCur(s, u"flag");

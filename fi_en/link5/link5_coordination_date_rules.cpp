@@ -4,8 +4,10 @@
 // negation verb with "do not", "does not" and "has not been", capitals,
 // "until the year", "about" after verbs of worry and talk and a prepositional
 // phrase before a name.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -77,8 +79,7 @@ bool Link5HyphenQuestionRules(State& s) {
   }
   if (auto act211 = Rule(s, kProc, 211,
            [&] { return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && EndsInDigit(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&
@@ -116,7 +117,7 @@ bool Link5HyphenQuestionRules(State& s) {
       })) {
     const int genitive = s.genitive(0);
     s.setGenitive(0, 0);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, genitive);
   }
   if (auto act215 = Rule(s, kProc, 215, [&] {
@@ -192,8 +193,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
   if (auto act224 = Rule(s, kProc, 224,
            [&] { return call.NegationPosition == 0 && Cur(s) == u"can no longer"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return call.NegationPosition == 0 && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
@@ -221,9 +221,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act228 = Rule(s, kProc, 228, [&] { return call.NegationPosition > 0 && Cur(s) == u"been"; })) {
     SetCur(s, u"has not been");
@@ -247,9 +245,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
       }))
     s.CurrentClass = kClassModifier;
   if (auto act233 = Rule(s, kProc, 233, [&] { return s.CurrentClass == kClassFormReading7; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
-    s.PluralFlag = 1;
+    ReadAsPluralGenitiveNoun(s);
   }
   if (auto act234 = Rule(s, kProc, 234,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
@@ -280,8 +276,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.slot(-1) == u", ";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act239 = Rule(s, kProc, 239, [&] { return s.TargetIndex == 1 && Cur(s) == u"to part"; })) {
     SetCur(s, u"to some of");
@@ -323,8 +318,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassPhrase &&
                StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act246 = Rule(s, kProc, 246, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"from" &&

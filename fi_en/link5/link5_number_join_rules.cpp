@@ -2,6 +2,7 @@
 // numbers after "year", "over" and "reilu", "to" infinitives, "take ...
 // kiinni", the decimal comma, "and not" split into two slots and phrases that
 // open with the same word as the slot before.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
@@ -35,14 +36,12 @@ bool Link5NumberMergeRules(State& s) {
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"different";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act803 = Rule(s, kProc, 803, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && s.VerbForm == 0 && !FiniteVerbTranslation(Cur(s));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (Rule(s, kProc, 804,
            [&] {
@@ -124,17 +123,13 @@ bool Link5NumberMergeRules(State& s) {
         return Link5NoNegation(s) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.TypedWord == s.Headword && s.slot(-1) == u" " && s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act818 = Rule(s, kProc, 818, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act819 = Rule(s, kProc, 819, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -142,8 +137,7 @@ bool Link5NumberMergeRules(State& s) {
       }))
     SetMarkRel(s, -2, kNoMark);
   if (auto act820 = Rule(s, kProc, 820, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"over"; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }
@@ -186,18 +180,13 @@ bool Link5GenitiveAndRules(State& s) {
                Link5Small(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                Link5Capital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act827 = Rule(s, kProc, 827, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                s.HeldVerb.empty() && s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act828 = Rule(s, kProc, 828, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
@@ -280,17 +269,13 @@ bool Link5PendingPrepositionRules(State& s) {
                IsCasePreposition(s, s.PendingWord) && s.PreviousClass != kClassVerb &&
                !StartsWith(s.slot(-2), u"to be ") && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act839 = Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) == u"- ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act840 = Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
@@ -310,8 +295,7 @@ bool Link5PendingPrepositionRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                IsEntryOf(u" can could would should ", s.slot(-2));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act842 = Rule(s, kProc, 842, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

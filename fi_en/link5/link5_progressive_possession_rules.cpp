@@ -3,6 +3,7 @@
 // clock times after "klo", "while"/"when" with an -ing form, noun-phrase
 // completion before a capitalised word and the adessive "has".
 #include "fi_en/helpers/genitive_subject.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/helpers/name_case.h"
 #include "state/rule.h"
@@ -46,24 +47,19 @@ bool Link5InfinitiveProgressiveRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                ReadingWithSubject(Cur(s));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                !FiniteVerbTranslation(Cur(s));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PreviousClass == kClassAdposition;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
@@ -93,9 +89,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                IsNounClass(s.PreviousClass);
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
@@ -120,8 +114,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
         return CodesEnd(s, u"010301") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-6, 6) == u"  ptg1";
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act511 = Rule(s, kProc, 511, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"on" && s.PreviousPendingWord == u"with";
@@ -136,7 +129,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     // Two modifiers in a row become one.
     if (IsEntryOf(s.NumberWords, Cur(s))) SetMarkRel(s, -2, kMarkNumeral);
     const int genitive = s.genitive(0);
-    Link5FoldWithSeparator(s);
+    FoldWithSeparator(s);
     if (genitive > 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
@@ -187,8 +180,7 @@ bool Link5ClockPerfectRules(State& s) {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act520 = Rule(s, kProc, 520,
            [&] { return CodesEnd(s, u"88") && IsEntryOf(u" is am are ", LowerCased(s.slot(-2))); })) {
@@ -226,8 +218,7 @@ bool Link5ClockPerfectRules(State& s) {
                s.PendingWord.empty() && s.VerbForm == 0 &&
                IsEntryOf(u" can could would should ", s.slot(-4));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act526 = Rule(s, kProc, 526, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
@@ -294,9 +285,7 @@ bool Link5WhilePossessionRules(State& s) {
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.IngFormFlag == 0 && LowerIs(s.slot(-2), u"which");
       })) {
-    SetCur(s, u"will " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"will ", u"03");
   }
   if (auto act534 = Rule(s, kProc, 534, [&] {
         const bool after_digit =
@@ -316,18 +305,13 @@ bool Link5WhilePossessionRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord && s.slot(-1) == u", ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act536 = Rule(s, kProc, 536, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act537 = Rule(s, kProc, 537, [&] {
         return HasFirstWord(Cur(s)) && IsEntryOf(u" in on with at ", FirstWord(Cur(s))) &&

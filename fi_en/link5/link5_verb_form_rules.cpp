@@ -40,9 +40,7 @@ bool Link5ParticiplePhraseRules(State& s) {
   if (auto act102 = Rule(s, kProc, 102, [&] { return Cur(s) == u"night between"; }))
     s.CurrentClass = kClassAdposition;
   if (auto act103 = Rule(s, kProc, 103, [&] { return Cur(s) == u"made by"; })) {
-    SetCur(s, u"carry out");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"carry out");
   }
   if (auto act104 = Rule(s, kProc, 104,
            [&] { return IsNounClass(s.CurrentClass) && SameLower(s.TypedWord, Cur(s)); }))
@@ -102,9 +100,7 @@ bool Link5ParticiplePhraseRules(State& s) {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.token(1) == u" ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (Rule(s, kProc, 115,
            [&] {
@@ -140,9 +136,7 @@ bool Link5HeldVerbRules(State& s) {
         return s.TargetIndex == 1 && HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
                s.token(2) != u"on" && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() &&
@@ -169,16 +163,13 @@ bool Link5HeldVerbRules(State& s) {
     return true;
   }
   if (auto act122 = Rule(s, kProc, 122, [&] { return IsEntryOf(u" do does ", Cur(s)) && !s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && !s.HeldVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kNoMark;
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldVerbInPrevious(s);
   }
   if (auto act124 = Rule(s, kProc, 124,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && s.HeldPhraseVerb == u"impact on"; }))
@@ -190,9 +181,7 @@ bool Link5HeldVerbRules(State& s) {
         return s.TargetIndex > 2 && s.token(0) == u"luo" && Cur(s) == u"place" &&
                EndsWith(s.token(-2), u"minen");
       })) {
-    SetCur(s, u"create");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"create");
   }
   if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.token(1) != u" " &&
@@ -209,14 +198,11 @@ bool Link5HeldVerbRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"company" && s.TypedWord == u"seuraa" &&
                s.slot(-1) != u" ";
       })) {
-    SetCur(s, u"follow");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"follow");
   }
   if (auto act129 = Rule(s, kProc, 129,
            [&] { return s.CurrentClass == kClassPhrase && EndsWith(s.TypedWord, u"miseksi"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) &&
@@ -278,10 +264,8 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
                EndsWith(s.slot(-2), u" have");
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act138 = Rule(s, kProc, 138, [&] {
         return call.NegationPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

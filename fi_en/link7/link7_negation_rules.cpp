@@ -83,8 +83,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"in the middle of" && s.genitive(-2) == 0;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   for (int rule : {506, 507}) {
     if (auto rule_act = Rule(s, kProc, rule, [&] {
@@ -340,8 +339,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                EndsWith(s.slot(-2), u" be");
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act537 = Rule(s, kProc, 537, [&] {

@@ -44,8 +44,7 @@ bool Link9FourthWordRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   for (const std::u16string_view auxiliary : {u" am ", u" are ", u" was ", u" were "}) {
     if (auto act405 = Rule(s, kProc, 405, [&] { return Contains(Cur(s), auxiliary); })) {
-      AppendCode(s, u"95");
-      return true;
+      return FinishWith(s, u"95");
     }
   }
   const int auxiliary_slot = FirstCodeSlot(s, u"95");
@@ -76,11 +75,7 @@ bool Link9FourthWordRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
                !s.PendingWord.empty() && NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return s.TargetIndex == 3 && s.CurrentClass != kClassModifier &&
@@ -101,17 +96,14 @@ bool Link9FourthWordRules(State& s) {
                s.token(1) == u" " && !s.PreviousPendingWord.empty() &&
                IsEntryOf(u" ja tai ", s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
@@ -147,9 +139,7 @@ bool Link9FourthVerbRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -162,17 +152,13 @@ bool Link9FourthVerbRules(State& s) {
         return FindCode(s, kCodeNegation) == 0 && s.CurrentClass == kClassVerb &&
                s.IngFormFlag == 1 && LastLettersIn(u" massa mässä ", s.CurrentToken, 5);
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.VerbForm == 0 && s.PendingWord.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"to the land" && s.mark(-2) == kMarkNumeral;
@@ -230,9 +216,7 @@ bool Link9FourthVerbRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.token(-2) == u"ja";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act430 = Rule(s, kProc, 430, [&] {
         return CodesEnd(s, u"019503") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -249,8 +233,7 @@ bool Link9FourthVerbRules(State& s) {
         return s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.token(1) != u" " &&
                FindCode(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act432 = Rule(s, kProc, 432, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
@@ -283,18 +266,13 @@ bool Link9FourthVerbRules(State& s) {
                s.genitive(0) == 0 &&
                (s.CurrentToken == s.Headword + u"ta" || s.CurrentToken == s.Headword + u"tä");
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   if (auto act438 = Rule(s, kProc, 438, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   return false;
 }
@@ -337,8 +315,7 @@ bool Link9FourthJoinRules(State& s) {
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" others", u" other"));
   if (auto act443 = Rule(s, kProc, 443, [&] { return StartsWith(Cur(s), u"in order to "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act444 = Rule(s, kProc, 444, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"strange" && s.mark(-2) == kMarkNumeral;
@@ -407,8 +384,7 @@ bool Link9FourthJoinRules(State& s) {
   }
   if (auto act452 = Rule(s, kProc, 452,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act453 = Rule(s, kProc, 453,
            [&] { return IsNounClass(s.CurrentClass) && !s.HeldPhraseVerb.empty(); })) {
@@ -433,9 +409,7 @@ bool Link9FourthJoinRules(State& s) {
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   return false;
 }
@@ -506,9 +480,7 @@ bool Link9FourthArticleRules(State& s) {
           return opening ? s.TargetIndex == 1
                          : s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
         })) {
-      SetCur(s, u"meet");
-      s.CurrentClass = kClassVerb;
-      s.PluralFlag = 1;
+      ReadAsThirdPersonVerb(s, u"meet");
     }
   }
   if (auto act467 = Rule(s, kProc, 467, [&] {
@@ -547,9 +519,7 @@ bool Link9FourthArticleRules(State& s) {
                s.token(1) == u" " && s.slot(-1) != u" " && NotLowerStart(s.token(2));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   return false;
 }
