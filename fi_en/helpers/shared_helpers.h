@@ -201,12 +201,30 @@ inline bool FinishMatchedFoldedWithSeparatorAs(State& s, std::u16string_view cod
   return true;
 }
 
-// The word matched and folded after a blank into the slot before it, which
-// is then marked `mark`.
-inline bool FinishMatchedFoldedWithBlankMarked(State& s, std::u16string_view mark) {
-  FinishMatchedFoldedWithBlank(s);
+// The word folded after a blank into the slot before it, which is then
+// marked `mark`.
+inline bool FinishFoldedWithBlankMarked(State& s, std::u16string_view mark) {
+  FoldWithBlank(s);
   SetMarkAt(s, s.TargetIndex, mark);
   return true;
+}
+
+// The word folded, with the separator before it, into the slot before it,
+// which is then marked `mark`.
+inline bool FinishFoldedWithSeparatorMarked(State& s, std::u16string_view mark) {
+  FoldWithSeparator(s);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// The same two for the matched word.
+inline bool FinishMatchedFoldedWithBlankMarked(State& s, std::u16string_view mark) {
+  MatchCapitalisationAndPlural(s);
+  return FinishFoldedWithBlankMarked(s, mark);
+}
+inline bool FinishMatchedFoldedWithSeparatorMarked(State& s, std::u16string_view mark) {
+  MatchCapitalisationAndPlural(s);
+  return FinishFoldedWithSeparatorMarked(s, mark);
 }
 
 // The current word ending after the pending word (a preposition) and a
@@ -291,28 +309,6 @@ inline bool FinishMatchedPrefixedWith(State& s, std::u16string_view words,
                                       std::u16string_view code) {
   MatchCapitalisationAndPlural(s);
   return FinishPrefixedWith(s, words, code);
-}
-
-// The word folded after a blank into the slot before it, which is then
-// marked `mark`.
-inline bool FinishFoldedWithBlankMarked(State& s, std::u16string_view mark) {
-  FoldWithBlank(s);
-  SetMarkAt(s, s.TargetIndex, mark);
-  return true;
-}
-
-// The word folded, with the separator before it, into the slot before it,
-// which is then marked `mark`.
-inline bool FinishFoldedWithSeparatorMarked(State& s, std::u16string_view mark) {
-  FoldWithSeparator(s);
-  SetMarkAt(s, s.TargetIndex, mark);
-  return true;
-}
-
-// The same for the matched word.
-inline bool FinishMatchedFoldedWithSeparatorMarked(State& s, std::u16string_view mark) {
-  MatchCapitalisationAndPlural(s);
-  return FinishFoldedWithSeparatorMarked(s, mark);
 }
 
 // The noun with the article ChooseArticleForSlot gives it and a blank before
