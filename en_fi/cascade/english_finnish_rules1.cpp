@@ -360,8 +360,7 @@ bool VerbReadingRules(State& s) {
     SetCur(s, s.slot(-2));
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   return false;
 }
@@ -490,8 +489,7 @@ bool OpeningRules(State& s) {
     s.PluralFlag = 0;
     InflectPartitiveObject(s);
     MergeWithBlank(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // Added: the noun of a "there" + "be" clause is what there is, in the
   // partitive in a question or a negation and when it is plural ("Onko
@@ -505,8 +503,7 @@ bool OpeningRules(State& s) {
                (kind == ExistentialNoun::kStatement && s.PluralFlag > 0);
       })) {
     InflectPartitiveObject(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // Added beside the rule above: "some" after a verb or an owner, before a
   // plural or mass noun, is an amount: the noun, and an adjective before it,
@@ -619,8 +616,7 @@ bool OpeningRules(State& s) {
       })) {
     SetCur(s, LowerIs(s.TypedWord, u"better") ? u"paremmin" : u"huonommin");
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act101 = Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
     return FinishWith(s, kCodeAbsorbed);

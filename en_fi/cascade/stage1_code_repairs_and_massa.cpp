@@ -79,16 +79,14 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
                s.CasePrepositions.Has(s.token(2));
       })) {
     SetCur(s, MassaForm(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                IsEntryOf(u" is are am ", s.slot(-2));
       })) {
     SetCur(s, MassaForm(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

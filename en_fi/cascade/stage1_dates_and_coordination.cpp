@@ -31,8 +31,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // A month after a day in digits ("27.", from "the 27th of May") takes the
   // partitive of a Finnish date ("27. toukokuuta"); the month joins the day
@@ -58,8 +57,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.VerbForm = 2;
   if (auto act1006 = Rule(s, kProc, 1006, [&] { return CodesEnd(s, u"03") && Cur(s) == u"heillä"; })) {
     SetCur(s, u"heitä");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Departs from rule 1007 where the separator before the word holds a mark
   // other than a comma (a bracket): it stays as typed, where the rule

@@ -91,8 +91,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     MergeWithBlank(s);
   if (auto act910 = Rule(s, kProc, 910, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     DropArticle(s);
-    AppendCode(s, u"91");
-    return true;
+    return FinishWith(s, u"91");
   }
   // Articles before the phrase go (up to two of them).
   if (auto act911 = Rule(s, kProc, 911, [&] { return CodesEnd(s, u"9001") || CodesEnd(s, u"9005"); })) {
@@ -112,8 +111,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   if (auto act914 = Rule(s, kProc, 914,
            [&] { return CodesEnd(s, u"6198") && s.CurrentClass == kClassModifier; })) {
     InflectNounGenitive(s, s.TargetIndex);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act915 = Rule(s, kProc, 915, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);

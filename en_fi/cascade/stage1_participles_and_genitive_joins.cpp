@@ -159,14 +159,12 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     SetCur(s, NegatedSubjectOlla(s.slot(-2)));
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act1814 = Rule(s, kProc, 1814, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   return false;
 }

@@ -88,15 +88,13 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
                IsEnglishMeasure(LowerCased(s.token(0)));
       })) {
     InflectMeasureAsObject(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act2011 = Rule(s, kProc, 2011, [&] {
         return CodesEnd(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act2012 = Rule(s, kProc, 2012, [&] {
         return s.TargetIndex > 2 && HoldsNumber(s.slot(-2)) && !Contains(s.slot(-2), u" ");
@@ -130,8 +128,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
         return CodesEnd(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act2015 = Rule(s, kProc, 2015, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassModifier &&

@@ -67,8 +67,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
     SetCur(s, u"iskeä");
   if (auto act1212 = Rule(s, kProc, 1212, [&] { return Cur(s) == u"he" && LowerIs(s.TypedWord, u"they"); })) {
     SetCur(s, u"they");
-    AppendCode(s, u"29");
-    return true;
+    return FinishWith(s, u"29");
   }
   if (auto act1213 = Rule(s, kProc, 1213, [&] { return Cur(s) == u"uk:ssa"; })) {
     SplitOffPreposition(s, u"in", u"Uk:ssa");

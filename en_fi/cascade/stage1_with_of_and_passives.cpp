@@ -51,8 +51,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return Cur(s) == u"on" && s.CurrentClass == kClassVerb && s.token(0) == u"is";
       })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act1705 = Rule(s, kProc, 1705, [&] { return Cur(s) == u"ehkä" && s.token(0) == u"May"; })) {
     s.CurrentClass = kClassName;

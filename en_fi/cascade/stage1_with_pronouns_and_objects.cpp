@@ -111,8 +111,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
       s.setSlot(-2, negated);
       SetCur(s, u"koskaan");
     }
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   // A modifier opening the object: the genitive, kept for its noun to agree
   // with.

@@ -212,8 +212,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     InsertAfter(s, u"of");
     s.CurrentClass = kClassNoun;
     s.SourceIndex += 2;
-    AppendCode(s, u"0191");
-    return true;
+    return FinishWith(s, u"0191");
   }
   if (auto act1523 = Rule(s, kProc, 1523, [&] {
         return s.Headword == u"report" && s.token(2) == u"on" && s.CurrentClass == kClassVerb;

@@ -102,8 +102,7 @@ bool HeadwordAndMergeRules(State& s) {
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;

@@ -268,8 +268,7 @@ bool CodeRepairAndOfRules(State& s) {
       })) {
     SetCur(s, NounForm(s, Cur(s), 1));
     s.setGenitive(0, 0);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }

@@ -38,8 +38,7 @@ bool ClauseOrderRules(State& s) {
     s.setSlotAt(i + 1, u" ");
     s.setSlotAt(i + 2, u"not");
     s.TargetIndex = i + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act2005 = Rule(s, kProc, 2005, [&] {
         return s.CodeString == u"01" && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -76,8 +75,7 @@ bool ClauseOrderRules(State& s) {
     const std::u16string subject = Cur(s);
     SetCur(s, u"the " + s.slot(-4));
     s.setSlot(-4, subject);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act2009 = Rule(s, kProc, 2009, [&] {
         return CodesEnd(s, u"8803") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -163,8 +161,7 @@ bool NameAndSenseRules(State& s) {
   }
   if (auto act2021 = Rule(s, kProc, 2021, [&] { return Cur(s) == u"includes"; })) {
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act2022 = Rule(s, kProc, 2022, [&] {
         return Cur(s) == u"message" && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

@@ -45,9 +45,7 @@ bool AdpositionAndNumberRules(State& s) {
       })) {
     // "in the big" + "city" + "centre": "in the big city's centre".
     s.setSlot(-2, s.slot(-2) + u"'s");
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishMatchedWith(s, kCodeAbsorbed);
   }
   if (auto act2405 = Rule(s, kProc, 2405, [&] { return s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
     ReplaceCodes(s, u"95", kCodeAbsorbed);

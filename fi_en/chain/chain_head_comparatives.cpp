@@ -107,8 +107,7 @@ bool ComparativeRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.CurrentClass == kClassModifier &&

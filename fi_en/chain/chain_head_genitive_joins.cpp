@@ -128,9 +128,7 @@ bool GenitiveAndArticleRules(State& s) {
                s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return CodesEnd(s, u"01") && EndingInList(u" man män ", s.TypedWord, 3) &&

@@ -243,8 +243,7 @@ bool GenitiveJoinRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Departs from 334 below, which parts an allative and the genitive after it
   // with a comma: after a verb of giving the allative is the recipient and the

@@ -46,8 +46,7 @@ bool PairAndComparativeRules(State& s) {
     // ("house- and"), as the rules for the second member expect.
     SetCur(s, Cur(s) + u"- and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act905 = Rule(s, kProc, 905, [&] {
         return StartsWith(Cur(s), u"from ") && s.PreviousHeadword == u"prosentti" &&

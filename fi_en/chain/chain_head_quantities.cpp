@@ -153,8 +153,7 @@ bool ParticipleAndCoordinationRules(State& s) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act511 = Rule(s, kProc, 511, [&] {
         return Len(s.Headword) > 8 && s.CurrentClass == kClassModifier &&

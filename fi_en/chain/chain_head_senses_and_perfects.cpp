@@ -186,8 +186,7 @@ bool PerfectTenseRules(State& s) {
                s.slot(-2) == u"is coming" && s.token(-2) == u"tulee";
       })) {
     s.setSlot(-2, u"must");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act2204 = Rule(s, kProc, 2204, [&] { return StartsWith(Cur(s), u"to have been "); })) {
     return FinishWith(s, kCodeAbsorbed);

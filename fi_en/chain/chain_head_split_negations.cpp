@@ -35,9 +35,7 @@ bool SplitNegationRules(State& s) {
                s.PendingWord.empty() && s.mark(-2) == kMarkPreposition;
       })) {
     ConjugateEnglishVerb(s);
-    SetMarkRel(s, 0, kMarkPastTense);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1802 = Rule(s, kProc, 1802, [&] { return Cur(s) == u"and not"; })) {
     SplitOffNot(s, u"and");
@@ -60,8 +58,7 @@ bool SplitNegationRules(State& s) {
     // Departs from 1804: a person's own "do not" ("en", "emme", "eivät") stays, where "does not" gave "I does not".
     if (!Rule(s, kProc, 90016, [&] { return LowerIs(s.slot(-4), u"do not"); })) s.setSlot(-4, u"does not");
     SetCodeRel(s, -4, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1805 = Rule(s, kProc, 1805, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
@@ -298,8 +295,7 @@ bool ReorderAndModalRules(State& s) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1923 = Rule(s, kProc, 1923, [&] { return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, Cur(s)); }))
     AbsorbPrevious(s);

@@ -80,8 +80,7 @@ bool PerceptionAndVerbalNounRules(State& s) {
                StartsWith(s.slot(-2), u"show");
       })) {
     ShowBecomesSeem(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act403 = Rule(s, kProc, 403, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -93,8 +92,7 @@ bool PerceptionAndVerbalNounRules(State& s) {
                StartsWith(s.slot(-2), u"show");
       })) {
     ShowBecomesSeem(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (VerbalNounBeforeObject(s)) return true;
   if (auto act406 = Rule(s, kProc, 406, [&] {

@@ -61,8 +61,7 @@ bool PronounAndFixedPhraseRules(State& s) {
   }
   if (auto act202 = Rule(s, kProc, 202, [&] { return s.TypedWord == u"Kolarissa" && s.TargetIndex == 1; })) {
     SetCur(s, u"in the collision");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"supervise" && s.mark(-2) == kMarkGenitive;
@@ -75,8 +74,7 @@ bool PronounAndFixedPhraseRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"actions");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"in" && s.PendingWord == u"in" &&

@@ -154,8 +154,7 @@ bool LateRules(State& s) {
     } else if (s.genitive(0) > 0) {
       SetMarkRel(s, 0, kMarkGenitive);
     }
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act18 = Rule(s, kProc, 18, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&

@@ -151,9 +151,7 @@ bool Link10BlockPronounAgreementRules(State& s) {
     s.CurrentClass = kClassVerb;
   if (auto act524 = Rule(s, kProc, 524, [&] { return Cur(s) == u"to all"; })) {
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (auto act525 = Rule(s, kProc, 525, [&] { return Cur(s) == u"child" && s.token(0) == u"lasta"; })) {
     s.CurrentClass = kClassNoun;

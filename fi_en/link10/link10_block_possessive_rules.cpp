@@ -44,8 +44,7 @@ bool Link10BlockWordSenseRules(State& s) {
     SetCur(s, u"her");
   if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"to close"; })) {
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act308 = Rule(s, kProc, 308,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))

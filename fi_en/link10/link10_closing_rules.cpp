@@ -134,9 +134,7 @@ bool Link10NounMergeRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -234,8 +232,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
     v.AuxiliaryText = s.PreviousPluralFlag == 0 ? u"does the " : u"do the ";
     if (s.VerbForm == 1) v.AuxiliaryText = u"did the ";
     s.setSlot(-2, v.AuxiliaryText + s.slot(-2));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Never fires: the previous group codes every class-8 word first.
   if (auto act732 = Rule(s, kProc, 732, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
@@ -375,8 +372,7 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
                s.token(0) == u"lupaa";
       })) {
     SetCur(s, u"is promising");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act753 = Rule(s, kProc, 753, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -392,8 +388,7 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

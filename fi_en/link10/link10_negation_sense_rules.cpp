@@ -75,8 +75,7 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }
@@ -106,8 +105,7 @@ bool Link10GenitivePhraseRules(State& s) {
     ReplaceInSlot(s, 0, u"the ", u"");
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, u"as " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassModifier && !s.HeldPhraseVerb.empty();
@@ -190,8 +188,7 @@ bool Link10CoordinationRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act228 = Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -276,8 +273,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
                s.PendingWord.empty() && s.token(-2) == u"saattaa";
       })) {
     s.setSlot(-2, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act244 = Rule(s, kProc, 244, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.token(2) == u"ja";
@@ -322,8 +318,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
   if (auto act249 = Rule(s, kProc, 249,
            [&] { return IsEntryOf(u" am is are was were ", Cur(s)) && s.PendingWord.empty(); })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act250 = Rule(s, kProc, 250, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"his "); })) {
     ReplaceInSlot(s, 0, u"his ", u"the ");
@@ -354,10 +349,8 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
                s.PendingWord.empty() && s.slot(-2) == u"accompanied";
       })) {
     s.setSlot(-2, u"could have");
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act255 = Rule(s, kProc, 255, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && Cur(s) == u"action" &&
@@ -367,9 +360,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act256 = Rule(s, kProc, 256, [&] { return CodesEnd(s, u"01") && s.PendingWord == u"after"; })) {
     if (s.CurrentClass == kClassVerb && s.VerbForm > 0) ConjugateEnglishVerb(s);

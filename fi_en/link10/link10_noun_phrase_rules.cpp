@@ -238,9 +238,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     v.AuxiliaryText = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
@@ -278,8 +276,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
       })) {
     s.setSlot(-2, u"to be " + s.slot(-2));
     ReplaceInSlot(s, 0, u"to be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act437 = Rule(s, kProc, 437, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

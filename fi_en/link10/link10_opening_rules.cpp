@@ -92,9 +92,7 @@ bool Link10TranslativeAndWordRules(State& s) {
                !s.PreviousPendingWord.empty();
       })) {
     s.PendingWord = u"is";
-    SetCur(s, u"connect");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"connect");
   }
   return false;
 }
@@ -168,8 +166,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -199,8 +196,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
                s.PendingWord.empty() && Contains(s.slot(-2), u" is not ");
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" is not ", u" does not "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act133 = Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
@@ -214,9 +210,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentToken == u"lähellä" &&
@@ -317,8 +311,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
       SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
     }
     SetCur(s, v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act143 = Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&

@@ -68,8 +68,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -77,8 +76,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword) &&
@@ -139,8 +137,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
       })) {
     ReplaceInSlot(s, 0, u"be ", u"");
     SetCodeRel(s, -2, kCodeAbsorbed);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"support" && s.CurrentToken == u"tukea" &&
@@ -153,8 +150,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act619 = Rule(s, kProc, 619,
            [&] { return ValueOf(Cur(s)) > 0 && s.TargetIndex > 2 && s.slot(-2) == u"at"; })) {
@@ -311,8 +307,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
                s.PendingWord.empty();
       })) {
     if (EndsInDigit(Cur(s)) || IsEntryOf(s.NumberWords, Cur(s))) SetMarkRel(s, 0, kMarkNumeral);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act641 = Rule(s, kProc, 641, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&

@@ -114,8 +114,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     SetCur(s, v.AuxiliaryText);
     s.setSlotAt(v.FoundPosition, u"");
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act313 = Rule(s, kProc, 313, [&] {
         return v.FoundPosition > 0 && CodesEnd(s, u"01") && s.VerbForm == 2 &&
@@ -147,8 +146,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     RewritePrevious(s, {{u"is", u"has"}, {u"are", u"have"}, {u"am", u"have"}, {u"was", u"had"}});
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
     DropLastCode(s);
-    AppendCode(s, u"8888");
-    return true;
+    return FinishWith(s, u"8888");
   }
   // A multi-word name: each word of the translation whose source word is
   // capitalised gets its capital, at slot T's own blank.
@@ -281,8 +279,7 @@ bool Link10FixedPhraseRules(State& s) {
   }
   if (auto act346 = Rule(s, kProc, 346, [&] { return Cur(s) == u"what does" && s.token(0) == u"tekee"; })) {
     s.HeldPhraseVerb = u"do";
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act347 = Rule(s, kProc, 347, [&] { return Cur(s) == u"attach" && s.token(4) == u"huomiota"; })) {
     SetCur(s, u"take note of");

@@ -66,9 +66,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     v.AuxiliaryText = NotUpperStart(s.token(0)) ? u" the " : u" ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -186,8 +184,7 @@ bool Link10WordFixRules(State& s) {
     SetCur(s, u"Lahti");
   if (auto act523 = Rule(s, kProc, 523, [&] { return Cur(s) == u"both" && s.CurrentToken == u"sekä"; })) {
     SetCur(s, u"also");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act524 = Rule(s, kProc, 524, [&] {
         return s.TargetIndex == 1 && !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"n");
@@ -312,8 +309,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
   if (auto act545 = Rule(s, kProc, 545,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassAdposition; })) {
     if (s.token(1) == u" ") s.setSeparator(u", ");
-    AppendCode(s, u"81");
-    return true;
+    return FinishWith(s, u"81");
   }
   if (auto act546 = Rule(s, kProc, 546, [&] { return s.CurrentClass == kClassName && s.PluralFlag == 0; }))
     s.CurrentClass = kClassNoun;

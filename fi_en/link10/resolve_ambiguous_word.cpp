@@ -91,8 +91,7 @@ bool ResolveVerbAndNameSenses(State& s) {
     SetCur(s, u"is going");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act813 = Rule(s, kProc, 813, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
@@ -100,8 +99,7 @@ bool ResolveVerbAndNameSenses(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act815 = Rule(s, kProc, 815, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -193,8 +191,7 @@ bool ResolvePossessiveSenses(State& s) {
   if (auto act825 = Rule(s, kProc, 825,
            [&] { return StartsWith(Cur(s), u"his ") && s.TrackedPossessive == u"their"; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"their "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act826 = Rule(s, kProc, 826, [&] { return CodesEnd(s, u"98"); })) {
     for (const char16_t* possessive : {u" his ", u" their ", u" its "})
@@ -263,8 +260,7 @@ bool ResolveFixedSenses(State& s) {
            [&] { return Cur(s) == u"did" && StartsWith(s.HeldPhraseVerb, u"be "); })) {
     SetCur(s, u"was");
     s.HeldPhraseVerb = ReplaceWholeWords(s.HeldPhraseVerb, u"be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act844 = Rule(s, kProc, 844, [&] {
         return s.TargetIndex > 2 && !s.HeldPhraseVerb.empty() && !s.PendingWord.empty();

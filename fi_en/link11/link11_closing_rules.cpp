@@ -202,8 +202,7 @@ bool Link11NameGenitiveRules(State& s) {
     s.setSlotAt(t + 1, u" ");
     s.setSlotAt(t + 2, u"not");
     s.TargetIndex = t + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act939 = Rule(s, kProc, 939, [&] { return Cur(s) == u"rights"; })) {
     ReadAsPluralNoun(s, u"right");
@@ -218,8 +217,7 @@ bool Link11NameGenitiveRules(State& s) {
                s.TargetIndex > 2 && EndsWith(s.slot(-2), u" do not get");
       })) {
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" do not get", u" must not"));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act943 = Rule(s, kProc, 943, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -277,8 +275,7 @@ bool Link11QuantityGenitiveRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" of");
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1002 = Rule(s, kProc, 1002, [&] {
         return Cur(s) == u"function" && s.CurrentClass != kClassVerb && s.token(1) != u" ";
@@ -310,8 +307,7 @@ bool Link11QuantityGenitiveRules(State& s) {
                s.genitive(0) > 0 && EndsWith(s.slot(-2), u" by");
       })) {
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" by", u""));
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act1007 = Rule(s, kProc, 1007, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&

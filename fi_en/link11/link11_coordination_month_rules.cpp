@@ -247,8 +247,7 @@ bool Link11PairMonthRules(State& s) {
     s.TargetIndex = t - 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -334,9 +333,7 @@ bool Link11AgentPossessiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.SourceIndex > 2 && Cur(s) == u"year" && s.genitive(0) > 0 &&
@@ -423,9 +420,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act830 = Rule(s, kProc, 830, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

@@ -158,9 +158,7 @@ bool Link11NumeralCoordinationRules(State& s) {
                EndsWith(s.slot(-2), u"people");
       })) {
     SetCur(s, ReplaceOpening(Cur(s), u"be ", u"were "));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -291,8 +289,7 @@ bool Link11NumeralPossessionRules(State& s) {
   if (auto act604 = Rule(s, kProc, 604,
            [&] { return CodesEnd(s, u"88") && Cur(s) == u"be" && s.token(0) == u"olla"; })) {
     SetCur(s, u"to be");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act605 = Rule(s, kProc, 605, [&] {
         return s.PendingWord == u"on" && LastLettersIn(u" lla llä ", s.token(0), 3) &&
@@ -332,8 +329,7 @@ bool Link11NegationPassiveRules(State& s) {
     SetCur(s, std::u16string(w) + u" " + Cur(s));
     s.setSlotAt(FoundCodePosition, u"");
     SetCodeAt(s, FoundCodePosition, kCodeAbsorbed);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
@@ -366,9 +362,7 @@ bool Link11NegationPassiveRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act614 = Rule(s, kProc, 614,
            [&] { return HasCode(s, kCodeNegation) && StartsWith(Cur(s), u"can "); })) {
@@ -382,8 +376,7 @@ bool Link11NegationPassiveRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && !HasCode(s, kCodeNegation);
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -477,8 +470,7 @@ bool Link11CommaBothAndRules(State& s) {
     } else {
       SetCur(s, u"to " + Cur(s));
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act624 = Rule(s, kProc, 624, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();

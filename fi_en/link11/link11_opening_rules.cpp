@@ -38,8 +38,7 @@ bool Link11CommaAndToBeRules(State& s) {
       s.PluralFlag = 1;
       PluraliseEnglishNoun(s);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act103 = Rule(s, kProc, 103, [&] {
         return s.PendingWord == u"for" && EndsWith(s.token(0), u"ksi") &&
@@ -65,8 +64,7 @@ bool Link11CommaAndToBeRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"is " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -301,8 +299,7 @@ bool Link11VerbFormRules(State& s) {
     s.setSlotAt(t + 1, u" ");
     s.setSlotAt(t + 2, u"do not");
     s.TargetIndex = t + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   return false;
 }
@@ -360,8 +357,7 @@ bool Link11ModalNegationRules(State& s) {
     SetCur(s, s.PreviousPluralFlag > 0 ? u"have not" : u"has not");
     s.setSlotAt(p, u"");
     SetCodeAt(s, p, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act214 = Rule(s, kProc, 214, [&] { return p > 0 && IsEntryOf(kLink11Modals, Cur(s)); })) {
     // The negation is used up here: its word is emptied and coded as
@@ -369,8 +365,7 @@ bool Link11ModalNegationRules(State& s) {
     s.setSlotAt(p, u"");
     SetCodeAt(s, p, kCodeAbsorbed);
     SetCur(s, Cur(s) + u" not");
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act215 = Rule(s, kProc, 215,
            [&] { return !HasCode(s, kCodeNegation) && IsEntryOf(kLink11Modals, Cur(s)); })) {

@@ -39,8 +39,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
     s.setSlotAt(t + 1, u" ");
     s.setSlotAt(t + 2, u"does not");
     s.TargetIndex = t + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act303 = Rule(s, kProc, 303, [&] { return s.TargetIndex > 2 && TrimView(s.slot(-1)) == u"\""; }))
     AbsorbPrevious(s);
@@ -150,8 +149,7 @@ bool Link11InfinitiveCoordinationRules(State& s) {
     SetCur(s, u"the " + Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 1 && StartsWith(Cur(s), u"is ");
@@ -241,9 +239,7 @@ bool Link11PendingPrepositionRules(State& s) {
     const std::u16string_view joint = NotLowerStart(s.token(0)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, PendingInFront(s, joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.token(0)) &&

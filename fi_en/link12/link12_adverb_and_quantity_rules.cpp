@@ -28,8 +28,7 @@ bool Link12AdverbAndNameRules(State& s) {
     SetCur(s, u"must not");
     SetCodeRel(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 1103,
            [&] {
@@ -54,9 +53,7 @@ bool Link12AdverbAndNameRules(State& s) {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkAt(s, 1, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -64,9 +61,7 @@ bool Link12AdverbAndNameRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   const auto capitalised_after_preposition = [&] {
     return BeginsWithCapital(s.CurrentToken) && !s.PreviousPendingWord.empty() &&
@@ -224,8 +219,7 @@ bool Link12QuantityWordRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -252,8 +246,7 @@ bool Link12QuantityWordRules(State& s) {
                s.genitive(-2) > 0;
       })) {
     s.setSlot(-2, s.slot(-2) + u"'s");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1215 = Rule(s, kProc, 1215, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && EndsWith(s.Headword, u"minen") &&

@@ -85,8 +85,7 @@ bool Link12ModalInfinitiveRules(State& s) {
   };
   if (auto act608 = Rule(s, kProc, 608, [&] { return plain_verb() && s.slot(-2) == u"does not consider"; })) {
     s.setSlot(-2, u"should not");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act661 = Rule(s, kProc, 661, [&] {
         const std::u16string before = s.slot(-2);
@@ -120,8 +119,7 @@ bool Link12ModalInfinitiveRules(State& s) {
   }
   if (auto act665 = Rule(s, kProc, 665, [&] { return base_verb() && s.token(-2) == u"saattaa"; })) {
     s.setSlot(-2, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act666 = Rule(s, kProc, 666, [&] {
         return base_verb() && (s.token(-2) == u"tulisi" ||
@@ -239,9 +237,7 @@ bool Link12CasePrepositionRules(State& s) {
     if (InWordList(s.MonthWords, Cur(s))) SetCur(s, UpperFirst(Cur(s)));
     const std::u16string joint = NotUpperStart(Cur(s)) ? u" the " : u" ";
     SetCur(s, s.PendingWord + joint + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"function" && s.token(0) == u"toimia" &&
@@ -353,17 +349,14 @@ bool Link12AgeAndPronounRules(State& s) {
       })) {
     const long n = Find(s.PendingWord, u" ");
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" the ", u" " + Mid(s.PendingWord, n + 1) + u" "));
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.PendingWord == u"would be" && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -452,14 +445,12 @@ bool Link12AgeAndPronounRules(State& s) {
   };
   if (auto act814 = Rule(s, kProc, 814, [&] { return subject_pronoun(0); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act815 = Rule(s, kProc, 815, [&] { return subject_pronoun(1); })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 816,
            [&] {

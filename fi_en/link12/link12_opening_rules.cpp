@@ -131,8 +131,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act207 = Rule(s, kProc, 207, [&] {
         return s.TargetIndex > 4 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&

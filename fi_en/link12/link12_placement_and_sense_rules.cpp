@@ -24,8 +24,7 @@ bool Link12AdverbPlacementRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1302 = Rule(s, kProc, 1302, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -271,8 +270,7 @@ bool Link12ComparisonRules(State& s) {
       s.PendingWord.empty()) {
     if (auto act1501 = Rule(s, kProc, 1501, [&] { return s.slot(-2) == u"is accompanying"; })) {
       s.setSlot(-2, u"could");
-      AppendCode(s, u"03");
-      return true;
+      return FinishWith(s, u"03");
     }
     if (auto act1561 = Rule(s, kProc, 1561, [&] { return IsEntryOf(kModals, s.slot(-2)); })) {
       return FinishWith(s, u"03");
@@ -331,8 +329,7 @@ bool Link12ComparisonRules(State& s) {
   }
   if (auto act1509 = Rule(s, kProc, 1509, [&] { return Cur(s) == u"eat" && s.CurrentToken == u"syö"; })) {
     SetCur(s, u"is eating");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1510 = Rule(s, kProc, 1510, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");
@@ -368,8 +365,7 @@ bool Link12ComparisonRules(State& s) {
                s.VerbForm == 0 && s.slot(-2) == u"to can";
       })) {
     s.setSlot(-2, u"can");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1519 = Rule(s, kProc, 1519, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&

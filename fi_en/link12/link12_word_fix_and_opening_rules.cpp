@@ -238,8 +238,7 @@ bool Link12SentenceOpeningRules(State& s) {
   if (auto act1016 = Rule(s, kProc, 1016,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"get" && !HasNegationCode(s); })) {
     SetCur(s, std::u16string(ContinuousAuxiliary(s)) + u" getting");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag == 1 && s.PendingWord.empty();
@@ -280,8 +279,7 @@ bool Link12SentenceOpeningRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, std::u16string(ContinuousAuxiliary(s)) + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {

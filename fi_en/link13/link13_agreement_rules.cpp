@@ -176,8 +176,7 @@ bool Link13PhraseMergeRules(State& s) {
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   ApplyVerbSense(s, 419);
   if (auto act420 = Rule(s, kProc, 420, [&] {
@@ -260,8 +259,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
         return s.TargetIndex == 1 && s.PendingWord == u"to be " && va_participle();
       })) {
     s.PendingWord.clear();
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act433 = Rule(s, kProc, 433, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"while starting" &&

@@ -87,9 +87,7 @@ bool Link13BeAgreementRules(State& s) {
   if (auto act708 = Rule(s, kProc, 708, [&] { return s.genitive(0) > 0 && Cur(s) == u"hundreds of"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act709 = Rule(s, kProc, 709, [&] { return s.genitive(0) > 0; })) {
     ReadAsGenitiveNoun(s);
@@ -183,8 +181,7 @@ bool Link13BeAgreementRules(State& s) {
                !IsEntryOf(u" and or ", Cur(s));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act725 = Rule(s, kProc, 725, [&] { return s.CurrentClass == kClassPhrase; })) {
     return FinishWith(s, kCodeAbsorbed);

@@ -121,8 +121,7 @@ bool InfinitiveAndPerfectRules(State& s) {
                s.VerbForm == 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -170,11 +169,7 @@ bool HeldVerbAndArticleRules(State& s) {
                s.genitive(0) > 0 && s.PluralFlag == 0;
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
@@ -203,9 +198,7 @@ bool HeldVerbAndArticleRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"were " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.IngFormFlag > 0;

@@ -50,9 +50,7 @@ bool PerfectAndNameRules(State& s) {
     else
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is ", u"has "));
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act804 = Rule(s, kProc, 804, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would" && s.VerbForm == 0;
@@ -137,9 +135,7 @@ bool PerfectAndNameRules(State& s) {
                s.PendingWord.empty() && s.genitive(0) == 0 && !Contains(Cur(s), u" ");
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have been ") &&
@@ -290,8 +286,7 @@ bool PossessiveAndAdpositionRules(State& s) {
     s.setSlot(1, u" ");
     s.setSlot(2, u"is not");
     s.TargetIndex += 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act849 = Rule(s, kProc, 849, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass == kClassAdposition &&

@@ -84,8 +84,7 @@ bool SharedPrepositionRules(State& s) {
     SetCur(s, Cur(s) + (s.PluralFlag > 0 ? u" have" : u" has"));
     s.PendingWord.clear();
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u"%");
@@ -102,8 +101,7 @@ bool SharedPrepositionRules(State& s) {
     s.setSlotAt(negation, u"");
     SetCodeAt(s, negation, kCodeAbsorbed);
     // The verb that took the negation is finished with its own code.
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -155,8 +153,7 @@ bool PassiveAndHaveRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"is ");
       })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Rules 619 and 620: a "to have" slot before a noun becomes a genitive modifier.
   // A noun with a pending word or a genitive after "to have ...": the
@@ -184,17 +181,13 @@ bool PassiveAndHaveRules(State& s) {
     else
       SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.setGenitive(0, 1);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act622 = Rule(s, kProc, 622,
            [&] { return s.PendingWord == u"to have" && s.PreviousClass == kClassVerb; })) {
     s.PendingWord.clear();
     s.setGenitive(0, 1);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   return false;
 }

@@ -124,8 +124,7 @@ bool GenitiveJoinRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"are " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -149,9 +148,7 @@ bool VerbFixRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act716 = Rule(s, kProc, 716,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
@@ -221,8 +218,7 @@ bool VerbFixRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   // A verb in its dictionary form, after a verb or after "like": "to" goes
   // in front.

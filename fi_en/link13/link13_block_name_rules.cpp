@@ -126,8 +126,7 @@ bool WordSenseRules(State& s) {
   if (auto act217 = Rule(s, kProc, 217, [&] { return Cur(s) == u"belongs"; })) {
     SetCur(s, u"belongs to");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return Cur(s) == u"lives" && s.token(0) == u"asuu"; })) {
     ReadAsThirdPersonVerb(s, u"live");

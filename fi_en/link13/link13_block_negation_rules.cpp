@@ -109,9 +109,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
                     s.slotAt(call.NegationSlot) == u"don't" ? u"have not" : u"has not");
       call.NegationSlot = 0;
     }
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return call.NegationSlot > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0;

@@ -115,8 +115,7 @@ bool VerbAgreementRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

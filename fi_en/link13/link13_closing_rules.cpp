@@ -84,8 +84,7 @@ bool Link13ClosingRules(State& s) {
       })) {
     EmptyNegationSlot(s, NegationSlot(s));
     SetCur(s, u"does not " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.code(-2) == u"01" && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&

@@ -124,8 +124,7 @@ bool Link13GenitivePairAndSenseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   RunRuleRows(
       s, kProc, kSenseFixes,
@@ -178,9 +177,7 @@ bool Link13ClauseAndNegationRules(State& s) {
                s.VerbForm == 0 && s.PendingWord.empty() && s.token(1) != u" ";
       })) {
     s.CurrentClass = kClassNoun;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (InRange([&] {
         return s.code(-2) == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

@@ -114,8 +114,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && Contains(s.slot(-2), u"'s ");

@@ -42,9 +42,7 @@ void PrepareForInnerBlock(State& s) {
     s.PreviousPluralFlag = s.SavedPreviousPlural;
   if (auto act605 = Rule(s, kProc, 605, [&] { return Cur(s) == u"laske"; })) {
     if (s.TargetIndex % 2 == 0) s.TargetIndex -= 1;
-    SetCur(s, u"decrease");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"decrease");
   }
 }
 
@@ -84,8 +82,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&

@@ -163,8 +163,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.genitive(0) > 0;
@@ -179,8 +178,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     s.setSlot(-4, JoinedWithPrevious(s) + u" of the " + s.slot(-4));
     s.TargetIndex -= 4;
     s.CodeString.resize(s.CodeString.size() - 4);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"0101") && s.PendingWord != s.PreviousPendingWord &&

@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -82,8 +83,7 @@ bool Link13NameAndNumberRules(State& s) {
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return Cur(s) == u"from year" && BeginsWithPositiveNumber(s.token(2)) &&
@@ -130,8 +130,7 @@ bool Link13NameAndNumberRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is not "));
     s.setSlot(-4, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1219 = Rule(s, kProc, 1219,
            [&] { return CodesEnd(s, u"98") && EndsWith(s.PendingWord, u" their"); }))

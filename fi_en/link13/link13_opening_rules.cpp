@@ -136,8 +136,7 @@ bool Link13OpeningRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act113 = Rule(s, kProc, 113, [&] { return Cur(s) == u"can" && s.token(0) == u"voi"; })) {
     return FinishWith(s, u"95");

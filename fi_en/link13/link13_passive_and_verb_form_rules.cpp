@@ -139,8 +139,7 @@ bool Link13GenitiveOpeningRules(State& s) {
   if (auto act517 = Rule(s, kProc, 517,
            [&] { return StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act518 = Rule(s, kProc, 518, [&] { return PastPassive(s); })) {
     s.CurrentClass = kClassVerb;
@@ -172,8 +171,7 @@ bool Link13GenitiveOpeningRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act523 = Rule(s, kProc, 523, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.token(0) &&
@@ -241,8 +239,7 @@ bool Link13VerbFormRules(State& s) {
     if (InRange([&] { return EndsWith(s.slot(-2), u"old"); })) s.PendingWord = u"was";
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 533, [&] {
         return FindCode(s, kCodeNegation) > 0 && s.CurrentClass == kClassVerb;
@@ -277,8 +274,7 @@ bool Link13VerbFormRules(State& s) {
                EndsWith(s.PendingWord, u"would");
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -286,8 +282,7 @@ bool Link13VerbFormRules(State& s) {
     ConjugateEnglishVerb(s);
     s.setSlot(-2, u"has not");
     SetCodeRel(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier &&
@@ -322,8 +317,7 @@ bool Link13VerbFormRules(State& s) {
       })) {
     s.HeldVerb = Mid(Cur(s), 5);
     SetCur(s, u"did");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act545 = Rule(s, kProc, 545, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"moment" && s.token(1) != u" ";

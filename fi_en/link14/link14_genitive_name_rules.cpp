@@ -161,8 +161,7 @@ bool VerbAndWordRules(State& s) {
     if (s.slot(-2) == u"do" && IsEntryOf(u" he she it ", Cur(s))) s.setSlot(-2, u"does");
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act522 = Rule(s, kProc, 522, [&] {
         return s.LastLookupClass == kClassNoun && s.PreviousClass == kClassVerb &&
@@ -180,8 +179,7 @@ bool VerbAndWordRules(State& s) {
                s.genitive(0) == 0;
       })) {
     if (IsEntryOf(s.NumberWords, LowerCased(Cur(s)))) SetMarkRel(s, 0, kMarkNumeral);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && !s.PendingWord.empty() &&
@@ -210,9 +208,7 @@ bool VerbAndWordRules(State& s) {
   }
   if (auto act531 = Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
     s.CurrentClass = kClassModifier;
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act532 = Rule(s, kProc, 532, [&] { return CodesEnd(s, u"01") && Cur(s) == u"flow"; }))
     s.CurrentClass = kClassVerb;

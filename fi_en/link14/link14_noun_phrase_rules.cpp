@@ -269,9 +269,7 @@ bool Link14PhraseOrderRules(State& s) {
     const std::u16string joint = Contains(Cur(s), u" ") ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act635 = Rule(s, kProc, 635, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -28,8 +28,7 @@ bool NumberAndGenitiveRules(State& s) {
         return s.TargetIndex > 2 && Left(Cur(s), 6) == u"to be " && s.slot(-2) == u"to showing";
       })) {
     s.setSlot(-2, u"is seeming");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act425 = Rule(s, kProc, 425, [&] {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -37,9 +36,7 @@ bool NumberAndGenitiveRules(State& s) {
       })) {
     FiEn(s).NumberSlot = s.TargetIndex;
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (auto act426 = Rule(s, kProc, 426, [&] {
         return s.PreviousClass == kClassModifier && Cur(s) == u"as" && s.token(0) == u"kuin";
@@ -147,9 +144,7 @@ bool AuxiliaryAndArticleRules(State& s) {
                s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   return false;
 }

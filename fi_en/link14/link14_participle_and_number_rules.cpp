@@ -59,9 +59,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                s.mark(-2) == kMarkPreposition;
       })) {
     ConjugateEnglishVerb(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"0101") && !s.PendingWord.empty() && s.slot(-4) == u"to the life";
@@ -90,9 +88,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                IsCasePreposition(s, s.PendingWord);
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act306 = Rule(s, kProc, 306, [&] {
         return IsNounClass(s.CurrentClass) && FiEn(s).PendingPluralSlot == s.TargetIndex - 2;
@@ -179,8 +175,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

@@ -162,9 +162,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     AbsorbPrevious(s);
     SetMarkRel(s, -2, u"xx");
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"at" &&

@@ -201,9 +201,7 @@ bool ProgressiveAndPrepositionRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act727 = Rule(s, kProc, 727, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -223,8 +221,7 @@ bool ProgressiveAndPrepositionRules(State& s) {
     const std::u16string article = s.PluralFlag == 0 && BeginsLower(s.token(0)) ? u"the " : u"";
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     SetCur(s, article + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act730 = Rule(s, kProc, 730, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PluralFlag == 0 &&

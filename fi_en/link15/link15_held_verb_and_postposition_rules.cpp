@@ -207,9 +207,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
                LastLettersIn(s.CaseEndings, s.token(2), 3) && s.PreviousVerbForm < 2;
       })) {
     AbsorbPrevious(s);
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return FinishWith(s, u"01");
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -275,9 +273,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
                EndsWith(s.token(0), u"misen");
       })) {
     s.setSlot(-2, s.slot(-2) + (s.PreviousPluralFlag == 0 ? u"'s" : u"s"));
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act836 = Rule(s, kProc, 836, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && !s.PreviousPendingWord.empty();

@@ -363,9 +363,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
                StartsWith(word, u"for ") && EndsWith(word, u"ing") && s.genitive(-2) > 0;
       })) {
     s.setGenitive(0, 0);
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   return false;
 }

@@ -313,9 +313,7 @@ bool Link15NumberAndSenseRules(State& s) {
         return !word.empty() && IsDigit(word.front()) && IsDigit(word.back());
       })) {
     BackToWordSlot(s);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act737 = Rule(s, kProc, 737, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));

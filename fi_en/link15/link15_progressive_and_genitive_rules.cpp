@@ -9,6 +9,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -159,8 +160,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     s.PendingWord.clear();
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -317,9 +317,7 @@ bool Link15GenitiveJoinRules(State& s) {
   }
   if (auto act146 = Rule(s, kProc, 146, [&] { return Cur(s) == u"women"; })) {
     s.TrackedPossessive = u"her";
-    SetCur(s, u"woman");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"woman");
   }
   if (auto act147 = Rule(s, kProc, 147, [&] {
         return s.TargetIndex == 5 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&

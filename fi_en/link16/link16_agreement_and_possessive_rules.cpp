@@ -158,8 +158,7 @@ bool Link16AgreementRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -264,9 +263,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord.empty() ? Cur(s) : s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act737 = Rule(s, kProc, 737, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to be" && s.VerbForm == 2 &&
@@ -274,14 +271,12 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"to be " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act738 = Rule(s, kProc, 738, [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
     SetCur(s, u"to " + Cur(s) + u" years");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act739 = Rule(s, kProc, 739, [&] { return Cur(s) == u"is not worth"; })) {
     return FinishWith(s, kCodeAbsorbed);
@@ -325,8 +320,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
                IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
     s.TrackedPossessive = FirstWord(Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act747 = Rule(s, kProc, 747, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&

@@ -64,8 +64,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
   if (auto act603 = Rule(s, kProc, 603, [&] { return Cur(s) == u"did" && StartsWith(s.HeldVerb, u"be "); })) {
     SetCur(s, u"was");
     s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act604 = Rule(s, kProc, 604, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"to the arriving" &&
@@ -117,8 +116,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
            [&] { return IsEntryOf(u" do does ", Cur(s)) && StartsWith(s.HeldVerb, u"be "); })) {
     SetCur(s, u"is");
     s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act612 = Rule(s, kProc, 612,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); })) {
@@ -220,8 +218,7 @@ bool Link16MonthAndPossessionRules(State& s) {
       if (blank < Len(text)) text[blank] = UpperChar(text[blank]);
       SetCur(s, text);
     }
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act627 = Rule(s, kProc, 627, [&] {
         return s.TargetIndex > 2 && s.PluralFlag > 0 && LowerIs(s.slotAt(1), u"does");
@@ -259,8 +256,7 @@ bool Link16MonthAndPossessionRules(State& s) {
     }
     SetCur(s, Cur(s) + u" " + auxiliary);
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act632 = Rule(s, kProc, 632, [&] {
         return s.TargetIndex == 5 && (s.slot(-2) == u"is holding" || s.slot(-2) == u"are holding");

@@ -59,8 +59,7 @@ bool Link16DegreeWordRules(State& s) {
     s.PendingWord.clear();
     s.IngFormFlag = 1;
     MakeIngForm(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act803 = Rule(s, kProc, 803,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"meet" && s.token(0) == u"tapaa"; })) {
@@ -111,9 +110,7 @@ bool Link16DegreeWordRules(State& s) {
                s.genitive(0) > 0;
       })) {
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act811 = Rule(s, kProc, 811, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
@@ -277,9 +274,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    SetMarkRel(s, 0, kMarkNumeral);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   const auto noun_after_modifier = [&] {
     return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun;

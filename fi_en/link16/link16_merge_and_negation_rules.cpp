@@ -154,9 +154,7 @@ bool Link16MergeAndNegationRules(State& s) {
   if (auto act415 = Rule(s, kProc, 415, [&] { return Cur(s) == u"second" && s.token(0) == u"toisen"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"018805") && s.genitive(0) > 0 && s.mark(-6) == kMarkGenitive &&
@@ -176,9 +174,7 @@ bool Link16MergeAndNegationRules(State& s) {
            [&] { return s.genitive(0) > 0 && IsEntryOf(u" ja tai ", s.token(2)); })) {
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return s.PreviousClass == kClassVerb && IsNounClass(s.CurrentClass) &&
@@ -299,9 +295,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   const auto be_after_noun = [&](bool singular) {
     return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -310,8 +304,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
   };
   if (auto act436 = Rule(s, kProc, 436, [&] { return be_after_noun(true); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act463 = Rule(s, kProc, 463, [&] { return be_after_noun(false); })) {
     return FinishPrefixedWith(s, u"will ", u"03");
@@ -322,9 +315,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

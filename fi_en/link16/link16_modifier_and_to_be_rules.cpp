@@ -192,8 +192,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -288,10 +287,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
       })) {
     if (StartsWith(s.slot(-2), u"the ")) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
     if (s.genitive(-2) > 0) SetMarkRel(s, -2, kNoMark);
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act540 = Rule(s, kProc, 540, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

@@ -90,9 +90,7 @@ bool Link16OpeningRules(State& s) {
                StartsWith(s.slot(-2), u"to have ");
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act110 = Rule(s, kProc, 110, [&] {
         return IsNounClass(s.CurrentClass) && Cur(s) == s.token(0) && s.token(1) == u" " &&
@@ -142,8 +140,7 @@ bool Link16OpeningRules(State& s) {
     s.setSlot(-4, u"");
     SetCur(s, (s.PreviousPluralFlag == 0 ? u"does not " : u"do not ") + Cur(s));
     SetCodeRel(s, -4, u"8888");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act118 = Rule(s, kProc, 118, [&] {
         return s.TargetIndex > 6 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
@@ -173,9 +170,7 @@ bool Link16OpeningRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act123 = Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))); }))
     SetMarkRel(s, 0, kMarkNumeral);
@@ -190,8 +185,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     if (!Contains(s.slotAt(3), u" ")) s.setSlotAt(3, u"the " + s.slotAt(3));
     s.setSlotAt(1, s.slotAt(1) + u" did");
     s.VerbForm = 0;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

@@ -149,8 +149,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     SetCur(s, u" ");
     s.TargetIndex += 1;
     SetCur(s, u"not ");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentClass == kClassAdposition &&
@@ -164,8 +163,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
                s.mark(-2) == kNoMark && s.PreviousPluralFlag == 0;
       })) {
     JoinCoordinatedVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act217 = Rule(s, kProc, 217, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.genitive(0) > 0 &&
@@ -325,9 +323,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
                EndsWith(Cur(s), u" by") && s.genitive(0) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act245 = Rule(s, kProc, 245, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -112,8 +112,7 @@ bool Link17ClosingRules(State& s) {
                s.CurrentClass == kClassName && s.PendingWord == u"as";
       })) {
     s.PendingWord.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 105, [&] {
         return s.TargetIndex > 6 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -240,9 +239,7 @@ bool Link17LateClosingRules(State& s) {
       })) {
     const std::u16string_view joint = CapitalStart(Cur(s)) ? u" " : u" the ";
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

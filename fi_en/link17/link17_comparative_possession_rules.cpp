@@ -100,8 +100,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     SetCur(s, s.HeldVerb + u" to " + Cur(s));
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act206 = Rule(s, kProc, 206, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && CodesEnd(s, u"01");

@@ -109,8 +109,7 @@ bool Link17NounAndRoadRules(State& s) {
   if (auto act831 = Rule(s, kProc, 831, [&] { return s.token(0) == u"anna" && Cur(s) == u"anna"; })) {
     SetCur(s, u"give");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act832 = Rule(s, kProc, 832, [&] { return s.token(0) == u"seuraa" && s.TargetIndex == 1; })) {
     SetCur(s, u"follow");

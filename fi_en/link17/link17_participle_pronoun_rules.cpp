@@ -152,9 +152,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
         return second_not_small && s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     s.CurrentClass = kClassName;
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&

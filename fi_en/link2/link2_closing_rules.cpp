@@ -113,8 +113,7 @@ bool NeighbourAndConjunctionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }

@@ -168,8 +168,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     s.setSlot(-2, u"it");
     SetMarkRel(s, -2, kNoMark);
     SetCodeRel(s, -2, kCodeOther);
-    AppendCode(s, kCodeOther);
-    return true;
+    return FinishWith(s, kCodeOther);
   }
   if (auto act313 = Rule(s, kProc, 313,
            [&] { return s.CurrentClass == kClassOther && Contains(Cur(s), u" "); })) {
@@ -187,8 +186,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     // possessive suffix gave ("minun kirjani") is the pronoun already there.
     MatchCapitalisationAndPlural(s);
     if (!SameLower(s.PendingWord, s.slot(-2))) s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

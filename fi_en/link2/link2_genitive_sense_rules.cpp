@@ -99,8 +99,7 @@ bool SenseAndPerfectRules(State& s) {
         return CodesEnd(s, u"03") && s.TypedWord == u"toimia" && s.CurrentClass == kClassVerb;
       })) {
     SetCur(s, u"actions");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act111 = Rule(s, kProc, 111, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&

@@ -61,9 +61,7 @@ bool NameAndPossessiveRules(State& s) {
                s.token(1) != u" " && s.PendingWord.empty() && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   // Never fires: every word that passes this test passes that of the
   // possessive phrase with a pending preposition above, which ends it.

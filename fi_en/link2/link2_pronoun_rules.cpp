@@ -109,8 +109,7 @@ bool GenitivePhraseRules(State& s) {
     // word itself, the word is not coded again.
     if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
     s.setSlot(-2, u"to be the " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return CodesEnd(s, u"030301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -206,8 +205,7 @@ bool PronounAndCapitalRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" he", u" she"));
   if (auto act1129 = Rule(s, kProc, 1129, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
     s.CurrentClass = kClassSubjectPronoun;
-    AppendCode(s, u"29");
-    return true;
+    return FinishWith(s, u"29");
   }
   if (Rule(s, kProc, 1130,
            [&] { return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther; }) &&

@@ -62,8 +62,7 @@ bool ParticipleAndAgreementRules(State& s) {
       })) {
     // The lookup's plain form is the plural one; only "be" needs "are".
     if (StartsWith(Cur(s), u"be ")) SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -92,8 +91,7 @@ bool SenseRules(State& s) {
         return s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive && Cur(s) == u"threatens";
       })) {
     SetCur(s, u"threats");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1611 = Rule(s, kProc, 1611, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord == u"to be";

@@ -70,8 +70,7 @@ bool NameAndMonthRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the beginning of " + Cur(s));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

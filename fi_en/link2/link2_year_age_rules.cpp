@@ -201,8 +201,7 @@ bool CodeAndAuxiliaryRules(State& s) {
       })) {
     // "the company" + "new" + "director": "the company's new director".
     s.setSlot(-4, s.slot(-4) + u"'s");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

@@ -79,8 +79,7 @@ bool Link3AgreementMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.TypedWord == u"hyväksi" && s.mark(-2) != kMarkGenitive;
       })) {
     SetCur(s, u"accepted");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == u"toimia" &&
@@ -107,8 +106,7 @@ bool Link3AgreementMergeRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" has not had");
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return StartsWith(Cur(s), u"in ") && s.token(2) == u"ei ole" && IsAdessive(s.token(-2));

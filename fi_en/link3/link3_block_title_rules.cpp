@@ -86,9 +86,7 @@ Finish Link3BlockTitleSpeechRules(State& s) {
                s.VerbForm > 0 && s.genitive(-2) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

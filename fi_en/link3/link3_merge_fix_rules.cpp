@@ -175,9 +175,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     const std::u16string joint = PrepositionJoint(s);
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   // Departs from the rule below, which puts "to" before an infinitive after a
   // question front also when the front is a modal ("can I to sit"): a modal
@@ -210,9 +208,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.slot(-2) + u" ");
     SetCur(s, s.PendingWord + joint + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act535 = Rule(s, kProc, 535, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&

@@ -33,8 +33,7 @@ bool Link3JoinIngRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"05") && s.PreviousClass == kClassModifier && s.PendingWord == u"as" &&
@@ -70,8 +69,7 @@ bool Link3JoinIngRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, auxiliary + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -161,17 +159,14 @@ bool Link3CapitalAdpositionRules(State& s) {
                IsCasePreposition(s, s.PendingWord);
       })) {
     s.VerbForm = 3;
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act322 = Rule(s, kProc, 322, [&] { return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && s.Headword == u"päässä" && s.mark(-2) == kMarkGenitive;

@@ -42,9 +42,7 @@ bool Link3EntryRules(State& s) {
                s.PluralFlag > 0;
       })) {
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
@@ -225,8 +223,7 @@ bool Link3PhraseQuantityRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // "vuotta ... asti" keeps "for years" for the later "since"/"until" rules.
   if (auto act207 = Rule(s, kProc, 207, [&] {
@@ -321,8 +318,7 @@ bool Link3PairRules(State& s) {
     const std::u16string first = s.slot(-4);
     s.setSlot(-4, Cur(s));
     SetCur(s, first);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act224 = Rule(s, kProc, 224, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -338,8 +334,7 @@ bool Link3PairRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&

@@ -93,9 +93,7 @@ bool Link3PerfectNumeralRules(State& s) {
     s.PendingWord = u"to";
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -117,16 +115,14 @@ bool Link3WordFixStemRules(State& s) {
       })) {
     SetCur(s, u"more");
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"increase" && s.VerbForm == 1 &&
                NotLowerStart(s.slot(-2));
       })) {
     SetCur(s, u"added");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act819 = Rule(s, kProc, 819, [&] { return EndsWith(Cur(s), u"-like"); }))
     SetCur(s, u"pro-" + ReplaceAll(Cur(s), u"-like", u""));

@@ -82,9 +82,7 @@ bool Link3TimeSubjectRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"9805") && IsNounClass(s.CurrentClass) &&
@@ -157,8 +155,7 @@ bool Link3TimeSubjectRules(State& s) {
                CodesEnd(s, u"03") && IsNounClass(s.CurrentClass);
       })) {
     SetCur(s, std::u16string(VowelArticle(Cur(s))) + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }
@@ -171,8 +168,7 @@ bool Link3HeldPhraseRules(State& s) {
   }
   if (auto act615 = Rule(s, kProc, 615, [&] { return Cur(s) == u"do" && !s.HeldPhraseVerb.empty(); })) {
     SetCur(s, u"does");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

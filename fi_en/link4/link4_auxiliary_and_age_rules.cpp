@@ -74,9 +74,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   if (auto act407 = Rule(s, kProc, 407,
            [&] { return EndsWith(Cur(s), u"-year-old") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   // Departs from 408 for a first word "ei" quoted whole, which the tokeniser
   // keeps with its quotes: it is the answer "no", kept as the first word of a
@@ -104,8 +102,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     SetCur(s, u" ");
     s.TargetIndex += 1;
     SetCur(s, u"not");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 4 && s.slot(-4) == u"hold" && s.CurrentClass == kClassVerb &&
@@ -148,8 +145,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     for (const auto& [be, have] : kBeToHave)
       if (s.slot(-2) == be) s.setSlot(-2, have);
     SetCur(s, u"been " + Mid(Cur(s), 4));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return InWordList(u" was were ", Cur(s)); })) {
     return FinishWith(s, u"95");
@@ -162,8 +158,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"is not ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u"does not "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag == 0 &&

@@ -158,8 +158,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     s.setSlot(1, u" ");
     s.setSlot(2, u"no");
     s.TargetIndex += 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
   if (auto act1706 = Rule(s, kProc, 1706, [&] {
@@ -169,8 +168,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is not " + Cur(s));
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1707 = Rule(s, kProc, 1707, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -178,8 +176,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are not "));
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   const int auxiliary = Link4CodePosition(s, u"95");
   if (auto act1708 = Rule(s, kProc, 1708, [&] {

@@ -14,6 +14,7 @@
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -146,8 +147,7 @@ bool Link4GenitiveMergeRules(State& s) {
                s.genitive(0) == 0 && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && s.slot(-2) == u"to others";
@@ -181,19 +181,14 @@ bool Link4GenitiveMergeRules(State& s) {
       PluraliseEnglishNoun(s);
       SetCur(s, Cur(s) + u"'");
     }
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                EndsWith(s.slot(-2), u"-olds");
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"-olds", u"-old"));
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   return false;
 }
@@ -320,8 +315,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
   }
   if (auto act723 = Rule(s, kProc, 723, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act724 = Rule(s, kProc, 724, [&] { return Cur(s) == u"not worth"; })) {
     return FinishWith(s, kCodeAbsorbed);

@@ -115,8 +115,7 @@ bool Link4InfinitiveRules(State& s) {
     s.setSlot(-2, u"has not");
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
     AbsorbPrevious(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
@@ -157,8 +156,7 @@ bool Link4InfinitiveRules(State& s) {
   if (auto act1218 = Rule(s, kProc, 1218,
            [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have been "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have been ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1219 = Rule(s, kProc, 1219, [&] { return s.PendingWord == u"its"; })) s.PendingWord.clear();
   if (auto act1220 = Rule(s, kProc, 1220, [&] {
@@ -192,16 +190,14 @@ bool Link4InfinitiveRules(State& s) {
       })) {
     const std::u16string subject = Mid(s.PendingWord, 7);
     SetCur(s, u"could " + subject + (IsEntryOf(u" i we ", subject) ? u" have" : u" get"));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1221 = Rule(s, kProc, 1221, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                StartsWith(s.PendingWord, u"would") && NoNegationWord(s);
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1222 = Rule(s, kProc, 1222, [&] { return CodesEnd(s, u"05") && Cur(s) == u"by the end of"; })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
@@ -303,8 +299,7 @@ bool Link4ClauseRules(State& s) {
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1313 = Rule(s, kProc, 1313, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
@@ -314,8 +309,7 @@ bool Link4ClauseRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1314 = Rule(s, kProc, 1314, [&] {
         if (s.PendingWord != u"when" || s.CurrentClass != kClassVerb || s.IngFormFlag <= 0)

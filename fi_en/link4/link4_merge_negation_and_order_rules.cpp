@@ -76,9 +76,7 @@ bool Link4MergeAndNegationRules(State& s) {
                StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord == u"for" &&
@@ -153,9 +151,7 @@ bool Link4MergeAndNegationRules(State& s) {
                !AfterClockWord(s);
       })) {
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act1019 = Rule(s, kProc, 1019, [&] {
         return Cur(s) == u"use" && s.CurrentClass == kClassVerb && s.token(6) == u"hyväkseen";
@@ -170,8 +166,7 @@ bool Link4MergeAndNegationRules(State& s) {
     s.setSlot(1, u" ");
     SetCur(s, u"no");
     s.TargetIndex += 2;
-    AppendCode(s, u"7888");
-    return true;
+    return FinishWith(s, u"7888");
   }
   if (auto act1021 = Rule(s, kProc, 1021, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -188,16 +183,14 @@ bool Link4ArticleAndOrderRules(State& s) {
                s.PendingWord.empty() && s.PluralFlag == 0 && s.slot(-2) == u"is accompanying";
       })) {
     s.setSlot(-2, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && s.slot(-4) == u"to accompany";
       })) {
     s.setSlot(-4, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1103 = Rule(s, kProc, 1103,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
@@ -262,8 +255,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     const std::u16string joined =
         s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6);
     Link4MergeBack(s, 6, joined);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1111 = Rule(s, kProc, 1111, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -281,8 +273,7 @@ bool Link4ArticleAndOrderRules(State& s) {
                EndsWith(s.TypedWord, u"mpi") && s.slot(-2) == u"is";
       })) {
     AbsorbPrevious(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&

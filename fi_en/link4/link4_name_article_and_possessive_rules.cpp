@@ -57,9 +57,7 @@ bool Link4NameAndArticleRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return Contains(Cur(s), u" ") && EndsInAdessive(s.TypedWord) && s.token(2) == u"ja" &&
@@ -67,9 +65,7 @@ bool Link4NameAndArticleRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1405 = Rule(s, kProc, 1405, [&] {
         return !EndsWith(s.TypedWord, u"n") && s.CurrentClass < kClassVerb && s.genitive(0) > 0;
@@ -81,9 +77,7 @@ bool Link4NameAndArticleRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"0501") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
@@ -139,8 +133,7 @@ bool Link4NameAndArticleRules(State& s) {
   }
   if (auto act1417 = Rule(s, kProc, 1417, [&] { return StartsWith(Cur(s), u"to have ") && s.TargetIndex == 1; })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1418 = Rule(s, kProc, 1418, [&] {
         return s.TargetIndex == 1 && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
@@ -160,8 +153,7 @@ bool Link4NameAndArticleRules(State& s) {
     const std::u16string unit = CutFirstWord(Cur(s));
     SetCur(s, std::u16string(IndefiniteArticleFor(unit)) + u" " + unit + u" ago");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1419 = Rule(s, kProc, 1419, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && s.PluralFlag == 0 &&
@@ -172,8 +164,7 @@ bool Link4NameAndArticleRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     MatchCapitalisationAndPlural(s);
     SetCur(s, article.empty() ? Cur(s) : article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1420 = Rule(s, kProc, 1420, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&

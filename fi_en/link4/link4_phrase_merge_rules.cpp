@@ -110,8 +110,7 @@ bool Link4PhraseMergeRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"is " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act315 = Rule(s, kProc, 315, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&

@@ -79,16 +79,13 @@ bool Link4SeparatorAndDateRules(State& s) {
     std::u16string article = (!word.empty() && IsVowel(word.front())) ? u"an" : u"a";
     if (s.PluralFlag > 0 || s.LastLookupClass == kClassName) article = u"the";
     SetCur(s, article + u" " + word);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act112 = Rule(s, kProc, 112, [&] {
         return Cur(s) == u"united states" && s.genitive(0) > 0 && s.token(2) == u"ja";
       })) {
     SetCur(s, u"United States and");
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act113 = Rule(s, kProc, 113, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
@@ -108,8 +105,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     const std::u16string prefix = NotLowerStart(s.TypedWord) ? u" " : u"the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, prefix + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -253,8 +249,7 @@ bool Link4NegationAndNumberRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
   if (auto act216 = Rule(s, kProc, 216, [&] {
@@ -264,15 +259,13 @@ bool Link4NegationAndNumberRules(State& s) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is not " + Cur(s));
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act217 = Rule(s, kProc, 217,
            [&] { return negation > 0 && Cur(s) == u"more" && s.TypedWord == u"enää"; })) {
     SetCur(s, u"no longer");
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return negation > 0 && s.PendingWord == u"would"; })) {
     s.PendingWord = u"would not";
@@ -291,8 +284,7 @@ bool Link4NegationAndNumberRules(State& s) {
   if (auto act220 = Rule(s, kProc, 220,
            [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"would not"; })) {
     SetCur(s, u"would not " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act221 = Rule(s, kProc, 221,
            [&] { return negation > 0 && Cur(s) == u"company" && s.TypedWord == u"seuraa"; })) {

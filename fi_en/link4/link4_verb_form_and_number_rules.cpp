@@ -143,8 +143,7 @@ bool Link4VerbFormRules(State& s) {
       else if (before == u"is coming")
         s.setSlot(-2, u"must");
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
@@ -286,9 +285,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     const std::u16string joined = article.empty() ? s.PendingWord + u" " + Cur(s)
                                                   : s.PendingWord + u" " + article + u" " + Cur(s);
     SetCur(s, joined);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act903 = Rule(s, kProc, 903, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassDoQuestion; })) {
     return FinishWith(s, kCodePhrase);
@@ -332,8 +329,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     if (s.TargetIndex > 4 && s.code(-4) == u"98")
       MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
     s.PendingWord.clear();
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act908 = Rule(s, kProc, 908, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&

@@ -93,8 +93,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
     // "isällä oli": "father had".
     SetCur(s, Cur(s) + u" had");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -157,8 +157,7 @@ bool Link5ModalAgreementRules(State& s) {
                                 s.slot(-2) == u"necessity");
       })) {
     s.setSlot(-2, u"must");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act918 = Rule(s, kProc, 918, plain_verb)) {
     for (std::u16string_view form : kAccompanyForms)
@@ -236,8 +235,7 @@ bool Link5ModalAgreementRules(State& s) {
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"are not", u"have not"));
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   RunRuleRows(
       s, kProc, kArrestParticles,

@@ -108,8 +108,7 @@ bool Link5HyphenQuestionRules(State& s) {
     MakeIngForm(s);
     if (s.IngFormFlag > 0) MakeIngForm(s);
     s.setSlot(-2, s.PendingWord + u" the " + s.slot(-2) + std::u16string(copula));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.SourceIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -161,8 +160,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
                s.VerbForm == 0 && StartsWith(Cur(s), u"be ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
@@ -212,8 +210,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
     SetCur(s, std::u16string(auxiliary) + u" " + Cur(s));
     s.setSlotAt(call.NegationPosition, u"");
     AbsorbSlot(s, call.NegationPosition);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
   if (auto act227 = Rule(s, kProc, 227, [&] {
@@ -264,8 +261,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
       })) {
     SetCur(s, u"until the year " + s.token(2));
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act237 = Rule(s, kProc, 237, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -154,8 +154,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -196,8 +195,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
       s.setSlotAt(call.AuxiliaryPosition, u"");
     }
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
   if (auto act428 = Rule(s, kProc, 428, [&] {
@@ -205,10 +203,8 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
                InBaseForm(s) && IsEntryOf(u" voinut voineet ", s.token(-2));
       })) {
     s.setSlot(-2, u"could have");
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act429 = Rule(s, kProc, 429, [&] {
         return s.CurrentClass == kClassModifier && IsEntryOf(s.NumberWords, Cur(s)) &&
@@ -254,8 +250,7 @@ bool Link5StillNumberRules(State& s) {
     PluraliseEnglishNoun(s);
     SetCur(s, u"still " + Cur(s));
     s.SourceIndex += 2;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act435 = Rule(s, kProc, 435, [&] {
         return s.HeldVerb.empty() && Link5NoNegation(s) && s.CurrentClass == kClassVerb &&

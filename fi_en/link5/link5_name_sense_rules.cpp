@@ -202,8 +202,7 @@ bool Link5SplitRepairRules(State& s) {
   }
   if (auto act728 = Rule(s, kProc, 728, [&] { return CodesEnd(s, u"88") && Cur(s) == u"past"; })) {
     SetCur(s, u"is past");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act729 = Rule(s, kProc, 729, [&] { return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be "); })) {
     const bool before_to_be = StartsWith(s.slot(-2), u"to be ");
@@ -279,8 +278,7 @@ bool Link5CapitalNameRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"past" && s.mark(-2) != kMarkGenitive;
       })) {
     SetCur(s, u"is past");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act741 = Rule(s, kProc, 741, [&] {
         const int p = s.SourceIndex > 1 ? FirstCodeSlot(s, u"95") : 0;

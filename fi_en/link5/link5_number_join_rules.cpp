@@ -73,9 +73,7 @@ bool Link5NumberMergeRules(State& s) {
   if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"over" && EndsInDigit(s.token(2)); })) {
     SetCur(s, u"over " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act810 = Rule(s, kProc, 810, [&] { return Cur(s) == u"take" && s.ParticlePosition > 0; })) {
     // "ottaa kiinni": the particle is part of the verb.
@@ -91,9 +89,7 @@ bool Link5NumberMergeRules(State& s) {
       })) {
     SetCur(s, u"well over " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -205,8 +201,7 @@ bool Link5GenitiveAndRules(State& s) {
     SetCur(s, u"and");
     s.appendSlot(u" ");
     s.appendSlot(u"not");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   const long first_blank = FirstBlank(Cur(s));
   if (auto act832 = Rule(s, kProc, 832, [&] {
@@ -287,9 +282,7 @@ bool Link5PendingPrepositionRules(State& s) {
         Link5Capital(s.TypedWord) || NotLowerStart(Cur(s)) || s.PendingWord == u"without" ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act841 = Rule(s, kProc, 841, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

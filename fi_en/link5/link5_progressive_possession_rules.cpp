@@ -38,9 +38,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
                StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   // Departs from rule 502 below, which makes any verb found as typed after an absorbed word a "to" infinitive: a reading that carries its subject pronoun ("olen": "i am", after "jossa") is a finite verb ("where I am born", where it gave "where to I am born").
   if (auto act90025 = Rule(s, kProc, 90025, [&] {
@@ -82,8 +80,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, auxiliary + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
@@ -173,8 +170,7 @@ bool Link5ClockPerfectRules(State& s) {
       s.SourceIndex += 2;
     }
     if (EndsWith(s.TypedWord, u":n")) SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
@@ -205,8 +201,7 @@ bool Link5ClockPerfectRules(State& s) {
       })) {
     s.setSlot(-2, s.slot(-2) == u"is" ? u"has" : u"have");
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act524 = Rule(s, kProc, 524,
            [&] { return s.TargetIndex == 1 && Cur(s) == u"company" && s.token(0) == u"Seuraa"; })) {
@@ -262,23 +257,20 @@ bool Link5WhilePossessionRules(State& s) {
                EndsWith(Cur(s), u"ing") && s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act531 = Rule(s, kProc, 531, [&] {
         return !CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && while_when() &&
                EndsWith(Cur(s), u"ing");
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act532 = Rule(s, kProc, 532,
            [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag == 1 && while_when(); })) {
     MakeIngForm(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act533 = Rule(s, kProc, 533, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -323,8 +315,7 @@ bool Link5WhilePossessionRules(State& s) {
     s.PendingWord.clear();
     SetCur(s, Cur(s) + u" has");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return IsNounClass(s.CurrentClass) && IsEntryOf(u" in on with ", s.PendingWord) &&
@@ -334,8 +325,7 @@ bool Link5WhilePossessionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + std::u16string(verb));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

@@ -73,8 +73,7 @@ bool Link5ParticiplePhraseRules(State& s) {
     s.PluralFlag = 1;
   if (auto act110 = Rule(s, kProc, 110, [&] { return Cur(s) == u"is not"; })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act111 = Rule(s, kProc, 111, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Lower(Cur(s)) + u"in");
@@ -159,8 +158,7 @@ bool Link5HeldVerbRules(State& s) {
                StartsWith(s.HeldPhraseVerb, u"be ");
       })) {
     SetCur(s, u"will");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act122 = Rule(s, kProc, 122, [&] { return IsEntryOf(u" do does ", Cur(s)) && !s.HeldVerb.empty(); })) {
     return FinishWith(s, kCodeAbsorbed);
@@ -191,8 +189,7 @@ bool Link5HeldVerbRules(State& s) {
     MatchCapitalisationAndPlural(s);
     // Departs from 127 for the partitive of a mass noun, some of it, which takes no article ("I need money", not "the money").
     if (!Rule(s, kProc, 90032, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"company" && s.TypedWord == u"seuraa" &&
@@ -243,8 +240,7 @@ bool Link5HeldVerbRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -274,8 +270,7 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
     s.setSlotAt(call.NegationPosition, u"will not be");
     AbsorbSlot(s, call.NegationPosition);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act139 = Rule(s, kProc, 139, [&] {
         return call.NegationPosition == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&

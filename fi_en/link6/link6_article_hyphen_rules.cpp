@@ -75,8 +75,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     std::u16string article = u"the";
     if (FiEn(s).NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"different" &&
@@ -95,8 +94,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"arm" && s.TypedWord == u"varrelta" &&
@@ -199,8 +197,7 @@ bool Link6SenseCoordinationRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&

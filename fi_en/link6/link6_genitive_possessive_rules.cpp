@@ -218,8 +218,7 @@ bool Link6VerbPairSenseRules(State& s) {
       })) {
     s.setSlot(-2, u"when a " + s.slot(-2));
     PluraliseEnglishNoun(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&

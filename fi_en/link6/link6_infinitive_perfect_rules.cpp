@@ -193,8 +193,7 @@ bool Link6ProgressivePerfectRules(State& s) {
     // "ei" is consumed: "the car has no ...".
     SetCur(s, Cur(s) + u" has no");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -210,9 +209,7 @@ bool Link6ProgressivePerfectRules(State& s) {
                StartsWith(s.slot(-2), u"to ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act227 = Rule(s, kProc, 227, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"ksi");

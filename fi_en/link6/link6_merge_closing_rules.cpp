@@ -112,15 +112,13 @@ bool Link6MergeParticipleRules(State& s) {
                LastLettersIn(u" van vän ", s.CurrentToken, 3) && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"has been ") && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"has been ", u"have been "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act915 = Rule(s, kProc, 915, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
@@ -142,8 +140,7 @@ bool Link6MergeParticipleRules(State& s) {
       if (StartsWith(s.slot(-2), std::u16string(negated) + u" "))
         s.setSlot(-2, ReplaceWholeWords(s.slot(-2), negated, u""));
     SetCur(s, u"will not " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -204,8 +201,7 @@ bool Link6ClosingSenseRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act925 = Rule(s, kProc, 925, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -278,9 +274,7 @@ bool Link6ClosingSenseRules(State& s) {
                LastLettersIn(u" man män ", s.CurrentToken, 3) && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act937 = Rule(s, kProc, 937, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"pay" && s.CurrentClass == kClassVerb &&

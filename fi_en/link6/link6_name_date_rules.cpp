@@ -107,9 +107,7 @@ bool Link6NameComparativeRules(State& s) {
            [&] { return Cur(s) == u"last" && s.genitive(0) > 0 && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return StartsWith(Cur(s), u"it ") && LastLettersIn(u" nsa nsä ", s.TypedWord, 3);
@@ -139,9 +137,7 @@ bool Link6NameComparativeRules(State& s) {
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       })) {
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act719 = Rule(s, kProc, 719,
            [&] { return IsNounClass(s.CurrentClass) && LowerIs(s.token(2), u"von"); })) {
@@ -186,8 +182,7 @@ bool Link6DateArticleRules(State& s) {
     SetCur(s, u"a little after");
     s.CurrentClass = kClassModifier;
     s.setToken(4, u"");
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ") &&
@@ -203,8 +198,7 @@ bool Link6DateArticleRules(State& s) {
     SetCur(s, s.HeldVerb + u" to " + Cur(s));
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
@@ -316,8 +310,7 @@ bool Link6DateArticleRules(State& s) {
         }))
       article.clear();
     SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }

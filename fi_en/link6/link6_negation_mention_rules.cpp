@@ -33,8 +33,7 @@ bool Link6NegationArticleRules(State& s) {
            [&] { return CodesEnd(s, u"78") && s.VerbForm == 2 && IsTaPassive(s); })) {
     s.setSlot(-2, u"will not be");
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex > 2 && s.VerbForm == 2 && IsTaPassive(s) &&
@@ -42,8 +41,7 @@ bool Link6NegationArticleRules(State& s) {
       })) {
     s.setSlot(-2, u"will not be");
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   FiEn(s).NameAfterBeFlag = 0;
   if (auto act103 = Rule(s, kProc, 103, [&] {
@@ -153,8 +151,7 @@ bool Link6ParticleNegationRules(State& s) {
     s.setSlotAt(negation, s.PreviousPluralFlag > 0 ? u"have not " : u"has not ");
     ConjugateEnglishVerb(s);
     SetCodeAt(s, negation, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -163,8 +160,7 @@ bool Link6ParticleNegationRules(State& s) {
     SetCur(s, (s.PreviousPluralFlag > 0 ? u"do not " : u"does not ") + Cur(s));
     s.setSlotAt(negation, u"");
     SetCodeAt(s, negation, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
@@ -225,14 +221,12 @@ bool Link6ParticleNegationRules(State& s) {
     SetCur(s, u"that");
     s.appendSlot(u" ");
     s.appendSlot(u"not");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act130 = Rule(s, kProc, 130,
            [&] { return Cur(s) == u"is belonging" && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, u"is including");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act131 = Rule(s, kProc, 131, [&] { return Cur(s) == u"this" && s.genitive(0) > 0; })) {
     ReadAsGenitiveModifier(s);

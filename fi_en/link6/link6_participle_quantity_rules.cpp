@@ -77,8 +77,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
   if (auto act607 = Rule(s, kProc, 607,
            [&] { return CodesEnd(s, u"01") && s.TypedWord == u"luo" && s.genitive(-2) == 0; })) {
     SetCur(s, u"is creating");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act608 = Rule(s, kProc, 608, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be "); })) {
     return FinishWith(s, kCodeAbsorbed);
@@ -251,8 +250,7 @@ bool Link6SensePendingRules(State& s) {
       return true;
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -277,9 +275,7 @@ bool Link6QuantityClassRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + (s.token(2) == u"ja" ? u" and" : u" or"));
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act640 = Rule(s, kProc, 640, [&] { return Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" the "));
@@ -311,9 +307,7 @@ bool Link6QuantityClassRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

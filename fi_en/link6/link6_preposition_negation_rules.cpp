@@ -103,8 +103,7 @@ bool Link6PrepositionFixRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     if (!StartsWith(Cur(s), u"been ")) SetCur(s, u"been " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 418,
            [&] {

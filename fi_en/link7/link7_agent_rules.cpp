@@ -50,9 +50,7 @@ bool Link7AgentOpeningRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"as " + s.slot(-2));
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishMatchedWith(s, kCodeAbsorbed);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -229,9 +227,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   return false;
 }
@@ -245,13 +241,11 @@ bool Link7AgentClosingRules(State& s) {
   if (auto act732 = Rule(s, kProc, 732, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
     MatchCapitalisationAndPlural(s);
     s.PluralFlag = 0;
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act733 = Rule(s, kProc, 733, [&] { return InWordList(u" is are ", Cur(s)); })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act734 = Rule(s, kProc, 734, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"aika" &&

@@ -91,8 +91,7 @@ bool Link7ClosingMergeRules(State& s) {
     const std::u16string_view auxiliary = s.PreviousPluralFlag > 0 ? u"are " : u"is ";
     MakeIngForm(s);
     SetCur(s, std::u16string(auxiliary) + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 3 && s.PreviousPendingWord.empty() && s.token(1) == u" " &&
@@ -142,9 +141,7 @@ bool Link7ClosingMergeRules(State& s) {
     const std::u16string_view joint = NotLowerStart(s.TypedWord) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }
@@ -177,9 +174,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     // "runsaat 20": "well over 20".
     SetCur(s, u"well over " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act819 = Rule(s, kProc, 819, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&
@@ -286,8 +281,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
       })) {
     EmptyNegationSlot(s, run.NegationSlot);
     SetCur(s, Cur(s) + u" not");
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act835 = Rule(s, kProc, 835, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&

@@ -147,8 +147,7 @@ bool Link7GenitiveOpeningRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"of the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"of ") &&
@@ -160,8 +159,7 @@ bool Link7GenitiveOpeningRules(State& s) {
                s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
     s.setSlot(-2, u"can");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) &&
@@ -294,8 +292,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Where the Finnish negative verb stands, for the rules after this one.
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);

@@ -292,9 +292,7 @@ bool Link7OpeningPhraseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"memory" && s.CurrentToken == u"muisti" &&
@@ -336,9 +334,7 @@ bool Link7OpeningPhraseRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act145 = Rule(s, kProc, 145,
            [&] { return Cur(s) == u"dropped" && s.TargetIndex > 2 && s.token(-1) != u" "; })) {

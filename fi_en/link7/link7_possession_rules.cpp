@@ -71,8 +71,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
     if (!article.empty()) SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"29") && InWordList(s.NumberWords, Cur(s)) && s.PendingWord.empty() &&
@@ -146,8 +145,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, auxiliary + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassModifier &&
@@ -179,9 +177,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
                StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, WithoutToBe(Cur(s), false));
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act617 = Rule(s, kProc, 617, [&] { return Cur(s) == u"has left" && run.NegationSlot == 0; })) {
     return FinishAsPastParticiple(s);

@@ -85,8 +85,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
                 (s.token(-2) == u"tulee" && !HasFirstWord(s.slot(-2))));
       })) {
     s.setSlot(-2, u"should");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act209 = Rule(s, kProc, 209, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
@@ -99,8 +98,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     SetCur(s, u"are");
     s.appendSlot(u" ");
     s.appendSlot(u"not");
-    AppendCode(s, u"9578");
-    return true;
+    return FinishWith(s, u"9578");
   }
   if (auto act211 = Rule(s, kProc, 211,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
@@ -112,8 +110,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
                s.PreviousPendingWord.empty();
       })) {
     SetCur(s, s.SourceIndex + 1 >= s.SourceTokenCount ? u"is adding" : u"adds");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -128,9 +125,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
                !EndsWith(s.token(-2), u"t");
       })) {
     SetCodeRel(s, -2, u"01");
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act215 = Rule(s, kProc, 215,
            [&] { return Cur(s) == u"last" && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {

@@ -91,8 +91,7 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
     s.PendingWord.clear();
     s.setGenitive(0, genitive);
     DropLastCode(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act310 = Rule(s, kProc, 310, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -193,8 +192,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
       SetCur(s, Cur(s) + u" and");
       s.SourceIndex += 2;
     }
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.CurrentToken, u"n") && s.PendingWord == u"to" &&
@@ -227,8 +225,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
                s.VerbForm == 0 && StartsWith(s.slot(-2), u"is not ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u"does not "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act330 = Rule(s, kProc, 330, [&] {
         return CodesEnd(s, u"88") && s.token(0) == s.CurrentToken &&
@@ -241,10 +238,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
                IsNounClass(s.CurrentClass);
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&

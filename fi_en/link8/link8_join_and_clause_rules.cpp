@@ -286,8 +286,7 @@ bool Link8ClauseAndNumberRules(State& s) {
     // "tammikuusta 2010 lähtien": since january 2010.
     SetCur(s, u"since " + Cur(s) + u" " + s.token(2));
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
@@ -367,8 +366,7 @@ bool Link8CoordinationAndPassiveRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"will be " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

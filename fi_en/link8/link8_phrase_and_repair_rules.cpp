@@ -52,8 +52,7 @@ bool Link8PhraseRules(State& s) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 202,
            [&] {
@@ -139,9 +138,7 @@ bool Link8PhraseRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -282,8 +279,7 @@ bool Link8PendingWordRules(State& s) {
     SetCur(s, u"is");
     s.HeldVerb = u"worth";
     s.CurrentClass = kClassPhrase;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act237 = Rule(s, kProc, 237, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"it" && s.token(1) == u", " &&
@@ -318,8 +314,7 @@ bool Link8ClosingRules(State& s) {
   if (auto act241 = Rule(s, kProc, 241, [&] { return Cur(s) == u"alan" && s.token(0) == u"alan"; })) {
     // The untranslated genitive of "ala" (field of business).
     SetCur(s, u"trade");
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act242 = Rule(s, kProc, 242, [&] { return StartsWith(Cur(s), u"During The year"); })) {
     SetCur(s, ReplaceAll(Cur(s), u"During The ", u"during the "));
@@ -332,8 +327,7 @@ bool Link8ClosingRules(State& s) {
                s.genitive(0) == 0 && (s.token(-2) == u"kello" || s.token(-2) == u"klo");
       })) {
     SetCur(s, u"at " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act245 = Rule(s, kProc, 245,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
@@ -366,9 +360,7 @@ bool Link8ClosingRules(State& s) {
       })) {
     s.PluralFlag = 1;
     s.IngFormFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act249 = Rule(s, kProc, 249, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&

@@ -214,8 +214,7 @@ bool Link9ClosingWordRules(State& s) {
         return Cur(s) == u"year" && LowerIs(s.token(0), u"vuoden") && EndsInDigit(s.token(2));
       })) {
     if (s.TargetIndex > 2 && !s.PreviousPendingWord.empty()) AbsorbPrevious(s);
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act537 = Rule(s, kProc, 537, [&] {
         return s.PreviousClass == kClassModifier && s.CurrentClass == kClassVerb &&
@@ -250,9 +249,7 @@ bool Link9ClosingGenitiveRules(State& s) {
     }
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"in order to ") &&
@@ -410,8 +407,7 @@ bool Link9ClosingLastRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"would be " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act565 = Rule(s, kProc, 565, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

@@ -12,6 +12,7 @@
 #include "fi_en/link9/link9_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -189,10 +190,7 @@ bool Link9FourthVerbRules(State& s) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   if (auto act427 = Rule(s, kProc, 427, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -247,8 +245,7 @@ bool Link9FourthVerbRules(State& s) {
     s.HeldPhraseVerb = u"does";
   if (auto act434 = Rule(s, kProc, 434, [&] { return CodesEnd(s, u"03") && Cur(s) == u"i bring"; })) {
     SetCur(s, u"that");
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act435 = Rule(s, kProc, 435, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -295,9 +292,7 @@ bool Link9FourthJoinRules(State& s) {
       // "koti- ja ulkomaan": home and foreign.
       SetCur(s, Cur(s) + appended);
       s.SourceIndex += 2;
-      AppendCode(s, u"01");
-      SetMarkRel(s, 0, kMarkGenitive);
-      return true;
+      return FinishWithMark(s, u"01", kMarkGenitive);
     }
   }
   for (const bool modifier : {true, false}) {
@@ -370,8 +365,7 @@ bool Link9FourthJoinRules(State& s) {
       })) {
     s.setSlot(-4, u"has");
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act451 = Rule(s, kProc, 451, [&] {
         return FindCode(s, kCodeNegation) == 0 && FindCode(s, u"95") == 0 && CodesEnd(s, u"01") &&
@@ -379,8 +373,7 @@ bool Link9FourthJoinRules(State& s) {
                EndsWith(s.CurrentToken, u"eet");
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act452 = Rule(s, kProc, 452,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty(); })) {
@@ -393,16 +386,14 @@ bool Link9FourthJoinRules(State& s) {
     SetCur(s, Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act454 = Rule(s, kProc, 454, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(0) == s.Headword &&
                IsEntryOf(u" that but if ", LowerCased(s.slot(-2)));
       })) {
     Link9PutChosenArticle(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act455 = Rule(s, kProc, 455, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -425,14 +416,11 @@ bool Link9FourthArticleRules(State& s) {
   if (auto act456 = Rule(s, kProc, 456, [&] { return after_verb && s.genitive(0) > 0; })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act457 = Rule(s, kProc, 457, [&] { return after_verb && s.token(0) == s.Headword; })) {
     Link9PutChosenArticle(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act458 = Rule(s, kProc, 458, [&] {
         return CodesEnd(s, u"010305") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -466,8 +454,7 @@ bool Link9FourthArticleRules(State& s) {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act464 = Rule(s, kProc, 464,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
@@ -510,9 +497,7 @@ bool Link9FourthArticleRules(State& s) {
         return IsNounClass(s.CurrentClass) && CodesEnd(s, u"88") && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act472 = Rule(s, kProc, 472, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&

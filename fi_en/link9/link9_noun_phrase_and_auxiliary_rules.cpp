@@ -190,8 +190,7 @@ bool Link9AuxiliaryRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && NumericValue(Cur(s)) > 0 &&
@@ -351,9 +350,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     const std::u16string_view joint = NotUpperStart(s.token(0)) ? u" the " : u" ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
@@ -364,9 +361,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     if (NotLowerStart(Cur(s))) article.clear();
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + (article.empty() ? u"" : article + u" ") + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act242 = Rule(s, kProc, 242, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"to" && StartsWith(s.slot(-2), u"to ");

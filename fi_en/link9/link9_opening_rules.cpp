@@ -202,8 +202,7 @@ bool Link9SenseRows(State& s) {
   if (auto act11408 = Rule(s, kProc, 11408, [&] { return Cur(s) == u"from year" && s.token(4) == u"lähtien"; })) {
     SetCur(s, u"since the year");
     s.setToken(4, u"");
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act11409 = Rule(s, kProc, 11409, [&] { return Cur(s) == u"at about" && s.token(4) == u"aikaan"; }))
     s.setToken(4, u"");
@@ -271,8 +270,7 @@ bool Link9PendingAndJoinRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, std::u16string(auxiliary) + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
@@ -316,8 +314,7 @@ bool Link9PendingAndJoinRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -344,8 +341,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
                StartsWith(Cur(s), u"be ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", Link9BeForPrevious(s)));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act132 = Rule(s, kProc, 132, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -410,8 +406,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, u"    ");
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

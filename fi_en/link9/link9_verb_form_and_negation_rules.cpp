@@ -35,10 +35,8 @@ bool Link9ThirdInnerRules(State& s) {
       })) {
     // "piti mennä": should have gone.
     s.setSlot(-2, u"should have");
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act304 = Rule(s, kProc, 304, [&] {
         return Cur(s) == u"attempts" && s.token(0) == u"yrityksiä" && s.mark(-2) == kMarkGenitive;
@@ -53,9 +51,7 @@ bool Link9ThirdInnerRules(State& s) {
                s.CurrentToken == s.Headword + u"n" && s.CurrentClass == kClassNoun;
       })) {
     SetCur(s, Cur(s) + u"'s");
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act307 = Rule(s, kProc, 307,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && s.slot(-2) == u"about"; })) {
@@ -253,8 +249,7 @@ bool Link9ThirdVerbRules(State& s) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article.empty() ? Cur(s) : article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act341 = Rule(s, kProc, 341, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -282,8 +277,7 @@ bool Link9ThirdVerbRules(State& s) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // "ja" is taken into the word only across a plain blank: a separator that
   // holds the user's punctuation (a closing quote) is never skipped.
@@ -408,8 +402,7 @@ bool Link9ThirdNegationRules(State& s) {
            [&] { return Cur(s) == u"space" && s.token(0) == u"tilaa" && s.TargetIndex == 1; })) {
     SetCur(s, u"order");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act357 = Rule(s, kProc, 357, [&] { return EndsWith(Cur(s), u"woman"); })) s.TrackedPossessive = u"her";
   if (auto act358 = Rule(s, kProc, 358, [&] { return Cur(s) == u"week ago" && s.genitive(0) > 0; })) {

@@ -18,6 +18,12 @@ those of en_fi/ and driver/ with the shared ones only. A helper that ends the
 word answers true, so the act's `return true;` becomes `return Helper(...);`;
 an act that goes on with the word stays a statement.
 
+The same acts closing a longer act are named too: the act's last statements,
+each on a line of its own at the act's own depth and after a finished
+statement (one ending in ";" or "}"), so that they cannot be the branch of
+an `if` written without braces. `AppendCode(s, code); return true;` is the
+shared FinishWith.
+
 A rule's own identity (its Rule(s, procedure, number, ...) call and test) is
 not touched; the comment lines of its act stay in front of the new statement.
 An act with a comment after a statement on the same line is left as it is
@@ -299,6 +305,49 @@ def rewrite(text, path, skipped, allowed):
     return "".join(pieces), count, used
 
 
+def rewrite_tails(text, allowed):
+    """The text with the named acts that close a longer act named: the last
+    statements of an act, each on a line of its own at the act's own depth
+    after a finished statement, that say an act of the table. Their count
+    and the helpers the text now uses."""
+    pieces, last, count, used = [], 0, 0, set()
+    for open_, close in act_spans(text):
+        lines = text[open_ + 1:close].split("\n")
+        if len(lines) < 4 or lines[0].strip() or lines[-1].strip():
+            continue
+        inner = lines[1:-1]
+        base = inner[0][:len(inner[0]) - len(inner[0].lstrip())]
+
+        def plain(line):
+            return (line.startswith(base) and not line[len(base)].isspace()
+                    and line.rstrip().endswith(";") and "//" not in line
+                    and rule_repeats.normalise(line).count(";") == 1)
+
+        for k in range(min(6, len(inner) - 1), 1, -1):
+            tail, before = inner[-k:], inner[-k - 1]
+            if not all(plain(line) for line in tail):
+                continue
+            if not (before.startswith(base) and not before[len(base)].isspace()
+                    and (before.rstrip().endswith((";", "}")) or before.strip().startswith("//"))):
+                continue
+            new = named(rule_repeats.normalise("\n".join(tail)))
+            if new is None:
+                continue
+            names = {m.group(1) for line in new
+                     for m in [re.match(r"(?:return )?([A-Za-z]+)\(", line)] if m} & set(NAMES)
+            if not names <= allowed:
+                continue
+            body = "\n".join([lines[0]] + inner[:-k] + [base + line for line in new] + [lines[-1]])
+            pieces.append(text[last:open_ + 1])
+            pieces.append(body)
+            last = close
+            count += 1
+            used |= names
+            break
+    pieces.append(text[last:])
+    return "".join(pieces), count, used
+
+
 def main(argv):
     dry = "--dry-run" in argv
     root = pathlib.Path.cwd()
@@ -324,6 +373,9 @@ def main(argv):
             # The joins first: a join given its shared name can complete an act of the table.
             new, folds = one_name_for_joins(text, name)
             new, n, used = rewrite(new, name, skipped, allowed)
+            new, tails, tail_used = rewrite_tails(new, allowed)
+            n += tails
+            used |= tail_used
             renamed += folds
             if n or folds:
                 for header in sorted({header_of(name) for name in used}):
