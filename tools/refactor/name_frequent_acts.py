@@ -270,18 +270,25 @@ def header_of(name):
     return SLOT_ACTIONS if name in STATE_NAMES else HEADER
 
 
+def named_with(act, allowed):
+    """The statements naming an act with helpers of `allowed` only, and those
+    helpers; (None, None) when it has no such name."""
+    new = named(act)
+    if new is None:
+        return None, None
+    names = {m.group(1) for line in new
+             for m in [re.match(r"(?:return )?([A-Za-z]+)\(", line)] if m} & set(NAMES)
+    return (new, names) if names <= allowed else (None, None)
+
+
 def rewrite(text, path, skipped, allowed):
     """The text with its acts named (only by helpers of `allowed`), their count
     and the helpers it now uses."""
     pieces, last, count, used = [], 0, 0, set()
     for open_, close in act_spans(text):
         body = text[open_ + 1:close]
-        new = named(rule_repeats.normalise(body))
+        new, names = named_with(rule_repeats.normalise(body), allowed)
         if new is None:
-            continue
-        names = {m.group(1) for line in new
-                 for m in [re.match(r"(?:return )?([A-Za-z]+)\(", line)] if m} & set(NAMES)
-        if not names <= allowed:
             continue
         kept, trailing = [], False
         for line in body.split("\n"):
@@ -330,12 +337,8 @@ def rewrite_tails(text, allowed):
             if not (before.startswith(base) and not before[len(base)].isspace()
                     and (before.rstrip().endswith((";", "}")) or before.strip().startswith("//"))):
                 continue
-            new = named(rule_repeats.normalise("\n".join(tail)))
+            new, names = named_with(rule_repeats.normalise("\n".join(tail)), allowed)
             if new is None:
-                continue
-            names = {m.group(1) for line in new
-                     for m in [re.match(r"(?:return )?([A-Za-z]+)\(", line)] if m} & set(NAMES)
-            if not names <= allowed:
                 continue
             body = "\n".join([lines[0]] + inner[:-k] + [base + line for line in new] + [lines[-1]])
             pieces.append(text[last:open_ + 1])
