@@ -105,6 +105,33 @@ inline bool IsFinnishMonthOrWeekday(std::u16string_view phrase) {
   }
   return false;
 }
+// The current slot read as the word `word` of the target language, a noun in
+// the plural.
+inline void ReadAsPluralNoun(State& s, std::u16string_view word) {
+  SetCur(s, word);
+  s.CurrentClass = kClassNoun;
+  s.PluralFlag = 1;
+}
+// The current word read as a noun whose genitive flag is set.
+inline void ReadAsGenitiveNoun(State& s) {
+  s.CurrentClass = kClassNoun;
+  s.setGenitive(0, 1);
+}
+// The current word read as a modifier whose genitive flag is set.
+inline void ReadAsGenitiveModifier(State& s) {
+  s.CurrentClass = kClassModifier;
+  s.setGenitive(0, 1);
+}
+// The next source word joined after a blank to the current slot and used up.
+inline void JoinNextSourceWord(State& s) {
+  SetCur(s, Cur(s) + u" " + s.token(2));
+  s.SourceIndex += 2;
+}
+// The current word read as a noun in the plural whose genitive flag is set.
+inline void ReadAsPluralGenitiveNoun(State& s) {
+  ReadAsGenitiveNoun(s);
+  s.PluralFlag = 1;
+}
 // The current word with a capital first letter (an empty slot stays empty).
 inline void CapitaliseCurrent(State& s) {
   const std::u16string& word = Cur(s);

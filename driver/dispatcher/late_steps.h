@@ -47,6 +47,15 @@ bool Keep(State& s, LookupFn lookup, Accept accept) {
 
 // LookUpWord(n, e) kept whatever the class.
 bool Take(State& s, int strip_count, std::u16string_view ending);
+// The key with the next source word after a blank is a dictionary entry: it
+// is taken and the next word is used up (answers true). Otherwise the key
+// keeps the next word, for the caller to put back.
+inline bool TakeWithNextWord(State& s) {
+  s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
+  if (!Take(s, 0, u"")) return false;
+  ConsumeNextWord(s);
+  return true;
+}
 // The cuts in order until one is found.
 bool TakeFirstOf(State& s, std::initializer_list<Cut> cuts);
 // LookUpWord(n, e) kept only as a verb (class 3) or only as a noun (below 3).

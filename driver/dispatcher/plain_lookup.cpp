@@ -9,6 +9,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::dispatch {
 
@@ -102,13 +103,10 @@ Finish PlainLookup(Word& w) {
   const bool skip_lookup = FindCode(s, kCodeNegation) > 0 && EndingIn(s, u" ta tä ", 2);
   if (auto act23 = Rule(s, kProc, 23, [&] { return !skip_lookup && s.FoundFlag == 0; })) Lookup(s, 0, u"");
   if (auto act24 = Rule(s, kProc, 24, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading6; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act25 = Rule(s, kProc, 25, [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassFormReading7; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
-    s.PluralFlag = 1;
+    ReadAsPluralGenitiveNoun(s);
   }
   if (auto act26 = Rule(s, kProc, 26, [&] { return s.FoundFlag > 0; })) return Finish::kLeave;
   if (auto act27 = Rule(s, kProc, 27, [&] { return EndsWith(key, u":n"); })) {

@@ -48,11 +48,7 @@ Finish VerbAfterPluralSubject(Word& w) {
   State& s = w.s;
   w.SavedKey = s.LookupKey;
   if (auto act42 = Rule(s, kProc, 42, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
-    s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
-    if (Take(s, 0, u"")) {
-      ConsumeNextWord(s);
-      return Finish::kLeave;
-    }
+    if (TakeWithNextWord(s)) return Finish::kLeave;
   }
   s.LookupKey = w.SavedKey;
   if (auto act44 = Rule(s, kProc, 44, [&] { return EndingIn(s, u" ivat ivät ", 4); })) {

@@ -34,11 +34,7 @@ Finish Postposition(Word& w) {
   State& s = w.s;
   w.SavedKey = s.LookupKey;
   if (auto act112 = Rule(s, kProc, 112, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
-    s.LookupKey = s.LookupKey + u" " + Lower(NextWord(s));
-    if (Take(s, 0, u"")) {
-      ConsumeNextWord(s);
-      return Finish::kLeave;
-    }
+    if (TakeWithNextWord(s)) return Finish::kLeave;
   }
   // A postposition found earlier and followed by punctuation keeps the next
   // word for itself; only its class is settled below.

@@ -360,8 +360,7 @@ bool VerbReadingRules(State& s) {
     SetCur(s, s.slot(-2));
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   return false;
 }
@@ -490,8 +489,7 @@ bool OpeningRules(State& s) {
     s.PluralFlag = 0;
     InflectPartitiveObject(s);
     MergeWithBlank(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // Added: the noun of a "there" + "be" clause is what there is, in the
   // partitive in a question or a negation and when it is plural ("Onko
@@ -505,8 +503,7 @@ bool OpeningRules(State& s) {
                (kind == ExistentialNoun::kStatement && s.PluralFlag > 0);
       })) {
     InflectPartitiveObject(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // Added beside the rule above: "some" after a verb or an owner, before a
   // plural or mass noun, is an amount: the noun, and an adjective before it,
@@ -619,12 +616,10 @@ bool OpeningRules(State& s) {
       })) {
     SetCur(s, LowerIs(s.TypedWord, u"better") ? u"paremmin" : u"huonommin");
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act101 = Rule(s, kProc, 101, [&] { return StartsWith(Cur(s), u"älä ") || Cur(s) == u"älä"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return IsEntryOf(u" what where when why how ", s.Headword) && s.token(2) == u"will";
@@ -632,8 +627,7 @@ bool OpeningRules(State& s) {
     s.SourceIndex += 2;
   }
   if (auto act103 = Rule(s, kProc, 103, [&] { return CodesEnd(s, u"90") && EndsWith(Cur(s), u"minen"); })) {
-    AppendCode(s, u"61");
-    return true;
+    return FinishWith(s, u"61");
   }
   return false;
 }

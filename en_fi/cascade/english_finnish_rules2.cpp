@@ -107,7 +107,7 @@ bool OpeningRules(State& s, Stage2Call& call) {
   // "ja" or "tai" after "of" and a noun goes into the noun's slot.
   if (auto act119 = Rule(s, kProc, 119,
            [&] { return CodesEnd(s, u"9101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   // A -minen noun after punctuation reads as "doing": "tekemässä".

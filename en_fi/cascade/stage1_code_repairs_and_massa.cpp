@@ -7,6 +7,7 @@
 #include <string>
 
 #include "en_fi/cascade/stage1_late_support.h"
+#include "state/slot_actions.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
@@ -35,8 +36,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   }
   if (auto act1504 = Rule(s, kProc, 1504,
            [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassOf; })) {
-    AppendCode(s, u"91");
-    return true;
+    return FinishWith(s, u"91");
   }
   if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
@@ -58,9 +58,7 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
   if (auto act1507 = Rule(s, kProc, 1507, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"pakottaa" && CapitalOrSign(s.token(-2));
       })) {
-    SetCur(s, u"joukue");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"joukue");
   }
   // "ei ole", a modifier, then a past form: the modifier moves in front and
   // "ei ole" takes the past active participle.
@@ -81,16 +79,14 @@ bool CodeRepairAndMassaRules(State& s, Stage1Call&) {
                s.CasePrepositions.Has(s.token(2));
       })) {
     SetCur(s, MassaForm(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag > 0 &&
                IsEntryOf(u" is are am ", s.slot(-2));
       })) {
     SetCur(s, MassaForm(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

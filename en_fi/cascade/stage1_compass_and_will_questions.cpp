@@ -26,8 +26,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
         return CodesEnd(s, u"90") && IsEntryOf(u"  north south east west ", s.Headword) &&
                CapitalOrSign(s.token(2));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1603 = Rule(s, kProc, 1603, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
@@ -71,8 +70,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1) + u" " + s.slot(-4));
     s.setSlot(-4, u"");
     DropLastCode(s);
-    AppendCode(s, u"8888");
-    return true;
+    return FinishWith(s, u"8888");
   }
   // A past form opening the sentence: its past passive participle.
   if (auto act1609 = Rule(s, kProc, 1609, [&] { return s.TargetIndex == 1 && s.VerbForm > 0; })) {
@@ -90,8 +88,7 @@ bool CompassParticipleAndWillQuestionRules(State& s, Stage1Call&) {
     const FirstWordSplit verb = SplitFirstWord(Cur(s));
     const std::u16string stem = ParadigmStem(s, kParadigmVerb, verb.word);
     SetCur(s, stem + PresentThirdSingular(s) + verb.rest);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // The verb of a "will" question moves into the slot of "will" with the
   // question clitic; the current slot lies beyond the new T and is given up.

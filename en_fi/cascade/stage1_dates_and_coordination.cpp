@@ -31,8 +31,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // A month after a day in digits ("27.", from "the 27th of May") takes the
   // partitive of a Finnish date ("27. toukokuuta"); the month joins the day
@@ -58,8 +57,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
     s.VerbForm = 2;
   if (auto act1006 = Rule(s, kProc, 1006, [&] { return CodesEnd(s, u"03") && Cur(s) == u"heillä"; })) {
     SetCur(s, u"heitä");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Departs from rule 1007 where the separator before the word holds a mark
   // other than a comma (a bracket): it stays as typed, where the rule
@@ -68,8 +66,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" " &&
                s.token(-1).find_first_not_of(u" ,") != std::u16string::npos;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1007 = Rule(s, kProc, 1007, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.token(-1) != u" ";
@@ -113,8 +110,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
   }
   if (auto act1011 = Rule(s, kProc, 1011,
            [&] { return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassPendingPreposition; })) {
-    AppendCode(s, u"90");
-    return true;
+    return FinishWith(s, u"90");
   }
   if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return s.FunctionCodeSeen == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -171,8 +167,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sesti");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }

@@ -91,8 +91,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     MergeWithBlank(s);
   if (auto act910 = Rule(s, kProc, 910, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     DropArticle(s);
-    AppendCode(s, u"91");
-    return true;
+    return FinishWith(s, u"91");
   }
   // Articles before the phrase go (up to two of them).
   if (auto act911 = Rule(s, kProc, 911, [&] { return CodesEnd(s, u"9001") || CodesEnd(s, u"9005"); })) {
@@ -102,9 +101,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   // "noun of noun": the two nouns change places, "of" goes.
   if (auto act912 = Rule(s, kProc, 912,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
-    SwapSlots(s, 6);
-    s.setSlot(-4, u"");
-    CodeAtSlot(s, -6, u"888888");
+    SwapNounsAroundOf(s);
   }
   // Added: a double quote after the word stays as typed; the listed rule
   // below wrote an apostrophe in its place ("hello" came out "hei').
@@ -114,8 +111,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   if (auto act914 = Rule(s, kProc, 914,
            [&] { return CodesEnd(s, u"6198") && s.CurrentClass == kClassModifier; })) {
     InflectNounGenitive(s, s.TargetIndex);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act915 = Rule(s, kProc, 915, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
@@ -207,7 +203,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
       }) : RuleNotTried()) {
     NominativePlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   // Added before the next rule, which inflects the noun by its own number
@@ -236,7 +232,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
                AfterPossessiveOwner(s);
       })) {
     NominativePlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     CodeAtSlot(s, 0, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
@@ -247,7 +243,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
                IsNounClass(s.CurrentClass);
       })) {
     InflectNounNumber(s, s.TargetIndex);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     CodeAtSlot(s, 0, u"01");
     return true;
   }

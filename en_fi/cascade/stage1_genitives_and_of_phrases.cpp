@@ -40,22 +40,19 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
         return (EndsWith(s.TypedWord, u"'s") && s.TargetIndex == 1) || EndsWith(s.TypedWord, u"s'");
       })) {
     InflectNounGenitive(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1105 = Rule(s, kProc, 1105, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1106 = Rule(s, kProc, 1106, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"kesken";
       })) {
     CodeAtSlot(s, -2, u"61");
     InflectNounGenitive(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1107 = Rule(s, kProc, 1107, [&] { return CodesEnd(s, u"610191"); })) {
     if (WordEnded(s, InflectNounList(s))) return true;
@@ -71,14 +68,11 @@ bool GenitiveOfAndPostpositionListRules(State& s, Stage1Call& /*call*/) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1109 = Rule(s, kProc, 1109,
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
-    SwapSlots(s, 6);
-    s.setSlot(-4, u"");
-    CodeAtSlot(s, -6, u"888888");
+    SwapNounsAroundOf(s);
   }
   if (auto act1110 = Rule(s, kProc, 1110,
            [&] { return CodesEnd(s, u"019105") && IsNounClass(s.CurrentClass); })) {

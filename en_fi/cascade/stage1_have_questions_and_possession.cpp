@@ -108,8 +108,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       })) {
     if (s.slotAt(2) == u" ") s.setSlotAt(1, s.slotAt(1) + u" ja");
     ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Added ahead of rule 802: after a modal of obligation the negation goes
   // before the modal and the verb keeps its first infinitive ("Sinun ei
@@ -175,8 +174,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.sentenceIsQuestion();
       })) {
     InflectNounNumber(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // A question with "has", "have" or "had": "onko" and the participle.
   if (auto act804 = Rule(s, kProc, 804, [&] {
@@ -255,8 +253,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   if (auto act812 = Rule(s, kProc, 812,
            [&] { return CodesEnd(s, u"0191") && s.CurrentClass == kClassPossessive; })) {
     TranslatePossessiveDeterminer(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act813 = Rule(s, kProc, 813,
            [&] { return CodesEnd(s, u"9001") && s.token(-1) != u" " && s.token(1) == u" "; })) {
@@ -270,8 +267,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act815 = Rule(s, kProc, 815, [&] { return CodesEnd(s, u"03") && Cur(s) == u"by"; })) {
-    AppendCode(s, u"90");
-    return true;
+    return FinishWith(s, u"90");
   }
   // A participle reading after a subject pronoun is a past tense.
   if (auto act816 = Rule(s, kProc, 816, [&] {
@@ -305,8 +301,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
                IsEntryOf(kHaveForms, s.token(2));
       })) {
     InflectNounNumber(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // A verbal noun after a noun: the -massa form where the ending allows.
   if (auto act822 = Rule(s, kProc, 822, [&] {
@@ -360,8 +355,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       })) {
     s.setGenitive(0, 1);
     InflectNounNumber(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }

@@ -100,8 +100,7 @@ bool NameNegatedOlisiAndSuffixRules(State& s, Stage1Call& call) {
       })) {
     InflectNounGenitive(s, call.NewSlot);
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act414 = Rule(s, kProc, 414, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);

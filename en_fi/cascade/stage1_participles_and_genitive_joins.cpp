@@ -47,7 +47,7 @@ constexpr const char* kProc = kStage1Proc;
 // genitive flag. The joined slot keeps the code of the earlier word.
 void JoinToPossessor(State& s) {
   if (CapitalOrSign(s.TypedWord)) CapitaliseCurrent(s);
-  FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+  FoldWithBlank(s);
   MarkAtSlot(s, 0, kNoMark);
   s.setGenitive(0, 0);
 }
@@ -127,8 +127,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassPendingPreposition &&
                Cur(s) == u"to";
       })) {
-    AppendCode(s, u"90");
-    return true;
+    return FinishWith(s, u"90");
   }
   if (auto act1812 = Rule(s, kProc, 1812, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(-2) == u"that" &&
@@ -143,7 +142,7 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
       })) {
     if (s.genitive(0) > 0) {
       InflectNounGenitive(s, s.TargetIndex);
-      FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+      FoldWithBlank(s);
       MarkAtSlot(s, 0, kMarkGenitive);
       return true;
     }
@@ -160,14 +159,12 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     SetCur(s, NegatedSubjectOlla(s.slot(-2)));
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act1814 = Rule(s, kProc, 1814, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
     SwapSlotsRel(s, -2, 0);
     CodeAtSlot(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   return false;
 }

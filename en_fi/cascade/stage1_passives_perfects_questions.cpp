@@ -96,8 +96,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
                s.CurrentClass == kClassVerb && IsEntryOf(u" is are am on ", s.slot(-2));
       })) {
     s.setSlot(-2, u"");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1908 = Rule(s, kProc, 1908, [&] { return s.CurrentClass == kClassModifier && s.PluralFlag > 0; }))
     s.CurrentClass = kClassNoun;
@@ -112,7 +111,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass);
       })) {
     InflectNounPartitivePlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
     return true;
   }

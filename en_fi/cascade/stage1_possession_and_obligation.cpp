@@ -110,8 +110,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, -2, kCodeAbsorbed);
     SetCur(s, u"täytyy");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Added beside 90023: "have to be", one word in the tokens, is the
   // obligation of "olla" ("meidän on oltava kotona"); the owner phrase and
@@ -125,8 +124,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     SetCur(s, u"on oltava");
     s.CurrentClass = kClassPhrase;
     s.VerbForm = 0;
-    AppendCode(s, u"08");
-    return true;
+    return FinishWith(s, u"08");
   }
   if (auto act601 = Rule(s, kProc, 601, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"sitä";
@@ -142,8 +140,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                EndsWith(Cur(s), u"nen");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"nen", u"sen"));
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   // A -minen noun after a comparative: the -massa (-mässä) form.
   if (auto act604 = Rule(s, kProc, 604, [&] {
@@ -154,8 +151,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     BuildFinnishParadigm(s, kParadigmNoun, word);
     const std::u16string_view ending = EndsWith(s.ParadigmEndings[4], u"a") ? u"massa" : u"mässä";
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 5) + std::u16string(ending));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act605 = Rule(s, kProc, 605, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
@@ -187,8 +183,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   if (auto act606 = Rule(s, kProc, 606,
            [&] { return CodesEnd(s, u"01") && IsEntryOf(kHaveForms, Cur(s)); })) {
     SetMarkAt(s, s.TargetIndex - 2, s.PreviousPluralFlag > 0 ? kMarkPlural : kNoMark);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act607 = Rule(s, kProc, 607, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass != kClassVerb &&
@@ -219,8 +214,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                IsEntryOf(u" en et ei emme ette eivät ", LowerCased(s.slot(-4)));
       })) {
     RewriteNegatedPossession(s, NegatedPastHave(s), OwnerWithSuffixInAdessive(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // A verb after an obligation.
   if (auto act608 = Rule(s, kProc, 608, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb; })) {
@@ -374,7 +368,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       }))
@@ -393,8 +387,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                IsEntryOf(kHaveForms, s.token(2)) && !IsEntryOf(u" been to ", s.token(4));
       })) {
     EnFi(s).RememberedSubjectNoun = Cur(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }

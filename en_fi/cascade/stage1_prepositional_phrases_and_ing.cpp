@@ -131,8 +131,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
                s.CurrentClass == kClassVerb && s.IngFormFlag == 1;
       })) {
     SetCur(s, MassaForm(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // A noun, a relative word, then a verb, in a sentence that is not a
   // question.

@@ -173,8 +173,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
       }))
     s.setSlot(-4, u"to");
   if (auto act712 = Rule(s, kProc, 712, [&] { return CodesEnd(s, u"9001") && s.CurrentClass == kClassOf; })) {
-    AppendCode(s, u"91");
-    return true;
+    return FinishWith(s, u"91");
   }
   return false;
 }

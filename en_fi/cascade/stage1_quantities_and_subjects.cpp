@@ -265,8 +265,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (auto act504 = Rule(s, kProc, 504, [&] { return CodesEnd(s, u"9001") && Cur(s) == u"of"; })) {
     CodeAtSlot(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
-    AppendCode(s, u"91");
-    return true;
+    return FinishWith(s, u"91");
   }
   if (auto act505 = Rule(s, kProc, 505, [&] { return Cur(s) == u"vähän" && HoldsNumber(s.token(2)); }))
     SetCur(s, u"noin");
@@ -648,8 +647,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       })) {
     s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))));
     SetCur(s, u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Added before the next rule: where the question's first word is already
   // a verb with the question clitic ("Haluaisitko"), a verb after "to" is

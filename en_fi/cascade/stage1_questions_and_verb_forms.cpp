@@ -213,8 +213,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
         return s.sentenceIsQuestion() && IsEntryOf(u" kuinka mitä missä milloin miksi ", Cur(s));
       })) {
     s.CurrentClass = kClassQuestionWord;
-    AppendCode(s, kCodeQuestion);
-    return true;
+    return FinishWith(s, kCodeQuestion);
   }
   // Added after rule 210: "how long", "how often" or "what time" opening a
   // question that "do", "does", "did" or "will" goes on is one question
@@ -233,8 +232,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
       return true;
     }
     SetCur(s, question_phrase);
-    AppendCode(s, kCodeQuestion);
-    return true;
+    return FinishWith(s, kCodeQuestion);
   }
   // Added: the "there" of a question opened by "is" or "was" ("Is there a
   // doctor here?") says that something is: it is no place, and gives no
@@ -257,8 +255,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     const std::u16string_view finnish = TableWord(kAuxiliariesAfterQuestionWord, Cur(s));
     if (!finnish.empty()) SetCur(s, finnish);
     s.CurrentClass = kClassFinnishPostposition;
-    AppendCode(s, u"61");
-    return true;
+    return FinishWith(s, u"61");
   }
   // A question word, a moved auxiliary and a noun: the noun goes before the
   // auxiliary. An auxiliary slot already emptied counts as one.

@@ -65,6 +65,13 @@ inline void CodeAtSlot(State& s, int k, std::u16string_view codes) {
 inline void FoldConjunction(State& s) { FoldIntoPrevious(s, s.slot(-2) + u" ja"); }
 // Slots T-k and T-2 exchange their texts.
 inline void SwapSlots(State& s, int k) { SwapSlotsRel(s, -k, -2); }
+// "noun of noun" (codes 01 91 01 before the word): the two nouns change
+// places, the slot of "of" is emptied, and the three slots are absorbed.
+inline void SwapNounsAroundOf(State& s) {
+  SwapSlots(s, 6);
+  s.setSlot(-4, u"");
+  CodeAtSlot(s, -6, u"888888");
+}
 // A sentence word that is whole in a blank-delimited list, lower-cased first.
 inline bool LowerIn(std::u16string_view list, std::u16string_view word) {
   return IsEntryOf(list, LowerCased(word));

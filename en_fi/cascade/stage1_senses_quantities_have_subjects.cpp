@@ -76,7 +76,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
   if (auto act2010 = Rule(s, kProc, 2010, [&] {
         return s.TargetIndex > 4 && IsEntryOf(u" ja tai vai ", Cur(s)) && s.token(1) == u" \"";
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
@@ -88,15 +88,13 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
                IsEnglishMeasure(LowerCased(s.token(0)));
       })) {
     InflectMeasureAsObject(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act2011 = Rule(s, kProc, 2011, [&] {
         return CodesEnd(s, u"03") && s.token(2) == u"of" && IsNounClass(s.CurrentClass);
       })) {
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act2012 = Rule(s, kProc, 2012, [&] {
         return s.TargetIndex > 2 && HoldsNumber(s.slot(-2)) && !Contains(s.slot(-2), u" ");
@@ -110,7 +108,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
       })) {
     if (s.FunctionCodeSeen == 0)
       SetCur(s, NounForm(s, Cur(s), IsCardinalAboveOne(s.slot(-2)) ? 7 : 4));
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     CodeAtSlot(s, 0, u"01");
     s.PluralFlag = 1;
     MarkAtSlot(s, 0, kMarkPlural);
@@ -130,21 +128,19 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
         return CodesEnd(s, u"0191") && NounOrModifier(s.CurrentClass) && s.token(1) == u" ";
       })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act2015 = Rule(s, kProc, 2015, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-2));
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act2016 = Rule(s, kProc, 2016, [&] {
         return CodesEnd(s, u"019505") && s.CurrentClass == kClassModifier &&
                IsEntryOf(u" has have had ", s.slot(-4));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   // A noun after a subject and "has", "have" or "had", with or without a

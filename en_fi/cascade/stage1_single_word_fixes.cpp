@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "en_fi/cascade/stage1_late_support.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::enfi {
 
@@ -44,9 +45,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
   if (auto act1203 = Rule(s, kProc, 1203, [&] { return Cur(s) == u"omaisuus" && s.PluralFlag > 0; }))
     SetCur(s, u"kiinteistö");
   if (auto act1204 = Rule(s, kProc, 1204, [&] { return Cur(s) == u"joukkoja"; })) {
-    SetCur(s, u"joukko");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"joukko");
   }
   if (auto act1205 = Rule(s, kProc, 1205, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
@@ -68,8 +67,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
     SetCur(s, u"iskeä");
   if (auto act1212 = Rule(s, kProc, 1212, [&] { return Cur(s) == u"he" && LowerIs(s.TypedWord, u"they"); })) {
     SetCur(s, u"they");
-    AppendCode(s, u"29");
-    return true;
+    return FinishWith(s, u"29");
   }
   if (auto act1213 = Rule(s, kProc, 1213, [&] { return Cur(s) == u"uk:ssa"; })) {
     SplitOffPreposition(s, u"in", u"Uk:ssa");
@@ -82,8 +80,7 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
       }))
     s.CurrentClass = kClassModifier;
   if (auto act1215 = Rule(s, kProc, 1215, [&] { return s.CurrentClass == kClassOther && s.token(1) != u" "; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1216 = Rule(s, kProc, 1216, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.slot(-2) == u"kovin";
@@ -96,17 +93,13 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
     s.CurrentClass = kClassModifier;
   }
   if (auto act1219 = Rule(s, kProc, 1219, [&] { return Cur(s) == u"ihmisiä"; })) {
-    SetCur(s, u"ihminen");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"ihminen");
   }
   if (auto act1220 = Rule(s, kProc, 1220, [&] { return Cur(s) == u"on ollut"; })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act1221 = Rule(s, kProc, 1221, [&] { return Cur(s) == u"ulkona"; })) {
-    AppendCode(s, u"61");
-    return true;
+    return FinishWith(s, u"61");
   }
   if (auto act1222 = Rule(s, kProc, 1222, [&] { return Cur(s) == u"prosentti" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");

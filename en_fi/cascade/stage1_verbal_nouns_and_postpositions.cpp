@@ -149,16 +149,14 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
       s.PluralFlag = 1;
     }
     InflectPartitiveObject(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act305 = Rule(s, kProc, 305, [&] {  // the first word too
         return (Len(s.CodeString) < 2 || !CodesEnd(s, u"05")) && s.TypedWord == u"people";
       })) {
     SetCur(s, u"ihmiset");
     s.PluralFlag = 1;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act306 = Rule(s, kProc, 306, [&] { return Cur(s) == u"on" && s.TypedWord == u"has"; }))
     s.CurrentClass = kClassAuxiliary;
@@ -179,8 +177,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
       }))
     s.CurrentClass = kClassFinnishPostposition;
   if (auto act308 = Rule(s, kProc, 308, [&] { return CodesEnd(s, u"95") && Cur(s) == u"vaikka"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // "is" + -ing: the third person present, the auxiliary's slot emptied.
   const auto is_ing = [&] {
@@ -215,8 +212,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     const std::u16string vowel(1, HarmonyVowel(Cur(s)));
     SetCur(s, ReplaceAll(Cur(s), u"minen", u"m" + vowel + u"ss" + vowel));
     s.CurrentClass = kClassPhrase;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act313 = Rule(s, kProc, 313,
            [&] { return CodesEnd(s, u"61019101") && s.CurrentClass > kClassName; })) {
@@ -268,8 +264,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sti");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act322 = Rule(s, kProc, 322, [&] {
         return CodesEnd(s, u"61") && IsNounClass(s.CurrentClass) && s.token(2) == u"of";

@@ -51,8 +51,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return Cur(s) == u"on" && s.CurrentClass == kClassVerb && s.token(0) == u"is";
       })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act1705 = Rule(s, kProc, 1705, [&] { return Cur(s) == u"ehkä" && s.token(0) == u"May"; })) {
     s.CurrentClass = kClassName;
@@ -71,8 +70,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"sesti");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
@@ -159,7 +157,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return (CodesEnd(s, u"6101") || CodesEnd(s, u"9001")) &&
                IsEntryOf(u" ja tai ", Cur(s));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act1720 = Rule(s, kProc, 1720, [&] {

@@ -84,8 +84,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
                                  InRange([&] { return EndsWith(s.token(4), u"d"); }) &&
                                  PastFormFollows(s);
   if (auto act1306 = Rule(s, kProc, 1306, [&] { return past_form_follows; })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1307 = Rule(s, kProc, 1307, [&] {
         const std::u16string next = s.token(4);
@@ -112,8 +111,7 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
       s.setSlot(-2, negated);
       SetCur(s, u"koskaan");
     }
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   // A modifier opening the object: the genitive, kept for its noun to agree
   // with.

@@ -88,7 +88,7 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
                BeginsWithCapital(s.TypedWord);
       })) {
     CapitaliseCurrent(s);
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act910 = Rule(s, kProc, 910, [&] { return Cur(s) == u"kysymys" && s.token(2) == u"over"; }))

@@ -29,7 +29,7 @@ bool FoldCoded(State& s, std::u16string_view word, std::u16string_view code) {
 bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   // A number after a preposition and a noun joins the noun's slot.
   if (auto act1301 = Rule(s, kProc, 1301, [&] { return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"9001"); })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act1302 = Rule(s, kProc, 1302, [&] {
@@ -59,7 +59,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
            [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     InflectPrepositionalPhrase(s);
     if (WordFinished(s)) return true;
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeAt(s, s.TargetIndex, u"01");
     return true;
   }
@@ -112,7 +112,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
   }
   if (auto act1313 = Rule(s, kProc, 1313,
            [&] { return CodesEnd(s, u"01") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   // A noun after a preposition before punctuation: the case ending.

@@ -56,7 +56,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
   if (auto act1505 = Rule(s, kProc, 1505,
            [&] { return CodesEnd(s, u"019101") && IsNounClass(s.CurrentClass); })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     if (s.token(1) == u" ") return true;
     s.setSlot(-4, Cur(s) + u" " + s.slot(-4));
     s.setSlot(-2, u"");
@@ -81,7 +81,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     if (EndsWith(word, u"i")) word = Left(word, Len(word) - 1);
     if (!word.empty() && !Contains(u"aeiouäö", LastChar(word))) word += u"t" + Harmony(word);
     SetCur(s, word);
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     if (s.token(2) == u"and") {
       SetCur(s, Cur(s) + s.slot(-1) + u"ja");
       s.SourceIndex += 2;
@@ -161,7 +161,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     SetCodeAt(s, s.TargetIndex, u"05");
     return true;
   }
@@ -212,8 +212,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     InsertAfter(s, u"of");
     s.CurrentClass = kClassNoun;
     s.SourceIndex += 2;
-    AppendCode(s, u"0191");
-    return true;
+    return FinishWith(s, u"0191");
   }
   if (auto act1523 = Rule(s, kProc, 1523, [&] {
         return s.Headword == u"report" && s.token(2) == u"on" && s.CurrentClass == kClassVerb;
@@ -221,7 +220,7 @@ bool LateGenitivePluralAndVerbRules(State& s, Stage2Call& /*call*/) {
     s.setToken(2, u"from");
   if (auto act1524 = Rule(s, kProc, 1524,
            [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai vai ", Cur(s)); })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   // A noun after a postposition: the possessive suffix; an "of" after it

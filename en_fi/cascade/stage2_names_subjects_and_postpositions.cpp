@@ -73,7 +73,7 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
                BeginsWithCapital(s.slot(-2));
       })) {
     CapitaliseCurrent(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   // A noun after a postposition before punctuation: the possessive suffix.
@@ -92,7 +92,7 @@ bool NameSubjectAndPostpositionRules(State& s, Stage2Call& /*call*/) {
         return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && BeginsWithCapital(s.slot(-2));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   return false;

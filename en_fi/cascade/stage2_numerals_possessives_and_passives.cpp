@@ -123,7 +123,7 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
         !IsCardinalAboveOne(s.slot(-2).substr(0, s.slot(-2).find(u' '))))
       s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     if (s.PluralFlag > 0) SetCur(s, NounForm(s, Cur(s), 4));
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   // A singular noun after an article.

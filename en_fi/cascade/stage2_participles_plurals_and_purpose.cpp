@@ -103,7 +103,7 @@ bool ParticiplePluralAndPurposeRules(State& s, Stage2Call& /*call*/) {
       })) {
     s.setSlot(-2, NounForm(s, s.slot(-2), 1));
     SetCur(s, NounForm(s, Cur(s), 3));
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }

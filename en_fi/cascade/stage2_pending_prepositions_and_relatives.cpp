@@ -42,7 +42,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     SetCur(s, time);
   }
   if (auto act802 = Rule(s, kProc, 802, [&] { return CodesEnd(s, u"019101") && Cur(s) == u"ja"; })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act803 = Rule(s, kProc, 803,
@@ -90,7 +90,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
            [&] { return Cur(s) == u"että" && IsEntryOf(u" can must ", s.token(2)); }))
     SetCur(s, u"joka");
   if (auto act809 = Rule(s, kProc, 809, [&] { return CodesEnd(s, u"6101") && Cur(s) == u"ja"; })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   // A past verb after a relative pronoun: its past stem.

@@ -95,8 +95,7 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
     return Finish(s, u"03");
   }
   if (auto act1212 = Rule(s, kProc, 1212, [&] { return s.CurrentClass == kClassPossessive; })) {
-    AppendCode(s, u"98");
-    return true;
+    return FinishWith(s, u"98");
   }
   if (auto act1213 = Rule(s, kProc, 1213, [&] { return CodesEnd(s, u"6198"); })) {
     if (AttachPossessiveSuffix(s) != Finish::kGoOn) return true;

@@ -92,7 +92,7 @@ bool PrepositionNumeralAndAuxiliaryRules(State& s, Stage2Call&) {
   if (auto act513 = Rule(s, kProc, 513,
            [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     SetCur(s, NounForm(s, Cur(s), s.PluralFlag + 1));
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act514 = Rule(s, kProc, 514, [&] {

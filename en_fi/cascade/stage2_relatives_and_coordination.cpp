@@ -32,7 +32,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && s.CurrentClass == kClassNoun &&
                s.PluralFlag == 0;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     RecodeBack(s, 0, u"01");
     return true;
   }
@@ -104,7 +104,7 @@ bool RelativeTitleAndCoordinationRules(State& s, Stage2Call&) {
   }
   if (auto act613 = Rule(s, kProc, 613,
            [&] { return CodesEnd(s, u"6101") && IsEntryOf(u" ja tai ", Cur(s)); })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   // The noun moves before its postposition.

@@ -13,6 +13,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
@@ -121,9 +122,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   if (auto act404 = Rule(s, kProc, 404, [&] {
         return CodesEnd(s, u"98") && Cur(s) == u"kurssia" && s.TypedWord == u"rates";
       })) {
-    SetCur(s, u"kurssi");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"kurssi");
   }
   // Added: the person visited, an object pronoun, is at whose place,
   // "luona" with the person's suffix ("he käyvät luonamme", "kävin hänen
@@ -361,7 +360,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
   if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"11") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     RecodeBack(s, 0, u"01");
     return true;
   }
@@ -370,7 +369,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       })) {
     SetCur(s, NounForm(s, Cur(s), 4));
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     RecodeBack(s, 0, u"01");
     return true;
   }
@@ -383,7 +382,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     if (BeginsWithCapital(s.TypedWord)) CapitaliseCurrent(s);
     if (CodesEnd(s, u"05")) {
       s.setSlot(-2, NounForm(s, s.slot(-2), s.PluralFlag + 1));
-      FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+      FoldWithBlank(s);
       RecodeBack(s, 0, u"11");
       MarkCurrent(s, kNoMark);
       s.PluralNounMarker = 0;

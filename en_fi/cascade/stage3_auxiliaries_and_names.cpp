@@ -9,6 +9,7 @@
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
@@ -92,9 +93,7 @@ void MoveCopulaOntoNoun(State& s) {
 
 void AuxiliaryAndPrepositionRules(State& s) {
   if (auto act401 = Rule(s, kProc, 401, [&] { return CodesEnd(s, u"03") && s.TypedWord == u"lives"; })) {
-    SetCur(s, u"henki");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"henki");
   }
   if (auto act402 = Rule(s, kProc, 402, [&] { return s.token(0) == u"pressure" && s.token(2) == u"on"; }))
     s.setToken(2, u"to");
@@ -230,8 +229,7 @@ bool NameAndVerbMoveRules(State& s) {
   if (WordFinished(s)) return true;
   if (auto act515 = Rule(s, kProc, 515,
            [&] { return StartsWith(s.Headword, u"to be ") && s.token(1) == u" "; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act516 = Rule(s, kProc, 516, [&] {
         return FindCode(s, u"95") > 0 && s.CurrentClass == kClassVerb && FindCode(s, u"03") == 0 &&

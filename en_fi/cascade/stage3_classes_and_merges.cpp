@@ -6,6 +6,7 @@
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
@@ -245,8 +246,7 @@ bool GenitiveMergeRules(State& s) {
     s.setSlotAt(1, u"sitä");
   if (auto act1811 = Rule(s, kProc, 1811, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act1812 = Rule(s, kProc, 1812, [&] { return Cur(s) == u"to have"; })) s.CurrentClass = kClassToHave;
   if (auto act1813 = Rule(s, kProc, 1813,
@@ -270,8 +270,7 @@ bool GenitiveMergeRules(State& s) {
       })) {
     s.setGenitive(0, 0);
     MergeWithBlank(s);
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act1817 = Rule(s, kProc, 1817, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;

@@ -8,6 +8,7 @@
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::enfi {
@@ -101,8 +102,7 @@ bool HeadwordAndMergeRules(State& s) {
                s.SourceIndex + 1 >= s.SourceTokenCount;
       })) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -160,9 +160,7 @@ bool SenseAndPronounRules(State& s) {
     s.PluralFlag = 1;
   }
   if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"ihmisiä"; })) {
-    SetCur(s, u"ihminen");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"ihminen");
   }
   if (auto act308 = Rule(s, kProc, 308, [&] { return Cur(s) == u"tapaus" && s.token(2) == u"of"; }))
     s.setToken(2, u"from");
@@ -183,9 +181,7 @@ bool SenseAndPronounRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act313 = Rule(s, kProc, 313, [&] { return Cur(s) == u"miehittää" && s.token(0) == u"men"; })) {
-    SetCur(s, u"mies");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"mies");
   }
   if (auto act314 = Rule(s, kProc, 314, [&] { return Cur(s) == u"ehdottaa" && s.token(2) == u"for"; }))
     s.setToken(2, u"to");
@@ -226,7 +222,7 @@ bool SenseAndPronounRules(State& s) {
   if (auto act321 = Rule(s, kProc, 321,
            [&] { return CodesEnd(s, u"6101") && s.CurrentClass == kClassPossessive; })) {
     if (s.token(1) == u" ") {
-      FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+      FoldWithBlank(s);
       return true;
     }
     s.CurrentClass = kClassNoun;

@@ -177,8 +177,7 @@ bool PrepositionalPhraseRules(State& s) {
     if (auto act90001 = Rule(s, kProc, 90001, [&] { return s.slot(-2) == u"ei voidaan"; })) s.setSlot(-2, u"ei voida");
     for (const std::u16string_view modal : {u"pitäisi", u"voi", u"voisi", u"olisi"}) {
       if (auto act130303 = Rule(s, kProc, 130303, [&] { return Cur(s) == modal; })) {
-        AppendCode(s, kCodeFinnishModal);
-        return true;
+        return FinishWith(s, kCodeFinnishModal);
       }
     }
     if (auto act130304 = Rule(s, kProc, 130304, [&] { return Cur(s) == u"tuki" && s.token(2) == u"for"; }))
@@ -235,8 +234,7 @@ bool CodeRepairAndOfRules(State& s) {
   if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier && s.token(1) == u" ";
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1408 = Rule(s, kProc, 1408, [&] { return CodesEnd(s, u"9005"); })) s.CodeString.back() = u'1';
   if (auto act1409 = Rule(s, kProc, 1409, [&] {
@@ -270,8 +268,7 @@ bool CodeRepairAndOfRules(State& s) {
       })) {
     SetCur(s, NounForm(s, Cur(s), 1));
     s.setGenitive(0, 0);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }

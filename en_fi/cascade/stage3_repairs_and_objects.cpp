@@ -97,7 +97,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
         return s.TargetIndex > 2 && s.PluralFlag == 0 && s.slot(-1) == u" " &&
                IsEntryOf(u" kun kuin vielä yhä eri nämä näitä niitä noita ", LowerCased(s.slot(-2)));
       }) : RuleNotTried()) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     return true;
   }
   if (auto act1511 = Rule(s, kProc, 1511, [&] { return CodesEnd(s, u"02") && UntranslatedNameBefore(s); }))
@@ -193,8 +193,7 @@ bool ProgressiveAndObjectRules(State& s) {
     BuildFinnishParadigm(s, kParadigmNoun, word);
     if (!word.empty()) word = first + Mid(word, 2);
     SetCur(s, StemOf(s, word) + s.ParadigmEndings[static_cast<size_t>(1 + s.PluralFlag)]);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1605 = Rule(s, kProc, 1605, [&] {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

@@ -358,7 +358,7 @@ void JoinNounNoun(State& s) {
   // modifier's head.
   if (auto act1 = Rule(s, kJoinProc, 1,
            [&] { return CodesEnd(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + s.slot(0));
+    FoldWithBlank(s);
   } else if (auto act2 = Rule(s, kJoinProc, 2,
                   [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
     AppendCode(s, u"01");

@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::fien {
 
@@ -126,9 +127,7 @@ bool NameAndNumeralMerges(State& s) {
   if (auto act1304 = Rule(s, kProc, 1304, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"got" && s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, u"get");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"get");
   }
   if (auto act1305 = Rule(s, kProc, 1305, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -144,8 +143,7 @@ bool NameAndNumeralMerges(State& s) {
                IsEntryOf(s.NumberWords, Cur(s)) && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   return false;
 }

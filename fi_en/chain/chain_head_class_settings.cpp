@@ -6,6 +6,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::fien {
 
@@ -21,12 +22,10 @@ bool NumberAndGenitiveClasses(State& s) {
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return EndsWith(s.token(0), u"lisen") && s.CurrentClass == kClassGenitiveEntry;
       })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act803 = Rule(s, kProc, 803, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act804 = Rule(s, kProc, 804, [&] { return Cur(s) == u"laiho" && NotUpperStart(s.TypedWord); })) {
     SetCur(s, u"slim");
@@ -68,8 +67,7 @@ bool PossessiveAndAdpositionClasses(State& s) {
     s.CurrentClass = kClassAdposition;
   }
   if (auto act817 = Rule(s, kProc, 817, [&] { return Cur(s) == u"with which"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act818 = Rule(s, kProc, 818,
            [&] { return StartsWith(Cur(s), u"his ") && s.TrackedPossessive == u"their"; }))

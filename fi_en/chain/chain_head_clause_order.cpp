@@ -25,9 +25,7 @@ bool ClauseOrderRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
   if (auto act2002 = Rule(s, kProc, 2002,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act2003 = Rule(s, kProc, 2003, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
@@ -40,8 +38,7 @@ bool ClauseOrderRules(State& s) {
     s.setSlotAt(i + 1, u" ");
     s.setSlotAt(i + 2, u"not");
     s.TargetIndex = i + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act2005 = Rule(s, kProc, 2005, [&] {
         return s.CodeString == u"01" && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -78,8 +75,7 @@ bool ClauseOrderRules(State& s) {
     const std::u16string subject = Cur(s);
     SetCur(s, u"the " + s.slot(-4));
     s.setSlot(-4, subject);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act2009 = Rule(s, kProc, 2009, [&] {
         return CodesEnd(s, u"8803") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -90,9 +86,7 @@ bool ClauseOrderRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   if (auto act2011 = Rule(s, kProc, 2011, [&] { return StartsWith(Cur(s), u"for instance-"); }))
     SetCur(s, ReplaceAll(Cur(s), u"for instance", u"world championship"));
@@ -108,9 +102,7 @@ bool ClauseOrderRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act2013 = Rule(s, kProc, 2013, [&] { return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to have "); })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   return false;
 }
@@ -141,9 +133,7 @@ bool NameAndSenseRules(State& s) {
         return capitalised_genitive_after_capital() && s.mark(-2) == kMarkGenitive &&
                s.slot(-1) == u" ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act2017 = Rule(s, kProc, 2017, [&] {
         return capitalised_genitive_after_capital() && LowerIs(s.token(-2), s.PreviousHeadword);
@@ -159,9 +149,7 @@ bool NameAndSenseRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                Contains(s.slot(-2), u"'s ") && s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act2020 = Rule(s, kProc, 2020, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"also" && s.PreviousVerbForm < 3 &&
@@ -173,8 +161,7 @@ bool NameAndSenseRules(State& s) {
   }
   if (auto act2021 = Rule(s, kProc, 2021, [&] { return Cur(s) == u"includes"; })) {
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act2022 = Rule(s, kProc, 2022, [&] {
         return Cur(s) == u"message" && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

@@ -31,9 +31,7 @@ bool AdpositionAndNumberRules(State& s) {
                IsEntryOf(s.NumberWords, LowerCased(Cur(s))) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act2403 = Rule(s, kProc, 2403, [&] {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm > 1 &&
@@ -47,9 +45,7 @@ bool AdpositionAndNumberRules(State& s) {
       })) {
     // "in the big" + "city" + "centre": "in the big city's centre".
     s.setSlot(-2, s.slot(-2) + u"'s");
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishMatchedWith(s, kCodeAbsorbed);
   }
   if (auto act2405 = Rule(s, kProc, 2405, [&] { return s.CurrentClass != kClassVerb && s.token(1) != u" "; }))
     ReplaceCodes(s, u"95", kCodeAbsorbed);
@@ -104,9 +100,7 @@ bool NegationAndTitleRules(State& s) {
   }
   if (auto act2408 = Rule(s, kProc, 2408,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"that" && s.TypedWord == u"tuo"; })) {
-    SetCur(s, u"bring");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"bring");
   }
   if (auto act2409 = Rule(s, kProc, 2409, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -107,8 +107,7 @@ bool ComparativeRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.CurrentClass == kClassModifier &&
@@ -133,9 +132,7 @@ bool ComparativeRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"ksi");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

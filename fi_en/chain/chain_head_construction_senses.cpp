@@ -6,6 +6,7 @@
 
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -242,8 +243,7 @@ bool ConstructionSenseRules(State& s) {
   // "Rain." and "Yesterday to rained.".
   if (auto act100003 = Rule(s, kProc, 100003, [&] { return !weather.empty() && NoSubjectBefore(s); })) {
     SetCur(s, u"it " + weather);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Added: the translative of "lahja" and its compounds names what a thing is given or got as ("Sain kirjan joululahjaksi": I got the book as a Christmas gift), where the translative's "for" gave "for the Christmas gift".
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
@@ -260,9 +260,7 @@ bool ConstructionSenseRules(State& s) {
     s.PendingWord.clear();
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"as " + GiftArticle(s) + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   const std::u16string_view price_auxiliary = PriceQuestionAuxiliary(typed);
   // Added: "maksaa" in a question opened by "kuinka paljon" or "paljonko" asks a price: the auxiliary goes after "how much" and the verb takes its base form, "cost" for a thing and "pay" for a payer ("Kuinka paljon liput maksavat?": How much do the tickets cost?), where it gave "How much tickets pay?".
@@ -283,8 +281,7 @@ bool ConstructionSenseRules(State& s) {
     }
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 0;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   const bool recipient = s.Headword == u"lainata" && RecipientInClause(s);
   // Added: "lainata", read "borrow", is "lend" when a recipient in the allative stands in its clause ("lainasin veljelleni", "voitko lainata minulle"), where the one reading gave the opposite sense ("I borrowed money to my brother").
@@ -318,8 +315,7 @@ bool ConstructionSenseRules(State& s) {
     SetCur(s, LowerIs(s.TypedWord, u"särki") ? u"ached" : u"hurt");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 0;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   const bool body_part_before = s.Headword == u"koskea" && after_body_part;
   // Added: "koskea", read "touch", is "hurt" after the part of the body that hurts, in the partitive with its owner's ending ("Jalkaani koskee": "My leg hurts"), where the one reading gave "My leg touches".
@@ -393,8 +389,7 @@ bool ConstructionSenseRules(State& s) {
       s.setSlot(-2, Cur(s));
       SetCur(s, u"more");
     }
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // Added: the one borrowed from, in the ablative right after "borrow" ("lainasi minulta"), keeps the "from" of its reading, where the link rules dropped it after the verb as for "kysyi minulta" ("He borrowed me a car").
   if (auto act90043 = Rule(s, kProc, 90043, [&] {
@@ -402,9 +397,7 @@ bool ConstructionSenseRules(State& s) {
                StartsWith(Cur(s), u"from ") &&
                Contains(u" " + Lower(s.slot(-2)) + u" ", u" borrow") && !Contains(Lower(s.slot(-2)), u"from");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

@@ -34,10 +34,7 @@ bool CoordinationRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act1704 = Rule(s, kProc, 1704, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -61,18 +58,13 @@ bool CoordinationRules(State& s) {
       })) {
     // "build the house".
     if (s.VerbForm > 0) ConjugateEnglishVerb(s);
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act1708 = Rule(s, kProc, 1708, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.genitive(0) > 0 &&
                SameLower(s.token(-2), s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -101,8 +93,7 @@ bool VerbalNounPhraseRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, s.slot(-2) + u"'s");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1712 = Rule(s, kProc, 1712, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") &&

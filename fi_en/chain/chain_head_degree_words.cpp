@@ -166,8 +166,7 @@ bool PartitiveAndComparisonRules(State& s) {
       })) {
     // Departs from 1107 for the partitive of a mass noun, some of it, which takes no article ("I love chocolate", not "the chocolate").
     if (!Rule(s, kProc, 90089, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&

@@ -5,6 +5,7 @@
 // followed by its number.
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -74,8 +75,7 @@ void FixedWordSenses(State& s) {
 // Fixed words and phrases further on; true when a rule stopped.
 bool FixedPhraseRules(State& s) {
   if (auto act715 = Rule(s, kProc, 715, [&] { return Cur(s) == u"towards" && LowerIs(s.token(0), u"kohti"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act716 = Rule(s, kProc, 716, [&] { return Cur(s) == u"ja"; })) {
     SetCur(s, u"and");
@@ -96,9 +96,7 @@ bool FixedPhraseRules(State& s) {
     }
   }
   if (auto act721 = Rule(s, kProc, 721, [&] { return Cur(s) == u"makes" && s.TypedWord == u"tekee"; })) {
-    SetCur(s, u"make");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"make");
   }
   if (auto act722 = Rule(s, kProc, 722, [&] { return Cur(s) == u"set fire to" && s.token(4) == u"tuleen"; }))
     s.setToken(4, u"");

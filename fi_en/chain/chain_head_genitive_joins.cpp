@@ -39,7 +39,7 @@ bool SharedPrepositionRules(State& s) {
       SetMarkRel(s, 0, kMarkPreposition);
     } else {
       // "in Helsinki, Espoo": the separator stays between the two.
-      FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+      FoldWithSeparator(s);
     }
     return true;
   }
@@ -47,10 +47,7 @@ bool SharedPrepositionRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Cur(s)) &&
                NotLowerStart(s.TypedWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act1003 = Rule(s, kProc, 1003, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -71,8 +68,7 @@ bool SharedPrepositionRules(State& s) {
     AbsorbPrevious(s);
   if (auto act1007 = Rule(s, kProc, 1007,
            [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"in" &&
@@ -125,20 +121,14 @@ bool GenitiveAndArticleRules(State& s) {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
                IsEntryOf(u" is was ", s.slot(-2));
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return CodesEnd(s, u"01") && EndingInList(u" man män ", s.TypedWord, 3) &&

@@ -6,6 +6,7 @@
 // years", "for a week").
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
 #include "wordforms/english/word_form_tables.h"
 
@@ -199,9 +200,7 @@ bool MeansAndDurationRules(State& s) {
     s.PendingWord.clear();
     SetCur(s, std::u16string(means) + u" " + LowerFirst(Cur(s)));
     if (BeginsWithCapital(s.TypedWord)) SetCur(s, std::u16string(1, UpperChar(Cur(s)[0])) + Mid(Cur(s), 2));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   // Guards read before the rules: a word out of range there is none.
   const bool may_end = DurationMayEnd(s) && !AfterVerbOfSpan(s);
@@ -253,8 +252,7 @@ bool MeansAndDurationRules(State& s) {
     s.setSlot(0, std::u16string(for_before_unit ? u"" : u"for ") + std::u16string(IndefiniteArticleFor(unit)) + u" " + unit);
     s.setGenitive(0, 0);
     s.CurrentClass = kClassPhrase;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

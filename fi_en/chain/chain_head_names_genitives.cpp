@@ -61,10 +61,7 @@ bool TitleAndVerbRules(State& s) {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                s.genitive(0) == 0 && s.slot(-2) == u"before";
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act306 = Rule(s, kProc, 306, [&] {
         return EndsWith(s.TypedWord, u"iin") && s.CurrentClass == kClassVerb &&
@@ -72,14 +69,10 @@ bool TitleAndVerbRules(State& s) {
       }))
     AbsorbSlot(s, FirstCodeSlot(s, u"95"));
   if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"vessels"; })) {
-    SetCur(s, u"vessel");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"vessel");
   }
   if (auto act308 = Rule(s, kProc, 308, [&] { return Cur(s) == u"heard" && s.PreviousPendingWord == u"to"; })) {
-    SetCur(s, u"belong");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"belong");
   }
   if (auto act309 = Rule(s, kProc, 309, [&] { return Contains(Cur(s), u"-to be "); }))
     SetCur(s, u"to be " + ReplaceAll(Cur(s), u"-to be ", u" "));
@@ -91,9 +84,7 @@ bool TitleAndVerbRules(State& s) {
         return s.PendingWord.empty() && s.PluralFlag > 0 && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && s.slot(-1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"9505") && s.slot(-4) == u"is" && StartsWith(Cur(s), u"has ");
@@ -136,9 +127,7 @@ bool NameRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                Upper(s.token(0)) == Upper(Cur(s)) && s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act318 = Rule(s, kProc, 318, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
@@ -184,9 +173,7 @@ bool NameRules(State& s) {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.mark(-2) == kNoMark && s.slot(-2) == u"and";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -240,16 +227,12 @@ bool GenitiveJoinRules(State& s) {
     return true;
   }
   if (auto act331 = Rule(s, kProc, 331, [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards"; })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PreviousHeadword == u"ja";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&
@@ -260,8 +243,7 @@ bool GenitiveJoinRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Departs from 334 below, which parts an allative and the genitive after it
   // with a comma: after a verb of giving the allative is the recipient and the

@@ -25,8 +25,7 @@ bool PairAndComparativeRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                s.CurrentClass == kClassPhrase;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
@@ -34,9 +33,7 @@ bool PairAndComparativeRules(State& s) {
       })) {
     // "the man's dog barks": the verb agrees with the singular owner.
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.CurrentClass == kClassModifier && s.TargetIndex > 2 && s.slot(-2) == u"too";
@@ -49,8 +46,7 @@ bool PairAndComparativeRules(State& s) {
     // ("house- and"), as the rules for the second member expect.
     SetCur(s, Cur(s) + u"- and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act905 = Rule(s, kProc, 905, [&] {
         return StartsWith(Cur(s), u"from ") && s.PreviousHeadword == u"prosentti" &&
@@ -102,18 +98,13 @@ bool NameJoinRules(State& s) {
         return capitalised_genitive() && NotLowerStart(s.token(-2)) && s.PreviousHeadword.empty();
       })) {
     // The previous word was not in the dictionary: the two are one name.
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act912 = Rule(s, kProc, 912, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act913 = Rule(s, kProc, 913, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"pr  pr"; }))
     SetMarkRel(s, -6, u"      ");

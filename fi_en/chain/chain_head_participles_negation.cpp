@@ -88,8 +88,7 @@ bool ParticipleAndDeterminerRules(State& s) {
     SetCur(s, Lower(s.TypedWord) == u"olleet" ? u"were not" : u"was not");
     s.setSlotAt(negation, u"");
     AbsorbSlot(s, negation);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   // Added: "ollut"/"olleet" after a form of "be" is the
   // perfect of "be" ("olin ollut": "I had been"), where the participle stood
@@ -167,9 +166,7 @@ bool ParticipleAndDeterminerRules(State& s) {
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (Rule(s, kProc, 1502,
            [&] {
@@ -202,8 +199,7 @@ bool ParticipleAndDeterminerRules(State& s) {
       SetCur(s, NegatedBeOfPerson(s, false) + Mid(Cur(s), Len(s.slot(-2)) + 4));
     s.setSlot(-2, u"");
     AbsorbPrevious(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 4 &&
@@ -212,8 +208,7 @@ bool ParticipleAndDeterminerRules(State& s) {
     // A verb after a negation keeps its plain form; after "hasn't" it takes
     // "to".
     if (!EndsWith(s.slot(-2), u" not")) SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1507 = Rule(s, kProc, 1507,
            [&] { return StartsWith(Cur(s), u"be ") && EndsWith(s.TypedWord, u"iin"); }))
@@ -224,10 +219,7 @@ bool ParticipleAndDeterminerRules(State& s) {
                s.slot(-2) == u"and";
       })) {
     // "twenty and five" in the numeral's slot, which keeps its code.
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishJoinedWithAndFourBack(s);
   }
   if (auto act1509 = Rule(s, kProc, 1509, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
@@ -241,9 +233,7 @@ bool ParticipleAndDeterminerRules(State& s) {
   if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   if (auto act1511 = Rule(s, kProc, 1511, [&] {
         return s.PendingWord == u"for" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
@@ -254,9 +244,7 @@ bool ParticipleAndDeterminerRules(State& s) {
         return s.PendingWord == u"to be" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   return false;
 }
@@ -310,18 +298,14 @@ bool AuxiliaryAndNegationRules(State& s) {
     // The perfect passive: "has been" / "had been" + the participle.
     ConjugateEnglishVerb(s);
     s.setSlot(-2, s.slot(-2) == u"is" ? u"has been" : u"had been");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1602 = Rule(s, kProc, 1602, [&] {
         return NotLowerStart(s.TypedWord) && s.TargetIndex > 2 &&
                LowerIs(s.slot(-2), u"president of the republic");
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   // The slot of a Finnish negative verb not yet attached to a verb.
   const int negation = FirstCodeSlot(s, kCodeNegation);
@@ -333,8 +317,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     SetCur(s, Cur(s) + u" not");
     s.setSlotAt(negation, u"");
     AbsorbSlot(s, negation);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   const auto negation_and_participle = [&] {
     return s.PendingWord.empty() && s.genitive(0) == 0 && negation > 0 &&
@@ -361,8 +344,7 @@ bool AuxiliaryAndNegationRules(State& s) {
       s.setSlotAt(negation, u"");
       AbsorbSlot(s, negation);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Added beside the rule above: the present after "ei koskaan" or "ei ikinä", read "never", takes the third person singular that "ei" gives ("Isäni ei koskaan juo kahvia": "My father never drinks coffee"), where it stayed in its base form ("never drink").
   if (auto act90094 = Rule(s, kProc, 90094, [&] {
@@ -381,8 +363,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     } else {
       SetCur(s, ThirdPersonOf(split.word) + rest);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Departs from the perfect below: a negative verb alone before an active
   // past participle is the Finnish past of the negation ("en tullut", "he
@@ -422,9 +403,7 @@ bool AuxiliaryAndNegationRules(State& s) {
                IsEntryOf(s.TitleWords, s.slot(-2)) && s.genitive(0) > 0;
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   const auto plain_verb = [&] {
     return FirstCodeSlot(s, kCodeNegation) == 0 && s.CurrentClass == kClassVerb &&

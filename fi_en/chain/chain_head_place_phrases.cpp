@@ -248,9 +248,7 @@ bool PlacePhraseRules(State& s) {
     std::u16string phrase = std::u16string(demonstrative->determiner) + u" " + Cur(s);
     if (!s.PendingWord.empty()) phrase = s.PendingWord + u" " + phrase;
     MergeAndGoOn(s, phrase);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

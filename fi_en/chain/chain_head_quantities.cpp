@@ -93,8 +93,7 @@ bool HeldVerbAndQuantityRules(State& s) {
         return CodesEnd(s, u"010301") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.TypedWord, u"n") && s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act502 = Rule(s, kProc, 502, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mieltä"; })) {
     // "osoittaa ... mieltä": the verb alone carries the idiom.
@@ -154,8 +153,7 @@ bool ParticipleAndCoordinationRules(State& s) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act511 = Rule(s, kProc, 511, [&] {
         return Len(s.Headword) > 8 && s.CurrentClass == kClassModifier &&
@@ -168,8 +166,7 @@ bool ParticipleAndCoordinationRules(State& s) {
       }))
     SetMarkRel(s, 0, kMarkVaParticiple);
   if (auto act513 = Rule(s, kProc, 513, [&] { return CodesEnd(s, u"01") && s.mark(0) == kMarkVaParticiple; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act514 = Rule(s, kProc, 514, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -197,16 +194,12 @@ bool ParticipleAndCoordinationRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
                EndsWith(s.slot(-2), u"- and") && s.mark(-2) != kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act519 = Rule(s, kProc, 519, [&] {
         return EndsWith(Cur(s), u" don't") && IsEntryOf(u" i you we they ", FirstWord(Cur(s)));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

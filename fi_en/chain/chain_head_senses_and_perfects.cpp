@@ -6,6 +6,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -37,9 +38,7 @@ bool FinishPerfect(State& s, int auxiliary, const std::u16string& have) {
 // Word senses, tenses and given names; true when a rule stopped.
 bool SenseAndTenseRules(State& s) {
   if (auto act2101 = Rule(s, kProc, 2101, [&] { return NoNegativeVerb(s) && Cur(s) == u"got"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act2102 = Rule(s, kProc, 2102,
            [&] { return StartsWith(Cur(s), u"its ") && s.TrackedPossessive == u"her"; }))
@@ -68,9 +67,7 @@ bool SenseAndTenseRules(State& s) {
     AbsorbPrevious(s);
   }
   if (auto act2107 = Rule(s, kProc, 2107, [&] { return Cur(s) == u"achieved"; })) {
-    SetCur(s, u"achieve");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"achieve");
   }
   if (auto act2108 = Rule(s, kProc, 2108, [&] {
         return Cur(s) == u"summer" && s.TypedWord == kSummerName && NotLowerStart(s.token(2));
@@ -93,10 +90,8 @@ bool SenseAndTenseRules(State& s) {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"could have";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act2113 = Rule(s, kProc, 2113, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
@@ -161,8 +156,7 @@ void ClassAndFlagSettings(State& s) {
     s.CurrentClass = kClassVerb;
   }
   if (auto act2126 = Rule(s, kProc, 2126, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act2127 = Rule(s, kProc, 2127, [&] { return s.PendingWord == u"from" && s.Headword == u"vuotiasta"; }))
     s.PendingWord.clear();
@@ -192,12 +186,10 @@ bool PerfectTenseRules(State& s) {
                s.slot(-2) == u"is coming" && s.token(-2) == u"tulee";
       })) {
     s.setSlot(-2, u"must");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act2204 = Rule(s, kProc, 2204, [&] { return StartsWith(Cur(s), u"to have been "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act2205 = Rule(s, kProc, 2205, [&] {
         return s.PendingWord == u"to have" && s.CurrentClass == kClassVerb && s.VerbForm > 1;

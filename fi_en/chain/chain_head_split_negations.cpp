@@ -8,6 +8,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -34,9 +35,7 @@ bool SplitNegationRules(State& s) {
                s.PendingWord.empty() && s.mark(-2) == kMarkPreposition;
       })) {
     ConjugateEnglishVerb(s);
-    SetMarkRel(s, 0, kMarkPastTense);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1802 = Rule(s, kProc, 1802, [&] { return Cur(s) == u"and not"; })) {
     SplitOffNot(s, u"and");
@@ -59,16 +58,13 @@ bool SplitNegationRules(State& s) {
     // Departs from 1804: a person's own "do not" ("en", "emme", "eivät") stays, where "does not" gave "I does not".
     if (!Rule(s, kProc, 90016, [&] { return LowerIs(s.slot(-4), u"do not"); })) s.setSlot(-4, u"does not");
     SetCodeRel(s, -4, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1805 = Rule(s, kProc, 1805, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                NumericValue(s.TypedWord) > 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act1806 = Rule(s, kProc, 1806, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.genitive(0) == 0 &&
@@ -81,9 +77,7 @@ bool SplitNegationRules(State& s) {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishMatchedWith(s, kCodeAbsorbed);
   }
   if (auto act1808 = Rule(s, kProc, 1808, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -105,9 +99,7 @@ bool SplitNegationRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                LowerIs(s.TypedWord, s.Headword) && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   // Departs from 1811 where the separator is only the closing quote of a
   // quoted word: the quote ends no phrase, so the verb keeps its own reading
@@ -127,9 +119,7 @@ bool SplitNegationRules(State& s) {
         return NotUpperStart(s.TypedWord) && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                NumericValue(s.token(2)) == 0 && NotLowerStart(s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishMatchedWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -146,9 +136,7 @@ bool SenseAndCoordinationRules(State& s) {
   if (auto act1902 = Rule(s, kProc, 1902, [&] {
         return CodesEnd(s, u"88") && Cur(s) == u"company" && s.TypedWord == u"seuraa";
       })) {
-    SetCur(s, u"follow");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"follow");
   }
   if (auto act1903 = Rule(s, kProc, 1903, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"supported" && s.token(0) == u"tukema" &&
@@ -163,16 +151,13 @@ bool SenseAndCoordinationRules(State& s) {
                s.slot(-2) == u"which" && LowerIs(s.token(-2), u"joka");
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act1904 = Rule(s, kProc, 1904, [&] {
         return s.Headword == s.TypedWord && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                s.slot(-2) == u"which";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1905 = Rule(s, kProc, 1905, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
@@ -228,9 +213,7 @@ bool SenseAndCoordinationRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1912 = Rule(s, kProc, 1912, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"on the head" && s.mark(-2) == kMarkGenitive;
@@ -271,8 +254,7 @@ bool ReorderAndModalRules(State& s) {
         return s.genitive(0) > 0 && IsEntryOf(s.MonthWords, Cur(s)) && EndsInDigit(s.token(2));
       })) {
     // "may 5".
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   // The slot of an earlier Finnish negative verb, taken before either rule
   // changes the codes.
@@ -313,8 +295,7 @@ bool ReorderAndModalRules(State& s) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1923 = Rule(s, kProc, 1923, [&] { return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, Cur(s)); }))
     AbsorbPrevious(s);

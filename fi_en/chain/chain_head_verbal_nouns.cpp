@@ -73,16 +73,14 @@ bool PerceptionAndVerbalNounRules(State& s) {
                 verb == u"are feeling");
       })) {
     // An adjective after "feel" or "seem" takes no "from".
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") &&
                StartsWith(s.slot(-2), u"show");
       })) {
     ShowBecomesSeem(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act403 = Rule(s, kProc, 403, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -94,17 +92,14 @@ bool PerceptionAndVerbalNounRules(State& s) {
                StartsWith(s.slot(-2), u"show");
       })) {
     ShowBecomesSeem(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (VerbalNounBeforeObject(s)) return true;
   if (auto act406 = Rule(s, kProc, 406, [&] {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -153,9 +148,7 @@ bool QuantityAndAgreementRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0 && NotLowerStart(s.token(-2));
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
@@ -181,8 +174,7 @@ bool QuantityAndAgreementRules(State& s) {
   }
   if (auto act417 = Rule(s, kProc, 417,
            [&] { return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return Cur(s) == u"is being held"; })) {
     return FinishAsPastParticiple(s);
@@ -198,9 +190,7 @@ bool QuantityAndAgreementRules(State& s) {
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass);
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   return false;
 }

@@ -8,6 +8,7 @@
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/fi_en_state.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
 
 namespace kelvor::fien {
@@ -56,13 +57,11 @@ bool PronounAndFixedPhraseRules(State& s) {
         // As typed: a capitalised pronoun opening a sentence is not one.
         return IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.TypedWord);
       })) {
-    AppendCode(s, kCodeLeaveAlone);
-    return true;
+    return FinishWith(s, kCodeLeaveAlone);
   }
   if (auto act202 = Rule(s, kProc, 202, [&] { return s.TypedWord == u"Kolarissa" && s.TargetIndex == 1; })) {
     SetCur(s, u"in the collision");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"supervise" && s.mark(-2) == kMarkGenitive;
@@ -75,8 +74,7 @@ bool PronounAndFixedPhraseRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, u"actions");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"in" && s.PendingWord == u"in" &&
@@ -89,12 +87,10 @@ bool PronounAndFixedPhraseRules(State& s) {
         return IsEntryOf(s.FinnishPostpositions, s.token(0)) && s.CurrentClass == kClassPhrase &&
                !IsEntryOf(s.FinnishPostpositions, s.Headword);
       })) {
-    AppendCode(s, kCodePostpositionPhrase);
-    return true;
+    return FinishWith(s, kCodePostpositionPhrase);
   }
   if (auto act207 = Rule(s, kProc, 207, [&] { return Cur(s) == u"to the left"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -121,15 +117,13 @@ bool PossessiveAndPhraseRules(State& s) {
   if (auto act215 = Rule(s, kProc, 215, [&] { return Cur(s) == u"in the wake of"; }))
     s.CurrentClass = kClassAdposition;
   if (auto act216 = Rule(s, kProc, 216, [&] { return Cur(s) == u"from the left"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act217 = Rule(s, kProc, 217,
            [&] { return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"their"; }))
     s.PendingWord = ReplaceWholeWords(s.PendingWord, u" his", u" their");
   if (auto act218 = Rule(s, kProc, 218, [&] { return s.token(0) == u"jäi"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -161,21 +155,17 @@ bool AlignmentAndClassRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                s.PreviousPendingWord == u"to";
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   if (auto act226 = Rule(s, kProc, 226, [&] { return StartsWith(Cur(s), u"to have "); }))
     s.CurrentClass = kClassVerb;
   if (auto act227 = Rule(s, kProc, 227, [&] { return true; })) ReplaceCodes(s, kCodePhrase, kCodeAbsorbed);
   if (auto act228 = Rule(s, kProc, 228,
            [&] { return IsEntryOf(u" do did does ", Cur(s)) && !s.HeldPhraseVerb.empty(); })) {
-    AppendCode(s, kCodeQuestion);
-    return true;
+    return FinishWith(s, kCodeQuestion);
   }
   if (auto act229 = Rule(s, kProc, 229, [&] { return Cur(s) == u"would be left"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

@@ -68,7 +68,7 @@ bool EarlyRules(State& s) {
       })) {
     // A translative after "to be": the pending "for" is not placed.
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act6 = Rule(s, kProc, 6,
@@ -132,9 +132,7 @@ bool LateRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) > 0;
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act16 = Rule(s, kProc, 16, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -142,7 +140,7 @@ bool LateRules(State& s) {
       })) {
     // Two genitives in a row: one slot, which the rules after this one and
     // the default treatment finish as the current word.
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     DropLastCode(s);
   }
   if (auto act17 = Rule(s, kProc, 17,
@@ -156,8 +154,7 @@ bool LateRules(State& s) {
     } else if (s.genitive(0) > 0) {
       SetMarkRel(s, 0, kMarkGenitive);
     }
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act18 = Rule(s, kProc, 18, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&

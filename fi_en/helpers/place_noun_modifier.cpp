@@ -46,7 +46,7 @@ Finish JoinRepeatedPreposition(State& s) {
   }
   s.setSlot(-2, ReplaceWholeWords(s.slot(-2), pending, prefix));
   SetCur(s, Mid(Cur(s), article_length + 1));
-  FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+  FoldWithBlank(s);
   return Finish::kHandled;
 }
 

@@ -84,9 +84,7 @@ bool LeadingPrepositionRules(State& s) {
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
                NotLowerStart(s.token(0));
       })) {
-    SetMarkRel(s, 0, kMarkPreposition);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act210 = Rule(s, kPlaceProc, 210, [&] {
         return s.TargetIndex > 2 && !EndsWith(s.slot(-2), u" by") &&
@@ -151,7 +149,7 @@ Finish ModifierRules(State& s) {
         return CodesEnd(s, u"05") &&
                IsEntryOf(u" under over about almost nearly ", LowerCased(s.slot(-2)));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     SetMarkRel(s, 0, kMarkNumeral);
     DropLastCode(s);
     return Finish::kLeave;
@@ -183,7 +181,7 @@ Finish JoiningRules(State& s) {
                IsEntryOf(s.CasePrepositions, s.PendingWord) &&
                !LastLettersIn(s.CaseEndings, s.token(0), 3) && s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     DropLastCode(s);
@@ -215,7 +213,7 @@ Finish ClosingPhraseRules(State& s) {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     DropLastCode(s);
     SetMarkRel(s, 0, kNoMark);
     return Finish::kLeave;

@@ -49,7 +49,7 @@ Finish PlaceToBe(State& s) {
   if (StartsWith(t, u"to be ")) t = ReplaceWholeWords(t, u"to be ", u"");
   SetCur(s, t);
   if (InRange([&] { return s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be "); })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + Cur(s));
+    FoldWithBlank(s);
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;
   }

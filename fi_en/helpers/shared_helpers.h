@@ -106,6 +106,300 @@ inline bool FinishAsPastParticiple(State& s) {
   return true;
 }
 
+// ----- The acts that end a word, written out by many rules ---------------
+// Each does what its name says and answers true (the word is finished), so a
+// rule ends with `return FinishXxx(s, ...);`. "Matched" is the word given the
+// capitals and number of its Finnish source word (MatchCapitalisationAndPlural);
+// "folded" is the word joined into the slot before it, which keeps its code
+// unless a code is named.
+
+// Appends `code` and marks the current slot `mark`.
+inline bool FinishWithMark(State& s, std::u16string_view code, std::u16string_view mark) {
+  AppendCode(s, code);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// The verb as an infinitive: "to " before it, coded as a verb ("03").
+inline bool FinishAsToInfinitive(State& s) {
+  SetCur(s, u"to " + Cur(s));
+  AppendCode(s, u"03");
+  return true;
+}
+
+// `words` (with its blank: "would ", "the ") put before the current word,
+// which is coded `code`.
+inline bool FinishPrefixedWith(State& s, std::u16string_view words, std::u16string_view code) {
+  SetCur(s, std::u16string(words) + Cur(s));
+  AppendCode(s, code);
+  return true;
+}
+
+// The verb's -ing form, coded as a verb ("03").
+inline bool FinishAsIngForm(State& s) {
+  MakeIngForm(s);
+  AppendCode(s, u"03");
+  return true;
+}
+
+// The noun's plural (a verb's third-person singular present), coded `code`.
+inline bool FinishPluralisedWith(State& s, std::u16string_view code) {
+  PluraliseEnglishNoun(s);
+  AppendCode(s, code);
+  return true;
+}
+
+// The word matched and coded `code`.
+inline bool FinishMatchedWith(State& s, std::u16string_view code) {
+  MatchCapitalisationAndPlural(s);
+  AppendCode(s, code);
+  return true;
+}
+
+// The word matched, coded `code` and its slot marked `mark`.
+inline bool FinishMatchedWithMark(State& s, std::u16string_view code, std::u16string_view mark) {
+  MatchCapitalisationAndPlural(s);
+  return FinishWithMark(s, code, mark);
+}
+
+// The word matched, the pending word and a blank put before it, coded `code`
+// and marked as a preposition phrase ("in Helsinki").
+inline bool FinishMatchedAfterPendingWord(State& s, std::u16string_view code) {
+  MatchCapitalisationAndPlural(s);
+  SetCur(s, s.PendingWord + u" " + Cur(s));
+  return FinishWithMark(s, code, kMarkPreposition);
+}
+
+// The word matched and folded after a blank into the slot before it.
+inline bool FinishMatchedFoldedWithBlank(State& s) {
+  MatchCapitalisationAndPlural(s);
+  FoldWithBlank(s);
+  return true;
+}
+
+// The word matched and folded, with the separator before it, into the slot
+// before it.
+inline bool FinishMatchedFoldedWithSeparator(State& s) {
+  MatchCapitalisationAndPlural(s);
+  FoldWithSeparator(s);
+  return true;
+}
+
+// The word matched and folded after a blank into the slot before it, which
+// is then coded `code`.
+inline bool FinishMatchedFoldedWithBlankAs(State& s, std::u16string_view code) {
+  FinishMatchedFoldedWithBlank(s);
+  SetCodeAt(s, s.TargetIndex, code);
+  return true;
+}
+
+// The word matched and folded, with the separator before it, into the slot
+// before it, which is then coded `code`.
+inline bool FinishMatchedFoldedWithSeparatorAs(State& s, std::u16string_view code) {
+  FinishMatchedFoldedWithSeparator(s);
+  SetCodeAt(s, s.TargetIndex, code);
+  return true;
+}
+
+// The word folded after a blank into the slot before it, which is then
+// marked `mark`.
+inline bool FinishFoldedWithBlankMarked(State& s, std::u16string_view mark) {
+  FoldWithBlank(s);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// The word folded, with the separator before it, into the slot before it,
+// which is then marked `mark`.
+inline bool FinishFoldedWithSeparatorMarked(State& s, std::u16string_view mark) {
+  FoldWithSeparator(s);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// The same two for the matched word.
+inline bool FinishMatchedFoldedWithBlankMarked(State& s, std::u16string_view mark) {
+  MatchCapitalisationAndPlural(s);
+  return FinishFoldedWithBlankMarked(s, mark);
+}
+inline bool FinishMatchedFoldedWithSeparatorMarked(State& s, std::u16string_view mark) {
+  MatchCapitalisationAndPlural(s);
+  return FinishFoldedWithSeparatorMarked(s, mark);
+}
+
+// The current word ending after the pending word (a preposition) and a
+// blank, coded `code` and marked as a preposition phrase ("in Helsinki").
+inline bool FinishAfterPendingWord(State& s, std::u16string_view code) {
+  SetCur(s, s.PendingWord + u" " + Cur(s));
+  return FinishWithMark(s, code, kMarkPreposition);
+}
+
+// The same with "the" between the pending word and the current word ("in the
+// garden").
+inline bool FinishAfterPendingWordAndThe(State& s, std::u16string_view code) {
+  SetCur(s, s.PendingWord + u" the " + Cur(s));
+  return FinishWithMark(s, code, kMarkPreposition);
+}
+
+// The word matched, then ending after the pending word and "the".
+inline bool FinishMatchedAfterPendingWordAndThe(State& s, std::u16string_view code) {
+  MatchCapitalisationAndPlural(s);
+  return FinishAfterPendingWordAndThe(s, code);
+}
+
+// The word that opens the sentence as a genitive owner: matched, the only
+// code "01", marked genitive.
+inline bool FinishAsOpeningGenitive(State& s) {
+  MatchCapitalisationAndPlural(s);
+  s.CodeString = u"01";
+  SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+  return true;
+}
+
+// The current word put in front of the words of the slot before it, with
+// `between` (" ", " the ") between them; the joined slot is coded absorbed
+// ("88").
+inline bool FinishInFrontOfPrevious(State& s, std::u16string_view between) {
+  std::u16string joined = Cur(s);
+  joined += between;
+  joined += s.slot(-2);
+  FoldIntoPrevious(s, joined);
+  SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
+  return true;
+}
+
+// A noun after a numeral ("two" + "house": "two houses"): in the plural,
+// folded after a blank into the numeral's slot, which is coded as a noun
+// ("01") and loses its numeral mark.
+inline bool FinishAsPluralAfterNumeral(State& s) {
+  s.PluralFlag = 1;
+  PluraliseEnglishNoun(s);
+  FoldWithBlank(s);
+  SetCodeAt(s, s.TargetIndex, u"01");
+  SetMarkAt(s, s.TargetIndex, kNoMark);
+  return true;
+}
+
+// The current word joined after "and" onto slot T-4 ("A" + "and" + "B":
+// "A and B"); slot T-4 keeps its code, the code of slot T-2 goes.
+inline bool FinishJoinedWithAndFourBack(State& s) {
+  FoldTwoIntoSlotFourBack(s, s.slot(-4) + u" and " + Cur(s));
+  DropLastCode(s);
+  return true;
+}
+
+// The same for the matched word.
+inline bool FinishMatchedJoinedWithAndFourBack(State& s) {
+  MatchCapitalisationAndPlural(s);
+  return FinishJoinedWithAndFourBack(s);
+}
+
+// The word matched and, with the word of slot T-2 and the separator after
+// it, joined onto slot T-4 after a blank ("Suomen" + "ja" + "Ruotsin");
+// slot T-4 keeps its code, the code of slot T-2 goes.
+inline void FoldMatchedCoordinationFourBack(State& s) {
+  MatchCapitalisationAndPlural(s);
+  FoldTwoIntoSlotFourBack(s, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
+  DropLastCode(s);
+}
+
+// The word matched, then `words` (with its blank: "the ") put before it,
+// which is coded `code`.
+inline bool FinishMatchedPrefixedWith(State& s, std::u16string_view words,
+                                      std::u16string_view code) {
+  MatchCapitalisationAndPlural(s);
+  return FinishPrefixedWith(s, words, code);
+}
+
+// The noun with the article ChooseArticleForSlot gives it and a blank before
+// it, coded as a noun ("01").
+inline bool FinishWithChosenArticle(State& s) {
+  std::u16string article;
+  ChooseArticleForSlot(s, s.TargetIndex, article);
+  SetCur(s, article + u" " + Cur(s));
+  AppendCode(s, u"01");
+  return true;
+}
+
+// ----- Acts that go on with the word --------------------------------------
+
+// The verb conjugated (ConjugateEnglishVerb) and then read as a modifier of
+// the noun after it, in no verb form of its own.
+inline void ConjugateAsModifier(State& s) {
+  ConjugateEnglishVerb(s);
+  s.CurrentClass = kClassModifier;
+  s.VerbForm = 0;
+}
+
+// The current slot read as the English verb `english` in the third-person
+// singular present ("threatens"), which the plural of a verb gives.
+inline void ReadAsThirdPersonVerb(State& s, std::u16string_view english) {
+  SetCur(s, english);
+  s.CurrentClass = kClassVerb;
+  s.PluralFlag = 1;
+}
+
+// The current slot read as the English verb `english` in the simple past.
+inline void ReadAsPastVerb(State& s, std::u16string_view english) {
+  SetCur(s, english);
+  s.CurrentClass = kClassVerb;
+  s.VerbForm = 1;
+}
+
+// The current slot read as the English verb `english` as a perfect's past
+// participle.
+inline void ReadAsPerfectParticiple(State& s, std::u16string_view english) {
+  SetCur(s, english);
+  s.CurrentClass = kClassVerb;
+  s.VerbForm = 2;
+}
+
+// The words `words` ("to have ", "to be ") taken out of the current slot,
+// whole words only, and what is left read as a genitive modifier.
+inline void ReadAsGenitiveModifierWithout(State& s, std::u16string_view words) {
+  SetCur(s, ReplaceWholeWords(Cur(s), words, u""));
+  ReadAsGenitiveModifier(s);
+}
+
+// A number before "prosenttiin": " per cent" after it, "to" pending before
+// it, read as a name, and the Finnish word after it consumed ("5
+// prosenttiin": to 5 per cent).
+inline void TakePerCentWithTo(State& s) {
+  SetCur(s, Cur(s) + u" per cent");
+  s.PendingWord = u"to";
+  s.CurrentClass = kClassName;
+  s.SourceIndex += 2;
+}
+
+// The verb conjugated (ConjugateEnglishVerb) as the past participle of a
+// perfect.
+inline void ConjugateAsPerfectParticiple(State& s) {
+  s.VerbForm = 2;
+  ConjugateEnglishVerb(s);
+}
+
+// The slot before the current one given the genitive flag and mark.
+inline void MarkPreviousAsGenitive(State& s) {
+  s.setGenitive(-2, 1);
+  SetMarkAt(s, s.TargetIndex - 2, kMarkGenitive);
+}
+
+// The held phrase verb ("up", "out") put after the word of the previous slot;
+// nothing is held any more.
+inline void PlaceHeldPhraseVerbInPrevious(State& s) {
+  s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
+  s.HeldPhraseVerb.clear();
+  s.HeldVerb.clear();
+}
+
+// The held verb put after the word of the previous slot; nothing is held any
+// more.
+inline void PlaceHeldVerbInPrevious(State& s) {
+  s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
+  s.HeldVerb.clear();
+  s.HeldPhraseVerb.clear();
+}
+
 // Whether a Finnish source token is a finite form or participle of "käydä"
 // (visit, go to), in any letters, a question's -kö left off.
 inline bool IsFormOfKayda(std::u16string_view token) {

@@ -76,7 +76,7 @@ bool Link10BlockPossessiveMergeRules(State& s) {
         return CodesEnd(s, u"01") && IsEntryOf(kPossessives, s.PendingWord) &&
                IsNounClass(s.CurrentClass) && LastLettersIn(u" aisen äisen ", s.token(-2), 5);
       })) {
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, 0);
   }
   if (auto act510 = Rule(s, kProc, 510, [&] {
@@ -91,9 +91,7 @@ bool Link10BlockPossessiveMergeRules(State& s) {
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.token(0) == u"eli" && s.SourceIndex > 3 && BeginsWithCapital(s.token(-2));
       })) {
-    SetCur(s, u"live");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"live");
   }
   if (auto act513 = Rule(s, kProc, 513,
            [&] { return Cur(s) == u"red-throated diver" && BeginsWithCapital(s.token(0)); }))
@@ -111,7 +109,7 @@ bool Link10BlockPossessiveMergeRules(State& s) {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                LastLettersIn(u" aista äistä ", s.token(-2), 5);
       })) {
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     return true;
   }
   if (auto act517 = Rule(s, kProc, 517, [&] {
@@ -153,9 +151,7 @@ bool Link10BlockPronounAgreementRules(State& s) {
     s.CurrentClass = kClassVerb;
   if (auto act524 = Rule(s, kProc, 524, [&] { return Cur(s) == u"to all"; })) {
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (auto act525 = Rule(s, kProc, 525, [&] { return Cur(s) == u"child" && s.token(0) == u"lasta"; })) {
     s.CurrentClass = kClassNoun;

@@ -8,6 +8,7 @@
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -112,9 +113,7 @@ bool Link10BlockParticleRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (auto act620 = Rule(s, kProc, 620, [&] { return Cur(s) == u"plunged"; })) {
-    SetCur(s, u"plunge");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"plunge");
   }
   if (auto act621 = Rule(s, kProc, 621, [&] { return Cur(s) == u"fires" && s.token(0) == u"palojen"; })) {
     SetCur(s, u"fire");
@@ -166,9 +165,7 @@ bool Link10BlockParticleRules(State& s) {
   if (auto act632 = Rule(s, kProc, 632, [&] {
         return Cur(s) == u"regret" && s.token(0) == u"katua" && s.PreviousClass == kClassVerb;
       })) {
-    SetCur(s, u"street");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"street");
   }
   if (auto act633 = Rule(s, kProc, 633, [&] {
         return Cur(s) == u"support" && s.token(0) == u"tukea" && s.PreviousClass == kClassModifier;

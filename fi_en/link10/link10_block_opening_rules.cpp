@@ -9,6 +9,7 @@
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -96,8 +97,7 @@ void Link10BlockPossessiveAndSenseRules(State& s) {
            [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))) && s.PendingWord.empty(); }))
     s.CurrentClass = kClassModifier;
   if (auto act112 = Rule(s, kProc, 112, [&] { return Cur(s) == u"third" && s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   const std::u16string t = Cur(s);
   const bool man = EndsWith(t, u" man") || t == u"man";
@@ -174,7 +174,7 @@ void Link10BlockPhraseMergeRules(State& s) {
         return CodesEnd(s, u"010505") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-6, 6) == u"prva  ";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                StartsWith(s.slot(-4), u"to have ");

@@ -101,7 +101,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(-1) == u" -";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act213 = Rule(s, kProc, 213, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                TrimView(s.slot(-1)) == u"\"" && TrimView(s.slot(-3)) == u"\"";
@@ -164,7 +164,7 @@ bool Link10BlockSubjectAndMergeRules(State& s) {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LastLettersIn(u" ava ävä ", s.PreviousHeadword, 3);
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act222 = Rule(s, kProc, 222,
            [&] { return CodesEnd(s, u"01") && s.token(0) == u"purkua" && s.genitive(-2) > 0; })) {
     SetCur(s, u"easing");
@@ -179,8 +179,7 @@ bool Link10BlockSubjectAndMergeRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.HeldVerb.empty() && StartsWith(s.slot(-2), u"can ");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act225 = Rule(s, kProc, 225, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));

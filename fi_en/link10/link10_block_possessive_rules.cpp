@@ -8,6 +8,7 @@
 #include "fi_en/link10/link10_block_rules.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -43,8 +44,7 @@ bool Link10BlockWordSenseRules(State& s) {
     SetCur(s, u"her");
   if (auto act307 = Rule(s, kProc, 307, [&] { return Cur(s) == u"to close"; })) {
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act308 = Rule(s, kProc, 308,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
@@ -56,13 +56,10 @@ bool Link10BlockWordSenseRules(State& s) {
   if (auto act311 = Rule(s, kProc, 311, [&] { return IsEntryOf(u" their his her its ", Cur(s)); }))
     s.TrackedPossessive = Cur(s);
   if (auto act312 = Rule(s, kProc, 312, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); })) {
-    AppendCode(s, u"98");
-    return true;
+    return FinishWith(s, u"98");
   }
   if (auto act313 = Rule(s, kProc, 313, [&] { return Cur(s) == u"got"; })) {
-    SetCur(s, u"get");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"get");
   }
   if (auto act314 = Rule(s, kProc, 314, [&] { return Cur(s) == kManSurname; })) s.TrackedPossessive = u"his";
   if (auto act315 = Rule(s, kProc, 315, [&] { return Cur(s) == u"bee" && Left(s.token(0), 1) == u"M"; }))
@@ -149,8 +146,7 @@ bool Link10BlockClauseMergeRules(State& s) {
     s.CurrentClass = kClassName;
   }
   if (auto act330 = Rule(s, kProc, 330, [&] { return Cur(s) == u"in the year" && ValueOf(s.token(2)) > 0; })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   int NotBareNounFlag = 0;
   if (auto act331 = Rule(s, kProc, 331, [] { return true; }))
@@ -191,7 +187,7 @@ bool Link10BlockClauseMergeRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsWithCapital(Cur(s)) && BeginsWithCapital(s.slot(-2)) && s.genitive(-2) > 0;
       })) {
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     return true;
   }
   if (auto act338 = Rule(s, kProc, 338, [&] {

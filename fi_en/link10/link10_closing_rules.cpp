@@ -7,6 +7,7 @@
 #include "fi_en/link10/link10_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -21,9 +22,7 @@ bool Link10NeighbourSenseRules(State& s) {
   if (auto act701 = Rule(s, kProc, 701, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"function" && s.token(0) == u"toimia";
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -90,9 +89,7 @@ bool Link10NeighbourSenseRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act714 = Rule(s, kProc, 714, [&] { return CodesEnd(s, u"29") && !s.HeldPhraseVerb.empty(); })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, u"03") && s.PreviousPendingWord.empty() && s.PreviousVerbForm < 2 &&
@@ -137,9 +134,7 @@ bool Link10NounMergeRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -212,10 +207,7 @@ bool Link10NounMergeRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   return false;
 }
@@ -240,8 +232,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
     v.AuxiliaryText = s.PreviousPluralFlag == 0 ? u"does the " : u"do the ";
     if (s.VerbForm == 1) v.AuxiliaryText = u"did the ";
     s.setSlot(-2, v.AuxiliaryText + s.slot(-2));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Never fires: the previous group codes every class-8 word first.
   if (auto act732 = Rule(s, kProc, 732, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
@@ -287,8 +278,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"must not";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act740 = Rule(s, kProc, 740, [&] {
         return s.token(0) == s.Headword && !Contains(Cur(s), u" ") && s.TargetIndex > 2 &&
@@ -382,8 +372,7 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
                s.token(0) == u"lupaa";
       })) {
     SetCur(s, u"is promising");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act753 = Rule(s, kProc, 753, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -399,8 +388,7 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

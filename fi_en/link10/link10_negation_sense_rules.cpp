@@ -48,8 +48,7 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && EndsWith(s.slot(-2), u" not");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 204, [] { return true; }) && RunTested(s, ResolveAmbiguousWord)) return true;
   if (auto act205 = Rule(s, kProc, 205, [&] { return Cur(s) == u"indicate" && s.token(2) == u"mieltään"; })) {
@@ -67,8 +66,7 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
                s.PendingWord.empty() &&
                (EndsWith(s.slot(-2), u" be") || EndsWith(s.slot(-2), u" have"));
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act209 = Rule(s, kProc, 209, [&] {
@@ -77,8 +75,7 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }
@@ -96,8 +93,7 @@ bool Link10GenitivePhraseRules(State& s) {
   if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"different" && s.CurrentToken == u"eri";
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act212 = Rule(s, kProc, 212, [&] { return Cur(s) == u"held" && s.CurrentToken == u"pidetyt"; })) {
     return FinishAsPastParticiple(s);
@@ -109,15 +105,12 @@ bool Link10GenitivePhraseRules(State& s) {
     ReplaceInSlot(s, 0, u"the ", u"");
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, u"as " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassModifier && !s.HeldPhraseVerb.empty();
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldVerb.clear();
-    s.HeldPhraseVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -144,7 +137,7 @@ bool Link10GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && TrimView(s.token(1)) == u")" &&
                s.PendingWord.empty() && MarkIs(s, -2, kMarkGenitive);
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act220 = Rule(s, kProc, 220, [&] {
@@ -160,17 +153,13 @@ bool Link10GenitivePhraseRules(State& s) {
   }
   if (auto act222 = Rule(s, kProc, 222,
            [&] { return s.CurrentClass == kClassOther && StartsWith(Cur(s), u"as "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act223 = Rule(s, kProc, 223, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act224 = Rule(s, kProc, 224, [&] { return EndsWith(s.PendingWord, u" his"); }))
     s.PendingWord = ReplaceAll(s.PendingWord, u" his", u"");
@@ -178,10 +167,7 @@ bool Link10GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"to times" && MarkIs(s, -2, kMarkNumeral);
@@ -202,16 +188,13 @@ bool Link10CoordinationRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act228 = Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) != u"and";
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act229 = Rule(s, kProc, 229, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
@@ -240,12 +223,7 @@ bool Link10CoordinationRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                EndingInList(u" neita neitä ", s.CurrentToken, 5);
       })) {
-    if (!s.PreviousPendingWord.empty()) s.VerbForm = 2;
-    if (s.VerbForm == 3) {
-      ConjugateEnglishVerb(s);
-      s.VerbForm = 0;
-      s.CurrentClass = kClassModifier;
-    }
+    ReadNeitaParticiple(s);
   }
   if (auto act233 = Rule(s, kProc, 233,
            [&] { return Contains(Cur(s), u" Its ") && EndsWith(s.CurrentToken, u"n"); }))
@@ -256,9 +234,7 @@ bool Link10CoordinationRules(State& s) {
   if (auto act235 = Rule(s, kProc, 235, [&] { return LowerIs(s.token(0), u"tapaako") && s.HeldVerb == u"kill"; }))
     s.HeldVerb = u"meet";
   if (auto act236 = Rule(s, kProc, 236, [&] { return !s.HeldVerb.empty() && CodesEnd(s, u"29"); })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
-    s.HeldVerb.clear();
-    s.HeldPhraseVerb.clear();
+    PlaceHeldVerbInPrevious(s);
   }
   for (const auto& [number, word, code] :
        {std::tuple{237, u"no", u"78"}, std::tuple{238, u"tella", u"03"},
@@ -290,17 +266,14 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
                s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act243 = Rule(s, kProc, 243, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.token(-2) == u"saattaa";
       })) {
     s.setSlot(-2, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act244 = Rule(s, kProc, 244, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.token(2) == u"ja";
@@ -345,8 +318,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
   if (auto act249 = Rule(s, kProc, 249,
            [&] { return IsEntryOf(u" am is are was were ", Cur(s)) && s.PendingWord.empty(); })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act250 = Rule(s, kProc, 250, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"his "); })) {
     ReplaceInSlot(s, 0, u"his ", u"the ");
@@ -377,10 +349,8 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
                s.PendingWord.empty() && s.slot(-2) == u"accompanied";
       })) {
     s.setSlot(-2, u"could have");
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act255 = Rule(s, kProc, 255, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && Cur(s) == u"action" &&
@@ -390,9 +360,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.VerbForm = 1;
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act256 = Rule(s, kProc, 256, [&] { return CodesEnd(s, u"01") && s.PendingWord == u"after"; })) {
     if (s.CurrentClass == kClassVerb && s.VerbForm > 0) ConjugateEnglishVerb(s);

@@ -9,6 +9,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* kProc = kLink10Proc;
 
 // T(i-2) + separator + T(i), merged: the joined slot goes on as the word.
-void MergeThroughSeparator(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s)); }
+void MergeThroughSeparator(State& s) { MergeWithSeparator(s); }
 
 // The previous word placed with its preposition, article and possessive as
 // though it were the current word, while the current word waits: the previous
@@ -100,8 +101,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
       }))
     s.CurrentClass = kClassModifier;
   if (auto act407 = Rule(s, kProc, 407, [&] { return IsNounClass(s.CurrentClass) && s.token(1) == u"- "; })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act408 = Rule(s, kProc, 408, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -133,10 +133,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
   if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   if (auto act413 = Rule(s, kProc, 413, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -233,10 +230,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act430 = Rule(s, kProc, 430, [&] {
         return IsNounClass(s.CurrentClass) && CodesEnd(s, u"88") && !s.PendingWord.empty();
@@ -244,9 +238,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
     v.AuxiliaryText = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
@@ -273,9 +265,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.token(1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act436 = Rule(s, kProc, 436, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"ing") &&
@@ -286,8 +276,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
       })) {
     s.setSlot(-2, u"to be " + s.slot(-2));
     ReplaceInSlot(s, 0, u"to be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act437 = Rule(s, kProc, 437, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -304,8 +293,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
         return IsNounClass(s.CurrentClass) && IsCasePreposition(s, s.PendingWord) &&
                IsEntryOf(s.MonthWords, Cur(s)) && ValueOf(s.token(2)) > 0;
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act439 = Rule(s, kProc, 439, [&] {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&

@@ -92,9 +92,7 @@ bool Link10TranslativeAndWordRules(State& s) {
                !s.PreviousPendingWord.empty();
       })) {
     s.PendingWord = u"is";
-    SetCur(s, u"connect");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"connect");
   }
   return false;
 }
@@ -126,21 +124,13 @@ bool Link10GenitiveAndNumberJoins(State& s) {
                s.genitive(0) == 0 && NotUpperStart(s.token(0)) && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                EndingInList(u" neita neitä ", s.CurrentToken, 5);
       })) {
-    if (!s.PreviousPendingWord.empty()) s.VerbForm = 2;
-    if (s.VerbForm == 3) {
-      ConjugateEnglishVerb(s);
-      s.VerbForm = 0;
-      s.CurrentClass = kClassModifier;
-    }
+    ReadNeitaParticiple(s);
   }
   if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -176,17 +166,13 @@ bool Link10GenitiveAndNumberJoins(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" ja tai ", s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -210,16 +196,13 @@ bool Link10GenitiveAndNumberJoins(State& s) {
                s.PendingWord.empty() && Contains(s.slot(-2), u" is not ");
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" is not ", u" does not "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act133 = Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&
                StartsWith(s.slot(-2), u"as ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return Cur(s) == u"even" && s.CurrentToken == u"jopa" && ValueOf(s.token(2)) > 0 &&
@@ -227,9 +210,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentToken == u"lähellä" &&
@@ -265,18 +246,14 @@ bool Link10InfinitiveAndEssiveJoins(State& s, Link10Locals& v) {
                s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                !LastLettersIn(u" ee ii oo uu ", s.CurrentToken, 2);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act139 = Rule(s, kProc, 139, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty() &&
                FirstCodeSlot(s, kCodeNegation) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act140 = Rule(s, kProc, 140, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsEssiveOfHeadword(s) &&
@@ -334,8 +311,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
       SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
     }
     SetCur(s, v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act143 = Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
@@ -346,9 +322,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && MarkIs(s, -2, kMarkGenitive);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   for (const auto& [number, mark] : {std::pair{145, kMarkPreposition}, std::pair{146, kNoMark}}) {
     if (auto rule_act = Rule(s, kProc, number, [&, mark = mark] {

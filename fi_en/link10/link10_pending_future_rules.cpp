@@ -68,8 +68,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -77,8 +76,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword) &&
@@ -110,8 +108,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
   }
   if (auto act613 = Rule(s, kProc, 613,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"around" && s.genitive(-2) == 0; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   v.FoundPosition = static_cast<int>(FirstBlank(Cur(s)));
   if (auto act614 = Rule(s, kProc, 614, [&] {
@@ -119,9 +116,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
                !StartsWith(Cur(s), u"to be ") && !StartsWith(Cur(s), u"to have ") &&
                IsCasePreposition(s, Left(Cur(s), v.FoundPosition - 1)) && !CodesEnd(s, u"01");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
@@ -142,8 +137,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
       })) {
     ReplaceInSlot(s, 0, u"be ", u"");
     SetCodeRel(s, -2, kCodeAbsorbed);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"support" && s.CurrentToken == u"tukea" &&
@@ -156,8 +150,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act619 = Rule(s, kProc, 619,
            [&] { return ValueOf(Cur(s)) > 0 && s.TargetIndex > 2 && s.slot(-2) == u"at"; })) {
@@ -175,8 +168,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
         return FirstCodeSlot(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty() && Cur(s) == u"would be";
       })) {
-    AppendCode(s, kCodeWouldBe);
-    return true;
+    return FinishWith(s, kCodeWouldBe);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] { return s.PendingWord == u"his" && s.TrackedPossessive == u"her"; }))
     s.PendingWord = u"her";
@@ -190,9 +182,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
       }))
     s.setSlot(-2, u"");
   if (auto act626 = Rule(s, kProc, 626, [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"to"; })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act627 = Rule(s, kProc, 627, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -203,16 +193,14 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"function");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"function");
   }
   if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
     return true;
@@ -319,8 +307,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
                s.PendingWord.empty();
       })) {
     if (EndsInDigit(Cur(s)) || IsEntryOf(s.NumberWords, Cur(s))) SetMarkRel(s, 0, kMarkNumeral);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act641 = Rule(s, kProc, 641, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&

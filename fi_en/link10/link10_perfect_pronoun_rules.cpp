@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -44,18 +45,13 @@ bool Link10NumeralAndAgreementRules(State& s) {
         return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier && ValueOf(Cur(s)) > 0 &&
                s.slot(-2) == u"and" && MarkIs(s, -4, kMarkNumeral);
       })) {
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishJoinedWithAndFourBack(s);
   }
   if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act304 = Rule(s, kProc, 304,
            [&] { return Cur(s) == u"it" && s.token(0) == u"sitä" && s.token(1) != u" "; })) {
@@ -118,8 +114,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     SetCur(s, v.AuxiliaryText);
     s.setSlotAt(v.FoundPosition, u"");
     SetCodeAt(s, v.FoundPosition, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act313 = Rule(s, kProc, 313, [&] {
         return v.FoundPosition > 0 && CodesEnd(s, u"01") && s.VerbForm == 2 &&
@@ -151,8 +146,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
     RewritePrevious(s, {{u"is", u"has"}, {u"are", u"have"}, {u"am", u"have"}, {u"was", u"had"}});
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
     DropLastCode(s);
-    AppendCode(s, u"8888");
-    return true;
+    return FinishWith(s, u"8888");
   }
   // A multi-word name: each word of the translation whose source word is
   // capitalised gets its capital, at slot T's own blank.
@@ -275,22 +269,17 @@ bool Link10FixedPhraseRules(State& s) {
     }
   }
   if (auto act343 = Rule(s, kProc, 343, [&] { return Cur(s) == u"threatens"; })) {
-    SetCur(s, u"threaten");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"threaten");
   }
   if (auto act344 = Rule(s, kProc, 344, [&] { return Cur(s) == u"has been made"; })) {
     return FinishAsPastParticiple(s);
   }
   if (auto act345 = Rule(s, kProc, 345, [&] { return Cur(s) == u"trees"; })) {
-    SetCur(s, u"tree");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"tree");
   }
   if (auto act346 = Rule(s, kProc, 346, [&] { return Cur(s) == u"what does" && s.token(0) == u"tekee"; })) {
     s.HeldPhraseVerb = u"do";
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act347 = Rule(s, kProc, 347, [&] { return Cur(s) == u"attach" && s.token(4) == u"huomiota"; })) {
     SetCur(s, u"take note of");
@@ -305,9 +294,7 @@ bool Link10FixedPhraseRules(State& s) {
     s.PendingWord = u"were";
   if (auto act350 = Rule(s, kProc, 350, [&] { return Cur(s) == u"don't"; })) s.CurrentClass = kClassNegation;
   if (auto act351 = Rule(s, kProc, 351, [&] { return Cur(s) == u"gets"; })) {
-    SetCur(s, u"get");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"get");
   }
   if (auto act352 = Rule(s, kProc, 352, [&] { return Cur(s) == u"for instance"; })) {
     s.CurrentClass = kClassPhrase;

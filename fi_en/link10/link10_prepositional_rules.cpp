@@ -66,9 +66,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
     v.AuxiliaryText = NotUpperStart(s.token(0)) ? u" the " : u" ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + v.AuxiliaryText + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -100,9 +98,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }
@@ -117,7 +113,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
                  IsEntryOf(u" alla yli melkein noin ", LowerCased(s.token(-2)));
         })) {
       const int genitive = s.genitive(0);
-      FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+      FoldWithSeparator(s);
       SetCodeRel(s, 0, u"05");
       SetMarkRel(s, 0, kMarkNumeral);
       s.setGenitive(0, genitive);
@@ -135,11 +131,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"0188") && s.genitive(0) > 0 && MarkIs(s, -4, kMarkGenitive) &&
                s.slot(-2) == u"and";
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishMatchedJoinedWithAndFourBack(s);
   }
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -171,9 +163,7 @@ bool Link10NumberRules(State& s, Link10Locals& v) {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.token(1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act520 = Rule(s, kProc, 520,
            [&] { return s.CurrentClass != kClassModifier && DigitsAtBothEnds(Cur(s)); }))
@@ -194,8 +184,7 @@ bool Link10WordFixRules(State& s) {
     SetCur(s, u"Lahti");
   if (auto act523 = Rule(s, kProc, 523, [&] { return Cur(s) == u"both" && s.CurrentToken == u"sekä"; })) {
     SetCur(s, u"also");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act524 = Rule(s, kProc, 524, [&] {
         return s.TargetIndex == 1 && !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"n");
@@ -242,10 +231,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
   if (auto act532 = Rule(s, kProc, 532, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   for (const auto& [number, code] : {std::pair{533, u"05"}, std::pair{534, u"01"}}) {
     if (auto rule_act = Rule(s, kProc, number, [&, code = code] {
@@ -291,9 +277,7 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && MarkIs(s, -2, kNoMark);
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldVerb.clear();
-    s.HeldPhraseVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && StartsWith(Cur(s), u"is ");
@@ -317,18 +301,15 @@ bool Link10ComparativeAndFirstWordRules(State& s, Link10Locals& v) {
       }))
     SetCur(s, u"themselves");
   if (auto act543 = Rule(s, kProc, 543, [&] { return s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act544 = Rule(s, kProc, 544, [&] { return StartsWith(Cur(s), u"will be "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act545 = Rule(s, kProc, 545,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassAdposition; })) {
     if (s.token(1) == u" ") s.setSeparator(u", ");
-    AppendCode(s, u"81");
-    return true;
+    return FinishWith(s, u"81");
   }
   if (auto act546 = Rule(s, kProc, 546, [&] { return s.CurrentClass == kClassName && s.PluralFlag == 0; }))
     s.CurrentClass = kClassNoun;

@@ -9,6 +9,7 @@
 
 #include "core/ustr.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "state/codes.h"
 #include "state/finish.h"
 #include "state/slot_words.h"
@@ -72,6 +73,13 @@ inline bool IsEssiveOfHeadword(const State& s) {
 }
 // The current word joined onto the slot two back, current text first.
 inline void FoldInFront(State& s) { FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2)); }
+// A passive participle in -neita/-neitä: after a pending word it is read as
+// the perfect's participle; otherwise it is conjugated and read as a
+// modifier of the noun after it.
+inline void ReadNeitaParticiple(State& s) {
+  if (!s.PreviousPendingWord.empty()) s.VerbForm = 2;
+  if (s.VerbForm == 3) ConjugateAsModifier(s);
+}
 // The numeric value of a text, 0 for an empty one.
 inline double ValueOf(std::u16string_view t) { return t.empty() ? 0 : NumericValue(t); }
 

@@ -10,6 +10,7 @@
 #include "fi_en/link10/link10_rules.h"
 #include "state/finish.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor {
@@ -50,9 +51,7 @@ bool ResolveVerbAndNameSenses(State& s) {
     s.PendingWord = u"has been";
   }
   if (auto act803 = Rule(s, kProc, 803, [&] { return s.Headword == u"koettu"; })) {
-    SetCur(s, u"experience");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"experience");
   }
   if (auto act804 = Rule(s, kProc, 804, [&] { return Cur(s) == u"lark" && Left(s.token(0), 1) == u"K"; })) {
     SetCur(s, kLarkSurname);
@@ -70,9 +69,7 @@ bool ResolveVerbAndNameSenses(State& s) {
     s.VerbForm = 0;
   }
   if (auto act807 = Rule(s, kProc, 807, [&] { return Cur(s) == u"pieces" && s.CurrentToken == u"palasivat"; })) {
-    SetCur(s, u"return");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"return");
   }
   if (auto act808 = Rule(s, kProc, 808, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     s.CurrentClass = kClassAuxiliary;
@@ -81,8 +78,7 @@ bool ResolveVerbAndNameSenses(State& s) {
   if (auto act809 = Rule(s, kProc, 809, [&] {
         return Cur(s) == u"under" && s.CurrentToken == u"alle" && s.genitive(-2) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act810 = Rule(s, kProc, 810, [&] { return Cur(s) == u"bring" && s.CurrentToken == u"tuovat"; }))
     s.CurrentClass = kClassVerb;
@@ -95,8 +91,7 @@ bool ResolveVerbAndNameSenses(State& s) {
     SetCur(s, u"is going");
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act813 = Rule(s, kProc, 813, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));
@@ -104,17 +99,14 @@ bool ResolveVerbAndNameSenses(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act815 = Rule(s, kProc, 815, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord.empty() && s.genitive(-2) == 0 &&
                LastLettersIn(u" va vä ", s.Headword, 2) && EndsWith(Cur(s), u"ing");
       })) {
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"increase" && BeginsWithCapital(s.token(-2));
@@ -199,8 +191,7 @@ bool ResolvePossessiveSenses(State& s) {
   if (auto act825 = Rule(s, kProc, 825,
            [&] { return StartsWith(Cur(s), u"his ") && s.TrackedPossessive == u"their"; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"his ", u"their "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act826 = Rule(s, kProc, 826, [&] { return CodesEnd(s, u"98"); })) {
     for (const char16_t* possessive : {u" his ", u" their ", u" its "})
@@ -250,8 +241,7 @@ bool ResolveFixedSenses(State& s) {
     SetCur(s, kStonySurname);
   }
   if (auto act838 = Rule(s, kProc, 838, [&] { return s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act839 = Rule(s, kProc, 839, [&] { return s.TargetIndex == 1; })) SetCur(s, LowerFirst(Cur(s)));
   if (auto act840 = Rule(s, kProc, 840,
@@ -270,15 +260,12 @@ bool ResolveFixedSenses(State& s) {
            [&] { return Cur(s) == u"did" && StartsWith(s.HeldPhraseVerb, u"be "); })) {
     SetCur(s, u"was");
     s.HeldPhraseVerb = ReplaceWholeWords(s.HeldPhraseVerb, u"be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act844 = Rule(s, kProc, 844, [&] {
         return s.TargetIndex > 2 && !s.HeldPhraseVerb.empty() && !s.PendingWord.empty();
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   return false;
 }
@@ -306,14 +293,10 @@ bool ResolveNumberAndLastSenses(State& s) {
   if (auto act850 = Rule(s, kProc, 850, [&] { return Cur(s) == u"shop" && s.token(1) == u"- "; }))
     SetCur(s, u"business");
   if (auto act851 = Rule(s, kProc, 851, [&] { return Cur(s) == u"killed"; })) {
-    SetCur(s, u"kill");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"kill");
   }
   if (auto act852 = Rule(s, kProc, 852, [&] { return Cur(s) == u"threatens"; })) {
-    SetCur(s, u"threaten");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"threaten");
   }
   if (auto act853 = Rule(s, kProc, 853, [&] { return Cur(s) == u"flame" && s.token(0) == kFlameSurname; }))
     SetCur(s, s.token(0));

@@ -10,6 +10,7 @@
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -84,16 +85,13 @@ bool Link11HeldVerbFormRules(State& s) {
         return !HasCode(s, kCodeNegation) && LastLettersIn(u" vat vät ", s.CurrentToken, 3) &&
                s.VerbForm == 0 && s.CurrentClass == kClassVerb;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act913 = Rule(s, kProc, 913, [&] {
         return s.PendingWord.empty() && s.VerbForm == 1 && s.CurrentClass == kClassVerb;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act914 = Rule(s, kProc, 914, [&] { return Cur(s) == u"do" && !s.HeldVerb.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
@@ -101,8 +99,7 @@ bool Link11HeldVerbFormRules(State& s) {
     return true;
   }
   if (auto act915 = Rule(s, kProc, 915, [&] { return Cur(s) == u"does" && !s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act916 = Rule(s, kProc, 916, [&] { return s.CurrentClass == kClassOther && !s.HeldVerb.empty(); })) {
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
@@ -116,9 +113,7 @@ bool Link11HeldVerbFormRules(State& s) {
     s.setSlot(-2, u"dropped");
   if (auto act918 = Rule(s, kProc, 918,
            [&] { return s.genitive(0) > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act919 = Rule(s, kProc, 919, [&] {
         return NumericValue(Cur(s)) > 0 && s.TargetIndex > 2 && s.slot(-2) == u"calculated";
@@ -145,9 +140,7 @@ bool Link11HeldVerbFormRules(State& s) {
                s.PluralFlag == 0 && s.token(0) == s.Headword && s.PendingWord.empty() &&
                Contains(s.slot(-2), u" ");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   return false;
 }
@@ -170,12 +163,10 @@ bool Link11PronounCodeRules(State& s) {
     // The town of Kotka.
     SetCur(s, u"Kotka");
   if (auto act928 = Rule(s, kProc, 928, [&] { return IsEntryOf(s.AuxiliaryWords, Cur(s)); })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act929 = Rule(s, kProc, 929, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
-    AppendCode(s, u"29");
-    return true;
+    return FinishWith(s, u"29");
   }
   if (auto act930 = Rule(s, kProc, 930,
            [&] { return Contains(Cur(s), u"themselves") && s.TrackedPossessive == u"his"; }))
@@ -211,17 +202,13 @@ bool Link11NameGenitiveRules(State& s) {
     s.setSlotAt(t + 1, u" ");
     s.setSlotAt(t + 2, u"not");
     s.TargetIndex = t + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act939 = Rule(s, kProc, 939, [&] { return Cur(s) == u"rights"; })) {
-    SetCur(s, u"right");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"right");
   }
   if (auto act940 = Rule(s, kProc, 940, [&] { return StartsWith(Cur(s), u"-") && EndsInDigit(Cur(s)); })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act941 = Rule(s, kProc, 941, [&] { return s.TargetIndex == 1 && Contains(Cur(s), u" "); }))
     SetCur(s, LowerFirst(Cur(s)));
@@ -230,8 +217,7 @@ bool Link11NameGenitiveRules(State& s) {
                s.TargetIndex > 2 && EndsWith(s.slot(-2), u" do not get");
       })) {
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" do not get", u" must not"));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act943 = Rule(s, kProc, 943, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -289,8 +275,7 @@ bool Link11QuantityGenitiveRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" of");
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1002 = Rule(s, kProc, 1002, [&] {
         return Cur(s) == u"function" && s.CurrentClass != kClassVerb && s.token(1) != u" ";
@@ -322,8 +307,7 @@ bool Link11QuantityGenitiveRules(State& s) {
                s.genitive(0) > 0 && EndsWith(s.slot(-2), u" by");
       })) {
     s.setSlot(-2, ReplaceClosing(s.slot(-2), u" by", u""));
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act1007 = Rule(s, kProc, 1007, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -345,8 +329,7 @@ bool Link11QuantityGenitiveRules(State& s) {
   if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return s.CurrentClass == kClassPhrase && s.HeldVerb.empty() && s.HeldPhraseVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -365,17 +348,13 @@ bool Link11QuantityGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0 && s.PluralFlag == 0 &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1014 = Rule(s, kProc, 1014, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
@@ -387,9 +366,7 @@ bool Link11QuantityGenitiveRules(State& s) {
         return CodesEnd(s, u"0501") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.mark(-4, 4) == u"prg1" && StartsWith(s.slot(-4), s.PendingWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishMatchedWith(s, kCodeAbsorbed);
   }
   if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -431,8 +408,7 @@ bool Link11ClashClosingRules(State& s) {
   }
   if (auto act1019 = Rule(s, kProc, 1019,
            [&] { return s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"to have "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1020 = Rule(s, kProc, 1020, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.TargetIndex > 2 &&
@@ -460,7 +436,7 @@ bool Link11ClashClosingRules(State& s) {
            [&] { return CodesEnd(s, u"98") && s.PendingWord == s.TrackedPossessive; })) {
     const int t = s.TargetIndex;
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeAt(s, t - 2, u"01");
     s.PendingWord.clear();
     return true;
@@ -477,7 +453,7 @@ bool Link11ClashClosingRules(State& s) {
     const int t = s.TargetIndex;
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetMarkAt(s, t - 2, kNoMark);
     SetCodeAt(s, t - 2, u"01");
     return true;
@@ -486,27 +462,21 @@ bool Link11ClashClosingRules(State& s) {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
                (StartsWith(s.slot(-2), u"is ") || StartsWith(s.slot(-2), u"are "));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1027 = Rule(s, kProc, 1027, [&] { return IsEntryOf(kLink11BeForms, Cur(s)); })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act1028 = Rule(s, kProc, 1028, [&] {
         return CodesEnd(s, u"88") && s.CurrentToken == s.Headword && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1029 = Rule(s, kProc, 1029, [&] {
         return s.PendingWord.empty() && s.IngFormFlag > 0 && s.CurrentClass == kClassVerb;
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act1030 = Rule(s, kProc, 1030, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun &&
@@ -516,7 +486,7 @@ bool Link11ClashClosingRules(State& s) {
     const int t = s.TargetIndex;
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeAt(s, t - 2, u"01");
     SetMarkAt(s, t - 2, kNoMark);
     return true;

@@ -45,8 +45,7 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
   if (auto act701 = Rule(s, kProc, 701, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassAdposition && s.token(-1) != u" ";
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -86,8 +85,7 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
   if (auto act707 = Rule(s, kProc, 707, [&] {
         return s.genitive(0) == 0 && s.PendingWord.empty() && IsEntryOf(kPossessives, Cur(s));
       })) {
-    AppendCode(s, u"98");
-    return true;
+    return FinishWith(s, u"98");
   }
   if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"flag" && NumericValue(s.token(-2)) > 0;
@@ -105,16 +103,13 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
                !HasCode(s, kCodeNegation);
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -126,15 +121,14 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act713 = Rule(s, kProc, 713, [&] {
         return s.VerbForm == 0 && CodesEnd(s, u"01") && !HasCode(s, kCodeNegation) &&
                s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -186,9 +180,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0 &&
                s.slot(-1) == u" " && IsEntryOf(u" mahdollisuus mahdollisuutta ", s.token(-2));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"to be" && s.slot(-2) == u"former";
@@ -211,7 +203,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
     // the house and garden".
     const int t = s.TargetIndex;
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeAt(s, t - 2, u"01");
     return true;
   }
@@ -228,8 +220,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                StartsWith(s.slot(-4), u"to ");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act727 = Rule(s, kProc, 727, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -256,8 +247,7 @@ bool Link11PairMonthRules(State& s) {
     s.TargetIndex = t - 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -285,17 +275,14 @@ bool Link11PairMonthRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.slot(-2) == u"could be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag > 0 && s.PendingWord.empty() &&
                !HasCode(s, kCodeNegation);
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act806 = Rule(s, kProc, 806, [&] { return CodesEnd(s, u"03") && Cur(s) == u"they"; }))
     SetCur(s, u"them");
@@ -338,9 +325,7 @@ bool Link11AgentPossessiveRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
@@ -348,9 +333,7 @@ bool Link11AgentPossessiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.SourceIndex > 2 && Cur(s) == u"year" && s.genitive(0) > 0 &&
@@ -418,9 +401,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
         return s.CurrentClass == kClassVerb && !HasCode(s, kCodeNegation) &&
                s.PendingWord == u"would";
       })) {
-    SetCur(s, u"would " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"would ", u"03");
   }
   if (auto act826 = Rule(s, kProc, 826, [&] { return s.TrackedPossessive == u"her"; })) {
     if (EndsWith(Cur(s), u" him")) SetCur(s, ReplaceClosing(Cur(s), u" him", u" her"));
@@ -431,8 +412,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
     SetCur(s, u"were");
   if (auto act828 = Rule(s, kProc, 828,
            [&] { return s.TargetIndex > 2 && Cur(s) == u"until" && s.slot(-1) != u" "; })) {
-    AppendCode(s, u"81");
-    return true;
+    return FinishWith(s, u"81");
   }
   if (auto act829 = Rule(s, kProc, 829, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
@@ -440,9 +420,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act830 = Rule(s, kProc, 830, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

@@ -37,9 +37,7 @@ bool Link11GenitiveOfRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" of");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -88,8 +86,7 @@ bool Link11GenitiveOfRules(State& s) {
   if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.PreviousPendingWord != u"to";
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"valvontaa" && s.CurrentClass == kClassVerb &&
@@ -113,9 +110,7 @@ bool Link11NumeralCoordinationRules(State& s) {
         return s.HeldPhraseVerb.empty() && EndsInDigit(Cur(s)) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -163,16 +158,14 @@ bool Link11NumeralCoordinationRules(State& s) {
                EndsWith(s.slot(-2), u"people");
       })) {
     SetCur(s, ReplaceOpening(Cur(s), u"be ", u"were "));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       }))
     // The modifier and its noun are one word, coded later.
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && NumericValue(Cur(s)) > 0 &&
@@ -192,9 +185,7 @@ bool Link11NumeralCoordinationRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.token(2) == u"ja" && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act523 = Rule(s, kProc, 523,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"your name" && s.mark(-2) == kNoMark; })) {
@@ -205,16 +196,13 @@ bool Link11NumeralCoordinationRules(State& s) {
   if (auto act524 = Rule(s, kProc, 524, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"difference" && NotUpperStart(s.token(-2));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.slot(-2), u" and");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }
@@ -235,9 +223,7 @@ bool Link11HeldVerbSubjectRules(State& s) {
         return CodesEnd(s, u"88") && !s.HeldPhraseVerb.empty() &&
                !IsEntryOf(u" do did does ", LowerCased(s.slot(-2)));
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act528 = Rule(s, kProc, 528, [&] { return Cur(s) == u"set fire to" && s.token(4) == u"tuleen"; }))
     s.setToken(4, u"");
@@ -274,11 +260,7 @@ bool Link11HeldVerbSubjectRules(State& s) {
         return s.PendingWord == u"to" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
                (StartsWith(s.slot(-2), u"to be ") || StartsWith(s.slot(-2), u"to have "));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWordAndThe(s, u"01");
   }
   return false;
 }
@@ -296,7 +278,7 @@ bool Link11NumeralPossessionRules(State& s) {
       })) {
     // The numeral and its noun are one word, coded later.
     const int t = s.TargetIndex;
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     SetMarkAt(s, t - 2, kNoMark);
   }
   if (auto act603 = Rule(s, kProc, 603, [&] {
@@ -307,8 +289,7 @@ bool Link11NumeralPossessionRules(State& s) {
   if (auto act604 = Rule(s, kProc, 604,
            [&] { return CodesEnd(s, u"88") && Cur(s) == u"be" && s.token(0) == u"olla"; })) {
     SetCur(s, u"to be");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act605 = Rule(s, kProc, 605, [&] {
         return s.PendingWord == u"on" && LastLettersIn(u" lla llä ", s.token(0), 3) &&
@@ -348,15 +329,13 @@ bool Link11NegationPassiveRules(State& s) {
     SetCur(s, std::u16string(w) + u" " + Cur(s));
     s.setSlotAt(FoundCodePosition, u"");
     SetCodeAt(s, FoundCodePosition, kCodeAbsorbed);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.HeldVerb.empty() && IsEntryOf(kLink11Modals, s.slot(-2));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act610 = Rule(s, kProc, 610, [&] { return true; }))
     FoundCodePosition = Link11CodePosition(s, kCodeNegation);
@@ -375,8 +354,7 @@ bool Link11NegationPassiveRules(State& s) {
                s.PendingWord.empty() && HasFirstWord(s.slot(-2)) &&
                IsEntryOf(u" can could would should must ", CutFirstWord(s.slot(-2)));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act613 = Rule(s, kProc, 613, [&] {
         return !HasCode(s, kCodeNegation) && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -384,9 +362,7 @@ bool Link11NegationPassiveRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act614 = Rule(s, kProc, 614,
            [&] { return HasCode(s, kCodeNegation) && StartsWith(Cur(s), u"can "); })) {
@@ -400,8 +376,7 @@ bool Link11NegationPassiveRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && !HasCode(s, kCodeNegation);
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -414,9 +389,7 @@ bool Link11PostpositionAdverbRules(State& s) {
                s.PendingWord.empty() && !s.token(2).empty() && s.mark(-2) == kNoMark &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"018805") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -463,9 +436,7 @@ bool Link11PostpositionAdverbRules(State& s) {
   if (auto act620 = Rule(s, kProc, 620, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   return false;
 }
@@ -487,8 +458,7 @@ bool Link11CommaBothAndRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                !s.PreviousPendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act623 = Rule(s, kProc, 623, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.token(0) == s.Headword &&
@@ -500,8 +470,7 @@ bool Link11CommaBothAndRules(State& s) {
     } else {
       SetCur(s, u"to " + Cur(s));
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act624 = Rule(s, kProc, 624, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
@@ -532,18 +501,14 @@ bool Link11CommaBothAndRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishPluralisedWith(s, u"01");
   }
   if (auto act629 = Rule(s, kProc, 629, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-2), u" and") || s.slot(-2) == u"and");
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   return false;
 }

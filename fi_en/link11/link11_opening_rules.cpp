@@ -9,6 +9,7 @@
 #include "fi_en/link11/link11_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -37,17 +38,14 @@ bool Link11CommaAndToBeRules(State& s) {
       s.PluralFlag = 1;
       PluraliseEnglishNoun(s);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act103 = Rule(s, kProc, 103, [&] {
         return s.PendingWord == u"for" && EndsWith(s.token(0), u"ksi") &&
                IsNounClass(s.CurrentClass) && t > 2 && EndsWith(s.token(-2), u"ksi") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act104 = Rule(s, kProc, 104, [&] {
         return StartsWith(Cur(s), u"to be ") && s.CurrentClass == kClassOther && t > 2 &&
@@ -66,8 +64,7 @@ bool Link11CommaAndToBeRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"is " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -138,15 +135,13 @@ bool Link11SenseAndParticipleRules(State& s) {
   if (auto act113 = Rule(s, kProc, 113, [&] {
         return EndsWith(Cur(s), u" year") && s.token(1) == u" " && NumericValue(s.token(2)) > 0;
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act114 = Rule(s, kProc, 114, [&] {
         return t > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.IngFormFlag == 0 &&
                (EndsWith(s.slot(-2), u" be") || EndsWith(s.slot(-2), u" have"));
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act115 = Rule(s, kProc, 115, [&] {
@@ -189,9 +184,7 @@ bool Link11GenitiveChainRules(State& s) {
   if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) && s.PendingWord.empty() &&
@@ -225,8 +218,7 @@ bool Link11GenitiveChainRules(State& s) {
   if (auto act126 = Rule(s, kProc, 126, [&] {
         return Cur(s) == u"year" && s.token(0) == u"vuoden" && NumericValue(s.token(2)) > 0;
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0)) &&
@@ -235,9 +227,7 @@ bool Link11GenitiveChainRules(State& s) {
     AbsorbPrevious(s);
   if (auto act128 = Rule(s, kProc, 128,
            [&] { return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.genitive(-2) > 0; })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"lisää" && s.PreviousPluralFlag == 0;
@@ -266,15 +256,12 @@ bool Link11GenitiveChainRules(State& s) {
 bool Link11VerbFormRules(State& s) {
   const int t = s.TargetIndex;
   if (auto act201 = Rule(s, kProc, 201, [&] { return Cur(s) == u"is supposed"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act202 = Rule(s, kProc, 202,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
     // A plural passive participle is a modifier.
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act203 = Rule(s, kProc, 203, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
@@ -297,9 +284,7 @@ bool Link11VerbFormRules(State& s) {
                s.HeldPhraseVerb.empty() && s.PendingWord.empty() && !HasCode(s, kCodeNegation);
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"feeling" && s.token(0) == u"tunne" &&
@@ -314,8 +299,7 @@ bool Link11VerbFormRules(State& s) {
     s.setSlotAt(t + 1, u" ");
     s.setSlotAt(t + 2, u"do not");
     s.TargetIndex = t + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   return false;
 }
@@ -373,8 +357,7 @@ bool Link11ModalNegationRules(State& s) {
     SetCur(s, s.PreviousPluralFlag > 0 ? u"have not" : u"has not");
     s.setSlotAt(p, u"");
     SetCodeAt(s, p, kCodeAbsorbed);
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act214 = Rule(s, kProc, 214, [&] { return p > 0 && IsEntryOf(kLink11Modals, Cur(s)); })) {
     // The negation is used up here: its word is emptied and coded as
@@ -382,27 +365,23 @@ bool Link11ModalNegationRules(State& s) {
     s.setSlotAt(p, u"");
     SetCodeAt(s, p, kCodeAbsorbed);
     SetCur(s, Cur(s) + u" not");
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act215 = Rule(s, kProc, 215,
            [&] { return !HasCode(s, kCodeNegation) && IsEntryOf(kLink11Modals, Cur(s)); })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.token(0) == s.Headword && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 2 && IsEntryOf(kLink11Modals, s.slot(-2));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act217 = Rule(s, kProc, 217, [&] {
         return s.token(0) == s.Headword && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
                s.TargetIndex > 4 && IsEntryOf(kLink11Modals, s.slot(-4));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -444,17 +423,14 @@ bool Link11InfinitivePerfectRules(State& s) {
                !HasCode(s, kCodeNegation) && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                !HasCode(s, kCodeNegation) && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act221 = Rule(s, kProc, 221, [&] {
         return t > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0;
@@ -503,9 +479,7 @@ bool Link11InfinitivePerfectRules(State& s) {
                s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword && s.token(1) != u" ";
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassAdposition &&
@@ -523,9 +497,7 @@ bool Link11InfinitivePerfectRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.genitive(-2) > 0 && IsEntryOf(u" ja tai ", s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   return false;
 }

@@ -31,9 +31,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.CurrentToken, 3);
       })) {
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act302 = Rule(s, kProc, 302, [&] { return EndsWith(Cur(s), u" does not"); })) {
     const int t = s.TargetIndex;
@@ -41,8 +39,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
     s.setSlotAt(t + 1, u" ");
     s.setSlotAt(t + 2, u"does not");
     s.TargetIndex = t + 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act303 = Rule(s, kProc, 303, [&] { return s.TargetIndex > 2 && TrimView(s.slot(-1)) == u"\""; }))
     AbsorbPrevious(s);
@@ -91,7 +88,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
       })) {
     const int t = s.TargetIndex;
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeAt(s, t - 4, u"8801");
     return true;
   }
@@ -104,9 +101,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && TrimView(s.slot(-1)) == u"(";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act312 = Rule(s, kProc, 312,
            [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkNumeral && s.genitive(-2) > 0; }))
@@ -144,9 +139,7 @@ bool Link11InfinitiveCoordinationRules(State& s) {
                s.token(0) == s.Headword && s.SourceIndex + 2 >= s.SourceTokenCount;
       })) {
     // A bare infinitive at the end of the sentence.
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act318 = Rule(s, kProc, 318, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.HeldPhraseVerb.empty() &&
@@ -156,8 +149,7 @@ bool Link11InfinitiveCoordinationRules(State& s) {
     SetCur(s, u"the " + Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 1 && StartsWith(Cur(s), u"is ");
@@ -209,7 +201,7 @@ bool Link11InfinitiveCoordinationRules(State& s) {
     // "north- and south": the second word joins the first; its code comes
     // later.
     const int genitive = s.genitive(0);
-    MergeAndGoOn(s, s.slot(-2) + u" " + Cur(s));
+    MergeWithBlank(s);
     s.setGenitive(0, genitive);
   }
   return false;
@@ -247,9 +239,7 @@ bool Link11PendingPrepositionRules(State& s) {
     const std::u16string_view joint = NotLowerStart(s.token(0)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, PendingInFront(s, joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.token(0)) &&
@@ -398,9 +388,7 @@ bool Link11NounPhraseJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
@@ -418,9 +406,7 @@ bool Link11NounPhraseJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }
@@ -443,18 +429,15 @@ bool Link11ModifierInfinitiveRules(State& s) {
                IsEntryOf(u" liian eri paljon hyvin ", s.token(-2));
       }))
     // The intensifier and its adjective are one word, coded later.
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act425 = Rule(s, kProc, 425,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act426 = Rule(s, kProc, 426, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > kClassName;
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act427 = Rule(s, kProc, 427, [&] {
         return !HasCode(s, kCodeNegation) && s.PendingWord == u"to" &&
@@ -468,9 +451,7 @@ bool Link11ModifierInfinitiveRules(State& s) {
         return s.CurrentToken == s.Headword && s.PendingWord.empty() && s.VerbForm == 0 &&
                s.CurrentClass == kClassVerb && s.genitive(-2) > 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;

@@ -28,8 +28,7 @@ bool Link12AdverbAndNameRules(State& s) {
     SetCur(s, u"must not");
     SetCodeRel(s, -4, kCodeAbsorbed);
     s.setSlot(-4, u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 1103,
            [&] {
@@ -54,9 +53,7 @@ bool Link12AdverbAndNameRules(State& s) {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkAt(s, 1, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -64,9 +61,7 @@ bool Link12AdverbAndNameRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   const auto capitalised_after_preposition = [&] {
     return BeginsWithCapital(s.CurrentToken) && !s.PreviousPendingWord.empty() &&
@@ -79,9 +74,7 @@ bool Link12AdverbAndNameRules(State& s) {
       }))
     CompleteNounPhrase(s);
   if (auto act1109 = Rule(s, kProc, 1109, [&] { return capitalised_after_preposition(); })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) && s.VerbForm == 0 &&
       s.PendingWord.empty()) {
@@ -107,9 +100,7 @@ bool Link12AdverbAndNameRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && HasNoLowerCase(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
@@ -127,9 +118,7 @@ bool Link12AdverbAndNameRules(State& s) {
         return LowerIs(Cur(s), u"impact on") && LowerIs(s.token(0), u"vaikuttaa") &&
                s.token(1) != u" ";
       })) {
-    SetCur(s, u"seem");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"seem");
   }
   if (auto act1117 = Rule(s, kProc, 1117,
            [&] { return CodesEnd(s, u"05") && s.PluralFlag == 0 && s.mark(-2) == kMarkNumeral; }))
@@ -190,9 +179,7 @@ bool Link12QuantityWordRules(State& s) {
         return s.TargetIndex > 2 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                TokenIsHeadword(s) && s.slot(-2) == u"would like";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1206 = Rule(s, kProc, 1206,
            [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
@@ -232,8 +219,7 @@ bool Link12QuantityWordRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -260,8 +246,7 @@ bool Link12QuantityWordRules(State& s) {
                s.genitive(-2) > 0;
       })) {
     s.setSlot(-2, s.slot(-2) + u"'s");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1215 = Rule(s, kProc, 1215, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && EndsWith(s.Headword, u"minen") &&
@@ -283,16 +268,13 @@ bool Link12QuantityWordRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.PreviousPluralFlag > 0 && s.VerbForm == 0 && s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1218 = Rule(s, kProc, 1218, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   return false;
 }

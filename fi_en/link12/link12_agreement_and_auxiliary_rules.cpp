@@ -71,9 +71,7 @@ bool Link12AgreementRules(State& s) {
                TokenIsHeadword(s) && s.PluralFlag == 0 && IsEntryOf(u" he she it ", s.slot(-2));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act1604 = Rule(s, kProc, 1604, [&] {
         return TokenIsHeadword(s) && s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
@@ -81,9 +79,7 @@ bool Link12AgreementRules(State& s) {
       }))
     s.VerbForm = 2;
   if (auto act1605 = Rule(s, kProc, 1605, [&] { return Cur(s) == u"rapids" && EndsWith(s.token(2), u"n"); })) {
-    SetCur(s, u"affect");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"affect");
   }
   if (auto act1606 = Rule(s, kProc, 1606, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -127,9 +123,7 @@ bool Link12AgreementRules(State& s) {
     if (NotLowerStart(s.token(0))) joint = u" ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1612 = Rule(s, kProc, 1612, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -199,16 +193,14 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     EmptyAuxiliary(s, aux);
     RetireNegationWord(s);
     SetCur(s, u"would not " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1707 = Rule(s, kProc, 1707,
            [&] { return aux > 0 && Cur(s) == u"can" && ClauseIsNegated(s, aux); })) {
     EmptyAuxiliary(s, aux);
     RetireNegationWord(s);
     SetCur(s, u"cannot ");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (aux > 0 && s.CurrentClass == kClassVerb) {
     if (auto act1708 = Rule(s, kProc, 1708, [&] { return CodesEnd(s, u"7801") && s.VerbForm == 0; })) {
@@ -251,8 +243,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     s.setSlotAt(aux, FirstWord(Cur(s)));
     SetCur(s, CutFirstWord(Cur(s)));
     SetCodeAt(s, aux, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1710 = Rule(s, kProc, 1710, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) && EndsInDigit(s.slot(-2));
@@ -266,8 +257,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
                s.PreviousPendingWord.empty() && s.genitive(-2) == 0;
       })) {
     SetCur(s, u"is meeting");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1712 = Rule(s, kProc, 1712, [&] { return CodesEnd(s, u"0301"); })) {
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
@@ -312,20 +302,16 @@ bool Link12AuxiliaryRewriteRules(State& s) {
       })) {
     SetCur(s, u"at about " + Cur(s) + u" in the day");
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1722 = Rule(s, kProc, 1722,
            [&] { return InWordList(s.NumberWords, Cur(s)) && s.token(2) == u"aikaan"; })) {
     SetCur(s, u"at about " + Cur(s));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1723 = Rule(s, kProc, 1723, [&] { return Cur(s) == u"made" && s.token(0) == u"teki"; })) {
-    SetCur(s, u"make");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"make");
   }
   if (auto act1724 = Rule(s, kProc, 1724, [&] { return Cur(s) == u"cancel" && s.token(0) == u"Perua"; })) {
     SetCur(s, u"Peru");

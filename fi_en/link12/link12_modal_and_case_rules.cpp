@@ -8,6 +8,7 @@
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -38,8 +39,7 @@ void Link12JoinCoordination(State& s) {
 
 bool Link12ModalInfinitiveRules(State& s) {
   if (auto act601 = Rule(s, kProc, 601, [&] { return Cur(s) == u"that follows"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act602 = Rule(s, kProc, 602, [&] { return Cur(s) == u"is in spite of that"; })) {
     AppendCode(s, kCodeAbsorbed);
@@ -85,16 +85,14 @@ bool Link12ModalInfinitiveRules(State& s) {
   };
   if (auto act608 = Rule(s, kProc, 608, [&] { return plain_verb() && s.slot(-2) == u"does not consider"; })) {
     s.setSlot(-2, u"should not");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act60802 = Rule(s, kProc, 60802, [&] {
         const std::u16string before = s.slot(-2);
         return plain_verb() && (EndsWith(before, u"could") || EndsWith(before, u"would") ||
                                 EndsWith(before, u"should"));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   const auto base_verb = [&] {
     return s.TargetIndex > 2 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
@@ -104,39 +102,30 @@ bool Link12ModalInfinitiveRules(State& s) {
         return base_verb() && CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act60902 = Rule(s, kProc, 60902, [&] {
         return base_verb() && CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag == 0;
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act60903 = Rule(s, kProc, 60903, [&] { return base_verb() && CodesEnd(s, u"95"); })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act60904 = Rule(s, kProc, 60904, [&] { return base_verb() && s.slot(-1) != u" "; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act60905 = Rule(s, kProc, 60905, [&] { return base_verb() && s.token(-2) == u"saattaa"; })) {
     s.setSlot(-2, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act60906 = Rule(s, kProc, 60906, [&] {
         return base_verb() && (s.token(-2) == u"tulisi" ||
                                (s.PreviousClass == kClassVerb && s.PreviousVerbForm == 2));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act610 = Rule(s, kProc, 610, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -155,8 +144,7 @@ bool Link12ModalInfinitiveRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PendingWord.empty() && s.token(-3) == u"- ";
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -167,17 +155,13 @@ bool Link12ModalInfinitiveRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.slot(-2)) && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return CodesEnd(s, u"05") && InWordList(s.NumberWords, Cur(s)) &&
@@ -196,8 +180,7 @@ bool Link12ModalInfinitiveRules(State& s) {
     }
   }
   if (auto act616 = Rule(s, kProc, 616, [&] { return CodesEnd(s, u"95") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act617 = Rule(s, kProc, 617, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -219,9 +202,7 @@ bool Link12ModalInfinitiveRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.token(0) == u"toimi" &&
                s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"function");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"function");
   }
   return false;
 }
@@ -256,25 +237,19 @@ bool Link12CasePrepositionRules(State& s) {
     if (InWordList(s.MonthWords, Cur(s))) SetCur(s, UpperFirst(Cur(s)));
     const std::u16string joint = NotUpperStart(Cur(s)) ? u" the " : u" ";
     SetCur(s, s.PendingWord + joint + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"function" && s.token(0) == u"toimia" &&
                s.genitive(-2) > 0;
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(-1) == u" -";
@@ -326,9 +301,7 @@ bool Link12CasePrepositionRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"hear" && s.CurrentToken == u"kuulunut" &&
                !s.PreviousPendingWord.empty();
       })) {
-    SetCur(s, u"belong");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"belong");
   }
   if (auto act721 = Rule(s, kProc, 721, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"behind" && s.mark(-2) == kMarkGenitive;
@@ -376,17 +349,14 @@ bool Link12AgeAndPronounRules(State& s) {
       })) {
     const long n = Find(s.PendingWord, u" ");
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" the ", u" " + Mid(s.PendingWord, n + 1) + u" "));
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.PendingWord == u"would be" && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -404,9 +374,7 @@ bool Link12AgeAndPronounRules(State& s) {
                BeginsWithCapital(s.token(-2));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && LowerTokenIsHeadword(s) &&
@@ -477,14 +445,12 @@ bool Link12AgeAndPronounRules(State& s) {
   };
   if (auto act814 = Rule(s, kProc, 814, [&] { return subject_pronoun(0); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act815 = Rule(s, kProc, 815, [&] { return subject_pronoun(1); })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 816,
            [&] {

@@ -37,28 +37,23 @@ void PerfectAuxiliaryInside(State& s, int k) {
 
 bool Link12ClassCodeRules(State& s) {
   if (auto act101 = Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act102 = Rule(s, kProc, 102, [&] { return true; })) SetCur(s, Trim(Cur(s)));
   if (auto act103 = Rule(s, kProc, 103, [&] { return s.CurrentClass == kClassOther; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act104 = Rule(s, kProc, 104, [&] { return s.CurrentClass == kClassNegation; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act105 = Rule(s, kProc, 105, [&] { return s.CurrentClass == kClassAdposition; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return s.CurrentClass == kClassNoun && s.PluralFlag == 0 && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act107 = Rule(s, kProc, 107,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.genitive(0) == 0; })) {
@@ -90,9 +85,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"88") && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                s.PluralFlag == 0 && s.VerbForm == 0 && s.PendingWord.empty() && s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
@@ -106,9 +99,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
                s.CurrentToken == s.Headword && s.PluralFlag == 0 && s.VerbForm == 0 &&
                s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"amount" && s.PendingWord.empty() &&
@@ -140,8 +131,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act207 = Rule(s, kProc, 207, [&] {
         return s.TargetIndex > 4 && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
@@ -161,14 +151,10 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
   if (auto act208 = Rule(s, kProc, 208, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord == u"to";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act209 = Rule(s, kProc, 209, [&] { return s.PendingWord == u"in order to"; })) {
-    SetCur(s, u"in order to " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishPrefixedWith(s, u"in order to ", kCodeAbsorbed);
   }
   if (auto act210 = Rule(s, kProc, 210, [&] { return CodesEnd(s, u"88") && Cur(s) == u"and"; })) {
     s.setSlot(-2, s.slot(-2) + u" and");
@@ -178,13 +164,10 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
   if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"despite" && s.mark(-2) != kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] { return CodesEnd(s, u"01") && EndsInDigit(Cur(s)); })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act213 = Rule(s, kProc, 213, [&] { return s.TargetIndex > 2 && Cur(s) == u"be responsible for"; })) {
     const bool plural = Contains(s.slot(-2), u" and ") || s.PreviousPluralFlag > 0;
@@ -214,10 +197,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act218 = Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -233,8 +213,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.token(0) == u"lähellä" &&
                s.genitive(-2) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }
@@ -268,9 +247,7 @@ bool Link12NegatedPerfectRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -24,16 +24,13 @@ bool Link12AdverbPlacementRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1302 = Rule(s, kProc, 1302, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1303 = Rule(s, kProc, 1303, [&] {
         return CodesEnd(s, u"950305") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -76,8 +73,7 @@ bool Link12AdverbPlacementRules(State& s) {
   if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"belong" && Contains(s.slot(-2), u" and ");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1309 = Rule(s, kProc, 1309, [&] {
         return CodesEnd(s, u"88") && IsEntryOf(kPlacedAdverbs, Cur(s)) &&
@@ -117,9 +113,7 @@ bool Link12AdverbPlacementRules(State& s) {
   if (s.TargetIndex > 2) {
     if (auto act1315 = Rule(s, kProc, 1315,
              [&] { return Cur(s) == u"line" && s.token(0) == u"linjaa" && s.slot(-2) != u" "; })) {
-      SetCur(s, u"outline");
-      s.CurrentClass = kClassVerb;
-      s.PluralFlag = 1;
+      ReadAsThirdPersonVerb(s, u"outline");
     }
     if (auto act1316 = Rule(s, kProc, 1316,
              [&] { return Cur(s) == u"align" && s.token(0) == u"linjaa" && s.genitive(-2) > 0; })) {
@@ -148,17 +142,13 @@ bool Link12VerbAfterVerbRules(State& s) {
                !HasNegationCode(s);
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                TokenIsHeadword(s) && s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
@@ -178,22 +168,17 @@ bool Link12VerbAfterVerbRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"kertaa" &&
                NotLowerStart(s.slot(-2));
       })) {
-    SetCur(s, u"recall");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"recall");
   }
   if (auto act1407 = Rule(s, kProc, 1407,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"company" && s.token(0) == u"seuraa"; })) {
-    SetCur(s, u"follow");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"follow");
   }
   if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return CodesEnd(s, u"05") && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
                s.PreviousPendingWord == u"from";
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (FinishGenitiveAfterNoun(s, kProc, 1409)) return true;
   if (auto act1410 = Rule(s, kProc, 1410, [&] {
@@ -204,9 +189,7 @@ bool Link12VerbAfterVerbRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.CurrentToken, 3);
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act1412 = Rule(s, kProc, 1412, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
@@ -245,10 +228,7 @@ bool Link12VerbAfterVerbRules(State& s) {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
+    FoldMatchedCoordinationFourBack(s);
     return true;
   }
   if (auto act1418 = Rule(s, kProc, 1418, [&] {
@@ -256,10 +236,7 @@ bool Link12VerbAfterVerbRules(State& s) {
                !s.PreviousPendingWord.empty() &&
                StartsWith(s.PreviousPendingWord, s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act1419 = Rule(s, kProc, 1419,
            [&] { return EndsWith(s.token(0), u"-luvun") && s.token(2) == u"lopulta"; })) {
@@ -293,12 +270,10 @@ bool Link12ComparisonRules(State& s) {
       s.PendingWord.empty()) {
     if (auto act1501 = Rule(s, kProc, 1501, [&] { return s.slot(-2) == u"is accompanying"; })) {
       s.setSlot(-2, u"could");
-      AppendCode(s, u"03");
-      return true;
+      return FinishWith(s, u"03");
     }
     if (auto act150102 = Rule(s, kProc, 150102, [&] { return IsEntryOf(kModals, s.slot(-2)); })) {
-      AppendCode(s, u"03");
-      return true;
+      return FinishWith(s, u"03");
     }
     if (auto act150103 = Rule(s, kProc, 150103, [&] { return s.slot(-2) == u"can be" || s.slot(-2) == u"could be"; }))
       s.VerbForm = 2;
@@ -307,8 +282,7 @@ bool Link12ComparisonRules(State& s) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && IsEntryOf(kModals, s.slot(-4));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -325,17 +299,14 @@ bool Link12ComparisonRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                EndsWith(s.token(-2), u"sti");
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -358,8 +329,7 @@ bool Link12ComparisonRules(State& s) {
   }
   if (auto act1509 = Rule(s, kProc, 1509, [&] { return Cur(s) == u"eat" && s.CurrentToken == u"syö"; })) {
     SetCur(s, u"is eating");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1510 = Rule(s, kProc, 1510, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");
@@ -375,15 +345,13 @@ bool Link12ComparisonRules(State& s) {
   if (auto act1513 = Rule(s, kProc, 1513, [&] { return s.TargetIndex == 1; })) SetCur(s, Lower(Cur(s)));
   if (auto act1514 = Rule(s, kProc, 1514,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1515 = Rule(s, kProc, 1515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) &&
                s.slot(-2) == u"can be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act1516 = Rule(s, kProc, 1516, [&] { return Cur(s) == u"calculated" && s.token(1) != u" "; }))
@@ -397,8 +365,7 @@ bool Link12ComparisonRules(State& s) {
                s.VerbForm == 0 && s.slot(-2) == u"to can";
       })) {
     s.setSlot(-2, u"can");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1519 = Rule(s, kProc, 1519, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&

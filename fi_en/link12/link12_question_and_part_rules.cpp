@@ -4,6 +4,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link12/link12_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -50,8 +51,7 @@ bool Link12QuestionArticleRules(State& s) {
   }
   if (auto act405 = Rule(s, kProc, 405, [&] { return StartsWith(Cur(s), u"has to "); })) {
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act406 = Rule(s, kProc, 406, [&] { return Cur(s) == u"that not"; })) {
     SetCur(s, u"that");
@@ -59,8 +59,7 @@ bool Link12QuestionArticleRules(State& s) {
     SetCur(s, u" ");
     s.TargetIndex += 1;
     SetCur(s, u"not");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act407 = Rule(s, kProc, 407, [&] { return FindCode(s, u"95") > 0 && s.token(1) != u" "; }))
     SetCodeAt(s, static_cast<int>(FindCode(s, u"95")), kCodeAbsorbed);
@@ -94,9 +93,7 @@ bool Link12QuestionArticleRules(State& s) {
         return CodesEnd(s, u"05") && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] { return CodesEnd(s, u"01") && s.token(0) == u"vedoten"; })) {
     s.setSlot(-2, u"citing " + s.slot(-2));
@@ -128,8 +125,7 @@ bool Link12QuestionArticleRules(State& s) {
   if (auto act416 = Rule(s, kProc, 416,
            [&] { return StartsWith(Cur(s), u"to have ") && s.PreviousClass == kClassVerb; })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act417 = Rule(s, kProc, 417, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 3 && s.token(-3) == u"- " &&
@@ -147,13 +143,11 @@ bool Link12QuestionArticleRules(State& s) {
   if (auto act418 = Rule(s, kProc, 418, [&] { return after_question_word(kClassNoun); })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"02");
-    return true;
+    return FinishWith(s, u"02");
   }
   if (auto act419 = Rule(s, kProc, 419, [&] { return after_question_word(kClassModifier); })) {
     MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }
@@ -175,9 +169,7 @@ bool Link12PartOfAndNumberRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         const std::u16string before = s.slot(-2);
@@ -200,8 +192,7 @@ bool Link12PartOfAndNumberRules(State& s) {
     s.CurrentClass = kClassAdposition;
   if (auto act507 = Rule(s, kProc, 507,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.genitive(-2) == 0; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act508 = Rule(s, kProc, 508, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -214,8 +205,7 @@ bool Link12PartOfAndNumberRules(State& s) {
         return CodesEnd(s, u"05") && Cur(s) == u"in a year" && s.token(0) == u"vuodessa" &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act510 = Rule(s, kProc, 510, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
@@ -250,8 +240,7 @@ bool Link12PartOfAndNumberRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                !HasNegationCode(s) && s.VerbForm == 0 && EndsWith(s.slot(-2), u" can");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act514 = Rule(s, kProc, 514, [&] { return CodesEnd(s, u"0105") && s.token(1) == u" -"; }))
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -272,8 +261,7 @@ bool Link12PartOfAndNumberRules(State& s) {
       })) {
     SetCur(s, u"for over " + s.token(2) + u" years");
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act518 = Rule(s, kProc, 518, [&] { return Cur(s) == u"zero" && s.token(2) == u"ja"; }))
     s.CurrentClass = kClassModifier;
@@ -290,8 +278,7 @@ bool Link12PartOfAndNumberRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + s.token(1) + conjunction);
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }

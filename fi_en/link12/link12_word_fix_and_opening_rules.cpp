@@ -8,6 +8,7 @@
 #include "fi_en/link12/link12_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -50,8 +51,7 @@ bool Link12WordFixRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && IsEntryOf(u" this that these those ", Cur(s));
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act903 = Rule(s, kProc, 903, [&] {
         return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"01") &&
@@ -66,8 +66,7 @@ bool Link12WordFixRules(State& s) {
                IsDigit(s.token(2).empty() ? u' ' : s.token(2).front()) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"in the position" && s.token(0) == u"kohdalla" &&
@@ -95,9 +94,7 @@ bool Link12WordFixRules(State& s) {
         return s.PreviousClass == kClassModifier && Cur(s) == u"function" &&
                s.token(0) == u"toimia";
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act911 = Rule(s, kProc, 911,
            [&] { return Cur(s) == u"supervise" && s.PendingWord == u"i" && s.token(1) != u" "; })) {
@@ -136,8 +133,7 @@ bool Link12WordFixRules(State& s) {
     }
   }
   if (auto act919 = Rule(s, kProc, 919, [&] { return s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act920 = Rule(s, kProc, 920, [&] { return s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassNoun;
@@ -150,9 +146,7 @@ bool Link12WordFixRules(State& s) {
         return s.CurrentClass == kClassModifier && InWordList(s.NumberWords, Cur(s)) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act923 = Rule(s, kProc, 923, [&] {
         return s.TargetIndex > 2 && (Cur(s) == u"zero" || InWordList(s.NumberWords, Cur(s))) &&
@@ -168,8 +162,7 @@ bool Link12WordFixRules(State& s) {
         return CodesEnd(s, u"05") && !HasNegationCode(s) && s.CurrentClass == kClassVerb &&
                LowerTokenIsHeadword(s) && s.PluralFlag == 0 && s.VerbForm == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -205,8 +198,7 @@ bool Link12SentenceOpeningRules(State& s) {
                LastLettersIn(u" vat vät ", s.CurrentToken, 3) && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return s.PendingWord == u"in" && LastLettersIn(u" lla llä ", s.token(0), 3) &&
@@ -216,10 +208,7 @@ bool Link12SentenceOpeningRules(State& s) {
   if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.CodeString = u"01";
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishAsOpeningGenitive(s);
   }
   if (auto act1010 = Rule(s, kProc, 1010, [&] {
         return InWordList(s.FinnishPostpositions, LowerCased(s.CurrentToken)) &&
@@ -249,15 +238,12 @@ bool Link12SentenceOpeningRules(State& s) {
   if (auto act1016 = Rule(s, kProc, 1016,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"get" && !HasNegationCode(s); })) {
     SetCur(s, std::u16string(ContinuousAuxiliary(s)) + u" getting");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag == 1 && s.PendingWord.empty();
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act1018 = Rule(s, kProc, 1018, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -275,9 +261,7 @@ bool Link12SentenceOpeningRules(State& s) {
     if (auto act1020 = Rule(s, kProc, 1020, [&] {
           return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && TokenIsHeadword(s);
         })) {
-      SetCur(s, u"to " + Cur(s));
-      AppendCode(s, u"03");
-      return true;
+      return FinishAsToInfinitive(s);
     }
     if (auto act102002 = Rule(s, kProc, 102002, [&] {
           return !CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && TokenIsHeadword(s);
@@ -295,8 +279,7 @@ bool Link12SentenceOpeningRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, std::u16string(ContinuousAuxiliary(s)) + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
@@ -310,8 +293,7 @@ bool Link12SentenceOpeningRules(State& s) {
   if (auto act1024 = Rule(s, kProc, 1024, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1025 = Rule(s, kProc, 1025, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -7,6 +7,7 @@
 #include "fi_en/link13/link13_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -81,9 +82,7 @@ bool Link13PhraseMergeRules(State& s) {
   if (auto act405 = Rule(s, kProc, 405, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"machines" && s.token(-2) == u"uudet";
       })) {
-    SetCur(s, u"plane");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"plane");
   }
   if (InRange([&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm > 1 &&
@@ -106,7 +105,7 @@ bool Link13PhraseMergeRules(State& s) {
         return s.SourceIndex > 4 && EndsInDigit(s.token(0)) && s.token(-2) == u"ja" &&
                EndsInDigit(s.token(-4));
       })) {
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act408 = Rule(s, kProc, 408, [&] {
@@ -141,10 +140,7 @@ bool Link13PhraseMergeRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.PluralFlag > 0 && s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -180,17 +176,14 @@ bool Link13PhraseMergeRules(State& s) {
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   ApplyVerbSense(s, 419);
   if (auto act420 = Rule(s, kProc, 420, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"permit" && s.token(0) == u"lupaa" &&
                s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, u"promise");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"promise");
   }
   if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"as" && s.genitive(-2) > 0;
@@ -211,9 +204,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"action" && s.PreviousPendingWord.empty() &&
                s.token(0) == u"toimi" && s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"function");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"function");
   }
   if (auto act424 = Rule(s, kProc, 424, [&] {
         return s.TargetIndex > 4 && s.PendingWord == u"his" &&
@@ -268,8 +259,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
         return s.TargetIndex == 1 && s.PendingWord == u"to be " && va_participle();
       })) {
     s.PendingWord.clear();
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act433 = Rule(s, kProc, 433, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"while starting" &&
@@ -282,13 +272,10 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
   ApplyVerbSense(s, 434);
   if (auto act435 = Rule(s, kProc, 435, [&] { return Cur(s) == u"has set"; })) return CodeVerb(s);
   if (auto act436 = Rule(s, kProc, 436, [&] { return Cur(s) == u"don't"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act437 = Rule(s, kProc, 437, [&] { return Cur(s) == u"companies"; })) {
-    SetCur(s, u"company");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"company");
   }
   if (auto act438 = Rule(s, kProc, 438,
            [&] { return BeginsWithPositiveNumber(s.token(2)) && Cur(s) == u"fair"; }))
@@ -314,9 +301,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" " &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act444 = Rule(s, kProc, 444,
            [&] { return s.TargetIndex == 1 && LowerIs(Cur(s), u"in addition to"); })) {
@@ -326,8 +311,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
   if (auto act445 = Rule(s, kProc, 445, [&] {
         return s.CurrentClass == kClassPhrase && Contains(s.token(0), u" ");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

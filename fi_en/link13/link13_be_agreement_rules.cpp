@@ -10,6 +10,7 @@
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -57,10 +58,7 @@ bool Link13BeAgreementRules(State& s) {
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return EndsInDigit(Cur(s)) && s.token(2) == u"prosenttiin";
       })) {
-    SetCur(s, Cur(s) + u" per cent");
-    s.PendingWord = u"to";
-    s.CurrentClass = kClassName;
-    s.SourceIndex += 2;
+    TakePerCentWithTo(s);
   }
   if (auto act703 = Rule(s, kProc, 703, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -89,13 +87,10 @@ bool Link13BeAgreementRules(State& s) {
   if (auto act708 = Rule(s, kProc, 708, [&] { return s.genitive(0) > 0 && Cur(s) == u"hundreds of"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act709 = Rule(s, kProc, 709, [&] { return s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act710 = Rule(s, kProc, 710, [&] {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -119,17 +114,14 @@ bool Link13BeAgreementRules(State& s) {
         return CodesEnd(s, u"0101") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.token(0), u"ksi") && s.mark(-4, 4) == u"  g1";
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return s.code(-2) == u"01" && !CodesEnd(s, u"0301") &&
                s.CurrentClass == kClassModifier && s.token(0) == s.Headword &&
                s.PendingWord.empty();
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.code(-2) == u"01" && Cur(s) == u"between" && s.token(0) == u"välisen" &&
@@ -150,7 +142,7 @@ bool Link13BeAgreementRules(State& s) {
       })) {
     if (InRange([&] { return s.mark(-2) == kMarkNumeral; })) s.PluralFlag = 1;
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kNoMark);
     return true;
@@ -189,19 +181,17 @@ bool Link13BeAgreementRules(State& s) {
                !IsEntryOf(u" and or ", Cur(s));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act725 = Rule(s, kProc, 725, [&] { return s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.code(-2) == u"05" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     return true;
   }
   return false;

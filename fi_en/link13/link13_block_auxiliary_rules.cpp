@@ -114,19 +114,14 @@ bool InfinitiveAndPerfectRules(State& s) {
         return CodesEnd(s, u"95") && IsNounClass(s.CurrentClass) && s.Headword == s.token(0) &&
                s.token(1) != u" ";
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"be ") && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -150,8 +145,7 @@ bool HeldVerbAndArticleRules(State& s) {
     s.CurrentClass = kClassPhrase;
   if (auto act319 = Rule(s, kProc, 319,
            [&] { return StartsWith(Cur(s), u"have ") && s.PreviousPluralFlag > 0; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act320 = Rule(s, kProc, 320, [&] {
         return StartsWith(Cur(s), u"to have ") && LastLettersIn(u" nsa nsä ", s.token(0), 3);
@@ -175,11 +169,7 @@ bool HeldVerbAndArticleRules(State& s) {
                s.genitive(0) > 0 && s.PluralFlag == 0;
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
@@ -208,24 +198,16 @@ bool HeldVerbAndArticleRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"were " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.IngFormFlag > 0;
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act330 = Rule(s, kProc, 330,
            [&] { return !s.PendingWord.empty() && IsEntryOf(s.MonthWords, Cur(s)); })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   return false;
 }

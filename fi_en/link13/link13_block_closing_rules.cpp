@@ -11,6 +11,7 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -22,7 +23,7 @@ constexpr const char* kProc = kLink13BlockProc;
 // The slot two back and the current one merged; the merged word goes on as
 // a noun with no code yet.
 void MergeAsNoun(State& s) {
-  MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+  MergeWithSeparator(s);
   s.CurrentClass = kClassNoun;
 }
 
@@ -49,16 +50,12 @@ bool PerfectAndNameRules(State& s) {
     else
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is ", u"has "));
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act804 = Rule(s, kProc, 804, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would" && s.VerbForm == 0;
       })) {
-    SetCur(s, u"would " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"would ", u"03");
   }
   // Rules 805 and 806: the possessive before the whole phrase.
   // A pending possessive (the tracked one, or a first- or second-person
@@ -138,9 +135,7 @@ bool PerfectAndNameRules(State& s) {
                s.PendingWord.empty() && s.genitive(0) == 0 && !Contains(Cur(s), u" ");
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have been ") &&
@@ -176,12 +171,10 @@ bool SenseStateRules(State& s) {
   if (auto act823 = Rule(s, kProc, 823, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
     SetCur(s, u"impact");
   if (auto act824 = Rule(s, kProc, 824, [&] { return Cur(s) == u"frozen" && s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act825 = Rule(s, kProc, 825, [&] { return Cur(s) == u"don't"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act826 = Rule(s, kProc, 826, [&] { return Cur(s) == u"he" && LowerIs(s.token(0), u"he"); }))
     SetCur(s, u"they");
@@ -203,8 +196,7 @@ bool SenseStateRules(State& s) {
         return s.CurrentClass == kClassModifier && EndsWith(s.CurrentToken, u"sti") &&
                EndsWith(Cur(s), u"ly");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act831 = Rule(s, kProc, 831, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"they" && s.token(0) == u"heitä";
@@ -222,9 +214,7 @@ bool SenseStateRules(State& s) {
         return NumericValue(Cur(s)) > 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.token(1) != u" " && s.token(1) != u"- ";
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act835 = Rule(s, kProc, 835, [&] {
         return Cur(s) == u"pay" && s.VerbForm == 0 && s.CurrentClass == kClassVerb &&
@@ -240,8 +230,7 @@ bool SenseStateRules(State& s) {
                s.PendingWord.empty() && !CodesEnd(s, u"88") && HasFirstWord(s.slot(-2)) &&
                IsEntryOf(u" can could would should must ", LowerCased(FirstWord(s.slot(-2))));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -263,9 +252,7 @@ bool PossessiveAndAdpositionRules(State& s) {
   if (auto act839 = Rule(s, kProc, 839, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"be responsible for" && s.slot(-1) != u" ";
       })) {
-    SetCur(s, u"answer");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"answer");
   }
   if (auto act840 = Rule(s, kProc, 840, [&] { return Cur(s) == u"got" && s.token(4) == u"aikaan"; })) {
     SetCur(s, u"bring about");
@@ -274,9 +261,7 @@ bool PossessiveAndAdpositionRules(State& s) {
     s.setToken(4, u"");
   }
   if (auto act841 = Rule(s, kProc, 841, [&] { return Cur(s) == u"got"; })) {
-    SetCur(s, u"get");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"get");
   }
   if (auto act842 = Rule(s, kProc, 842, [&] { return Cur(s) == u"they"; })) s.TrackedPossessive = u"their";
   if (auto act843 = Rule(s, kProc, 843, [&] {
@@ -301,8 +286,7 @@ bool PossessiveAndAdpositionRules(State& s) {
     s.setSlot(1, u" ");
     s.setSlot(2, u"is not");
     s.TargetIndex += 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act849 = Rule(s, kProc, 849, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass == kClassAdposition &&

@@ -40,19 +40,14 @@ bool SharedPrepositionRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && s.PendingWord != u"as";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && IsNounClass(s.CurrentClass) &&
                CapitalFirst(s.token(0)) && MarkIs(s, -2, kMarkNumeral);
       })) {
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWord(s, u"01");
   }
   if (auto act605 = Rule(s, kProc, 605, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
@@ -70,11 +65,7 @@ bool SharedPrepositionRules(State& s) {
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
                Right(s.token(0), 2) != Right(s.token(-2), 2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act607 = Rule(s, kProc, 607, [&] {
         return !s.PendingWord.empty() && IsEntryOf(u" with on in ", s.PendingWord) &&
@@ -93,8 +84,7 @@ bool SharedPrepositionRules(State& s) {
     SetCur(s, Cur(s) + (s.PluralFlag > 0 ? u" have" : u" has"));
     s.PendingWord.clear();
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u"%");
@@ -111,8 +101,7 @@ bool SharedPrepositionRules(State& s) {
     s.setSlotAt(negation, u"");
     SetCodeAt(s, negation, kCodeAbsorbed);
     // The verb that took the negation is finished with its own code.
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -121,9 +110,7 @@ bool SharedPrepositionRules(State& s) {
 bool PassiveAndHaveRules(State& s) {
   if (auto act611 = Rule(s, kProc, 611,
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return CapitalFirst(s.token(0)) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass);
@@ -132,9 +119,7 @@ bool PassiveAndHaveRules(State& s) {
   if (auto act613 = Rule(s, kProc, 613, [&] {
         return s.PendingWord == u"to be" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"by" &&
@@ -149,9 +134,7 @@ bool PassiveAndHaveRules(State& s) {
                s.PendingWord.empty() && IsEntryOf(u" ja tai ", s.token(2)) &&
                MarkIs(s, -2, kMarkPreposition);
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -164,18 +147,13 @@ bool PassiveAndHaveRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LastLettersIn(u" maa mää man män ", s.token(2), 3) && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWordAndThe(s, u"01");
   }
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"is ");
       })) {
     if (s.PreviousPluralFlag > 0) SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Rules 619 and 620: a "to have" slot before a noun becomes a genitive modifier.
   // A noun with a pending word or a genitive after "to have ...": the
@@ -203,17 +181,13 @@ bool PassiveAndHaveRules(State& s) {
     else
       SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
     s.setGenitive(0, 1);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act622 = Rule(s, kProc, 622,
            [&] { return s.PendingWord == u"to have" && s.PreviousClass == kClassVerb; })) {
     s.PendingWord.clear();
     s.setGenitive(0, 1);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   return false;
 }
@@ -285,8 +259,7 @@ bool ArticleAndCoordinationRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.CurrentToken, u"i") && s.CurrentClass == kClassPhrase;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

@@ -79,19 +79,13 @@ bool GenitiveJoinRules(State& s) {
                s.slot(-1) != u" ";
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && FiEn(s).GenitiveSlot == s.TargetIndex - 2;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWordAndThe(s, u"01");
   }
   // The auxiliary two back, the verb form of the participle after it, and
   // the auxiliary of the perfect it becomes.
@@ -122,8 +116,7 @@ bool GenitiveJoinRules(State& s) {
         return s.CurrentClass == kClassOther && Contains(u" van vän ", Right(s.token(0), 3) + u" ") &&
                StartsWith(Cur(s), u"to be ");
       })) {
-    AppendCode(s, u"92");
-    return true;
+    return FinishWith(s, u"92");
   }
   if (auto act713 = Rule(s, kProc, 713, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
@@ -131,15 +124,14 @@ bool GenitiveJoinRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"are " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && MarksAre(s, -6, u"g1ppg1");
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, -2, u"03");
     SetMarkRel(s, 0, kNoMark);
     DropLastCode(s);
@@ -156,9 +148,7 @@ bool VerbFixRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act716 = Rule(s, kProc, 716,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
@@ -203,9 +193,7 @@ bool VerbFixRules(State& s) {
   }
   if (auto act721 = Rule(s, kProc, 721,
            [&] { return Cur(s) == u"named by" && s.CurrentClass == kClassVerb; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"being" && s.token(0) == u"olevien" &&
@@ -230,8 +218,7 @@ bool VerbFixRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   // A verb in its dictionary form, after a verb or after "like": "to" goes
   // in front.

@@ -30,9 +30,7 @@ bool PhraseAndModalRules(State& s) {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                !s.PreviousPendingWord.empty() && s.token(-1) != u" ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act202 = Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"01") && s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3;
@@ -43,11 +41,7 @@ bool PhraseAndModalRules(State& s) {
                LowerIs(Left(s.slot(-4), Len(s.PendingWord) + 1), s.PendingWord + u" ") &&
                s.slot(-2) == u"and";
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishMatchedJoinedWithAndFourBack(s);
   }
   if (auto act204 = Rule(s, kProc, 204, [&] {
         return StartsWith(Cur(s), u"is ") && IsNounClass(s.PreviousClass) &&
@@ -58,8 +52,7 @@ bool PhraseAndModalRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                IsEntryOf(u" can must could would should ", AfterFirstBlank(s.slot(-2)));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act206 = Rule(s, kProc, 206, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
     if (EndsWith(s.slot(-2), u" resident"))
@@ -73,9 +66,7 @@ bool PhraseAndModalRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0 && s.slot(-1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act208 = Rule(s, kProc, 208, [&] {
         return CapitalFirst(s.token(0)) && LowerIs(s.token(0), s.Headword) &&
@@ -104,8 +95,7 @@ bool PhraseAndModalRules(State& s) {
   if (auto act211 = Rule(s, kProc, 211, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to be ") && s.genitive(-2) > 0;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -136,28 +126,22 @@ bool WordSenseRules(State& s) {
   if (auto act217 = Rule(s, kProc, 217, [&] { return Cur(s) == u"belongs"; })) {
     SetCur(s, u"belongs to");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return Cur(s) == u"lives" && s.token(0) == u"asuu"; })) {
-    SetCur(s, u"live");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"live");
   }
   if (auto act219 = Rule(s, kProc, 219, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act220 = Rule(s, kProc, 220, [&] { return s.CurrentToken == u"Yhdysvaltain"; }))
     s.setGenitive(0, 1);
   if (auto act221 = Rule(s, kProc, 221,
            [&] { return s.CurrentClass == kClassPhrase && s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   const long auxiliary = FindCode(s, u"95");
   if (auto act222 = Rule(s, kProc, 222, [&] { return auxiliary > 0 && s.token(1) != u" "; }))
@@ -203,17 +187,13 @@ bool NameAndNumberRules(State& s) {
                s.Headword == s.CurrentToken && Contains(Cur(s), u" ") &&
                s.PreviousPluralFlag == 0 && s.PreviousPendingWord.empty() && s.genitive(-2) == 0;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act230 = Rule(s, kProc, 230, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb &&
                s.Headword == s.CurrentToken && s.PreviousHeadword == s.token(-2);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act231 = Rule(s, kProc, 231, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.CurrentToken, s.Headword) &&

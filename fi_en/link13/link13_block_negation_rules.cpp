@@ -43,7 +43,7 @@ bool FightAndNumberRules(State& s) {
       })) {
     const long cut = EndsWith(Cur(s), u"in") ? 2 : 1;
     SetCur(s, Left(Cur(s), Len(Cur(s)) - cut));
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act403 = Rule(s, kProc, 403, [&] {
@@ -87,7 +87,7 @@ bool FightAndNumberRules(State& s) {
         return s.TargetIndex > 2 && number && s.PendingWord.empty() &&
                IsEntryOf(u" under over about almost nearly different ", LowerCased(s.slot(-2)));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkNumeral);
     SetCodeRel(s, 0, u"05");
     return true;
@@ -109,9 +109,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
                     s.slotAt(call.NegationSlot) == u"don't" ? u"have not" : u"has not");
       call.NegationSlot = 0;
     }
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return call.NegationSlot > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0;
@@ -143,8 +141,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
                s.PluralFlag == 0 && s.HeldVerb.empty() &&
                s.SourceIndex + 2 >= s.SourceTokenCount;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act413 = Rule(s, kProc, 413,
            [&] { return EndsWith(Cur(s), u" his") && s.TrackedPossessive == u"her"; }))
@@ -169,7 +166,7 @@ bool NegationPlacementRules(State& s, Link13BlockCall& call) {
                MarksAre(s, -4, u"prg1") && StartsWith(s.slot(-4), s.PendingWord);
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
@@ -192,14 +189,11 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
     s.VerbForm = 0;
   }
   if (auto act420 = Rule(s, kProc, 420, [&] { return Cur(s) == u"brought"; })) {
-    SetCur(s, u"bring");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"bring");
   }
   if (auto act421 = Rule(s, kProc, 421,
            [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -207,7 +201,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCodeRel(s, -4, u"03");
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
     s.setGenitive(0, 0);
   }
@@ -222,9 +216,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
     s.CurrentClass = kClassAbsorbed;
   }
   if (auto act425 = Rule(s, kProc, 425, [&] { return Cur(s) == u"spreads"; })) {
-    SetCur(s, u"spread");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"spread");
   }
   if (auto act426 = Rule(s, kProc, 426, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
@@ -256,8 +248,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && EndsWith(s.slot(-2), u" be");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -270,8 +261,7 @@ bool SenseAndSubjectRules(State& s, Link13BlockCall& call) {
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" is not", u" has not"));
   }
   if (auto act432 = Rule(s, kProc, 432, [&] { return Cur(s) == u"is"; })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   return false;
 }

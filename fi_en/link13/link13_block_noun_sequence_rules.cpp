@@ -11,6 +11,7 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -26,16 +27,13 @@ bool NounRunRules(State& s) {
         return Cur(s) == u"year" && s.genitive(0) > 0 && s.PluralFlag == 0 &&
                NumericValue(s.token(2)) > 0;
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act502 = Rule(s, kProc, 502, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                IsEntryOf(u" ja tai ", s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -46,9 +44,7 @@ bool NounRunRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -95,9 +91,7 @@ bool NounRunRules(State& s) {
         return CodesEnd(s, u"030101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }
@@ -115,24 +109,20 @@ bool VerbAgreementRules(State& s) {
         return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && FindCode(s, kCodeNegation) == 0 &&
                s.HeldVerb.empty() && s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
@@ -170,7 +160,7 @@ bool VerbAgreementRules(State& s) {
                MarksAre(s, -6, u"prpp  ");
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (auto act518 = Rule(s, kProc, 518, [&] {
@@ -180,8 +170,7 @@ bool VerbAgreementRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act519 = Rule(s, kProc, 519, [&] { return Cur(s) == u"just before"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act520 = Rule(s, kProc, 520, [&] { return Cur(s) == u"is not"; }))
     s.CurrentClass = kClassAuxiliary;
@@ -246,11 +235,7 @@ bool PrepositionPhraseRules(State& s) {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-4), s.PendingWord + u" ") && s.slot(-2) == u"and";
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishMatchedJoinedWithAndFourBack(s);
   }
   return false;
 }

@@ -24,9 +24,7 @@ bool OpeningVerbAndMergeRules(State& s) {
         return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u" by") &&
                !s.PreviousPendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastParticiple);
-    return true;
+    return FinishAsPastParticiple(s);
   }
   if (auto act102 = Rule(s, kProc, 102, [&] { return Cur(s) == u"under" && s.CurrentToken == u"alle"; }))
     s.CurrentClass = kClassModifier;
@@ -39,18 +37,14 @@ bool OpeningVerbAndMergeRules(State& s) {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.VerbForm == 0 &&
                s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act105 = Rule(s, kProc, 105, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag == 0 && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.Headword == s.token(0) &&
                s.PreviousClass == kClassVerb && s.PreviousPluralFlag > 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
@@ -256,26 +250,20 @@ bool ContinuousAndInfinitiveRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PluralFlag == 0 && Contains(s.slot(-2), u"'s");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act133 = Rule(s, kProc, 133, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && TrimView(s.slot(-1)) == u",";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.slot(-2) == u"can be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"0388") && IsNounClass(s.CurrentClass) &&
@@ -321,8 +309,7 @@ bool ContinuousAndInfinitiveRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.IngFormFlag == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

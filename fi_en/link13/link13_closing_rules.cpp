@@ -67,10 +67,7 @@ bool Link13ClosingRules(State& s) {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }
   if (auto act808 = Rule(s, kProc, 808, [&] { return Contains(Cur(s), u" person "); }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
@@ -87,16 +84,13 @@ bool Link13ClosingRules(State& s) {
       })) {
     EmptyNegationSlot(s, NegationSlot(s));
     SetCur(s, u"does not " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act812 = Rule(s, kProc, 812, [&] {
         return s.code(-2) == u"01" && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.token(1) != u" " && s.HeldVerb.empty();
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass > kClassFormReading7 && s.mark(-4, 4) == u"prpp" &&
@@ -129,10 +123,7 @@ bool Link13ClosingRules(State& s) {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act817 = Rule(s, kProc, 817, [&] {
         return s.code(-2) == u"01" && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
@@ -145,9 +136,7 @@ bool Link13ClosingRules(State& s) {
         return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) &&
                IsNounClass(s.PreviousClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   const auto genitive_before_pending = [&] {
     return s.code(-2) == u"01" && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
@@ -167,7 +156,7 @@ bool Link13ClosingRules(State& s) {
     if (auto act821 = Rule(s, kProc, 821, [&] {
           return s.token(1) == u" " && IsEntryOf(s.FinnishPostpositions, s.token(2));
         })) {
-      FoldIntoPrevious(s, JoinedWithPrevious(s));
+      FoldWithSeparator(s);
       return true;
     }
     if (auto act82102 = Rule(s, kProc, 82102, [&] { return true; }))

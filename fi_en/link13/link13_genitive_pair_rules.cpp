@@ -54,9 +54,7 @@ bool Link13GenitivePairAndSenseRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"picture" && s.token(0) == u"kuvaa" &&
                s.slot(-1) != u" ";
       })) {
-    SetCur(s, u"describe");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"describe");
   }
   if (auto act728 = Rule(s, kProc, 728, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -126,8 +124,7 @@ bool Link13GenitivePairAndSenseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   RunRuleRows(
       s, kProc, kSenseFixes,
@@ -180,9 +177,7 @@ bool Link13ClauseAndNegationRules(State& s) {
                s.VerbForm == 0 && s.PendingWord.empty() && s.token(1) != u" ";
       })) {
     s.CurrentClass = kClassNoun;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (InRange([&] {
         return s.code(-2) == u"01" && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -207,9 +202,7 @@ bool Link13ClauseAndNegationRules(State& s) {
   if (auto act752 = Rule(s, kProc, 752, [&] { return Cur(s) == u"it" && s.token(2) == u"että"; }))
     return DropCurrentWord(s);
   if (auto act753 = Rule(s, kProc, 753, [&] { return Cur(s) == u"play" && s.CurrentToken == u"pelkää"; })) {
-    SetCur(s, u"fear");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"fear");
   }
   // A leading "not" becomes the negation slot; the rest of the translation
   // moves two slots on and stays the current word.

@@ -9,6 +9,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -61,9 +62,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -85,9 +84,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                BeginsLower(s.CurrentToken) && NotLowerStart(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act306 = Rule(s, kProc, 306, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"place" && s.CurrentToken == u"luo" &&
@@ -117,8 +114,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && Contains(s.slot(-2), u"'s ");
@@ -214,10 +210,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
         return CodesEnd(s, u"9503") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"side" && BeginsWithPositiveNumber(s.token(-2));
@@ -239,7 +232,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.setGenitive(0, 0);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
@@ -247,9 +240,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
   if (auto act333 = Rule(s, kProc, 333, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"older" && BeginsWithPositiveNumber(s.token(-2));
       })) {
-    SetCur(s, u"parent");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"parent");
   }
   PutPhraseWithWordAhead(s, kPhrasesWithWordAhead);
   if (auto act336 = Rule(s, kProc, 336, [&] { return Cur(s) == u"became apparent"; }))
@@ -264,8 +255,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
   }
   if (auto act339 = Rule(s, kProc, 339, [&] { return s.CurrentClass == kClassVerb; })) SetCur(s, Lower(Cur(s)));
   if (auto act340 = Rule(s, kProc, 340, [&] { return Cur(s) == u"in the years"; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act341 = Rule(s, kProc, 341, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
@@ -307,7 +297,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
   if (auto act347 = Rule(s, kProc, 347, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm == 2 && StartsWith(Cur(s), u"to have ");
       })) {
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     return true;
   }
   return false;

@@ -42,9 +42,7 @@ void PrepareForInnerBlock(State& s) {
     s.PreviousPluralFlag = s.SavedPreviousPlural;
   if (auto act605 = Rule(s, kProc, 605, [&] { return Cur(s) == u"laske"; })) {
     if (s.TargetIndex % 2 == 0) s.TargetIndex -= 1;
-    SetCur(s, u"decrease");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"decrease");
   }
 }
 
@@ -84,17 +82,13 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&
                Contains(s.slot(-2), u" ") && NotLowerStart(s.slot(-2)) && s.genitive(-2) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is not" &&
@@ -105,14 +99,12 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     return true;
   }
   if (auto act613 = Rule(s, kProc, 613, [&] { return IsEntryOf(u" and or ", Cur(s)); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassPhrase && s.slot(-2) == u"and";
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
@@ -165,15 +157,12 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
   if (auto act620 = Rule(s, kProc, 620, [&] {
         return verb_after_prepositional_noun() && s.CurrentToken != s.token(0);
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act621 = Rule(s, kProc, 621, [&] {
         return verb_after_prepositional_noun() && s.CurrentToken == s.token(0);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -183,9 +172,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (Rule(s, kProc, 624, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty();
@@ -209,7 +196,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
                s.mark(-2) == kMarkNumeral;
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }

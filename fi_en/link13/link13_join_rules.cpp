@@ -43,8 +43,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
         return s.PendingWord.empty() && PluralVerbEnding(s.CurrentToken) &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 202, [&] {
         return CodesEnd(s, u"03") && EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly") &&
@@ -74,8 +73,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
       }))
     MergeAndGoOn(s, JoinedWithPrevious(s));
   if (auto act205 = Rule(s, kProc, 205, [&] { return s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -129,8 +127,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
         return !s.PreviousPendingWord.empty() && StartsWith(Cur(s), u"to be ") &&
                s.TargetIndex > 2 && !IsCasePreposition(s, s.PreviousPendingWord);
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"01") && s.SourceIndex > 3 && IsNounClass(s.CurrentClass) &&
@@ -151,18 +148,14 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
         return s.PendingWord.empty() && s.HeldVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass == kClassVerb && s.PluralFlag == 1 && s.slot(-1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act217 = Rule(s, kProc, 217, [&] {
         return s.token(1) == u" " && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && IsEntryOf(s.FinnishPostpositions, s.token(2)) &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act218 = Rule(s, kProc, 218, [&] {
         return CodesEnd(s, u"05") && CasePending(s) && IsNounClass(s.CurrentClass) &&
@@ -170,8 +163,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.genitive(0) > 0;
@@ -186,8 +178,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
     s.setSlot(-4, JoinedWithPrevious(s) + u" of the " + s.slot(-4));
     s.TargetIndex -= 4;
     s.CodeString.resize(s.CodeString.size() - 4);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"0101") && s.PendingWord != s.PreviousPendingWord &&

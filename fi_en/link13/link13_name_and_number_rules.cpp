@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link13/link13_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -34,8 +35,7 @@ bool Link13NameAndNumberRules(State& s) {
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.token(1) == u" " &&
                NotLowerStart(s.token(2));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"03") && s.token(0) == s.Headword && IsNounClass(s.CurrentClass) &&
@@ -46,9 +46,7 @@ bool Link13NameAndNumberRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.genitive(-2) > 0 && NotLowerStart(Cur(s));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -85,8 +83,7 @@ bool Link13NameAndNumberRules(State& s) {
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return Cur(s) == u"from year" && BeginsWithPositiveNumber(s.token(2)) &&
@@ -104,9 +101,7 @@ bool Link13NameAndNumberRules(State& s) {
                s.VerbForm == 1;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1215 = Rule(s, kProc, 1215, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"however" && s.PreviousVerbForm == 2;
@@ -126,9 +121,7 @@ bool Link13NameAndNumberRules(State& s) {
                s.TargetIndex > 2 && s.HeldVerb.empty() && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.PluralFlag == 0 && PartitiveOf(s.token(-2), s.PreviousHeadword);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1218 = Rule(s, kProc, 1218, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && StartsWith(Cur(s), u"be ") &&
@@ -137,8 +130,7 @@ bool Link13NameAndNumberRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is not "));
     s.setSlot(-4, u"");
     SetCodeRel(s, -4, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1219 = Rule(s, kProc, 1219,
            [&] { return CodesEnd(s, u"98") && EndsWith(s.PendingWord, u" their"); }))

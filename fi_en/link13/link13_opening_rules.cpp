@@ -108,8 +108,7 @@ bool Link13OpeningRules(State& s) {
         return s.CurrentClass == kClassVerb && IsEntryOf(u" do does ", Cur(s)) &&
                !s.HeldPhraseVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act109 = Rule(s, kProc, 109,
            [&] { return Cur(s) == u"impact on" && s.token(0) == u"vaikutukset"; })) {
@@ -137,12 +136,10 @@ bool Link13OpeningRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act113 = Rule(s, kProc, 113, [&] { return Cur(s) == u"can" && s.token(0) == u"voi"; })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act114 = Rule(s, kProc, 114, [&] {
         return s.TargetIndex > 4 && BaseFormVerb(s) &&
@@ -159,10 +156,7 @@ bool Link13OpeningRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"former";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   const auto participle_clause = [&](std::u16string_view codes, std::u16string_view marks) {
     return CodesEnd(s, codes) && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -183,7 +177,7 @@ bool Link13OpeningRules(State& s) {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to have ") &&
                StartsWith(s.slot(-2), u"is ");
       })) {
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
@@ -218,10 +212,7 @@ bool Link13GenitivePhraseRules(State& s) {
                s.genitive(0) == 0 && BeginsLower(s.token(0)) && s.genitive(-2) == 0 &&
                BeginsLower(Cur(s)) && s.mark(-2) != kMarkVaParticiple;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (RunRuleRows(
           s, kProc, kGenitivePhrases,
@@ -238,7 +229,7 @@ bool Link13GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u"ing") && EndsWith(s.token(0), u"misen") &&
                s.genitive(-2) > 0;
       })) {
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
+    FoldWithSeparator(s);
     ClearGenitive(s);
     return true;
   }
@@ -270,9 +261,7 @@ bool Link13GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"foster child" && s.PreviousPendingWord.empty() &&
                s.genitive(-2) == 0;
       })) {
-    SetCur(s, u"grow");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"grow");
   }
   if (InRange([&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -289,8 +278,7 @@ bool Link13GenitivePhraseRules(State& s) {
   if (auto act136 = Rule(s, kProc, 136, [&] {
         return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act137 = Rule(s, kProc, 137, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
@@ -310,16 +298,13 @@ bool Link13GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"05") && BeginsWithPositiveNumber(Cur(s)) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
-    FoldIntoPrevious(s, JoinedWithPrevious(s));
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithSeparatorMarked(s, kMarkNumeral);
   }
   if (auto act140 = Rule(s, kProc, 140, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   const auto after_sti_adverb = [&] {
     return CodesEnd(s, u"05") && !s.PendingWord.empty() && EndsWith(s.token(-2), u"sti") &&

@@ -9,6 +9,7 @@
 #include "fi_en/link13/link13_sub_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
@@ -138,8 +139,7 @@ bool Link13GenitiveOpeningRules(State& s) {
   if (auto act517 = Rule(s, kProc, 517,
            [&] { return StartsWith(Cur(s), u"is ") && s.PreviousPluralFlag > 0; })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"is ", u"are "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act518 = Rule(s, kProc, 518, [&] { return PastPassive(s); })) {
     s.CurrentClass = kClassVerb;
@@ -171,17 +171,14 @@ bool Link13GenitiveOpeningRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act523 = Rule(s, kProc, 523, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.token(0) &&
                (EndsWith(s.slot(-2), u"has") || EndsWith(s.slot(-2), u"have") ||
                 EndsWith(s.slot(-2), u"had"));
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   return false;
 }
@@ -191,16 +188,13 @@ bool Link13VerbFormRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-1) != u" ";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act526 = Rule(s, kProc, 526, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -211,9 +205,7 @@ bool Link13VerbFormRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.VerbForm == 0 && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act528 = Rule(s, kProc, 528, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
@@ -247,8 +239,7 @@ bool Link13VerbFormRules(State& s) {
     if (InRange([&] { return EndsWith(s.slot(-2), u"old"); })) s.PendingWord = u"was";
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 533, [&] {
         return FindCode(s, kCodeNegation) > 0 && s.CurrentClass == kClassVerb;
@@ -276,17 +267,14 @@ bool Link13VerbFormRules(State& s) {
         return s.TargetIndex > 2 && s.token(0) == u"kohtaa" &&
                BeginsWithPositiveNumber(s.token(-2));
       })) {
-    SetCur(s, u"point");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"point");
   }
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return s.CurrentClass == kClassVerb && FindCode(s, kCodeNegation) == 0 &&
                EndsWith(s.PendingWord, u"would");
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -294,8 +282,7 @@ bool Link13VerbFormRules(State& s) {
     ConjugateEnglishVerb(s);
     s.setSlot(-2, u"has not");
     SetCodeRel(s, -2, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier &&
@@ -308,9 +295,7 @@ bool Link13VerbFormRules(State& s) {
                s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0;
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act542 = Rule(s, kProc, 542, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -332,8 +317,7 @@ bool Link13VerbFormRules(State& s) {
       })) {
     s.HeldVerb = Mid(Cur(s), 5);
     SetCur(s, u"did");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act545 = Rule(s, kProc, 545, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"moment" && s.token(1) != u" ";

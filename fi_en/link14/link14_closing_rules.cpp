@@ -27,10 +27,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
   if (auto act801 = Rule(s, kProc, 801,
            [&] { return IsEntryOf(kPossessives, s.PendingWord) && s.PluralFlag > 0; })) {
     PluraliseEnglishNoun(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWord(s, u"01");
   }
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -65,16 +62,14 @@ bool PossessiveAndAuxiliaryRules(State& s) {
         return Cur(s) == u"near" && s.token(0) == u"lähellä" && !s.PreviousPendingWord.empty() &&
                IsNounClass(s.PreviousClass);
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && !s.HeldVerb.empty() &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     if (IsEntryOf(u" do does did ", LowerCased(s.slot(-2)))) SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act809 = Rule(s, kProc, 809, [&] {
         return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() && s.PendingWord.empty();
@@ -82,8 +77,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act810 = Rule(s, kProc, 810, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -150,8 +144,7 @@ bool PreviousSlotRules(State& s) {
     s.CurrentClass = kClassAdposition;
   if (auto act820 = Rule(s, kProc, 820, [&] { return Cur(s) == u"amount"; })) {
     s.CurrentClass = kClassNoun;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act821 = Rule(s, kProc, 821, [&] { return Cur(s) == u"even" && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
@@ -201,7 +194,7 @@ bool ParticipleAndPerfectRules(State& s) {
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
     StripLeadingArticle(s, s.TargetIndex);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act828 = Rule(s, kProc, 828, [&] {
@@ -238,8 +231,7 @@ bool WordSenseRules(State& s) {
   if (auto act833 = Rule(s, kProc, 833, [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"vuoteen"; })) {
     SetCur(s, u"for " + Cur(s) + u" years");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act834 = Rule(s, kProc, 834, [&] { return EndsWith(Cur(s), u" is"); })) {
     // The translation and a new slot for "is", each with its code.
@@ -248,8 +240,7 @@ bool WordSenseRules(State& s) {
     SetCur(s, u" ");
     s.TargetIndex += 1;
     SetCur(s, u"is");
-    AppendCode(s, u"8895");
-    return true;
+    return FinishWith(s, u"8895");
   }
   if (auto act835 = Rule(s, kProc, 835, [&] { return CodesEnd(s, u"01") && Cur(s) == u"to received"; })) {
     SetCur(s, u"received");

@@ -45,8 +45,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
       s.IngFormFlag = 1;
       MakeIngForm(s);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   l.double_vowel_verb = 0;
   if (auto act124 = Rule(s, kProc, 124, [&] {
@@ -128,8 +127,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
                s.token(-2) == u"niiden";
       })) {
     SetCodeRel(s, -2, u"01");
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act142 = Rule(s, kProc, 142,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty(); }))
@@ -142,9 +140,7 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && SlotNumber(s, 0) > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (s.TargetIndex > 2 && s.PendingWord == u"from") {
     if (auto act145 = Rule(s, kProc, 145, [&] { return s.slot(-2) == u"insist on"; })) s.setSlot(-2, u"demand");

@@ -46,11 +46,7 @@ bool NameAndPendingWordRules(State& s) {
         return s.PendingWord == s.PreviousPendingWord && !s.PendingWord.empty() &&
                BeginsLower(s.token(0)) && BeginsUpper(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         return s.TargetIndex == 3 && s.genitive(0) > 0 && LowerIs(s.slot(-2), u"in this");
@@ -67,8 +63,7 @@ bool NameAndPendingWordRules(State& s) {
                s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 &&
                EndsWith(s.slot(-2), u"not");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (s.HeldVerb.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
@@ -88,9 +83,7 @@ bool NameAndPendingWordRules(State& s) {
   }
   if (auto act508 = Rule(s, kProc, 508,
            [&] { return s.PendingWord == u"as" && s.CurrentClass == kClassModifier; })) {
-    SetCur(s, u"as " + Cur(s));
-    AppendCode(s, u"05");
-    return true;
+    return FinishPrefixedWith(s, u"as ", u"05");
   }
   if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && s.genitive(0) > 0;
@@ -147,9 +140,7 @@ bool NameAndPendingWordRules(State& s) {
   if (auto act518 = Rule(s, kProc, 518, [&] { return true; })) FiEn(s).PreviousOutputWord = Cur(s);
   if (auto act519 = Rule(s, kProc, 519,
            [&] { return CapitalGenitive(s) && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0; })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act520 = Rule(s, kProc, 520, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsUpper(s.token(0)) &&
@@ -170,8 +161,7 @@ bool VerbAndWordRules(State& s) {
     if (s.slot(-2) == u"do" && IsEntryOf(u" he she it ", Cur(s))) s.setSlot(-2, u"does");
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act522 = Rule(s, kProc, 522, [&] {
         return s.LastLookupClass == kClassNoun && s.PreviousClass == kClassVerb &&
@@ -179,24 +169,17 @@ bool VerbAndWordRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && StartsWith(s.slot(-2), u"is ") &&
                EndsWith(s.slot(-2), u"ing") && BeginsLower(s.token(0));
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act523 = Rule(s, kProc, 523, [&] { return s.PendingWord == u"in order to"; })) {
-    SetCur(s, u"in order to " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishPrefixedWith(s, u"in order to ", kCodeAbsorbed);
   }
   if (auto act524 = Rule(s, kProc, 524, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     if (IsEntryOf(s.NumberWords, LowerCased(Cur(s)))) SetMarkRel(s, 0, kMarkNumeral);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && !s.PendingWord.empty() &&
@@ -225,9 +208,7 @@ bool VerbAndWordRules(State& s) {
   }
   if (auto act531 = Rule(s, kProc, 531, [&] { return Cur(s) == u"own" && s.token(0) == u"omien"; })) {
     s.CurrentClass = kClassModifier;
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act532 = Rule(s, kProc, 532, [&] { return CodesEnd(s, u"01") && Cur(s) == u"flow"; }))
     s.CurrentClass = kClassVerb;
@@ -264,9 +245,7 @@ bool GenitiveAndPendingRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && EndsWith(s.token(-2), u"sen");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act540 = Rule(s, kProc, 540,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"eli" && s.genitive(-2) > 0; })) {
@@ -295,8 +274,7 @@ bool GenitiveAndPendingRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase &&
                StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag == 0;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

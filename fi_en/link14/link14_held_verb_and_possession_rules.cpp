@@ -44,9 +44,7 @@ bool GenitiveNameJoin(State& s) {
   if (auto act339 = Rule(s, kProc, 339, [&] { return Left(s.slot(-2), 4) == u"the "; }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
   if (auto act33902 = Rule(s, kProc, 33902, [&] { return s.mark(-2) == kMarkGenitive && BeginsUpper(s.slot(-2)); })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }
@@ -147,7 +145,7 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Contains(s.slot(-2), u"- and");
       })) {
     const int flag = s.genitive(0);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, flag);
     s.setGenitive(2, 0);
   }
@@ -155,8 +153,7 @@ bool Link14HeldVerbAndPossessionRules(State& s, Link14Locals&) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier &&
                EndsWith(s.TypedWord, u"sti");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act337 = Rule(s, kProc, 337, [&] {
         return s.PreviousClass == kClassModifier && PlainNoun(s) && EndsWith(s.token(-2), u"sti");

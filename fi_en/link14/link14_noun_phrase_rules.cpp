@@ -11,6 +11,7 @@
 #include "fi_en/link14/link14_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -97,8 +98,7 @@ bool MergeRules(State& s) {
         return s.HeldVerb.empty() && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.Headword == s.token(0) && s.VerbForm == 0 && s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
       s.PendingWord.empty()) {
@@ -108,9 +108,7 @@ bool MergeRules(State& s) {
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return Cur(s) == u"meet" && s.CurrentToken == u"tapaa" && s.mark(-2) == kMarkNumeral;
       })) {
-    SetCur(s, u"way");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"way");
   }
   return false;
 }
@@ -139,17 +137,13 @@ bool GenitiveMarkRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && LowerIs(s.slot(-2), u"must not");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) != kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act615 = Rule(s, kProc, 615, [&] { return Cur(s) == u"burnt" && s.CurrentToken == u"palanut"; })) {
     return FinishAsPastParticiple(s);
@@ -168,31 +162,22 @@ bool GenitiveMarkRules(State& s) {
       }))
     s.PluralFlag = 1;
   if (auto act618 = Rule(s, kProc, 618, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag == 1 &&
                s.PendingWord.empty();
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act620 = Rule(s, kProc, 620, [&] { return CodesEnd(s, u"78") && PlainNoun(s); })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act621 = Rule(s, kProc, 621, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" by");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
@@ -211,9 +196,7 @@ bool GenitiveMarkRules(State& s) {
         return CodesEnd(s, u"0101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }
@@ -250,9 +233,7 @@ bool Link14PhraseOrderRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.CurrentToken, 3);
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act629 = Rule(s, kProc, 629, [&] { return Cur(s) == u"leading" && BeginsUpper(s.token(2)); }))
     CompleteNounPhrase(s);
@@ -288,9 +269,7 @@ bool Link14PhraseOrderRules(State& s) {
     const std::u16string joint = Contains(Cur(s), u" ") ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act635 = Rule(s, kProc, 635, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -28,8 +28,7 @@ bool NumberAndGenitiveRules(State& s) {
         return s.TargetIndex > 2 && Left(Cur(s), 6) == u"to be " && s.slot(-2) == u"to showing";
       })) {
     s.setSlot(-2, u"is seeming");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act425 = Rule(s, kProc, 425, [&] {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -37,9 +36,7 @@ bool NumberAndGenitiveRules(State& s) {
       })) {
     FiEn(s).NumberSlot = s.TargetIndex;
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (auto act426 = Rule(s, kProc, 426, [&] {
         return s.PreviousClass == kClassModifier && Cur(s) == u"as" && s.token(0) == u"kuin";
@@ -70,26 +67,20 @@ bool NumberAndGenitiveRules(State& s) {
                s.mark(-4) == kMarkGenitive && IsConjunctionSlot(s, -2);
       })) {
     // The coordination takes the first genitive's slot and its code.
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
+    FoldMatchedCoordinationFourBack(s);
     return true;
   }
   if (auto act430 = Rule(s, kProc, 430, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(kPossessives, s.PendingWord) &&
                IsEntryOf(u" own last ", s.slot(-2));
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   return false;
 }
 
@@ -101,9 +92,7 @@ bool AuxiliaryAndArticleRules(State& s) {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                LastLettersIn(u" maan mään ", s.CurrentToken, 4);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act434 = Rule(s, kProc, 434,
            [&] { return s.TargetIndex > 2 && s.PluralFlag == 0 && LowerIs(s.slot(-2), u"do"); }))
@@ -148,20 +137,14 @@ bool AuxiliaryAndArticleRules(State& s) {
         return CodesEnd(s, u"95") && s.PluralFlag == 0 && s.CurrentClass == kClassNoun &&
                s.genitive(0) == 0 && s.PendingWord.empty() && BeginsLower(s.token(0));
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act445 = Rule(s, kProc, 445, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   return false;
 }

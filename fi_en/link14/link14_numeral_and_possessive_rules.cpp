@@ -100,8 +100,7 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
   }
   if (auto act215 = Rule(s, kProc, 215, [&] { return !s.HeldVerb.empty(); })) s.HeldPhraseVerb.clear();
   if (auto act216 = Rule(s, kProc, 216, [&] { return IsConjunctionSlot(s, 0); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act217 = Rule(s, kProc, 217,
            [&] { return s.CurrentClass == kClassOther && Cur(s) == u"from the second"; })) {
@@ -125,8 +124,7 @@ bool Link14NumeralAndPossessiveRules(State& s, Link14Locals& l) {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PendingWord.empty() &&
                s.genitive(0) == 0 && LowerIs(s.TypedWord, s.Headword);
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act223 = Rule(s, kProc, 223, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" for", u""));

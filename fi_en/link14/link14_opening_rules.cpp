@@ -41,8 +41,7 @@ void JoinIntoDoQuestion(State& s, std::u16string_view auxiliary) {
 
 bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
   if (auto act101 = Rule(s, kProc, 101, [&] { return Cur(s) == u"not"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex > 4 && IsNounClass(s.CurrentClass) && IsConjunctionSlot(s, -2) &&
@@ -61,13 +60,10 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
     s.SourceIndex += 2;
   }
   if (auto act104 = Rule(s, kProc, 104, [&] { return Cur(s) == u"no" && s.token(1) != u" "; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act105 = Rule(s, kProc, 105, [&] { return s.TargetIndex == 1 && Left(Cur(s), 8) == u"to have "; })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   const auto do_question = [&] {
     return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && !s.HeldVerb.empty() &&
@@ -117,8 +113,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
   }
   if (auto act114 = Rule(s, kProc, 114,
            [&] { return IsNounClass(s.CurrentClass) && Cur(s) == s.ComparedToken; })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -164,11 +159,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWordAndThe(s, u"01");
   }
   return false;
 }

@@ -59,9 +59,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                s.mark(-2) == kMarkPreposition;
       })) {
     ConjugateEnglishVerb(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   if (auto act302 = Rule(s, kProc, 302, [&] {
         return CodesEnd(s, u"0101") && !s.PendingWord.empty() && s.slot(-4) == u"to the life";
@@ -74,9 +72,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
         return CodesEnd(s, u"0301") && s.genitive(0) > 0 && s.PluralFlag == 0 &&
                s.PreviousPluralFlag == 0;
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act304 = Rule(s, kProc, 304, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
@@ -92,9 +88,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                IsCasePreposition(s, s.PendingWord);
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act306 = Rule(s, kProc, 306, [&] {
         return IsNounClass(s.CurrentClass) && FiEn(s).PendingPluralSlot == s.TargetIndex - 2;
@@ -114,8 +108,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                s.PendingWord.empty() && BeginsLower(s.token(0)) &&
                s.mark(-2) != kMarkPastParticiple;
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act309 = Rule(s, kProc, 309, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
@@ -129,16 +122,12 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                s.genitive(0) == 0 && s.PendingWord.empty() && s.Headword != s.CurrentToken &&
                IsEntryOf(s.FinnishPostpositions, s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   TrackPossessive(s);
   if (auto act318 = Rule(s, kProc, 318, [&] {
@@ -146,7 +135,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
     SetCodeRel(s, 0, u"01");
     return true;
@@ -155,8 +144,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
         return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " && EndsWith(Cur(s), u"ing") &&
                s.HeldVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act320 = Rule(s, kProc, 320,
            [&] { return CodesEnd(s, u"0501") && PlainNoun(s) && s.mark(-4, 4) == u"Nug1"; })) {
@@ -187,8 +175,7 @@ bool Link14ParticipleAndNumberRules(State& s, Link14Locals&) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

@@ -33,8 +33,7 @@ bool ContextSteps(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.CurrentToken == s.Headword && s.slot(-2) == u"but";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act23105 = Rule(s, kProc, 23105, [&] { return EndsWith(s.slot(-2), u" men"); }))
     s.TrackedPossessive = u"his";
@@ -106,9 +105,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
   if (auto act228 = Rule(s, kProc, 228, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord == u"would";
       })) {
-    SetCur(s, u"would " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"would ", u"03");
   }
   if (auto act229 = Rule(s, kProc, 229, [&] {
         return CodesEnd(s, u"01") && PlainNoun(s) && !s.PreviousPendingWord.empty() &&
@@ -127,7 +124,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act233 = Rule(s, kProc, 233, [&] {
@@ -154,9 +151,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act240 = Rule(s, kProc, 240, [&] {
         return CodesEnd(s, u"030101") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -167,9 +162,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     AbsorbPrevious(s);
     SetMarkRel(s, -2, u"xx");
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"at" &&
@@ -179,9 +172,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
   if (auto act242 = Rule(s, kProc, 242, [&] {
         return !CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act243 = Rule(s, kProc, 243, [&] {
         return CodesEnd(s, u"01") && LowerIs(Left(Cur(s), 6), u"to be ") &&
@@ -206,9 +197,7 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
         return CodesEnd(s, u"01") && Left(Cur(s), 6) == u"to be " && EndsWith(s.token(0), u"ksi") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty()) {
     const long n = Len(s.PendingWord) + 1;

@@ -109,8 +109,7 @@ bool MoveAndAuxiliaryRules(State& s) {
       s.setSlot(-2, u"Do the");
   }
   if (auto act713 = Rule(s, kProc, 713, [&] { return StartsWith(Cur(s), u"to have "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -155,7 +154,7 @@ bool SubjectAndGenitiveRules(State& s) {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                EndsInDigit(s.slot(-2));
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                BeginsUpper(s.token(0)) && s.mark(-2) == kMarkGenitive;
@@ -202,9 +201,7 @@ bool ProgressiveAndPrepositionRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act727 = Rule(s, kProc, 727, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -217,19 +214,14 @@ bool ProgressiveAndPrepositionRules(State& s) {
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && !IsCasePreposition(s, s.PreviousPendingWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act729 = Rule(s, kProc, 729,
            [&] { return CodesEnd(s, u"03") && PlainNoun(s) && s.token(1) != u" "; })) {
     const std::u16string article = s.PluralFlag == 0 && BeginsLower(s.token(0)) ? u"the " : u"";
     if (s.PluralFlag > 0) MatchCapitalisationAndPlural(s);
     SetCur(s, article + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act730 = Rule(s, kProc, 730, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun && s.PluralFlag == 0 &&

@@ -47,8 +47,7 @@ bool FixedWordRules(State& s) {
   }
   if (auto act404 = Rule(s, kProc, 404, [&] { return s.TargetIndex > 2 && Cur(s) == u"you learn"; })) {
     SetCur(s, u"lessons");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act405 = Rule(s, kProc, 405, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && Left(Cur(s), 6) == u"to be " &&
@@ -66,8 +65,7 @@ bool FixedWordRules(State& s) {
                Left(Cur(s), 3) == u"be " && s.mark(-2) == kMarkNumeral;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"were "));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
@@ -83,18 +81,13 @@ bool SharedPrepositionRules(State& s) {
                !s.PreviousPendingWord.empty() &&
                Left(s.PreviousPendingWord, Len(s.PendingWord)) == s.PendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act409 = Rule(s, kProc, 409, [&] {
         return !CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && BeginsLower(s.token(0));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -102,9 +95,7 @@ bool SharedPrepositionRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.CurrentToken &&
@@ -169,9 +160,7 @@ bool ParticiplePatternRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && s.mark(-6, 6) == u"g1ppg1";

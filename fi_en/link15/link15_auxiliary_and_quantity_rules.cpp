@@ -114,7 +114,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                TrimView(s.token(-1)) == u"-";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (RunRuleRows(
           s, kProc, kAgentParticiples,
           [&](const AgentParticipleRow& row) {
@@ -202,8 +202,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
         return s.PendingWord == u"to" && s.HeldVerb.empty() &&
                LastLettersIn(u" maan mään ", s.token(0), 4) && s.CurrentClass == kClassVerb;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act426 = Rule(s, kProc, 426, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.PreviousClass != kClassVerb &&
@@ -217,8 +216,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) && IsEntryOf(kIntensifiers, s.slot(-2));
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act428 = Rule(s, kProc, 428, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() &&
@@ -230,7 +228,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
     SetMarkRel(s, -2, kMarkGenitive);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, -2, kNoMark);
   }
@@ -238,14 +236,12 @@ bool Link15QuantityAndIntensifierRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                IsEntryOf(kIntensifiers, s.slot(-2));
       })) {
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
   if (auto act430 = Rule(s, kProc, 430, [&] { return Cur(s) == u"hopes for" && s.token(1) != u" "; })) {
-    SetCur(s, u"hope");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"hope");
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
         return LastLettersIn(u" vat vät ", s.CurrentToken, 3) && s.CurrentClass == kClassVerb;

@@ -95,8 +95,7 @@ bool Link15GenitivePhraseRules(State& s) {
                s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty() &&
                s.slot(-1) == u" ";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act206 = Rule(s, kProc, 206, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
@@ -109,9 +108,7 @@ bool Link15GenitivePhraseRules(State& s) {
         return s.CodeString == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return FinishWith(s, u"01");
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   // "olevaa" after a noun adds nothing to the English.
   if (auto act208 = Rule(s, kProc, 208,
@@ -121,8 +118,7 @@ bool Link15GenitivePhraseRules(State& s) {
         return s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) && s.TargetIndex > 2 &&
                s.VerbForm == 0 && s.token(-2) == u"mahdollisuus";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act210 = Rule(s, kProc, 210, [&] {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"yesterday";
@@ -243,8 +239,7 @@ bool Link15PrepositionAndNameRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.Headword == s.CurrentToken && s.slot(-1) == u" ";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act235 = Rule(s, kProc, 235, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"very" &&
@@ -296,8 +291,7 @@ bool Link15PrepositionAndNameRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassName && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LastLettersIn(u" nsa nsä ", s.slot(-2), 3);
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act242 = Rule(s, kProc, 242, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty() &&
@@ -320,8 +314,7 @@ bool Link15PrepositionAndNameRules(State& s) {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && IsEntryOf(u" is are am was were ", LowerCased(s.slot(-2)));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act246 = Rule(s, kProc, 246, [&] {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.token(0), 3) &&

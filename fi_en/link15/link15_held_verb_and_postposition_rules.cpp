@@ -55,7 +55,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     // The word carries the same preposition as the modifier before it.
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
@@ -103,7 +103,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
       })) {
     // The previous slot already opens with the preposition.
     MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     s.PendingWord.clear();
     SetCodeRel(s, 0, u"01");
     return true;
@@ -139,21 +139,20 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
                s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) && s.slot(-1) == u" " &&
                LastLettersIn(u" uus yys ", s.token(-2), 3);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     if (EndsWith(s.Headword, u"inen")) SetCodeRel(s, 0, u"01");
     return true;
   }
   if (auto act814 = Rule(s, kProc, 814, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.TargetIndex > 2 && !s.HeldPhraseVerb.empty() && Len(s.HeldVerb) < 4;
       })) {
@@ -199,7 +198,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     if (StartsWith(s.slot(-2), u"the "))
       s.setSlot(-2, u"a " + ReplaceWholeWords(s.slot(-2), u"the ", u"") + u" of");
     MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
@@ -208,9 +207,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
                LastLettersIn(s.CaseEndings, s.token(2), 3) && s.PreviousVerbForm < 2;
       })) {
     AbsorbPrevious(s);
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return FinishWith(s, u"01");
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -276,9 +273,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
                EndsWith(s.token(0), u"misen");
       })) {
     s.setSlot(-2, s.slot(-2) + (s.PreviousPluralFlag == 0 ? u"'s" : u"s"));
-    MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act836 = Rule(s, kProc, 836, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && !s.PreviousPendingWord.empty();
@@ -291,9 +286,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.HeldVerb.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return FinishWith(s, u"01");
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act838 = Rule(s, kProc, 838, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.token(0) == u"lähellä" &&

@@ -167,9 +167,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act316 = Rule(s, kProc, 316, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
@@ -198,7 +196,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
                s.genitive(-2) > 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     s.setGenitive(2, 0);
     return true;
@@ -255,9 +253,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
   if (auto act327 = Rule(s, kProc, 327, [&] {
         return Cur(s) == u"biscuit" && s.token(0) == u"keksi" && EndsWith(s.token(2), u"n");
       })) {
-    SetCur(s, u"invent");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"invent");
   }
   if (auto act328 = Rule(s, kProc, 328, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty();
@@ -293,8 +289,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.PendingWord.empty() && s.VerbForm == 0 && s.PreviousHeadword == s.token(-2);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act334 = Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"9503") && s.genitive(0) > 0 && s.PluralFlag == 0 &&
@@ -368,9 +363,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
                StartsWith(word, u"for ") && EndsWith(word, u"ing") && s.genitive(-2) > 0;
       })) {
     s.setGenitive(0, 0);
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   return false;
 }

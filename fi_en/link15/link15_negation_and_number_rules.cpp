@@ -119,9 +119,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act709 = Rule(s, kProc, 709, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(1) != u" " &&
@@ -218,8 +216,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
         return s.TargetIndex > 2 && !s.PendingWord.empty() &&
                IsEntryOf(u" extremely completely ", LowerCased(s.slot(-2)));
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && Cur(s) == u"more" &&
@@ -251,7 +248,7 @@ bool Link15NumberAndSenseRules(State& s) {
   if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.genitive(0) > 0 && CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     s.setGenitive(0, 1);
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
@@ -316,9 +313,7 @@ bool Link15NumberAndSenseRules(State& s) {
         return !word.empty() && IsDigit(word.front()) && IsDigit(word.back());
       })) {
     BackToWordSlot(s);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act737 = Rule(s, kProc, 737, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));

@@ -120,9 +120,7 @@ bool Link15PhraseOrderRules(State& s) {
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.code(-2) == u"01" && Cur(s) == u"biscuit" && s.token(0) == u"keksi";
       })) {
-    SetCur(s, u"invent");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"invent");
   }
   if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.code(-2) == kCodeAbsorbed && s.CurrentClass == kClassAdposition &&
@@ -148,7 +146,7 @@ bool Link15PhraseOrderRules(State& s) {
                (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) &&
                s.token(-2) == u"hieman";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act613 = Rule(s, kProc, 613, [&] {
         return s.code(-2) == u"01" && s.PreviousPluralFlag > 0 && s.PendingWord == u"was" &&
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -256,9 +254,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act627 = Rule(s, kProc, 627, [&] { return s.token(0) == u"ylensi"; })) {
-    SetCur(s, u"promote");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"promote");
   }
   RunRuleRows(
       s, kProc, kTheBeforeModifier,
@@ -287,9 +283,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm > 1 && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act634 = Rule(s, kProc, 634,
            [&] { return s.genitive(0) > 0 && IsEntryOf(s.TitleWords, s.token(2)); })) {

@@ -166,8 +166,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act516 = Rule(s, kProc, 516, [&] {
         return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && NumericValue(s.token(2)) > 0 &&
@@ -199,7 +198,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act520 = Rule(s, kProc, 520, [&] {
@@ -236,7 +235,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
     // Numeral and noun: "two children", one noun phrase.
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
     SetCodeRel(s, 0, u"01");
     return true;
@@ -284,8 +283,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.HeldVerb.empty() && s.mark(-2) == kMarkPastTense;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act531 = Rule(s, kProc, 531, [&] {
         return EndsWith(s.PendingWord, u" its") && s.TrackedPossessive != u"its";

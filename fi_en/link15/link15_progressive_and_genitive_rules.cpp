@@ -9,6 +9,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -90,8 +91,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                EndsWith(s.slot(-2), u" be");
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act111 = Rule(s, kProc, 111, [&] {
@@ -99,9 +99,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
                s.PreviousPendingWord == s.PendingWord && IsNounClass(s.CurrentClass);
       })) {
     // Two nouns with the same preposition are one phrase.
-    MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act112 = Rule(s, kProc, 112, [&] { return !s.HeldPhraseVerb.empty(); })) {
     s.HeldVerb = s.HeldPhraseVerb;
@@ -147,10 +145,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
   }
   if (auto act121 = Rule(s, kProc, 121,
            [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"prosenttiin"; })) {
-    SetCur(s, Cur(s) + u" per cent");
-    s.PendingWord = u"to";
-    s.CurrentClass = kClassName;
-    s.SourceIndex += 2;
+    TakePerCentWithTo(s);
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
@@ -159,24 +154,19 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     CompleteNounPhrase(s);
   if (auto act123 = Rule(s, kProc, 123,
            [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   if (auto act124 = Rule(s, kProc, 124, [&] { return CodesEnd(s, u"03") && s.PendingWord == u"to have"; })) {
     s.PendingWord.clear();
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return FinishWith(s, u"01");
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   return false;
 }
@@ -192,8 +182,7 @@ bool Link15GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
                !EndsWith(Cur(s), u" by") && s.VerbForm == 0 && s.genitive(-2) > 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsToInfinitive(s);
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -209,9 +198,7 @@ bool Link15GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(s.FinnishPostpositions, s.token(2)) && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act130 = Rule(s, kProc, 130, [&] {
         if (!(CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
@@ -267,9 +254,7 @@ bool Link15GenitiveJoinRules(State& s) {
   if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return FinishWith(s, u"01");
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -316,7 +301,7 @@ bool Link15GenitiveJoinRules(State& s) {
                s.token(-1) == u" -" && s.mark(-2) == kNoMark;
       })) {
     MatchCapitalisationAndPlural(s);
-    JoinWithSeparator(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, -2, kNoMark);
     s.setGenitive(0, 1);
     return true;
@@ -332,9 +317,7 @@ bool Link15GenitiveJoinRules(State& s) {
   }
   if (auto act146 = Rule(s, kProc, 146, [&] { return Cur(s) == u"women"; })) {
     s.TrackedPossessive = u"her";
-    SetCur(s, u"woman");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"woman");
   }
   if (auto act147 = Rule(s, kProc, 147, [&] {
         return s.TargetIndex == 5 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&

@@ -89,11 +89,6 @@ inline constexpr std::u16string_view kPossessiveDeterminers = u" my your our the
 // The current Finnish word stands in its dictionary form.
 inline bool SourceWordIsHeadword(const State& s) { return s.token(0) == s.Headword; }
 
-// Slot -2, the separator after it and the current slot joined into slot -2,
-// which becomes the current slot and keeps its code: the word is finished.
-inline void JoinWithSeparator(State& s) {
-  FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0));
-}
 
 
 // A text with one trailing word removed (" for" from "waiting for"); a text

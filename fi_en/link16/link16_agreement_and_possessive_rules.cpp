@@ -64,7 +64,7 @@ bool Link16AgreementRules(State& s) {
   if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.HeldVerb.empty();
       })) {
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   }
   if (auto act704 = Rule(s, kProc, 704, [&] {
         return s.CodeString == u"8801" && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -75,8 +75,7 @@ bool Link16AgreementRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] { return s.CurrentClass == kClassSubjectPronoun; })) {
-    AppendCode(s, u"29");
-    return true;
+    return FinishWith(s, u"29");
   }
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
@@ -143,8 +142,7 @@ bool Link16AgreementRules(State& s) {
     s.PluralFlag = 1;
   }
   if (auto act720 = Rule(s, kProc, 720, [&] { return CodesEnd(s, u"95") && StartsWith(Cur(s), u"to be "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act721 = Rule(s, kProc, 721, [&] { return !s.PendingWord.empty() && s.genitive(0) > 0; }))
     s.setGenitive(0, 0);
@@ -152,10 +150,7 @@ bool Link16AgreementRules(State& s) {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kNoMark && s.genitive(-2) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act723 = Rule(s, kProc, 723, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
@@ -163,8 +158,7 @@ bool Link16AgreementRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -222,9 +216,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.IngFormFlag == 1 &&
                EndsWith(s.slot(-2), u" be");
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act732 = Rule(s, kProc, 732, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -271,9 +263,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord.empty() ? Cur(s) : s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act737 = Rule(s, kProc, 737, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to be" && s.VerbForm == 2 &&
@@ -281,18 +271,15 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"to be " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act738 = Rule(s, kProc, 738, [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
     SetCur(s, u"to " + Cur(s) + u" years");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act739 = Rule(s, kProc, 739, [&] { return Cur(s) == u"is not worth"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act740 = Rule(s, kProc, 740, [&] {
         return Cur(s) == u"it" && s.token(2) == u"ei" &&
@@ -317,7 +304,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
       })) {
     s.setGenitive(0, 0);
     MatchCapitalisationAndPlural(s);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, 1);
   }
   if (auto act744 = Rule(s, kProc, 744, [&] {
@@ -326,19 +313,14 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     SetCodeRel(s, -2, u"03");
   }
   if (auto act745 = Rule(s, kProc, 745, [&] { return IsEntryOf(kPossessives, s.PendingWord); })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act746 = Rule(s, kProc, 746, [&] {
         return s.CurrentClass > kClassModifier && HasFirstWord(Cur(s)) &&
                IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
     s.TrackedPossessive = FirstWord(Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act747 = Rule(s, kProc, 747, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) &&

@@ -64,8 +64,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
   if (auto act603 = Rule(s, kProc, 603, [&] { return Cur(s) == u"did" && StartsWith(s.HeldVerb, u"be "); })) {
     SetCur(s, u"was");
     s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act604 = Rule(s, kProc, 604, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"to the arriving" &&
@@ -117,13 +116,11 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
            [&] { return IsEntryOf(u" do does ", Cur(s)) && StartsWith(s.HeldVerb, u"be "); })) {
     SetCur(s, u"is");
     s.HeldVerb = ReplaceWholeWords(s.HeldVerb, u"be ", u"");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act612 = Rule(s, kProc, 612,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act613 = Rule(s, kProc, 613, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldVerb.empty();
@@ -139,9 +136,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
   if (auto act615 = Rule(s, kProc, 615, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
       })) {
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -169,9 +164,7 @@ bool Link16ArticleAndHeldVerbRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act621 = Rule(s, kProc, 621,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
@@ -225,8 +218,7 @@ bool Link16MonthAndPossessionRules(State& s) {
       if (blank < Len(text)) text[blank] = UpperChar(text[blank]);
       SetCur(s, text);
     }
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act627 = Rule(s, kProc, 627, [&] {
         return s.TargetIndex > 2 && s.PluralFlag > 0 && LowerIs(s.slotAt(1), u"does");
@@ -264,8 +256,7 @@ bool Link16MonthAndPossessionRules(State& s) {
     }
     SetCur(s, Cur(s) + u" " + auxiliary);
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act632 = Rule(s, kProc, 632, [&] {
         return s.TargetIndex == 5 && (s.slot(-2) == u"is holding" || s.slot(-2) == u"are holding");
@@ -306,7 +297,7 @@ bool Link16MonthAndPossessionRules(State& s) {
                UpperStart(s.token(0)) && UpperStart(s.slot(-2)) && s.slot(-2) == s.token(-2);
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   }
   if (auto act639 = Rule(s, kProc, 639, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -322,10 +313,7 @@ bool Link16MonthAndPossessionRules(State& s) {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }
   if (auto act641 = Rule(s, kProc, 641, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -338,8 +326,7 @@ bool Link16MonthAndPossessionRules(State& s) {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-2) == kMarkPastParticiple;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act643 = Rule(s, kProc, 643, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.genitive(-2) > 0;

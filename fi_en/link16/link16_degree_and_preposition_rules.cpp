@@ -59,8 +59,7 @@ bool Link16DegreeWordRules(State& s) {
     s.PendingWord.clear();
     s.IngFormFlag = 1;
     MakeIngForm(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act803 = Rule(s, kProc, 803,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"meet" && s.token(0) == u"tapaa"; })) {
@@ -72,7 +71,7 @@ bool Link16DegreeWordRules(State& s) {
                IsEntryOf(u" closely very really too little under over still yet nearly almost ",
                          s.slot(-2));
       })) {
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   }
   const auto base_form_verb = [&] {
     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword;
@@ -104,17 +103,14 @@ bool Link16DegreeWordRules(State& s) {
     s.PluralFlag = 1;
   }
   if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"would" && !s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.genitive(0) > 0;
       })) {
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act811 = Rule(s, kProc, 811, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
@@ -123,8 +119,7 @@ bool Link16DegreeWordRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"next" && s.token(-2) == u"ensi";
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -155,10 +150,7 @@ bool Link16DegreeWordRules(State& s) {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
+    FoldMatchedCoordinationFourBack(s);
     DropLastCode(s);
   }
   const auto perfect_after_auxiliary = [&](std::u16string_view auxiliary) {
@@ -192,32 +184,26 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   if (auto act820 = Rule(s, kProc, 820, [&] {
         return IsEntryOf(kModalVerbs, Cur(s)) && s.HeldVerb.empty() && s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act821 = Rule(s, kProc, 821, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                IsEntryOf(kModalVerbs, s.slot(-4));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act822 = Rule(s, kProc, 822, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.HeldVerb.empty() &&
                LastLettersIn(u" maan mään ", s.token(0), 4);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act823 = Rule(s, kProc, 823, [&] {
         return Len(s.token(0)) > 8 && CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                s.genitive(0) == 0 && LastLettersIn(u" ava ävä ", s.token(0), 3) &&
                EndsWith(Cur(s), u"ing");
       })) {
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   const auto noun_after_noun = [&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); };
   if (Rule(s, kProc, 824,
@@ -249,9 +235,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                s.PreviousPendingWord == u"also from";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   RunRuleRows(
       s, kProc, kNumeralEndings,
@@ -273,7 +257,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
                IsEntryOf(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
     if (NumericValue(Cur(s)) > 0) SetMarkRel(s, -2, kMarkNumeral);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, s.genitive(2));
   }
   if (auto act836 = Rule(s, kProc, 836, [&] {
@@ -290,9 +274,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    SetMarkRel(s, 0, kMarkNumeral);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   const auto noun_after_modifier = [&] {
     return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun;
@@ -315,15 +297,13 @@ bool Link16NumeralAndPrepositionRules(State& s) {
   }
   if (auto act841 = Rule(s, kProc, 841,
            [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u"olds"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act842 = Rule(s, kProc, 842, [&] {
         return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
                IsEntryOf(u" i you we they he she it ", LowerCased(FirstWord(Cur(s))));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   const auto noun_with_pending = [&] {
     return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.mark(-2) == kNoMark;

@@ -42,9 +42,7 @@ bool Link16GenitiveJoinRules(State& s) {
     SetMarkRel(s, -4, kNoMark);
   }
   if (auto act1002 = Rule(s, kProc, 1002, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act1003 = Rule(s, kProc, 1003, [&] {
         return !CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -63,10 +61,7 @@ bool Link16GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act1006 = Rule(s, kProc, 1006, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -125,9 +120,7 @@ bool Link16GenitiveJoinRules(State& s) {
                s.PendingWord.empty() && s.mark(-2) == kNoMark;
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act1014 = Rule(s, kProc, 1014, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -136,7 +129,7 @@ bool Link16GenitiveJoinRules(State& s) {
     s.setSlot(-2, s.slot(-2) + (s.PreviousPluralFlag > 0 ? u"'" : u"'s"));
     MatchCapitalisationAndPlural(s);
     s.PluralFlag = 0;
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
   }
@@ -204,9 +197,7 @@ bool Link16ClosingVerbRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && LowerIs(s.token(0), Cur(s)) &&
                NumericValue(Cur(s)) == 0 && s.mark(-2) == kNoMark && UpperStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   const auto the_before_genitive = [&](std::u16string_view codes) {
     return CodesEnd(s, codes) && s.CurrentClass > kClassName && s.PreviousPluralFlag == 0 &&
@@ -225,7 +216,7 @@ bool Link16ClosingVerbRules(State& s) {
                UpperStart(s.token(0)) && s.slot(-2) == u"capital city";
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   }
   if (auto act1027 = Rule(s, kProc, 1027, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.token(0), u"miseksi") && s.PendingWord == u"for";
@@ -276,9 +267,7 @@ bool Link16ClosingVerbRules(State& s) {
                IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kNoMark;
       })) {
-    FoldWithSeparator(s);
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithSeparatorMarked(s, kMarkNumeral);
   }
   if (InRange(
           [&] { return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {

@@ -48,9 +48,7 @@ bool Link16MergeAndNegationRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act402 = Rule(s, kProc, 402, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -71,9 +69,7 @@ bool Link16MergeAndNegationRules(State& s) {
         return IsNounClass(s.CurrentClass) && s.TargetIndex == 1 && s.token(1) != u" " &&
                s.PluralFlag > 0 && s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act404 = Rule(s, kProc, 404, [&] {
         return Cur(s) == u"male" && s.TargetIndex > 2 && StartsWith(s.token(0), u"U");
@@ -158,15 +154,13 @@ bool Link16MergeAndNegationRules(State& s) {
   if (auto act415 = Rule(s, kProc, 415, [&] { return Cur(s) == u"second" && s.token(0) == u"toisen"; })) {
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"018805") && s.genitive(0) > 0 && s.mark(-6) == kMarkGenitive &&
                IsEntryOf(u" and or ", s.slot(-4));
       })) {
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, 1);
     s.setGenitive(2, 0);
   }
@@ -180,17 +174,13 @@ bool Link16MergeAndNegationRules(State& s) {
            [&] { return s.genitive(0) > 0 && IsEntryOf(u" ja tai ", s.token(2)); })) {
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return s.PreviousClass == kClassVerb && IsNounClass(s.CurrentClass) &&
                !IsEntryOf(u" ja tai ", s.token(2)) && s.genitive(0) == 1;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   return false;
 }
@@ -200,7 +190,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act421 = Rule(s, kProc, 421, [&] {
@@ -208,9 +198,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
                s.HeldVerb.empty() && s.HeldPhraseVerb.empty() && s.slot(-1) == u" " &&
                s.VerbForm == 0 && s.PendingWord.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
@@ -280,8 +268,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     }
   }
   if (auto act430 = Rule(s, kProc, 430, [&] { return Cur(s) == u"no"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   const long p = FindCode(s, kCodeNegation);
   if (auto act431 = Rule(s, kProc, 431, [&] { return p > 0 && Cur(s) == u"can" && s.token(0) == u"voi"; })) {
@@ -302,16 +289,13 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
   if (auto act434 = Rule(s, kProc, 434, [&] {
         return s.CurrentClass == kClassOther && !Contains(Cur(s), u" ") && s.HeldVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act435 = Rule(s, kProc, 435, [&] { return Contains(s.token(0), u":") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     s.CurrentClass = kClassModifier;
     s.setGenitive(0, 1);
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   const auto be_after_noun = [&](bool singular) {
     return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -320,13 +304,10 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
   };
   if (auto act436 = Rule(s, kProc, 436, [&] { return be_after_noun(true); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"is "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act43602 = Rule(s, kProc, 43602, [&] { return be_after_noun(false); })) {
-    SetCur(s, u"will " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"will ", u"03");
   }
   if (auto act437 = Rule(s, kProc, 437, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
@@ -334,9 +315,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

@@ -40,8 +40,7 @@ bool Link16ModifierMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -53,7 +52,7 @@ bool Link16ModifierMergeRules(State& s) {
   if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   }
   if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
@@ -77,8 +76,7 @@ bool Link16ModifierMergeRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && s.genitive(-2) > 0 &&
                s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && StartsWith(Cur(s), u"have ");
@@ -111,14 +109,12 @@ bool Link16ModifierMergeRules(State& s) {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
                !s.PreviousPendingWord.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") && s.token(-2) == u"joissa";
       })) {
-    AppendCode(s, kCodeOther);
-    return true;
+    return FinishWith(s, kCodeOther);
   }
   if (auto act513 = Rule(s, kProc, 513, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -136,9 +132,7 @@ bool Link16ModifierMergeRules(State& s) {
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") && EndsWith(s.token(0), u"n");
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass > kClassName && EndsWith(s.token(-2), u"sti");
@@ -149,9 +143,7 @@ bool Link16ModifierMergeRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
                EndsWithDigit(s.slot(-2)) && s.mark(-2) == kNoMark;
       })) {
-    FoldWithSeparator(s);
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithSeparatorMarked(s, kMarkNumeral);
   }
   if (auto act518 = Rule(s, kProc, 518, [&] { return CodesEnd(s, u"01") && IsEntryOf(u" and or ", Cur(s)); })) {
     FoldWithSeparator(s);
@@ -200,8 +192,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -213,9 +204,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0 &&
                s.token(0) == s.Headword && s.VerbForm == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act527 = Rule(s, kProc, 527, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
@@ -290,10 +279,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -301,10 +287,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
       })) {
     if (StartsWith(s.slot(-2), u"the ")) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));
     if (s.genitive(-2) > 0) SetMarkRel(s, -2, kNoMark);
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act540 = Rule(s, kProc, 540, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

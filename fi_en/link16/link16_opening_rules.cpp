@@ -58,12 +58,10 @@ bool Link16OpeningRules(State& s) {
   }
   if (auto act104 = Rule(s, kProc, 104,
            [&] { return Cur(s) == u"towards" && s.PreviousPendingWord == u"from"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act105 = Rule(s, kProc, 105, [&] { return Cur(s) == u"is not worth"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
@@ -92,9 +90,7 @@ bool Link16OpeningRules(State& s) {
                StartsWith(s.slot(-2), u"to have ");
       })) {
     SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act110 = Rule(s, kProc, 110, [&] {
         return IsNounClass(s.CurrentClass) && Cur(s) == s.token(0) && s.token(1) == u" " &&
@@ -117,21 +113,16 @@ bool Link16OpeningRules(State& s) {
   };
   if (auto act112 = Rule(s, kProc, 112, [&] { return verb_after_relative(u"joka"); })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act11202 = Rule(s, kProc, 11202, [&] { return verb_after_relative(u"jotka"); })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act113 = Rule(s, kProc, 113, [&] { return Cur(s) == u"and" && !s.PreviousPendingWord.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act114 = Rule(s, kProc, 114, [&] { return Cur(s) == u"and does not believe"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act115 = Rule(s, kProc, 115, [&] { return s.PreviousPluralFlag == 0 && s.PendingWord == u"were"; }))
     s.PendingWord = u"was";
@@ -140,9 +131,7 @@ bool Link16OpeningRules(State& s) {
                s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkPreposition;
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -151,16 +140,13 @@ bool Link16OpeningRules(State& s) {
     s.setSlot(-4, u"");
     SetCur(s, (s.PreviousPluralFlag == 0 ? u"does not " : u"do not ") + Cur(s));
     SetCodeRel(s, -4, u"8888");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act118 = Rule(s, kProc, 118, [&] {
         return s.TargetIndex > 6 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act119 = Rule(s, kProc, 119, [&] { return Contains(LowerCased(Cur(s)), kTrackedMaleName); }))
     s.TrackedPossessive = u"his";
@@ -176,9 +162,7 @@ bool Link16OpeningRules(State& s) {
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" && s.HeldVerb.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by") &&
@@ -186,9 +170,7 @@ bool Link16OpeningRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act123 = Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))); }))
     SetMarkRel(s, 0, kMarkNumeral);
@@ -203,8 +185,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     if (!Contains(s.slotAt(3), u" ")) s.setSlotAt(3, u"the " + s.slotAt(3));
     s.setSlotAt(1, s.slotAt(1) + u" did");
     s.VerbForm = 0;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -248,8 +229,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
         return s.CurrentClass == kClassModifier && !s.HeldVerb.empty() && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act130 = Rule(s, kProc, 130, [&] {
         return Cur(s) == u"i meet" && s.token(0) == u"tapaan" && s.PreviousPendingWord == u"to";
@@ -266,9 +246,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
   if (auto act132 = Rule(s, kProc, 132, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
     s.HeldPhraseVerb.clear();
   if (auto act133 = Rule(s, kProc, 133, [&] { return Cur(s) == u"comes"; })) {
-    SetCur(s, u"come");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"come");
   }
   if (auto act134 = Rule(s, kProc, 134, [&] { return IsEntryOf(u" is are ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
@@ -320,7 +298,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
         return CodesEnd(s, u"01") && (Len(s.CodeString) < 4 || !CodesEnd(s, u"0301")) &&
                IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     MatchCapitalisationAndPlural(s);
     return true;
   }

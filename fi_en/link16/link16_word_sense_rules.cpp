@@ -10,6 +10,7 @@
 #include "fi_en/link16/link16_rules.h"
 #include "lexicon/lookup.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/trial.h"
 #include "wordforms/english/word_forms.h"
 
@@ -75,22 +76,17 @@ bool Link16WordSenseAndParticipleRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && UpperStart(s.token(0)) &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act204 = Rule(s, kProc, 204,
            [&] { return NumericValue(Cur(s)) > 0 && s.TargetIndex == 1 && s.token(1) != u" "; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act205 = Rule(s, kProc, 205, [&] {
         return Cur(s) == u"more" && s.token(0) == u"lisää" && s.TargetIndex > 2 &&
                s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
       })) {
-    SetCur(s, u"increase");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"increase");
   }
   if (auto act206 = Rule(s, kProc, 206, [&] { return Cur(s) == u"on" && s.token(0) == u"on"; })) {
     SetCur(s, u"is");
@@ -110,17 +106,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                LastLettersIn(u" tta ttä ", s.token(0), 3);
       })) {
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act209 = Rule(s, kProc, 209, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.VerbForm == 0 && s.slot(-1) == u" " && EndsWith(s.slot(-2), u"ways");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   // The noun placement may finish the word; then nothing codes it again.
   if (auto act210 = Rule(s, kProc, 210, [&] {
@@ -133,9 +125,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"ing") &&
                EndsWith(s.token(2), u"n");
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return EndsWith(s.CodeString, u"8") && HasFirstWord(Cur(s)) &&
@@ -159,15 +149,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     SetCur(s, u" ");
     s.TargetIndex += 1;
     SetCur(s, u"not ");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.SourceIndex + 4 <= s.SourceTokenCount && CodesEnd(s, u"01") &&
@@ -175,14 +163,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
                s.mark(-2) == kNoMark && s.PreviousPluralFlag == 0;
       })) {
     JoinCoordinatedVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act217 = Rule(s, kProc, 217, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.NumberWords, Cur(s)) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act218 = Rule(s, kProc, 218, [&] {
@@ -195,8 +182,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
   }
   if (auto act219 = Rule(s, kProc, 219,
            [&] { return Cur(s) == u"would" && s.PendingWord.empty() && !s.HeldVerb.empty(); })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act220 = Rule(s, kProc, 220, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -217,14 +203,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act223 = Rule(s, kProc, 223, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act224 = Rule(s, kProc, 224, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is" && s.SourceIndex + 2 >= s.SourceTokenCount &&
@@ -246,17 +231,13 @@ bool Link16WordSenseAndParticipleRules(State& s) {
   }
   if (auto act226 = Rule(s, kProc, 226,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act227 = Rule(s, kProc, 227, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 1 && s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   return false;
 }
@@ -269,8 +250,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
       },
       [&](const TextPairRow& row) { SetCur(s, ReplaceWholeWords(Cur(s), u"itself", row.writes)); });
   if (auto act231 = Rule(s, kProc, 231, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act232 = Rule(s, kProc, 232, [&] { return Cur(s) == u"von" && Contains(s.token(0), u" der "); }))
     SetCur(s, s.token(0));
@@ -335,10 +315,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                IsEntryOf(u" is are was were ", s.PreviousPendingWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   s.PumpEvents();
   if (auto act244 = Rule(s, kProc, 244, [&] {
@@ -346,9 +323,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
                EndsWith(Cur(s), u" by") && s.genitive(0) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act245 = Rule(s, kProc, 245, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -365,8 +340,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing") &&
                !s.PreviousPendingWord.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act247 = Rule(s, kProc, 247, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

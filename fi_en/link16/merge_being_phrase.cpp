@@ -40,7 +40,7 @@ Finish MoveHeadInFront(State& s) {
 void JoinHead(State& s) {
   MatchCapitalisationAndPlural(s);
   s.PluralFlag = 0;
-  FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+  FoldWithSeparator(s);
 }
 
 }  // namespace

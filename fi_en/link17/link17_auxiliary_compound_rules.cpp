@@ -80,9 +80,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                !s.HeldVerb.empty();
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
-    s.HeldVerb.clear();
-    s.HeldPhraseVerb.clear();
+    PlaceHeldVerbInPrevious(s);
   }
   if (Rule(s, kProc, 307, [&] {
         return LowerIs(s.token(0), s.Headword) && CodesEnd(s, u"01") &&
@@ -114,9 +112,7 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
         return CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

@@ -3,8 +3,10 @@
 // phrases, perfects with "have", "pictures", a noun moved in front of a
 // prepositional phrase, the "which has" clause, "she" for a female
 // antecedent and fixed words ("people", "children", "other", "from them").
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::fien {
 
@@ -107,22 +109,17 @@ bool Link17ClauseAndFixedWordRules(State& s) {
         return IsEntryOf(u" his her their its ", s.PreviousPendingWord) &&
                Cur(s) == u"to be taken advantage of by";
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   if (auto act534 = Rule(s, kProc, 534, [&] { return Cur(s) == u"people"; })) {
     s.CurrentClass = kClassName;
     s.PluralFlag = 1;
   }
   if (auto act535 = Rule(s, kProc, 535, [&] { return Cur(s) == u"children"; })) {
-    SetCur(s, u"child");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"child");
   }
   if (auto act536 = Rule(s, kProc, 536, [&] { return Cur(s) == u"other" && s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act537 = Rule(s, kProc, 537, [&] { return Cur(s) == u"great horned owl"; })) {
     SetCur(s, u"Huuhkaja");

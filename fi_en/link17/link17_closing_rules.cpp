@@ -112,8 +112,7 @@ bool Link17ClosingRules(State& s) {
                s.CurrentClass == kClassName && s.PendingWord == u"as";
       })) {
     s.PendingWord.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 105, [&] {
         return s.TargetIndex > 6 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -219,9 +218,7 @@ bool Link17LateClosingRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PreviousPendingWord.empty() && s.token(1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -242,9 +239,7 @@ bool Link17LateClosingRules(State& s) {
       })) {
     const std::u16string_view joint = CapitalStart(Cur(s)) ? u" " : u" the ";
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -262,12 +257,10 @@ bool Link17LateClosingRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"get" && s.PreviousPluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act126 = Rule(s, kProc, 126, [&] { return s.token(0) == u"sitten" && Cur(s) == u"then"; })) {
-    AppendCode(s, kCodeOther);
-    return true;
+    return FinishWith(s, kCodeOther);
   }
   if (Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&

@@ -100,8 +100,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     SetCur(s, s.HeldVerb + u" to " + Cur(s));
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act206 = Rule(s, kProc, 206, [&] {
         return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && CodesEnd(s, u"01");
@@ -117,8 +116,7 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     return true;
   }
   if (auto act208 = Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassAuxiliary; })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (RunRuleRows(
           s, kProc, kCodesAfterFunctionWord,

@@ -4,6 +4,7 @@
 // noun and modifier compounds, plural verbs, conditionals, genitives with
 // "'s" after a held verb and fixed senses ("katkoi", "Kone", "muuta",
 // "ilman", "ilmeistä", "service").
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -86,8 +87,7 @@ bool Link17CompoundAndSenseRules(State& s) {
         return s.CurrentClass == kClassModifier && s.HeldVerb.empty() && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (Rule(s, kProc, 622, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -118,9 +118,7 @@ bool Link17CompoundAndSenseRules(State& s) {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.HeldVerb.empty();
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act625 = Rule(s, kProc, 625, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.PendingWord == u"would";

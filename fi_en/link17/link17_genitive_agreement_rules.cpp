@@ -4,6 +4,7 @@
 // "tapaa", possessive phrases with "his"/"her", genitive nouns, "people",
 // "came"/"comes", several-word nouns and verbs, passives after "do" and "are"
 // before a plural noun.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -89,9 +90,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && s.CurrentClass == kClassVerb &&
                s.token(0) == s.Headword;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (Rule(s, kProc, 808, [&] {
         return Cur(s) == u"meet" && s.token(0) == u"tapaa" && s.TargetIndex > 2;
@@ -124,13 +123,10 @@ bool Link17GenitiveAndAgreementRules(State& s) {
   if (auto act812 = Rule(s, kProc, 812, [&] { return EndsWith(LowerCased(Cur(s)), u"people"); }))
     s.TrackedPossessive = u"their";
   if (auto act813 = Rule(s, kProc, 813, [&] { return Cur(s) == u"came"; })) {
-    SetCur(s, u"come");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"come");
   }
   if (auto act814 = Rule(s, kProc, 814, [&] { return Cur(s) == u"comes"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 815, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

@@ -6,6 +6,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -135,8 +136,7 @@ bool Link17GenitivePhraseRules(State& s) {
                CodesEnd(s, u"03");
       })) {
     ReplaceInSlot(s, 0, u"to be ", u"");
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   return false;
 }

@@ -3,6 +3,7 @@
 // "from", "tuhansia", the noun that opens a sentence, "anna", "seuraa", "to
 // be" phrases, participle clauses after a noun and a verb, nouns after an
 // unmarked modifier, road numbers after "highway" and a dropped "at".
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
@@ -103,15 +104,12 @@ bool Link17NounAndRoadRules(State& s) {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act831 = Rule(s, kProc, 831, [&] { return s.token(0) == u"anna" && Cur(s) == u"anna"; })) {
     SetCur(s, u"give");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act832 = Rule(s, kProc, 832, [&] { return s.token(0) == u"seuraa" && s.TargetIndex == 1; })) {
     SetCur(s, u"follow");

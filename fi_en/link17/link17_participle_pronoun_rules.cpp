@@ -89,9 +89,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord);
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (Rule(s, kProc, 412, [&] {
         const bool base_form = s.token(0) == s.Headword && s.TargetIndex > 2 &&
@@ -138,8 +136,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
         return LastLettersIn(u" van vän ", s.token(0), 3) && StartsWith(Cur(s), u"to be ") &&
                CodesEnd(s, u"01");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act418 = Rule(s, kProc, 418, [&] {
         return s.PendingWord.empty() && s.VerbForm == 2 && s.CurrentClass == kClassVerb &&
@@ -155,9 +152,7 @@ bool Link17ParticipleAndPronounRules(State& s) {
         return second_not_small && s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     s.CurrentClass = kClassName;
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&

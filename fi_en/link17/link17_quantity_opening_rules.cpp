@@ -2,6 +2,7 @@
 // "maksan", quantities, "per cent", genitive modifiers, the noun that opens
 // the sentence, comparatives after "the other", "yhteen", "arrested" and
 // subject pronouns.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -93,9 +94,7 @@ bool Link17QuantityAndOpeningRules(State& s) {
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (auto act612 = Rule(s, kProc, 612, [&] { return Cur(s) == u"arrested"; })) {
-    SetCur(s, u"arrest");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"arrest");
   }
   if (auto act613 = Rule(s, kProc, 613, [&] {
         return IsEntryOf(u" i you we they he she it ", Cur(s)) && s.PendingWord.empty() &&

@@ -4,6 +4,7 @@
 // genitive with "'s", " for" after "wait", "yhä on", compound ellipses, nouns
 // before postpositions, words before a comma, "by" with an -ing form,
 // modifiers before "years" and capitalised words before capitalised words.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link17/link17_rules.h"
 #include "state/rule.h"
 
@@ -95,9 +96,7 @@ bool Link17TitleAndSenseRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"giant" && s.token(0) == u"jätti";
       })) {
     SetCur(s, u"left");
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (Rule(s, kProc, 430,
            [&] { return s.CurrentClass == kClassModifier && CodesEnd(s, u"01"); }) &&

@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::fien {
 
@@ -29,15 +30,13 @@ bool PrepositionAndMonthRules(State& s) {
       })) {
     // A word in -n after a noun with a preposition is a genitive modifier.
     s.PendingWord.clear();
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1203 = Rule(s, kProc, 1203,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && s.PendingWord == u"in"; })) {
     // "in January".
     SetCur(s, u"in " + UpperFirst(Cur(s)));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1204 = Rule(s, kProc, 1204, [&] {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -55,9 +54,7 @@ bool PrepositionAndMonthRules(State& s) {
                IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
       })) {
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1207 = Rule(s, kProc, 1207, [&] {
         return FindCode(s, kCodeNegation) == 0 && s.TargetIndex > 2 &&
@@ -66,9 +63,7 @@ bool PrepositionAndMonthRules(State& s) {
       })) {
     // A verb in its dictionary form after a possessive phrase: an
     // infinitive.
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   return false;
 }
@@ -85,8 +80,7 @@ bool AgreementAndJoinRules(State& s) {
                s.slot(-2) == u"can be";
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u""));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -94,17 +88,14 @@ bool AgreementAndJoinRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act1211 = Rule(s, kProc, 1211, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
     // "in the city" + "Helsinki", both with "in".
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1213 = Rule(s, kProc, 1213, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -40,8 +40,7 @@ bool ModalAndReorderRules(State& s) {
   if (auto act1703 = Rule(s, kProc, 1703, [&] {
         return s.CurrentClass == kClassPhrase && s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1704 = Rule(s, kProc, 1704, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -90,18 +89,14 @@ bool NeighbourAndConjunctionRules(State& s) {
                LowerIs(s.TypedWord, s.Headword) && NotLowerStart(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.token(2), u"n");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1710 = Rule(s, kProc, 1710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndingInList(u" va vä ", s.Headword, 2) && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act1711 = Rule(s, kProc, 1711, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -118,8 +113,7 @@ bool NeighbourAndConjunctionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }

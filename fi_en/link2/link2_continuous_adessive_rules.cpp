@@ -127,19 +127,16 @@ bool PossessionAndInfinitiveRules(State& s) {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"8801") && StartsWith(Cur(s), u"to have ") &&
                EndsWith(s.slot(-4), u"ing");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act312 = Rule(s, kProc, 312, [&] { return CodesEnd(s, u"88") && StartsWith(Cur(s), u"to be "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   bool owner_verb_taken = false;
   // Not in the possession rules: a pronoun owner ("minulla" read "I have")
@@ -171,8 +168,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     s.setSlot(-2, u"it");
     SetMarkRel(s, -2, kNoMark);
     SetCodeRel(s, -2, kCodeOther);
-    AppendCode(s, kCodeOther);
-    return true;
+    return FinishWith(s, kCodeOther);
   }
   if (auto act313 = Rule(s, kProc, 313,
            [&] { return s.CurrentClass == kClassOther && Contains(Cur(s), u" "); })) {
@@ -190,8 +186,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     // possessive suffix gave ("minun kirjani") is the pronoun already there.
     MatchCapitalisationAndPlural(s);
     if (!SameLower(s.PendingWord, s.slot(-2))) s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

@@ -70,10 +70,7 @@ bool PerfectAndCoordinationRules(State& s) {
   if (auto act1306 = Rule(s, kProc, 1306, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.CodeString = u"01";
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishAsOpeningGenitive(s);
   }
   if (auto act1307 = Rule(s, kProc, 1307,
            [&] { return s.CurrentClass > kClassName && UnmarkedCoordinationBefore(s); })) {
@@ -111,9 +108,7 @@ bool NumeralAndJoinRules(State& s) {
         return EndsInNonZeroDigit(Cur(s)) && CodesEnd(s, u"05") && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"almost";
       })) {
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithBlankMarked(s, kMarkNumeral);
   }
   if (auto act1311 = Rule(s, kProc, 1311, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&

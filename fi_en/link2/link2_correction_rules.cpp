@@ -11,6 +11,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::fien {
 
@@ -35,9 +36,7 @@ void PossessiveAndBookkeepingRules(State& s) {
   if (auto act1403 = Rule(s, kProc, 1403, [&] { return true; }))
     s.PluralRequestFlag = s.CurrentClass == kClassName ? 1 : 0;
   if (auto act1404 = Rule(s, kProc, 1404, [&] { return s.CurrentClass == kClassFormReading7; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
-    s.PluralFlag = 1;
+    ReadAsPluralGenitiveNoun(s);
   }
   // A pending pronoun before a word that is no verb is its possessive.
   for (const auto& [rule, pronoun, possessive] :
@@ -75,8 +74,7 @@ bool CorrectionRules(State& s) {
     SetCur(s, u"at home");
   if (auto act1408 = Rule(s, kProc, 1408,
            [&] { return StartsWith(Cur(s), u"by ") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1409 = Rule(s, kProc, 1409, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"from the companies" && s.mark(-2) == kMarkGenitive;
@@ -89,8 +87,7 @@ bool CorrectionRules(State& s) {
   if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return IsEntryOf(s.NumberWords, Cur(s)) && s.CurrentClass == kClassGenitiveEntry;
       })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act141101 = Rule(s, kProc, 141101, [&] { return Cur(s) == u"in addition to" && s.TargetIndex == 1; })) {
     SetCur(s, u"in addition");
@@ -128,10 +125,7 @@ bool GenitiveClosingRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act1414 = Rule(s, kProc, 1414, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
@@ -147,9 +141,7 @@ bool GenitiveClosingRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && Right(s.slot(-2), 4) == u" and";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   return false;
 }

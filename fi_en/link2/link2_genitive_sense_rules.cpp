@@ -56,9 +56,7 @@ bool GenitiveJoinRules(State& s) {
                LowerIs(s.TypedWord, s.slot(0)) && NotLowerStart(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act107 = Rule(s, kProc, 107, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -101,8 +99,7 @@ bool SenseAndPerfectRules(State& s) {
         return CodesEnd(s, u"03") && s.TypedWord == u"toimia" && s.CurrentClass == kClassVerb;
       })) {
     SetCur(s, u"actions");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act111 = Rule(s, kProc, 111, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&

@@ -86,9 +86,7 @@ bool CoordinationAndAgreementRules(State& s) {
       })) {
     // "the old house" + "stand": "stands".
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   return false;
 }
@@ -122,9 +120,7 @@ bool NameAndQuantityNounRules(State& s) {
         return !CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(1) == u"-, ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act413 = Rule(s, kProc, 413, [&] {
         return s.TargetIndex > 2 && s.genitive(0) == 0 && (OfToDrop(s) || OfToAdd(s));

@@ -26,10 +26,7 @@ bool GenitiveAndNameJoins(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act1502 = Rule(s, kProc, 1502, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"person" && s.TypedWord == u"ihminen";
@@ -54,16 +51,13 @@ bool GenitiveAndNameJoins(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase &&
                !IsEntryOf(u" and or ", Cur(s));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -117,9 +111,7 @@ bool UntranslatedNameRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
                SameLower(s.TypedWord, Cur(s)) && !s.PreviousPendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1514 = Rule(s, kProc, 1514, [&] { return EndsWith(Cur(s), u" on") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" on", u""));

@@ -98,9 +98,7 @@ bool PassiveAndPerfectRules(State& s) {
         return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.slot(-1) == u" ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act204 = Rule(s, kProc, 204, [&] {
         return CodesEnd(s, u"01") && s.TypedWord == u"alkaen" && StartsWith(s.slot(-2), u"from ");
@@ -177,8 +175,7 @@ bool PossessiveAndNumberRules(State& s) {
         return CodesEnd(s, u"88") && s.PendingWord.empty() && s.genitive(0) == 0 &&
                std::nearbyint(NumericValue(Cur(s))) != 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   // A noun found under another form (a word the dictionary lacks has no
   // headword): the partitive after a number, "25 astetta".

@@ -32,9 +32,7 @@ bool NameAndPossessiveRules(State& s) {
                s.token(-2) == s.PreviousHeadword;
       })) {
     // After a subject in its base form "luo" creates.
-    SetCur(s, u"create");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"create");
   }
   if (Rule(s, kProc, 902,
            [&] {
@@ -46,9 +44,7 @@ bool NameAndPossessiveRules(State& s) {
   if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.TypedWord) && s.slot(-2) == u"spouse";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -65,9 +61,7 @@ bool NameAndPossessiveRules(State& s) {
                s.token(1) != u" " && s.PendingWord.empty() && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   // Never fires: every word that passes this test passes that of the
   // possessive phrase with a pending preposition above, which ends it.

@@ -89,9 +89,7 @@ bool ParticipleAndPluralRules(State& s) {
       })) {
     // The verbal noun is its singular subject.
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass > kClassName && s.CurrentClass != kClassOther &&
@@ -111,8 +109,7 @@ bool GenitivePhraseRules(State& s) {
     // word itself, the word is not coded again.
     if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
     s.setSlot(-2, u"to be the " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return CodesEnd(s, u"030301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -138,17 +135,14 @@ bool GenitivePhraseRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
                EndsWith(s.TypedWord, u"ksi") && s.mark(-2) == kNoMark;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1118 = Rule(s, kProc, 1118, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.TargetIndex - 2 == FiEn(s).ClassFourSlot &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1119 = Rule(s, kProc, 1119, [&] {
         return CodesEnd(s, u"0301") && s.PendingWord == u"to" && EndsWith(s.TypedWord, u"n") &&
@@ -158,8 +152,7 @@ bool GenitivePhraseRules(State& s) {
   if (auto act1120 = Rule(s, kProc, 1120, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassModifier && s.token(1) != u" ";
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1121 = Rule(s, kProc, 1121, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass) &&
@@ -176,10 +169,7 @@ bool GenitivePhraseRules(State& s) {
       })) {
     // "company and state" in the slot of the first genitive, whose code is
     // the last code again.
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
+    FoldMatchedCoordinationFourBack(s);
     return true;
   }
   return false;
@@ -205,8 +195,7 @@ bool PronounAndCapitalRules(State& s) {
     SetMarkRel(s, -2, kMarkGenitive);
   }
   if (auto act1126 = Rule(s, kProc, 1126, [&] { return Cur(s) == u"has not been"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1127 = Rule(s, kProc, 1127, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");
@@ -216,8 +205,7 @@ bool PronounAndCapitalRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" he", u" she"));
   if (auto act1129 = Rule(s, kProc, 1129, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
     s.CurrentClass = kClassSubjectPronoun;
-    AppendCode(s, u"29");
-    return true;
+    return FinishWith(s, u"29");
   }
   if (Rule(s, kProc, 1130,
            [&] { return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther; }) &&
@@ -230,17 +218,13 @@ bool PronounAndCapitalRules(State& s) {
   if (auto act1132 = Rule(s, kProc, 1132,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3; })) {
     // A passive participle opening the sentence is a modifier.
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act1133 = Rule(s, kProc, 1133, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_closing_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -61,8 +62,7 @@ bool ParticipleAndAgreementRules(State& s) {
       })) {
     // The lookup's plain form is the plural one; only "be" needs "are".
     if (StartsWith(Cur(s), u"be ")) SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -91,8 +91,7 @@ bool SenseRules(State& s) {
         return s.TargetIndex > 2 && s.mark(-2) == kMarkGenitive && Cur(s) == u"threatens";
       })) {
     SetCur(s, u"threats");
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1611 = Rule(s, kProc, 1611, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassModifier && s.PendingWord == u"to be";
@@ -104,8 +103,7 @@ bool SenseRules(State& s) {
   }
   if (auto act1612 = Rule(s, kProc, 1612, [&] { return Cur(s) == u"threatens"; })) {
     s.PluralFlag = 1;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -138,8 +136,7 @@ void ClassAndFormRules(State& s) {
     SetCur(s, u"moon");
   if (auto act1620 = Rule(s, kProc, 1620,
            [&] { return s.CurrentClass == kClassGenitiveEntry && Cur(s) == u"carried out"; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1621 = Rule(s, kProc, 1621, [&] {
         return Untranslated(s) && s.PendingWord.empty() && !s.Headword.empty() &&

@@ -38,9 +38,7 @@ bool NameAndMonthRules(State& s) {
                s.PendingWord.empty() && IsEntryOf(s.TitleWords, s.token(-2));
       })) {
     // "presidentti Niinistö": one name slot.
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
@@ -72,8 +70,7 @@ bool NameAndMonthRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the beginning of " + Cur(s));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -119,9 +116,7 @@ bool PostpositionAndNumberRules(State& s) {
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   return false;
 }

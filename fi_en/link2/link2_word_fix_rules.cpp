@@ -48,24 +48,20 @@ void CapitalAndVerbFormRules(State& s) {
 bool CodedWordAndJoinRules(State& s) {
   if (auto act804 = Rule(s, kProc, 804,
            [&] { return IsEntryOf(s.TitleWords, Cur(s)) && s.TypedWord == s.Headword; })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
         const std::u16string next = s.token(2);
         return !next.empty() && next[0] >= u'1' && next[0] <= u'9' &&
                IsEntryOf(u" over under ", Cur(s));
       })) {
-    AppendCode(s, u"04");
-    return true;
+    return FinishWith(s, u"04");
   }
   if (auto act806 = Rule(s, kProc, 806, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

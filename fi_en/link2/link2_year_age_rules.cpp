@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
 #include "fi_en/link2/link2_rules.h"
 #include "state/rule.h"
@@ -136,8 +137,7 @@ bool YearPhraseRules(State& s) {
     ReplaceBeWithHaveInPhrase(s);
   if (auto act505 = Rule(s, kProc, 505,
            [&] { return s.CurrentClass == kClassPhrase && StartsWith(Cur(s), u"to be "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act506 = Rule(s, kProc, 506, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"since" && StartsWith(s.slot(-2), u"from ");
@@ -157,10 +157,7 @@ bool YearPhraseRules(State& s) {
         return NumericValue(Cur(s)) > 0 && Contains(s.TypedWord, u"-") && !s.PendingWord.empty();
       })) {
     // "1990-luvulla": "in the 1990s".
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   if (auto act509 = Rule(s, kProc, 509, [&] {
         return s.TargetIndex > 2 && NumericValue(Cur(s)) > 0 && s.PendingWord.empty() &&
@@ -196,9 +193,7 @@ bool CodeAndAuxiliaryRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.PreviousPluralFlag > 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act514 = Rule(s, kProc, 514, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
@@ -206,8 +201,7 @@ bool CodeAndAuxiliaryRules(State& s) {
       })) {
     // "the company" + "new" + "director": "the company's new director".
     s.setSlot(-4, s.slot(-4) + u"'s");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

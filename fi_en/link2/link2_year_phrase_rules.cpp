@@ -10,6 +10,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_middle_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -39,8 +40,7 @@ bool YearAndSenseRules(State& s) {
     // Kokko is also a surname.
     SetCur(s, s.token(0));
   if (auto act1005 = Rule(s, kProc, 1005, [&] { return Cur(s) == u"broken"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1006 = Rule(s, kProc, 1006,
            [&] { return Cur(s) == u"since" && s.TypedWord == u"siten" && s.token(1) != u" "; })) {
@@ -62,9 +62,7 @@ bool YearAndSenseRules(State& s) {
       })) {
     // A passive participle used as a modifier.
     s.VerbForm = 3;
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act1011 = Rule(s, kProc, 1011, [&] {
         return NumericValue(s.token(2)) > 0 && Cur(s) == u"last" && s.token(4) == u"vuoden";
@@ -73,9 +71,7 @@ bool YearAndSenseRules(State& s) {
     // phrase is a genitive for the noun after it.
     SetCur(s, Cur(s) + u" " + s.token(2) + u" years");
     s.SourceIndex += 4;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   return false;
 }
@@ -100,24 +96,21 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
       }))
     SetCur(s, u"has been");
   if (auto act1015 = Rule(s, kProc, 1015, [&] { return Cur(s) == u"is not" && s.PreviousPendingWord.empty(); })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act1016 = Rule(s, kProc, 1016, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") && s.mark(-2) == kMarkGenitive;
       })) {
     // A possessed noun.
     SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return CodesEnd(s, u"01") && EndingInList(u" massa mässä ", s.TypedWord, 5) &&
                EndsWith(Cur(s), u"ing");
       })) {
     SetCur(s, (s.PreviousPluralFlag == 0 ? u"is " : u"are ") + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1018 = Rule(s, kProc, 1018, [&] {
         return EndingInList(u" ut yt ", s.TypedWord, 2) && s.TargetIndex > 2 &&
@@ -142,9 +135,7 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
         return CodesEnd(s, u"0303") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(0) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   return false;
 }
@@ -231,8 +222,7 @@ bool TimeWordAndJoinRules(State& s) {
       s.PluralFlag = 1;
       PluraliseEnglishNoun(s);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

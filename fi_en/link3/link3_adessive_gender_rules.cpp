@@ -10,6 +10,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -78,16 +79,13 @@ bool Link3AgreementMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.TypedWord == u"hyväksi" && s.mark(-2) != kMarkGenitive;
       })) {
     SetCur(s, u"accepted");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.token(0) == u"toimia" &&
                s.PreviousClass == kClassGenitiveEntry;
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act711 = Rule(s, kProc, 711, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
@@ -108,8 +106,7 @@ bool Link3AgreementMergeRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" has not had");
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return StartsWith(Cur(s), u"in ") && s.token(2) == u"ei ole" && IsAdessive(s.token(-2));
@@ -140,17 +137,12 @@ bool Link3PrepositionGenderRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldAcrossSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act717 = Rule(s, kProc, 717, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, Cur(s)) && !s.PendingWord.empty();

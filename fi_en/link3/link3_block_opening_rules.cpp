@@ -10,6 +10,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -67,8 +68,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     return EndBlockHandled(s);
   }
   if (auto act106 = Rule(s, kProc, 106, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act107 = Rule(s, kProc, 107, [&] { return IsEntryOf(kPossessiveDeterminers, Cur(s)); }))
     s.CurrentClass = kClassPossessive;
@@ -103,9 +103,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"01") && !s.HeldVerb.empty() && s.CurrentClass > kClassName;
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
-    s.HeldVerb.clear();
-    s.HeldPhraseVerb.clear();
+    PlaceHeldVerbInPrevious(s);
   }
   if (auto act116 = Rule(s, kProc, 116, [&] {
         return s.CodeString == u"05" && StartsWith(s.slot(-2), u"The ") &&

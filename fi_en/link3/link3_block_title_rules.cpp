@@ -13,6 +13,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -85,9 +86,7 @@ Finish Link3BlockTitleSpeechRules(State& s) {
                s.VerbForm > 0 && s.genitive(-2) > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -119,9 +118,7 @@ Finish Link3BlockTitleSpeechRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"finnish" && s.token(0) == u"suomalaista" &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    SetCur(s, u"finnish person");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"finnish person");
   }
   // A verb kept as its own headword before a mark, after a word that is no
   // noun; a past form kept so is finite, not an infinitive.

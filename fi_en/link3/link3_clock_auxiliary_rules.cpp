@@ -13,6 +13,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -62,17 +63,13 @@ bool Link3ClockJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                IsCasePreposition(s, s.PendingWord);
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act1009 = Rule(s, kProc, 1009,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
@@ -89,8 +86,7 @@ bool Link3ClockJoinRules(State& s) {
   }
   if (auto act1012 = Rule(s, kProc, 1012,
            [&] { return s.CurrentClass == kClassGenitiveEntry && s.token(0) == u"tämän"; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return !s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&

@@ -10,6 +10,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::fien {
 
@@ -71,9 +72,7 @@ bool Link3ClassPossessionRules(State& s) {
         return b > 1 && s.CurrentClass == kClassOther && CodesEnd(s, u"88") &&
                IsCasePreposition(s, Left(Cur(s), b - 1));
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && IsAdessive(s.TypedWord) &&
@@ -98,8 +97,7 @@ bool Link3ClassPossessionRules(State& s) {
   if (auto act1216 = Rule(s, kProc, 1216, [&] { return s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassNoun;
   if (auto act1217 = Rule(s, kProc, 1217, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act1218 = Rule(s, kProc, 1218, [&] { return Cur(s) == u"between" && s.TypedWord == u"välinen"; })) {
     s.TargetIndex -= 2;
@@ -127,8 +125,7 @@ bool Link3CoordinationClosingRules(State& s) {
     SetCur(s, u"is it");
   if (auto act1223 = Rule(s, kProc, 1223,
            [&] { return s.CurrentClass == kClassModifier && EndsWith(s.TypedWord, u"sti"); })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1224 = Rule(s, kProc, 1224, [&] { return Cur(s) == u"in any case"; })) s.setSeparator(u", ");
   if (auto act1225 = Rule(s, kProc, 1225, [&] { return Cur(s) == u"so that" && s.TypedWord == u"jottei"; })) {
@@ -151,8 +148,7 @@ bool Link3CoordinationClosingRules(State& s) {
                s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.Headword == s.token(0) && s.slot(-1) == u", ";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1229 = Rule(s, kProc, 1229, [&] {
         return !CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
@@ -161,8 +157,7 @@ bool Link3CoordinationClosingRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1230 = Rule(s, kProc, 1230, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&

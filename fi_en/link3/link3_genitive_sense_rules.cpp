@@ -11,6 +11,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -34,7 +35,7 @@ constexpr FixedWordRow kSenseRows[] = {
 // The joined genitive: slot t joined across its separator, marked "g1".
 void JoinGenitive(State& s) {
   MatchCapitalisationAndPlural(s);
-  FoldAcrossSeparator(s);
+  FoldWithSeparator(s);
   SetMarkRel(s, 0, kMarkGenitive);
 }
 
@@ -175,8 +176,7 @@ bool Link3SenseYearRules(State& s) {
         return EndsWith(Cur(s), u"year") && EndsInDigit(s.token(2)) &&
                !InRange([&] { return IsEntryOf(u" asti saakka lähtien ", s.token(4)); });
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act929 = Rule(s, kProc, 929,
            [&] { return FirstCodeSlot(s, kCodeAuxiliary) > 0 && s.slot(-1) != u" "; }))

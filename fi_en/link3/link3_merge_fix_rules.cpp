@@ -84,24 +84,18 @@ bool Link3MergeWordFixRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act504 = Rule(s, kProc, 504, [&] {
         return s.CurrentClass == kClassVerb && EndingInList(u" massa mässä ", s.TypedWord, 5);
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return s.CurrentClass == kClassPhrase && s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   RunRuleRows(
       s, kProc, kFixedWordRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
@@ -119,9 +113,7 @@ bool Link3MergeWordFixRules(State& s) {
   if (auto act521 = Rule(s, kProc, 521, [&] { return s.CurrentClass == kClassFinnishPostposition; }))
     s.CurrentClass = kClassAdposition;
   if (auto act522 = Rule(s, kProc, 522, [&] { return s.CurrentClass == kClassFormReading6; })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   RunRuleRows(
       s, kProc, kPhraseRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
@@ -183,9 +175,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     const std::u16string joint = PrepositionJoint(s);
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   // Departs from the rule below, which puts "to" before an infinitive after a
   // question front also when the front is a modal ("can I to sit"): a modal
@@ -195,8 +185,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
                wordforms::IsModalVerb(Lower(SplitFirstWord(s.slot(-2)).word)) &&
                Contains(s.slot(-2), u" ");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Departs from the rule below, which takes a verb found as typed for an
   // infinitive: a Finnish infinitive ends in "a" or "ä", and a finite form
@@ -206,13 +195,10 @@ bool Link3HeldVerbPrepositionRules(State& s) {
   if (auto act90027 = Rule(s, kProc, 90027, [&] {
         return CodesEnd(s, u"88") && InfinitiveForm(s) && !EndingInList(u" a ä ", s.TypedWord, 1);
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act533 = Rule(s, kProc, 533, [&] { return CodesEnd(s, u"88") && InfinitiveForm(s); })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act534 = Rule(s, kProc, 534, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
@@ -222,9 +208,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.slot(-2) + u" ");
     SetCur(s, s.PendingWord + joint + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act535 = Rule(s, kProc, 535, [&] {
         return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -244,23 +228,19 @@ bool Link3HeldVerbPrepositionRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
                !s.PreviousPendingWord.empty();
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act539 = Rule(s, kProc, 539, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.Headword == s.token(0);
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act540 = Rule(s, kProc, 540, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) &&
                !s.PreviousPendingWord.empty() && s.PreviousPluralFlag == 0 &&
                s.CurrentClass == kClassVerb && s.Headword == s.token(0);
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as";

@@ -117,8 +117,7 @@ bool Link3NegationJoinRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && s.HeldVerb.empty() &&
                s.HeldPhraseVerb.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act414 = Rule(s, kProc, 414,
            [&] { return StartsWith(Cur(s), u"to be ") && EndsWith(Cur(s), u"inged"); }))
@@ -130,16 +129,13 @@ bool Link3NegationJoinRules(State& s) {
   if (auto act416 = Rule(s, kProc, 416, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"to be caused by" && s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act417 = Rule(s, kProc, 417, [&] {
         return CodesEnd(s, u"0378") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act418 = Rule(s, kProc, 418, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&

@@ -33,8 +33,7 @@ bool Link3JoinIngRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"05") && s.PreviousClass == kClassModifier && s.PendingWord == u"as" &&
@@ -48,16 +47,14 @@ bool Link3JoinIngRules(State& s) {
                s.PreviousPluralFlag > 0;
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldAcrossSeparator(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     // The mark is the code's digits, not a blank mark: later blank-mark
     // tests must not take this slot.
@@ -72,16 +69,13 @@ bool Link3JoinIngRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, auxiliary + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldAcrossSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act308 = Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.token(0), u"miseen") && EndsWith(Cur(s), u"ing") &&
@@ -134,8 +128,7 @@ bool Link3CapitalAdpositionRules(State& s) {
         return s.PendingWord.empty() && CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
                LowerIs(Cur(s), s.Headword) && NotLowerStart(s.token(2));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act316 = Rule(s, kProc, 316,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"under" && s.mark(-2) == kMarkGenitive; }))
@@ -166,17 +159,14 @@ bool Link3CapitalAdpositionRules(State& s) {
                IsCasePreposition(s, s.PendingWord);
       })) {
     s.VerbForm = 3;
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act322 = Rule(s, kProc, 322, [&] { return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && s.Headword == u"päässä" && s.mark(-2) == kMarkGenitive;

@@ -9,6 +9,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -41,9 +42,7 @@ bool Link3EntryRules(State& s) {
                s.PluralFlag > 0;
       })) {
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
@@ -58,9 +57,7 @@ bool Link3EntryRules(State& s) {
                IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-2) == kNoMark;
       })) {
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithBlankMarked(s, kMarkNumeral);
   }
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"8805") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
@@ -84,9 +81,7 @@ bool Link3EntryRules(State& s) {
         return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldAcrossSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -94,8 +89,7 @@ bool Link3EntryRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act110 = Rule(s, kProc, 110, [&] { return s.CurrentClass == kClassGenitiveEntry; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act111 = Rule(s, kProc, 111, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -143,10 +137,8 @@ bool Link3SecondSlotRules(State& s) {
   }
   if (auto act118 = Rule(s, kProc, 118,
            [&] { return s.slot(-2) == u"can be" && s.CurrentClass == kClassVerb; })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && Cur(s) == u"have been";
@@ -171,13 +163,10 @@ bool Link3SecondSlotRules(State& s) {
       s.setSlot(-2, u"");
       SetCodeRel(s, -2, kCodeAbsorbed);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act120 = Rule(s, kProc, 120, [&] { return CodesEnd(s, u"05") && InfinitiveForm(s); })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   // A partitive noun ("talon ovea") after a genitive: the genitive takes
   // the English s-genitive.
@@ -255,8 +244,7 @@ bool Link3PhraseQuantityRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // "vuotta ... asti" keeps "for years" for the later "since"/"until" rules.
   if (auto act207 = Rule(s, kProc, 207, [&] {
@@ -275,8 +263,7 @@ bool Link3PhraseQuantityRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act212 = Rule(s, kProc, 212,
            [&] { return EndsWith(Cur(s), u" by") && s.CurrentClass == kClassPhrase; })) {
@@ -326,8 +313,7 @@ bool Link3PhraseQuantityRules(State& s) {
 // "and", noun pairs and the first words of a sentence.
 bool Link3PairRules(State& s) {
   if (auto act220 = Rule(s, kProc, 220, [&] { return CodesEnd(s, u"01") && Cur(s) == u"and"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act221 = Rule(s, kProc, 221, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.token(-3) == u"- " &&
@@ -353,8 +339,7 @@ bool Link3PairRules(State& s) {
     const std::u16string first = s.slot(-4);
     s.setSlot(-4, Cur(s));
     SetCur(s, first);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act224 = Rule(s, kProc, 224, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -370,8 +355,7 @@ bool Link3PairRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
@@ -382,10 +366,7 @@ bool Link3PairRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act228 = Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

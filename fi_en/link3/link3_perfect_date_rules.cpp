@@ -9,6 +9,7 @@
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -27,15 +28,12 @@ bool Link3PerfectNumeralRules(State& s) {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be ") &&
                Right(s.token(-2), 3) == u"iin";
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"01") && s.Headword == u"toimia" && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -56,9 +54,7 @@ bool Link3PerfectNumeralRules(State& s) {
         return StartsWith(Cur(s), u"to ") && s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.PendingWord == u"to" && EndsWith(s.TypedWord, u"lle") && s.TargetIndex > 2 &&
@@ -97,9 +93,7 @@ bool Link3PerfectNumeralRules(State& s) {
     s.PendingWord = u"to";
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -121,16 +115,14 @@ bool Link3WordFixStemRules(State& s) {
       })) {
     SetCur(s, u"more");
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"increase" && s.VerbForm == 1 &&
                NotLowerStart(s.slot(-2));
       })) {
     SetCur(s, u"added");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act819 = Rule(s, kProc, 819, [&] { return EndsWith(Cur(s), u"-like"); }))
     SetCur(s, u"pro-" + ReplaceAll(Cur(s), u"-like", u""));
@@ -167,14 +159,12 @@ bool Link3WordFixStemRules(State& s) {
   if (auto act826 = Rule(s, kProc, 826, [&] {
         return s.VerbForm == 0 && s.CurrentClass == kClassVerb && s.TypedWord + u"a" == s.Headword;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act827 = Rule(s, kProc, 827, [&] {
         return s.VerbForm == 0 && s.CurrentClass == kClassVerb && s.TypedWord + u"ä" == s.Headword;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act828 = Rule(s, kProc, 828, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && Cur(s) == u"function";
@@ -186,9 +176,7 @@ bool Link3WordFixStemRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldAcrossSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act830 = Rule(s, kProc, 830, [&] {
         return CodesEnd(s, u"297801") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

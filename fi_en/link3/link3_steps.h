@@ -57,13 +57,6 @@ inline std::u16string LowerToken(const State& s, int k) { return Lower(s.token(k
 // The last source token of the sentence (its final mark).
 inline const std::u16string& LastToken(const State& s) { return s.tokenAt(s.SourceTokenCount); }
 
-// The current word joined onto the slot two back across the separator slot
-// between them (which stands unchanged between the two): folded.
-inline void FoldAcrossSeparator(State& s) {
-  FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0));
-}
-// The same, merged: the joined slot still needs its code.
-inline void MergeAcrossSeparator(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + s.slot(0)); }
 // Merged with a blank; the joined slot takes the current word's genitive
 // flag.
 inline void MergeTakingGenitive(State& s) {

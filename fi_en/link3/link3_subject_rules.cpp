@@ -45,9 +45,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     if (!name) SetCur(s, Lower(Cur(s)));
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCur(s, s.PendingWord + (article ? u" the " : u" ") + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1104 = Rule(s, kProc, 1104, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
@@ -73,9 +71,7 @@ bool Link3GenitiveSubjectRules(State& s) {
         return b > 0 && s.TargetIndex == 1 && s.CurrentClass == kClassOther &&
                (IsCasePreposition(s, Left(text, b - 1)) || StartsWith(text, u"with "));
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && !s.PendingWord.empty() &&
@@ -106,8 +102,7 @@ bool Link3GenitiveSubjectRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1113 = Rule(s, kProc, 1113, [&] {
         return s.CurrentClass == kClassVerb && IsEntryOf(kSubjectPronouns, s.PendingWord);
@@ -115,8 +110,7 @@ bool Link3GenitiveSubjectRules(State& s) {
     if (s.VerbForm > 0) ConjugateEnglishVerb(s);
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     SetCur(s, s.PendingWord + u" " + Lower(Cur(s)));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // Gives "can" read as an auxiliary the subject its person ending carries ("Voin tulla": "I can come"), which the rule above, for verbs only, dropped.
   if (auto act90011 = Rule(s, kProc, 90011, [&] {
@@ -144,9 +138,7 @@ bool Link3WithBracketRules(State& s) {
   if (auto act1116 = Rule(s, kProc, 1116, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"with ");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&

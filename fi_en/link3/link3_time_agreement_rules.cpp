@@ -68,9 +68,7 @@ bool Link3TimeSubjectRules(State& s) {
                s.PendingWord.empty() && IsEntryOf(u" he she it ", LowerSlot(s, -4));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return IsEntryOf(u" what where when why how ", LowerCased(s.slotAt(1))) &&
@@ -84,9 +82,7 @@ bool Link3TimeSubjectRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"9805") && IsNounClass(s.CurrentClass) &&
@@ -126,8 +122,7 @@ bool Link3TimeSubjectRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && s.HeldVerb.empty() &&
                s.VerbForm == 0 && IsObligationReading(Cur(s)) && !StartsWith(Cur(s), u"have to");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
@@ -160,8 +155,7 @@ bool Link3TimeSubjectRules(State& s) {
                CodesEnd(s, u"03") && IsNounClass(s.CurrentClass);
       })) {
     SetCur(s, std::u16string(VowelArticle(Cur(s))) + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }
@@ -174,15 +168,13 @@ bool Link3HeldPhraseRules(State& s) {
   }
   if (auto act615 = Rule(s, kProc, 615, [&] { return Cur(s) == u"do" && !s.HeldPhraseVerb.empty(); })) {
     SetCur(s, u"does");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                !s.HeldPhraseVerb.empty();
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act617 = Rule(s, kProc, 617, [&] { return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);

@@ -45,16 +45,12 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act402 = Rule(s, kProc, 402, [&] {
         return s.LastLookupClass == kClassGenitiveEntry && IsEntryOf(s.NumberWords, Cur(s));
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
@@ -78,9 +74,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   if (auto act407 = Rule(s, kProc, 407,
            [&] { return EndsWith(Cur(s), u"-year-old") && !s.PendingWord.empty(); })) {
     SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   // Departs from 408 for a first word "ei" quoted whole, which the tokeniser
   // keeps with its quotes, a comma inside or after them: it is the answer
@@ -95,18 +89,13 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     return true;
   }
   if (auto act408 = Rule(s, kProc, 408, [&] { return Cur(s) == u"no"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act409 = Rule(s, kProc, 409, [&] {
         return !s.PendingWord.empty() && !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 &&
                s.CurrentClass < kClassVerb && InWordList(u" do does did ", LowerCased(s.slot(-2)));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWordAndThe(s, u"01");
   }
   if (auto act410 = Rule(s, kProc, 410, [&] { return Cur(s) == u"indeed not"; })) {
     // One slot split into "indeed", a blank and the negation word "not".
@@ -115,8 +104,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     SetCur(s, u" ");
     s.TargetIndex += 1;
     SetCur(s, u"not");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 4 && s.slot(-4) == u"hold" && s.CurrentClass == kClassVerb &&
@@ -159,25 +147,20 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
     for (const auto& [be, have] : kBeToHave)
       if (s.slot(-2) == be) s.setSlot(-2, have);
     SetCur(s, u"been " + Mid(Cur(s), 4));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return InWordList(u" was were ", Cur(s)); })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act419 = Rule(s, kProc, 419, [&] { return Cur(s) == u"stuck"; })) {
-    SetCur(s, u"stick");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"stick");
   }
   if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"is not ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u"does not "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.IngFormFlag == 0 &&

@@ -61,8 +61,7 @@ bool Link4DoSupportRules(State& s) {
         return InWordList(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty() &&
                s.CurrentClass == kClassVerb;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (RunTested(s, AgreeDoAuxiliary)) return true;
   if (auto act1606 = Rule(s, kProc, 1606, [&] {
@@ -110,8 +109,7 @@ bool Link4DoSupportRules(State& s) {
       return true;
   }
   if (auto act1613 = Rule(s, kProc, 1613, [&] { return CodesEnd(s, u"01") && InWordList(u" and or ", Cur(s)); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1614 = Rule(s, kProc, 1614, [&] {
         return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
@@ -147,8 +145,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
         return Link4CodePosition(s, kCodeNegation) == 0 && s.TypedWord == s.Headword &&
                s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"which";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 1703, [&] { return s.TypedWord == u"vei" && Cur(s) == u"took"; }) ||
       Rule(s, kProc, 1704, [&] { return s.TypedWord == u"paloi" && Cur(s) == u"burnt"; })) {
@@ -161,8 +158,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     s.setSlot(1, u" ");
     s.setSlot(2, u"no");
     s.TargetIndex += 2;
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
   if (auto act1706 = Rule(s, kProc, 1706, [&] {
@@ -172,8 +168,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is not " + Cur(s));
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1707 = Rule(s, kProc, 1707, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -181,8 +176,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"are not "));
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   const int auxiliary = Link4CodePosition(s, u"95");
   if (auto act1708 = Rule(s, kProc, 1708, [&] {
@@ -248,9 +242,7 @@ bool Link4ParticipleAndPhraseRules(State& s) {
   if (auto act1719 = Rule(s, kProc, 1719, [&] {
         return s.PendingWord == u"as" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"as ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1720 = Rule(s, kProc, 1720, [&] { return Cur(s) == u"from the beginning" && s.TargetIndex > 2; })) {
     SetCur(s, u"from the beginning of");

@@ -14,6 +14,7 @@
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -49,10 +50,7 @@ bool Link4GenitiveMergeRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -91,20 +89,16 @@ bool Link4GenitiveMergeRules(State& s) {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && EndsWith(s.slot(-2), u" not");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act610 = Rule(s, kProc, 610, [&] { return CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
@@ -153,8 +147,7 @@ bool Link4GenitiveMergeRules(State& s) {
                s.genitive(0) == 0 && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && s.slot(-2) == u"to others";
@@ -176,9 +169,7 @@ bool Link4GenitiveMergeRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" tta ttä ", Right(s.TypedWord, 3));
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -190,19 +181,14 @@ bool Link4GenitiveMergeRules(State& s) {
       PluraliseEnglishNoun(s);
       SetCur(s, Cur(s) + u"'");
     }
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PluralFlag > 0 &&
                EndsWith(s.slot(-2), u"-olds");
       })) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"-olds", u"-old"));
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   return false;
 }
@@ -223,9 +209,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
     FinalBeToHave(s, s.TargetIndex - 4);
   if (auto act704 = Rule(s, kProc, 704,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"i" &&
@@ -235,9 +219,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.PendingWord.empty() && s.Headword == u"tuleva" && Cur(s) == u"coming";
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act707 = Rule(s, kProc, 707, [&] { return Contains(Cur(s), u" its "); }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" its ", u" the "));
@@ -304,8 +286,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
       }))
     MergeWithBlank(s);
   if (auto act717 = Rule(s, kProc, 717, [&] { return Cur(s) == u"tells"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act718 = Rule(s, kProc, 718, [&] {
         return CodesEnd(s, u"01") && s.LastPluralNounSlot > 0 &&
@@ -321,10 +302,8 @@ bool Link4PerfectAndPhraseRules(State& s) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.VerbForm == 0 && s.slot(-4) == u"can be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return s.CodeString == u"01" && s.TargetIndex == 3 && s.CurrentClass == kClassModifier &&
@@ -336,12 +315,10 @@ bool Link4PerfectAndPhraseRules(State& s) {
   }
   if (auto act723 = Rule(s, kProc, 723, [&] { return s.TargetIndex == 1 && StartsWith(Cur(s), u"to have "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act724 = Rule(s, kProc, 724, [&] { return Cur(s) == u"not worth"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act725 = Rule(s, kProc, 725, [&] { return Cur(s) == u"he" && s.TrackedPossessive == u"her"; }))
     SetCur(s, u"she");

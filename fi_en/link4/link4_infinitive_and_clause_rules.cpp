@@ -14,6 +14,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
@@ -69,10 +70,7 @@ bool Link4InfinitiveRules(State& s) {
         return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() &&
                s.CurrentClass < kClassVerb && s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act1206 = Rule(s, kProc, 1206, [&] {
         return s.TypedWord != u"ihmisen" && CodesEnd(s, u"01") && s.PendingWord.empty() &&
@@ -117,16 +115,13 @@ bool Link4InfinitiveRules(State& s) {
     s.setSlot(-2, u"has not");
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
     AbsorbPrevious(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1211 = Rule(s, kProc, 1211, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1212 = Rule(s, kProc, 1212, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
@@ -145,9 +140,7 @@ bool Link4InfinitiveRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act1215 = Rule(s, kProc, 1215, [&] { return Cur(s) == u"rivers"; })) {
-    SetCur(s, u"river");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"river");
   }
   if (auto act1216 = Rule(s, kProc, 1216, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass < kClassVerb && s.slot(-2) == u"they";
@@ -163,17 +156,14 @@ bool Link4InfinitiveRules(State& s) {
   if (auto act1218 = Rule(s, kProc, 1218,
            [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have been "); })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have been ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1219 = Rule(s, kProc, 1219, [&] { return s.PendingWord == u"its"; })) s.PendingWord.clear();
   if (auto act1220 = Rule(s, kProc, 1220, [&] {
         return NoNegationWord(s) && CodesEnd(s, u"05") && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.IngFormFlag == 0 && s.PluralFlag == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   // Departs from the rule below, which puts the "would" phrase before the
   // verb as the slot stands ("would you Wants"): the verb takes its base form
@@ -200,16 +190,14 @@ bool Link4InfinitiveRules(State& s) {
       })) {
     const std::u16string subject = Mid(s.PendingWord, 7);
     SetCur(s, u"could " + subject + (IsEntryOf(u" i we ", subject) ? u" have" : u" get"));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1221 = Rule(s, kProc, 1221, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                StartsWith(s.PendingWord, u"would") && NoNegationWord(s);
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1222 = Rule(s, kProc, 1222, [&] { return CodesEnd(s, u"05") && Cur(s) == u"by the end of"; })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
@@ -294,8 +282,7 @@ bool Link4ClauseRules(State& s) {
   if (auto act1309 = Rule(s, kProc, 1309, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) && s.mark(-2) == kMarkNumeral;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1310 = Rule(s, kProc, 1310, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.slot(-2) == u"ice";
@@ -312,8 +299,7 @@ bool Link4ClauseRules(State& s) {
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1313 = Rule(s, kProc, 1313, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
@@ -323,8 +309,7 @@ bool Link4ClauseRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1314 = Rule(s, kProc, 1314, [&] {
         if (s.PendingWord != u"when" || s.CurrentClass != kClassVerb || s.IngFormFlag <= 0)
@@ -348,26 +333,20 @@ bool Link4ClauseRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act1316 = Rule(s, kProc, 1316, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   if (auto act1317 = Rule(s, kProc, 1317, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.slot(-1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act1318 = Rule(s, kProc, 1318, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&

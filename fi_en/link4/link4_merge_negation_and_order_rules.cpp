@@ -56,9 +56,7 @@ bool Link4MergeAndNegationRules(State& s) {
                StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
     // "in the town" + "centre" with "in": "in the town centre".
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1005 = Rule(s, kProc, 1005, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"will be" &&
@@ -78,17 +76,13 @@ bool Link4MergeAndNegationRules(State& s) {
                StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1008 = Rule(s, kProc, 1008, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.PendingWord == u"for" &&
                EndsWith(s.TypedWord, u"ksi") && StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act1009 = Rule(s, kProc, 1009, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
@@ -108,9 +102,7 @@ bool Link4MergeAndNegationRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-2) == u"not worth";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act1012 = Rule(s, kProc, 1012, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -159,9 +151,7 @@ bool Link4MergeAndNegationRules(State& s) {
                !AfterClockWord(s);
       })) {
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act1019 = Rule(s, kProc, 1019, [&] {
         return Cur(s) == u"use" && s.CurrentClass == kClassVerb && s.token(6) == u"hyväkseen";
@@ -176,16 +166,13 @@ bool Link4MergeAndNegationRules(State& s) {
     s.setSlot(1, u" ");
     SetCur(s, u"no");
     s.TargetIndex += 2;
-    AppendCode(s, u"7888");
-    return true;
+    return FinishWith(s, u"7888");
   }
   if (auto act1021 = Rule(s, kProc, 1021, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
                InWordList(u" tta ttä ", Right(s.TypedWord, 3));
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   return false;
 }
@@ -196,16 +183,14 @@ bool Link4ArticleAndOrderRules(State& s) {
                s.PendingWord.empty() && s.PluralFlag == 0 && s.slot(-2) == u"is accompanying";
       })) {
     s.setSlot(-2, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.PluralFlag == 0 && s.slot(-4) == u"to accompany";
       })) {
     s.setSlot(-4, u"could");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act1103 = Rule(s, kProc, 1103,
            [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 1; })) {
@@ -270,15 +255,13 @@ bool Link4ArticleAndOrderRules(State& s) {
     const std::u16string joined =
         s.slot(-2) + u" " + Cur(s) + u" " + s.slot(-4) + u" " + s.slot(-6);
     Link4MergeBack(s, 6, joined);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1111 = Rule(s, kProc, 1111, [&] {
         return CodesEnd(s, u"0105") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkVaParticiple;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1112 = Rule(s, kProc, 1112, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassAdposition &&
@@ -290,15 +273,13 @@ bool Link4ArticleAndOrderRules(State& s) {
                EndsWith(s.TypedWord, u"mpi") && s.slot(-2) == u"is";
       })) {
     AbsorbPrevious(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act1114 = Rule(s, kProc, 1114, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1115 = Rule(s, kProc, 1115, [&] {
         return s.TargetIndex > 2 && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
@@ -314,9 +295,7 @@ bool Link4ArticleAndOrderRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
                s.PendingWord.empty() && StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act1117 = Rule(s, kProc, 1117, [&] {
         return InWordList(u" vat vät ", Right(s.TypedWord, 3)) && s.TargetIndex % 2 == 0;

@@ -15,6 +15,7 @@
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_forms.h"
 
@@ -47,10 +48,7 @@ bool Link4NameAndArticleRules(State& s) {
         return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && NotLowerStart(s.TypedWord) && NotLowerStart(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return !s.PendingWord.empty() && EndsInAdessive(s.TypedWord) && s.token(2) == u"ja" &&
@@ -59,9 +57,7 @@ bool Link4NameAndArticleRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1404 = Rule(s, kProc, 1404, [&] {
         return Contains(Cur(s), u" ") && EndsInAdessive(s.TypedWord) && s.token(2) == u"ja" &&
@@ -69,9 +65,7 @@ bool Link4NameAndArticleRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1405 = Rule(s, kProc, 1405, [&] {
         return !EndsWith(s.TypedWord, u"n") && s.CurrentClass < kClassVerb && s.genitive(0) > 0;
@@ -83,9 +77,7 @@ bool Link4NameAndArticleRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"0501") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
@@ -105,8 +97,7 @@ bool Link4NameAndArticleRules(State& s) {
   }
   if (auto act1409 = Rule(s, kProc, 1409,
            [&] { return Cur(s) == u"well over" && s.LastLookupClass == kClassGenitiveEntry; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1410 = Rule(s, kProc, 1410,
            [&] { return EndsWith(Cur(s), u" his") && s.TrackedPossessive == u"her"; }))
@@ -123,9 +114,7 @@ bool Link4NameAndArticleRules(State& s) {
     }
   }
   if (auto act1413 = Rule(s, kProc, 1413, [&] { return Cur(s) == u"made"; })) {
-    SetCur(s, u"make");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"make");
   }
   if (auto act1414 = Rule(s, kProc, 1414, [&] { return s.PendingWord == u"you" && s.CurrentClass < kClassVerb; }))
     s.PendingWord.clear();
@@ -144,16 +133,13 @@ bool Link4NameAndArticleRules(State& s) {
   }
   if (auto act1417 = Rule(s, kProc, 1417, [&] { return StartsWith(Cur(s), u"to have ") && s.TargetIndex == 1; })) {
     SetCur(s, ReplaceAll(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act1418 = Rule(s, kProc, 1418, [&] {
         return s.TargetIndex == 1 && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   // Not in the link's rules: a span of time before "sitten" after a verb
   // ("tuli vuosi sitten") is "a year ago", and "sitten" is used up, where
@@ -167,8 +153,7 @@ bool Link4NameAndArticleRules(State& s) {
     const std::u16string unit = CutFirstWord(Cur(s));
     SetCur(s, std::u16string(IndefiniteArticleFor(unit)) + u" " + unit + u" ago");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1419 = Rule(s, kProc, 1419, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && s.PluralFlag == 0 &&
@@ -179,15 +164,14 @@ bool Link4NameAndArticleRules(State& s) {
     ChooseArticleForSlot(s, s.TargetIndex, article);
     MatchCapitalisationAndPlural(s);
     SetCur(s, article.empty() ? Cur(s) : article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act1420 = Rule(s, kProc, 1420, [&] {
         return CodesEnd(s, u"8801") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
     ConjugateEnglishVerb(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     return true;
   }
@@ -196,9 +180,7 @@ bool Link4NameAndArticleRules(State& s) {
                s.genitive(0) == 0 && s.PluralFlag > 0 && s.PreviousPluralFlag > 0 &&
                s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1422 = Rule(s, kProc, 1422, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -211,9 +193,7 @@ bool Link4NameAndArticleRules(State& s) {
         return CodesEnd(s, u"8801") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act1424 = Rule(s, kProc, 1424, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -257,9 +237,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
       }))
     CompleteNounPhrase(s);
   if (auto act1505 = Rule(s, kProc, 1505, [&] { return CodesEnd(s, u"05") && EndsInDigit(s.TypedWord); })) {
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithBlankMarked(s, kMarkNumeral);
   }
   if (auto act1506 = Rule(s, kProc, 1506, [&] {
         return CodesEnd(s, u"0301") && Cur(s) == u"to have been" && s.mark(-2) == kMarkGenitive;
@@ -320,7 +298,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
                InWordList(u" next almost over under nearly too different ", LowerCased(s.slot(-2)));
       })) {
     const int genitive = s.genitive(0);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, genitive);
   }
   if (auto act1516 = Rule(s, kProc, 1516, [&] {
@@ -341,14 +319,10 @@ bool Link4PossessiveAndNumberRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to ") && s.CurrentClass == kClassOther &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1520 = Rule(s, kProc, 1520, [&] { return Cur(s) == u"came" && s.PendingWord.empty(); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act1521 = Rule(s, kProc, 1521, [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2; })) {
     if (s.PreviousClass == kClassModifier) SetCur(s, u"flag");

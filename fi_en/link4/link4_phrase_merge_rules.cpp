@@ -62,9 +62,7 @@ bool Link4PhraseMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                IsEntryOf(s.NumberWords, Cur(s));
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && s.mark(-4, 4) == u"prpp" &&
@@ -87,21 +85,13 @@ bool Link4PhraseMergeRules(State& s) {
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
     // "two" + "house": "two houses".
-    s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishAsPluralAfterNumeral(s);
   }
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.PendingWord == u"from" &&
                StartsWith(s.slot(-2), u"from ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
@@ -120,22 +110,17 @@ bool Link4PhraseMergeRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"is " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act315 = Rule(s, kProc, 315, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                Contains(s.slot(-2), u" of ");
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act316 = Rule(s, kProc, 316, [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag == 1; })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act317 = Rule(s, kProc, 317, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&

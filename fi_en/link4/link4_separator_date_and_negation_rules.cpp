@@ -12,6 +12,7 @@
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -50,8 +51,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     SetMarkRel(s, -2, kMarkGenitive);
   if (auto act106 = Rule(s, kProc, 106,
            [&] { return !s.PreviousPendingWord.empty() && Cur(s) == u"by calling"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act107 = Rule(s, kProc, 107, [&] {
         return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0 &&
@@ -79,31 +79,24 @@ bool Link4SeparatorAndDateRules(State& s) {
     std::u16string article = (!word.empty() && IsVowel(word.front())) ? u"an" : u"a";
     if (s.PluralFlag > 0 || s.LastLookupClass == kClassName) article = u"the";
     SetCur(s, article + u" " + word);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act112 = Rule(s, kProc, 112, [&] {
         return Cur(s) == u"united states" && s.genitive(0) > 0 && s.token(2) == u"ja";
       })) {
     SetCur(s, u"United States and");
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act113 = Rule(s, kProc, 113, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act114 = Rule(s, kProc, 114, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.PluralFlag > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
@@ -112,8 +105,7 @@ bool Link4SeparatorAndDateRules(State& s) {
     const std::u16string prefix = NotLowerStart(s.TypedWord) ? u" " : u"the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, prefix + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -135,8 +127,7 @@ bool Link4SeparatorAndDateRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                LowerIs(s.token(-2), u"viime");
       })) {
-    s.setGenitive(-2, 1);
-    SetMarkRel(s, -2, kMarkGenitive);
+    MarkPreviousAsGenitive(s);
   }
   if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
@@ -149,9 +140,7 @@ bool Link4SeparatorAndDateRules(State& s) {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.VerbForm == 0;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"company" && s.token(0) == u"seuraa" &&
@@ -194,13 +183,11 @@ bool Link4NegationAndNumberRules(State& s) {
     return true;
   }
   if (auto act202 = Rule(s, kProc, 202, [&] { return Cur(s) == u"year" && NumericValue(s.token(2)) > 0; })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act203 = Rule(s, kProc, 203,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0; })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   SetCur(s, ReplaceAll(Cur(s), u":lle", u""));
   if (auto act205 = Rule(s, kProc, 205, [&] {
@@ -240,8 +227,7 @@ bool Link4NegationAndNumberRules(State& s) {
   if (auto act208 = Rule(s, kProc, 208, [&] {
         return s.CurrentClass == kClassModifier && InWordList(u" sti ", Right(s.TypedWord, 3));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 209, [&] { return StartsWith(Cur(s), u"has been "); }) ||
       Rule(s, kProc, 210, [&] { return StartsWith(Cur(s), u"have been "); })) {
@@ -263,8 +249,7 @@ bool Link4NegationAndNumberRules(State& s) {
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
   if (auto act216 = Rule(s, kProc, 216, [&] {
@@ -274,15 +259,13 @@ bool Link4NegationAndNumberRules(State& s) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"is not " + Cur(s));
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act217 = Rule(s, kProc, 217,
            [&] { return negation > 0 && Cur(s) == u"more" && s.TypedWord == u"enää"; })) {
     SetCur(s, u"no longer");
     Link4TakeNegationWord(s, negation);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return negation > 0 && s.PendingWord == u"would"; })) {
     s.PendingWord = u"would not";
@@ -301,8 +284,7 @@ bool Link4NegationAndNumberRules(State& s) {
   if (auto act220 = Rule(s, kProc, 220,
            [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"would not"; })) {
     SetCur(s, u"would not " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act221 = Rule(s, kProc, 221,
            [&] { return negation > 0 && Cur(s) == u"company" && s.TypedWord == u"seuraa"; })) {
@@ -319,9 +301,7 @@ bool Link4NegationAndNumberRules(State& s) {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                s.slot(-2) == u"is not able";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act224 = Rule(s, kProc, 224, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&

@@ -143,8 +143,7 @@ bool Link4VerbFormRules(State& s) {
       else if (before == u"is coming")
         s.setSlot(-2, u"must");
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
@@ -181,16 +180,13 @@ bool Link4VerbFormRules(State& s) {
   }
   if (auto act810 = Rule(s, kProc, 810,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act811 = Rule(s, kProc, 811,
            [&] { return Contains(Cur(s), u" person ") && s.CurrentClass < kClassVerb; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" person ", u" "));
   if (auto act812 = Rule(s, kProc, 812, [&] { return Cur(s) == u"on the left"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act813 = Rule(s, kProc, 813, [&] { return Cur(s) == u"i lived" && s.token(1) == u"- "; })) {
     SetCur(s, u"residence");
@@ -235,9 +231,7 @@ bool Link4VerbFormRules(State& s) {
         return Cur(s) == u"more" && s.TypedWord == u"lisää" && s.PreviousClass < kClassVerb &&
                s.TargetIndex > 2;
       })) {
-    SetCur(s, u"increase");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"increase");
   }
   if (auto act822 = Rule(s, kProc, 822,
            [&] { return EndsWith(Cur(s), u" views") && EndsWith(s.TypedWord, u"kannat"); })) {
@@ -247,9 +241,7 @@ bool Link4VerbFormRules(State& s) {
   if (auto act823 = Rule(s, kProc, 823, [&] {
         return s.CurrentClass == kClassModifier && s.PendingWord == u"as" && s.token(1) != u" ";
       })) {
-    SetCur(s, u"as " + Cur(s));
-    AppendCode(s, u"05");
-    return true;
+    return FinishPrefixedWith(s, u"as ", u"05");
   }
   if (auto act824 = Rule(s, kProc, 824, [&] {
         return Cur(s) == u"between" && s.TypedWord == u"kesken" && !s.PreviousPendingWord.empty();
@@ -258,8 +250,7 @@ bool Link4VerbFormRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act825 = Rule(s, kProc, 825, [&] { return Cur(s) == u"believes"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act826 = Rule(s, kProc, 826, [&] { return Cur(s) == u"companies"; })) {
     s.PluralFlag = 1;
@@ -269,12 +260,10 @@ bool Link4VerbFormRules(State& s) {
   }
   if (auto act827 = Rule(s, kProc, 827, [&] { return Cur(s) == u"threatens"; })) {
     s.PluralFlag = 1;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act828 = Rule(s, kProc, 828, [&] { return Cur(s) == u"would be left"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -296,21 +285,16 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     const std::u16string joined = article.empty() ? s.PendingWord + u" " + Cur(s)
                                                   : s.PendingWord + u" " + article + u" " + Cur(s);
     SetCur(s, joined);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act903 = Rule(s, kProc, 903, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassDoQuestion; })) {
-    AppendCode(s, kCodePhrase);
-    return true;
+    return FinishWith(s, kCodePhrase);
   }
   if (auto act904 = Rule(s, kProc, 904, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb &&
                StartsWith(s.PendingWord, u"in ") && StartsWith(s.slot(-2), u"in ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
@@ -329,9 +313,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotLowerStart(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   // Departs from the rule below, which writes "to" before the infinitive after
   // "piti" read "held" ("our held to wait"): "piti" is "had to", as the
@@ -347,17 +329,14 @@ bool Link4NumberAndNounPhraseRules(State& s) {
     if (s.TargetIndex > 4 && s.code(-4) == u"98")
       MakeGenitiveSubject(s, -4, s.tokenAt(s.TargetIndex - 4));
     s.PendingWord.clear();
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act908 = Rule(s, kProc, 908, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                Link4CodePosition(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty() &&
                s.HeldVerb.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act909 = Rule(s, kProc, 909, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
@@ -384,8 +363,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
       }))
     s.CurrentClass = kClassName;
   if (auto act912 = Rule(s, kProc, 912, [&] { return Cur(s) == u"then"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act913 = Rule(s, kProc, 913, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&

@@ -1,6 +1,7 @@
 // Link-5 rules for the past adessive "had", genitives before names and
 // postpositions, modal verbs ("should", "could"), negated perfects, a word at
 // an even slot, dropped words and word senses.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/fi_en_state.h"
 #include "fi_en/helpers/genitive_subject.h"
@@ -92,17 +93,13 @@ bool Link5GenitiveAdpositionRules(State& s) {
     // "isällä oli": "father had".
     SetCur(s, Cur(s) + u" had");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act603 = Rule(s, kProc, 603, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -130,9 +127,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.slot(-1) == u", ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return s.TargetIndex > 2 && IsEntryOf(s.NumberWords, Cur(s)) && s.PendingWord.empty() &&
@@ -159,8 +154,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
       Link5GenitivePostposition(s))
     return true;
   if (auto act611 = Rule(s, kProc, 611, [&] { return Contains(Cur(s), u"was left"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.genitive(0) == 0 &&
@@ -216,15 +210,13 @@ bool Link5ModalPerfectRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                IsEntryOf(u" could would should ", LowerCased(s.slot(-2)));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act620 = Rule(s, kProc, 620, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                IsEntryOf(u" could would should ", LowerCased(s.slot(-4)));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act621 = Rule(s, kProc, 621, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

@@ -7,6 +7,7 @@
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -96,8 +97,7 @@ bool Link5FirstWordNumberRules(State& s) {
         return s.CodeString == u"01" && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act910 = Rule(s, kProc, 910, [&] {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -157,8 +157,7 @@ bool Link5ModalAgreementRules(State& s) {
                                 s.slot(-2) == u"necessity");
       })) {
     s.setSlot(-2, u"must");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act918 = Rule(s, kProc, 918, plain_verb)) {
     for (std::u16string_view form : kAccompanyForms)
@@ -179,8 +178,7 @@ bool Link5ModalAgreementRules(State& s) {
       }))
     s.PluralFlag = 0;
   if (auto act920 = Rule(s, kProc, 920, [&] { return Cur(s) == u"almost" && EndsInDigit(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act921 = Rule(s, kProc, 921, [&] { return Cur(s) == u"thought as"; })) {
     SetCur(s, u"thought");
@@ -237,8 +235,7 @@ bool Link5ModalAgreementRules(State& s) {
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"are not", u"have not"));
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", u"been "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   RunRuleRows(
       s, kProc, kArrestParticles,
@@ -271,17 +268,13 @@ bool Link5InfinitiveAgreementRules(State& s) {
       })) {
     // The verb's third person singular, made by the plural former.
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act934 = Rule(s, kProc, 934, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   auto to_infinitive = [&] {
     SetCur(s, u"to " + Cur(s));
@@ -305,8 +298,7 @@ bool Link5InfinitiveAgreementRules(State& s) {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act940 = Rule(s, kProc, 940,
            [&] { return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 && base_verb(); }))

@@ -4,8 +4,10 @@
 // negation verb with "do not", "does not" and "has not been", capitals,
 // "until the year", "about" after verbs of worry and talk and a prepositional
 // phrase before a name.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -77,8 +79,7 @@ bool Link5HyphenQuestionRules(State& s) {
   }
   if (auto act211 = Rule(s, kProc, 211,
            [&] { return IsEntryOf(s.MonthWords, LowerCased(Cur(s))) && EndsInDigit(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&
@@ -107,8 +108,7 @@ bool Link5HyphenQuestionRules(State& s) {
     MakeIngForm(s);
     if (s.IngFormFlag > 0) MakeIngForm(s);
     s.setSlot(-2, s.PendingWord + u" the " + s.slot(-2) + std::u16string(copula));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.SourceIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -116,7 +116,7 @@ bool Link5HyphenQuestionRules(State& s) {
       })) {
     const int genitive = s.genitive(0);
     s.setGenitive(0, 0);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, genitive);
   }
   if (auto act215 = Rule(s, kProc, 215, [&] {
@@ -160,8 +160,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
                s.VerbForm == 0 && StartsWith(Cur(s), u"be ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
@@ -192,8 +191,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
   if (auto act224 = Rule(s, kProc, 224,
            [&] { return call.NegationPosition == 0 && Cur(s) == u"can no longer"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return call.NegationPosition == 0 && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
@@ -212,8 +210,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
     SetCur(s, std::u16string(auxiliary) + u" " + Cur(s));
     s.setSlotAt(call.NegationPosition, u"");
     AbsorbSlot(s, call.NegationPosition);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
   if (auto act227 = Rule(s, kProc, 227, [&] {
@@ -221,9 +218,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act228 = Rule(s, kProc, 228, [&] { return call.NegationPosition > 0 && Cur(s) == u"been"; })) {
     SetCur(s, u"has not been");
@@ -247,9 +242,7 @@ bool Link5NegationCapitalRules(State& s, Link5Call& call) {
       }))
     s.CurrentClass = kClassModifier;
   if (auto act233 = Rule(s, kProc, 233, [&] { return s.CurrentClass == kClassFormReading7; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
-    s.PluralFlag = 1;
+    ReadAsPluralGenitiveNoun(s);
   }
   if (auto act234 = Rule(s, kProc, 234,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
@@ -268,8 +261,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
       })) {
     SetCur(s, u"until the year " + s.token(2));
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act237 = Rule(s, kProc, 237, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -280,8 +272,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.slot(-1) == u", ";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act239 = Rule(s, kProc, 239, [&] { return s.TargetIndex == 1 && Cur(s) == u"to part"; })) {
     SetCur(s, u"to some of");
@@ -323,8 +314,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassPhrase &&
                StartsWith(Cur(s), u"when ") && EndsWith(Cur(s), u"ing");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act246 = Rule(s, kProc, 246, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"from" &&

@@ -5,6 +5,7 @@
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -42,31 +43,24 @@ bool Link5GenitiveJoinRules(State& s) {
                (IsEntryOf(u" right possibility opportunity ", s.slot(-2)) ||
                 EndsWith(s.slot(-2), u"bility"));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act406 = Rule(s, kProc, 406, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassPhrase &&
                StartsWith(Cur(s), u"to be ") && s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"from the beginning" && s.TypedWord == u"alusta";
       })) {
-    SetCur(s, u"vessel");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"vessel");
   }
   if (auto act408 = Rule(s, kProc, 408, [&] {
         return s.CurrentClass == kClassVerb && s.IngFormFlag > 0 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && LastLettersIn(u" massa mässä ", s.TypedWord, 5);
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act409 = Rule(s, kProc, 409, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -127,27 +121,20 @@ bool Link5GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Link5Capital(s.TypedWord) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act417 = Rule(s, kProc, 417, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                s.genitive(0) == 0 && LastLettersIn(u" tta ttä ", s.TypedWord, 3);
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   if (auto act418 = Rule(s, kProc, 418, [&] {
         return !EndsWith(s.Headword, u"s") && s.PendingWord.empty() && CodesEnd(s, u"03") &&
                IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.genitive(0) == 0 &&
                LastLettersIn(u" ta tä ", s.TypedWord, 2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   return false;
 }
@@ -157,8 +144,7 @@ bool Link5GenitiveJoinRules(State& s) {
 bool Link5FirstWordModalRules(State& s, Link5Call& call) {
   if (auto act419 = Rule(s, kProc, 419,
            [&] { return s.CurrentClass == kClassPhrase && s.TypedWord == u"kertovat"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act420 = Rule(s, kProc, 420, [&] { return s.TargetIndex == 1 && NumericValue(Cur(s)) > 0; })) {
     s.CodeString = u"05";
@@ -168,8 +154,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"n");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -197,8 +182,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
   if (auto act425 = Rule(s, kProc, 425, [&] { return Cur(s) == u"from attacking" && s.token(4) == u"kimppuun"; }))
     s.setToken(4, u"");
   if (auto act426 = Rule(s, kProc, 426, [&] { return StartsWith(Cur(s), u"in order to "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act427 = Rule(s, kProc, 427, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && InBaseForm(s) &&
@@ -211,8 +195,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
       s.setSlotAt(call.AuxiliaryPosition, u"");
     }
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   call.NegationPosition = FirstCodeSlot(s, kCodeNegation);
   if (auto act428 = Rule(s, kProc, 428, [&] {
@@ -220,10 +203,8 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
                InBaseForm(s) && IsEntryOf(u" voinut voineet ", s.token(-2));
       })) {
     s.setSlot(-2, u"could have");
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act429 = Rule(s, kProc, 429, [&] {
         return s.CurrentClass == kClassModifier && IsEntryOf(s.NumberWords, Cur(s)) &&
@@ -269,15 +250,13 @@ bool Link5StillNumberRules(State& s) {
     PluraliseEnglishNoun(s);
     SetCur(s, u"still " + Cur(s));
     s.SourceIndex += 2;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act435 = Rule(s, kProc, 435, [&] {
         return s.HeldVerb.empty() && Link5NoNegation(s) && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" vat vät ", s.VerbEndingToken, 3);
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act436 = Rule(s, kProc, 436, [&] {
         if (!(s.TargetIndex > 2 && IsEntryOf(u" still yet ", Cur(s)))) return false;
@@ -329,8 +308,7 @@ bool Link5StillNumberRules(State& s) {
     return true;
   }
   if (auto act441 = Rule(s, kProc, 441, [&] { return IsEntryOf(u" i you we they he she it ", Cur(s)); })) {
-    AppendCode(s, u"29");
-    return true;
+    return FinishWith(s, u"29");
   }
   if (auto act442 = Rule(s, kProc, 442, [&] {
         return s.CodeString == u"03" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

@@ -3,6 +3,7 @@
 // infinitives, genitive adjectives, "to be" phrases, the split of "i am" and
 // "we are" into a pronoun and a verb, and code repairs where punctuation, a
 // possessive or a name stands between an earlier word and the current one.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "wordforms/english/word_forms.h"
@@ -37,9 +38,7 @@ bool Link5PastNameRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return s.TargetIndex > 0 && !s.TypedWord.empty() && Link5Capital(s.TypedWord) &&
@@ -82,9 +81,7 @@ bool Link5PastNameRules(State& s) {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.slot(-2) == u"is not";
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
@@ -104,8 +101,7 @@ bool Link5PastNameRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.HeldVerb.empty() && Right(s.slot(-2), 6) == u"cannot";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act709 = Rule(s, kProc, 709, [&] { return Cur(s) == u"indicate" && s.token(4) == u"mielt\u00e4"; })) {
     SetCur(s, u"demonstrate");
@@ -128,10 +124,7 @@ bool Link5PastNameRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(-1) == u" -";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act713 = Rule(s, kProc, 713, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && OpensWithCasePreposition(s) &&
@@ -154,14 +147,11 @@ bool Link5PastNameRules(State& s) {
     AbsorbPrevious(s);
   if (auto act716 = Rule(s, kProc, 716,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act717 = Rule(s, kProc, 717,
            [&] { return NumericValue(Left(s.token(2), 1)) > 0 && Cur(s) == u"over"; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act718 = Rule(s, kProc, 718, [&] {
         const int p = FirstCodeSlot(s, kCodeNegation);
@@ -191,9 +181,7 @@ bool Link5SplitRepairRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.IngFormFlag == 0 && s.PendingWord.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act722 = Rule(s, kProc, 722, [&] { return Cur(s) == u"support" && s.TypedWord == u"tue"; }))
     s.CurrentClass = kClassVerb;
@@ -210,13 +198,11 @@ bool Link5SplitRepairRules(State& s) {
   if (auto act726 = Rule(s, kProc, 726, [&] { return IsEntryOf(u" could would should ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
   if (auto act727 = Rule(s, kProc, 727, [&] { return Cur(s) == u"to which" && s.TypedWord == u"johon"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act728 = Rule(s, kProc, 728, [&] { return CodesEnd(s, u"88") && Cur(s) == u"past"; })) {
     SetCur(s, u"is past");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act729 = Rule(s, kProc, 729, [&] { return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be "); })) {
     const bool before_to_be = StartsWith(s.slot(-2), u"to be ");
@@ -226,7 +212,7 @@ bool Link5SplitRepairRules(State& s) {
     }
     if (before_to_be) {
       if (Link5PlaceModifierFinished(s)) return true;
-      Link5FoldWithSeparator(s);
+      FoldWithSeparator(s);
       return true;
     }
     // After a genitive: "to be" + the genitive + the phrase.
@@ -292,8 +278,7 @@ bool Link5CapitalNameRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"past" && s.mark(-2) != kMarkGenitive;
       })) {
     SetCur(s, u"is past");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act741 = Rule(s, kProc, 741, [&] {
         const int p = s.SourceIndex > 1 ? FirstCodeSlot(s, u"95") : 0;
@@ -303,14 +288,12 @@ bool Link5CapitalNameRules(State& s) {
   if (auto act742 = Rule(s, kProc, 742, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-2) == u"different";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act743 = Rule(s, kProc, 743, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassOther && s.PendingWord.empty() &&
                s.mark(-2) == kNoMark && OpensWithCasePreposition(s);
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act744 = Rule(s, kProc, 744, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -2,6 +2,7 @@
 // numbers after "year", "over" and "reilu", "to" infinitives, "take ...
 // kiinni", the decimal comma, "and not" split into two slots and phrases that
 // open with the same word as the slot before.
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
@@ -35,14 +36,12 @@ bool Link5NumberMergeRules(State& s) {
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"different";
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (auto act803 = Rule(s, kProc, 803, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"88") && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && s.VerbForm == 0 && !FiniteVerbTranslation(Cur(s));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (Rule(s, kProc, 804,
            [&] {
@@ -74,9 +73,7 @@ bool Link5NumberMergeRules(State& s) {
   if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"over" && EndsInDigit(s.token(2)); })) {
     SetCur(s, u"over " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act810 = Rule(s, kProc, 810, [&] { return Cur(s) == u"take" && s.ParticlePosition > 0; })) {
     // "ottaa kiinni": the particle is part of the verb.
@@ -92,9 +89,7 @@ bool Link5NumberMergeRules(State& s) {
       })) {
     SetCur(s, u"well over " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -124,17 +119,13 @@ bool Link5NumberMergeRules(State& s) {
         return Link5NoNegation(s) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                s.TypedWord == s.Headword && s.slot(-1) == u" " && s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act818 = Rule(s, kProc, 818, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act819 = Rule(s, kProc, 819, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -142,8 +133,7 @@ bool Link5NumberMergeRules(State& s) {
       }))
     SetMarkRel(s, -2, kNoMark);
   if (auto act820 = Rule(s, kProc, 820, [&] { return CodesEnd(s, u"0301") && Cur(s) == u"over"; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }
@@ -186,18 +176,13 @@ bool Link5GenitiveAndRules(State& s) {
                Link5Small(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                Link5Capital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act827 = Rule(s, kProc, 827, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                s.HeldVerb.empty() && s.mark(-2) == kMarkPreposition;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act828 = Rule(s, kProc, 828, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
@@ -216,8 +201,7 @@ bool Link5GenitiveAndRules(State& s) {
     SetCur(s, u"and");
     s.appendSlot(u" ");
     s.appendSlot(u"not");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   const long first_blank = FirstBlank(Cur(s));
   if (auto act832 = Rule(s, kProc, 832, [&] {
@@ -280,17 +264,13 @@ bool Link5PendingPrepositionRules(State& s) {
                IsCasePreposition(s, s.PendingWord) && s.PreviousClass != kClassVerb &&
                !StartsWith(s.slot(-2), u"to be ") && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act839 = Rule(s, kProc, 839, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(1) == u"- ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act840 = Rule(s, kProc, 840, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
@@ -302,16 +282,13 @@ bool Link5PendingPrepositionRules(State& s) {
         Link5Capital(s.TypedWord) || NotLowerStart(Cur(s)) || s.PendingWord == u"without" ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act841 = Rule(s, kProc, 841, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                IsEntryOf(u" can could would should ", s.slot(-2));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act842 = Rule(s, kProc, 842, [&] {
         return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -3,6 +3,7 @@
 // clock times after "klo", "while"/"when" with an -ing form, noun-phrase
 // completion before a capitalised word and the adessive "has".
 #include "fi_en/helpers/genitive_subject.h"
+#include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link5/link5_rules.h"
 #include "fi_en/helpers/name_case.h"
 #include "state/rule.h"
@@ -37,33 +38,26 @@ bool Link5InfinitiveProgressiveRules(State& s) {
                StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   // Departs from rule 502 below, which makes any verb found as typed after an absorbed word a "to" infinitive: a reading that carries its subject pronoun ("olen": "i am", after "jossa") is a finite verb ("where I am born", where it gave "where to I am born").
   if (auto act90025 = Rule(s, kProc, 90025, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                ReadingWithSubject(Cur(s));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                !FiniteVerbTranslation(Cur(s));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act503 = Rule(s, kProc, 503, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PreviousClass == kClassAdposition;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord;
@@ -86,16 +80,13 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, auxiliary + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                IsNounClass(s.PreviousClass);
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
@@ -120,8 +111,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
         return CodesEnd(s, u"010301") && StartsWith(Cur(s), u"to be ") &&
                s.mark(-6, 6) == u"  ptg1";
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act511 = Rule(s, kProc, 511, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"on" && s.PreviousPendingWord == u"with";
@@ -136,7 +126,7 @@ bool Link5InfinitiveProgressiveRules(State& s) {
     // Two modifiers in a row become one.
     if (IsEntryOf(s.NumberWords, Cur(s))) SetMarkRel(s, -2, kMarkNumeral);
     const int genitive = s.genitive(0);
-    Link5FoldWithSeparator(s);
+    FoldWithSeparator(s);
     if (genitive > 0) SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
@@ -180,15 +170,13 @@ bool Link5ClockPerfectRules(State& s) {
       s.SourceIndex += 2;
     }
     if (EndsWith(s.TypedWord, u":n")) SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act519 = Rule(s, kProc, 519, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act520 = Rule(s, kProc, 520,
            [&] { return CodesEnd(s, u"88") && IsEntryOf(u" is am are ", LowerCased(s.slot(-2))); })) {
@@ -213,8 +201,7 @@ bool Link5ClockPerfectRules(State& s) {
       })) {
     s.setSlot(-2, s.slot(-2) == u"is" ? u"has" : u"have");
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act524 = Rule(s, kProc, 524,
            [&] { return s.TargetIndex == 1 && Cur(s) == u"company" && s.token(0) == u"Seuraa"; })) {
@@ -226,8 +213,7 @@ bool Link5ClockPerfectRules(State& s) {
                s.PendingWord.empty() && s.VerbForm == 0 &&
                IsEntryOf(u" can could would should ", s.slot(-4));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act526 = Rule(s, kProc, 526, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
@@ -271,32 +257,27 @@ bool Link5WhilePossessionRules(State& s) {
                EndsWith(Cur(s), u"ing") && s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, s.PendingWord + u" " + s.slot(-2));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act531 = Rule(s, kProc, 531, [&] {
         return !CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && while_when() &&
                EndsWith(Cur(s), u"ing");
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act532 = Rule(s, kProc, 532,
            [&] { return s.CurrentClass == kClassVerb && s.IngFormFlag == 1 && while_when(); })) {
     MakeIngForm(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act533 = Rule(s, kProc, 533, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.IngFormFlag == 0 && LowerIs(s.slot(-2), u"which");
       })) {
-    SetCur(s, u"will " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"will ", u"03");
   }
   if (auto act534 = Rule(s, kProc, 534, [&] {
         const bool after_digit =
@@ -316,18 +297,13 @@ bool Link5WhilePossessionRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord && s.slot(-1) == u", ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act536 = Rule(s, kProc, 536, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PreviousPendingWord == s.PendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    Link5FoldWithSeparator(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act537 = Rule(s, kProc, 537, [&] {
         return HasFirstWord(Cur(s)) && IsEntryOf(u" in on with at ", FirstWord(Cur(s))) &&
@@ -339,8 +315,7 @@ bool Link5WhilePossessionRules(State& s) {
     s.PendingWord.clear();
     SetCur(s, Cur(s) + u" has");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return IsNounClass(s.CurrentClass) && IsEntryOf(u" in on with ", s.PendingWord) &&
@@ -350,8 +325,7 @@ bool Link5WhilePossessionRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + std::u16string(verb));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }

@@ -85,10 +85,6 @@ inline bool Link5LinkFinished(State& s) {
   return WordFinished(s);
 }
 
-// The slot i-2 + the separator after it + slot i, folded into slot i-2.
-inline void Link5FoldWithSeparator(State& s) {
-  FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-}
 
 // The verb in the current slot as a past participle, coded as a verb and
 // marked as a participle: the word is finished.

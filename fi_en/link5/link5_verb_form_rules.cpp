@@ -40,9 +40,7 @@ bool Link5ParticiplePhraseRules(State& s) {
   if (auto act102 = Rule(s, kProc, 102, [&] { return Cur(s) == u"night between"; }))
     s.CurrentClass = kClassAdposition;
   if (auto act103 = Rule(s, kProc, 103, [&] { return Cur(s) == u"made by"; })) {
-    SetCur(s, u"carry out");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 2;
+    ReadAsPerfectParticiple(s, u"carry out");
   }
   if (auto act104 = Rule(s, kProc, 104,
            [&] { return IsNounClass(s.CurrentClass) && SameLower(s.TypedWord, Cur(s)); }))
@@ -75,8 +73,7 @@ bool Link5ParticiplePhraseRules(State& s) {
     s.PluralFlag = 1;
   if (auto act110 = Rule(s, kProc, 110, [&] { return Cur(s) == u"is not"; })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act111 = Rule(s, kProc, 111, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Lower(Cur(s)) + u"in");
@@ -102,9 +99,7 @@ bool Link5ParticiplePhraseRules(State& s) {
         return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpp" && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.token(1) == u" ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (Rule(s, kProc, 115,
            [&] {
@@ -140,9 +135,7 @@ bool Link5HeldVerbRules(State& s) {
         return s.TargetIndex == 1 && HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
                s.token(2) != u"on" && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() &&
@@ -165,20 +158,16 @@ bool Link5HeldVerbRules(State& s) {
                StartsWith(s.HeldPhraseVerb, u"be ");
       })) {
     SetCur(s, u"will");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act122 = Rule(s, kProc, 122, [&] { return IsEntryOf(u" do does ", Cur(s)) && !s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && !s.HeldVerb.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kNoMark;
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldVerbInPrevious(s);
   }
   if (auto act124 = Rule(s, kProc, 124,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && s.HeldPhraseVerb == u"impact on"; }))
@@ -190,9 +179,7 @@ bool Link5HeldVerbRules(State& s) {
         return s.TargetIndex > 2 && s.token(0) == u"luo" && Cur(s) == u"place" &&
                EndsWith(s.token(-2), u"minen");
       })) {
-    SetCur(s, u"create");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"create");
   }
   if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.token(1) != u" " &&
@@ -202,21 +189,17 @@ bool Link5HeldVerbRules(State& s) {
     MatchCapitalisationAndPlural(s);
     // Departs from 127 for the partitive of a mass noun, some of it, which takes no article ("I need money", not "the money").
     if (!Rule(s, kProc, 90032, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"company" && s.TypedWord == u"seuraa" &&
                s.slot(-1) != u" ";
       })) {
-    SetCur(s, u"follow");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"follow");
   }
   if (auto act129 = Rule(s, kProc, 129,
            [&] { return s.CurrentClass == kClassPhrase && EndsWith(s.TypedWord, u"miseksi"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act130 = Rule(s, kProc, 130, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) &&
@@ -257,8 +240,7 @@ bool Link5HeldVerbRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"when " + s.slot(-2));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -278,10 +260,8 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && FoundAsTyped(s) &&
                EndsWith(s.slot(-2), u" have");
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act138 = Rule(s, kProc, 138, [&] {
         return call.NegationPosition > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -290,8 +270,7 @@ bool Link5NegationPerfectRules(State& s, Link5Call& call) {
     s.setSlotAt(call.NegationPosition, u"will not be");
     AbsorbSlot(s, call.NegationPosition);
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act139 = Rule(s, kProc, 139, [&] {
         return call.NegationPosition == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&

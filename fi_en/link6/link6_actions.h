@@ -11,14 +11,6 @@
 
 namespace kelvor::fien {
 
-// The current word joined onto the slot two back with the separator between
-// them ("Helsinki" + " " + "university"); the slot two back keeps its code,
-// so the word is finished.
-inline void JoinOntoPrevious(State& s) { FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + s.slot(0)); }
-// The same join, but the slot two back loses its code and goes on as the
-// current word.
-inline void JoinAndGoOn(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + s.slot(0)); }
-
 // The text begins with a digit (the empty text does not).
 inline bool StartsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t.front()); }
 

@@ -11,6 +11,7 @@
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -74,8 +75,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     std::u16string article = u"the";
     if (FiEn(s).NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"different" &&
@@ -83,8 +83,7 @@ bool Link6ArticleGenitiveRules(State& s) {
       }))
     MergeAndGoOn(s, u"different " + Cur(s));
   if (auto act805 = Rule(s, kProc, 805, [&] { return Cur(s) == u"different" && s.token(0) == u"eri"; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act806 = Rule(s, kProc, 806, [&] {
         return CodesEnd(s, u"0505") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -95,8 +94,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"arm" && s.TypedWord == u"varrelta" &&
@@ -112,16 +110,13 @@ bool Link6ArticleGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act809 = Rule(s, kProc, 809, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"function" &&
                s.TypedWord == u"toimia" && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act810 = Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"05") && s.PendingWord == u"in" &&
@@ -149,8 +144,7 @@ bool Link6ArticleGenitiveRules(State& s) {
         return s.token(1) != u" " && EndsInDigit(Cur(s)) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act814 = Rule(s, kProc, 814, [&] {
         return NumericValue(Cur(s)) > 0 && s.CurrentClass != kClassModifier &&
@@ -170,8 +164,7 @@ bool Link6ArticleGenitiveRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u"calculate", u"drop"));
   if (auto act819 = Rule(s, kProc, 819,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"one" && s.TypedWord == u"yksi"; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act820 = Rule(s, kProc, 820, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -196,8 +189,7 @@ bool Link6SenseCoordinationRules(State& s) {
   if (auto act822 = Rule(s, kProc, 822, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassOther && !Contains(Cur(s), u" ");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act823 = Rule(s, kProc, 823, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
@@ -205,8 +197,7 @@ bool Link6SenseCoordinationRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -245,8 +236,7 @@ bool Link6SenseCoordinationRules(State& s) {
         return s.CurrentClass == kClassPhrase &&
                (StartsWith(Cur(s), u"do not ") || StartsWith(Cur(s), u"does not "));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act833 = Rule(s, kProc, 833, [&] { return Contains(Cur(s), u" person "); }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
@@ -287,10 +277,7 @@ bool Link6SenseCoordinationRules(State& s) {
   const bool after_hyphen_pair = after_and && InRange([&] { return s.token(-3) == u"- "; });
   if (InRange([&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); })) {
     if (auto act83701 = Rule(s, kProc, 83701, [&] { return s.genitive(0) > 0 && after_and; })) {
-      MatchCapitalisationAndPlural(s);
-      JoinOntoPrevious(s);
-      SetMarkRel(s, 0, kMarkGenitive);
-      return true;
+      return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
     }
     if (auto act83702 = Rule(s, kProc, 83702, [&] { return !s.PendingWord.empty() && after_hyphen_pair; })) {
       MatchCapitalisationAndPlural(s);
@@ -306,7 +293,7 @@ bool Link6SenseCoordinationRules(State& s) {
     }
     if (auto act83704 = Rule(s, kProc, 83704, [&] { return after_hyphen_pair; })) {
       MatchCapitalisationAndPlural(s);
-      JoinOntoPrevious(s);
+      FoldWithSeparator(s);
       SetMarkRel(s, 0, kNoMark);
       return true;
     }

@@ -34,9 +34,7 @@ bool Link6GenitiveJoinRules(State& s) {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act303 = Rule(s, kProc, 303, [&] {
         return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -56,24 +54,16 @@ bool Link6GenitiveJoinRules(State& s) {
   if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act306 = Rule(s, kProc, 306, [&] { return Contains(Cur(s), u"'s ") && !s.PendingWord.empty(); })) {
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWord(s, u"01");
   }
   if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && !FiniteVerbTranslation(Cur(s));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act308 = Rule(s, kProc, 308, [&] {
         return Cur(s) == u"researcher" && s.genitive(0) == 0 && s.PendingWord.empty() &&
@@ -89,25 +79,19 @@ bool Link6GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act313 = Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"support" &&
@@ -121,7 +105,7 @@ bool Link6GenitiveJoinRules(State& s) {
       })) {
     s.setSlot(-2, s.slot(-2) + std::u16string(PossessiveEnding(s)));
     MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, kNoMark);
     SetCodeRel(s, 0, kCodeAbsorbed);
     s.setGenitive(0, 0);
@@ -168,9 +152,7 @@ bool Link6GenitiveJoinRules(State& s) {
         return Contains(s.TypedWord, u"-") && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.PluralFlag > 0;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishPluralisedWith(s, u"01");
   }
   if (auto act321 = Rule(s, kProc, 321, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -236,17 +218,14 @@ bool Link6VerbPairSenseRules(State& s) {
       })) {
     s.setSlot(-2, u"when a " + s.slot(-2));
     PluraliseEnglishNoun(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"0388") && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                StartsWith(s.slot(-4), u"is ") && s.slot(-2) == u"and";
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"88") && !s.PreviousPendingWord.empty() && s.mark(-2) == kMarkGenitive;
@@ -256,16 +235,12 @@ bool Link6VerbPairSenseRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }
   if (auto act334 = Rule(s, kProc, 334, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassPhrase && s.mark(-2) == kMarkNumeral;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act335 = Rule(s, kProc, 335, [&] { return Cur(s) == u"is returning" && s.token(1) != u" "; }))
     SetCur(s, u"is burning");
@@ -287,9 +262,7 @@ bool Link6VerbPairSenseRules(State& s) {
                !IsEntryOf(u" almost different whole all last next still yet much many ",
                           LowerKeepingNames(s, s.slot(-2)));
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act339 = Rule(s, kProc, 339, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

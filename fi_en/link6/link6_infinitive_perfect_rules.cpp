@@ -8,6 +8,7 @@
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -42,9 +43,7 @@ bool Link6InfinitiveGenitiveRules(State& s) {
   if (auto act201 = Rule(s, kProc, 201, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act202 = Rule(s, kProc, 202,
            [&] { return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.token(-1) == u" -"; }))
@@ -93,9 +92,7 @@ bool Link6InfinitiveGenitiveRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"way" && s.token(0) == u"tapaa" &&
                s.slot(-1) != u" ";
       })) {
-    SetCur(s, u"meet");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"meet");
   }
   if (auto act211 = Rule(s, kProc, 211, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
     // A person word stays after a form of "ihminen", "henkilö" or "asukas".
@@ -111,15 +108,13 @@ bool Link6InfinitiveGenitiveRules(State& s) {
   }
   if (auto act213 = Rule(s, kProc, 213, [&] { return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0; })) {
     // The year is consumed.
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act214 = Rule(s, kProc, 214,
            [&] { return StartsWith(Cur(s), u"he ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"he ", u"she "));
   if (auto act215 = Rule(s, kProc, 215, [&] { return s.genitive(0) > 0 && Cur(s) == u"hundreds of"; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
   if (auto act216 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 216, [&] {
@@ -198,15 +193,14 @@ bool Link6ProgressivePerfectRules(State& s) {
     // "ei" is consumed: "the car has no ...".
     SetCur(s, Cur(s) + u" has no");
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotUpperStart(s.token(0)) && NotLowerStart(s.token(2)) && EndsWith(s.token(2), u"n");
       })) {
     MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     AbsorbSlot(s, s.TargetIndex);
     return true;
   }
@@ -215,9 +209,7 @@ bool Link6ProgressivePerfectRules(State& s) {
                StartsWith(s.slot(-2), u"to ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act227 = Rule(s, kProc, 227, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && EndsWith(s.TypedWord, u"ksi");
@@ -248,9 +240,7 @@ bool Link6SenseNumberRules(State& s) {
         return IsNounClass(s.PreviousClass) && Cur(s) == u"company" && s.token(0) == u"seuraa" &&
                s.PreviousPluralFlag == 0;
       })) {
-    SetCur(s, u"follow");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"follow");
   }
   if (auto act22803 = Rule(s, kProc, 22803, [&] { return Cur(s) == u"smash" && s.TypedWord == u"Hamas"; }))
     SetCur(s, u"Hamas");
@@ -303,9 +293,7 @@ bool Link6SenseNumberRules(State& s) {
         return IsNounClass(s.CurrentClass) && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NumericValue(s.token(2)) > 0;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishPluralisedWith(s, u"01");
   }
   return false;
 }

@@ -10,6 +10,7 @@
 #include "fi_en/link6/link6_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -24,8 +25,8 @@ bool Link6MergeParticipleRules(State& s) {
            [&] { return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2; })) {
     // "eri maat", "ensi viikko": the modifier and the noun go on as one.
     if (InRange([&] { return s.slot(-2) == u"different" && s.token(-2) == u"eri"; }))
-      JoinAndGoOn(s);
-    if (InRange([&] { return s.slot(-2) == u"next" && s.token(-2) == u"ensi"; })) JoinAndGoOn(s);
+      MergeWithSeparator(s);
+    if (InRange([&] { return s.slot(-2) == u"next" && s.token(-2) == u"ensi"; })) MergeWithSeparator(s);
   }
   if (auto act902 = Rule(s, kProc, 902, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"as" && StartsWith(Cur(s), u"is ") &&
@@ -38,7 +39,7 @@ bool Link6MergeParticipleRules(State& s) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act904 = Rule(s, kProc, 904, [&] {
@@ -89,9 +90,7 @@ bool Link6MergeParticipleRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                NegationSlot(s) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   for (const auto& [rule, modifier] : {std::pair{91201, false}, std::pair{91202, true}}) {
     if (auto rule_act = Rule(s, kProc, rule, [&, modifier = modifier] {
@@ -113,15 +112,13 @@ bool Link6MergeParticipleRules(State& s) {
                LastLettersIn(u" van vän ", s.CurrentToken, 3) && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"to be ", u""));
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"has been ") && s.PreviousPluralFlag > 0;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"has been ", u"have been "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act915 = Rule(s, kProc, 915, [&] {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
@@ -130,7 +127,7 @@ bool Link6MergeParticipleRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u" be ", u" "));
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act916 = Rule(s, kProc, 916, [&] {
@@ -143,8 +140,7 @@ bool Link6MergeParticipleRules(State& s) {
       if (StartsWith(s.slot(-2), std::u16string(negated) + u" "))
         s.setSlot(-2, ReplaceWholeWords(s.slot(-2), negated, u""));
     SetCur(s, u"will not " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -172,13 +168,12 @@ bool Link6ClosingSenseRules(State& s) {
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" be", u" have"));
   if (auto act920 = Rule(s, kProc, 920, [&] { return s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act921 = Rule(s, kProc, 921, [&] {
         return s.TargetIndex > 2 && IsEntryOf(u" and or ", Cur(s)) && s.token(-1) == u"- ";
       })) {
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act922 = Rule(s, kProc, 922, [&] {
@@ -206,8 +201,7 @@ bool Link6ClosingSenseRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act925 = Rule(s, kProc, 925, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -237,9 +231,7 @@ bool Link6ClosingSenseRules(State& s) {
   if (auto act928 = Rule(s, kProc, 928, [&] {
         return !CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.PendingWord == u"would";
       })) {
-    SetCur(s, u"would " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"would ", u"03");
   }
   if (auto act929 = Rule(s, kProc, 929, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"referring" && s.PreviousPendingWord == u"to";
@@ -248,7 +240,7 @@ bool Link6ClosingSenseRules(State& s) {
   if (auto act930 = Rule(s, kProc, 930, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
@@ -269,25 +261,20 @@ bool Link6ClosingSenseRules(State& s) {
   if (auto act933 = Rule(s, kProc, 933, [&] { return Cur(s) == u"then" && NumericValue(s.token(2)) > 0; }))
     SetCur(s, u"since");
   if (auto act934 = Rule(s, kProc, 934, [&] { return StartsWith(Cur(s), u"by ") && EndsWith(Cur(s), u"ing"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act935 = Rule(s, kProc, 935, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && Cur(s) == u"function" &&
                s.CurrentToken == u"toimia";
       })) {
-    SetCur(s, u"task");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"task");
   }
   if (auto act936 = Rule(s, kProc, 936, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u" by") &&
                LastLettersIn(u" man män ", s.CurrentToken, 3) && s.mark(-2) == kMarkGenitive;
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" by", u""));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act937 = Rule(s, kProc, 937, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"pay" && s.CurrentClass == kClassVerb &&

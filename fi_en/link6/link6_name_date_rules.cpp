@@ -9,6 +9,7 @@
 #include "fi_en/link6/link6_actions.h"
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -32,9 +33,7 @@ bool Link6NameComparativeRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.slot(-2) == Upper(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
@@ -84,10 +83,7 @@ bool Link6NameComparativeRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.slot(-2) == u"former";
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && NumericValue(Cur(s)) > 0 &&
@@ -98,9 +94,7 @@ bool Link6NameComparativeRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"biscuit" && s.token(0) == u"keksi" &&
                s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, u"invent");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"invent");
   }
   if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"after" && EndsWith(s.slot(-2), u":00") &&
@@ -113,9 +107,7 @@ bool Link6NameComparativeRules(State& s) {
            [&] { return Cur(s) == u"last" && s.genitive(0) > 0 && EndsInDigit(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return StartsWith(Cur(s), u"it ") && LastLettersIn(u" nsa nsä ", s.TypedWord, 3);
@@ -126,19 +118,13 @@ bool Link6NameComparativeRules(State& s) {
                !s.PreviousPendingWord.empty() && s.genitive(0) > 0 && NotLowerStart(s.token(0));
       })) {
     // A capitalised genitive is coded as a genitive noun.
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }
   if (auto act717 = Rule(s, kProc, 717, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -151,9 +137,7 @@ bool Link6NameComparativeRules(State& s) {
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       })) {
     PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act719 = Rule(s, kProc, 719,
            [&] { return IsNounClass(s.CurrentClass) && LowerIs(s.token(2), u"von"); })) {
@@ -192,15 +176,13 @@ bool Link6DateArticleRules(State& s) {
   }
   if (auto act724 = Rule(s, kProc, 724,
            [&] { return IsEntryOf(s.MonthWords, Cur(s)) && NumericValue(s.token(2)) > 0; })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act725 = Rule(s, kProc, 725, [&] { return Cur(s) == u"slightly" && s.token(4) == u"jälkeen"; })) {
     SetCur(s, u"a little after");
     s.CurrentClass = kClassModifier;
     s.setToken(4, u"");
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act726 = Rule(s, kProc, 726, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ") &&
@@ -216,8 +198,7 @@ bool Link6DateArticleRules(State& s) {
     SetCur(s, s.HeldVerb + u" to " + Cur(s));
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.TypedWord == s.Headword &&
@@ -253,9 +234,7 @@ bool Link6DateArticleRules(State& s) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   if (auto act732 = Rule(s, kProc, 732, [&] { return Cur(s) == u"was"; })) s.CurrentClass = kClassAuxiliary;
   if (auto act733 = Rule(s, kProc, 733, [&] { return Cur(s) == u"in this"; })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (auto act734 = Rule(s, kProc, 734, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
@@ -299,9 +278,7 @@ bool Link6DateArticleRules(State& s) {
         return article_flag == 1 && s.CurrentClass == kClassModifier &&
                InWordList(u" many several ", Lower(Cur(s)));
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   // Departs from 738, which writes an article and a blank before a modifier after a verb:
   // "viime" and "ensi" (last, next) open a time phrase, which takes no article, and a slot
@@ -311,8 +288,7 @@ bool Link6DateArticleRules(State& s) {
         return article_flag == 1 && s.CurrentClass == kClassModifier &&
                InWordList(u" viime ensi ", Lower(s.TypedWord));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   // Departs from 738 below, which codes a modifier after a verb as a noun: "koskaan"/"ikinä" ("ever") is an adverb between the auxiliary and the participle of a perfect ("Oletko koskaan nähnyt karhua?"), where the noun code read the participle as a relative clause ("Have you bear which seen the ever").
   if (auto act90005 = Rule(s, kProc, 90005, [&] {
@@ -334,8 +310,7 @@ bool Link6DateArticleRules(State& s) {
         }))
       article.clear();
     SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   return false;
 }

@@ -14,6 +14,7 @@
 #include "fi_en/link6/link6_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -32,8 +33,7 @@ bool Link6NegationArticleRules(State& s) {
            [&] { return CodesEnd(s, u"78") && s.VerbForm == 2 && IsTaPassive(s); })) {
     s.setSlot(-2, u"will not be");
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex > 2 && s.VerbForm == 2 && IsTaPassive(s) &&
@@ -41,8 +41,7 @@ bool Link6NegationArticleRules(State& s) {
       })) {
     s.setSlot(-2, u"will not be");
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   FiEn(s).NameAfterBeFlag = 0;
   if (auto act103 = Rule(s, kProc, 103, [&] {
@@ -62,11 +61,7 @@ bool Link6NegationArticleRules(State& s) {
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 && s.PendingWord.empty() &&
                NotUpperStart(s.token(0));
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act105 = Rule(s, kProc, 105, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -77,7 +72,7 @@ bool Link6NegationArticleRules(State& s) {
   }
   if (auto act106 = Rule(s, kProc, 106,
            [&] { return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"about"; })) {
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
@@ -88,9 +83,7 @@ bool Link6NegationArticleRules(State& s) {
                IsEntryOf(u" which what where when why how that before after but also ",
                          LowerKeepingNames(s, s.slot(-2)));
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   if (auto act108 = Rule(s, kProc, 108, [&] { return Cur(s) == u"is" && s.TypedWord == u"päällä"; })) {
     SetCur(s, u"on");
@@ -115,8 +108,7 @@ bool Link6NegationArticleRules(State& s) {
   if (auto act116 = Rule(s, kProc, 116, [&] { return s.CurrentClass == kClassVerb; })) SetCur(s, Lower(Cur(s)));
   if (auto act117 = Rule(s, kProc, 117,
            [&] { return Contains(Cur(s), u"supposed") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -149,8 +141,7 @@ bool Link6ParticleNegationRules(State& s) {
         s.setToken(p.ahead, u"");
       });
   if (auto act119 = Rule(s, kProc, 119, [&] { return Cur(s) == u"no"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   int negation = NegationSlot(s);
   if (auto act120 = Rule(s, kProc, 120, [&] {
@@ -160,8 +151,7 @@ bool Link6ParticleNegationRules(State& s) {
     s.setSlotAt(negation, s.PreviousPluralFlag > 0 ? u"have not " : u"has not ");
     ConjugateEnglishVerb(s);
     SetCodeAt(s, negation, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return negation > 0 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -170,8 +160,7 @@ bool Link6ParticleNegationRules(State& s) {
     SetCur(s, (s.PreviousPluralFlag > 0 ? u"do not " : u"does not ") + Cur(s));
     s.setSlotAt(negation, u"");
     SetCodeAt(s, negation, kCodeAbsorbed);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.PreviousClass) && s.CurrentClass == kClassVerb &&
@@ -182,10 +171,8 @@ bool Link6ParticleNegationRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
                EndsWith(s.slot(-2), u" be");
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act124 = Rule(s, kProc, 124, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&
@@ -221,36 +208,28 @@ bool Link6ParticleNegationRules(State& s) {
                IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
                Contains(s.slot(-2), u" ");
       })) {
-    std::u16string article;
-    ChooseArticleForSlot(s, s.TargetIndex, article);
-    SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWithChosenArticle(s);
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.genitive(0) == 0;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act129 = Rule(s, kProc, 129, [&] { return Cur(s) == u"that not"; })) {
     // "that" and "not" in two slots, each with its code.
     SetCur(s, u"that");
     s.appendSlot(u" ");
     s.appendSlot(u"not");
-    AppendCode(s, u"8878");
-    return true;
+    return FinishWith(s, u"8878");
   }
   if (auto act130 = Rule(s, kProc, 130,
            [&] { return Cur(s) == u"is belonging" && NumericValue(s.token(2)) > 0; })) {
     SetCur(s, u"is including");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act131 = Rule(s, kProc, 131, [&] { return Cur(s) == u"this" && s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   return false;
 }
@@ -277,19 +256,15 @@ bool Link6FixedSenseGenitiveRules(State& s) {
   if (auto act13205 = Rule(s, kProc, 13205, [&] { return Cur(s) == u"do" && s.PluralFlag == 0; }))
     SetCur(s, u"does");
   if (auto act13206 = Rule(s, kProc, 13206, [&] { return Cur(s) == u"came"; })) {
-    SetCur(s, u"come");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"come");
   }
   if (auto act133 = Rule(s, kProc, 133, [&] { return Cur(s) == u"after which"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act134 = Rule(s, kProc, 134, [&] { return Cur(s) == u"outside" && s.token(1) == u"- "; }))
     SetCur(s, u"foreign");
   if (auto act135 = Rule(s, kProc, 135, [&] { return Cur(s) == u"over" && s.token(0) == u"yli"; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act136 = Rule(s, kProc, 136, [&] { return Cur(s) == u"have made"; })) {
     return FinishAsPastParticiple(s);
@@ -303,8 +278,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act138 = Rule(s, kProc, 138, [&] { return Cur(s) == u"more" && s.token(1) != u" "; })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act139 = Rule(s, kProc, 139, [&] { return Cur(s) == u"take" && s.token(4) == u"kunnian"; })) {
     SetCur(s, u"take the credit");
@@ -314,8 +288,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && CodesEnd(s, u"88") &&
                s.TypedWord == s.Headword && IsEntryOf(u" ja tai ", s.token(-2));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act141 = Rule(s, kProc, 141, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
@@ -329,9 +302,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
   }
   const int negation = NegationSlot(s);
   if (auto act142 = Rule(s, kProc, 142, [&] { return negation == 0 && s.PendingWord == u"would"; })) {
-    SetCur(s, u"would " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"would ", u"03");
   }
   if (auto act143 = Rule(s, kProc, 143, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -343,7 +314,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
                s.genitive(0) > 0 && NotUpperStart(s.token(0)) && s.genitive(-2) > 0 &&
                !Contains(s.slot(-2), u"'s") && NotLowerStart(s.slot(-2));
       }))
-    JoinAndGoOn(s);
+    MergeWithSeparator(s);
   if (auto act145 = Rule(s, kProc, 145, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                NotUpperStart(s.TypedWord) && s.PendingWord.empty() && s.Headword == s.TypedWord &&

@@ -11,6 +11,7 @@
 #include "fi_en/link6/link6_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -47,9 +48,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"located" && s.CurrentClass == kClassModifier &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -72,19 +71,16 @@ bool Link6ParticipleGenitiveRules(State& s) {
   if (auto act605 = Rule(s, kProc, 605, [&] {
         return StartsWith(Cur(s), u"to be ") && LastLettersIn(u" van vän ", s.TypedWord, 3);
       })) {
-    AppendCode(s, kCodeOther);
-    return true;
+    return FinishWith(s, kCodeOther);
   }
   if (auto act606 = Rule(s, kProc, 606, [&] { return CodesEnd(s, u"03") && Cur(s) == u"its"; })) SetCur(s, u"it");
   if (auto act607 = Rule(s, kProc, 607,
            [&] { return CodesEnd(s, u"01") && s.TypedWord == u"luo" && s.genitive(-2) == 0; })) {
     SetCur(s, u"is creating");
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act608 = Rule(s, kProc, 608, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to be "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act609 = Rule(s, kProc, 609,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"camp out" && s.genitive(-2) > 0; })) {
@@ -96,13 +92,13 @@ bool Link6ParticipleGenitiveRules(State& s) {
                !s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive &&
                !Contains(s.slot(-2), u"'s ");
       })) {
-    JoinAndGoOn(s);
+    MergeWithSeparator(s);
     s.setGenitive(0, 0);
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"8801") && s.mark(-2) == kMarkGenitive && !Contains(s.slot(-2), u"'s ");
       })) {
-    JoinAndGoOn(s);
+    MergeWithSeparator(s);
     s.setGenitive(0, 0);
   }
   if (auto act612 = Rule(s, kProc, 612, [&] { return s.genitive(0) > 0; })) {
@@ -141,8 +137,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
         return Cur(s) == u"next" && s.TypedWord == u"seuraavan" &&
                NumericValue(Right(s.token(2), 1)) > 0;
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act618 = Rule(s, kProc, 618,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.token(1) != u" "; })) {
@@ -169,13 +164,10 @@ bool Link6SensePendingRules(State& s) {
     s.HeldPhraseVerb.clear();
   }
   if (auto act622 = Rule(s, kProc, 622, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act623 = Rule(s, kProc, 623, [&] { return Cur(s) == u"brought"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act624 = Rule(s, kProc, 624, [&] { return Cur(s) == u"six" && s.CurrentClass == kClassName; }))
     s.CurrentClass = kClassModifier;
@@ -197,11 +189,7 @@ bool Link6SensePendingRules(State& s) {
   if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act630 = Rule(s, kProc, 630, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -224,16 +212,14 @@ bool Link6SensePendingRules(State& s) {
       })) {
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act633 = Rule(s, kProc, 633, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"for" &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act634 = Rule(s, kProc, 634, [&] { return s.TargetIndex > 4 && s.PendingWord == u"from"; })) {
     // "one of the ...", "three of the ...".
@@ -264,8 +250,7 @@ bool Link6SensePendingRules(State& s) {
       return true;
     SetCur(s, Cur(s) + (s.token(2) == u"on" ? u" has" : u" had"));
     s.SourceIndex += 2;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -281,8 +266,7 @@ bool Link6QuantityClassRules(State& s) {
     if (s.slot(-2) == u"long list") s.setSlot(-2, s.slot(-2) + u" of");
   }
   if (auto act638 = Rule(s, kProc, 638, [&] { return s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act639 = Rule(s, kProc, 639, [&] {
         return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.PluralFlag == 0 &&
@@ -291,9 +275,7 @@ bool Link6QuantityClassRules(State& s) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, Cur(s) + (s.token(2) == u"ja" ? u" and" : u" or"));
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act640 = Rule(s, kProc, 640, [&] { return Contains(Cur(s), u" his "); }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" the "));
@@ -325,9 +307,7 @@ bool Link6QuantityClassRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"to the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }

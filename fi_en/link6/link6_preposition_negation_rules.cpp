@@ -41,7 +41,7 @@ bool Link6PrepositionFixRules(State& s) {
           return s.TargetIndex > 2 && !s.PendingWord.empty() &&
                  IsEntryOf(kLink6DegreeWords, LowerCased(s.slot(-2)));
         })) {
-      JoinAndGoOn(s);
+      MergeWithSeparator(s);
       SetMarkRel(s, 0, kNoMark);
     }
     if (s.PluralFlag == 0) MatchCapitalisationAndPlural(s);
@@ -72,9 +72,7 @@ bool Link6PrepositionFixRules(State& s) {
         return Cur(s) == u"permit" && s.TypedWord == u"lupaa" && IsNounClass(s.PreviousClass) &&
                s.PreviousPluralFlag == 0;
       })) {
-    SetCur(s, u"promise");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"promise");
   }
   if (auto act411 = Rule(s, kProc, 411, [&] { return Cur(s) == u"eli"; })) {
     SetCur(s, u"in order to");
@@ -97,10 +95,7 @@ bool Link6PrepositionFixRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                StartsWith(s.slot(-2), u"by ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act417 = Rule(s, kProc, 417, [&] {
         return CodesEnd(s, u"9588") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -108,8 +103,7 @@ bool Link6PrepositionFixRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     if (!StartsWith(Cur(s), u"been ")) SetCur(s, u"been " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (Rule(s, kProc, 418,
            [&] {
@@ -122,9 +116,7 @@ bool Link6PrepositionFixRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act420 = Rule(s, kProc, 420,
            [&] { return IsNounClass(s.CurrentClass) && OpensWithCasePreposition(s, Cur(s)); }))
@@ -152,9 +144,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
   };
   if (auto act422 = Rule(s, kProc, 422,
            [&] { return negation == 0 && Cur(s) == u"ordered" && s.PendingWord.empty(); })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act423 = Rule(s, kProc, 423, [&] { return negation > 0 && EndsWith(Cur(s), u" be"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" be", u" not be"));
@@ -168,7 +158,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
       })) {
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
-    JoinOntoPrevious(s);
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
@@ -176,9 +166,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"to ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   for (const auto& [rule, perfect] : {std::pair{426, true}, std::pair{427, false}}) {
     if (auto rule_act = Rule(s, kProc, rule, [&, perfect = perfect] {
@@ -202,14 +190,11 @@ bool Link6NegationAuxiliaryRules(State& s) {
         return s.CurrentClass == kClassPhrase && blank > 0 && s.HeldVerb.empty() &&
                s.HeldPhraseVerb.empty() && OpensWithCasePreposition(s, Cur(s));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act429 = Rule(s, kProc, 429,
            [&] { return negation > 0 && Cur(s) == u"action" && s.TypedWord == u"toimi"; })) {
-    SetCur(s, u"function");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"function");
   }
   if (auto act430 = Rule(s, kProc, 430, [&] {
         return blank > 0 && CodesEnd(s, u"88") && s.CurrentClass == kClassOther &&
@@ -227,9 +212,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
   if (auto act432 = Rule(s, kProc, 432, [&] {
         return blank > 0 && s.TargetIndex == 1 && OpensWithCasePreposition(s, Cur(s));
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act433 = Rule(s, kProc, 433, [&] {
         return auxiliary > 0 && s.CurrentClass == kClassVerb && s.VerbForm == 2 && negation == 0 &&
@@ -244,37 +227,29 @@ bool Link6NegationAuxiliaryRules(State& s) {
         return s.CurrentClass == kClassOther && !s.PreviousPendingWord.empty() && blank > 0 &&
                new_preposition();
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act435 = Rule(s, kProc, 435, [&] {
         return s.CurrentClass == kClassOther && s.PreviousClass == kClassPhrase && blank > 0 &&
                new_preposition();
       })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act436 = Rule(s, kProc, 436,
            [&] { return negation == 0 && IsEntryOf(u" can could would should ", Cur(s)); })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act437 = Rule(s, kProc, 437, [&] {
         return negation == 0 && s.CurrentClass == kClassVerb && s.PendingWord == u"to" &&
                s.VerbForm == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act438 = Rule(s, kProc, 438, [&] {
         return negation == 0 && s.CurrentClass == kClassVerb &&
                LastLettersIn(u" vat vät ", s.TypedWord, 3) && s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act439 = Rule(s, kProc, 439, [&] {
         return negation > 0 && negation == s.TargetIndex - 2 && s.CurrentClass == kClassVerb &&
@@ -304,15 +279,11 @@ bool Link6AuxiliaryOpeningRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act442 = Rule(s, kProc, 442,
            [&] { return StartsWith(Cur(s), u"is not ") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act443 = Rule(s, kProc, 443,
            [&] { return s.CurrentClass == kClassModifier && EndsWith(s.TypedWord, u"laiset"); }))
@@ -349,8 +320,7 @@ bool Link6AuxiliaryOpeningRules(State& s) {
   if (auto act447 = Rule(s, kProc, 447, [&] {
         return s.TargetIndex == 1 && !StartsWith(Cur(s), u"to ") && s.CurrentClass == kClassPhrase;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act448 = Rule(s, kProc, 448, [&] { return s.CodeString == u"01" && EndsWith(Cur(s), u" by"); })) {
     s.CodeString = u"0103";
@@ -366,9 +336,7 @@ bool Link6AuxiliaryOpeningRules(State& s) {
                SameLower(Cur(s), s.token(0)) && SameLower(s.slot(-2), s.token(-2));
       })) {
     // Two untranslated words: a name of two words.
-    MatchCapitalisationAndPlural(s);
-    JoinOntoPrevious(s);
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   return false;
 }

@@ -12,6 +12,7 @@
 #include "fi_en/link7/link7_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -35,9 +36,7 @@ bool Link7AgentOpeningRules(State& s) {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
       })) {
     // "the company" + "owned by": "owned by the company".
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   if (auto act703 = Rule(s, kProc, 703, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -51,9 +50,7 @@ bool Link7AgentOpeningRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     s.setSlot(-2, u"as " + s.slot(-2));
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishMatchedWith(s, kCodeAbsorbed);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
@@ -95,9 +92,7 @@ bool Link7AgentOpeningRules(State& s) {
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act710 = Rule(s, kProc, 710, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -150,8 +145,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
         return Len(s.CurrentToken) < 8 && s.CurrentClass == kClassModifier &&
                EndingInList(u" va vä ", s.CurrentToken, 2);
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act718 = Rule(s, kProc, 718, [&] {
         return ReadsAsPositiveNumber(Cur(s)) && EndsWith(Cur(s), u"s") && s.token(2) == u"lopulta";
@@ -168,8 +162,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
         return Cur(s) == u"road" && s.genitive(0) > 0 && s.token(1) == u" " &&
                EndsInDigit(s.token(2));
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act721 = Rule(s, kProc, 721,
            [&] { return LowerIs(Cur(s), u"to the country") && s.token(0) == u"Maahan"; })) {
@@ -180,8 +173,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
         return InWordList(u" spring summer autumn winter ", Cur(s)) &&
                NumericValue(s.token(2)) > 1000;
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
   if (auto act724 = Rule(s, kProc, 724, [&] {
@@ -226,9 +218,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (Rule(s, kProc, 729, [&] { return Cur(s) == u"still"; }) && RunTested(s, AttachTimeParticle))
     return true;
@@ -237,9 +227,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   return false;
 }
@@ -248,19 +236,16 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
 bool Link7AgentClosingRules(State& s) {
   if (auto act731 = Rule(s, kProc, 731,
            [&] { return InWordList(u" do does did ", Cur(s)) && !s.HeldVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act732 = Rule(s, kProc, 732, [&] { return Cur(s) == u"year" && EndsInDigit(s.token(2)); })) {
     MatchCapitalisationAndPlural(s);
     s.PluralFlag = 0;
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act733 = Rule(s, kProc, 733, [&] { return InWordList(u" is are ", Cur(s)); })) {
     s.CurrentClass = kClassAuxiliary;
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act734 = Rule(s, kProc, 734, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"aika" &&
@@ -279,22 +264,17 @@ bool Link7AgentClosingRules(State& s) {
     }
   }
   if (auto act736 = Rule(s, kProc, 736, [&] { return Cur(s) == u"to be"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act737 = Rule(s, kProc, 737,
            [&] { return s.CurrentClass == kClassAdposition && s.PreviousClass > kClassName; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act738 = Rule(s, kProc, 738, [&] {
         return CodesEnd(s, u"98") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act739 = Rule(s, kProc, 739, [&] {
         return CodesEnd(s, u"030105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -59,8 +59,7 @@ bool Link7ClosingMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
                EndingInList(u" vat vät ", s.CurrentToken, 3) && EndsWith(Cur(s), u"ing");
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act804 = Rule(s, kProc, 804, [&] {
         return CodesEnd(s, u"0301") && s.genitive(0) > 0 &&
@@ -74,8 +73,7 @@ bool Link7ClosingMergeRules(State& s) {
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act806 = Rule(s, kProc, 806, [&] {
         return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -84,9 +82,7 @@ bool Link7ClosingMergeRules(State& s) {
       })) {
     // The plural ending of the noun builder serves as the third-person -s.
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act807 = Rule(s, kProc, 807, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.IngFormFlag == 1 &&
@@ -95,8 +91,7 @@ bool Link7ClosingMergeRules(State& s) {
     const std::u16string_view auxiliary = s.PreviousPluralFlag > 0 ? u"are " : u"is ";
     MakeIngForm(s);
     SetCur(s, std::u16string(auxiliary) + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 3 && s.PreviousPendingWord.empty() && s.token(1) == u" " &&
@@ -146,9 +141,7 @@ bool Link7ClosingMergeRules(State& s) {
     const std::u16string_view joint = NotLowerStart(s.TypedWord) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   return false;
 }
@@ -161,8 +154,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
       }))
     SetMarkRel(s, -2, kNoMark);
   if (auto act815 = Rule(s, kProc, 815, [&] { return StartsWith(Cur(s), u"to have been "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act816 = Rule(s, kProc, 816,
            [&] { return EndsWith(s.PendingWord, u" his") || EndsWith(s.PendingWord, u" her"); })) {
@@ -182,9 +174,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     // "runsaat 20": "well over 20".
     SetCur(s, u"well over " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act819 = Rule(s, kProc, 819, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&
@@ -200,9 +190,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.PluralFlag > 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act822 = Rule(s, kProc, 822, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -215,9 +203,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.slot(-2), u" and") && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act824 = Rule(s, kProc, 824,
            [&] { return InWordList(s.NumberWords, Cur(s)) && s.token(2) == u"aikoihin"; })) {
@@ -241,9 +227,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     return true;
   }
   if (auto act826 = Rule(s, kProc, 826, [&] { return Cur(s) == u"was left"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act827 = Rule(s, kProc, 827, [&] { return Cur(s) == u"front" && s.CurrentToken == u"edustaa"; })) {
     SetCur(s, u"represent");
@@ -297,15 +281,13 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
       })) {
     EmptyNegationSlot(s, run.NegationSlot);
     SetCur(s, Cur(s) + u" not");
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act835 = Rule(s, kProc, 835, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.slot(-2) == u"can be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act836 = Rule(s, kProc, 836, [&] {
@@ -313,8 +295,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
                InWordList(kModals, s.slot(-2)) && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

@@ -11,6 +11,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -125,16 +126,13 @@ bool Link7GenitiveOpeningRules(State& s) {
     SetCur(s, u"This is how");
   if (auto act415 = Rule(s, kProc, 415,
            [&] { return InWordList(u" minulta sinulta meiltä heiltä häneltä ", s.Headword); })) {
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act416 = Rule(s, kProc, 416, [&] {
         return s.TargetIndex > 2 && s.token(-2) == u"hänen" &&
                (Contains(Cur(s), u" his ") || Contains(Cur(s), u" her "));
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act417 = Rule(s, kProc, 417, [&] { return s.token(1) == u"- " && s.CurrentClass == kClassModifier; }))
     s.CurrentClass = kClassNoun;
@@ -142,17 +140,14 @@ bool Link7GenitiveOpeningRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
                s.PreviousPendingWord == u"to";
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u" part");
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"of the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act420 = Rule(s, kProc, 420, [&] {
         return s.PendingWord == u"from" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"of ") &&
@@ -164,17 +159,14 @@ bool Link7GenitiveOpeningRules(State& s) {
                s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
     s.setSlot(-2, u"can");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(s.token(0)) &&
                InWordList(kDegreeWords, LowerCased(s.slot(-2)));
       })) {
     // "noin 5": "about 5", one numeral.
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishFoldedWithBlankMarked(s, kMarkNumeral);
   }
   if (auto act423 = Rule(s, kProc, 423, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.slot(-1) == u", ";
@@ -183,8 +175,7 @@ bool Link7GenitiveOpeningRules(State& s) {
   if (auto act424 = Rule(s, kProc, 424, [&] {
         return BeginsWithDigit(s.token(2)) && InWordList(kDegreeWords, LowerCased(Cur(s)));
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   return false;
 }
@@ -214,8 +205,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
   }
   if (auto act427 = Rule(s, kProc, 427,
            [&] { return InWordList(s.MonthWords, Cur(s)) && EndsInDigit(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act428 = Rule(s, kProc, 428, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm == 2 && IsNounClass(s.CurrentClass) &&
@@ -258,17 +248,13 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"01") && s.CurrentToken == u"toimia" && s.CurrentClass == kClassVerb &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"activity");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"activity");
   }
   if (auto act434 = Rule(s, kProc, 434, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act435 = Rule(s, kProc, 435,
            [&] { return InWordList(s.TitleWords, LowerCased(Cur(s))) && IsNounClass(s.CurrentClass); }))
@@ -306,8 +292,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   // Where the Finnish negative verb stands, for the rules after this one.
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
@@ -340,18 +325,13 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive &&
                InWordList(u" ja tai vai ", s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act447 = Rule(s, kProc, 447, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0)) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   return false;
 }

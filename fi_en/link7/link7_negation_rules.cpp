@@ -10,6 +10,7 @@
 #include "fi_en/link7/link7_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -83,8 +84,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"in the middle of" && s.genitive(-2) == 0;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   for (int rule : {506, 507}) {
     if (auto rule_act = Rule(s, kProc, rule, [&] {
@@ -130,8 +130,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
       s.SourceIndex += 2;
     }
     SetCur(s, lead + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act511 = Rule(s, kProc, 511, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -154,8 +153,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     if (step == 1) s.setSlot(-2, u"should");
     if (step == 2 || step == 3) SetCur(s, u"to " + Cur(s));
     if (step == 5) s.setSlot(-2, u"should not");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -187,9 +185,7 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
         return ReadsAsPositiveNumber(Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     s.CurrentClass = kClassModifier;
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkNumeral);
-    return true;
+    return FinishWithMark(s, u"05", kMarkNumeral);
   }
   const int auxiliary = FirstCodeSlot(s, u"95");
   if (auto act518 = Rule(s, kProc, 518, [&] {
@@ -221,14 +217,11 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
                IsCasePreposition(s, s.PendingWord);
       })) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"05", kMarkPreposition);
   }
   if (auto act524 = Rule(s, kProc, 524, [&] { return s.TargetIndex == 1 && Cur(s) == u"to have died"; })) {
     SetCur(s, u"dead");
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act525 = Rule(s, kProc, 525, [&] {
         return s.TargetIndex > 2 && Contains(Cur(s), u"year-old") &&
@@ -248,8 +241,7 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
     const std::u16string first = Left(Cur(s), 1);
     const std::u16string_view article = InWordList(u" a e i o u ", first) ? u"an" : u"a";
     SetCur(s, std::u16string(article) + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act528 = Rule(s, kProc, 528, [&] {
         return run.NegationSlot == 0 && s.VerbForm == 0 && IsNounClass(s.PreviousClass) &&
@@ -259,8 +251,7 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, u"is " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -270,8 +261,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
   if (auto act529 = Rule(s, kProc, 529, [&] { return run.NegationSlot > 0 && StartsWith(Cur(s), u"would "); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"would ", u"would not "));
     EmptyNegationSlot(s, run.NegationSlot);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   run.AuxiliarySlot = FirstCodeSlot(s, u"95");
   if (auto act530 = Rule(s, kProc, 530, [&] {
@@ -301,8 +291,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
       s.VerbForm = 0;
     }
     if (s.VerbForm > 0) ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act531 = Rule(s, kProc, 531, [&] {
         return s.TargetIndex > 2 && Contains(Cur(s), u"year-olds") &&
@@ -340,8 +329,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                EndsWith(s.slot(-2), u" be");
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
+    ConjugateAsPerfectParticiple(s);
     return FinishAsPastParticiple(s);
   }
   if (auto act537 = Rule(s, kProc, 537, [&] {

@@ -12,6 +12,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -88,18 +89,13 @@ bool Link7OpeningJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.genitive(-2) > 0 && EndsWith(s.slot(-2), u" and");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
   if (auto act107 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 107, [&] {
@@ -122,7 +118,7 @@ bool Link7OpeningJoinRules(State& s) {
     s.CurrentClass = kClassOther;
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return true;
   }
   if (auto act111 = Rule(s, kProc, 111, [&] {
@@ -157,9 +153,7 @@ bool Link7OpeningSenseRules(State& s) {
   if (auto act114 = Rule(s, kProc, 114, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"bait" && s.CurrentToken == u"syötti";
       })) {
-    SetCur(s, u"feed");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"feed");
   }
   if (auto act115 = Rule(s, kProc, 115, [&] {
         return CodesEnd(s, u"0388") && s.PendingWord == u"from" &&
@@ -176,9 +170,7 @@ bool Link7OpeningSenseRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"points" && s.CurrentToken == u"kohteita" &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"base");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"base");
   }
   if (auto act118 = Rule(s, kProc, 118, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
@@ -212,8 +204,7 @@ bool Link7OpeningSenseRules(State& s) {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && EndsWith(s.token(-2), u"sesti");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && IsNounClass(s.CurrentClass) &&
@@ -232,17 +223,14 @@ bool Link7OpeningSenseRules(State& s) {
                s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                InWordList(u" can cannot should ", s.slot(-4));
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"01") && s.CurrentToken == s.Headword && s.PendingWord.empty() &&
                s.HeldPhraseVerb.empty() && s.HeldVerb.empty() && !s.PreviousPendingWord.empty() &&
                s.SourceIndex > 4 && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   return false;
 }
@@ -262,17 +250,13 @@ bool Link7OpeningPhraseRules(State& s) {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-4) == kMarkGenitive && s.slot(-2) == u"and";
       })) {
-    MatchCapitalisationAndPlural(s);
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishMatchedJoinedWithAndFourBack(s);
   }
   if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"05") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                EndingInList(u" llista llistä ", s.token(-2), 6);
       }))
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
   if (Rule(s, kProc, 130,
            [&] {
              return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
@@ -299,9 +283,7 @@ bool Link7OpeningPhraseRules(State& s) {
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty() && s.CurrentClass > kClassName;
       })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
-    s.HeldVerb.clear();
-    s.HeldPhraseVerb.clear();
+    PlaceHeldPhraseVerbInPrevious(s);
   }
   if (auto act135 = Rule(s, kProc, 135, [&] { return Cur(s) == u"The part"; })) SetCur(s, u"some");
   if (auto act136 = Rule(s, kProc, 136, [&] {
@@ -310,17 +292,13 @@ bool Link7OpeningPhraseRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     if (!s.PendingWord.empty()) SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act137 = Rule(s, kProc, 137, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"memory" && s.CurrentToken == u"muisti" &&
                s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, u"remember");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"remember");
   }
   if (auto act138 = Rule(s, kProc, 138, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"from" &&
@@ -356,31 +334,23 @@ bool Link7OpeningPhraseRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act145 = Rule(s, kProc, 145,
            [&] { return Cur(s) == u"dropped" && s.TargetIndex > 2 && s.token(-1) != u" "; })) {
-    SetCur(s, u"calculate");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"calculate");
   }
   if (auto act146 = Rule(s, kProc, 146, [&] {
         return CodesEnd(s, u"0388") && s.Headword == s.CurrentToken &&
                s.CurrentClass == kClassVerb && Contains(s.slot(-2), u"of the");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act147 = Rule(s, kProc, 147, [&] {
         return s.Headword == s.CurrentToken && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                Contains(s.slot(-2), u"of the") && EndsWith(s.token(-2), u"minen");
       })) {
-    SetCur(s, u"will " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"will ", u"03");
   }
   return false;
 }

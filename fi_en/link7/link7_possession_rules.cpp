@@ -71,8 +71,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
     if (!article.empty()) SetCur(s, article + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act604 = Rule(s, kProc, 604, [&] {
         return CodesEnd(s, u"29") && InWordList(s.NumberWords, Cur(s)) && s.PendingWord.empty() &&
@@ -94,19 +93,13 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
                Left(s.slot(-2), Len(s.PendingWord) + 1) == s.PendingWord + u" ";
       })) {
     // "in the big" + "house" with the pending "in": "in the big house".
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act607 = Rule(s, kProc, 607, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && s.mark(-2) != kMarkPastParticiple;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return !CodesEnd(s, u"0103") && CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
@@ -152,8 +145,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, auxiliary + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassModifier &&
@@ -185,9 +177,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
                StartsWith(s.slot(-2), u"to be ");
       })) {
     SetCur(s, WithoutToBe(Cur(s), false));
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act617 = Rule(s, kProc, 617, [&] { return Cur(s) == u"has left" && run.NegationSlot == 0; })) {
     return FinishAsPastParticiple(s);
@@ -243,8 +233,7 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"was ") &&
                Contains(s.slot(-2), u"year-old");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act623 = Rule(s, kProc, 623, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -274,9 +263,7 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                s.VerbForm == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act629 = Rule(s, kProc, 629, [&] { return s.TargetIndex == 1 && IsNounClass(s.CurrentClass); })) {
     if (!s.PendingWord.empty()) {
@@ -311,12 +298,10 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
     s.CurrentClass = kClassOther;
   }
   if (auto act634 = Rule(s, kProc, 634, [&] { return StartsWith(Cur(s), u"do not ") && s.token(1) != u" "; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act635 = Rule(s, kProc, 635, [&] { return StartsWith(Cur(s), u"does not ") && s.token(1) != u" "; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act636 = Rule(s, kProc, 636,
            [&] { return IsNounClass(s.CurrentClass) && FiEn(s).PendingPluralSlot == s.TargetIndex - 2; }))

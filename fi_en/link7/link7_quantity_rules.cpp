@@ -10,6 +10,7 @@
 #include "fi_en/link7/link7_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -40,9 +41,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have ") &&
                EndsWith(s.CurrentToken, u"n");
       })) {
-    SetCur(s, ReplaceWholeWords(Cur(s), u"to have ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifierWithout(s, u"to have ");
   }
   if (auto act203 = Rule(s, kProc, 203, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
@@ -62,10 +61,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
                InWordList(s.NumberWords, Cur(s)) && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.mark(-4) == kMarkNumeral && s.slot(-2) == u"and";
       })) {
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishJoinedWithAndFourBack(s);
   }
   // Two codes alone are no "010301" tail.
   if (auto act206 = Rule(s, kProc, 206, [&] {
@@ -89,8 +85,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
                 (s.token(-2) == u"tulee" && !HasFirstWord(s.slot(-2))));
       })) {
     s.setSlot(-2, u"should");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act209 = Rule(s, kProc, 209, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by");
@@ -103,8 +98,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
     SetCur(s, u"are");
     s.appendSlot(u" ");
     s.appendSlot(u"not");
-    AppendCode(s, u"9578");
-    return true;
+    return FinishWith(s, u"9578");
   }
   if (auto act211 = Rule(s, kProc, 211,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))
@@ -116,8 +110,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
                s.PreviousPendingWord.empty();
       })) {
     SetCur(s, s.SourceIndex + 1 >= s.SourceTokenCount ? u"is adding" : u"adds");
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }
@@ -132,9 +125,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
                !EndsWith(s.token(-2), u"t");
       })) {
     SetCodeRel(s, -2, u"01");
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    AppendCode(s, u"05");
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act215 = Rule(s, kProc, 215,
            [&] { return Cur(s) == u"last" && s.CurrentClass == kClassVerb && s.VerbForm == 2; })) {
@@ -155,8 +146,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
         return s.PendingWord.empty() && s.genitive(0) == 0 &&
                InWordList(u" quarter half third ", LowerCased(Cur(s)));
       })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act219 = Rule(s, kProc, 219, [&] {
         return s.CurrentClass > kClassName || (s.genitive(0) == 0 && !s.PendingWord.empty());
@@ -178,8 +168,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act225 = Rule(s, kProc, 225, [&] { return Cur(s) == u"on the left"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act226 = Rule(s, kProc, 226, [&] { return Cur(s) == u"makes"; })) {
     SetCur(s, u"make");
@@ -190,9 +179,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
   if (auto act227 = Rule(s, kProc, 227, [&] { return Cur(s) == u"right" && s.TargetIndex == 1; }))
     SetCur(s, u"court");
   if (auto act228 = Rule(s, kProc, 228, [&] { return Cur(s) == u"adults"; })) {
-    SetCur(s, u"adult");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"adult");
   }
   if (auto act229 = Rule(s, kProc, 229,
            [&] { return Cur(s) == u"theft" && StartsWith(s.token(0), u"Varkau"); })) {
@@ -202,9 +189,7 @@ bool Link7QuantityWordRules(State& s, Link7Run& run) {
   if (auto act230 = Rule(s, kProc, 230, [&] { return Cur(s) == u"coil" && s.TargetIndex == 1; }))
     SetCur(s, u"Kela");
   if (auto act231 = Rule(s, kProc, 231, [&] { return Cur(s) == u"sees"; })) {
-    SetCur(s, u"see");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"see");
   }
   if (auto act232 = Rule(s, kProc, 232, [&] { return EndsWith(Cur(s), u" alan"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u" alan", u" trade"));

@@ -11,6 +11,7 @@
 #include "fi_en/participles/participle_clause.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/slot_words.h"
 #include "wordforms/english/word_forms.h"
 
@@ -90,8 +91,7 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
     s.PendingWord.clear();
     s.setGenitive(0, genitive);
     DropLastCode(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act310 = Rule(s, kProc, 310, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -102,16 +102,10 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkNumeral;
       })) {
-    s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishAsPluralAfterNumeral(s);
   }
   if (auto act312 = Rule(s, kProc, 312, [&] { return Cur(s) == u"to have left"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act313 = Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"0103") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -141,8 +135,7 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
   if (auto act316 = Rule(s, kProc, 316, [&] {
         return s.CurrentToken == u"vuoden" && s.token(1) == u" " && EndsInDigit(s.token(2));
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (Rule(s, kProc, 317,
            [&] {
@@ -199,8 +192,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
       SetCur(s, Cur(s) + u" and");
       s.SourceIndex += 2;
     }
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && EndsWith(s.CurrentToken, u"n") && s.PendingWord == u"to" &&
@@ -212,9 +204,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
                EndsWith(Cur(s), u"ing") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   if (auto act327 = Rule(s, kProc, 327, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"year") && s.mark(-2) == kMarkNumeral;
@@ -235,26 +225,20 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
                s.VerbForm == 0 && StartsWith(s.slot(-2), u"is not ");
       })) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is not ", u"does not "));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act330 = Rule(s, kProc, 330, [&] {
         return CodesEnd(s, u"88") && s.token(0) == s.CurrentToken &&
                ReadsAsPositiveNumber(s.token(2)) && s.CurrentClass == kClassVerb && s.VerbForm == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"03") && s.PendingWord.empty() && s.token(1) != u" " &&
                IsNounClass(s.CurrentClass);
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -272,9 +256,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
         return CodesEnd(s, u"01") && s.PendingWord == u"for" && EndsWith(s.CurrentToken, u"ksi") &&
                IsNounClass(s.CurrentClass) && StartsWith(Cur(s), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act335 = Rule(s, kProc, 335, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
@@ -317,16 +299,12 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
   if (auto act341 = Rule(s, kProc, 341, [&] {
         return CodesEnd(s, u"03") && Cur(s) == u"bloom" && s.CurrentClass == kClassVerb;
       })) {
-    SetCur(s, u"flower");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"flower");
   }
   if (auto act342 = Rule(s, kProc, 342, [&] {
         return Cur(s) == u"bloom" && s.token(1) != u" " && s.CurrentClass == kClassVerb;
       })) {
-    SetCur(s, u"flower");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"flower");
   }
   if (auto act343 = Rule(s, kProc, 343, [&] { return CodesEnd(s, u"01") && !s.HeldPhraseVerb.empty(); })) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
@@ -350,10 +328,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
         return ReadsAsPositiveNumber(Cur(s)) && CodesEnd(s, u"0588") && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-4) == kMarkNumeral && s.slot(-2) == u"and";
       })) {
-    s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
-    s.TargetIndex -= 4;
-    DropLastCode(s);
-    return true;
+    return FinishJoinedWithAndFourBack(s);
   }
   return false;
 }

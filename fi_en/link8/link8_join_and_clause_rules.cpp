@@ -48,9 +48,7 @@ bool Link8ClassAndSenseRules(State& s) {
                !EndsWith(s.token(0), u"u") && !EndsWith(s.token(0), u"y");
       })) {
     // A passive participle with no auxiliary before it describes a noun.
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act103 = Rule(s, kProc, 103, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -94,9 +92,7 @@ bool Link8ClassAndSenseRules(State& s) {
   }
   if (auto act110 = Rule(s, kProc, 110,
            [&] { return Cur(s) == u"ice" && s.token(0) == u"jää" && s.PreviousClass < kClassVerb; })) {
-    SetCur(s, u"remain");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"remain");
   }
   if (auto act111 = Rule(s, kProc, 111, [&] { return Cur(s) == u"finnish record" && s.token(0) == u"Se"; })) {
     SetCur(s, u"it");
@@ -120,9 +116,7 @@ bool Link8ClassAndSenseRules(State& s) {
     s.CurrentClass = kClassModifier;
   if (auto act115 = Rule(s, kProc, 115,
            [&] { return CodesEnd(s, u"01") && s.CurrentClass > kClassName && !s.HeldVerb.empty(); })) {
-    s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
-    s.HeldPhraseVerb.clear();
-    s.HeldVerb.clear();
+    PlaceHeldVerbInPrevious(s);
   }
   return false;
 }
@@ -169,18 +163,13 @@ bool Link8PossessiveAndPerfectRules(State& s) {
         return CodesEnd(s, kCodeNegation) && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"98") && s.genitive(0) > 0 && s.CurrentClass == kClassModifier;
       })) {
     // The determiner's code stays last, for the noun that follows.
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"98") && s.PendingWord.empty() && IsNounClass(s.CurrentClass);
@@ -249,9 +238,7 @@ bool Link8ClauseAndNumberRules(State& s) {
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                (s.token(0) == s.Headword + u"a" || s.token(0) == s.Headword + u"ä");
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   if (auto act130 = Rule(s, kProc, 130, [&] {
         if (s.TargetIndex <= 2) return false;
@@ -299,19 +286,14 @@ bool Link8ClauseAndNumberRules(State& s) {
     // "tammikuusta 2010 lähtien": since january 2010.
     SetCur(s, u"since " + Cur(s) + u" " + s.token(2));
     s.SourceIndex += 4;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
                NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
@@ -384,8 +366,7 @@ bool Link8CoordinationAndPassiveRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"will be " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   return false;
 }

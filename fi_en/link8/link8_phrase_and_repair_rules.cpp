@@ -13,6 +13,7 @@
 #include "fi_en/link8/link8_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -51,8 +52,7 @@ bool Link8PhraseRules(State& s) {
     s.TargetIndex -= 4;
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (Rule(s, kProc, 202,
            [&] {
@@ -93,16 +93,13 @@ bool Link8PhraseRules(State& s) {
   }
   if (auto act205 = Rule(s, kProc, 205,
            [&] { return s.CurrentClass == kClassModifier && s.PendingWord == u"as"; })) {
-    SetCur(s, u"as " + Cur(s));
-    AppendCode(s, u"05");
-    return true;
+    return FinishPrefixedWith(s, u"as ", u"05");
   }
   if (auto act206 = Rule(s, kProc, 206, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && LastLettersIn(u" vaksi väksi ", s.CurrentToken, 5);
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act207 = Rule(s, kProc, 207, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
@@ -141,9 +138,7 @@ bool Link8PhraseRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -174,9 +169,7 @@ bool Link8FixedWordRules(State& s) {
                s.PendingWord == s.PreviousPendingWord;
       })) {
     // The preposition already stands in front of the first noun.
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act215 = Rule(s, kProc, 215, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && EndsWith(s.token(-2), u"sesti");
@@ -184,17 +177,13 @@ bool Link8FixedWordRules(State& s) {
     AbsorbPrevious(s);
   if (auto act216 = Rule(s, kProc, 216,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act217 = Rule(s, kProc, 217, [&] {
         return Cur(s) == u"function" && s.CurrentToken == u"toimia" &&
                s.PreviousClass < kClassVerb && s.genitive(-2) > 0;
       })) {
-    SetCur(s, u"action");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"action");
   }
   if (auto act218 = Rule(s, kProc, 218, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"for long";
@@ -210,9 +199,7 @@ bool Link8FixedWordRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"log" && s.CurrentToken == u"tukki" &&
                s.PreviousPluralFlag == 0;
       })) {
-    SetCur(s, u"block");
-    s.CurrentClass = kClassVerb;
-    s.VerbForm = 1;
+    ReadAsPastVerb(s, u"block");
   }
   if (auto act221 = Rule(s, kProc, 221, [&] {
         return EndsWith(Cur(s), u" leave") && s.tokenAt(s.SourceTokenCount - 1) == u"välistä";
@@ -224,13 +211,11 @@ bool Link8FixedWordRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                EndsWith(s.slot(-2), u"cannot");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act223 = Rule(s, kProc, 223,
            [&] { return EndsWith(Cur(s), u" do not") || EndsWith(Cur(s), u" does not"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -249,9 +234,7 @@ bool Link8PendingWordRules(State& s) {
       }))
     s.PendingWord.clear();
   if (auto act227 = Rule(s, kProc, 227, [&] { return Cur(s) == u"tells"; })) {
-    SetCur(s, u"tell");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"tell");
   }
   if (auto act228 = Rule(s, kProc, 228,
            [&] { return s.PendingWord == u"his" && !CodesEnd(s, u"0305"); }))
@@ -274,16 +257,14 @@ bool Link8PendingWordRules(State& s) {
         return Cur(s) == u"can" && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
                FindCode(s, kCodeNegation) == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   for (const std::u16string_view possessive : {u" his ", u" her "}) {
     if (auto act233 = Rule(s, kProc, 233, [&] { return Contains(Cur(s), possessive); }))
       SetCur(s, ReplaceAll(Cur(s), possessive, u" the "));
   }
   if (auto act234 = Rule(s, kProc, 234, [&] { return EndsWith(Cur(s), u" to person"); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act235 = Rule(s, kProc, 235, [&] {
         return FindCode(s, kCodeNegation) == 0 && Cur(s) == u"made" && s.token(4) == u"päätöksen";
@@ -298,8 +279,7 @@ bool Link8PendingWordRules(State& s) {
     SetCur(s, u"is");
     s.HeldVerb = u"worth";
     s.CurrentClass = kClassPhrase;
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act237 = Rule(s, kProc, 237, [&] {
         return s.TargetIndex == 1 && Cur(s) == u"it" && s.token(1) == u", " &&
@@ -318,8 +298,7 @@ bool Link8PendingWordRules(State& s) {
 bool Link8ClosingRules(State& s) {
   if (auto act238 = Rule(s, kProc, 238,
            [&] { return Cur(s) == u"in other words" && NumericValue(s.token(2)) > 0; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act239 = Rule(s, kProc, 239, [&] {
         return s.TargetIndex > 2 && s.PreviousClass < kClassVerb && s.token(0) == u"toimi";
@@ -335,8 +314,7 @@ bool Link8ClosingRules(State& s) {
   if (auto act241 = Rule(s, kProc, 241, [&] { return Cur(s) == u"alan" && s.token(0) == u"alan"; })) {
     // The untranslated genitive of "ala" (field of business).
     SetCur(s, u"trade");
-    s.CurrentClass = kClassNoun;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveNoun(s);
   }
   if (auto act242 = Rule(s, kProc, 242, [&] { return StartsWith(Cur(s), u"During The year"); })) {
     SetCur(s, ReplaceAll(Cur(s), u"During The ", u"during the "));
@@ -349,8 +327,7 @@ bool Link8ClosingRules(State& s) {
                s.genitive(0) == 0 && (s.token(-2) == u"kello" || s.token(-2) == u"klo");
       })) {
     SetCur(s, u"at " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act245 = Rule(s, kProc, 245,
            [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0; })) {
@@ -361,9 +338,7 @@ bool Link8ClosingRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                IsCasePreposition(s, s.PendingWord);
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsModifier(s);
   }
   if (auto act247 = Rule(s, kProc, 247, [&] {
         return Link8IsTitle(s) && s.PendingWord.empty() && NumericValue(s.token(2)) == 0;
@@ -385,9 +360,7 @@ bool Link8ClosingRules(State& s) {
       })) {
     s.PluralFlag = 1;
     s.IngFormFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act249 = Rule(s, kProc, 249, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
@@ -407,9 +380,7 @@ bool Link8ClosingRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.CurrentToken == s.Headword;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act252 = Rule(s, kProc, 252, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord == u"is" &&

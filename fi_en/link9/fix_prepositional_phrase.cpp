@@ -52,7 +52,7 @@ Finish FixPrepositionalPhraseHead(State& s) {
         return StartsWith(Cur(s), u"to ") && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"from ");
       })) {
     // "from Helsinki" + "to Turku": one slot with the code of the first.
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     return Finish::kHandled;
   }
   // Only a slot that opens with a preposition, or a single word, is a
@@ -235,7 +235,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
   if (auto act31 = Rule(s, kProc, 31,
            [&] { return CodesEnd(s, u"05") && s.PendingWord == s.PreviousPendingWord; })) {
     const std::u16string_view mark = s.PendingWord == u"as" ? u"as" : kMarkPreposition;
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetMarkRel(s, 0, mark);
     SetCodeRel(s, 0, u"01");
     s.PendingWord.clear();

@@ -14,6 +14,7 @@
 #include "fi_en/link9/link9_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -49,9 +50,7 @@ bool Link9ClosingMergeRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"that" && s.CurrentToken == u"tuo" &&
                s.mark(-2) == kNoMark;
       })) {
-    SetCur(s, u"bring");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"bring");
   }
   if (auto act504 = Rule(s, kProc, 504, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.PendingWord.empty() && s.genitive(0) == 0 &&
@@ -89,25 +88,19 @@ bool Link9ClosingMergeRules(State& s) {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
                s.token(1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act510 = Rule(s, kProc, 510, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord == u"would" && s.VerbForm == 0 &&
                FindCode(s, kCodeNegation) == 0;
       })) {
-    SetCur(s, u"would " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"would ", u"03");
   }
   if (auto act511 = Rule(s, kProc, 511, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.token(-1) != u" ";
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
@@ -118,9 +111,7 @@ bool Link9ClosingMergeRules(State& s) {
         return CodesEnd(s, u"01") && Link9Noun(s) && IsCasePreposition(s, s.PendingWord) &&
                s.mark(-2) == kMarkPreposition && StartsWith(s.slot(-2), s.PendingWord + u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (Rule(s, kProc, 514,
            [&] {
@@ -142,9 +133,7 @@ bool Link9ClosingMergeRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.PreviousPluralFlag > 0 && s.PendingWord.empty() && s.VerbForm == 0;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act517 = Rule(s, kProc, 517,
            [&] { return CodesEnd(s, u"05") && Link9Noun(s) && s.mark(-2) == kMarkPastParticiple; }))
@@ -169,8 +158,7 @@ bool Link9ClosingWordRules(State& s) {
         return FindCode(s, kCodeNegation) == 0 && IsEntryOf(u" can could would should ", Cur(s)) &&
                s.HeldVerb.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act521 = Rule(s, kProc, 521, [&] { return Contains(Cur(s), u" person "); }))
     SetCur(s, ReplaceAll(Cur(s), u" person ", u" "));
@@ -192,12 +180,10 @@ bool Link9ClosingWordRules(State& s) {
            [&] { return StartsWith(Cur(s), u"it has ") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"it has ", u"he has "));
   if (auto act527 = Rule(s, kProc, 527, [&] { return Cur(s) == u"towards" && s.token(0) == u"kohti"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act528 = Rule(s, kProc, 528, [&] { return Cur(s) == u"other" && s.token(0) == u"muiden"; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act529 = Rule(s, kProc, 529, [&] { return Cur(s) == u"by hand" && s.token(1) != u" "; })) {
     s.TargetIndex -= 2;
@@ -210,8 +196,7 @@ bool Link9ClosingWordRules(State& s) {
     s.LastLookupClass = kClassNoun;
   }
   if (auto act531 = Rule(s, kProc, 531, [&] { return Cur(s) == u"likewise"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act532 = Rule(s, kProc, 532, [&] { return Cur(s) == u"don't"; })) SetCur(s, u"do not");
   if (auto act533 = Rule(s, kProc, 533,
@@ -223,24 +208,20 @@ bool Link9ClosingWordRules(State& s) {
            [&] { return Cur(s) == u"sound" && s.token(0) == u"ääni" && s.token(1) == u"- "; }))
     SetCur(s, u"vote");
   if (auto act535 = Rule(s, kProc, 535, [&] { return Cur(s) == u"second" && s.token(0) == u"toisen"; })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act536 = Rule(s, kProc, 536, [&] {
         return Cur(s) == u"year" && LowerIs(s.token(0), u"vuoden") && EndsInDigit(s.token(2));
       })) {
     if (s.TargetIndex > 2 && !s.PreviousPendingWord.empty()) AbsorbPrevious(s);
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
   }
   if (auto act537 = Rule(s, kProc, 537, [&] {
         return s.PreviousClass == kClassModifier && s.CurrentClass == kClassVerb &&
                s.token(0) == s.Headword && s.VerbForm == 0 && s.PendingWord.empty() &&
                EndsWith(s.token(-2), u"sti");
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && IsEntryOf(kLink9Possessives, s.PreviousPendingWord);
@@ -256,10 +237,7 @@ bool Link9ClosingGenitiveRules(State& s) {
         return CodesEnd(s, u"03") && Link9Noun(s) && s.genitive(0) == 0 && s.PendingWord.empty() &&
                s.mark(-2) == kMarkPastParticiple && !Contains(s.slot(-2), u" ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act540 = Rule(s, kProc, 540,
            [&] { return CodesEnd(s, u"0103") && Link9Noun(s) && !s.PendingWord.empty(); })) {
@@ -271,16 +249,13 @@ bool Link9ClosingGenitiveRules(State& s) {
     }
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act541 = Rule(s, kProc, 541, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"in order to ") &&
                !s.PreviousPendingWord.empty();
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act542 = Rule(s, kProc, 542, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.PendingWord == u"as" &&
@@ -311,32 +286,24 @@ bool Link9ClosingGenitiveRules(State& s) {
         return CodesEnd(s, u"05") && Link9Noun(s) && s.TrackedPossessive == s.PendingWord &&
                s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act546 = Rule(s, kProc, 546, [&] {
         return s.CodeString == u"01" && Link9Noun(s) && s.genitive(0) > 0 && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
-    return true;
+    return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act547 = Rule(s, kProc, 547, [&] {
         return FindCode(s, kCodeNegation) == 0 && CodesEnd(s, u"88") &&
                s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.CurrentToken == s.Headword;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act548 = Rule(s, kProc, 548, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act549 = Rule(s, kProc, 549, [&] {
         return CodesEnd(s, u"05") && Link9Noun(s) && s.genitive(0) > 0 &&
@@ -352,10 +319,7 @@ bool Link9ClosingGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.genitive(0) > 0 &&
                IsEntryOf(kLink9Possessives, s.PreviousPendingWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
   if (auto act551 = Rule(s, kProc, 551, [&] {
         return CodesEnd(s, u"0301") && Link9Noun(s) && !s.PendingWord.empty() &&
@@ -397,8 +361,7 @@ bool Link9ClosingGenitiveRules(State& s) {
   if (auto act557 = Rule(s, kProc, 557, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.slot(-1) != u" ";
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -414,9 +377,7 @@ bool Link9ClosingLastRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
                s.PendingWord.empty() && LastLettersIn(u" va vä ", s.Headword, 2);
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkVaParticiple);
-    return true;
+    return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   if (auto act560 = Rule(s, kProc, 560, [&] {
         return !CodesEnd(s, u"88") && s.CurrentClass == kClassPhrase &&
@@ -446,8 +407,7 @@ bool Link9ClosingLastRules(State& s) {
       })) {
     ConjugateEnglishVerb(s);
     SetCur(s, u"would be " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act565 = Rule(s, kProc, 565, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -461,9 +421,7 @@ bool Link9ClosingLastRules(State& s) {
         return s.TargetIndex == 1 && s.CurrentClass == kClassNoun && s.PluralFlag > 0 &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishPluralisedWith(s, u"01");
   }
   if (auto act567 = Rule(s, kProc, 567, [&] {
         return s.CodeString == u"01" && Link9Noun(s) && s.PendingWord == u"after" &&
@@ -477,9 +435,7 @@ bool Link9ClosingLastRules(State& s) {
         return s.CodeString == u"01" && Link9Noun(s) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act569 = Rule(s, kProc, 569, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"around" && s.mark(-2) != kMarkGenitive;
@@ -568,17 +524,14 @@ bool Link9ClosingLastRules(State& s) {
   if (auto act579 = Rule(s, kProc, 579, [&] {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" inside") && s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act580 = Rule(s, kProc, 580, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n") &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act581 = Rule(s, kProc, 581, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"towards" && StartsWith(s.slot(-2), u"to ") &&

@@ -12,6 +12,7 @@
 #include "fi_en/link9/link9_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -44,8 +45,7 @@ bool Link9FourthWordRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"was ", u"were "));
   for (const std::u16string_view auxiliary : {u" am ", u" are ", u" was ", u" were "}) {
     if (auto act405 = Rule(s, kProc, 405, [&] { return Contains(Cur(s), auxiliary); })) {
-      AppendCode(s, u"95");
-      return true;
+      return FinishWith(s, u"95");
     }
   }
   const int auxiliary_slot = FirstCodeSlot(s, u"95");
@@ -76,11 +76,7 @@ bool Link9FourthWordRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
                !s.PendingWord.empty() && NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return s.TargetIndex == 3 && s.CurrentClass != kClassModifier &&
@@ -101,17 +97,14 @@ bool Link9FourthWordRules(State& s) {
                s.token(1) == u" " && !s.PreviousPendingWord.empty() &&
                IsEntryOf(u" ja tai ", s.token(2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
                s.PreviousPluralFlag > 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act415 = Rule(s, kProc, 415, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
@@ -147,9 +140,7 @@ bool Link9FourthVerbRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -162,17 +153,13 @@ bool Link9FourthVerbRules(State& s) {
         return FindCode(s, kCodeNegation) == 0 && s.CurrentClass == kClassVerb &&
                s.IngFormFlag == 1 && LastLettersIn(u" massa mässä ", s.CurrentToken, 5);
       })) {
-    MakeIngForm(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsIngForm(s);
   }
   if (auto act421 = Rule(s, kProc, 421, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
                s.VerbForm == 0 && s.PendingWord.empty();
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"to the land" && s.mark(-2) == kMarkNumeral;
@@ -203,10 +190,7 @@ bool Link9FourthVerbRules(State& s) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWordAndThe(s, u"05");
   }
   if (auto act427 = Rule(s, kProc, 427, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -230,9 +214,7 @@ bool Link9FourthVerbRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && s.token(-2) == u"ja";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act430 = Rule(s, kProc, 430, [&] {
         return CodesEnd(s, u"019503") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -249,8 +231,7 @@ bool Link9FourthVerbRules(State& s) {
         return s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.token(1) != u" " &&
                FindCode(s, kCodeNegation) == 0 && s.HeldPhraseVerb.empty();
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act432 = Rule(s, kProc, 432, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && s.token(0) == s.Headword &&
@@ -264,8 +245,7 @@ bool Link9FourthVerbRules(State& s) {
     s.HeldPhraseVerb = u"does";
   if (auto act434 = Rule(s, kProc, 434, [&] { return CodesEnd(s, u"03") && Cur(s) == u"i bring"; })) {
     SetCur(s, u"that");
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act435 = Rule(s, kProc, 435, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -283,18 +263,13 @@ bool Link9FourthVerbRules(State& s) {
                s.genitive(0) == 0 &&
                (s.CurrentToken == s.Headword + u"ta" || s.CurrentToken == s.Headword + u"tä");
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   if (auto act438 = Rule(s, kProc, 438, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   return false;
 }
@@ -317,9 +292,7 @@ bool Link9FourthJoinRules(State& s) {
       // "koti- ja ulkomaan": home and foreign.
       SetCur(s, Cur(s) + appended);
       s.SourceIndex += 2;
-      AppendCode(s, u"01");
-      SetMarkRel(s, 0, kMarkGenitive);
-      return true;
+      return FinishWithMark(s, u"01", kMarkGenitive);
     }
   }
   for (const bool modifier : {true, false}) {
@@ -337,8 +310,7 @@ bool Link9FourthJoinRules(State& s) {
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" others", u" other"));
   if (auto act443 = Rule(s, kProc, 443, [&] { return StartsWith(Cur(s), u"in order to "); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act444 = Rule(s, kProc, 444, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"strange" && s.mark(-2) == kMarkNumeral;
@@ -393,8 +365,7 @@ bool Link9FourthJoinRules(State& s) {
       })) {
     s.setSlot(-4, u"has");
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act451 = Rule(s, kProc, 451, [&] {
         return FindCode(s, kCodeNegation) == 0 && FindCode(s, u"95") == 0 && CodesEnd(s, u"01") &&
@@ -402,13 +373,11 @@ bool Link9FourthJoinRules(State& s) {
                EndsWith(s.CurrentToken, u"eet");
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act452 = Rule(s, kProc, 452,
            [&] { return IsEntryOf(u" do does did ", Cur(s)) && !s.HeldPhraseVerb.empty(); })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act453 = Rule(s, kProc, 453,
            [&] { return IsNounClass(s.CurrentClass) && !s.HeldPhraseVerb.empty(); })) {
@@ -417,25 +386,21 @@ bool Link9FourthJoinRules(State& s) {
     SetCur(s, Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldPhraseVerb.clear();
     s.HeldVerb.clear();
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act454 = Rule(s, kProc, 454, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.token(0) == s.Headword &&
                IsEntryOf(u" that but if ", LowerCased(s.slot(-2)));
       })) {
     Link9PutChosenArticle(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act455 = Rule(s, kProc, 455, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"to be ") &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishPrefixedWith(s, u"the ", u"01");
   }
   return false;
 }
@@ -451,14 +416,11 @@ bool Link9FourthArticleRules(State& s) {
   if (auto act456 = Rule(s, kProc, 456, [&] { return after_verb && s.genitive(0) > 0; })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act457 = Rule(s, kProc, 457, [&] { return after_verb && s.token(0) == s.Headword; })) {
     Link9PutChosenArticle(s, s.TargetIndex);
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act458 = Rule(s, kProc, 458, [&] {
         return CodesEnd(s, u"010305") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -492,8 +454,7 @@ bool Link9FourthArticleRules(State& s) {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n");
       })) {
     SetCur(s, ReplaceAll(Cur(s), u"to be ", u""));
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act464 = Rule(s, kProc, 464,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
@@ -506,9 +467,7 @@ bool Link9FourthArticleRules(State& s) {
           return opening ? s.TargetIndex == 1
                          : s.PreviousClass < kClassVerb && s.PreviousPluralFlag == 0;
         })) {
-      SetCur(s, u"meet");
-      s.CurrentClass = kClassVerb;
-      s.PluralFlag = 1;
+      ReadAsThirdPersonVerb(s, u"meet");
     }
   }
   if (auto act467 = Rule(s, kProc, 467, [&] {
@@ -538,18 +497,14 @@ bool Link9FourthArticleRules(State& s) {
         return IsNounClass(s.CurrentClass) && CodesEnd(s, u"88") && s.PendingWord.empty();
       })) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
-    MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedWith(s, u"01");
   }
   if (auto act472 = Rule(s, kProc, 472, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
                s.token(1) == u" " && s.slot(-1) != u" " && NotLowerStart(s.token(2));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
-    return true;
+    return FinishPluralisedWith(s, u"03");
   }
   return false;
 }

@@ -84,7 +84,7 @@ bool Link9PhraseJoinRules(State& s) {
         return CodesEnd(s, u"010301") && Link9SecondPlainNoun(s) && s.mark(-6, 6) == u"pr    ";
       })) {
     MatchCapitalisationAndPlural(s);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (auto act208 = Rule(s, kProc, 208, [&] {
@@ -159,8 +159,7 @@ bool Link9AuxiliaryRules(State& s) {
   if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"03") && s.PreviousVerbForm > 0 && StartsWith(Cur(s), u"to have ");
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act220 = Rule(s, kProc, 220, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -183,9 +182,7 @@ bool Link9AuxiliaryRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
                EndsWith(s.slot(-2), u"ing");
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act224 = Rule(s, kProc, 224, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
@@ -193,8 +190,7 @@ bool Link9AuxiliaryRules(State& s) {
       })) {
     SetCur(s, Cur(s) + u" and");
     s.SourceIndex += 2;
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && NumericValue(Cur(s)) > 0 &&
@@ -207,9 +203,7 @@ bool Link9AuxiliaryRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&
                s.slot(-2) == u"already";
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act227 = Rule(s, kProc, 227, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
@@ -245,7 +239,7 @@ bool Link9PrepositionRules(State& s) {
     if (!s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
         InRange([&] { return s.TargetIndex > 2; })) {
       MatchCapitalisationAndPlural(s);
-      FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+      FoldWithSeparator(s);
       return true;
     }
   }
@@ -304,10 +298,7 @@ bool Link9PrepositionRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act235 = Rule(s, kProc, 235, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -344,7 +335,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
                IsEntryOf(kLink9Determiners, LowerCased(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     s.setGenitive(0, genitive);
   }
   if (auto act239 = Rule(s, kProc, 239, [&] {
@@ -359,9 +350,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     const std::u16string_view joint = NotUpperStart(s.token(0)) ? u" the " : u" ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act241 = Rule(s, kProc, 241, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
@@ -372,9 +361,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     if (NotLowerStart(Cur(s))) article.clear();
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + (article.empty() ? u"" : article + u" ") + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act242 = Rule(s, kProc, 242, [&] {
         return CodesEnd(s, u"03") && s.PendingWord == u"to" && StartsWith(s.slot(-2), u"to ");
@@ -385,7 +372,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
                IsEntryOf(u" eri viime koko ", LowerCased(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);
-    MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    MergeWithSeparator(s);
     if (genitive > 0) s.setGenitive(0, 1);
   }
   if (auto act244 = Rule(s, kProc, 244, [&] {
@@ -480,12 +467,10 @@ bool Link9NumberAndGenitiveRules(State& s) {
     return true;
   if (auto act257 = Rule(s, kProc, 257,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"amount" && s.mark(-2) == kNoMark; })) {
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act258 = Rule(s, kProc, 258, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act259 = Rule(s, kProc, 259, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

@@ -97,8 +97,7 @@ bool Link9ParticipleAndFormRules(State& s) {
     }
   }
   if (auto act103 = Rule(s, kProc, 103, [&] { return Cur(s) == u"is not"; })) {
-    AppendCode(s, u"95");
-    return true;
+    return FinishWith(s, u"95");
   }
   if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"0105") && Link9PlainNoun(s) && s.mark(-4, 4) == u"prva" &&
@@ -112,9 +111,7 @@ bool Link9ParticipleAndFormRules(State& s) {
     CompleteNounPhrase(s);
   if (auto act106 = Rule(s, kProc, 106,
            [&] { return s.CurrentClass == kClassVerb && s.PendingWord == u"would"; })) {
-    SetCur(s, u"would " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishPrefixedWith(s, u"would ", u"03");
   }
   if (auto act107 = Rule(s, kProc, 107, [&] { return CodesEnd(s, u"01") && Cur(s) == u"made by"; })) {
     return FinishAsPastParticiple(s);
@@ -150,9 +147,7 @@ bool Link9ParticipleAndFormRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   if (auto act111 = Rule(s, kProc, 111,
            [&] { return IsEntryOf(u" olleita oleville olevien ollutta olevassa ", s.token(2)); }))
@@ -207,8 +202,7 @@ bool Link9SenseRows(State& s) {
   if (auto act11408 = Rule(s, kProc, 11408, [&] { return Cur(s) == u"from year" && s.token(4) == u"lähtien"; })) {
     SetCur(s, u"since the year");
     s.setToken(4, u"");
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act11409 = Rule(s, kProc, 11409, [&] { return Cur(s) == u"at about" && s.token(4) == u"aikaan"; }))
     s.setToken(4, u"");
@@ -245,9 +239,7 @@ bool Link9PendingAndJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.PreviousPendingWord == u"as" && LastLettersIn(u" na nä ", s.token(0), 2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PendingWord == u"is" &&
@@ -263,19 +255,12 @@ bool Link9PendingAndJoinRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && s.slot(-1) != u" ";
       })) {
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishAfterPendingWord(s, u"01");
   }
   if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -285,23 +270,18 @@ bool Link9PendingAndJoinRules(State& s) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, std::u16string(auxiliary) + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
                s.PluralFlag == 0 && LastLettersIn(u" uus yys ", s.token(-2), 3);
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && Link9PlainNoun(s) && EndsWith(s.slot(-2), u" and");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    return true;
+    return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act124 = Rule(s, kProc, 124, [&] {
         return CodesEnd(s, u"05") && EndsInDigit(Cur(s)) && s.genitive(0) == 0 &&
@@ -318,10 +298,7 @@ bool Link9PendingAndJoinRules(State& s) {
         return CodesEnd(s, u"05") && Link9PlainNoun(s) && s.token(1) != u" " &&
                s.mark(-2) != kMarkVaParticiple;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"function" && s.token(0) == u"toimi" &&
@@ -337,8 +314,7 @@ bool Link9PendingAndJoinRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -365,8 +341,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
                StartsWith(Cur(s), u"be ");
       })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", Link9BeForPrevious(s)));
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act132 = Rule(s, kProc, 132, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -389,7 +364,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
                (s.mark(-2) == kMarkNumeral ||
                 IsEntryOf(u" almost over under nearly ", LowerCased(s.slot(-2))));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
+    FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
@@ -420,8 +395,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
       }))
     SetCur(s, u"position");
   if (auto act139 = Rule(s, kProc, 139, [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassPhrase; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act140 = Rule(s, kProc, 140,
            [&] { return CodesEnd(s, u"0105") && Link9PlainNoun(s) && s.mark(-4, 4) == u"  va"; })) {
@@ -432,8 +406,7 @@ bool Link9MergeAndAuxiliaryRules(State& s) {
     SetMarkRel(s, 0, u"    ");
     DropLastCode(s);
     DropLastCode(s);
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   return false;
 }
@@ -450,10 +423,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
         return s.TargetIndex > 2 && Link9PlainNoun(s) &&
                IsEntryOf(u" what where when why how ", LowerCased(s.slot(-2)));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act143 = Rule(s, kProc, 143, [&] {
         return IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) && s.token(1) == u" ";
@@ -475,9 +445,7 @@ bool Link9GenitiveAndPassiveRules(State& s) {
                s.VerbForm == 0 && s.PendingWord.empty() &&
                (EndsWith(s.slot(-2), u"way") || EndsWith(s.slot(-2), u"ways"));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act145 = Rule(s, kProc, 145,
            [&] { return CodesEnd(s, u"03") && s.genitive(0) > 0 && s.token(1) != u" "; }))

@@ -11,6 +11,7 @@
 #include "fi_en/link9/link9_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -34,17 +35,13 @@ bool Link9ThirdInnerRules(State& s) {
       })) {
     // "piti mennä": should have gone.
     s.setSlot(-2, u"should have");
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    return true;
+    ConjugateAsPerfectParticiple(s);
+    return FinishWith(s, u"03");
   }
   if (auto act304 = Rule(s, kProc, 304, [&] {
         return Cur(s) == u"attempts" && s.token(0) == u"yrityksiä" && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"company");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 1;
+    ReadAsPluralNoun(s, u"company");
   }
   if (auto act305 = Rule(s, kProc, 305,
            [&] { return IsEntryOf(s.NumberWords, s.slot(-2)) && s.mark(-2) == kNoMark; }))
@@ -54,9 +51,7 @@ bool Link9ThirdInnerRules(State& s) {
                s.CurrentToken == s.Headword + u"n" && s.CurrentClass == kClassNoun;
       })) {
     SetCur(s, Cur(s) + u"'s");
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act307 = Rule(s, kProc, 307,
            [&] { return IsEntryOf(s.NumberWords, Cur(s)) && s.slot(-2) == u"about"; })) {
@@ -75,9 +70,7 @@ bool Link9ThirdInnerRules(State& s) {
                s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                IsEntryOf(u" was were ", s.slot(-2));
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
-    return true;
+    return FinishAsToInfinitive(s);
   }
   if (auto act310 = Rule(s, kProc, 310, [&] {
         return IsEntryOf(u" oleva olevan olevia ", s.token(-2)) && s.slot(-2) == u"being" &&
@@ -100,8 +93,7 @@ bool Link9ThirdInnerRules(State& s) {
       }))
     SetCur(s, u"since");
   if (auto act315 = Rule(s, kProc, 315, [&] { return Cur(s) == u"tell" && s.token(0) == u"kertovat"; })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act316 = Rule(s, kProc, 316, [&] {
         return Cur(s) == u"referring" && s.token(0) == u"vedoten" &&
@@ -126,8 +118,7 @@ bool Link9ThirdFormRules(State& s) {
                s.CurrentToken != s.Headword && s.CurrentClass == kClassVerb && s.IngFormFlag == 0 &&
                s.VerbForm == 0;
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act319 = Rule(s, kProc, 319,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"mental" && s.token(0) == u"hengen"; })) {
@@ -176,14 +167,12 @@ bool Link9ThirdFormRules(State& s) {
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"in other words" && s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act326 = Rule(s, kProc, 326, [&] {
         return Cur(s) == u"in other words" && s.TargetIndex > 2 && s.slot(-1) != u" ";
       })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act327 = Rule(s, kProc, 327, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassModifier &&
@@ -196,8 +185,7 @@ bool Link9ThirdFormRules(State& s) {
         return CodesEnd(s, u"01") && LastLettersIn(u" va vä ", s.CurrentToken, 2) &&
                s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to be ") &&
@@ -207,8 +195,7 @@ bool Link9ThirdFormRules(State& s) {
   if (auto act330 = Rule(s, kProc, 330, [&] {
         return LastLettersIn(u" vaa vää ", s.CurrentToken, 3) && s.CurrentClass == kClassModifier;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act331 = Rule(s, kProc, 331, [&] {
         return FindCode(s, kCodeNegation) == 0 && EndsWith(Cur(s), u" by") &&
@@ -223,12 +210,10 @@ bool Link9ThirdFormRules(State& s) {
       }))
     SetCur(s, LowerFirst(Cur(s)));
   if (auto act334 = Rule(s, kProc, 334, [&] { return Cur(s) == u"and"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act335 = Rule(s, kProc, 335, [&] { return Cur(s) == u"left unpaid"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act336 = Rule(s, kProc, 336, [&] { return IsEntryOf(u" is are am was were ", Cur(s)); }))
     s.CurrentClass = kClassAuxiliary;
@@ -255,8 +240,7 @@ bool Link9ThirdVerbRules(State& s) {
                s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && s.slot(-1) != u" ";
       })) {
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act340 = Rule(s, kProc, 340, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
@@ -265,8 +249,7 @@ bool Link9ThirdVerbRules(State& s) {
     std::u16string article;
     ChooseArticleForSlot(s, s.TargetIndex, article);
     SetCur(s, article.empty() ? Cur(s) : article + u" " + Cur(s));
-    AppendCode(s, u"01");
-    return true;
+    return FinishWith(s, u"01");
   }
   if (auto act341 = Rule(s, kProc, 341, [&] {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
@@ -277,9 +260,7 @@ bool Link9ThirdVerbRules(State& s) {
         return FindCode(s, kCodeNegation) == 0 && IsCasePreposition(s, s.PendingWord) &&
                s.CurrentClass == kClassVerb && s.VerbForm > 1;
       })) {
-    ConjugateEnglishVerb(s);
-    s.VerbForm = 0;
-    s.CurrentClass = kClassModifier;
+    ConjugateAsModifier(s);
   }
   if (auto act343 = Rule(s, kProc, 343, [&] {
         if (s.CurrentToken != s.Headword || FindCode(s, kCodeNegation) != 0 || s.TargetIndex <= 2 ||
@@ -296,8 +277,7 @@ bool Link9ThirdVerbRules(State& s) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
     }
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   // "ja" is taken into the word only across a plain blank: a separator that
   // holds the user's punctuation (a closing quote) is never skipped.
@@ -313,8 +293,7 @@ bool Link9ThirdVerbRules(State& s) {
       }))
     s.setSlot(-2, u"those");
   if (auto act346 = Rule(s, kProc, 346, [&] { return Cur(s) == u"is not"; })) {
-    AppendCode(s, kCodeNegation);
-    return true;
+    return FinishWith(s, kCodeNegation);
   }
   if (auto act347 = Rule(s, kProc, 347, [&] { return Cur(s) == u"being" && s.token(0) == u"olevaa"; })) {
     // The next word takes this word's place.
@@ -393,10 +372,7 @@ bool Link9ThirdNegationRules(State& s) {
         return CodesEnd(s, u"05") && !s.PreviousPendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    return true;
+    return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act354 = Rule(s, kProc, 354, [&] {
         return s.PendingWord.empty() && s.CurrentClass == kClassVerb && negation > 0 &&
@@ -426,17 +402,14 @@ bool Link9ThirdNegationRules(State& s) {
            [&] { return Cur(s) == u"space" && s.token(0) == u"tilaa" && s.TargetIndex == 1; })) {
     SetCur(s, u"order");
     s.CurrentClass = kClassVerb;
-    AppendCode(s, u"03");
-    return true;
+    return FinishWith(s, u"03");
   }
   if (auto act357 = Rule(s, kProc, 357, [&] { return EndsWith(Cur(s), u"woman"); })) s.TrackedPossessive = u"her";
   if (auto act358 = Rule(s, kProc, 358, [&] { return Cur(s) == u"week ago" && s.genitive(0) > 0; })) {
-    s.CurrentClass = kClassModifier;
-    s.setGenitive(0, 1);
+    ReadAsGenitiveModifier(s);
   }
   if (auto act359 = Rule(s, kProc, 359, [&] { return Cur(s) == u"for example"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act360 = Rule(s, kProc, 360, [&] { return Cur(s) == u"got"; })) {
     SetCur(s, u"get");
@@ -444,8 +417,7 @@ bool Link9ThirdNegationRules(State& s) {
     s.CurrentClass = kClassVerb;
   }
   if (auto act361 = Rule(s, kProc, 361, [&] { return Cur(s) == u"until"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act362 = Rule(s, kProc, 362, [&] { return Cur(s) == u"don't"; })) {
     SetCur(s, u"not");
@@ -464,9 +436,7 @@ bool Link9ThirdNegationRules(State& s) {
     s.SourceIndex += 2;
   }
   if (auto act367 = Rule(s, kProc, 367, [&] { return Cur(s) == u"spread" && s.token(0) == u"levisi"; })) {
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
-    return true;
+    return FinishWithMark(s, u"03", kMarkPastTense);
   }
   return false;
 }
@@ -478,12 +448,10 @@ bool Link9ThirdRules(State& s) {
         return CodesEnd(s, u"03") && EndsWith(s.token(0), u"sti") &&
                s.CurrentClass == kClassModifier;
       })) {
-    AppendCode(s, u"05");
-    return true;
+    return FinishWith(s, u"05");
   }
   if (auto act302 = Rule(s, kProc, 302, [&] { return Cur(s) == u"about"; })) {
-    AppendCode(s, kCodeAbsorbed);
-    return true;
+    return FinishWith(s, kCodeAbsorbed);
   }
   if (s.TargetIndex > 2 && Link9ThirdInnerRules(s)) return true;
   if (Link9ThirdFormRules(s)) return true;
