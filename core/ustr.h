@@ -328,9 +328,11 @@ class LowerCased {
   std::u16string long_;
   std::u16string_view view_;
 };
-// First character equals its upper-case form (so a leading digit or mark
-// counts). The empty text does not begin with a capital.
-bool BeginsWithCapital(std::u16string_view s);
+// The one capital test: the first character equals its upper-case form, so
+// a capital letter, a digit, a sign or a blank passes, and so does the empty
+// text (it has no lower-case first letter). A rule that must not fire on an
+// empty word says so beside its own test.
+inline bool BeginsWithCapital(std::u16string_view s) { return s.empty() || UpperChar(s[0]) == s[0]; }
 // The text equals its own upper-case form.
 bool HasNoLowerCase(std::u16string_view s);
 

@@ -1,6 +1,6 @@
 // Small text tests and edits that the shared Finnish-to-English helpers use
-// on output slots: first words, closed-key list tests, capital tests and the
-// codes and marks of the previous words.
+// on output slots: first words, closed-key list tests, the lower-case test
+// and the codes and marks of the previous words.
 #pragma once
 
 #include <string>
@@ -13,11 +13,6 @@
 
 namespace kelvor::fien {
 
-// The first character equals its upper-case form: a capital, a digit, a sign,
-// or no character at all.
-inline bool NotLowerStart(std::u16string_view t) {
-  return t.empty() || UpperChar(t.front()) == t.front();
-}
 // The first character equals its lower-case form (the empty text too).
 inline bool NotUpperStart(std::u16string_view t) {
   return t.empty() || LowerChar(t.front()) == t.front();

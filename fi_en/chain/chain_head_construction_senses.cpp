@@ -189,7 +189,7 @@ bool PayerBefore(const State& s) {
   if (s.SourceIndex <= 2) return false;
   const std::u16string before = Lower(s.token(-2));
   return IsEntryOf(kPayerPronouns, before) ||
-         (s.SourceIndex > 4 && NotLowerStart(s.token(-2)));
+         (s.SourceIndex > 4 && BeginsWithCapital(s.token(-2)));
 }
 
 // The article that a gift named in the translative takes after "as"
@@ -255,7 +255,7 @@ bool ConstructionSenseRules(State& s) {
       SetMarkRel(s, -2, kNoMark);
       SetCodeRel(s, -2, kCodeAbsorbed);
       const std::u16string given = s.slot(-2);
-      if (!NotLowerStart(given) && !Contains(given, u" ")) s.setSlot(-2, u"the " + given);
+      if (!BeginsWithCapital(given) && !Contains(given, u" ")) s.setSlot(-2, u"the " + given);
     }
     s.PendingWord.clear();
     MatchCapitalisationAndPlural(s);

@@ -314,7 +314,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     return true;
   }
   if (auto act1602 = Rule(s, kProc, 1602, [&] {
-        return NotLowerStart(s.TypedWord) && s.TargetIndex > 2 &&
+        return BeginsWithCapital(s.TypedWord) && s.TargetIndex > 2 &&
                LowerIs(s.slot(-2), u"president of the republic");
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
@@ -418,7 +418,7 @@ bool AuxiliaryAndNegationRules(State& s) {
   if (auto act1605 = Rule(s, kProc, 1605, [&] { return EndsWith(Cur(s), u" be opposing"); }))
     SetCur(s, u"to be anti-" + Left(Cur(s), Len(Cur(s)) - 11));
   if (auto act1606 = Rule(s, kProc, 1606, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                IsEntryOf(s.TitleWords, s.slot(-2)) && s.genitive(0) > 0;
       })) {
     SetMarkRel(s, -2, kMarkGenitive);

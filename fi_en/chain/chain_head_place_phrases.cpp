@@ -147,7 +147,7 @@ constexpr char16_t kKnownPlaceNouns[] = u" city town country village place area 
 bool PersonOrPlace(const State& s) {
   const std::u16string word = Lower(Cur(s));
   const std::u16string one = EndsWith(word, u"s") ? Left(word, Len(word) - 1) : word;
-  return NotLowerStart(Cur(s)) || IsPersonNoun(word) || IsPersonNoun(one) || IsEntryOf(kFamilyNoun, word) ||
+  return BeginsWithCapital(Cur(s)) || IsPersonNoun(word) || IsPersonNoun(one) || IsEntryOf(kFamilyNoun, word) ||
          IsEntryOf(kKnownPlaceNouns, word);
 }
 
@@ -215,7 +215,7 @@ bool PlacePhraseRules(State& s) {
     // modifier or a determiner joins them.
     if (k == s.TargetIndex - 2) {
       if (!modifier) MatchCapitalisationAndPlural(s);
-      if (!NotLowerStart(Cur(s)) &&
+      if (!BeginsWithCapital(Cur(s)) &&
           !IsEntryOf(u" the a an this that these those my your his her its our their ", FirstWord(Lower(Cur(s)))))
         SetCur(s, u"the " + Cur(s));
       AppendCode(s, modifier ? u"05" : u"01");

@@ -139,7 +139,7 @@ inline std::u16string TakeYetBeforeVerb(State& s) {
 inline void AgreeDoWithPronoun(State& s, int k, std::u16string_view pronoun) {
   if (!IsEntryOf(u" do does ", Lower(s.slot(k)))) return;
   const std::u16string agreed = IsEntryOf(u" he she it ", Lower(pronoun)) ? u"does" : u"do";
-  s.setSlot(k, NotLowerStart(s.slot(k)) ? UpperFirst(agreed) : agreed);
+  s.setSlot(k, BeginsWithCapital(s.slot(k)) ? UpperFirst(agreed) : agreed);
 }
 
 // A slot that already is, or opens with, a finite form of "be" ("are",

@@ -146,8 +146,8 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     return;
   }
   if (auto act5 = Rule(s, kSlotProc, 5, [&] { return CodesEnd(s, u"05"); })) return;
-  if (auto act6 = Rule(s, kSlotProc, 6, [&] { return NotLowerStart(S()); })) return;
-  if (auto act7 = Rule(s, kSlotProc, 7, [&] { return NotLowerStart(s.TypedWord); })) return;
+  if (auto act6 = Rule(s, kSlotProc, 6, [&] { return BeginsWithCapital(S()); })) return;
+  if (auto act7 = Rule(s, kSlotProc, 7, [&] { return BeginsWithCapital(s.TypedWord); })) return;
   if (auto act8 = Rule(s, kSlotProc, 8, [&] { return CodesEnd(s, u"95"); })) FiEn(s).NameAfterBeFlag = 1;
   if (auto act9 = Rule(s, kSlotProc, 9, [&] { return FiEn(s).NameAfterBeFlag > 0; })) {
     const std::u16string lower = Lower(S());
@@ -218,7 +218,7 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     Article = u"a";
     return;
   }
-  if (auto act27 = Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && NotLowerStart(s.token(0)); })) {
+  if (auto act27 = Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && BeginsWithCapital(s.token(0)); })) {
     return;
   }
   Article = AOrAn(S());
@@ -243,11 +243,11 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
            [&] { return s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3; })) {
     return;
   }
-  if (auto act7 = Rule(s, kPhraseProc, 7, [&] { return NotLowerStart(s.token(0)); })) {
+  if (auto act7 = Rule(s, kPhraseProc, 7, [&] { return BeginsWithCapital(s.token(0)); })) {
     Article = u" ";
     return;
   }
-  if (auto act8 = Rule(s, kPhraseProc, 8, [&] { return NotLowerStart(P); })) {
+  if (auto act8 = Rule(s, kPhraseProc, 8, [&] { return BeginsWithCapital(P); })) {
     Article = u" ";
     return;
   }

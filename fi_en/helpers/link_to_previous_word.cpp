@@ -83,7 +83,7 @@ Finish OpeningRules(State& s) {
     if (InRange([&] { return s.mark(-2) == kMarkGenitive; })) SetCodeRel(s, -2, u"01");
   }
   if (auto act4 = Rule(s, kProc, 4, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -100,7 +100,7 @@ Finish OpeningRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
   }
   if (auto act7 = Rule(s, kProc, 7, [&] {
-        return CodesEnd(s, u"0301") && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"0301") && BeginsWithCapital(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);

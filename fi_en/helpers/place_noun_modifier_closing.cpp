@@ -63,7 +63,7 @@ void PreviousWordRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act207 = Rule(s, kPlaceProc, 207, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0 &&
                NotUpperStart(s.slot(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -82,7 +82,7 @@ bool LeadingPrepositionRules(State& s) {
   if (auto act209 = Rule(s, kPlaceProc, 209, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       })) {
     SetMarkRel(s, 0, kMarkPreposition);
     AppendCode(s, u"01");
@@ -221,7 +221,7 @@ Finish ClosingPhraseRules(State& s) {
     return Finish::kLeave;
   }
   if (auto act224 = Rule(s, kPlaceProc, 224, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass < kClassVerb && NotLowerStart(s.token(0));
+        return HasFirstWord(Cur(s)) && s.CurrentClass < kClassVerb && BeginsWithCapital(s.token(0));
       })) {
     std::u16string t = UpperFirst(Cur(s));
     const long p = FirstBlank(t);
@@ -230,7 +230,7 @@ Finish ClosingPhraseRules(State& s) {
   }
   if (auto act225 = Rule(s, kPlaceProc, 225,
            [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; })) {
-    const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
+    const std::u16string joint = BeginsWithCapital(s.slot(-2)) ? u" " : u" the ";
     FoldIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;

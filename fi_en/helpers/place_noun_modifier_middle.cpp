@@ -106,7 +106,7 @@ Finish LeadingPhraseRules(State& s) {
     return AppendCodeAndFire(s, u"01");
   }
   if (auto act107 = Rule(s, kPlaceProc, 107, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.mark(-2) == kNoMark &&
                NotUpperStart(s.slot(-2)) && s.token(-2) != s.PreviousHeadword;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);

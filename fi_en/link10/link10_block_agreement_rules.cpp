@@ -51,7 +51,7 @@ bool Link10BlockPerfectSenseRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act506 = Rule(s, kProc, 506, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                ValueOf(Cur(s)) == 0 && !NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);

@@ -148,7 +148,7 @@ bool Link11NumeralCoordinationRules(State& s) {
   if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 3 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotUpperStart(Cur(s)) && s.genitive(-2) > 0 &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     FinishGenitiveNoun(s);
     return true;

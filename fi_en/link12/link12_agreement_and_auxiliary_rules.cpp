@@ -124,7 +124,7 @@ bool Link12AgreementRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     std::u16string joint = IsCasePreposition(s, s.PendingWord) ? u" the " : u" ";
-    if (NotLowerStart(s.token(0))) joint = u" ";
+    if (BeginsWithCapital(s.token(0))) joint = u" ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
@@ -133,8 +133,8 @@ bool Link12AgreementRules(State& s) {
   }
   if (auto act1612 = Rule(s, kProc, 1612, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               SameLower(Cur(s), s.token(0)) && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(2));
+               SameLower(Cur(s), s.token(0)) && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act1613 = Rule(s, kProc, 1613, [&] {

@@ -176,7 +176,7 @@ bool Link12VerbAfterVerbRules(State& s) {
   }
   if (auto act1406 = Rule(s, kProc, 1406, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"kertaa" &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     SetCur(s, u"recall");
     s.CurrentClass = kClassVerb;

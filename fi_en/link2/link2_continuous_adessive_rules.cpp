@@ -180,7 +180,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     // A pronoun owner that took its verb is a subject and a verb now, no
     // prepositional phrase a later noun would be put in front of.
     if (owner_verb_taken && s.mark(0) == kMarkPreposition) SetMarkRel(s, 0, kNoMark);
-    if (!s.PendingWord.empty() && NotLowerStart(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (!s.PendingWord.empty() && BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     if (finished || WordFinished(s)) return true;
   }
   if (auto act314 = Rule(s, kProc, 314, [&] {

@@ -25,7 +25,7 @@ void FoldInFrontOfPrevious(State& s) {
 // Capitals and verb forms; never ends the word.
 void CapitalAndVerbFormRules(State& s) {
   if (auto act801 = Rule(s, kProc, 801, [&] {
-        return HasFirstWord(Cur(s)) && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));
+        return HasFirstWord(Cur(s)) && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0));
       })) {
     // "European Central bank": the first two words only.
     std::u16string t = Cur(s);

@@ -89,7 +89,7 @@ bool Link3ClassPossessionRules(State& s) {
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
   if (auto act1215 = Rule(s, kProc, 1215, [&] {
-        return s.CurrentClass == kClassName && NotLowerStart(s.TypedWord) &&
+        return s.CurrentClass == kClassName && BeginsWithCapital(s.TypedWord) &&
                EndsWith(Cur(s), u"nin");
       })) {
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 2));

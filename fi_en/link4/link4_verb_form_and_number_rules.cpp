@@ -314,20 +314,20 @@ bool Link4NumberAndNounPhraseRules(State& s) {
   }
   if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
+               BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
-               NotLowerStart(s.token(0)) && s.PendingWord == s.PreviousPendingWord &&
+               BeginsWithCapital(s.token(0)) && s.PendingWord == s.PreviousPendingWord &&
                !s.slot(-2).empty() && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act907 = Rule(s, kProc, 907, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 3 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -400,7 +400,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
   if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                NotUpperStart(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));

@@ -31,7 +31,7 @@ bool Link6PrepositionFixRules(State& s) {
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
     if (InRange([&] {
-          return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
+          return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
                  NotUpperStart(s.slot(-2));
         }))
       AbsorbPrevious(s);
@@ -90,7 +90,7 @@ bool Link6PrepositionFixRules(State& s) {
   }
   if (auto act415 = Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 3 && Cur(s) == u"separate" && s.CurrentClass == kClassVerb &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       }))
     SetCur(s, u"resign");
   if (auto act416 = Rule(s, kProc, 416, [&] {
@@ -358,7 +358,7 @@ bool Link6AuxiliaryOpeningRules(State& s) {
     return true;
   }
   if (auto act449 = Rule(s, kProc, 449, [&] {
-        return s.TargetIndex > 2 && Cur(s) == u"separate" && NotLowerStart(s.token(-2));
+        return s.TargetIndex > 2 && Cur(s) == u"separate" && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"resign");
   if (auto act450 = Rule(s, kProc, 450, [&] {

@@ -345,7 +345,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     return true;
   }
   if (auto act447 = Rule(s, kProc, 447, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && BeginsWithCapital(s.token(0)) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);

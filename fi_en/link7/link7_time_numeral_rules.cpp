@@ -290,7 +290,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
     return true;
   }
   if (auto act336 = Rule(s, kProc, 336, [&] {
-        return CodesEnd(s, u"0301") && NotLowerStart(s.token(0)) && NumericValue(Cur(s)) == 0 &&
+        return CodesEnd(s, u"0301") && BeginsWithCapital(s.token(0)) && NumericValue(Cur(s)) == 0 &&
                IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.slot(-2));
       }))

@@ -305,7 +305,7 @@ bool Link8ClauseAndNumberRules(State& s) {
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
-               NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
+               NotUpperStart(s.token(-2)) && BeginsWithCapital(s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));

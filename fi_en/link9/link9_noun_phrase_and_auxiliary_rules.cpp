@@ -135,7 +135,7 @@ bool Link9AuxiliaryRules(State& s) {
       RunTested(s, RewriteParticipleClause))
     return true;
   if (auto act215 = Rule(s, kProc, 215, [&] {
-        return s.SourceIndex > 3 && s.PreviousPluralFlag > 0 && NotLowerStart(s.token(-2));
+        return s.SourceIndex > 3 && s.PreviousPluralFlag > 0 && BeginsWithCapital(s.token(-2));
       }))
     s.PreviousPluralFlag = 0;
   if (auto act216 = Rule(s, kProc, 216, [&] { return CodesEnd(s, u"03") && s.CurrentToken == u"ilmaista"; })) {
@@ -350,7 +350,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
   if (auto act239 = Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }))
     AbsorbPrevious(s);
   if (auto act240 = Rule(s, kProc, 240, [&] {
@@ -369,7 +369,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     std::u16string article = u"the";
     if (FiEn(s).NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
     if (EndsWith(s.slot(-2), u"test")) s.setSlot(-1, u", ");
-    if (NotLowerStart(Cur(s))) article.clear();
+    if (BeginsWithCapital(Cur(s))) article.clear();
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + (article.empty() ? u"" : article + u" ") + Cur(s));
     AppendCode(s, u"01");

@@ -106,8 +106,8 @@ bool Link9ParticipleAndFormRules(State& s) {
       }))
     AbsorbSlot(s, s.TargetIndex - 4);
   if (auto act105 = Rule(s, kProc, 105, [&] {
-        return s.CodeString == u"0105" && Link9PlainNoun(s) && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(2));
+        return s.CodeString == u"0105" && Link9PlainNoun(s) && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act106 = Rule(s, kProc, 106,
@@ -311,7 +311,7 @@ bool Link9PendingAndJoinRules(State& s) {
     return true;
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
-        return CodesEnd(s, u"01") && Cur(s) == u"point-of-view" && NotLowerStart(s.token(-2));
+        return CodesEnd(s, u"01") && Cur(s) == u"point-of-view" && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"population");
   if (auto act126 = Rule(s, kProc, 126, [&] {
@@ -456,9 +456,9 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     return true;
   }
   if (auto act143 = Rule(s, kProc, 143, [&] {
-        return IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) && s.token(1) == u" ";
+        return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) && s.token(1) == u" ";
       })) {
-    if (InRange([&] { return NotLowerStart(s.token(2)); })) CompleteNounPhrase(s);
+    if (InRange([&] { return BeginsWithCapital(s.token(2)); })) CompleteNounPhrase(s);
     if (IsEntryOf(u" in on with ", s.PendingWord) && LastLettersIn(u" lla llä ", s.token(0), 3)) {
       // "Virtasella on": Virtanen has.
       const std::u16string& verb = s.tokenRefRel(2);

@@ -201,7 +201,7 @@ bool Link9ThirdFormRules(State& s) {
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to be ") &&
-               s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act330 = Rule(s, kProc, 330, [&] {
@@ -419,7 +419,7 @@ bool Link9ThirdNegationRules(State& s) {
         const std::u16string name = Lower(Cur(s));
         return IsEntryOf(s.MaleFirstNames, name) || IsEntryOf(s.FemaleFirstNames, name);
       })) {
-    if (InRange([&] { return s.token(1) == u" " && NotLowerStart(s.token(2)); }))
+    if (InRange([&] { return s.token(1) == u" " && BeginsWithCapital(s.token(2)); }))
       CompleteNounPhrase(s);
   }
   if (auto act356 = Rule(s, kProc, 356,

@@ -61,12 +61,12 @@ void CapitalStartRules(State& s) {
   }
   if (auto act5 = Rule(s, kProc, 5, [&] {
         const std::u16string T = s.token(0);
-        return NumericValue(T) == 0 && NotLowerStart(SecondChar(T)) && Contains(Cur(s), u" ");
+        return NumericValue(T) == 0 && BeginsWithCapital(SecondChar(T)) && Contains(Cur(s), u" ");
       })) {
     SetCur(s, CapitaliseEveryWord(s, Cur(s)));
     return;
   }
-  if (auto act6 = Rule(s, kProc, 6, [&] { return NotLowerStart(Cur(s)); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return BeginsWithCapital(Cur(s)); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     return;
   }
@@ -87,7 +87,7 @@ void CapitalStartRules(State& s) {
   if (auto act11 = Rule(s, kProc, 11, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
   if (auto act12 = Rule(s, kProc, 12, [&] {
         const std::u16string T = s.token(0);
-        return NotLowerStart(SecondChar(T)) && NotLowerStart(Right(T, 1)) &&
+        return BeginsWithCapital(SecondChar(T)) && BeginsWithCapital(Right(T, 1)) &&
                Contains(Cur(s), u" ") && s.CurrentClass < kClassVerb;
       })) {
     SetCur(s, s.TargetIndex == 1 ? CapitaliseAt(Cur(s), 1) : CapitaliseEveryWord(s, Cur(s)));
