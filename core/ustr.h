@@ -194,6 +194,8 @@ inline FirstWordSplit SplitFirstWord(std::u16string_view text) {
   if (blank == 0) return {std::u16string(text), {}};
   return {Left(text, blank - 1), Mid(text, blank)};
 }
+// The text has a blank: more than one word.
+inline bool HasBlank(std::u16string_view text) { return Find(text, u" ") > 0; }
 // The last word of a text: what follows its last blank (the whole text when
 // it has no blank). The one way to take a slot's last word.
 inline std::u16string LastWord(std::u16string_view text) {

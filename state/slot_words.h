@@ -11,7 +11,7 @@
 #include "state/slot_actions.h"
 #include "state/state.h"
 
-namespace kelvor::fien {
+namespace kelvor {
 
 // The first character equals its lower-case form (the empty text too).
 inline bool NotUpperStart(std::u16string_view t) {
@@ -25,16 +25,17 @@ inline std::u16string FirstWordWithBlank(std::u16string_view t) {
   long p = FirstBlank(t);
   return p > 0 ? Left(t, p) : std::u16string();
 }
-// The text before the first blank; "" when there is no blank.
-inline std::u16string FirstWord(std::u16string_view t) {
-  long p = FirstBlank(t);
-  return p > 0 ? Left(t, p - 1) : std::u16string();
-}
-inline bool HasFirstWord(std::u16string_view t) { return FirstBlank(t) > 0; }
-// The text after the first blank; the whole text when there is none.
+// A slot's first word and the words after it, split as SplitFirstWord
+// splits them. A one-word text is its own first word, with nothing after
+// it; the empty text gives "" for both. A list test on the first word reads
+// "the first word and its blank", which a one-word slot does not have, so
+// it is false there: a test that a one-word slot reaches says HasBlank
+// beside the lookup.
+inline std::u16string FirstWord(std::u16string_view t) { return SplitFirstWord(t).word; }
+// The text after the first blank; "" when there is none.
 inline std::u16string CutFirstWord(std::u16string_view t) {
-  long p = FirstBlank(t);
-  return p > 0 ? Mid(t, p + 1) : std::u16string(t);
+  const long p = FirstBlank(t);
+  return p > 0 ? Mid(t, p + 1) : std::u16string();
 }
 
 // The last n characters of word, closed, found in the list.
@@ -60,4 +61,4 @@ inline std::u16string LowerFirst(std::u16string_view t) {
   if (!r.empty()) r[0] = LowerChar(r[0]);
   return r;
 }
-}  // namespace kelvor::fien
+}  // namespace kelvor

@@ -311,7 +311,7 @@ void VisitedPlace(State& s) {
         return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier || after_adverb) &&
                (IsEntryOf(u" in at on ", s.PendingWord) ||
                 (s.PendingWord.empty() && s.CurrentClass != kClassModifier &&
-                 IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
+                 HasBlank(Cur(s)) && IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
       })) {
     return;
   }

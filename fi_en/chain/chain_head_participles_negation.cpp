@@ -117,7 +117,7 @@ bool ParticipleAndDeterminerRules(State& s) {
       })) {
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4) + u"like");
     if (s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
-        !IsEntryOf(u" to not ", FirstWord(Cur(s))))
+        !(HasBlank(Cur(s)) && IsEntryOf(u" to not ", FirstWord(Cur(s)))))
       SetCur(s, u"to " + Cur(s));
   }
   const bool been = IsEntryOf(u" ollut olleet ", Lower(s.TypedWord));
@@ -173,7 +173,8 @@ bool ParticipleAndDeterminerRules(State& s) {
   }
   if (Rule(s, kProc, 1502,
            [&] {
-             return s.CurrentClass == kClassOther && IsEntryOf(kDeterminers, FirstWord(Cur(s)));
+             return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
+                    IsEntryOf(kDeterminers, FirstWord(Cur(s)));
            }) &&
       RunTested(s, PlaceNounModifier))
     return true;

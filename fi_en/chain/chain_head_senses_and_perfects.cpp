@@ -20,7 +20,7 @@ bool NoNegativeVerb(const State& s) { return FirstCodeSlot(s, kCodeNegation) == 
 
 // The first word of a slot, the whole slot when it has one word.
 std::u16string SlotFirstWord(std::u16string_view t) {
-  return HasFirstWord(t) ? FirstWord(t) : std::u16string(t);
+  return HasBlank(t) ? FirstWord(t) : std::u16string(t);
 }
 
 // The perfect: the auxiliary's slot becomes `have` and is absorbed, the

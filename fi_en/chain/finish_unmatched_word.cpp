@@ -15,8 +15,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "FinishUnmatchedWord";
@@ -83,7 +81,7 @@ bool EarlyRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act8 = Rule(s, kProc, 8, [&] {
-        return s.TargetIndex > 2 && HasFirstWord(s.slot(-2)) &&
+        return s.TargetIndex > 2 && HasBlank(s.slot(-2)) &&
                IsEntryOf(kPossessives, FirstWord(s.slot(-2)));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);

@@ -8,8 +8,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 // The default steps are numbered from 101, after the last rules.

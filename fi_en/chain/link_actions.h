@@ -28,16 +28,15 @@ namespace kelvor::fien {
 inline bool FiniteVerbTranslation(std::u16string_view text) {
   static constexpr char16_t kFiniteOpenings[] =
       u" can cannot could would should must might shall not it there ";
-  const std::u16string first = HasFirstWord(text) ? FirstWord(text) : std::u16string(text);
-  const std::u16string rest = CutFirstWord(text);
-  const std::u16string second = HasFirstWord(rest) ? FirstWord(rest) : rest;
-  return InWordList(kFiniteOpenings, first) || (HasFirstWord(text) && second == u"not");
+  const std::u16string first = FirstWord(text);
+  const std::u16string second = FirstWord(CutFirstWord(text));
+  return InWordList(kFiniteOpenings, first) || (HasBlank(text) && second == u"not");
 }
 
 // Whether a verb's reading begins with its subject pronoun ("olen": "i am",
 // "olet": "you are"): a finite verb, never an infinitive.
 inline bool ReadingWithSubject(std::u16string_view text) {
-  return HasFirstWord(text) && IsEntryOf(u" i you he she we they ", FirstWord(text));
+  return HasBlank(text) && IsEntryOf(u" i you he she we they ", FirstWord(text));
 }
 
 // The current word leaves no text: its slot is emptied and coded as

@@ -115,7 +115,7 @@ bool IsMassPartitive(const State& s, std::u16string_view english) {
 }
 
 bool IsSuperlativePhrase(std::u16string_view english, std::u16string_view finnish) {
-  const bool more_words = HasFirstWord(english);
+  const bool more_words = HasBlank(english);
   const std::u16string first = Lower(more_words ? FirstWord(english) : std::u16string(english));
   const bool english_superlative =
       IsEntryOf(u" best worst ", first) ||
@@ -296,7 +296,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   }
   if (auto act17 = Rule(s, kPhraseProc, 17, [&] {
         const std::u16string first = Lower(FirstWord(P));
-        return HasFirstWord(P) &&
+        return HasBlank(P) &&
                (IsEntryOf(s.NumberWords, first) || IsEntryOf(s.CasePrepositions, first));
       })) {
     return;
@@ -323,7 +323,7 @@ bool IsPlainPhrase(std::u16string_view english) {
     if (c >= u'0' && c <= u'9') return false;
   }
   const std::u16string lower = Lower(english);
-  return !OpensWithoutArticle(HasFirstWord(lower) ? FirstWord(lower) : lower);
+  return !OpensWithoutArticle(HasBlank(lower) ? FirstWord(lower) : lower);
 }
 
 }  // namespace
@@ -343,7 +343,7 @@ bool IsPlainNounModifier(const State& s, std::u16string_view english,
   const std::u16string lower = Lower(finnish);
   const std::u16string english_lower = Lower(english);
   const std::u16string first =
-      HasFirstWord(english_lower) ? FirstWord(english_lower) : english_lower;
+      HasBlank(english_lower) ? FirstWord(english_lower) : english_lower;
   return IsPlainPhrase(english) && Lower(english.substr(1)) == english.substr(1) &&
          !IsEntryOf(s.CasePrepositions, first) && !IsFinnishAdverb(lower) &&
          !EndsWith(lower, u"sti");
@@ -351,7 +351,7 @@ bool IsPlainNounModifier(const State& s, std::u16string_view english,
 
 void StripLeadingArticle(State& s, int slot) {
   std::u16string text = s.slotAt(slot);
-  if (!HasFirstWord(text) || !IsEntryOf(u" a an the A An The ", FirstWord(text))) return;
+  if (!HasBlank(text) || !IsEntryOf(u" a an the A An The ", FirstWord(text))) return;
   for (std::u16string_view article : {u"a ", u"an ", u"the ", u"A ", u"An ", u"The "}) {
     if (StartsWith(text, article)) text = Mid(text, Len(article) + 1);
   }

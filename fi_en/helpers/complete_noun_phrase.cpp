@@ -11,8 +11,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "CompleteNounPhrase";
@@ -128,7 +126,7 @@ void CompleteNounPhrase(State& s) {
   if (auto act19 = Rule(s, kProc, 19, [&] {
         if (s.TargetIndex <= 2) return false;
         const std::u16string previous = s.slot(-2);
-        const std::u16string title = HasFirstWord(previous) ? CutFirstWord(previous) : previous;
+        const std::u16string title = HasBlank(previous) ? CutFirstWord(previous) : previous;
         return InStarList(kTitles, LowerCased(title));
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + Cur(s));

@@ -73,7 +73,7 @@ void PreviousWordRules(State& s) {
 // Rules 208 to 211: the leading preposition. True when the word is finished.
 bool LeadingPrepositionRules(State& s) {
   if (auto act208 = Rule(s, kPlaceProc, 208, [&] {
-        return HasFirstWord(Cur(s)) &&
+        return HasBlank(Cur(s)) &&
                (IsEntryOf(s.CasePrepositions, LowerCased(FirstWord(Cur(s)))) ||
                 StartsWith(Cur(s), u"with "));
       })) {
@@ -105,11 +105,11 @@ void TakePossessive(State& s) {
   const std::u16string remembered = s.PendingWord;
   s.PendingWord += u" " + FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
-  if (HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
+  if (HasBlank(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   if (InRange([&] {
-        return s.TargetIndex > 2 && HasFirstWord(s.slot(-2)) && FirstWord(s.slot(-2)) == remembered;
+        return s.TargetIndex > 2 && HasBlank(s.slot(-2)) && FirstWord(s.slot(-2)) == remembered;
       })) {
     s.setSlot(-2, CutFirstWord(s.slot(-2)));
     MarkPreviousGenitive(s);
@@ -134,11 +134,11 @@ Finish ModifierRules(State& s) {
     MarkPreviousGenitive(s);
   }
   if (auto act214 = Rule(s, kPlaceProc, 214,
-           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
+           [&] { return HasBlank(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     TakePossessive(s);
   }
   if (auto act215 = Rule(s, kPlaceProc, 215,
-           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s))); })) {
+           [&] { return HasBlank(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s))); })) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   if (auto act216 = Rule(s, kPlaceProc, 216, [&] {
@@ -221,7 +221,7 @@ Finish ClosingPhraseRules(State& s) {
     return Finish::kLeave;
   }
   if (auto act224 = Rule(s, kPlaceProc, 224, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass < kClassVerb && BeginsWithCapital(s.token(0));
+        return HasBlank(Cur(s)) && s.CurrentClass < kClassVerb && BeginsWithCapital(s.token(0));
       })) {
     std::u16string t = UpperFirst(Cur(s));
     const long p = FirstBlank(t);

@@ -56,7 +56,7 @@ bool Link10BlockPerfectSenseRules(State& s) {
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act507 = Rule(s, kProc, 507, [&] {
-        return s.CurrentClass == kClassOther && s.PendingWord.empty() && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass == kClassOther && s.PendingWord.empty() && HasBlank(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     // The placement may finish the word; the block then ends.

@@ -372,7 +372,7 @@ bool Link11NegationPassiveRules(State& s) {
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() && HasFirstWord(s.slot(-2)) &&
+               s.PendingWord.empty() && HasBlank(s.slot(-2)) &&
                IsEntryOf(u" can could would should must ", CutFirstWord(s.slot(-2)));
       })) {
     AppendCode(s, u"03");

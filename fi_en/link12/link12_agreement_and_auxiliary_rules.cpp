@@ -246,7 +246,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     }
   }
   if (auto act1709 = Rule(s, kProc, 1709, [&] {
-        return aux > 0 && HasFirstWord(Cur(s)) && IsEntryOf(u" has have had ", FirstWord(Cur(s)));
+        return aux > 0 && HasBlank(Cur(s)) && IsEntryOf(u" has have had ", FirstWord(Cur(s)));
       })) {
     s.setSlotAt(aux, FirstWord(Cur(s)));
     SetCur(s, CutFirstWord(Cur(s)));

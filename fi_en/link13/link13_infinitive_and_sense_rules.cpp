@@ -126,7 +126,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     SetCodeRel(s, -2, u"01");
   if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               !s.PreviousPendingWord.empty() && HasFirstWord(s.PendingWord) &&
+               !s.PreviousPendingWord.empty() && HasBlank(s.PendingWord) &&
                StartsWith(LowerCased(s.slot(-2)), FirstWordWithBlank(s.PendingWord));
       })) {
     const std::u16string first_word = FirstWordWithBlank(s.PendingWord);

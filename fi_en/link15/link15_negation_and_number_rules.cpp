@@ -74,7 +74,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     return FinishWith(s, u"98");
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
-        return HasFirstWord(Cur(s)) && CodesEnd(s, u"98") &&
+        return HasBlank(Cur(s)) && CodesEnd(s, u"98") &&
                IsEntryOf(kPossessiveDeterminers, FirstWord(Cur(s)));
       }))
     SetCur(s, CutFirstWord(Cur(s)));

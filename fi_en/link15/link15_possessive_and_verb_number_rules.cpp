@@ -142,7 +142,7 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
            [&] { return s.CurrentClass == kClassOther && !s.PendingWord.empty(); }))
     s.CurrentClass = kClassName;
   if (auto act511 = Rule(s, kProc, 511, [&] {
-        return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
+        return HasBlank(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       }))
     SetCur(s, LowerFirst(Cur(s)));
   if (auto act512 = Rule(s, kProc, 512, [&] {

@@ -303,7 +303,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     s.SourceIndex += 2;
   }
   if (auto act741 = Rule(s, kProc, 741, [&] {
-        return s.TargetIndex == 1 && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return s.TargetIndex == 1 && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     s.CodeString = u"01";
@@ -333,7 +333,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     return true;
   }
   if (auto act746 = Rule(s, kProc, 746, [&] {
-        return s.CurrentClass > kClassModifier && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass > kClassModifier && HasBlank(Cur(s)) &&
                IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
     s.TrackedPossessive = FirstWord(Cur(s));

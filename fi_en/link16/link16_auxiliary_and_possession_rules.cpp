@@ -216,7 +216,7 @@ bool Link16MonthAndPossessionRules(State& s) {
   }
   if (auto act626 = Rule(s, kProc, 626, [&] {
         return s.PreviousClass > kClassName && s.PreviousClass != kClassModifier &&
-               s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) && s.token(1) != u" " &&
+               s.CurrentClass == kClassOther && HasBlank(Cur(s)) && s.token(1) != u" " &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
     if (BeginsWithCapital(s.token(0))) {

@@ -319,7 +319,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     return true;
   }
   if (auto act842 = Rule(s, kProc, 842, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
+        return HasBlank(Cur(s)) && s.CurrentClass == kClassOther &&
                IsEntryOf(u" i you we they he she it ", LowerCased(FirstWord(Cur(s))));
       })) {
     AppendCode(s, kCodeAbsorbed);

@@ -91,7 +91,7 @@ bool Link16GenitiveJoinRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act1008 = Rule(s, kProc, 1008, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                NotUpperStart(s.token(0)) && IsCasePreposition(s, FirstWord(Cur(s))) &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       })) {

@@ -138,7 +138,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
-        return EndsWith(s.CodeString, u"8") && HasFirstWord(Cur(s)) &&
+        return EndsWith(s.CodeString, u"8") && HasBlank(Cur(s)) &&
                s.CurrentClass == kClassOther && IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     s.CurrentClass = kClassPhrase;

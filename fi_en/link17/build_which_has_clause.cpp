@@ -56,8 +56,8 @@ Finish PossessiveBeforeModifier(State& s) {
   s.setSlot(-2, s.PendingWord + u" " + article + s.slot(-2) + ending + Cur(s));
   s.TargetIndex -= 2;
   s.setGenitive(0, 0);
-  fien::SetCodeRel(s, 0, u"01");
-  fien::SetMarkRel(s, 0, kMarkPreposition);
+  SetCodeRel(s, 0, u"01");
+  SetMarkRel(s, 0, kMarkPreposition);
   return Finish::kHandled;
 }
 

@@ -163,7 +163,7 @@ bool PossessionAndInfinitiveRules(State& s) {
   // and "it" was lost ("He gave to its me").
   if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"98") && s.slot(-2) == u"its" && s.CurrentClass == kClassOther &&
-               HasFirstWord(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) &&
+               HasBlank(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) &&
                IsEntryOf(u" me you him her it us them ", CutFirstWord(Cur(s)));
       })) {
     // "sen minulle": a personal pronoun takes no possessor, so "sen" before

@@ -60,7 +60,7 @@ bool Link3ClassPossessionRules(State& s) {
   // builder may take the preposition out of the slot, and the next rule
   // still reads as many characters.
   const long b = FirstBlank(Cur(s));
-  const std::u16string first_word = FirstWord(Cur(s));
+  const std::u16string first_word = HasBlank(Cur(s)) ? FirstWord(Cur(s)) : std::u16string();
   if (auto act1208 = Rule(s, kProc, 1208, [&] {
         return !first_word.empty() && s.CurrentClass == kClassOther && IsAdessive(s.TypedWord) &&
                IsEntryOf(u" at on with ", first_word);

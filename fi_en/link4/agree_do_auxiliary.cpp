@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kProc = "AgreeDoAuxiliary";
 
-using fien::SetCodeRel;
-using fien::SetMarkRel;
 
 void PlaceHeldVerbAfterPrevious(State& s) {
   s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);

@@ -299,7 +299,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
            [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
   if (auto act1512 = Rule(s, kProc, 1512, [&] {
-        return HasFirstWord(Cur(s)) && s.TargetIndex > 2 && StartsWith(Cur(s), u"at ") &&
+        return HasBlank(Cur(s)) && s.TargetIndex > 2 && StartsWith(Cur(s), u"at ") &&
                StartsWith(s.slot(-2), u"with ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"at "));

@@ -147,13 +147,13 @@ bool Link4VerbFormRules(State& s) {
     return true;
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   const int auxiliary = Link4CodePosition(s, u"95");
   if (auto act806 = Rule(s, kProc, 806, [&] {
-        return auxiliary > 0 && !HasFirstWord(Cur(s)) && s.CurrentClass == kClassVerb &&
+        return auxiliary > 0 && !HasBlank(Cur(s)) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3 && s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
     // "was" + "seen": "had been seen".

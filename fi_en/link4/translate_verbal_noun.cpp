@@ -17,9 +17,6 @@ namespace {
 
 constexpr const char* kProc = "TranslateVerbalNoun";
 
-using fien::NotUpperStart;
-using fien::SetCodeRel;
-using fien::SetMarkRel;
 
 // The joined phrase in the slot before, which becomes the current slot.
 Finish Handled(State& s, std::u16string_view joined) {

@@ -330,7 +330,7 @@ bool Link6DateArticleRules(State& s) {
     if (auto act90002 = Rule(s, kProc, 90002, [&] {
           return s.CurrentClass == kClassModifier &&
                  (IsFinnishAdverb(Lower(s.TypedWord)) ||
-                  IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))));
+                  (HasBlank(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)))));
         }))
       article.clear();
     SetCur(s, article + u" " + Cur(s));

@@ -27,7 +27,7 @@ constexpr std::u16string_view kLink6QuantityWords = u" both many few several ";
 // Prepositional phrases and word fixes; true when a rule ended the word.
 bool Link6PrepositionFixRules(State& s) {
   if (auto act401 = Rule(s, kProc, 401, [&] {
-        return s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
     if (InRange([&] {
@@ -220,7 +220,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
     SetMarkRel(s, -2, kMarkPreposition);
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
-        return HasFirstWord(s.PendingWord) && CodesEnd(s, u"29") &&
+        return HasBlank(s.PendingWord) && CodesEnd(s, u"29") &&
                SameLower(FirstWord(s.PendingWord), s.slot(-2));
       }))
     s.PendingWord = CutFirstWord(s.PendingWord);

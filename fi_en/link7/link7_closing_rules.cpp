@@ -30,21 +30,21 @@ constexpr char16_t kQuantityNouns[] =
 // case when it is one word, else what follows its first word.
 std::u16string QuantityWordBefore(const State& s) {
   const std::u16string before = s.slot(-2);
-  return HasFirstWord(before) ? Trim(CutFirstWord(before)) : Lower(before);
+  return HasBlank(before) ? Trim(CutFirstWord(before)) : Lower(before);
 }
 
 // Prepositional links, merges, verbs and the progressive.
 bool Link7ClosingMergeRules(State& s) {
   if (Rule(s, kProc, 801,
            [&] {
-             return CodesEnd(s, u"88") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+             return CodesEnd(s, u"88") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                     (StartsWith(Cur(s), u"with ") || IsCasePreposition(s, FirstWord(Cur(s))));
            }) &&
       RunTested(s, LinkToPreviousWord))
     return true;
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
-               !HasFirstWord(s.slot(-2)) && BeginsWithCapital(s.slot(-2));
+               !HasBlank(s.slot(-2)) && BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);

@@ -312,7 +312,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
   // Where the Finnish negative verb stands, for the rules after this one.
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
   if (auto act441 = Rule(s, kProc, 441, [&] {
-        return HasFirstWord(Cur(s)) && IsNounClass(s.CurrentClass) &&
+        return HasBlank(Cur(s)) && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       }))
     s.CurrentClass = kClassOther;

@@ -141,7 +141,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     run.BaseVerbFlag = 1;
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               HasFirstWord(Cur(s)) && s.VerbForm == 0 && s.PendingWord.empty() &&
+               HasBlank(Cur(s)) && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.IngFormFlag == 0;
       }))
     run.BaseVerbFlag = 1;

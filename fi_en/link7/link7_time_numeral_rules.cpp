@@ -258,7 +258,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
   }
   if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               s.mark(-2) == kNoMark && !HasFirstWord(s.slot(-2));
+               s.mark(-2) == kNoMark && !HasBlank(s.slot(-2));
       }))
     s.setSlot(-2, u"the " + s.slot(-2));
   if (auto act333 = Rule(s, kProc, 333, [&] {
@@ -278,7 +278,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
   }
   if (auto act335 = Rule(s, kProc, 335, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
-               HasFirstWord(s.PendingWord) && FirstWord(s.PendingWord) == s.PreviousPendingWord &&
+               HasBlank(s.PendingWord) && FirstWord(s.PendingWord) == s.PreviousPendingWord &&
                InWordList(kPossessives, CutFirstWord(s.PendingWord));
       })) {
     // "in our house" + "in our garden": "in our house and garden" needs the

@@ -340,7 +340,7 @@ bool Link9PrepositionRules(State& s) {
 bool Link9ArticleAndRecodeRules(State& s) {
   if (auto act238 = Rule(s, kProc, 238, [&] {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&
-               !HasFirstWord(Cur(s)) && s.LastLookupClass != kClassGenitiveEntry &&
+               !HasBlank(Cur(s)) && s.LastLookupClass != kClassGenitiveEntry &&
                IsEntryOf(kLink9Determiners, LowerCased(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);

@@ -120,7 +120,7 @@ bool Link9ParticipleAndFormRules(State& s) {
     return FinishAsPastParticiple(s);
   }
   if (auto act108 = Rule(s, kProc, 108,
-           [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); })) {
+           [&] { return HasBlank(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); })) {
     const std::u16string rest = CutFirstWord(Cur(s));
     // Departs from 108, which lowers the whole slot: a capitalised word after
     // the preposition is a name and keeps its capital (to London last year).

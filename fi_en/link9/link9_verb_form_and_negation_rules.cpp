@@ -218,7 +218,7 @@ bool Link9ThirdFormRules(State& s) {
   }
   if (auto act332 = Rule(s, kProc, 332, [&] { return Cur(s) == u"man"; })) s.TrackedPossessive = u"his";
   if (auto act333 = Rule(s, kProc, 333, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
+        return HasBlank(Cur(s)) && s.CurrentClass == kClassOther &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       }))
     SetCur(s, LowerFirst(Cur(s)));
@@ -335,7 +335,7 @@ bool Link9ThirdVerbRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act350 = Rule(s, kProc, 350, [&] {
-        return !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"lainen") && !HasFirstWord(Cur(s));
+        return !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"lainen") && !HasBlank(Cur(s));
       }))
     SetCur(s, Cur(s) + u" resident");
   return false;

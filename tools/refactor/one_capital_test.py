@@ -29,9 +29,8 @@ import pathlib
 import re
 import sys
 
-FOLDERS = ["core", "state", "lexicon", "text", "wordforms", "english", "finnish", "fi_en", "en_fi",
-           "driver", "tools", "tests", "bench", "fuzz", "app"]
-SKIP = ("tools/refactor/",)
+from tree_sources import sources
+
 
 # Definitions of the old spellings, each with the comment above it.
 DEFINITION = re.compile(
@@ -70,14 +69,6 @@ EMPTY_CASES = [
 ]
 # The old definition: out of range on an empty text.
 OLD_DEFINITION = "bool BeginsWithCapital(std::u16string_view s) {\n  if (s.empty()) {\n    NoteOutOfRange();"
-
-
-def sources(root):
-    for folder in FOLDERS:
-        for path in sorted((root / folder).rglob("*")):
-            rel = path.relative_to(root).as_posix()
-            if path.suffix in (".h", ".cpp") and path.is_file() and not rel.startswith(SKIP):
-                yield rel, path
 
 
 def main(argv):

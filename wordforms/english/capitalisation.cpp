@@ -8,8 +8,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "MatchCapitalisationAndPlural";
@@ -38,7 +36,7 @@ std::u16string CapitaliseEveryWord(State& s, std::u16string text) {
 // The first word of the slot, or a placeholder that matches no list entry and
 // no pending word.
 std::u16string FirstWordOrPlaceholder(std::u16string_view slot) {
-  return HasFirstWord(slot) ? FirstWord(slot) : std::u16string(u"xxx");
+  return HasBlank(slot) ? FirstWord(slot) : std::u16string(u"xxx");
 }
 
 // The second character of a text; "" when it has none (which counts as not a
@@ -76,7 +74,7 @@ void CapitalStartRules(State& s) {
     return;
   }
   if (auto act9 = Rule(s, kProc, 9, [&] {
-        return s.TargetIndex > 2 && HasFirstWord(Cur(s)) &&
+        return s.TargetIndex > 2 && HasBlank(Cur(s)) &&
                IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) && s.CurrentClass == kClassOther;
       })) {
     return;

@@ -24,7 +24,6 @@ inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, lo
 }
 
 
-inline bool HasBlank(std::u16string_view t) { return Contains(t, u" "); }
 
 // A verb the dictionary already gives with the third-person ending ("reads",
 // "tells", "hopes", "does"): a final "s" after a letter other than "s", "u",
