@@ -31,7 +31,10 @@ inline std::u16string FirstWordWithBlank(std::u16string_view t) {
 // "the first word and its blank", which a one-word slot does not have, so
 // it is false there: a test that a one-word slot reaches says HasBlank
 // beside the lookup.
-inline std::u16string FirstWord(std::u16string_view t) { return SplitFirstWord(t).word; }
+inline std::u16string FirstWord(std::u16string_view t) {
+  const long p = FirstBlank(t);
+  return p > 0 ? Left(t, p - 1) : std::u16string(t);
+}
 // The text after the first blank; "" when there is none.
 inline std::u16string CutFirstWord(std::u16string_view t) {
   const long p = FirstBlank(t);

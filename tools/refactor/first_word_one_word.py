@@ -95,7 +95,7 @@ def main(argv):
     dry = "--dry-run" in argv
     root = pathlib.Path.cwd()
     words = (root / "state/slot_words.h").read_text(encoding="utf-8")
-    if "inline std::u16string FirstWord(std::u16string_view t) { return SplitFirstWord(t).word; }" not in words:
+    if "return p > 0 ? Left(t, p - 1) : std::u16string(t);" not in words:
         print("state/slot_words.h has not the new FirstWord: apply the hand-written commit that defines it first")
         return 1
     changed, counts = {}, {}
