@@ -371,14 +371,6 @@ void AppendLower(std::u16string& target, std::u16string_view text) {
   MapCase<false>(target.data() + at, text.size());
 }
 
-bool BeginsWithCapital(std::u16string_view s) {
-  if (s.empty()) {
-    NoteOutOfRange();
-    return false;
-  }
-  return UpperChar(s[0]) == s[0];
-}
-
 bool HasNoLowerCase(std::u16string_view s) {
   for (const char16_t c : s) {
     if (UpperChar(c) != c) return false;

@@ -194,6 +194,8 @@ inline FirstWordSplit SplitFirstWord(std::u16string_view text) {
   if (blank == 0) return {std::u16string(text), {}};
   return {Left(text, blank - 1), Mid(text, blank)};
 }
+// The text has a blank: more than one word.
+inline bool HasBlank(std::u16string_view text) { return Find(text, u" ") > 0; }
 // The last word of a text: what follows its last blank (the whole text when
 // it has no blank). The one way to take a slot's last word.
 inline std::u16string LastWord(std::u16string_view text) {
@@ -328,9 +330,11 @@ class LowerCased {
   std::u16string long_;
   std::u16string_view view_;
 };
-// First character equals its upper-case form (so a leading digit or mark
-// counts). The empty text does not begin with a capital.
-bool BeginsWithCapital(std::u16string_view s);
+// The one capital test: the first character equals its upper-case form, so
+// a capital letter, a digit, a sign or a blank passes, and so does the empty
+// text (it has no lower-case first letter). A rule that must not fire on an
+// empty word says so beside its own test.
+inline bool BeginsWithCapital(std::u16string_view s) { return s.empty() || UpperChar(s[0]) == s[0]; }
 // The text equals its own upper-case form.
 bool HasNoLowerCase(std::u16string_view s);
 

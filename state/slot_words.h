@@ -1,6 +1,6 @@
 // Small text tests and edits that the shared Finnish-to-English helpers use
-// on output slots: first words, closed-key list tests, capital tests and the
-// codes and marks of the previous words.
+// on output slots: first words, closed-key list tests, the lower-case test
+// and the codes and marks of the previous words.
 #pragma once
 
 #include <string>
@@ -11,13 +11,8 @@
 #include "state/slot_actions.h"
 #include "state/state.h"
 
-namespace kelvor::fien {
+namespace kelvor {
 
-// The first character equals its upper-case form: a capital, a digit, a sign,
-// or no character at all.
-inline bool NotLowerStart(std::u16string_view t) {
-  return t.empty() || UpperChar(t.front()) == t.front();
-}
 // The first character equals its lower-case form (the empty text too).
 inline bool NotUpperStart(std::u16string_view t) {
   return t.empty() || LowerChar(t.front()) == t.front();
@@ -30,16 +25,20 @@ inline std::u16string FirstWordWithBlank(std::u16string_view t) {
   long p = FirstBlank(t);
   return p > 0 ? Left(t, p) : std::u16string();
 }
-// The text before the first blank; "" when there is no blank.
+// A slot's first word and the words after it, split as SplitFirstWord
+// splits them. A one-word text is its own first word, with nothing after
+// it; the empty text gives "" for both. A list test on the first word reads
+// "the first word and its blank", which a one-word slot does not have, so
+// it is false there: a test that a one-word slot reaches says HasBlank
+// beside the lookup.
 inline std::u16string FirstWord(std::u16string_view t) {
-  long p = FirstBlank(t);
-  return p > 0 ? Left(t, p - 1) : std::u16string();
+  const long p = FirstBlank(t);
+  return p > 0 ? Left(t, p - 1) : std::u16string(t);
 }
-inline bool HasFirstWord(std::u16string_view t) { return FirstBlank(t) > 0; }
-// The text after the first blank; the whole text when there is none.
+// The text after the first blank; "" when there is none.
 inline std::u16string CutFirstWord(std::u16string_view t) {
-  long p = FirstBlank(t);
-  return p > 0 ? Mid(t, p + 1) : std::u16string(t);
+  const long p = FirstBlank(t);
+  return p > 0 ? Mid(t, p + 1) : std::u16string();
 }
 
 // The last n characters of word, closed, found in the list.
@@ -65,4 +64,4 @@ inline std::u16string LowerFirst(std::u16string_view t) {
   if (!r.empty()) r[0] = LowerChar(r[0]);
   return r;
 }
-}  // namespace kelvor::fien
+}  // namespace kelvor

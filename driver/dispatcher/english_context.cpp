@@ -124,7 +124,8 @@ Finish EnglishContextLookups(Word& w) {
   }
   // A word that already has its slot gets no second one here.
   if (auto act50 = Rule(s, kProc, 50, [&] {
-        return s.FoundFlag == 0 && BeginsWithCapital(token) && BeginsWithCapital(NextWord(s));
+        return s.FoundFlag == 0 && BeginsWithCapital(token) && !NextWord(s).empty() &&
+               BeginsWithCapital(NextWord(s));
       })) {
     if (Take(s, 0, u"")) return Finish::kHandled;
     Append(s, token, kClassName);

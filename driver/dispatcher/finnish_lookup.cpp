@@ -611,7 +611,7 @@ PresentPerson PresentPersonReading(State& s) {
 // take from it.
 bool LocalCaseReading(const State& s) {
   return IsEntryOf(s.CasePrepositions, s.PendingWord) ||
-         IsEntryOf(s.CasePrepositions, fien::FirstWord(s.slot(0)));
+         (HasBlank(s.slot(0)) && IsEntryOf(s.CasePrepositions, FirstWord(s.slot(0))));
 }
 
 // The first Finnish attempt: negative forms, the plain lookup that sets a

@@ -81,7 +81,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     return SameLower(Cur(s), s.TypedWord) && s.token(2) == u"I";
   });
   if (auto act807 = !before_i ? Rule(s, kProc, 807, [&] {
-        return SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.token(2));
+        return SameLower(Cur(s), s.TypedWord) && !s.token(2).empty() && BeginsWithCapital(s.token(2));
       }) : RuleNotTried()) {
     CapitaliseCurrent(s);
     return FinishWith(s, u"01");

@@ -86,7 +86,7 @@ void SwapBack(State& s) {
 // The next source word, when it stands after a single blank and begins with
 // a capital, joins the name in the current slot untranslated.
 void TakeCapitalisedNextWord(State& s) {
-  if (InRange([&] { return s.token(1) == u" " && BeginsWithCapital(s.token(2)); })) {
+  if (InRange([&] { return s.token(1) == u" " && !s.token(2).empty() && BeginsWithCapital(s.token(2)); })) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }

@@ -98,7 +98,7 @@ bool PostpositionPhraseRules(State& s) {
       }))
     s.VerbForm = 2;
   if (auto act910 = Rule(s, kProc, 910, [&] {
-        return BeginsWithCapital(s.TypedWord) && BeginsWithCapital(s.token(2)) &&
+        return BeginsWithCapital(s.TypedWord) && !s.token(2).empty() && BeginsWithCapital(s.token(2)) &&
                SameLower(s.TypedWord, Cur(s)) && IsNounClass(s.CurrentClass);
       })) {
     SetCur(s, s.TypedWord);

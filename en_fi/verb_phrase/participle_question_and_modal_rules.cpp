@@ -175,7 +175,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // the owner: "Do you have a car?" is "Onko sinulla auto?".
   if (auto act1042 = Rule(s, kProc, 1042, [&] {
         return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first &&
-               c.remainder == u" on" && fien::LastLettersIn(u" lla llä ", Cur(s), 3);
+               c.remainder == u" on" && LastLettersIn(u" lla llä ", Cur(s), 3);
       })) {
     s.setSlotAt(1, u"onko " + Cur(s));
     s.TargetIndex -= 2;

@@ -254,7 +254,7 @@ bool PreviousCodeRules(Tagging& t) {
            [](const State& st) {
              return Ends01(st) && st.mark(-1) != kMarkGenitive && st.TargetIndex > 3 &&
                     !st.token(0).empty() && LowerChar(st.token(0)[0]) == st.token(0)[0] &&
-                    BeginsWithCapital(st.token(-2));
+                    !st.token(-2).empty() && BeginsWithCapital(st.token(-2));
            },
            kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
        // Unlike 606, which reads a word before an article as a verb: after

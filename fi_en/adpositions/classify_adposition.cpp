@@ -11,7 +11,6 @@
 
 namespace kelvor {
 
-using namespace fien;
 using namespace adpositions;
 
 namespace {

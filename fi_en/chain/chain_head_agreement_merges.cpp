@@ -93,8 +93,8 @@ bool AgreementRules(State& s) {
 // Names, genitives and numerals; true when a rule stopped.
 bool NameAndNumeralMerges(State& s) {
   const auto capitalised_after_capitalised = [&] {
-    return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-           s.SourceIndex > 3 && NotLowerStart(s.token(-2)) && s.slot(-1) == u" ";
+    return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
+           s.SourceIndex > 3 && BeginsWithCapital(s.token(-2)) && s.slot(-1) == u" ";
   };
   if (auto act1301 = Rule(s, kProc, 1301,
            [&] { return capitalised_after_capitalised() && s.PendingWord.empty(); })) {
@@ -153,7 +153,7 @@ bool PossessiveMerges(State& s) {
   if (auto act1307 = Rule(s, kProc, 1307, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && NotUpperStart(s.TypedWord) && s.TargetIndex > 3 &&
-               s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));

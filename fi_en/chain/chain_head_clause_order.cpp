@@ -42,7 +42,7 @@ bool ClauseOrderRules(State& s) {
   }
   if (auto act2005 = Rule(s, kProc, 2005, [&] {
         return s.CodeString == u"01" && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark;
+               BeginsWithCapital(s.TypedWord) && s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
   if (auto act2006 = Rule(s, kProc, 2006, [&] {
@@ -110,7 +110,7 @@ bool ClauseOrderRules(State& s) {
 // Names, "also" and fixed senses; true when a rule stopped.
 bool NameAndSenseRules(State& s) {
   if (auto act2014 = Rule(s, kProc, 2014, [&] {
-        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
@@ -126,8 +126,8 @@ bool NameAndSenseRules(State& s) {
     return true;
   }
   const auto capitalised_genitive_after_capital = [&] {
-    return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-           s.genitive(0) > 0 && NotLowerStart(s.token(-2));
+    return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
+           s.genitive(0) > 0 && BeginsWithCapital(s.token(-2));
   };
   if (auto act2016 = Rule(s, kProc, 2016, [&] {
         return capitalised_genitive_after_capital() && s.mark(-2) == kMarkGenitive &&
@@ -140,8 +140,8 @@ bool NameAndSenseRules(State& s) {
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (auto act2018 = Rule(s, kProc, 2018, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               SameLower(Cur(s), s.TypedWord) && NotLowerStart(s.token(2)) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
+               SameLower(Cur(s), s.TypedWord) && BeginsWithCapital(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       }))
     s.setGenitive(0, 1);

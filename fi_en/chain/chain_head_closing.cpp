@@ -104,7 +104,7 @@ bool NegationAndTitleRules(State& s) {
   }
   if (auto act2409 = Rule(s, kProc, 2409, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkTitledName;
+               BeginsWithCapital(s.TypedWord) && s.mark(-2) == kMarkTitledName;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   const int negation = FirstCodeSlot(s, kCodeNegation);
@@ -119,7 +119,7 @@ bool NegationAndTitleRules(State& s) {
     return true;
   if (auto act2412 = Rule(s, kProc, 2412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && NotLowerStart(s.TypedWord) &&
+               s.genitive(0) == 0 && BeginsWithCapital(s.TypedWord) &&
                IsEntryOf(s.TitleWords, LowerCased(s.slot(-2)));
       })) {
     MatchCapitalisationAndPlural(s);

@@ -95,7 +95,7 @@ bool RewriteRules(State& s) {
 bool ComparativeRules(State& s) {
   if (auto act1408 = Rule(s, kProc, 1408, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotUpperStart(s.TypedWord) &&
-               s.TargetIndex > 3 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.TargetIndex > 3 && s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));

@@ -190,7 +190,7 @@ bool PayerBefore(const State& s) {
   if (s.SourceIndex <= 2) return false;
   const std::u16string before = Lower(s.token(-2));
   return IsEntryOf(kPayerPronouns, before) ||
-         (s.SourceIndex > 4 && NotLowerStart(s.token(-2)));
+         (s.SourceIndex > 4 && BeginsWithCapital(s.token(-2)));
 }
 
 // The article that a gift named in the translative takes after "as"
@@ -255,7 +255,7 @@ bool ConstructionSenseRules(State& s) {
       SetMarkRel(s, -2, kNoMark);
       SetCodeRel(s, -2, kCodeAbsorbed);
       const std::u16string given = s.slot(-2);
-      if (!NotLowerStart(given) && !Contains(given, u" ")) s.setSlot(-2, u"the " + given);
+      if (!BeginsWithCapital(given) && !Contains(given, u" ")) s.setSlot(-2, u"the " + given);
     }
     s.PendingWord.clear();
     MatchCapitalisationAndPlural(s);
@@ -342,11 +342,11 @@ bool ConstructionSenseRules(State& s) {
   if (auto act90042 = Rule(s, kProc, 90042, [&] {
         return after_like && ElativeWord(s.TypedWord) && !StartsWith(Lower(Cur(s)), u"to ");
       })) {
-    if (HasFirstWord(Cur(s)) && IsEntryOf(kElativePrepositions, FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
+    if (HasBlank(Cur(s)) && IsEntryOf(kElativePrepositions, FirstWord(Cur(s)))) SetCur(s, CutFirstWord(Cur(s)));
     // The owner a possessive ending gave, pending behind the elative's
     // preposition ("from my"), stays with what is liked ("my new job").
     std::u16string owner;
-    if (HasFirstWord(s.PendingWord) && IsEntryOf(kElativePrepositions, FirstWord(s.PendingWord)) &&
+    if (HasBlank(s.PendingWord) && IsEntryOf(kElativePrepositions, FirstWord(s.PendingWord)) &&
         IsEntryOf(kOwners, CutFirstWord(s.PendingWord)))
       owner = CutFirstWord(s.PendingWord);
     // A genitive pronoun before it has given the owner already ("heidän
@@ -363,12 +363,12 @@ bool ConstructionSenseRules(State& s) {
     // house").
     const bool adjective_before = !demonstrative_before && CodesEnd(s, u"05") &&
                                   InRange([&] { return ElativeWord(s.token(-2)); });
-    if (owner.empty() && adjective_before && HasFirstWord(Cur(s)) && IsEntryOf(kOwners, FirstWord(Cur(s)))) {
+    if (owner.empty() && adjective_before && HasBlank(Cur(s)) && IsEntryOf(kOwners, FirstWord(Cur(s)))) {
       owner = FirstWord(Cur(s));
       SetCur(s, CutFirstWord(Cur(s)));
     }
     const bool bare = !IsNounClass(s.CurrentClass) || s.PluralFlag > 0 || demonstrative_before ||
-                      IsMassNoun(Cur(s)) || HasFirstWord(Cur(s)) || !owner.empty() || owner_before;
+                      IsMassNoun(Cur(s)) || HasBlank(Cur(s)) || !owner.empty() || owner_before;
     MatchCapitalisationAndPlural(s);
     if (!owner.empty()) {
       if (adjective_before) {

@@ -61,7 +61,7 @@ bool CoordinationRules(State& s) {
     return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act1708 = Rule(s, kProc, 1708, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.genitive(0) > 0 &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.genitive(0) > 0 &&
                SameLower(s.token(-2), s.slot(-2));
       })) {
     return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);

@@ -79,16 +79,16 @@ bool DegreeWordRules(State& s) {
   // Added: "koko" before a noun that is no stretch of time is "the whole" ("Luin koko kirjan": the whole book), where the lookup's "all" stood before a singular noun, or its noun "size" after a noun or an adverb ("ravintola koko kaupungissa": in size city).
   if (auto act90099 = Rule(s, kProc, 90099, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && KokoSlot(s) &&
-               s.CurrentClass != kClassName && !NotLowerStart(s.TypedWord) &&
+               s.CurrentClass != kClassName && !BeginsWithCapital(s.TypedWord) &&
                !IsEntryOf(kSpansOfTime, LowerCased(Cur(s)));
       }))
     s.setSlot(-2, WholeForAll(s.slot(-2)));
   if (auto act1101 = Rule(s, kProc, 1101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword);
+               BeginsWithCapital(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword);
       }) &&
       // Unlike 1101, joins only when the word before is capitalised too: after a common noun the name is its own phrase ("talo Helsingissä": house in Helsinki, not "in house Helsinki").
-      !Rule(s, kProc, 90029, [&] { return !NotLowerStart(s.token(-2)); })) {
+      !Rule(s, kProc, 90029, [&] { return !BeginsWithCapital(s.token(-2)); })) {
     // Two capitalised words of one name under the preposition the second
     // calls for: "in Pekka Virtanen".
     JoinUnderPreposition(s);
@@ -187,7 +187,7 @@ bool PartitiveAndComparisonRules(State& s) {
     return true;
   }
   if (auto act1110 = Rule(s, kProc, 1110, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                s.mark(-2) == kMarkTitledName;
       })) {
     const int genitive = s.genitive(0);

@@ -33,7 +33,7 @@ bool SharedPrepositionRules(State& s) {
                s.PreviousPendingWord == s.PendingWord;
       })) {
     MatchCapitalisationAndPlural(s);
-    if (NotUpperStart(s.token(-2)) && NotLowerStart(s.TypedWord)) {
+    if (NotUpperStart(s.token(-2)) && BeginsWithCapital(s.TypedWord)) {
       SetCur(s, s.PendingWord + u" " + Cur(s));
       AppendCode(s, u"01");
       SetMarkRel(s, 0, kMarkPreposition);
@@ -45,7 +45,7 @@ bool SharedPrepositionRules(State& s) {
   }
   if (auto act1002 = Rule(s, kProc, 1002, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && LowerIs(s.TypedWord, Cur(s)) &&
-               NotLowerStart(s.TypedWord);
+               BeginsWithCapital(s.TypedWord);
       })) {
     return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
@@ -108,7 +108,7 @@ bool SharedPrepositionRules(State& s) {
 bool GenitiveAndArticleRules(State& s) {
   if (auto act1013 = Rule(s, kProc, 1013, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
+               BeginsWithCapital(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
@@ -149,7 +149,7 @@ bool GenitiveAndArticleRules(State& s) {
   });
   if (!opening_question_word &&
       Rule(s, kProc, 1020,
-           [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2 && NotLowerStart(s.token(-2)); }))
+           [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2 && BeginsWithCapital(s.token(-2)); }))
     SetCur(s, u"flag");
   if (auto act1021 = Rule(s, kProc, 1021, [&] {
         return IsEntryOf(u" my your our their his her its ", s.PendingWord) && s.TargetIndex == 1;

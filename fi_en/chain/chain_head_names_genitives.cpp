@@ -26,7 +26,7 @@ constexpr char16_t kVerbsOfGiving[] =
 
 // The next source word is capitalised and follows a plain blank.
 bool BeforeCapitalisedWord(const State& s) {
-  return s.token(1) == u" " && NotLowerStart(s.token(2));
+  return s.token(1) == u" " && BeginsWithCapital(s.token(2));
 }
 
 // Titles, infinitives and verbs; true when a rule stopped.
@@ -105,9 +105,9 @@ bool TitleAndVerbRules(State& s) {
 // Names and genitive phrases; true when a rule stopped.
 bool NameRules(State& s) {
   if (auto act315 = Rule(s, kProc, 315, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                NumericValue(s.TypedWord) == 0 && SameLower(s.token(-2), s.slot(-2)) &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(-2));
       })) {
     // Two capitalised words the dictionary lacks: one name, which the
     // following rules see as the current word. A lower-case word copied
@@ -118,7 +118,7 @@ bool NameRules(State& s) {
     s.setGenitive(0, genitive);
   }
   if (auto act316 = Rule(s, kProc, 316, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                NumericValue(s.TypedWord) == 0 && s.genitive(0) > 0 &&
                !SameLower(s.token(-2), s.slot(-2));
       }))
@@ -236,7 +236,7 @@ bool GenitiveJoinRules(State& s) {
   }
   if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&
-               IsEntryOf(u" on oli ", s.token(2)) && NotLowerStart(s.TypedWord);
+               IsEntryOf(u" on oli ", s.token(2)) && BeginsWithCapital(s.TypedWord);
       })) {
     // Adessive possession: the verb of "on"/"oli" joins the owner's slot and
     // the Finnish verb is handled.
@@ -293,7 +293,7 @@ void VisitedPlace(State& s) {
         return (s.PreviousHeadword == u"k\u00E4yd\u00E4" || after_modifier || after_adverb) &&
                (IsEntryOf(u" in at on ", s.PendingWord) ||
                 (s.PendingWord.empty() && s.CurrentClass != kClassModifier &&
-                 IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
+                 HasBlank(Cur(s)) && IsEntryOf(u" in at on ", FirstWord(Cur(s)))));
       })) {
     return;
   }

@@ -87,15 +87,15 @@ bool PairAndComparativeRules(State& s) {
 bool NameJoinRules(State& s) {
   const auto capitalised_genitive = [&] {
     return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-           NotLowerStart(s.TypedWord);
+           BeginsWithCapital(s.TypedWord);
   };
   if (auto act910 = Rule(s, kProc, 910, [&] {
-        return capitalised_genitive() && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2)) &&
+        return capitalised_genitive() && s.mark(-2) == kNoMark && BeginsWithCapital(s.token(-2)) &&
                !LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);
   if (auto act911 = Rule(s, kProc, 911, [&] {
-        return capitalised_genitive() && NotLowerStart(s.token(-2)) && s.PreviousHeadword.empty();
+        return capitalised_genitive() && BeginsWithCapital(s.token(-2)) && s.PreviousHeadword.empty();
       })) {
     // The previous word was not in the dictionary: the two are one name.
     return FinishMatchedFoldedWithBlank(s);

@@ -116,7 +116,7 @@ bool ParticipleAndDeterminerRules(State& s) {
       })) {
     s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4) + u"like");
     if (s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
-        !IsEntryOf(u" to not ", FirstWord(Cur(s))))
+        !(HasBlank(Cur(s)) && IsEntryOf(u" to not ", FirstWord(Cur(s)))))
       SetCur(s, u"to " + Cur(s));
   }
   const bool been = IsEntryOf(u" ollut olleet ", Lower(s.TypedWord));
@@ -170,7 +170,8 @@ bool ParticipleAndDeterminerRules(State& s) {
   }
   if (Rule(s, kProc, 1502,
            [&] {
-             return s.CurrentClass == kClassOther && IsEntryOf(kDeterminers, FirstWord(Cur(s)));
+             return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
+                    IsEntryOf(kDeterminers, FirstWord(Cur(s)));
            }) &&
       RunTested(s, PlaceNounModifier))
     return true;
@@ -301,7 +302,7 @@ bool AuxiliaryAndNegationRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act1602 = Rule(s, kProc, 1602, [&] {
-        return NotLowerStart(s.TypedWord) && s.TargetIndex > 2 &&
+        return BeginsWithCapital(s.TypedWord) && s.TargetIndex > 2 &&
                LowerIs(s.slot(-2), u"president of the republic");
       })) {
     SetMarkRel(s, -2, kMarkGenitive);
@@ -399,7 +400,7 @@ bool AuxiliaryAndNegationRules(State& s) {
   if (auto act1605 = Rule(s, kProc, 1605, [&] { return EndsWith(Cur(s), u" be opposing"); }))
     SetCur(s, u"to be anti-" + Left(Cur(s), Len(Cur(s)) - 11));
   if (auto act1606 = Rule(s, kProc, 1606, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                IsEntryOf(s.TitleWords, s.slot(-2)) && s.genitive(0) > 0;
       })) {
     SetMarkRel(s, -2, kMarkGenitive);

@@ -147,7 +147,7 @@ constexpr char16_t kKnownPlaceNouns[] = u" city town country village place area 
 bool PersonOrPlace(const State& s) {
   const std::u16string word = Lower(Cur(s));
   const std::u16string one = EndsWith(word, u"s") ? Left(word, Len(word) - 1) : word;
-  return NotLowerStart(Cur(s)) || IsPersonNoun(word) || IsPersonNoun(one) || IsEntryOf(kFamilyNoun, word) ||
+  return BeginsWithCapital(Cur(s)) || IsPersonNoun(word) || IsPersonNoun(one) || IsEntryOf(kFamilyNoun, word) ||
          IsEntryOf(kKnownPlaceNouns, word);
 }
 
@@ -170,9 +170,9 @@ void FamiliarizeToGetToKnow(State& s, int k) {
 bool DemonstrativeReading(std::u16string_view slot, std::u16string_view typed) {
   static constexpr char16_t kReadings[] = u" it its their them this that these those here there for ";
   const std::u16string text = Lower(slot);
-  if (!HasFirstWord(text)) return IsEntryOf(kReadings, text) || text == Lower(typed);
+  if (!HasBlank(text)) return IsEntryOf(kReadings, text) || text == Lower(typed);
   const std::u16string rest = CutFirstWord(text);
-  return !HasFirstWord(rest) &&
+  return !HasBlank(rest) &&
          IsEntryOf(u" a the in into to on from at about of with by over ", FirstWord(text)) &&
          (IsEntryOf(kReadings, rest) || rest == Lower(typed));
 }
@@ -215,8 +215,9 @@ bool PlacePhraseRules(State& s) {
     // modifier or a determiner joins them.
     if (k == s.TargetIndex - 2) {
       if (!modifier) MatchCapitalisationAndPlural(s);
-      if (!NotLowerStart(Cur(s)) &&
-          !IsEntryOf(u" the a an this that these those my your his her its our their ", FirstWord(Lower(Cur(s)))))
+      if (!BeginsWithCapital(Cur(s)) &&
+          !(HasBlank(Cur(s)) && IsEntryOf(u" the a an this that these those my your his her its our "
+                                          u"their ", FirstWord(Lower(Cur(s))))))
         SetCur(s, u"the " + Cur(s));
       AppendCode(s, modifier ? u"05" : u"01");
       return true;
@@ -234,6 +235,7 @@ bool PlacePhraseRules(State& s) {
       s.TargetIndex > 4 && s.SourceIndex > 4 &&
       (GetCodeAt(s, s.TargetIndex - 4) == u"03" ||
        (GetCodeAt(s, s.TargetIndex - 4) == kCodeAbsorbed && EndingInList(u" ko kö ", Lower(s.tokenAt(s.SourceIndex - 4)), 2) &&
+        HasBlank(s.slotAt(s.TargetIndex - 4)) &&
         IsEntryOf(u" do does did ", FirstWord(Lower(s.slotAt(s.TargetIndex - 4))))));
   // Departs from the rules that read a demonstrative in a local case as the pronoun ("siinä": "in it") and join its noun to it without the preposition ("Asuin siinä talossa": "I lived it house"): before a noun in its case it is the determiner, the case's preposition before both ("in the house", "to this shop", "on that chair"); so is "sen" or "sitä" before the object right after its verb ("Näin sen elokuvan": "I saw the film", where it gave "its film" and lost the determiner).
   if (auto act90096 = Rule(s, kProc, 90096, [&] {
@@ -241,7 +243,7 @@ bool PlacePhraseRules(State& s) {
                (s.genitive(0) == 0 || object_case) && (!object_case || after_verb) &&
                s.token(-1) == u" " && InLocalCase(s.TypedWord, demonstrative->local_case) &&
                DemonstrativeReading(s.slot(-2), s.token(-2)) &&
-               !IsEntryOf(u" this that these those the ", FirstWord(Lower(Cur(s))));
+               !(HasBlank(Cur(s)) && IsEntryOf(u" this that these those the ", FirstWord(Lower(Cur(s)))));
       })) {
     s.setGenitive(0, 0);
     MatchCapitalisationAndPlural(s);

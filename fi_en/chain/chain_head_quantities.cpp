@@ -108,7 +108,7 @@ bool HeldVerbAndQuantityRules(State& s) {
   if (QuantityBeforeNoun(s)) return true;
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"hold" && s.CurrentClass == kClassVerb &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       }))
     SetCur(s, u"consider");
   if (auto act506 = Rule(s, kProc, 506, [&] {

@@ -21,7 +21,7 @@ bool NoNegativeVerb(const State& s) { return FirstCodeSlot(s, kCodeNegation) == 
 
 // The first word of a slot, the whole slot when it has one word.
 std::u16string SlotFirstWord(std::u16string_view t) {
-  return HasFirstWord(t) ? FirstWord(t) : std::u16string(t);
+  return HasBlank(t) ? FirstWord(t) : std::u16string(t);
 }
 
 // The perfect: the auxiliary's slot becomes `have` and is absorbed, the
@@ -70,7 +70,7 @@ bool SenseAndTenseRules(State& s) {
     ReadAsPastVerb(s, u"achieve");
   }
   if (auto act2108 = Rule(s, kProc, 2108, [&] {
-        return Cur(s) == u"summer" && s.TypedWord == kSummerName && NotLowerStart(s.token(2));
+        return Cur(s) == u"summer" && s.TypedWord == kSummerName && BeginsWithCapital(s.token(2));
       }))
     SetCur(s, s.TypedWord);
   if (auto act2109 = Rule(s, kProc, 2109, [&] {
@@ -94,9 +94,9 @@ bool SenseAndTenseRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act2113 = Rule(s, kProc, 2113, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                !s.PendingWord.empty() && SameLower(s.token(-2), s.slot(-2)) &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(-2));
       })) {
     // A name the lookup left untranslated and the capitalised word after
     // it, under the pending preposition. A lower-case word copied unchanged
@@ -161,7 +161,7 @@ void ClassAndFlagSettings(State& s) {
   if (auto act2127 = Rule(s, kProc, 2127, [&] { return s.PendingWord == u"from" && s.Headword == u"vuotiasta"; }))
     s.PendingWord.clear();
   if (auto act2128 = Rule(s, kProc, 2128,
-           [&] { return NotLowerStart(s.TypedWord) && s.CurrentClass == kClassAdposition; }))
+           [&] { return BeginsWithCapital(s.TypedWord) && s.CurrentClass == kClassAdposition; }))
     s.CurrentClass = kClassName;
   if (auto act2129 = Rule(s, kProc, 2129, [&] { return s.TypedWord == u"mukana" && Cur(s) == u"presumably"; })) {
     SetCur(s, u"along with");

@@ -87,9 +87,9 @@ bool SplitNegationRules(State& s) {
     MergeWithBlank(s);
   }
   if (auto act1809 = Rule(s, kProc, 1809, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                LowerIs(Cur(s), s.Headword) && s.mark(-2) == kMarkPreposition &&
-               s.token(1) == u" " && NotLowerStart(s.token(2));
+               s.token(1) == u" " && BeginsWithCapital(s.token(2));
       })) {
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkNamePart);
@@ -117,7 +117,7 @@ bool SplitNegationRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
   if (auto act1813 = Rule(s, kProc, 1813, [&] {
         return NotUpperStart(s.TypedWord) && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
-               NumericValue(s.token(2)) == 0 && NotLowerStart(s.token(2));
+               NumericValue(s.token(2)) == 0 && BeginsWithCapital(s.token(2));
       })) {
     return FinishMatchedWith(s, kCodeAbsorbed);
   }
@@ -210,7 +210,7 @@ bool SenseAndCoordinationRules(State& s) {
     return true;
   }
   if (auto act1911 = Rule(s, kProc, 1911, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                s.PendingWord.empty() && s.genitive(0) == 0;
       })) {
     return FinishMatchedWith(s, u"01");

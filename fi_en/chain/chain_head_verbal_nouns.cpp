@@ -146,12 +146,12 @@ bool QuantityAndAgreementRules(State& s) {
   }
   if (auto act412 = Rule(s, kProc, 412, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PluralFlag > 0 &&
-               s.PendingWord.empty() && s.genitive(0) == 0 && NotLowerStart(s.token(-2));
+               s.PendingWord.empty() && s.genitive(0) == 0 && BeginsWithCapital(s.token(-2));
       })) {
     return FinishPluralisedWith(s, u"03");
   }
   if (auto act413 = Rule(s, kProc, 413, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && SameLower(s.token(-2), s.slot(-2));
       }))
     SetMarkRel(s, -2, kMarkGenitive);

@@ -43,7 +43,7 @@ bool PronounOwnerQuestion(State& s) {
   const std::u16string owner = Left(reading, Find(reading, u" ") - 1);
   const bool third = EndsWith(reading, u" has");
   std::u16string auxiliary = question == u"oliko" ? u"did" : third ? u"does" : u"do";
-  if (NotLowerStart(s.slot(-2))) auxiliary = UpperFirst(auxiliary);
+  if (BeginsWithCapital(s.slot(-2))) auxiliary = UpperFirst(auxiliary);
   s.setSlot(-2, auxiliary);
   SetCur(s, owner + u" have");
   AppendCode(s, kCodePhrase);

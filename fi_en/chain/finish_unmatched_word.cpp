@@ -15,8 +15,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "FinishUnmatchedWord";
@@ -32,7 +30,7 @@ bool IsPositiveNumber(std::u16string_view t) { return NumericValue(t) > 0; }
 bool EarlyRules(State& s) {
   if (auto act1 = Rule(s, kProc, 1, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
-               !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
     // A capitalised genitive before the word: "from Helsinki's harbour".
     const int T = s.TargetIndex;
@@ -77,13 +75,13 @@ bool EarlyRules(State& s) {
   }
   if (auto act7 = Rule(s, kProc, 7, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && IsNounClass(s.PreviousClass) &&
-               s.PreviousPluralFlag > 0 && s.PluralFlag == 0 && NotLowerStart(s.token(0)) &&
+               s.PreviousPluralFlag > 0 && s.PluralFlag == 0 && BeginsWithCapital(s.token(0)) &&
                s.genitive(-2) == 0;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act8 = Rule(s, kProc, 8, [&] {
-        return s.TargetIndex > 2 && HasFirstWord(s.slot(-2)) &&
+        return s.TargetIndex > 2 && HasBlank(s.slot(-2)) &&
                IsEntryOf(kPossessives, FirstWord(s.slot(-2)));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -147,7 +145,7 @@ bool LateRules(State& s) {
            [&] { return CodesEnd(s, kCodeAbsorbed) && IsNounClass(s.CurrentClass); })) {
     // A noun after an absorbed slot.
     MatchCapitalisationAndPlural(s);
-    const std::u16string joint = NotLowerStart(s.token(0)) ? u" " : u" the ";
+    const std::u16string joint = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
     if (!s.PendingWord.empty()) {
       SetCur(s, s.PendingWord + joint + Cur(s));
       SetMarkRel(s, 0, kMarkPreposition);

@@ -8,8 +8,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 // The default steps are numbered from 101, after the last rules.
@@ -34,7 +32,7 @@ bool IsVerbPendingWord(std::u16string_view pending) {
 // name, a number or a sign) and after pending words that take no article,
 // " the " otherwise.
 std::u16string Joint(State& s) {
-  std::u16string joint = NotLowerStart(Cur(s)) ? u" " : u" the ";
+  std::u16string joint = BeginsWithCapital(Cur(s)) ? u" " : u" the ";
   if (auto act103 = Rule(s, kProc, 103, [&] {
         const std::u16string& p = s.PendingWord;
         return EndsWith(p, u"being") || IsVerbPendingWord(p) || Contains(p, u" ") ||

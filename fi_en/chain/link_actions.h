@@ -28,16 +28,15 @@ namespace kelvor::fien {
 inline bool FiniteVerbTranslation(std::u16string_view text) {
   static constexpr char16_t kFiniteOpenings[] =
       u" can cannot could would should must might shall not it there ";
-  const std::u16string first = HasFirstWord(text) ? FirstWord(text) : std::u16string(text);
-  const std::u16string rest = CutFirstWord(text);
-  const std::u16string second = HasFirstWord(rest) ? FirstWord(rest) : rest;
-  return InWordList(kFiniteOpenings, first) || (HasFirstWord(text) && second == u"not");
+  const std::u16string first = FirstWord(text);
+  const std::u16string second = FirstWord(CutFirstWord(text));
+  return InWordList(kFiniteOpenings, first) || (HasBlank(text) && second == u"not");
 }
 
 // Whether a verb's reading begins with its subject pronoun ("olen": "i am",
 // "olet": "you are"): a finite verb, never an infinitive.
 inline bool ReadingWithSubject(std::u16string_view text) {
-  return HasFirstWord(text) && IsEntryOf(u" i you he she we they ", FirstWord(text));
+  return HasBlank(text) && IsEntryOf(u" i you he she we they ", FirstWord(text));
 }
 
 // The current word leaves no text: its slot is emptied and coded as
@@ -139,7 +138,7 @@ inline std::u16string TakeYetBeforeVerb(State& s) {
 inline void AgreeDoWithPronoun(State& s, int k, std::u16string_view pronoun) {
   if (!IsEntryOf(u" do does ", Lower(s.slot(k)))) return;
   const std::u16string agreed = IsEntryOf(u" he she it ", Lower(pronoun)) ? u"does" : u"do";
-  s.setSlot(k, NotLowerStart(s.slot(k)) ? UpperFirst(agreed) : agreed);
+  s.setSlot(k, BeginsWithCapital(s.slot(k)) ? UpperFirst(agreed) : agreed);
 }
 
 // A slot that already is, or opens with, a finite form of "be" ("are",

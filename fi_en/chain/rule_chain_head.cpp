@@ -112,7 +112,7 @@ void OpenChainHead(State& s) {
   SetMarkAt(s, s.TargetIndex, kNoMark);
   // A capitalised adessive is a place one is on ("Karjalla" -> "on Karja").
   if (s.PendingWord == u"in" && EndingInList(u" lla llä ", s.TypedWord, 3) &&
-      NotLowerStart(s.TypedWord))
+      BeginsWithCapital(s.TypedWord))
     s.PendingWord = u"on";
   if (EndsWith(s.slot(0), u"ly") && EndsWith(s.TypedWord, u"sen") &&
       s.CurrentClass == kClassGenitiveEntry) {

@@ -121,7 +121,7 @@ Finish FixWhQuestionAuxiliary(State& s) {
         return !subject.empty() && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 && !Cur(s).empty();
       })) {
-    const bool capital = NotLowerStart(s.slotAt(negation));
+    const bool capital = BeginsWithCapital(s.slotAt(negation));
     const std::u16string front = NegatedQuestionFront(Cur(s), subject);
     SetCur(s, capital ? UpperFirst(front) : front);
     // The subject pronoun typed after the question word ("Eivätkö he voi")
@@ -146,7 +146,7 @@ Finish FixWhQuestionAuxiliary(State& s) {
       })) {
     const std::u16string pronoun = Lower(s.slot(-2));
     const std::u16string front = NegatedQuestionFront(Cur(s), pronoun == u"i" ? u"I" : pronoun);
-    SetCur(s, NotLowerStart(s.slot(-4)) ? UpperFirst(front) : front);
+    SetCur(s, BeginsWithCapital(s.slot(-4)) ? UpperFirst(front) : front);
     for (int k : {-4, -2}) {
       s.setSlot(k, u"");
       SetCodeRel(s, k, kCodeAbsorbed);

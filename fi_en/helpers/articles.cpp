@@ -115,7 +115,7 @@ bool IsMassPartitive(const State& s, std::u16string_view english) {
 }
 
 bool IsSuperlativePhrase(std::u16string_view english, std::u16string_view finnish) {
-  const bool more_words = HasFirstWord(english);
+  const bool more_words = HasBlank(english);
   const std::u16string first = Lower(more_words ? FirstWord(english) : std::u16string(english));
   const bool english_superlative =
       IsEntryOf(u" best worst ", first) ||
@@ -146,8 +146,8 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     return;
   }
   if (auto act5 = Rule(s, kSlotProc, 5, [&] { return CodesEnd(s, u"05"); })) return;
-  if (auto act6 = Rule(s, kSlotProc, 6, [&] { return NotLowerStart(S()); })) return;
-  if (auto act7 = Rule(s, kSlotProc, 7, [&] { return NotLowerStart(s.TypedWord); })) return;
+  if (auto act6 = Rule(s, kSlotProc, 6, [&] { return BeginsWithCapital(S()); })) return;
+  if (auto act7 = Rule(s, kSlotProc, 7, [&] { return BeginsWithCapital(s.TypedWord); })) return;
   if (auto act8 = Rule(s, kSlotProc, 8, [&] { return CodesEnd(s, u"95"); })) FiEn(s).NameAfterBeFlag = 1;
   if (auto act9 = Rule(s, kSlotProc, 9, [&] { return FiEn(s).NameAfterBeFlag > 0; })) {
     const std::u16string lower = Lower(S());
@@ -218,7 +218,7 @@ void ChooseArticleForSlot(State& s, int slot, std::u16string& Article) {
     Article = u"a";
     return;
   }
-  if (auto act27 = Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && NotLowerStart(s.token(0)); })) {
+  if (auto act27 = Rule(s, kSlotProc, 27, [&] { return slot == s.TargetIndex && BeginsWithCapital(s.token(0)); })) {
     return;
   }
   Article = AOrAn(S());
@@ -243,11 +243,11 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
            [&] { return s.PreviousClass == kClassVerb && s.PreviousVerbForm == 3; })) {
     return;
   }
-  if (auto act7 = Rule(s, kPhraseProc, 7, [&] { return NotLowerStart(s.token(0)); })) {
+  if (auto act7 = Rule(s, kPhraseProc, 7, [&] { return BeginsWithCapital(s.token(0)); })) {
     Article = u" ";
     return;
   }
-  if (auto act8 = Rule(s, kPhraseProc, 8, [&] { return NotLowerStart(P); })) {
+  if (auto act8 = Rule(s, kPhraseProc, 8, [&] { return BeginsWithCapital(P); })) {
     Article = u" ";
     return;
   }
@@ -296,7 +296,7 @@ void ChooseArticleForPhrase(State& s, const std::u16string& Phrase, std::u16stri
   }
   if (auto act17 = Rule(s, kPhraseProc, 17, [&] {
         const std::u16string first = Lower(FirstWord(P));
-        return HasFirstWord(P) &&
+        return HasBlank(P) &&
                (IsEntryOf(s.NumberWords, first) || IsEntryOf(s.CasePrepositions, first));
       })) {
     return;
@@ -323,7 +323,7 @@ bool IsPlainPhrase(std::u16string_view english) {
     if (c >= u'0' && c <= u'9') return false;
   }
   const std::u16string lower = Lower(english);
-  return !OpensWithoutArticle(HasFirstWord(lower) ? FirstWord(lower) : lower);
+  return !OpensWithoutArticle(HasBlank(lower) ? FirstWord(lower) : lower);
 }
 
 }  // namespace
@@ -343,7 +343,7 @@ bool IsPlainNounModifier(const State& s, std::u16string_view english,
   const std::u16string lower = Lower(finnish);
   const std::u16string english_lower = Lower(english);
   const std::u16string first =
-      HasFirstWord(english_lower) ? FirstWord(english_lower) : english_lower;
+      HasBlank(english_lower) ? FirstWord(english_lower) : english_lower;
   return IsPlainPhrase(english) && Lower(english.substr(1)) == english.substr(1) &&
          !IsEntryOf(s.CasePrepositions, first) && !IsFinnishAdverb(lower) &&
          !EndsWith(lower, u"sti");
@@ -351,7 +351,7 @@ bool IsPlainNounModifier(const State& s, std::u16string_view english,
 
 void StripLeadingArticle(State& s, int slot) {
   std::u16string text = s.slotAt(slot);
-  if (!HasFirstWord(text) || !IsEntryOf(u" a an the A An The ", FirstWord(text))) return;
+  if (!HasBlank(text) || !IsEntryOf(u" a an the A An The ", FirstWord(text))) return;
   for (std::u16string_view article : {u"a ", u"an ", u"the ", u"A ", u"An ", u"The "}) {
     if (StartsWith(text, article)) text = Mid(text, Len(article) + 1);
   }

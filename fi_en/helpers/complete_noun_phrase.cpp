@@ -11,8 +11,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "CompleteNounPhrase";
@@ -101,7 +99,7 @@ void CompleteNounPhrase(State& s) {
   RunRuleRows(
       s, kProc, kConjunctionsBeforeCapital,
       [&](const TextPairRow& row) {
-        return s.token(2) == row.looks_for && s.token(3) == u" " && NotLowerStart(s.token(4));
+        return s.token(2) == row.looks_for && s.token(3) == u" " && BeginsWithCapital(s.token(4));
       },
       [&](const TextPairRow& row) {
         SetCur(s, Cur(s) + std::u16string(row.writes));
@@ -120,7 +118,7 @@ void CompleteNounPhrase(State& s) {
   }
   if (auto act15 = Rule(s, kProc, 15, [&] { return s.genitive(0) > 0; })) return;
   if (auto act16 = Rule(s, kProc, 16, [&] { return EndsWith(s.token(2), u":n"); })) return;
-  if (auto act17 = Rule(s, kProc, 17, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
+  if (auto act17 = Rule(s, kProc, 17, [&] { return BeginsWithCapital(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
   if (auto act18 = Rule(s, kProc, 18,
            [&] { return Cur(s) == kNameNounTranslation && s.token(0) == kNameNoun; })) {
     SetCur(s, UpperFirst(s.token(0)));
@@ -128,7 +126,7 @@ void CompleteNounPhrase(State& s) {
   if (auto act19 = Rule(s, kProc, 19, [&] {
         if (s.TargetIndex <= 2) return false;
         const std::u16string previous = s.slot(-2);
-        const std::u16string title = HasFirstWord(previous) ? CutFirstWord(previous) : previous;
+        const std::u16string title = HasBlank(previous) ? CutFirstWord(previous) : previous;
         return InStarList(kTitles, LowerCased(title));
       })) {
     s.setSlot(-2, s.slot(-2) + u" " + Cur(s));

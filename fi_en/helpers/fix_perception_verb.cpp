@@ -11,8 +11,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "FixPerceptionVerb";

@@ -10,8 +10,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "LinkToPreviousWord";
@@ -54,7 +52,7 @@ std::u16string HeldPossessionForm(const State& s) {
 }
 
 void TakeFirstWordAsPending(State& s) {
-  if (HasFirstWord(Cur(s))) s.PendingWord = FirstWord(Cur(s));
+  if (HasBlank(Cur(s))) s.PendingWord = FirstWord(Cur(s));
 }
 
 // Opening rules. Each stretch answers kHandled when a rule finished the
@@ -83,7 +81,7 @@ Finish OpeningRules(State& s) {
     if (InRange([&] { return s.mark(-2) == kMarkGenitive; })) SetCodeRel(s, -2, u"01");
   }
   if (auto act4 = Rule(s, kProc, 4, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -100,7 +98,7 @@ Finish OpeningRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
   }
   if (auto act7 = Rule(s, kProc, 7, [&] {
-        return CodesEnd(s, u"0301") && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"0301") && BeginsWithCapital(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -148,7 +146,7 @@ Finish OpeningAdessive(State& s) {
 Finish JoinSamePreposition(State& s) {
   s.PendingWord = s.PreviousPendingWord;
   SetCur(s, CutFirstWord(Cur(s)));
-  if (HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s)))) {
+  if (HasBlank(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s)))) {
     const std::u16string possessive = FirstWord(Cur(s));
     s.PendingWord += u" " + (IsEntryOf(kThirdPersonPossessives, possessive) ? s.TrackedPossessive
                                                                                : possessive);
@@ -173,7 +171,7 @@ Finish JoinSamePreposition(State& s) {
 Finish JoiningRules(State& s) {
   TakeFirstWordAsPending(s);
   if (auto act13 = Rule(s, kProc, 13, [&] {
-        return CodesEnd(s, u"88") && s.mark(-2) == u"xx" && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"88") && s.mark(-2) == u"xx" && HasBlank(Cur(s)) &&
                StartsWith(s.slot(-2), FirstWord(Cur(s)));
       })) {
     SetCodeRel(s, -2, u"01");
@@ -296,7 +294,7 @@ Finish PrepositionBlock(State& s) {
     return FinishAsNoun(s);
   }
   if (auto act109 = Rule(s, kProc, 109,
-           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
+           [&] { return HasBlank(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     s.PendingWord += u" " + FirstWord(Cur(s));
     SetCur(s, CutFirstWord(Cur(s)));
   }

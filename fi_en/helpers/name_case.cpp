@@ -7,7 +7,7 @@ namespace kelvor::fien {
 bool CopiedNameFromSource(const State& s, std::u16string_view t) {
   const long blank = FirstBlank(t);
   const std::u16string word = blank > 0 ? Left(t, blank - 1) : std::u16string(t);
-  if (Len(word) < 2 || NotLowerStart(Mid(word, 2, 1)) || NotUpperStart(word)) return false;
+  if (Len(word) < 2 || BeginsWithCapital(Mid(word, 2, 1)) || NotUpperStart(word)) return false;
   const std::u16string lower = Lower(word);
   // A -nen name inflects on -s- ("Koivunen": "Koivusen", "Koivusta").
   const std::u16string nen_stem =

@@ -87,7 +87,7 @@ Finish PlaceNounOpeningRules(State& s) {
     return Finish::kLeave;
   }
   if (auto act1 = Rule(s, kPlaceProc, 1, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -112,7 +112,7 @@ Finish PlaceNounOpeningRules(State& s) {
   }
   if (auto act5 = Rule(s, kPlaceProc, 5, [&] {
         return CodesEnd(s, u"0301") && s.mark(-2) == kMarkGenitive &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
   }

@@ -63,7 +63,7 @@ void PreviousWordRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act207 = Rule(s, kPlaceProc, 207, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0 &&
                NotUpperStart(s.slot(-2));
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -73,7 +73,7 @@ void PreviousWordRules(State& s) {
 // Rules 208 to 211: the leading preposition. True when the word is finished.
 bool LeadingPrepositionRules(State& s) {
   if (auto act208 = Rule(s, kPlaceProc, 208, [&] {
-        return HasFirstWord(Cur(s)) &&
+        return HasBlank(Cur(s)) &&
                (IsEntryOf(s.CasePrepositions, LowerCased(FirstWord(Cur(s)))) ||
                 StartsWith(Cur(s), u"with "));
       })) {
@@ -82,7 +82,7 @@ bool LeadingPrepositionRules(State& s) {
   if (auto act209 = Rule(s, kPlaceProc, 209, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       })) {
     return FinishWithMark(s, u"01", kMarkPreposition);
   }
@@ -103,11 +103,11 @@ void TakePossessive(State& s) {
   const std::u16string remembered = s.PendingWord;
   s.PendingWord += u" " + FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
-  if (HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
+  if (HasBlank(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   if (InRange([&] {
-        return s.TargetIndex > 2 && HasFirstWord(s.slot(-2)) && FirstWord(s.slot(-2)) == remembered;
+        return s.TargetIndex > 2 && HasBlank(s.slot(-2)) && FirstWord(s.slot(-2)) == remembered;
       })) {
     s.setSlot(-2, CutFirstWord(s.slot(-2)));
     MarkPreviousGenitive(s);
@@ -132,11 +132,11 @@ Finish ModifierRules(State& s) {
     MarkPreviousGenitive(s);
   }
   if (auto act214 = Rule(s, kPlaceProc, 214,
-           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
+           [&] { return HasBlank(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     TakePossessive(s);
   }
   if (auto act215 = Rule(s, kPlaceProc, 215,
-           [&] { return HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s))); })) {
+           [&] { return HasBlank(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s))); })) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   if (auto act216 = Rule(s, kPlaceProc, 216, [&] {
@@ -219,7 +219,7 @@ Finish ClosingPhraseRules(State& s) {
     return Finish::kLeave;
   }
   if (auto act224 = Rule(s, kPlaceProc, 224, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass < kClassVerb && NotLowerStart(s.token(0));
+        return HasBlank(Cur(s)) && s.CurrentClass < kClassVerb && BeginsWithCapital(s.token(0));
       })) {
     std::u16string t = UpperFirst(Cur(s));
     const long p = FirstBlank(t);
@@ -228,7 +228,7 @@ Finish ClosingPhraseRules(State& s) {
   }
   if (auto act225 = Rule(s, kPlaceProc, 225,
            [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkGenitive; })) {
-    const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
+    const std::u16string joint = BeginsWithCapital(s.slot(-2)) ? u" " : u" the ";
     FoldIntoPrevious(s, s.PendingWord + joint + s.slot(-2) + u"'s " + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);
     return Finish::kHandled;

@@ -20,7 +20,7 @@ constexpr char16_t kDegreeWords[] =
 // first word is one of the list, or it is one word, which takes the
 // preposition in front of its whole text. An empty slot takes none.
 bool FirstWordInOrSingleWord(std::u16string_view list, std::u16string_view slot) {
-  if (HasFirstWord(slot)) return IsEntryOf(list, FirstWord(slot));
+  if (HasBlank(slot)) return IsEntryOf(list, FirstWord(slot));
   return !slot.empty();
 }
 
@@ -67,12 +67,12 @@ Finish PlaceToBe(State& s) {
 Finish TakeRepeatedPreposition(State& s) {
   s.PendingWord = FirstWord(Cur(s));
   SetCur(s, CutFirstWord(Cur(s)));
-  if (!HasFirstWord(Cur(s))) return Finish::kLeave;
+  if (!HasBlank(Cur(s))) return Finish::kLeave;
   if (IsEntryOf(kPossessives, FirstWord(Cur(s)))) {
     s.PendingWord += u" " + FirstWord(Cur(s));
     SetCur(s, CutFirstWord(Cur(s)));
   }
-  if (HasFirstWord(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
+  if (HasBlank(Cur(s)) && IsEntryOf(kArticles, FirstWord(Cur(s)))) {
     SetCur(s, CutFirstWord(Cur(s)));
   }
   return Finish::kLeave;
@@ -106,15 +106,15 @@ Finish LeadingPhraseRules(State& s) {
     return AppendCodeAndFire(s, u"01");
   }
   if (auto act107 = Rule(s, kPlaceProc, 107, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.mark(-2) == kNoMark &&
                NotUpperStart(s.slot(-2)) && s.token(-2) != s.PreviousHeadword;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act108 = Rule(s, kPlaceProc, 108, [&] {
-        return !HasFirstWord(Cur(s)) || IsEntryOf(kPossessives, FirstWord(Cur(s)));
+        return !HasBlank(Cur(s)) || IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
-    if (HasFirstWord(Cur(s))) {
+    if (HasBlank(Cur(s))) {
       s.PendingWord = FirstWord(Cur(s));
       SetCur(s, CutFirstWord(Cur(s)));
     }
@@ -123,7 +123,7 @@ Finish LeadingPhraseRules(State& s) {
   }
   if (auto act109 = Rule(s, kPlaceProc, 109, [&] { return StartsWith(Cur(s), u"to be "); })) return PlaceToBe(s);
   if (auto act110 = Rule(s, kPlaceProc, 110, [&] {
-        return CodesEnd(s, u"01") && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"01") && HasBlank(Cur(s)) &&
                StartsWith(s.slot(-2), FirstWordWithBlank(Cur(s)));
       })) {
     return TakeRepeatedPreposition(s);
@@ -170,7 +170,7 @@ Finish PreviousWordRules(State& s) {
     s.setSlot(-2, CutFirstWord(s.slot(-2)));
   }
   if (auto act117 = Rule(s, kPlaceProc, 117, [&] {
-        return LastLettersIn(kAdessiveEndings, s.token(0), 3) && HasFirstWord(Cur(s)) &&
+        return LastLettersIn(kAdessiveEndings, s.token(0), 3) && HasBlank(Cur(s)) &&
                IsEntryOf(u" at on with in ", FirstWord(Cur(s))) && s.token(2) == u"ei ole" &&
                s.token(4) == u"ei ollut";
       })) {
@@ -184,7 +184,8 @@ Finish PreviousWordRules(State& s) {
                LastLettersIn(kAdessiveEndings, s.token(-2), 3) &&
                FirstWordInOrSingleWord(u" with on in ", s.slot(-2));
       })) {
-    s.setSlot(-2, FirstWordWithBlank(Cur(s)) + CutFirstWord(s.slot(-2)));
+    s.setSlot(-2, FirstWordWithBlank(Cur(s)) +
+                      (HasBlank(s.slot(-2)) ? CutFirstWord(s.slot(-2)) : s.slot(-2)));
   }
   if (auto act119 = Rule(s, kPlaceProc, 119, [&] { return IsEntryOf(kDegreeWords, LowerCased(s.slot(-2))); })) {
     SetCodeRel(s, -2, u"05");
@@ -208,7 +209,7 @@ Finish PlaceNounMiddleRules(State& s) {
     return Finish::kLeave;
   }
   if (auto act121 = Rule(s, kPlaceProc, 121, [&] {
-        return HasFirstWord(Cur(s)) && !IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)));
+        return HasBlank(Cur(s)) && !IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)));
       })) {
     return Finish::kLeave;
   }

@@ -51,12 +51,12 @@ bool Link10BlockPerfectSenseRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act506 = Rule(s, kProc, 506, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                ValueOf(Cur(s)) == 0 && !NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act507 = Rule(s, kProc, 507, [&] {
-        return s.CurrentClass == kClassOther && s.PendingWord.empty() && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass == kClassOther && s.PendingWord.empty() && HasBlank(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     // The placement may finish the word; the block then ends.

@@ -79,7 +79,7 @@ bool Link10BlockAuxiliaryRules(State& s) {
     SetCodeAt(s, p, kCodeAbsorbed);
   }
   if (auto act209 = Rule(s, kProc, 209, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return s.TargetIndex > 2 && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                (IsCasePreposition(s, FirstWord(Cur(s))) || StartsWith(Cur(s), u"with "));
       })) {
     // The placement may finish the word; the block then ends.

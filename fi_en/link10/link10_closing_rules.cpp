@@ -180,7 +180,7 @@ bool Link10NounMergeRules(State& s) {
   // Marks a code at the current word's own position, which lies past the end
   // of the codes while the word is unfinished: it changes nothing.
   if (auto act726 = Rule(s, kProc, 726, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && ValueOf(Cur(s)) == 0 &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && ValueOf(Cur(s)) == 0 &&
                s.PreviousPluralFlag > 0;
       }))
     SetCodeRel(s, 0, kCodeAbsorbed);
@@ -311,9 +311,9 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
 // Earlier codes absorbed, degrees, held verbs, and the progressive.
 bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
   if (auto act743 = Rule(s, kProc, 743, [&] {
-        return CodesEnd(s, u"8801") && !s.PendingWord.empty() && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"8801") && !s.PendingWord.empty() && BeginsWithCapital(s.token(0)) &&
                IsNounClass(s.CurrentClass) && StartsWith(s.slot(-4), u"is ") &&
-               NotLowerStart(s.slot(-2)) && s.genitive(-2) > 0;
+               BeginsWithCapital(s.slot(-2)) && s.genitive(-2) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act744 = Rule(s, kProc, 744, [&] {

@@ -124,7 +124,7 @@ bool Link10GenitivePhraseRules(State& s) {
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
   if (auto act217 = Rule(s, kProc, 217, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && MarkIs(s, -2, kMarkGenitive) &&
+               BeginsWithCapital(s.token(0)) && MarkIs(s, -2, kMarkGenitive) &&
                NotUpperStart(s.slot(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);

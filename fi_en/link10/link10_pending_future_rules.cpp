@@ -38,11 +38,11 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
            [&] {
              return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                     s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
-                    NotLowerStart(s.token(0));
+                    BeginsWithCapital(s.token(0));
            }) ||
       Rule(s, kProc, 605, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.CurrentToken) && MarkIs(s, -2, kMarkPreposition) &&
+               BeginsWithCapital(s.CurrentToken) && MarkIs(s, -2, kMarkPreposition) &&
                NotUpperStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
@@ -53,8 +53,8 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
   }
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.CurrentToken) && MarkIs(s, -2, kMarkGenitive) &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.CurrentToken) && MarkIs(s, -2, kMarkGenitive) &&
+               BeginsWithCapital(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
@@ -80,7 +80,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
   }
   if (auto act609 = Rule(s, kProc, 609, [&] {
         return IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword) &&
-               s.token(1) == u" " && NotLowerStart(s.token(2));
+               s.token(1) == u" " && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act610 = Rule(s, kProc, 610, [&] {
@@ -197,7 +197,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
   }
   if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
+               s.PendingWord.empty() && BeginsWithCapital(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
@@ -278,7 +278,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
   }
   if (auto act637 = Rule(s, kProc, 637, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && NotUpperStart(s.slot(-2)) &&
+               BeginsWithCapital(s.token(0)) && NotUpperStart(s.slot(-2)) &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
     if (StartsWith(s.slot(-2), u"the ")) {
@@ -299,7 +299,7 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
   }
   if (auto act639 = Rule(s, kProc, 639, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.CurrentToken) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
+               BeginsWithCapital(s.CurrentToken) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act640 = Rule(s, kProc, 640, [&] {

@@ -61,7 +61,7 @@ bool Link10NumeralAndAgreementRules(State& s) {
   if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.PendingWord == s.PreviousPendingWord &&
-               NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
+               NotUpperStart(s.token(-2)) && BeginsWithCapital(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act306 = Rule(s, kProc, 306, [&] {
@@ -153,7 +153,7 @@ bool Link10NegationAndPerfectRules(State& s, Link10Locals& v) {
   v.FoundPosition = static_cast<int>(FirstBlank(s.tokenRefRel(0)));
   if (auto act316 = Rule(s, kProc, 316, [&] {
         return v.FoundPosition > 0 && Contains(Cur(s), u" ") &&
-               NotLowerStart(Mid(s.token(0), v.FoundPosition + 1, 1));
+               BeginsWithCapital(Mid(s.token(0), v.FoundPosition + 1, 1));
       })) {
     std::u16string t = UpperFirst(Cur(s));
     const long blank = FirstBlank(t);
@@ -235,7 +235,7 @@ bool Link10WordClassRules(State& s) {
     s.TrackedPossessive = u"his";
   if (auto act333 = Rule(s, kProc, 333, [&] { return Cur(s) == u"he"; })) s.TrackedPossessive = u"his";
   if (auto act334 = Rule(s, kProc, 334, [&] {
-        return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && s.TrackedPossessive == u"its";
+        return s.TargetIndex > 2 && BeginsWithCapital(s.token(0)) && s.TrackedPossessive == u"its";
       }))
     s.TrackedPossessive = u"his";
   if (auto act335 = Rule(s, kProc, 335,

@@ -24,7 +24,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
   if (auto act501 = Rule(s, kProc, 501, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
-               NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
+               NotUpperStart(s.token(-2)) && BeginsWithCapital(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act502 = Rule(s, kProc, 502, [&] {
@@ -53,7 +53,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
   }
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               NotLowerStart(s.slot(-2)) && MarkIs(s, -2, kMarkGenitive);
+               BeginsWithCapital(s.slot(-2)) && MarkIs(s, -2, kMarkGenitive);
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));

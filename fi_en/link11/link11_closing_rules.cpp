@@ -221,7 +221,7 @@ bool Link11NameGenitiveRules(State& s) {
   }
   if (auto act943 = Rule(s, kProc, 943, [&] {
         return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.CurrentToken == s.Headword && s.token(1) == u" " && NotLowerStart(s.token(2)) &&
+               s.CurrentToken == s.Headword && s.token(1) == u" " && BeginsWithCapital(s.token(2)) &&
                !TrimView(s.token(2)).empty();
       }))
     CompleteNounPhrase(s);
@@ -252,9 +252,9 @@ bool Link11NameGenitiveRules(State& s) {
   }
   if (auto act946 = Rule(s, kProc, 946, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) == 0 && s.token(1) == u" " && NotLowerStart(s.token(0));
+               s.genitive(0) == 0 && s.token(1) == u" " && BeginsWithCapital(s.token(0));
       })) {
-    if (InRange([&] { return NotLowerStart(s.token(2)); })) CompleteNounPhrase(s);
+    if (InRange([&] { return BeginsWithCapital(s.token(2)); })) CompleteNounPhrase(s);
     // The name completed may end in a genitive: the slot takes it over.
     if (InRange([&] { return s.genitive(1) > 0; })) s.setGenitive(0, 1);
   }
@@ -320,7 +320,7 @@ bool Link11QuantityGenitiveRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act1009 = Rule(s, kProc, 1009, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && BeginsWithCapital(s.CurrentToken) &&
                NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       })) {
     FinishGenitiveNoun(s);

@@ -61,7 +61,7 @@ bool Link11CoordinatedAuxiliaryRules(State& s) {
     JoinCoordinatedNoun(s);
     return true;
   }
-  if (auto act704 = Rule(s, kProc, 704, [&] { return s.TargetIndex > 1 && NotLowerStart(s.token(0)); }))
+  if (auto act704 = Rule(s, kProc, 704, [&] { return s.TargetIndex > 1 && BeginsWithCapital(s.token(0)); }))
     SetCur(s, UpperFirst(Cur(s)));
   if (auto act705 = Rule(s, kProc, 705, [&] {
         return CodesEnd(s, u"05") && StartsWith(Cur(s), u"at kilo") && s.mark(-2) == kMarkNumeral;
@@ -148,7 +148,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
   }
   if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(2)) && NotUpperStart(s.token(0));
+               BeginsWithCapital(s.token(2)) && NotUpperStart(s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, kCodeAbsorbed);
@@ -171,7 +171,7 @@ bool Link11VerbalNounPerfectRules(State& s) {
       }))
     s.PluralFlag = 1;
   if (auto act720 = Rule(s, kProc, 720, [&] {
-        return s.TargetIndex > 4 && NumericValue(Cur(s)) == 0 && NotLowerStart(s.token(0)) &&
+        return s.TargetIndex > 4 && NumericValue(Cur(s)) == 0 && BeginsWithCapital(s.token(0)) &&
                s.mark(-4, 4) == u"prva";
       }))
     CompleteNounPhrase(s);
@@ -361,7 +361,7 @@ bool Link11AgentPossessiveRules(State& s) {
     s.PluralFlag = 1;
   if (auto act817 = Rule(s, kProc, 817, [&] {
         return s.token(1) == u" " && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && NotLowerStart(s.token(0)) && NotLowerStart(s.token(2));
+               s.genitive(0) == 0 && BeginsWithCapital(s.token(0)) && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act818 = Rule(s, kProc, 818, [&] {

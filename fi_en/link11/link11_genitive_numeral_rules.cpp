@@ -143,7 +143,7 @@ bool Link11NumeralCoordinationRules(State& s) {
   if (auto act516 = Rule(s, kProc, 516, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 3 && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotUpperStart(Cur(s)) && s.genitive(-2) > 0 &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     FinishGenitiveNoun(s);
     return true;
@@ -351,7 +351,7 @@ bool Link11NegationPassiveRules(State& s) {
   }
   if (auto act612 = Rule(s, kProc, 612, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() && HasFirstWord(s.slot(-2)) &&
+               s.PendingWord.empty() && HasBlank(s.slot(-2)) &&
                IsEntryOf(u" can could would should must ", CutFirstWord(s.slot(-2)));
       })) {
     return FinishWith(s, u"03");

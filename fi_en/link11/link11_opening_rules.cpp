@@ -187,8 +187,8 @@ bool Link11GenitiveChainRules(State& s) {
     return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act121 = Rule(s, kProc, 121, [&] {
-        return IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && NumericValue(Cur(s)) == 0 && NotLowerStart(s.token(2));
+        return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && NumericValue(Cur(s)) == 0 && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act122 = Rule(s, kProc, 122, [&] {
@@ -221,7 +221,7 @@ bool Link11GenitiveChainRules(State& s) {
     JoinNextSourceWord(s);
   }
   if (auto act127 = Rule(s, kProc, 127, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && BeginsWithCapital(s.token(0)) &&
                s.genitive(-2) > 0 && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);

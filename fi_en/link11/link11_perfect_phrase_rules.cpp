@@ -95,7 +95,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
   if (auto act309 = Rule(s, kProc, 309,
            [&] { return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
-  if (auto act310 = Rule(s, kProc, 310, [&] { return Cur(s) == u"judge" && NotLowerStart(s.token(2)); }))
+  if (auto act310 = Rule(s, kProc, 310, [&] { return Cur(s) == u"judge" && BeginsWithCapital(s.token(2)); }))
     CompleteNounPhrase(s);
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -120,7 +120,7 @@ bool Link11PerfectAuxiliaryRules(State& s) {
   if (auto act315 = Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 3 && IsNounClass(s.CurrentClass) &&
                s.PendingWord.empty() && !s.PreviousPendingWord.empty() && s.genitive(0) == 0 &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(-2));
       }))
     AbsorbPrevious(s);
   if (auto act316 = Rule(s, kProc, 316, [&] {
@@ -178,7 +178,7 @@ bool Link11InfinitiveCoordinationRules(State& s) {
   }
   if (auto act322 = Rule(s, kProc, 322, [&] {
         return StartsWith(Cur(s), u"to be ") && CodesEnd(s, u"01") && s.TargetIndex > 3 &&
-               NotUpperStart(s.token(0)) && NotLowerStart(s.slot(-2)) && s.genitive(-2) > 0;
+               NotUpperStart(s.token(0)) && BeginsWithCapital(s.slot(-2)) && s.genitive(-2) > 0;
       }))
     AbsorbPrevious(s);
   if (auto act323 = Rule(s, kProc, 323, [&] {
@@ -236,13 +236,13 @@ bool Link11PendingPrepositionRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.SourceIndex > 3 &&
                !s.PendingWord.empty();
       })) {
-    const std::u16string_view joint = NotLowerStart(s.token(0)) ? u" " : u" the ";
+    const std::u16string_view joint = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, PendingInFront(s, joint) + Cur(s));
     return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
-        return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && BeginsWithCapital(s.token(0)) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
@@ -380,18 +380,18 @@ bool Link11NounPhraseJoinRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act417 = Rule(s, kProc, 417, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                NumericValue(s.token(-2)) > 0;
       }))
     AbsorbPrevious(s);
   if (auto act418 = Rule(s, kProc, 418, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act419 = Rule(s, kProc, 419, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkNumeral && !EndsWith(s.token(-2), u"n");
       })) {
     FinishGenitiveNoun(s);

@@ -120,15 +120,15 @@ bool Link12AgreementRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     std::u16string joint = IsCasePreposition(s, s.PendingWord) ? u" the " : u" ";
-    if (NotLowerStart(s.token(0))) joint = u" ";
+    if (BeginsWithCapital(s.token(0))) joint = u" ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + joint + Cur(s));
     return FinishWithMark(s, u"01", kMarkPreposition);
   }
   if (auto act1612 = Rule(s, kProc, 1612, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               SameLower(Cur(s), s.token(0)) && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(2));
+               SameLower(Cur(s), s.token(0)) && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act1613 = Rule(s, kProc, 1613, [&] {
@@ -238,7 +238,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
     }
   }
   if (auto act1709 = Rule(s, kProc, 1709, [&] {
-        return aux > 0 && HasFirstWord(Cur(s)) && IsEntryOf(u" has have had ", FirstWord(Cur(s)));
+        return aux > 0 && HasBlank(Cur(s)) && IsEntryOf(u" has have had ", FirstWord(Cur(s)));
       })) {
     s.setSlotAt(aux, FirstWord(Cur(s)));
     SetCur(s, CutFirstWord(Cur(s)));

@@ -159,7 +159,7 @@ bool Link12ModalInfinitiveRules(State& s) {
   }
   if (auto act614 = Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.slot(-2)) && s.genitive(-2) > 0;
+               BeginsWithCapital(s.slot(-2)) && s.genitive(-2) > 0;
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
@@ -408,7 +408,7 @@ bool Link12AgeAndPronounRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    const std::u16string joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
+    const std::u16string joint = BeginsWithCapital(s.slot(-2)) ? u" " : u" the ";
     s.setSlot(-2, Cur(s) + joint + s.slot(-2));
     s.TargetIndex -= 2;
     SetCodeRel(s, 0, kCodeAbsorbed);

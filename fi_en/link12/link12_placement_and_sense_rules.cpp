@@ -105,7 +105,7 @@ bool Link12AdverbPlacementRules(State& s) {
     return true;
   }
   if (auto act1313 = Rule(s, kProc, 1313,
-           [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); }))
+           [&] { return HasBlank(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); }))
     SetCur(s, LowerFirst(Cur(s)));
   if (auto act1314 = Rule(s, kProc, 1314,
            [&] { return StartsWith(Cur(s), u"million ") && IsNounClass(s.CurrentClass); }))
@@ -166,7 +166,7 @@ bool Link12VerbAfterVerbRules(State& s) {
   }
   if (auto act1406 = Rule(s, kProc, 1406, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"time" && s.token(0) == u"kertaa" &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     ReadAsThirdPersonVerb(s, u"recall");
   }
@@ -197,7 +197,7 @@ bool Link12VerbAfterVerbRules(State& s) {
       }))
     SetCur(s, ReplaceWholeWords(Cur(s), u"be ", s.PreviousPluralFlag == 0 ? u"is " : u"are "));
   if (auto act1413 = Rule(s, kProc, 1413, [&] {
-        return CodesEnd(s, u"05") && HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
+        return CodesEnd(s, u"05") && HasBlank(Cur(s)) && s.CurrentClass == kClassOther &&
                IsEntryOf(u" my your our their his her its ", FirstWord(Cur(s)));
       })) {
     s.PendingWord = FirstWord(Cur(s));

@@ -34,14 +34,14 @@ constexpr ParticleRow kParticleRows[] = {
 // opens with another word, and nothing changes.
 bool PutStillInto(State& s, int k) {
   const std::u16string verb = s.slot(k);
-  long blank = fien::FirstBlank(verb);
+  long blank = FirstBlank(verb);
   if (StartsWith(verb, u"to ")) blank = 0;
   if (blank == 0) {
     s.setSlot(k, u"still " + verb);
     return true;
   }
   const std::u16string auxiliary = Left(verb, blank);
-  if (!InWordList(u" is am are was were ", fien::FirstWord(verb))) return false;
+  if (!InWordList(u" is am are was were ", FirstWord(verb))) return false;
   s.setSlot(k, ReplaceWholeWords(verb, auxiliary, auxiliary + u"still "));
   return true;
 }

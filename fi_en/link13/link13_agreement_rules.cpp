@@ -68,13 +68,13 @@ bool Link13PhraseMergeRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act404 = Rule(s, kProc, 404, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && s.PendingWord == u"to" &&
-               IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
-               s.PreviousPendingWord.empty() && NotLowerStart(s.slot(-2));
+               IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
+               s.PreviousPendingWord.empty() && BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeAndGoOn(s, JoinedWithPrevious(s));
@@ -197,7 +197,7 @@ bool Link13PhraseMergeRules(State& s) {
 bool Link13NegatedPerfectAndBeRules(State& s) {
   if (auto act422 = Rule(s, kProc, 422, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"group" && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.genitive(-2) > 0 && NotLowerStart(s.slot(-2));
+               s.genitive(0) == 0 && s.genitive(-2) > 0 && BeginsWithCapital(s.slot(-2));
       }))
     SetCur(s, u"troop");
   if (auto act423 = Rule(s, kProc, 423, [&] {

@@ -81,7 +81,7 @@ bool Link13BeAgreementRules(State& s) {
     s.PendingWord = u"she has";
   if (auto act707 = Rule(s, kProc, 707, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act708 = Rule(s, kProc, 708, [&] { return s.genitive(0) > 0 && Cur(s) == u"hundreds of"; })) {

@@ -227,7 +227,7 @@ bool SenseStateRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"himself ", u"herself "));
   if (auto act837 = Rule(s, kProc, 837, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               s.PendingWord.empty() && !CodesEnd(s, u"88") && HasFirstWord(s.slot(-2)) &&
+               s.PendingWord.empty() && !CodesEnd(s, u"88") && HasBlank(s.slot(-2)) &&
                IsEntryOf(u" can could would should must ", LowerCased(FirstWord(s.slot(-2))));
       })) {
     return FinishWith(s, u"03");

@@ -21,7 +21,7 @@ constexpr const char* kProc = kLink13BlockProc;
 
 // The words of a slot after its first blank; "" for a slot of one word.
 std::u16string AfterFirstBlank(std::u16string_view t) {
-  return HasFirstWord(t) ? CutFirstWord(t) : std::u16string();
+  return HasBlank(t) ? CutFirstWord(t) : std::u16string();
 }
 
 // Noun merges, "are", modal verbs, articles and participle clauses.

@@ -35,7 +35,7 @@ void RewritePronounAsPastSubject(State& s) {
       s, "RewritePronounAsPastSubject", kPronounRows,
       [&](const TextPairRow& row) { return s.slot(-2) == row.looks_for; },
       [&](const TextPairRow& row) { s.setSlot(-2, row.writes); });
-  const long blank = fien::FirstBlank(s.slot(-2));
+  const long blank = FirstBlank(s.slot(-2));
   // Before a verb in its dictionary form only the subject stays.
   if (auto act8 = Rule(s, "RewritePronounAsPastSubject", 8, [&] { return blank > 0 && s.VerbForm == 0; }))
     s.setSlot(-2, Left(s.slot(-2), blank - 1));
@@ -44,7 +44,7 @@ void RewritePronounAsPastSubject(State& s) {
 Finish BuildWhatDoesHaveQuestion(State& s) {
     const std::u16string_view auxiliary = s.PluralFlag > 0 ? u"do" : u"does";
   if (!Rule(s, "BuildWhatDoesHaveQuestion", 1, [&] {
-        return fien::LastLettersIn(u" lla llä ", s.token(0), 3) &&
+        return LastLettersIn(u" lla llä ", s.token(0), 3) &&
                IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
       }))
     return Finish::kGoOn;

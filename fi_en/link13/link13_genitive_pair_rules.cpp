@@ -100,7 +100,7 @@ bool Link13GenitivePairAndSenseRules(State& s) {
   }
   if (auto act734 = Rule(s, kProc, 734, [&] {
         return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
+               BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
       }))
     SetCodeRel(s, -2, u"  ");
   if (auto act735 = Rule(s, kProc, 735, [&] {

@@ -82,7 +82,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               BeginsLower(s.CurrentToken) && NotLowerStart(s.slot(-2));
+               BeginsLower(s.CurrentToken) && BeginsWithCapital(s.slot(-2));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
@@ -122,7 +122,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     SetCodeRel(s, -2, u"01");
   if (auto act312 = Rule(s, kProc, 312, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               !s.PreviousPendingWord.empty() && HasFirstWord(s.PendingWord) &&
+               !s.PreviousPendingWord.empty() && HasBlank(s.PendingWord) &&
                StartsWith(LowerCased(s.slot(-2)), FirstWordWithBlank(s.PendingWord));
       })) {
     const std::u16string first_word = FirstWordWithBlank(s.PendingWord);
@@ -140,7 +140,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     return EndWithCode(s, u"01", kMarkPreposition);
   }
   if (auto act314 = Rule(s, kProc, 314, [&] {
-        return IsEntryOf(s.TitleWords, s.CurrentToken) && NotLowerStart(s.token(2));
+        return IsEntryOf(s.TitleWords, s.CurrentToken) && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act315 = Rule(s, kProc, 315, [&] {
@@ -158,7 +158,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     return true;
   }
   if (auto act317 = Rule(s, kProc, 317, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0));
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && BeginsWithCapital(s.token(0));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act318 = Rule(s, kProc, 318, [&] {
@@ -248,7 +248,7 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
   if (auto act337 = Rule(s, kProc, 337, [&] { return Cur(s) == u"opposition" && s.genitive(0) > 0; }))
     return EndWithCode(s, u"01", kMarkGenitive);
   if (auto act338 = Rule(s, kProc, 338, [&] {
-        return NotLowerStart(Cur(s)) && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ");
+        return BeginsWithCapital(Cur(s)) && s.CurrentClass == kClassVerb && !Contains(Cur(s), u" ");
       })) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
@@ -266,8 +266,8 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
     s.setGenitive(2, 0);
   }
   if (auto act342 = Rule(s, kProc, 342, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && s.genitive(0) > 0 &&
-               s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && NotLowerStart(s.token(-2));
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && s.genitive(0) > 0 &&
+               s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && BeginsWithCapital(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeAndGoOn(s, JoinedWithPrevious(s));

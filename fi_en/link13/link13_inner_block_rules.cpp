@@ -53,14 +53,14 @@ void AfterInnerBlock(State& s) {
       }))
     s.CurrentClass = kClassAdposition;
   if (auto act608 = Rule(s, kProc, 608, [&] {
-        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && NotLowerStart(s.token(2)) &&
+        return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && BeginsWithCapital(s.token(2)) &&
                SameLower(Cur(s), s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
   }
   if (auto act609 = Rule(s, kProc, 609,
-           [&] { return NotLowerStart(Cur(s)) && s.CurrentClass == kClassVerb; })) {
+           [&] { return BeginsWithCapital(Cur(s)) && s.CurrentClass == kClassVerb; })) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
   }
@@ -85,8 +85,8 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.CurrentToken) &&
-               Contains(s.slot(-2), u" ") && NotLowerStart(s.slot(-2)) && s.genitive(-2) == 0;
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && BeginsWithCapital(s.CurrentToken) &&
+               Contains(s.slot(-2), u" ") && BeginsWithCapital(s.slot(-2)) && s.genitive(-2) == 0;
       })) {
     return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
@@ -187,7 +187,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
     MergeAndGoOn(s, Cur(s) + u" " + s.slot(-2));
   if (auto act626 = Rule(s, kProc, 626, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
+               BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive &&
                BeginsLower(s.token(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);

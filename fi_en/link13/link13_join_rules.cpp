@@ -52,7 +52,7 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
       RunTested(s, PlaceAdverbAfterAuxiliary))
     return true;
   if (auto act203 = Rule(s, kProc, 203, [&] {
-        return s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                !StartsWith(Cur(s), u"to be ") && !StartsWith(Cur(s), u"to have ") &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {

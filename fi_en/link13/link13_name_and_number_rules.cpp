@@ -31,9 +31,9 @@ bool PartitiveOf(std::u16string_view word, const std::u16string& headword) {
 
 bool Link13NameAndNumberRules(State& s) {
   if (auto act1201 = Rule(s, kProc, 1201, [&] {
-        return CodesEnd(s, u"0105") && NotLowerStart(s.token(0)) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"0105") && BeginsWithCapital(s.token(0)) && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.token(1) == u" " &&
-               NotLowerStart(s.token(2));
+               BeginsWithCapital(s.token(2));
       })) {
     return FinishWith(s, u"01");
   }
@@ -44,7 +44,7 @@ bool Link13NameAndNumberRules(State& s) {
     s.setSlot(-2, u"to become");
   if (auto act1203 = Rule(s, kProc, 1203, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.genitive(-2) > 0 && NotLowerStart(Cur(s));
+               BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0 && BeginsWithCapital(Cur(s));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }

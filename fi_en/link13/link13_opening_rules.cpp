@@ -67,7 +67,7 @@ bool BaseFormVerb(const State& s) {
 bool Link13OpeningRules(State& s) {
   if (auto act101 = Rule(s, kProc, 101, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               NotLowerStart(s.token(0)) && s.slot(-1) == u", ";
+               BeginsWithCapital(s.token(0)) && s.slot(-1) == u", ";
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
@@ -80,7 +80,7 @@ bool Link13OpeningRules(State& s) {
     return CodeVerb(s);
   if (auto act103 = Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
+               BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive && BeginsLower(s.slot(-2));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act104 = Rule(s, kProc, 104, [&] {
@@ -203,7 +203,7 @@ bool Link13GenitivePhraseRules(State& s) {
   }
   if (auto act124 = Rule(s, kProc, 124, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
+               s.genitive(0) == 0 && BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0 &&
                BeginsLower(Cur(s));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);

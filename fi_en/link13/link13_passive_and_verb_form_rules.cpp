@@ -217,7 +217,7 @@ bool Link13VerbFormRules(State& s) {
                !EndsWith(s.token(0), u"n");
       })) {
     s.setSlot(-2, Trim(s.slot(-2)));
-    if (InRange([&] { return s.genitive(-2) > 0 && NotLowerStart(s.slot(-2)); }))
+    if (InRange([&] { return s.genitive(-2) > 0 && BeginsWithCapital(s.slot(-2)); }))
       SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act530 = Rule(s, kProc, 530, [&] {

@@ -22,7 +22,7 @@ bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
   if (!Rule(s, kProc, number, [&] {
         return CodesEnd(s, codes) && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"i") &&
-               s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       }))
     return false;
   SetCodeRel(s, -2, kCodeAbsorbed);

@@ -99,7 +99,7 @@ inline double TokenNumber(const State& s, int k) { return NumericValue(s.token(k
 
 // A text begins upper-case (its first character equals its upper-case form)
 // or lower-case; a digit, a sign or an empty text passes both.
-inline bool BeginsUpper(std::u16string_view t) { return NotLowerStart(t); }
+inline bool BeginsUpper(std::u16string_view t) { return BeginsWithCapital(t); }
 inline bool BeginsLower(std::u16string_view t) { return NotUpperStart(t); }
 
 // No word follows the current one in the sentence.

@@ -66,7 +66,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
     s.setSlot(-2, s.slot(-2) + u" still");
   }
   if (auto act405 = Rule(s, kProc, 405, [&] {
-        return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && BeginsWithCapital(s.token(0)) &&
                IsNounClass(s.CurrentClass) && NotUpperStart(s.token(-2)) &&
                s.PendingWord == s.PreviousPendingWord;
       })) {
@@ -74,7 +74,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
     return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act406 = Rule(s, kProc, 406, [&] {
-        return NotLowerStart(s.CurrentToken) && !s.CurrentToken.empty() &&
+        return BeginsWithCapital(s.CurrentToken) && !s.CurrentToken.empty() &&
                Contains(Cur(s), u" ") && s.TargetIndex > 2 && IsNounClass(s.CurrentClass);
       })) {
     // The second word of a name translated by two words.
@@ -136,7 +136,7 @@ bool Link15AuxiliaryAndPronounRules(State& s) {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
     if (InRange([&] {
-          return s.genitive(-2) > 0 && NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
+          return s.genitive(-2) > 0 && NotUpperStart(s.token(-2)) && BeginsWithCapital(s.token(0));
         }))
       AbsorbPrevious(s);
     if (InRange([&] { return s.PreviousPendingWord.empty() && s.genitive(-2) == 0; }))
@@ -280,7 +280,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     return true;
   }
   if (auto act439 = Rule(s, kProc, 439, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && LastLettersIn(u" nsa nsä ", s.token(-2), 3) &&
                NotUpperStart(s.token(-2));
       })) {

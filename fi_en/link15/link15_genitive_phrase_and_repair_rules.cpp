@@ -149,12 +149,12 @@ bool Link15GenitivePhraseRules(State& s) {
     s.setSlot(-2, u"him");
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.TargetIndex > 3 && Cur(s) == u"group" && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) == 0 && s.PendingWord.empty() && NotLowerStart(s.token(-2));
+               s.genitive(0) == 0 && s.PendingWord.empty() && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"troop");
   if (auto act215 = Rule(s, kProc, 215, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"space" && IsNounClass(s.CurrentClass) &&
-               s.PendingWord == u"from" && NotLowerStart(s.token(-2));
+               s.PendingWord == u"from" && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"condition");
   if (auto act216 = Rule(s, kProc, 216, [&] { return Cur(s) == u"bite" && s.token(0) == kBiteSurname; })) {
@@ -213,10 +213,10 @@ bool Link15PrepositionAndNameRules(State& s) {
       }))
     s.TrackedPossessive = u"his";
   if (auto act229 = Rule(s, kProc, 229, [&] {
-        return IsNounClass(s.CurrentClass) && s.token(1) == u" " && NotLowerStart(s.token(0));
+        return IsNounClass(s.CurrentClass) && s.token(1) == u" " && BeginsWithCapital(s.token(0));
       })) {
     SetCur(s, UpperFirst(Cur(s)));
-    if (InRange([&] { return NotLowerStart(s.token(2)); })) CompleteNounPhrase(s);
+    if (InRange([&] { return BeginsWithCapital(s.token(2)); })) CompleteNounPhrase(s);
   }
   if (auto act230 = Rule(s, kProc, 230, [&] {
         return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -279,7 +279,7 @@ bool Link15PrepositionAndNameRules(State& s) {
   if (auto act240 = Rule(s, kProc, 240, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.PreviousClass) &&
                IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               !s.PreviousPendingWord.empty() && NotLowerStart(s.token(0)) &&
+               !s.PreviousPendingWord.empty() && BeginsWithCapital(s.token(0)) &&
                NotUpperStart(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);

@@ -61,7 +61,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
   }
   if (auto act803 = Rule(s, kProc, 803, [&] {
         return (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier) &&
-               CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.slot(-2)) &&
+               CodesEnd(s, u"01") && !s.PendingWord.empty() && BeginsWithCapital(s.slot(-2)) &&
                s.genitive(-2) > 0;
       })) {
     // "in Helsinki's park".
@@ -93,7 +93,7 @@ bool Link15HeldVerbAndGenitiveRules(State& s) {
     const std::u16string word = Lower(Cur(s));
     if (IsEntryOf(s.FemaleFirstNames, word)) s.TrackedPossessive = u"her";
     if (IsEntryOf(s.MaleFirstNames, word)) s.TrackedPossessive = u"his";
-    if (InRange([&] { return s.token(1) == u" " && NotLowerStart(s.token(2)); }))
+    if (InRange([&] { return s.token(1) == u" " && BeginsWithCapital(s.token(2)); }))
       CompleteNounPhrase(s);
   }
   if (auto act808 = Rule(s, kProc, 808, [&] {
@@ -264,7 +264,7 @@ bool Link15PostpositionAndPhraseRules(State& s) {
     return true;
   }
   if (auto act834 = Rule(s, kProc, 834, [&] {
-        return NumericValue(Cur(s)) == 0 && NotLowerStart(s.token(0)) &&
+        return NumericValue(Cur(s)) == 0 && BeginsWithCapital(s.token(0)) &&
                LowerIs(s.token(0), Cur(s));
       }))
     CompleteNounPhrase(s);

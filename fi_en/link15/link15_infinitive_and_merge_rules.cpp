@@ -106,7 +106,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
   }
   if (auto act307 = Rule(s, kProc, 307, [&] {
         return s.TargetIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
-               s.PluralFlag > 0 && s.PendingWord.empty() && NotLowerStart(s.slot(-2));
+               s.PluralFlag > 0 && s.PendingWord.empty() && BeginsWithCapital(s.slot(-2));
       })) {
     PluraliseEnglishNoun(s);
     return FinishWith(s, u"03");
@@ -175,7 +175,7 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
       })) {
     // The adposition goes in front of its genitive noun.
     const std::u16string noun = s.slot(-2);
-    const std::u16string_view joiner = NotLowerStart(noun) ? u" " : u" the ";
+    const std::u16string_view joiner = BeginsWithCapital(noun) ? u" " : u" the ";
     FoldIntoPrevious(s, Cur(s) + std::u16string(joiner) + noun);
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
@@ -351,7 +351,7 @@ bool Link15QuantityAndPhraseRules(State& s) {
   if (auto act343 = Rule(s, kProc, 343, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
-    const std::u16string_view joiner = NotLowerStart(s.token(0)) ? u" " : u" the ";
+    const std::u16string_view joiner = BeginsWithCapital(s.token(0)) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joiner) + Cur(s));
     SetMarkRel(s, 0, kMarkPreposition);

@@ -74,14 +74,14 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     return FinishWith(s, u"98");
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
-        return HasFirstWord(Cur(s)) && CodesEnd(s, u"98") &&
+        return HasBlank(Cur(s)) && CodesEnd(s, u"98") &&
                IsEntryOf(kPossessiveDeterminers, FirstWord(Cur(s)));
       }))
     SetCur(s, CutFirstWord(Cur(s)));
   if (auto act703 = Rule(s, kProc, 703, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
-               !s.PendingWord.empty() && NotLowerStart(s.token(0)) && s.genitive(-2) > 0 &&
-               NotLowerStart(s.token(-2));
+               !s.PendingWord.empty() && BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0 &&
+               BeginsWithCapital(s.token(-2));
       }))
     AbsorbPrevious(s);
   if (auto act704 = Rule(s, kProc, 704, [&] {
@@ -267,7 +267,7 @@ bool Link15NumberAndSenseRules(State& s) {
       }))
     s.TrackedPossessive = u"their";
   if (auto act730 = Rule(s, kProc, 730, [&] {
-        return Cur(s) == u"oligarch" && s.token(1) == u" " && NotLowerStart(s.token(2));
+        return Cur(s) == u"oligarch" && s.token(1) == u" " && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (RunRuleRows(
@@ -316,7 +316,7 @@ bool Link15NumberAndSenseRules(State& s) {
     return FinishWithMark(s, u"05", kMarkNumeral);
   }
   if (auto act737 = Rule(s, kProc, 737, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0));
       }))
     SetCur(s, UpperFirst(Cur(s)));
   if (auto act738 = Rule(s, kProc, 738, [&] {
@@ -374,7 +374,7 @@ bool Link15NumberAndSenseRules(State& s) {
   if (auto act748 = Rule(s, kProc, 748, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                !s.PreviousPendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
-               NotUpperStart(s.slot(-2)) && NotLowerStart(s.token(0));
+               NotUpperStart(s.slot(-2)) && BeginsWithCapital(s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));

@@ -72,7 +72,7 @@ bool Link15PhraseOrderRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     // The noun goes in front of its genitive: "roof of the house".
-    const bool name = NotLowerStart(s.token(-2)) || NotLowerStart(s.token(0));
+    const bool name = BeginsWithCapital(s.token(-2)) || BeginsWithCapital(s.token(0));
     const std::u16string_view joiner = name ? u" of " : u" of the ";
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, Cur(s) + std::u16string(joiner) + s.slot(-2));
@@ -114,7 +114,7 @@ bool Link15PhraseOrderRules(State& s) {
     AbsorbPrevious(s);
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return IsEntryOf(s.TitleWords, LowerCased(s.token(0))) && s.token(1) == u" " &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }))
     CompleteNounPhrase(s);
   if (auto act609 = Rule(s, kProc, 609, [&] {
@@ -196,7 +196,7 @@ bool Link15PhraseOrderRules(State& s) {
   if (RunRuleRows(
           s, kProc, kStreets,
           [&](const TextPairRow& row) {
-            return s.TargetIndex > 2 && Cur(s) == row.looks_for && NotLowerStart(s.slot(-2));
+            return s.TargetIndex > 2 && Cur(s) == row.looks_for && BeginsWithCapital(s.slot(-2));
           },
           [&](const TextPairRow& row) {
             FoldIntoPrevious(s, u"on " + s.slot(-2) + std::u16string(row.writes));
@@ -221,7 +221,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
           SetCur(s, ReplaceWholeWords(Cur(s), row.from, row.to));
       });
   if (auto act622 = Rule(s, kProc, 622, [&] {
-        return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && !s.PendingWord.empty() &&
+        return s.TargetIndex > 2 && BeginsWithCapital(s.token(0)) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.token(-2) == u"Lännen";
       })) {
     MatchCapitalisationAndPlural(s);
@@ -237,7 +237,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
                s.token(-2) == s.PreviousHeadword + std::u16string(row.looks_for);
       },
       [&](const TextRow&) { s.PreviousPluralFlag = 0; });
-  if (auto act62303 = Rule(s, kProc, 62303, [&] { return s.code(-2) == u"01" && NotLowerStart(s.token(-2)); }))
+  if (auto act62303 = Rule(s, kProc, 62303, [&] { return s.code(-2) == u"01" && BeginsWithCapital(s.token(-2)); }))
     s.PreviousPluralFlag = 0;
   if (auto act624 = Rule(s, kProc, 624, [&] { return EndsWith(Cur(s), u"'s"); })) {
     SetCur(s, ReplaceAll(Cur(s), u"'s", u""));

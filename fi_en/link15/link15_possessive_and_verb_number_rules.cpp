@@ -142,13 +142,13 @@ bool Link15PossessiveAndGenitiveRules(State& s) {
            [&] { return s.CurrentClass == kClassOther && !s.PendingWord.empty(); }))
     s.CurrentClass = kClassName;
   if (auto act511 = Rule(s, kProc, 511, [&] {
-        return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
+        return HasBlank(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       }))
     SetCur(s, LowerFirst(Cur(s)));
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return s.SourceIndex > 2 && s.TrackedPossessive == u"its" &&
                s.CurrentClass == kClassVerb && s.PluralFlag > 0 && s.PendingWord.empty() &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(-2));
       }))
     s.TrackedPossessive = u"his";
   if (auto act513 = Rule(s, kProc, 513, [&] {
@@ -302,7 +302,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
       });
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
-               NotLowerStart(s.token(0)) && !s.PendingWord.empty();
+               BeginsWithCapital(s.token(0)) && !s.PendingWord.empty();
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
@@ -335,12 +335,12 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
                s.genitive(0) == 0 && IsEntryOf(u" what where when why how  ", LowerCased(s.slot(-2)));
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
-    SetCur(s, (NotLowerStart(s.token(0)) ? u" " : u" the ") + Cur(s));
+    SetCur(s, (BeginsWithCapital(s.token(0)) ? u" " : u" the ") + Cur(s));
     return FinishWith(s, u"01");
   }
   if (auto act543 = Rule(s, kProc, 543, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.genitive(-1) > 0 && NotLowerStart(s.token(-2));
+               s.genitive(0) == 0 && s.genitive(-1) > 0 && BeginsWithCapital(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
@@ -350,7 +350,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     return true;
   }
   if (auto act544 = Rule(s, kProc, 544, [&] {
-        return IsEntryOf(s.TitleWords, LowerCased(s.token(0))) && NotLowerStart(s.token(2)) &&
+        return IsEntryOf(s.TitleWords, LowerCased(s.token(0))) && BeginsWithCapital(s.token(2)) &&
                s.token(1) == u" ";
       }))
     CompleteNounPhrase(s);
@@ -366,7 +366,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
     SetMarkRel(s, -2, kMarkGenitive);
   if (Rule(s, kProc, 547, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.token(0)) && NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
+               BeginsWithCapital(s.token(0)) && NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       }) ||
       Rule(s, kProc, 548, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") && s.genitive(-2) > 0;

@@ -149,7 +149,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
-               SameLower(Cur(s), s.token(0)) && NotLowerStart(s.token(2));
+               SameLower(Cur(s), s.token(0)) && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act123 = Rule(s, kProc, 123,
@@ -164,7 +164,7 @@ bool Link15ProgressiveAndPronounRules(State& s) {
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
+               BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0 && NotUpperStart(s.token(-2));
       })) {
     return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
@@ -227,7 +227,7 @@ bool Link15GenitiveJoinRules(State& s) {
     std::u16string noun = s.slot(-2);
     if (StartsWith(noun, u"from the ")) noun = ReplaceWholeWords(noun, u"from the ", u"");
     std::u16string_view joiner = s.PreviousPendingWord.empty() ? u" the " : u" ";
-    if (NotLowerStart(noun)) joiner = u" ";
+    if (BeginsWithCapital(noun)) joiner = u" ";
     FoldIntoPrevious(s, Cur(s) + std::u16string(joiner) + noun);
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);

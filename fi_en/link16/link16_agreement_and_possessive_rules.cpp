@@ -54,7 +54,7 @@ bool Link16AgreementRules(State& s) {
   }
   if (auto act702 = Rule(s, kProc, 702, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.token(1) == u" " && UpperStart(s.token(0)) &&
+               s.genitive(0) == 0 && s.token(1) == u" " && BeginsWithCapital(s.token(0)) &&
                s.genitive(-2) > 0;
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -258,8 +258,8 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
   }
   if (auto act736 = Rule(s, kProc, 736, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.PreviousPendingWord == s.PendingWord && UpperStart(s.token(0)) &&
-               !UpperStart(s.token(-2));
+               s.PreviousPendingWord == s.PendingWord && BeginsWithCapital(s.token(0)) &&
+               !BeginsWithCapital(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord.empty() ? Cur(s) : s.PendingWord + u" " + Cur(s));
@@ -290,7 +290,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     s.SourceIndex += 2;
   }
   if (auto act741 = Rule(s, kProc, 741, [&] {
-        return s.TargetIndex == 1 && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return s.TargetIndex == 1 && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     s.CodeString = u"01";
@@ -299,8 +299,8 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
   }
   const bool genitive_word = InRange([&] { return s.genitive(0) > 0; });
   if (auto act743 = Rule(s, kProc, 743, [&] {
-        return genitive_word && CodesEnd(s, u"01") && UpperStart(s.token(0)) &&
-               UpperStart(s.slot(-2));
+        return genitive_word && CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.slot(-2));
       })) {
     s.setGenitive(0, 0);
     MatchCapitalisationAndPlural(s);
@@ -316,7 +316,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     return FinishMatchedAfterPendingWord(s, u"01");
   }
   if (auto act746 = Rule(s, kProc, 746, [&] {
-        return s.CurrentClass > kClassModifier && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass > kClassModifier && HasBlank(Cur(s)) &&
                IsEntryOf(kPossessives, FirstWord(Cur(s)));
       })) {
     s.TrackedPossessive = FirstWord(Cur(s));
@@ -328,7 +328,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
       })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     if (s.genitive(0) > 0) SetMarkAt(s, 1, kMarkGenitive);
-    const std::u16string_view joint = UpperStart(Cur(s)) ? u" " : u" the ";
+    const std::u16string_view joint = BeginsWithCapital(Cur(s)) ? u" " : u" the ";
     if (!s.PendingWord.empty()) {
       SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
       SetMarkAt(s, 1, kMarkPreposition);

@@ -209,10 +209,10 @@ bool Link16MonthAndPossessionRules(State& s) {
   }
   if (auto act626 = Rule(s, kProc, 626, [&] {
         return s.PreviousClass > kClassName && s.PreviousClass != kClassModifier &&
-               s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) && s.token(1) != u" " &&
+               s.CurrentClass == kClassOther && HasBlank(Cur(s)) && s.token(1) != u" " &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
-    if (UpperStart(s.token(0))) {
+    if (BeginsWithCapital(s.token(0))) {
       std::u16string text = Cur(s);
       const long blank = FirstBlank(text);
       if (blank < Len(text)) text[blank] = UpperChar(text[blank]);
@@ -294,7 +294,7 @@ bool Link16MonthAndPossessionRules(State& s) {
   }
   if (auto act638 = Rule(s, kProc, 638, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               UpperStart(s.token(0)) && UpperStart(s.slot(-2)) && s.slot(-2) == s.token(-2);
+               BeginsWithCapital(s.token(0)) && BeginsWithCapital(s.slot(-2)) && s.slot(-2) == s.token(-2);
       })) {
     MatchCapitalisationAndPlural(s);
     MergeWithSeparator(s);

@@ -39,7 +39,7 @@ bool EndsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t.back(
 void PlacePendingPreposition(State& s, bool capitalised_source) {
   MatchCapitalisationAndPlural(s);
   SetMarkRel(s, 0, kMarkPreposition);
-  const bool capital = capitalised_source ? UpperStart(s.token(0)) : UpperStart(Cur(s));
+  const bool capital = capitalised_source ? BeginsWithCapital(s.token(0)) : BeginsWithCapital(Cur(s));
   SetCur(s, s.PendingWord + (capital ? u" " : u" the ") + Cur(s));
   AppendCode(s, u"01");
 }
@@ -300,7 +300,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act842 = Rule(s, kProc, 842, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
+        return HasBlank(Cur(s)) && s.CurrentClass == kClassOther &&
                IsEntryOf(u" i you we they he she it ", LowerCased(FirstWord(Cur(s))));
       })) {
     return FinishWith(s, kCodeAbsorbed);

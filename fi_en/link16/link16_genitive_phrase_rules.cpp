@@ -69,7 +69,7 @@ bool Link16GenitiveJoinRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     const std::u16string genitive = s.slot(-2);
-    std::u16string joint = s.PendingWord + (UpperStart(genitive) ? u" " : u" the ");
+    std::u16string joint = s.PendingWord + (BeginsWithCapital(genitive) ? u" " : u" the ");
     if (StartsWith(genitive, u"a ") || StartsWith(genitive, u"as ") ||
         StartsWith(genitive, u"the "))
       joint = s.PendingWord + u" ";
@@ -86,7 +86,7 @@ bool Link16GenitiveJoinRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act1008 = Rule(s, kProc, 1008, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                NotUpperStart(s.token(0)) && IsCasePreposition(s, FirstWord(Cur(s))) &&
                LastLettersIn(u" nsa nsä ", s.token(-2), 3);
       })) {
@@ -195,7 +195,7 @@ bool Link16ClosingVerbRules(State& s) {
   }
   if (auto act1023 = Rule(s, kProc, 1023, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && LowerIs(s.token(0), Cur(s)) &&
-               NumericValue(Cur(s)) == 0 && s.mark(-2) == kNoMark && UpperStart(s.token(-2));
+               NumericValue(Cur(s)) == 0 && s.mark(-2) == kNoMark && BeginsWithCapital(s.token(-2));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
@@ -213,7 +213,7 @@ bool Link16ClosingVerbRules(State& s) {
   }
   if (auto act1026 = Rule(s, kProc, 1026, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               UpperStart(s.token(0)) && s.slot(-2) == u"capital city";
+               BeginsWithCapital(s.token(0)) && s.slot(-2) == u"capital city";
       })) {
     MatchCapitalisationAndPlural(s);
     MergeWithSeparator(s);
@@ -241,7 +241,7 @@ bool Link16ClosingVerbRules(State& s) {
       })) {
     if (s.PluralFlag == 0 && LowerIs(s.slot(-2), u"do")) s.setSlot(-2, u"does");
     MatchCapitalisationAndPlural(s);
-    const std::u16string joint = UpperStart(s.slot(-2)) ? u" " : u" the ";
+    const std::u16string joint = BeginsWithCapital(s.slot(-2)) ? u" " : u" the ";
     FoldIntoPrevious(s, s.slot(-2) + joint + Cur(s) + u" " + s.HeldVerb);
     SetMarkRel(s, 0, kNoMark);
     s.HeldVerb.clear();

@@ -105,7 +105,7 @@ bool Link16MergeAndNegationRules(State& s) {
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) == 0 &&
-               UpperStart(s.token(0)) && s.token(1) == u" " && UpperStart(s.token(2));
+               BeginsWithCapital(s.token(0)) && s.token(1) == u" " && BeginsWithCapital(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }
@@ -166,7 +166,7 @@ bool Link16MergeAndNegationRules(State& s) {
   }
   if (auto act417 = Rule(s, kProc, 417, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"ring" && s.CurrentClass == kClassVerb &&
-               !StartsWith(s.token(0), u"ren") && UpperStart(s.token(-2));
+               !StartsWith(s.token(0), u"ren") && BeginsWithCapital(s.token(-2));
       })) {
     SetCur(s, u"play");
   }
@@ -218,7 +218,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
     if (LowerIs(s.slot(-2), u"do")) s.setSlot(-2, u"does");
     MatchCapitalisationAndPlural(s);
     std::u16string article = IsEntryOf(u" do does did ", LowerCased(s.slot(-2))) ? u"the " : u"";
-    if (UpperStart(Cur(s))) article.clear();
+    if (BeginsWithCapital(Cur(s))) article.clear();
     SetCur(s, article + Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     AppendCode(s, kCodeAbsorbed);

@@ -228,7 +228,7 @@ bool Link16ArticleAndParticipleRules(State& s) {
   }
   if (auto act530 = Rule(s, kProc, 530, [&] {
         return IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
-               SameLower(Cur(s), s.token(0)) && UpperStart(s.token(2));
+               SameLower(Cur(s), s.token(0)) && BeginsWithCapital(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }

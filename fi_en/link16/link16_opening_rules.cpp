@@ -94,7 +94,7 @@ bool Link16OpeningRules(State& s) {
   }
   if (auto act110 = Rule(s, kProc, 110, [&] {
         return IsNounClass(s.CurrentClass) && Cur(s) == s.token(0) && s.token(1) == u" " &&
-               UpperStart(s.token(2));
+               BeginsWithCapital(s.token(2));
       })) {
     CompleteNounPhrase(s);
   }
@@ -324,7 +324,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
   if (auto act144 = Rule(s, kProc, 144,
            [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition; })) {
     const std::u16string noun = s.slot(-2);
-    FoldIntoPrevious(s, UpperStart(noun) ? Cur(s) + u" " + noun : Cur(s) + u" the " + noun);
+    FoldIntoPrevious(s, BeginsWithCapital(noun) ? Cur(s) + u" " + noun : Cur(s) + u" the " + noun);
     SetCodeRel(s, 0, kCodeAbsorbed);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);

@@ -93,8 +93,5 @@ inline std::u16string JoinedGenitive(const State& s) {
   return s.slot(-2) + (s.PreviousPluralFlag > 0 ? u"'" : u"'s") + u" " + s.slot(0);
 }
 
-// The first character of the text is unchanged by upper-casing (a digit, a
-// sign or the empty text passes).
-inline bool UpperStart(std::u16string_view t) { return NotLowerStart(t); }
 
 }  // namespace kelvor::fien

@@ -73,7 +73,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     SetCur(s, u"infringe");
   }
   if (auto act203 = Rule(s, kProc, 203, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && UpperStart(s.token(0)) &&
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
     return FinishMatchedWith(s, u"01");
@@ -128,7 +128,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
     ReadAsGenitiveModifierWithout(s, u"to be ");
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
-        return EndsWith(s.CodeString, u"8") && HasFirstWord(Cur(s)) &&
+        return EndsWith(s.CodeString, u"8") && HasBlank(Cur(s)) &&
                s.CurrentClass == kClassOther && IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
     s.CurrentClass = kClassPhrase;
@@ -187,7 +187,7 @@ bool Link16WordSenseAndParticipleRules(State& s) {
   if (auto act220 = Rule(s, kProc, 220, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) == 0 && s.PendingWord.empty() && NotUpperStart(s.token(0)) &&
-               s.mark(-2) == kMarkGenitive && UpperStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldGenitiveJoin(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -285,7 +285,7 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   }
   if (auto act239 = Rule(s, kProc, 239, [&] {
         const std::u16string before = s.slot(-2);
-        return CodesEnd(s, u"01") && UpperStart(s.token(0)) && NumericValue(Cur(s)) == 0 &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && NumericValue(Cur(s)) == 0 &&
                !before.empty() && IsDigit(before.front());
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);

@@ -52,7 +52,7 @@ void MergeAndPhraseAhead(State& s) {
     s.PreviousPluralFlag = previous_plural;
     return;
   }
-  if (auto act2 = Rule(s, kProc, 2, [&] { return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther; }))
+  if (auto act2 = Rule(s, kProc, 2, [&] { return HasBlank(Cur(s)) && s.CurrentClass == kClassOther; }))
     PlacePhraseInOwnSlot(s);
   if (auto act3 = Rule(s, kProc, 3, [&] { return true; })) {
     s.setSlot(-1, s.slot(-1) + u" ja " + Cur(s));

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kProc = "BuildWhichHasClause";
 
-using fien::CapitalStart;
 
 // A genitive noun after a verb, a noun and a "to have" phrase: the noun, the
 // phrase rebuilt as "which has"/"which have" and the earlier noun become one
@@ -51,14 +50,14 @@ void NounBeforePhrase(State& s) {
 // A modifier with a pending word after a genitive: the owner takes the
 // English genitive and the phrase is finished with a preposition mark.
 Finish PossessiveBeforeModifier(State& s) {
-  const std::u16string article = CapitalStart(Cur(s)) ? u"" : u"the ";
+  const std::u16string article = BeginsWithCapital(Cur(s)) ? u"" : u"the ";
   const std::u16string ending = s.PreviousPluralFlag == 0 ? u"'s " : u"' ";
   if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
   s.setSlot(-2, s.PendingWord + u" " + article + s.slot(-2) + ending + Cur(s));
   s.TargetIndex -= 2;
   s.setGenitive(0, 0);
-  fien::SetCodeRel(s, 0, u"01");
-  fien::SetMarkRel(s, 0, kMarkPreposition);
+  SetCodeRel(s, 0, u"01");
+  SetMarkRel(s, 0, kMarkPreposition);
   return Finish::kHandled;
 }
 

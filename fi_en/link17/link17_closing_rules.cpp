@@ -100,7 +100,7 @@ bool Link17ClosingRules(State& s) {
   }
   if (Rule(s, kProc, 103, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               CapitalStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }) &&
       InRange([&] { return NotUpperStart(s.token(2)); })) {
     MatchCapitalisationAndPlural(s);
@@ -145,7 +145,7 @@ bool Link17ClosingRules(State& s) {
   if (Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       }) &&
-      InRange([&] { return s.genitive(-2) > 0 && CapitalStart(s.slot(-2)); })) {
+      InRange([&] { return s.genitive(-2) > 0 && BeginsWithCapital(s.slot(-2)); })) {
     SetCodeRel(s, -4, kCodeAbsorbed);
     SetMarkRel(s, -4, kNoMark);
     s.setGenitive(-2, 0);
@@ -237,7 +237,7 @@ bool Link17LateClosingRules(State& s) {
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty();
       })) {
-    const std::u16string_view joint = CapitalStart(Cur(s)) ? u" " : u" the ";
+    const std::u16string_view joint = BeginsWithCapital(Cur(s)) ? u" " : u" the ";
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
     return FinishWithMark(s, u"05", kMarkPreposition);
   }

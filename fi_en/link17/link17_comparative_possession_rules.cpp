@@ -223,7 +223,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               CapitalStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
@@ -252,7 +252,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
   }
   if (Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && Contains(Cur(s), u" ") && CapitalStart(s.token(2));
+               s.genitive(0) == 0 && Contains(Cur(s), u" ") && BeginsWithCapital(s.token(2));
       }) &&
       InRange([&] { return s.mark(-2) == kMarkGenitive; }))
     CompleteNounPhrase(s);
@@ -287,7 +287,7 @@ bool Link17CoordinationAndTitleRules(State& s) {
   }
   if (auto act233 = Rule(s, kProc, 233, [&] {
         return (IsEntryOf(s.TitleWords, Cur(s)) || IsEntryOf(s.TitleWords, s.token(0))) &&
-               CapitalStart(s.token(2));
+               BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act234 = Rule(s, kProc, 234,

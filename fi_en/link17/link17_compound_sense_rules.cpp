@@ -44,7 +44,7 @@ bool Link17CompoundAndSenseRules(State& s) {
   if (Rule(s, kProc, 614, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       }) &&
-      InRange([&] { return CapitalStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive; })) {
+      InRange([&] { return BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive; })) {
     FoldWithSeparator(s);
     DropLastCode(s);
     s.setGenitive(0, 0);
@@ -130,7 +130,7 @@ bool Link17CompoundAndSenseRules(State& s) {
   }
   if (Rule(s, kProc, 626, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               CapitalStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }) &&
       s.mark(-4) == kNoMark)
     SetCodeRel(s, -2, kCodeAbsorbed);
@@ -221,7 +221,7 @@ bool Link17CompoundAndSenseRules(State& s) {
   }
   if (Rule(s, kProc, 643, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               CapitalStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }) &&
       InRange([&] {
         return s.genitive(-2) == 0 && s.PreviousPluralFlag == 0 &&

@@ -29,8 +29,8 @@ constexpr NegatedAuxiliary kNegatedAuxiliaries[] = {
 bool CaseDiffersFromTwoBack(const State& s) {
   const std::u16string now = s.token(0);
   const std::u16string back = s.token(-4);
-  return (SmallLetterStart(now) && CapitalStart(back)) ||
-         (CapitalStart(now) && SmallLetterStart(back));
+  return (SmallLetterStart(now) && BeginsWithCapital(back)) ||
+         (BeginsWithCapital(now) && SmallLetterStart(back));
 }
 
 // The noun in slot -4 and the current noun joined with " and " in slot -4;

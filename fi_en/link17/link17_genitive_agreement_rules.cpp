@@ -72,7 +72,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     SetCur(s, u"easing");
   if (Rule(s, kProc, 805, [&] {
         return s.CodeString == u"01" && s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
-               CapitalStart(s.token(0)) && IsNounClass(s.CurrentClass);
+               BeginsWithCapital(s.token(0)) && IsNounClass(s.CurrentClass);
       }) &&
       InRange([&] {
         return s.genitive(-2) == 0 && !LowerIs(s.token(-2), s.PreviousHeadword);
@@ -109,7 +109,7 @@ bool Link17GenitiveAndAgreementRules(State& s) {
   }
   if (Rule(s, kProc, 810, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               CapitalStart(s.CurrentToken);
+               BeginsWithCapital(s.CurrentToken);
       }) &&
       InRange([&] { return StartsWith(s.slot(-2), u"her ") || StartsWith(s.slot(-2), u"his "); })) {
     SetCur(s, UpperFirst(Cur(s)));

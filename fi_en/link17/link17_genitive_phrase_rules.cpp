@@ -117,10 +117,10 @@ bool Link17GenitivePhraseRules(State& s) {
     DropLastCode(s);
   }
   if (Rule(s, kProc, 328, [&] {
-        return CapitalStart(s.token(0)) && SameLower(Cur(s), s.token(0)) &&
+        return BeginsWithCapital(s.token(0)) && SameLower(Cur(s), s.token(0)) &&
                NumericValue(Cur(s)) == 0;
       }) &&
-      InRange([&] { return CapitalStart(s.token(2)) && NumericValue(s.token(2)) == 0; })) {
+      InRange([&] { return BeginsWithCapital(s.token(2)) && NumericValue(s.token(2)) == 0; })) {
     const std::u16string before = Cur(s);
     s.LookupKey = Lower(s.token(2));
     CompleteNounPhrase(s);

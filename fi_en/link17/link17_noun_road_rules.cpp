@@ -134,7 +134,7 @@ bool Link17NounAndRoadRules(State& s) {
     SetCur(s, u"them");
   }
   if (auto act837 = Rule(s, kProc, 837, [&] {
-        return CodesEnd(s, u"03") && s.genitive(0) > 0 && CapitalStart(s.token(0));
+        return CodesEnd(s, u"03") && s.genitive(0) > 0 && BeginsWithCapital(s.token(0));
       })) {
     AppendCode(s, u"01");
     MatchCapitalisationAndPlural(s);

@@ -72,8 +72,6 @@ bool Link17LateClosingRules(State& s);
 
 // The mark window of n characters at slot i + k.
 inline std::u16string MarksAt(const State& s, int k, int n = 2) { return s.mark(k, n); }
-// The current slot begins with a capital (or a digit, a sign, or nothing).
-inline bool CapitalStart(std::u16string_view t) { return NotLowerStart(t); }
 // The first character is a small letter.
 inline bool SmallLetterStart(std::u16string_view t) {
   return !t.empty() && LowerChar(t.front()) == t.front() && UpperChar(t.front()) != t.front();

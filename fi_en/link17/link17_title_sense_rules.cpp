@@ -34,7 +34,7 @@ bool TitleBeforeName(State& s) {
 bool EnglishGenitive(State& s) {
   const std::u16string suffix = s.PreviousPluralFlag > 0 ? u"'" : u"'s";
   if (!InRange([&] {
-        return CapitalStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive && s.slot(-1) == u" ";
+        return BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive && s.slot(-1) == u" ";
       }))
     return false;
   MergeAndGoOn(s, s.slot(-2) + suffix + u" " + Cur(s));
@@ -63,7 +63,7 @@ bool Link17TitleAndSenseRules(State& s) {
   if (Rule(s, kProc, 423, [&] {
         return IsEntryOf(s.TitleWords, s.token(0)) && s.token(1) == u" " && s.PendingWord.empty();
       }) &&
-      InRange([&] { return NumericValue(s.token(2)) == 0 && CapitalStart(s.token(2)); }) &&
+      InRange([&] { return NumericValue(s.token(2)) == 0 && BeginsWithCapital(s.token(2)); }) &&
       TitleBeforeName(s))
     return true;
   if (Rule(s, kProc, 424,
@@ -154,8 +154,8 @@ bool Link17TitleAndSenseRules(State& s) {
       EndsWith(s.slot(-2), u"years"))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act438 = Rule(s, kProc, 438, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && CapitalStart(s.token(0)) &&
-               CapitalStart(s.token(2)) && NumericValue(s.token(2)) == 0;
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2)) && NumericValue(s.token(2)) == 0;
       })) {
     CompleteNounPhrase(s);
     if (s.CurrentClass == kClassPhrase && s.TargetIndex == 1) {

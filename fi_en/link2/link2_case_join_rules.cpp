@@ -84,7 +84,7 @@ bool AgreementAndJoinRules(State& s) {
   }
   if (auto act1210 = Rule(s, kProc, 1210, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.TypedWord) && NotUpperStart(s.slot(-2));
+               BeginsWithCapital(s.TypedWord) && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act1211 = Rule(s, kProc, 1211, [&] { return CodesEnd(s, u"03") && StartsWith(Cur(s), u"to have "); })) {

@@ -75,7 +75,7 @@ bool ModalAndReorderRules(State& s) {
 bool NeighbourAndConjunctionRules(State& s) {
   if (auto act1707 = Rule(s, kProc, 1707, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.mark(-2) == kNoMark && NotLowerStart(s.slot(-2)) &&
+               s.mark(-2) == kNoMark && BeginsWithCapital(s.slot(-2)) &&
                NumericValue(Left(s.slot(-2), 1)) == 0;
       }))
     AbsorbPrevious(s);
@@ -86,7 +86,7 @@ bool NeighbourAndConjunctionRules(State& s) {
     AbsorbPrevious(s);
   if (auto act1709 = Rule(s, kProc, 1709, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassName &&
-               LowerIs(s.TypedWord, s.Headword) && NotLowerStart(s.TypedWord) &&
+               LowerIs(s.TypedWord, s.Headword) && BeginsWithCapital(s.TypedWord) &&
                s.mark(-2) == kMarkGenitive && EndsWith(s.token(2), u"n");
       })) {
     return FinishMatchedFoldedWithBlank(s);

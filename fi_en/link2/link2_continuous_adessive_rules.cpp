@@ -160,7 +160,7 @@ bool PossessionAndInfinitiveRules(State& s) {
   // and "it" was lost ("He gave to its me").
   if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return CodesEnd(s, u"98") && s.slot(-2) == u"its" && s.CurrentClass == kClassOther &&
-               HasFirstWord(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) &&
+               HasBlank(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) &&
                IsEntryOf(u" me you him her it us them ", CutFirstWord(Cur(s)));
       })) {
     // "sen minulle": a personal pronoun takes no possessor, so "sen" before
@@ -176,7 +176,7 @@ bool PossessionAndInfinitiveRules(State& s) {
     // A pronoun owner that took its verb is a subject and a verb now, no
     // prepositional phrase a later noun would be put in front of.
     if (owner_verb_taken && s.mark(0) == kMarkPreposition) SetMarkRel(s, 0, kNoMark);
-    if (!s.PendingWord.empty() && NotLowerStart(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
+    if (!s.PendingWord.empty() && BeginsWithCapital(s.TypedWord)) SetCur(s, UpperFirst(Cur(s)));
     if (finished || WordFinished(s)) return true;
   }
   if (auto act314 = Rule(s, kProc, 314, [&] {

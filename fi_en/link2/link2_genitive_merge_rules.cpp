@@ -28,7 +28,7 @@ void SettleVerbalNounMerge(State& s) {
 // the word.
 bool GenitiveJoinRules(State& s) {
   if (auto act701 = Rule(s, kProc, 701, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark && s.token(-2) != s.PreviousHeadword;
       }))
     AbsorbPrevious(s);
@@ -47,7 +47,7 @@ bool GenitiveJoinRules(State& s) {
     // "when the president arrived": the subject and its verb in the past.
     s.VerbForm = 1;
     ConjugateEnglishVerb(s);
-    const std::u16string_view joint = NotLowerStart(s.slot(-2)) ? u" " : u" the ";
+    const std::u16string_view joint = BeginsWithCapital(s.slot(-2)) ? u" " : u" the ";
     FoldIntoPrevious(s, u"when" + std::u16string(joint) + s.slot(-2) + s.slot(-1) + Cur(s));
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
@@ -68,7 +68,7 @@ bool GenitiveJoinRules(State& s) {
     AbsorbPrevious(s);
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && Cur(s) == u"separate" &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"resign");
   if (auto act707 = Rule(s, kProc, 707, [&] {
@@ -108,7 +108,7 @@ bool HeldVerbAndMarkRules(State& s) {
     return true;
   }
   if (auto act711 = Rule(s, kProc, 711, [&] {
-        return Cur(s) == u"sea" && NotLowerStart(s.TypedWord) && NotLowerStart(s.token(0));
+        return Cur(s) == u"sea" && BeginsWithCapital(s.TypedWord) && BeginsWithCapital(s.token(0));
       }))
     // "Meri" is also a given name.
     SetCur(s, u"Meri");

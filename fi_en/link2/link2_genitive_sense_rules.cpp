@@ -19,7 +19,7 @@ constexpr const char* kProc = kLink2Proc;
 // A noun before a genitive; never ends the word.
 void GenitiveRecodingRules(State& s) {
   if (auto act101 = Rule(s, kProc, 101, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
@@ -37,12 +37,12 @@ void GenitiveRecodingRules(State& s) {
   // itself a genitive before a capitalised genitive; marking it keeps its
   // code out of the next rule.
   if (auto act104 = Rule(s, kProc, 104, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.slot(-2) == s.token(-2) && s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
   if (auto act105 = Rule(s, kProc, 105, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.mark(-2) == kNoMark;
       }))
     AbsorbPrevious(s);
@@ -53,7 +53,7 @@ void GenitiveRecodingRules(State& s) {
 bool GenitiveJoinRules(State& s) {
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               LowerIs(s.TypedWord, s.slot(0)) && NotLowerStart(s.token(2)) &&
+               LowerIs(s.TypedWord, s.slot(0)) && BeginsWithCapital(s.token(2)) &&
                EndsWith(s.token(2), u"n") && s.mark(-2) == kMarkGenitive;
       })) {
     return FinishMatchedFoldedWithBlank(s);
@@ -89,7 +89,7 @@ bool GenitiveJoinRules(State& s) {
 bool SenseAndPerfectRules(State& s) {
   if (auto act109 = Rule(s, kProc, 109, [&] {
         return IsEntryOf(u" difference separation separate ", Cur(s)) && CodesEnd(s, u"01") &&
-               s.VerbForm == 0 && NotLowerStart(s.token(-2));
+               s.VerbForm == 0 && BeginsWithCapital(s.token(-2));
       })) {
     // "Virtasen ero": a person's resignation.
     SetCur(s, u"resignation");

@@ -51,21 +51,21 @@ bool CoordinationAndAgreementRules(State& s) {
   if (auto act406 = Rule(s, kProc, 406, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(0) != s.Headword && s.PluralFlag == 0 &&
-               s.token(1) == u" " && NumericValue(s.token(2)) == 0 && NotLowerStart(s.token(2));
+               s.token(1) == u" " && NumericValue(s.token(2)) == 0 && BeginsWithCapital(s.token(2));
       }))
     s.CurrentClass = kClassPhrase;
   // Departs from the next rule where the capitalised word before a superlative is its genitive, the owner of the phrase ("Suomen suurin kaupunki"): the owner keeps "'s" when it is absorbed, where it lost its genitive ("Finland biggest city").
   if (auto act90065 = Rule(s, kProc, 90065, [&] {
         const std::u16string& degree = Cur(s);
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2)) &&
+               s.PendingWord.empty() && s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2)) &&
                !Contains(s.slot(-2), u" ") && !EndsWith(s.slot(-2), u"'s") &&
                (EndsWith(degree, u"est") || StartsWith(degree, u"most ") || degree == u"worst");
       }))
     s.setSlot(-2, s.slot(-2) + u"'s");
   if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && NotLowerStart(s.slot(-2));
+               s.PendingWord.empty() && BeginsWithCapital(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act408 = Rule(s, kProc, 408, [&] {
@@ -96,8 +96,8 @@ bool CoordinationAndAgreementRules(State& s) {
 bool NameAndQuantityNounRules(State& s) {
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               (s.genitive(0) > 0 || !s.PendingWord.empty()) && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(-2)) && SameLower(s.PreviousHeadword, s.token(-2));
+               (s.genitive(0) > 0 || !s.PendingWord.empty()) && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(-2)) && SameLower(s.PreviousHeadword, s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);

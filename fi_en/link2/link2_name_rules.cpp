@@ -36,12 +36,12 @@ bool GenitiveAndNameJoins(State& s) {
   }
   if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2)) &&
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2)) &&
                NotUpperStart(s.TypedWord);
       }))
     MergeWithBlank(s);
   if (auto act1504 = Rule(s, kProc, 1504, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                s.PreviousPendingWord.empty() && PreviousWordUninflected(s);
       })) {
     SetCur(s, UpperFirst(Cur(s)));
@@ -49,7 +49,7 @@ bool GenitiveAndNameJoins(State& s) {
   }
   if (auto act1505 = Rule(s, kProc, 1505, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
+               BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
@@ -108,7 +108,7 @@ void NeighbourRules(State& s) {
 // the word.
 bool UntranslatedNameRules(State& s) {
   if (auto act1513 = Rule(s, kProc, 1513, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                SameLower(s.TypedWord, Cur(s)) && !s.PreviousPendingWord.empty();
       })) {
     return FinishMatchedWith(s, u"01");
@@ -116,7 +116,7 @@ bool UntranslatedNameRules(State& s) {
   if (auto act1514 = Rule(s, kProc, 1514, [&] { return EndsWith(Cur(s), u" on") && s.token(1) != u" "; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" on", u""));
   if (auto act1515 = Rule(s, kProc, 1515, [&] {
-        return s.TargetIndex > 3 && NotLowerStart(s.TypedWord) && NumericValue(s.TypedWord) == 0 &&
+        return s.TargetIndex > 3 && BeginsWithCapital(s.TypedWord) && NumericValue(s.TypedWord) == 0 &&
                s.token(-2) == s.slot(-2);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -124,7 +124,7 @@ bool UntranslatedNameRules(State& s) {
   }
   if (auto act1516 = Rule(s, kProc, 1516, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(Cur(s)) && s.token(-2) == s.slot(-2);
+               BeginsWithCapital(Cur(s)) && s.token(-2) == s.slot(-2);
       })) {
     // "in" + "Pekka" + "Virtasessa": "in Pekka Virtanen", one slot.
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + s.slot(0));

@@ -129,7 +129,7 @@ bool PassiveAndPerfectRules(State& s) {
 // Possessive merges and numbers; true when a rule ended the word.
 bool PossessiveAndNumberRules(State& s) {
   if (auto act207 = Rule(s, kProc, 207, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PreviousPluralFlag > 0;
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.PreviousPluralFlag > 0;
       }))
     AbsorbPrevious(s);
   if (auto act208 = Rule(s, kProc, 208, [&] {
@@ -186,7 +186,7 @@ bool PossessiveAndNumberRules(State& s) {
       }))
     s.PluralFlag = 1;
   if (auto act213 = Rule(s, kProc, 213, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && !s.PendingWord.empty() &&
                !LowerIs(s.token(-2), s.PreviousHeadword);
       }))
     AbsorbPrevious(s);

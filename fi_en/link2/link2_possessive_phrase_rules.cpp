@@ -42,7 +42,7 @@ bool NameAndPossessiveRules(State& s) {
       RunTested(s, RewriteParticipleClause))
     return true;
   if (auto act903 = Rule(s, kProc, 903, [&] {
-        return s.TargetIndex > 2 && NotLowerStart(s.TypedWord) && s.slot(-2) == u"spouse";
+        return s.TargetIndex > 2 && BeginsWithCapital(s.TypedWord) && s.slot(-2) == u"spouse";
       })) {
     return FinishMatchedFoldedWithBlank(s);
   }
@@ -74,8 +74,8 @@ bool NameAndPossessiveRules(State& s) {
   if (auto act907 = Rule(s, kProc, 907, [&] {
         // An untranslated capitalised word after "and" and another name.
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
-               Upper(Cur(s)) == Upper(s.token(0)) && NotLowerStart(s.token(0)) &&
-               s.slot(-2) == u"and" && NotLowerStart(s.token(-4));
+               Upper(Cur(s)) == Upper(s.token(0)) && BeginsWithCapital(s.token(0)) &&
+               s.slot(-2) == u"and" && BeginsWithCapital(s.token(-4));
       })) {
     // "Nokia and Fiskars" in the slot of the first name, whose code is the
     // last code again.

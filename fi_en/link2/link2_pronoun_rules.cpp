@@ -126,7 +126,7 @@ bool GenitivePhraseRules(State& s) {
     return true;
   }
   if (auto act1116 = Rule(s, kProc, 1116, [&] {
-        return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))
@@ -212,7 +212,7 @@ bool PronounAndCapitalRules(State& s) {
       (RunTested(s, PlaceNounModifier) || WordFinished(s)))
     return true;
   if (auto act1131 = Rule(s, kProc, 1131, [&] {
-        return NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) && !NotLowerStart(Cur(s));
+        return BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) && !BeginsWithCapital(Cur(s));
       }))
     SetCur(s, UpperFirst(Cur(s)));
   if (auto act1132 = Rule(s, kProc, 1132,

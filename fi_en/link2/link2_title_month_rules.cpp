@@ -34,14 +34,14 @@ long DigitGroupSeparator(std::u16string_view text) {
 // Names, perfects and months; true when a rule ended the word.
 bool NameAndMonthRules(State& s) {
   if (auto act601 = Rule(s, kProc, 601, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.genitive(0) == 0 &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && IsEntryOf(s.TitleWords, s.token(-2));
       })) {
     // "presidentti Niinistö": one name slot.
     return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act602 = Rule(s, kProc, 602, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.PendingWord.empty() &&
                AfterFirstName(s);
       })) {
     // The whole name is a genitive when the surname is one.

@@ -25,7 +25,7 @@ void FoldInFrontOfPrevious(State& s) {
 // Capitals and verb forms; never ends the word.
 void CapitalAndVerbFormRules(State& s) {
   if (auto act801 = Rule(s, kProc, 801, [&] {
-        return HasFirstWord(Cur(s)) && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0));
+        return HasBlank(Cur(s)) && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0));
       })) {
     // "European Central bank": the first two words only.
     std::u16string t = Cur(s);
@@ -98,7 +98,7 @@ bool CodedWordAndJoinRules(State& s) {
 // A multi-word function word: "kello", a word after an absorbed one, or one
 // that opens with a preposition. True when it ended the word.
 bool MultiWordFunctionWord(State& s) {
-  if (!Rule(s, kProc, 810, [&] { return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther; }))
+  if (!Rule(s, kProc, 810, [&] { return HasBlank(Cur(s)) && s.CurrentClass == kClassOther; }))
     return false;
   if (s.TypedWord == u"kello") {
     AppendCode(s, kCodeAbsorbed);

@@ -185,7 +185,7 @@ bool CodeAndAuxiliaryRules(State& s) {
     s.CurrentClass = kClassName;
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.TypedWord) && s.mark(-2) == kNoMark &&
+               BeginsWithCapital(s.TypedWord) && s.mark(-2) == kNoMark &&
                s.token(-2) != s.PreviousHeadword;
       }))
     AbsorbPrevious(s);

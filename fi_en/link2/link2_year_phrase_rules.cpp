@@ -132,7 +132,7 @@ bool AbsorbedWordAndVerbFormRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act1021 = Rule(s, kProc, 1021, [&] {
-        return CodesEnd(s, u"0303") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"0303") && BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(0) == kMarkGenitive;
       })) {
     return FinishMatchedWith(s, u"01");
@@ -207,7 +207,7 @@ bool TimeWordAndJoinRules(State& s) {
                IsEntryOf(u" does do ", Lower(s.slotAt(1))) && NounPhraseAfterOpeningWord(s) &&
                (held_get || !Contains(s.slot(-2), u" "));
       })) {
-    s.setSlotAt(1, NotLowerStart(s.slotAt(1)) ? u"Can" : u"can");
+    s.setSlotAt(1, BeginsWithCapital(s.slotAt(1)) ? u"Can" : u"can");
     if (held_get) s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
     return FinishWith(s, u"03");
   }

@@ -72,7 +72,7 @@ bool Link3AgreementMergeRules(State& s) {
     AbsorbPrevious(s);
   if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&
-               NotLowerStart(s.TypedWord) && s.PreviousPluralFlag > 0;
+               BeginsWithCapital(s.TypedWord) && s.PreviousPluralFlag > 0;
       }))
     AbsorbPrevious(s);
   if (auto act709 = Rule(s, kProc, 709, [&] {
@@ -97,7 +97,7 @@ bool Link3AgreementMergeRules(State& s) {
   }
   if (auto act712 = Rule(s, kProc, 712, [&] {
         return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.TypedWord) && GetMarkAt(s, 1) == kNoMark;
+               BeginsWithCapital(s.TypedWord) && GetMarkAt(s, 1) == kNoMark;
       }))
     SetCodeAt(s, 1, kCodeAbsorbed);
   if (auto act713 = Rule(s, kProc, 713, [&] {
@@ -135,7 +135,7 @@ bool Link3PrepositionGenderRules(State& s) {
   }
   if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(0)) && BeginsWithCapital(s.token(-2));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }

@@ -29,7 +29,7 @@ std::u16string ChooseObjectArticle(State& s) {
   if (s.PluralFlag > 0 || s.CurrentClass == kClassName || EndingInList(u" uus yys ", s.Headword, 3))
     article = u"the";
   MatchCapitalisationAndPlural(s);
-  if (NotLowerStart(s.token(0))) article.clear();
+  if (BeginsWithCapital(s.token(0))) article.clear();
   return article;
 }
 
@@ -49,7 +49,7 @@ Finish Link3BlockClauseArticleRules(State& s) {
         return b > 0 && CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                !s.PreviousPendingWord.empty() &&
                LowerIs(Left(Cur(s), b), s.PreviousPendingWord + u" ") &&
-               NotLowerStart(s.TypedWord) && NotUpperStart(s.token(-2));
+               BeginsWithCapital(s.TypedWord) && NotUpperStart(s.token(-2));
       })) {
     FoldWithBlank(s);
     return EndBlockHandled(s);

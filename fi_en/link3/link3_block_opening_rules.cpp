@@ -125,7 +125,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     s.setSlot(-2, u"This is how");
     SetCodeAt(s, 1, kCodeAbsorbed);
   }
-  if (auto act119 = Rule(s, kProc, 119, [&] { return NotLowerStart(s.TypedWord); }))
+  if (auto act119 = Rule(s, kProc, 119, [&] { return BeginsWithCapital(s.TypedWord); }))
     SetCur(s, UpperFirst(Cur(s)));
   if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, u"01") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
@@ -142,7 +142,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   // Rule 121 without its "the " for a name read from a lower-case word: the
   // article before a proper name's genitive is wrong English ("karjalan
   // kieli": "Karelia's language", not "the Karelia's language").
-  if (auto act90001 = Rule(s, kProc, 90001, [&] { return genitive_after_verb() && NotLowerStart(Cur(s)); })) {
+  if (auto act90001 = Rule(s, kProc, 90001, [&] { return genitive_after_verb() && BeginsWithCapital(Cur(s)); })) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
     SetMarkRel(s, 0, kMarkGenitive);
@@ -154,7 +154,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   // match?").
   if (auto act90701 = Rule(s, kProc, 90701, [&] {
         return CodesEnd(s, u"88") && s.sentenceIsQuestion() && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && NotUpperStart(s.TypedWord) && !NotLowerStart(Cur(s)) &&
+               s.genitive(0) > 0 && NotUpperStart(s.TypedWord) && !BeginsWithCapital(Cur(s)) &&
                IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
                Contains(s.slot(-2), u" ");
       })) {
@@ -176,13 +176,13 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
 
 // The typed word begins with a capital and stayed as typed.
 bool UntranslatedName(const State& s) {
-  return NotLowerStart(s.TypedWord) && SameLower(Cur(s), s.TypedWord);
+  return BeginsWithCapital(s.TypedWord) && SameLower(Cur(s), s.TypedWord);
 }
 
 // Rules 22 to 32: names.
 Finish Link3BlockNameRules(State& s) {
   if (auto act122 = Rule(s, kProc, 122, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && !s.PendingWord.empty() &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -190,24 +190,24 @@ Finish Link3BlockNameRules(State& s) {
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return CodesEnd(s, u"01") && UntranslatedName(s) && IsNounClass(s.CurrentClass) &&
-               s.mark(-2) == kMarkPreposition && NotLowerStart(s.token(2));
+               s.mark(-2) == kMarkPreposition && BeginsWithCapital(s.token(2));
       }))
     AbsorbPrevious(s);
   if (auto act124 = Rule(s, kProc, 124, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2));
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               s.genitive(0) > 0 && s.mark(-2) == kNoMark && BeginsWithCapital(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeTakingGenitive(s);
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
-        return CodesEnd(s, u"01") && LowerIs(s.TypedWord, Cur(s)) && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && LowerIs(s.TypedWord, Cur(s)) && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass);
       })) {
     // The word is finished either way; without the join it keeps no code of
     // its own, and the chain head's repair codes it.
     if (InRange([&] {
-          return s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && NotLowerStart(s.token(-2));
+          return s.PreviousPendingWord.empty() && s.genitive(-2) == 0 && BeginsWithCapital(s.token(-2));
         })) {
       MatchCapitalisationAndPlural(s);
       FoldWithBlank(s);
@@ -217,14 +217,14 @@ Finish Link3BlockNameRules(State& s) {
   if (auto act126 = Rule(s, kProc, 126, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2)) &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       })) {
     SetCodeRel(s, -4, u"8888");
     SetMarkRel(s, -4, u"    ");
   }
   if (auto act127 = Rule(s, kProc, 127, [&] {
         return CodesEnd(s, u"01") && UntranslatedName(s) && IsNounClass(s.CurrentClass) &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -232,8 +232,8 @@ Finish Link3BlockNameRules(State& s) {
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
-               s.PreviousHeadword == LowerToken(s, -2) && NotLowerStart(s.TypedWord) &&
-               NotLowerStart(s.token(-2));
+               s.PreviousHeadword == LowerToken(s, -2) && BeginsWithCapital(s.TypedWord) &&
+               BeginsWithCapital(s.token(-2));
       })) {
     MergeTakingGenitive(s);
     return Finish::kLeave;
@@ -250,7 +250,7 @@ Finish Link3BlockNameRules(State& s) {
     return EndBlockHandled(s);
   }
   if (auto act131 = Rule(s, kProc, 131, [&] {
-        return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PluralFlag == 0 &&
                s.PreviousHeadword == LowerToken(s, -2);
       })) {
@@ -259,7 +259,7 @@ Finish Link3BlockNameRules(State& s) {
     return EndBlockHandled(s);
   }
   if (auto act132 = Rule(s, kProc, 132, [&] {
-        return CodesEnd(s, u"01") && s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && s.PendingWord.empty() && BeginsWithCapital(s.TypedWord) &&
                IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                LowerSlot(s, -2) == LowerToken(s, -2);
       })) {

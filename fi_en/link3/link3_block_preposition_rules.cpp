@@ -64,7 +64,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
     return EndBlockHandled(s);
   }
   if (auto act207 = Rule(s, kProc, 207, [&] {
-        return CodesEnd(s, u"01") && !s.PendingWord.empty() && NotLowerStart(s.TypedWord) &&
+        return CodesEnd(s, u"01") && !s.PendingWord.empty() && BeginsWithCapital(s.TypedWord) &&
                s.CurrentClass == kClassName && LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
     MatchCapitalisationAndPlural(s);
@@ -168,7 +168,7 @@ bool AskLeave(State& s) {
   for (std::u16string_view ending : {u" have", u" get"}) {
     if (StartsWith(front, u"could ") && EndsWith(front, ending)) {
       const std::u16string words = Left(front, Len(front) - Len(ending));
-      s.setSlot(-2, NotLowerStart(s.slot(-2)) ? UpperFirst(words) : words);
+      s.setSlot(-2, BeginsWithCapital(s.slot(-2)) ? UpperFirst(words) : words);
       return true;
     }
   }
@@ -178,13 +178,13 @@ bool AskLeave(State& s) {
     const std::u16string subject = Trim(Mid(front, 7, Len(front) - 10));
     if (subject.empty() || Contains(subject, u" ")) return false;
     const std::u16string words = u"could " + (subject == u"i" ? u"I" : subject);
-    s.setSlot(-2, NotLowerStart(s.slot(-2)) ? UpperFirst(words) : words);
+    s.setSlot(-2, BeginsWithCapital(s.slot(-2)) ? UpperFirst(words) : words);
     return true;
   }
   const std::u16string words = Left(front, Len(front) - 4);
   const FirstWordSplit split = SplitFirstWord(words);
   const auto write = [&](int k, std::u16string text) {
-    s.setSlot(k, NotLowerStart(s.slot(k)) ? UpperFirst(text) : text);
+    s.setSlot(k, BeginsWithCapital(s.slot(k)) ? UpperFirst(text) : text);
   };
   if (IsEntryOf(u" do does don't doesn't ", split.word) && !split.rest.empty()) {
     // The whole front in one slot.
@@ -279,7 +279,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     return EndBlockHandled(s);
   }
   if (auto act215 = Rule(s, kProc, 215, [&] {
-        return CodesEnd(s, u"05") && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"05") && BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkNumeral;
       }))
     AbsorbPrevious(s);
@@ -314,8 +314,8 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     return EndBlockHandled(s);
   }
   if (auto act219 = Rule(s, kProc, 219, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
-               s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && NotLowerStart(s.slot(-2)) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.PendingWord.empty() &&
+               s.TargetIndex > 3 && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.slot(-2)) &&
                s.mark(-2) == kNoMark;
       })) {
     MatchCapitalisationAndPlural(s);

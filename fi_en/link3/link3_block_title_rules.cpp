@@ -202,7 +202,7 @@ Finish Link3BlockInversionArticleRules(State& s) {
   }
   if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.TypedWord) && IsEntryOf(s.TitleWords, LowerToken(s, -2));
+               BeginsWithCapital(s.TypedWord) && IsEntryOf(s.TitleWords, LowerToken(s, -2));
       })) {
     MergeWithBlank(s);
     s.setGenitive(0, 1);

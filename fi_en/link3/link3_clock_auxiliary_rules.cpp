@@ -94,13 +94,13 @@ bool Link3ClockJoinRules(State& s) {
       }))
     s.PendingWord = s.PreviousPendingWord;
   if (auto act1014 = Rule(s, kProc, 1014, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && !Contains(s.slot(-2), u" ") &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && !Contains(s.slot(-2), u" ") &&
                NotUpperStart(s.token(-2)) && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
   if (auto act1015 = Rule(s, kProc, 1015, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && Cur(s) == s.TypedWord &&
-               s.token(1) == u" " && NotLowerStart(s.token(2));
+               s.token(1) == u" " && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   return false;
@@ -121,7 +121,7 @@ bool Link3CoordinationAuxiliaryRules(State& s) {
     return true;
   }
   if (auto act1019 = Rule(s, kProc, 1019, [&] {
-        return s.TargetIndex > 1 && NotLowerStart(s.token(0)) && NotLowerStart(s.token(2));
+        return s.TargetIndex > 1 && BeginsWithCapital(s.token(0)) && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act1020 = Rule(s, kProc, 1020, [&] { return CodesEnd(s, u"03") && Cur(s) == u"he"; }))

@@ -61,7 +61,7 @@ bool Link3ClassPossessionRules(State& s) {
   // builder may take the preposition out of the slot, and the next rule
   // still reads as many characters.
   const long b = FirstBlank(Cur(s));
-  const std::u16string first_word = FirstWord(Cur(s));
+  const std::u16string first_word = HasBlank(Cur(s)) ? FirstWord(Cur(s)) : std::u16string();
   if (auto act1208 = Rule(s, kProc, 1208, [&] {
         return !first_word.empty() && s.CurrentClass == kClassOther && IsAdessive(s.TypedWord) &&
                IsEntryOf(u" at on with ", first_word);
@@ -88,7 +88,7 @@ bool Link3ClassPossessionRules(State& s) {
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
   if (auto act1215 = Rule(s, kProc, 1215, [&] {
-        return s.CurrentClass == kClassName && NotLowerStart(s.TypedWord) &&
+        return s.CurrentClass == kClassName && BeginsWithCapital(s.TypedWord) &&
                EndsWith(Cur(s), u"nin");
       })) {
     SetCur(s, Left(Cur(s), Len(Cur(s)) - 2));

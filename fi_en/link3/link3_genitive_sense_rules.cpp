@@ -108,7 +108,7 @@ bool Link3AgreementGenitiveRules(State& s) {
   }
   if (auto act912 = Rule(s, kProc, 912, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.PreviousHeadword == s.token(-2);
+               BeginsWithCapital(s.token(0)) && s.PreviousHeadword == s.token(-2);
       })) {
     JoinGenitive(s);
     return true;

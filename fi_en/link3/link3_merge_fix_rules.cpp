@@ -204,7 +204,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
     std::u16string joint = PrepositionJoint(s);
-    if (NotLowerStart(s.token(0))) joint = u" ";
+    if (BeginsWithCapital(s.token(0))) joint = u" ";
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, s.slot(-2) + u" ");
     SetCur(s, s.PendingWord + joint + Cur(s));
@@ -222,7 +222,7 @@ bool Link3HeldVerbPrepositionRules(State& s) {
     SetCodeRel(s, -4, u"8888");
   if (auto act537 = Rule(s, kProc, 537, [&] { return s.TargetIndex > 2 && Cur(s) == u"ticket"; })) {
     if (InRange([&] { return CodesEnd(s, u"05"); })) SetCur(s, u"flag");
-    if (InRange([&] { return NotLowerStart(s.token(-2)); })) SetCur(s, u"flag");
+    if (InRange([&] { return BeginsWithCapital(s.token(-2)); })) SetCur(s, u"flag");
   }
   if (auto act538 = Rule(s, kProc, 538, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassGenitiveEntry &&

@@ -163,7 +163,7 @@ bool Link3NegationJoinRules(State& s) {
 // Rules 22 to 28, after the inner block.
 bool Link3NameGenitiveRules(State& s) {
   if (auto act422 = Rule(s, kProc, 422, [&] {
-        return s.TargetIndex > 1 && NotLowerStart(s.TypedWord) && IsNounClass(s.CurrentClass);
+        return s.TargetIndex > 1 && BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass);
       })) {
     std::u16string text = UpperFirst(Cur(s));
     long from = 1;
@@ -177,7 +177,7 @@ bool Link3NameGenitiveRules(State& s) {
   }
   if (auto act423 = Rule(s, kProc, 423, [&] {
         return s.TargetIndex > 2 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               EndsWith(s.TypedWord, u"minen") && NotLowerStart(s.token(-2));
+               EndsWith(s.TypedWord, u"minen") && BeginsWithCapital(s.token(-2));
       })) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2) + u" ");
     SetMarkRel(s, 0, kNoMark);

@@ -122,11 +122,11 @@ bool Link3CapitalAdpositionRules(State& s) {
   if (auto act313 = Rule(s, kProc, 313, [&] { return CodesEnd(s, u"05") && IsNounClass(s.PreviousClass); }))
     SetCodeRel(s, -2, u"01");
   if (auto act314 = Rule(s, kProc, 314,
-           [&] { return IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord); }))
+           [&] { return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord); }))
     SetCur(s, UpperFirst(Cur(s)));
   if (auto act315 = Rule(s, kProc, 315, [&] {
-        return s.PendingWord.empty() && CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) &&
-               LowerIs(Cur(s), s.Headword) && NotLowerStart(s.token(2));
+        return s.PendingWord.empty() && CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) &&
+               LowerIs(Cur(s), s.Headword) && BeginsWithCapital(s.token(2));
       })) {
     return FinishWith(s, u"01");
   }

@@ -78,8 +78,8 @@ bool Link3EntryRules(State& s) {
     return true;
   }
   if (auto act108 = Rule(s, kProc, 108, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.mark(-2) == kNoMark && NotLowerStart(s.token(-2));
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.PendingWord.empty() &&
+               s.genitive(0) == 0 && s.mark(-2) == kNoMark && BeginsWithCapital(s.token(-2));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
@@ -180,7 +180,7 @@ bool Link3SecondSlotRules(State& s) {
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
+               BeginsWithCapital(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
@@ -385,8 +385,8 @@ bool Link3PairRules(State& s) {
     return true;
   }
   if (auto act230 = Rule(s, kProc, 230, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               s.PendingWord.empty() && NotLowerStart(s.token(-2));
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
+               s.PendingWord.empty() && BeginsWithCapital(s.token(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     MergeTakingGenitive(s);

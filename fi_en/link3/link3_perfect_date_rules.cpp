@@ -75,7 +75,7 @@ bool Link3PerfectNumeralRules(State& s) {
       }))
     s.PluralFlag = 1;
   if (auto act812 = Rule(s, kProc, 812,
-           [&] { return s.TargetIndex > 2 && NotLowerStart(s.token(0)) && s.slot(-2) == u"de"; }))
+           [&] { return s.TargetIndex > 2 && BeginsWithCapital(s.token(0)) && s.slot(-2) == u"de"; }))
     MergeAndGoOn(s, u"de " + Cur(s));
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"05") && IsEntryOf(s.MonthWords, Cur(s)) &&
@@ -119,7 +119,7 @@ bool Link3WordFixStemRules(State& s) {
   }
   if (auto act818 = Rule(s, kProc, 818, [&] {
         return s.TargetIndex > 2 && Cur(s) == u"increase" && s.VerbForm == 1 &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     SetCur(s, u"added");
     return FinishWith(s, kCodeAbsorbed);

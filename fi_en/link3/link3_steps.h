@@ -30,7 +30,8 @@ inline constexpr std::u16string_view kCodeAuxiliary = u"95";
 // ("Tämä ei voi olla": "This cannot be"): such a form is finite.
 inline bool InfinitiveForm(const State& s) {
   return s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
-         !InWordList(kSubjectPronouns, FirstWord(Cur(s))) && !FiniteVerbTranslation(Cur(s));
+         !(HasBlank(Cur(s)) && InWordList(kSubjectPronouns, FirstWord(Cur(s)))) &&
+         !FiniteVerbTranslation(Cur(s));
 }
 
 // The last three letters of a Finnish word are the adessive ending.
@@ -133,7 +134,7 @@ inline std::u16string FirstWordAndBlank(std::u16string_view text) {
 // The first word of the slot is an English case preposition ("in the
 // house"); a slot of one word has none.
 inline bool OpensWithCasePreposition(const State& s, std::u16string_view text) {
-  return HasFirstWord(text) && IsCasePreposition(s, FirstWord(text));
+  return HasBlank(text) && IsCasePreposition(s, FirstWord(text));
 }
 
 // The article given to the slot k (relative to the current word).

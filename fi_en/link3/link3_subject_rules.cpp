@@ -188,7 +188,7 @@ bool Link3WithBracketRules(State& s) {
       }))
     s.CurrentClass = kClassAdposition;
   if (auto act1124 = Rule(s, kProc, 1124, [&] {
-        return s.TargetIndex == 1 && NotLowerStart(s.TypedWord) && s.PendingWord == u"is" &&
+        return s.TargetIndex == 1 && BeginsWithCapital(s.TypedWord) && s.PendingWord == u"is" &&
                s.CurrentClass == kClassVerb;
       })) {
     s.PendingWord = u"let's";

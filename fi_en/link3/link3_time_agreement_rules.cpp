@@ -221,7 +221,7 @@ bool Link3HeldPhraseRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act624 = Rule(s, kProc, 624, [&] {
-        return Cur(s) == u"his spouse" && s.token(1) == u" " && NotLowerStart(s.token(2));
+        return Cur(s) == u"his spouse" && s.token(1) == u" " && BeginsWithCapital(s.token(2));
       })) {
     s.CurrentClass = kClassNoun;
     CompleteNounPhrase(s);

@@ -32,7 +32,7 @@ void PrependArticleToSlot(State& s, std::u16string& slot) {
   if (auto act5 = Rule(s, kProc, 5, [&] { return IsNounClass(s.CurrentClass) && s.PluralFlag > 0; }))
     article = u"the";
   if (auto act6 = Rule(s, kProc, 6, [&] { return mentioned || s.PreviousPluralFlag > 0; })) article = u"the";
-  if (auto act7 = Rule(s, kProc, 7, [&] { return NotLowerStart(slot); })) return;
+  if (auto act7 = Rule(s, kProc, 7, [&] { return BeginsWithCapital(slot); })) return;
   if (auto act8 = Rule(s, kProc, 8, [&] { return s.token(0) == s.Headword + u"tta"; })) article = u"the";
   if (auto act9 = Rule(s, kProc, 9, [&] { return s.token(0) == s.Headword + u"ttä"; })) article = u"the";
   if (auto act10 = Rule(s, kProc, 10, [&] { return article == u"the"; })) {

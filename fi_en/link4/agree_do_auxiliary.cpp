@@ -17,9 +17,6 @@ namespace {
 
 constexpr const char* kProc = "AgreeDoAuxiliary";
 
-using fien::NotLowerStart;
-using fien::SetCodeRel;
-using fien::SetMarkRel;
 
 void PlaceHeldVerbAfterPrevious(State& s) {
   s.setSlot(-2, s.slot(-2) + u" " + s.HeldPhraseVerb);
@@ -36,7 +33,7 @@ Finish AgreeDoAuxiliary(State& s) {
       })) {
     // "does" + "dog" + "bark": "does the dog bark".
     s.setSlot(-2, s.PluralFlag == 0 ? u"does" : u"do");
-    const std::u16string article = NotLowerStart(s.TypedWord) ? u"" : u"the ";
+    const std::u16string article = BeginsWithCapital(s.TypedWord) ? u"" : u"the ";
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
     MatchCapitalisationAndPlural(s);
     if (!InRange([&] { return s.token(1) == u" "; })) {

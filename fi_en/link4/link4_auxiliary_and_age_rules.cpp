@@ -54,7 +54,7 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   }
   if (auto act403 = Rule(s, kProc, 403, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
-               s.LastLookupClass == kClassGenitiveEntry && NotLowerStart(s.TypedWord);
+               s.LastLookupClass == kClassGenitiveEntry && BeginsWithCapital(s.TypedWord);
       })) {
     FinishGenitiveNoun(s);
     return true;

@@ -307,7 +307,7 @@ bool Link4ArticleAndOrderRules(State& s) {
     s.setSlot(-1, u" ");
   }
   if (auto act1118 = Rule(s, kProc, 1118, [&] {
-        return Cur(s) == u"separated" && s.TargetIndex > 2 && NotLowerStart(s.token(-2));
+        return Cur(s) == u"separated" && s.TargetIndex > 2 && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"resigned");
   if (auto act1119 = Rule(s, kProc, 1119, [&] {

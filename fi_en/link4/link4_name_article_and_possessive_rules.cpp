@@ -39,14 +39,14 @@ bool OpensWithCasePreposition(const State& s) {
 bool Link4NameAndArticleRules(State& s) {
   if (auto act1401 = Rule(s, kProc, 1401, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass == kClassModifier &&
-               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
     s.setSlot(-2, s.slot(-2) + u"'s");
     SetCodeRel(s, -2, u"05");
   }
   if (auto act1402 = Rule(s, kProc, 1402, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
-               s.genitive(0) > 0 && NotLowerStart(s.TypedWord) && NotLowerStart(s.slot(-2));
+               s.genitive(0) > 0 && BeginsWithCapital(s.TypedWord) && BeginsWithCapital(s.slot(-2));
       })) {
     return FinishMatchedFoldedWithBlankMarked(s, kMarkGenitive);
   }
@@ -88,8 +88,8 @@ bool Link4NameAndArticleRules(State& s) {
         // A word in capitals throughout belongs to a passage in capitals,
         // whose words are lowered one by one, not to a name.
         return SameLower(Cur(s), s.TypedWord) && !s.TypedWord.empty() &&
-               NotLowerStart(s.TypedWord) && !HasNoLowerCase(s.TypedWord) && s.token(1) == u" " &&
-               NotLowerStart(s.token(2));
+               BeginsWithCapital(s.TypedWord) && !HasNoLowerCase(s.TypedWord) && s.token(1) == u" " &&
+               BeginsWithCapital(s.token(2));
       })) {
     MatchCapitalisationAndPlural(s);
     CompleteNounPhrase(s);
@@ -232,7 +232,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
     return true;
   }
   if (auto act1504 = Rule(s, kProc, 1504, [&] {
-        return !CodesEnd(s, u"01") && s.Headword == s.TypedWord && NotLowerStart(s.token(2)) &&
+        return !CodesEnd(s, u"01") && s.Headword == s.TypedWord && BeginsWithCapital(s.token(2)) &&
                s.CurrentClass < kClassVerb;
       }))
     CompleteNounPhrase(s);
@@ -277,7 +277,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
            [&] { return CodesEnd(s, u"05") && s.CurrentClass < kClassVerb && s.slot(-1) != u" "; }))
     AbsorbPrevious(s);
   if (auto act1512 = Rule(s, kProc, 1512, [&] {
-        return HasFirstWord(Cur(s)) && s.TargetIndex > 2 && StartsWith(Cur(s), u"at ") &&
+        return HasBlank(Cur(s)) && s.TargetIndex > 2 && StartsWith(Cur(s), u"at ") &&
                StartsWith(s.slot(-2), u"with ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"with ", u"at "));
@@ -326,7 +326,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
   }
   if (auto act1521 = Rule(s, kProc, 1521, [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2; })) {
     if (s.PreviousClass == kClassModifier) SetCur(s, u"flag");
-    if (InRange([&] { return !s.token(-2).empty() && NotLowerStart(s.token(-2)); }))
+    if (InRange([&] { return !s.token(-2).empty() && BeginsWithCapital(s.token(-2)); }))
       SetCur(s, u"flag");
   }
   if (auto act1522 = Rule(s, kProc, 1522, [&] {
@@ -337,7 +337,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
   }
   if (s.CurrentClass == kClassOther && s.TargetIndex > 2 && OpensWithCasePreposition(s)) {
     if (auto act1523 = Rule(s, kProc, 1523, [&] {
-          return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && NotLowerStart(s.token(-2)) &&
+          return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && BeginsWithCapital(s.token(-2)) &&
                  s.mark(-2) == kMarkGenitive;
         }))
       AbsorbPrevious(s);

@@ -55,7 +55,7 @@ bool Link4PhraseMergeRules(State& s) {
   }
   if (auto act305 = Rule(s, kProc, 305, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"ended" && !s.slot(-2).empty() &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       }))
     SetCur(s, u"decided");
   if (auto act306 = Rule(s, kProc, 306, [&] {

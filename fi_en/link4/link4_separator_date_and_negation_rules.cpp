@@ -102,7 +102,7 @@ bool Link4SeparatorAndDateRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass < kClassVerb && s.PendingWord.empty() &&
                s.genitive(0) > 0 && s.token(1) != u" ";
       })) {
-    const std::u16string prefix = NotLowerStart(s.TypedWord) ? u" " : u"the ";
+    const std::u16string prefix = BeginsWithCapital(s.TypedWord) ? u" " : u"the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, prefix + Cur(s));
     return FinishWith(s, u"01");

@@ -146,13 +146,13 @@ bool Link4VerbFormRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
   const int auxiliary = Link4CodePosition(s, u"95");
   if (auto act806 = Rule(s, kProc, 806, [&] {
-        return auxiliary > 0 && !HasFirstWord(Cur(s)) && s.CurrentClass == kClassVerb &&
+        return auxiliary > 0 && !HasBlank(Cur(s)) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3 && s.genitive(0) == 0 && s.PendingWord.empty();
       })) {
     // "was" + "seen": "had been seen".
@@ -298,20 +298,20 @@ bool Link4NumberAndNounPhraseRules(State& s) {
   }
   if (auto act905 = Rule(s, kProc, 905, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
+               BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
-               NotLowerStart(s.token(0)) && s.PendingWord == s.PreviousPendingWord &&
+               BeginsWithCapital(s.token(0)) && s.PendingWord == s.PreviousPendingWord &&
                !s.slot(-2).empty() && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act907 = Rule(s, kProc, 907, [&] {
         return CodesEnd(s, u"01") && s.TargetIndex > 3 && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
@@ -378,7 +378,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
   if (auto act914 = Rule(s, kProc, 914, [&] {
         return CodesEnd(s, u"0301") && s.CurrentClass < kClassVerb && s.genitive(0) > 0 &&
                NotUpperStart(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));

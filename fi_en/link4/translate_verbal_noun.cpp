@@ -17,10 +17,6 @@ namespace {
 
 constexpr const char* kProc = "TranslateVerbalNoun";
 
-using fien::NotLowerStart;
-using fien::NotUpperStart;
-using fien::SetCodeRel;
-using fien::SetMarkRel;
 
 // The joined phrase in the slot before, which becomes the current slot.
 Finish Handled(State& s, std::u16string_view joined) {
@@ -80,7 +76,7 @@ Finish TranslateVerbalNoun(State& s) {
   if (auto act7 = Rule(s, kProc, 7, [&] { return s.mark(-2) == kMarkGenitive && !s.PendingWord.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     const std::u16string owner = s.slot(-2);
-    const std::u16string article = NotLowerStart(owner) ? u" " : u" the ";
+    const std::u16string article = BeginsWithCapital(owner) ? u" " : u" the ";
     const bool first = s.TargetIndex == 3;
     // At the head of the sentence "in the singing of the bird", later on
     // "in singing the bird".

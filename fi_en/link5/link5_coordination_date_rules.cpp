@@ -31,7 +31,7 @@ constexpr QuestionSupport kQuestionSupport[] = {
 bool Link5HyphenQuestionRules(State& s) {
   if (auto act201 = Rule(s, kProc, 201, [&] {
         return s.SourceIndex > 4 && CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
-               HasFirstWord(Cur(s)) && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- " &&
+               HasBlank(Cur(s)) && EndsWith(s.slot(-2), u" and") && s.token(-3) == u"- " &&
                s.mark(-2) == kNoMark;
       }))
     SetMarkRel(s, -2, kMarkGenitive);

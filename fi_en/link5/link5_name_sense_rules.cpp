@@ -27,7 +27,7 @@ constexpr GenitiveSense kGenitiveSenses[] = {
 
 // The word is a preposition phrase: its first word is a case preposition.
 bool OpensWithCasePreposition(const State& s) {
-  return HasFirstWord(Cur(s)) && IsCasePreposition(s, FirstWord(Cur(s)));
+  return HasBlank(Cur(s)) && IsCasePreposition(s, FirstWord(Cur(s)));
 }
 
 // Past tense, names, titles, senses and genitive adjectives; true when a rule

@@ -279,7 +279,7 @@ bool Link5PendingPrepositionRules(State& s) {
     // ("turkuun": "to Turku"), nor does an abessive ("rahatta": "without
     // money").
     const std::u16string_view joint =
-        Link5Capital(s.TypedWord) || NotLowerStart(Cur(s)) || s.PendingWord == u"without" ? u" " : u" the ";
+        Link5Capital(s.TypedWord) || BeginsWithCapital(Cur(s)) || s.PendingWord == u"without" ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
     return FinishWithMark(s, u"01", kMarkPreposition);

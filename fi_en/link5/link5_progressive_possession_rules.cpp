@@ -306,7 +306,7 @@ bool Link5WhilePossessionRules(State& s) {
     return FinishMatchedFoldedWithSeparatorAs(s, u"01");
   }
   if (auto act537 = Rule(s, kProc, 537, [&] {
-        return HasFirstWord(Cur(s)) && IsEntryOf(u" in on with at ", FirstWord(Cur(s))) &&
+        return HasBlank(Cur(s)) && IsEntryOf(u" in on with at ", FirstWord(Cur(s))) &&
                s.token(2) == u"on" && LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {
     // "with the car" + "on": "the car has".

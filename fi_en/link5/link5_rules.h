@@ -68,7 +68,7 @@ inline bool Link5NoNegation(const State& s) { return FirstCodeSlot(s, kCodeNegat
 
 // The text begins with a capital / with a small letter (a digit, a mark or
 // an empty text counts as both).
-inline bool Link5Capital(std::u16string_view t) { return NotLowerStart(t); }
+inline bool Link5Capital(std::u16string_view t) { return BeginsWithCapital(t); }
 inline bool Link5Small(std::u16string_view t) { return NotUpperStart(t); }
 
 // Places the current noun with its modifiers, and tells whether that

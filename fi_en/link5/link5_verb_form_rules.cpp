@@ -132,7 +132,7 @@ bool Link5ParticiplePhraseRules(State& s) {
 // when a rule ended the word.
 bool Link5HeldVerbRules(State& s) {
   if (auto act118 = Rule(s, kProc, 118, [&] {
-        return s.TargetIndex == 1 && HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
+        return s.TargetIndex == 1 && HasBlank(Cur(s)) && s.CurrentClass == kClassOther &&
                s.token(2) != u"on" && IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
     return FinishWithMark(s, u"01", kMarkPreposition);

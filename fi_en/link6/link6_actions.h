@@ -17,7 +17,7 @@ inline bool StartsWithDigit(std::u16string_view t) { return !t.empty() && IsDigi
 // The first word of a slot of several words is an English case preposition
 // ("in the garden"); a slot of one word has none.
 inline bool OpensWithCasePreposition(const State& s, std::u16string_view slot) {
-  return HasFirstWord(slot) && IsCasePreposition(s, FirstWord(slot));
+  return HasBlank(slot) && IsCasePreposition(s, FirstWord(slot));
 }
 
 // The slot of the first negation code and of the first auxiliary code, 0

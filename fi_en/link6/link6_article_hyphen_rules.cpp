@@ -205,7 +205,7 @@ bool Link6SenseCoordinationRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act825 = Rule(s, kProc, 825, [&] {
-        return NotLowerStart(s.token(0)) && !s.token(0).empty() && LowerIs(s.token(2), u"oyj:n");
+        return BeginsWithCapital(s.token(0)) && !s.token(0).empty() && LowerIs(s.token(2), u"oyj:n");
       })) {
     // "Nokia Oyj:n": the company form is consumed.
     SetCur(s, Cur(s) + u" OYJ");

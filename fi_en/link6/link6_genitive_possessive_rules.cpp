@@ -26,7 +26,7 @@ constexpr std::pair<std::u16string_view, std::u16string_view> kLink6SubjectOfPos
 // Genitive joins, possessives and articles; true when a rule ended the word.
 bool Link6GenitiveJoinRules(State& s) {
   if (auto act301 = Rule(s, kProc, 301, [&] {
-        return s.TargetIndex == 1 && Cur(s) == u"probably" && NotLowerStart(s.token(2));
+        return s.TargetIndex == 1 && Cur(s) == u"probably" && BeginsWithCapital(s.token(2));
       }))
     // "Kai" opening a sentence before a surname is the first name.
     SetCur(s, u"kai   ");
@@ -67,7 +67,7 @@ bool Link6GenitiveJoinRules(State& s) {
   }
   if (auto act308 = Rule(s, kProc, 308, [&] {
         return Cur(s) == u"researcher" && s.genitive(0) == 0 && s.PendingWord.empty() &&
-               NotLowerStart(s.token(2));
+               BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act309 = Rule(s, kProc, 309,
@@ -83,7 +83,7 @@ bool Link6GenitiveJoinRules(State& s) {
   }
   if (auto act311 = Rule(s, kProc, 311, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
@@ -101,7 +101,7 @@ bool Link6GenitiveJoinRules(State& s) {
   if (auto act314 = Rule(s, kProc, 314, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PluralFlag == 0 && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
-               NotLowerStart(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
+               BeginsWithCapital(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
       })) {
     s.setSlot(-2, s.slot(-2) + std::u16string(PossessiveEnding(s)));
     MatchCapitalisationAndPlural(s);
@@ -233,7 +233,7 @@ bool Link6VerbPairSenseRules(State& s) {
     SetMarkRel(s, -2, kMarkPreposition);
   if (auto act333 = Rule(s, kProc, 333, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(0)) && BeginsWithCapital(s.token(-2));
       })) {
     return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }

@@ -156,7 +156,7 @@ bool Link6ProgressivePerfectRules(State& s) {
     std::u16string_view auxiliary =
         s.PreviousPluralFlag > 0 && s.slot(-1) == u" " ? u"are " : u"is ";
     // After a name the verb is singular.
-    if (NotLowerStart(s.slot(-2)) && NumericValue(s.slot(-2)) == 0) auxiliary = u"is ";
+    if (BeginsWithCapital(s.slot(-2)) && NumericValue(s.slot(-2)) == 0) auxiliary = u"is ";
     if (EndsInLongVowel(s)) {
       Link6MakeProgressive(s, auxiliary);
       return true;
@@ -197,7 +197,7 @@ bool Link6ProgressivePerfectRules(State& s) {
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotUpperStart(s.token(0)) && NotLowerStart(s.token(2)) && EndsWith(s.token(2), u"n");
+               NotUpperStart(s.token(0)) && BeginsWithCapital(s.token(2)) && EndsWith(s.token(2), u"n");
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
@@ -266,7 +266,7 @@ bool Link6SenseNumberRules(State& s) {
   if (auto act232 = Rule(s, kProc, 232, [&] { return s.TargetIndex == 1 && Cur(s) == u"sea"; }))
     SetCur(s, u"meri");
   if (auto act233 = Rule(s, kProc, 233, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord);
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord);
       }))
     SetCur(s, UpperFirst(Cur(s)));
   if (auto act234 = Rule(s, kProc, 234, [&] { return Cur(s) == u"clock" && StartsWithDigit(s.token(2)); }))

@@ -247,7 +247,7 @@ bool Link6ClosingSenseRules(State& s) {
   }
   if (auto act931 = Rule(s, kProc, 931, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && NotUpperStart(s.slot(-2));
+               BeginsWithCapital(s.token(0)) && NotUpperStart(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act932 = Rule(s, kProc, 932, [&] {

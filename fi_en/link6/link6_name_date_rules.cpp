@@ -58,7 +58,7 @@ bool Link6NameComparativeRules(State& s) {
   if (auto act705 = Rule(s, kProc, 705, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
   if (auto act706 = Rule(s, kProc, 706, [&] {
-        return Link6IsFirstName(s) && NotLowerStart(s.token(2)) && s.token(1) == u" ";
+        return Link6IsFirstName(s) && BeginsWithCapital(s.token(2)) && s.token(1) == u" ";
       })) {
     // A first name with its surname; the completion never finishes the
     // word, so the word goes on.
@@ -115,14 +115,14 @@ bool Link6NameComparativeRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"it ", u""));
   if (auto act715 = Rule(s, kProc, 715, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               !s.PreviousPendingWord.empty() && s.genitive(0) > 0 && NotLowerStart(s.token(0));
+               !s.PreviousPendingWord.empty() && s.genitive(0) > 0 && BeginsWithCapital(s.token(0));
       })) {
     // A capitalised genitive is coded as a genitive noun.
     return FinishMatchedWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act716 = Rule(s, kProc, 716, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && NotLowerStart(s.token(0)) && NotLowerStart(s.token(-2));
+               s.genitive(0) > 0 && BeginsWithCapital(s.token(0)) && BeginsWithCapital(s.token(-2));
       })) {
     return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
   }
@@ -252,8 +252,8 @@ bool Link6DateArticleRules(State& s) {
     AbsorbPrevious(s);
   if (auto act737 = Rule(s, kProc, 737, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
-               NotLowerStart(s.token(-2));
+               BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive &&
+               BeginsWithCapital(s.token(-2));
       }))
     AbsorbPrevious(s);
   // The article of a singular noun after a verb.
@@ -268,7 +268,7 @@ bool Link6DateArticleRules(State& s) {
                !EndsWith(Cur(s), u"ly");
       }))
     article_flag = 1;
-  if (NotLowerStart(s.token(0)) || NumericValue(s.TypedWord) > 0) article_flag = 0;
+  if (BeginsWithCapital(s.token(0)) || NumericValue(s.TypedWord) > 0) article_flag = 0;
   if (!s.PendingWord.empty()) article_flag = 0;
   if (s.TargetIndex > 4 && s.mark(-4, 4) == u"prpp") article_flag = 0;
   // Departs from 738, which writes an article before a modifier after a verb and codes it as a
@@ -306,7 +306,7 @@ bool Link6DateArticleRules(State& s) {
     if (auto act90002 = Rule(s, kProc, 90002, [&] {
           return s.CurrentClass == kClassModifier &&
                  (IsFinnishAdverb(Lower(s.TypedWord)) ||
-                  IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))));
+                  (HasBlank(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)))));
         }))
       article.clear();
     SetCur(s, article + u" " + Cur(s));

@@ -180,8 +180,8 @@ bool Link6ParticleNegationRules(State& s) {
       }))
     s.setSlot(-4, u"could");
   if (auto act125 = Rule(s, kProc, 125, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && NotLowerStart(s.TypedWord) &&
-               NotLowerStart(s.token(2)) && NumericValue(s.token(0)) == 0;
+        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
+               BeginsWithCapital(s.token(2)) && NumericValue(s.token(0)) == 0;
       }))
     CompleteNounPhrase(s);
   if (auto act126 = Rule(s, kProc, 126, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
@@ -312,7 +312,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
   if (auto act144 = Rule(s, kProc, 144, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && NotUpperStart(s.token(0)) && s.genitive(-2) > 0 &&
-               !Contains(s.slot(-2), u"'s") && NotLowerStart(s.slot(-2));
+               !Contains(s.slot(-2), u"'s") && BeginsWithCapital(s.slot(-2));
       }))
     MergeWithSeparator(s);
   if (auto act145 = Rule(s, kProc, 145, [&] {
@@ -330,7 +330,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
   if (auto act146 = Rule(s, kProc, 146, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                NotUpperStart(s.TypedWord) && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
-               !Contains(s.slot(-2), u"'s") && NotLowerStart(s.slot(-2));
+               !Contains(s.slot(-2), u"'s") && BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));

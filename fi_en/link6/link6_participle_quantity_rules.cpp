@@ -89,7 +89,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
   }
   if (auto act610 = Rule(s, kProc, 610, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               !s.PendingWord.empty() && NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive &&
+               !s.PendingWord.empty() && BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive &&
                !Contains(s.slot(-2), u"'s ");
       })) {
     MergeWithSeparator(s);
@@ -110,7 +110,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
     }
   }
   if (auto act613 = Rule(s, kProc, 613, [&] {
-        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && NotLowerStart(Cur(s)) &&
+        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && BeginsWithCapital(Cur(s)) &&
                NumericValue(s.TypedWord) == 0 && s.genitive(0) > 0 && NotUpperStart(s.slot(-2)) &&
                s.mark(-2) == kMarkGenitive;
       }))

@@ -27,11 +27,11 @@ constexpr std::u16string_view kLink6QuantityWords = u" both many few several ";
 // Prepositional phrases and word fixes; true when a rule ended the word.
 bool Link6PrepositionFixRules(State& s) {
   if (auto act401 = Rule(s, kProc, 401, [&] {
-        return s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       })) {
     if (InRange([&] {
-          return CodesEnd(s, u"01") && NotLowerStart(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
+          return CodesEnd(s, u"01") && BeginsWithCapital(s.TypedWord) && s.mark(-2) == kMarkGenitive &&
                  NotUpperStart(s.slot(-2));
         }))
       AbsorbPrevious(s);
@@ -88,7 +88,7 @@ bool Link6PrepositionFixRules(State& s) {
   }
   if (auto act415 = Rule(s, kProc, 415, [&] {
         return s.TargetIndex > 3 && Cur(s) == u"separate" && s.CurrentClass == kClassVerb &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       }))
     SetCur(s, u"resign");
   if (auto act416 = Rule(s, kProc, 416, [&] {
@@ -205,7 +205,7 @@ bool Link6NegationAuxiliaryRules(State& s) {
     SetMarkRel(s, -2, kMarkPreposition);
   }
   if (auto act431 = Rule(s, kProc, 431, [&] {
-        return HasFirstWord(s.PendingWord) && CodesEnd(s, u"29") &&
+        return HasBlank(s.PendingWord) && CodesEnd(s, u"29") &&
                SameLower(FirstWord(s.PendingWord), s.slot(-2));
       }))
     s.PendingWord = CutFirstWord(s.PendingWord);
@@ -328,7 +328,7 @@ bool Link6AuxiliaryOpeningRules(State& s) {
     return true;
   }
   if (auto act449 = Rule(s, kProc, 449, [&] {
-        return s.TargetIndex > 2 && Cur(s) == u"separate" && NotLowerStart(s.token(-2));
+        return s.TargetIndex > 2 && Cur(s) == u"separate" && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"resign");
   if (auto act450 = Rule(s, kProc, 450, [&] {

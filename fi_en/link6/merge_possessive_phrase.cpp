@@ -27,7 +27,7 @@ Finish MergePossessivePhrase(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), repeated, u""));
   // A slot of one word, or one that opens with no possessive determiner,
   // stays as it is now.
-  if (auto act2 = Rule(s, kProc, 2, [&] { return !HasFirstWord(Cur(s)); })) return Finish::kGoOn;
+  if (auto act2 = Rule(s, kProc, 2, [&] { return !HasBlank(Cur(s)); })) return Finish::kGoOn;
   if (auto act3 = Rule(s, kProc, 3, [&] { return !IsEntryOf(u" his her their its ", FirstWord(Cur(s))); }))
     return Finish::kGoOn;
   s.PendingWord = s.PreviousPendingWord + u" " + FirstWord(Cur(s));

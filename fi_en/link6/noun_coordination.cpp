@@ -38,7 +38,7 @@ Finish TranslateNounCoordination(State& s) {
   using namespace fien;
   if (auto act1 = Rule(s, kProc, 1, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && s.PluralFlag > 0 && NotLowerStart(s.slot(-2));
+               s.genitive(0) > 0 && s.PluralFlag > 0 && BeginsWithCapital(s.slot(-2));
       })) {
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;

@@ -25,7 +25,7 @@ constexpr const char* kProc = kLink7Proc;
 // Agents, possessive endings, verb forms and postpositions.
 bool Link7AgentOpeningRules(State& s) {
   if (auto act701 = Rule(s, kProc, 701, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       })) {
@@ -177,7 +177,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
   }
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
   if (auto act724 = Rule(s, kProc, 724, [&] {
-        return run.NegationSlot > 0 && HasFirstWord(Cur(s)) &&
+        return run.NegationSlot > 0 && HasBlank(Cur(s)) &&
                InWordList(u" is am are has have was were can could would should ",
                           FirstWord(Cur(s)));
       })) {

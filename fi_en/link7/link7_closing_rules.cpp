@@ -30,21 +30,21 @@ constexpr char16_t kQuantityNouns[] =
 // case when it is one word, else what follows its first word.
 std::u16string QuantityWordBefore(const State& s) {
   const std::u16string before = s.slot(-2);
-  return HasFirstWord(before) ? Trim(CutFirstWord(before)) : Lower(before);
+  return HasBlank(before) ? Trim(CutFirstWord(before)) : Lower(before);
 }
 
 // Prepositional links, merges, verbs and the progressive.
 bool Link7ClosingMergeRules(State& s) {
   if (Rule(s, kProc, 801,
            [&] {
-             return CodesEnd(s, u"88") && s.CurrentClass == kClassOther && HasFirstWord(Cur(s)) &&
+             return CodesEnd(s, u"88") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
                     (StartsWith(Cur(s), u"with ") || IsCasePreposition(s, FirstWord(Cur(s))));
            }) &&
       RunTested(s, LinkToPreviousWord))
     return true;
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
-               !HasFirstWord(s.slot(-2)) && NotLowerStart(s.slot(-2));
+               !HasBlank(s.slot(-2)) && BeginsWithCapital(s.slot(-2));
       })) {
     MatchCapitalisationAndPlural(s);
     FoldWithBlank(s);
@@ -96,12 +96,12 @@ bool Link7ClosingMergeRules(State& s) {
   if (auto act808 = Rule(s, kProc, 808, [&] {
         return s.TargetIndex > 3 && s.PreviousPendingWord.empty() && s.token(1) == u" " &&
                CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               NotLowerStart(s.TypedWord) && InWordList(s.FinnishPostpositions, s.token(2));
+               BeginsWithCapital(s.TypedWord) && InWordList(s.FinnishPostpositions, s.token(2));
       }))
     AbsorbPrevious(s);
   if (auto act809 = Rule(s, kProc, 809, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && !s.PendingWord.empty() &&
-               IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+               IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                InWordList(s.FinnishPostpositions, s.token(2)) && EndsWith(s.slot(-2), u" and");
       })) {
     MatchCapitalisationAndPlural(s);
@@ -138,7 +138,7 @@ bool Link7ClosingMergeRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kNoMark;
       })) {
-    const std::u16string_view joint = NotLowerStart(s.TypedWord) ? u" " : u" the ";
+    const std::u16string_view joint = BeginsWithCapital(s.TypedWord) ? u" " : u" the ";
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
     return FinishWithMark(s, u"01", kMarkPreposition);

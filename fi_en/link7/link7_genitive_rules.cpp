@@ -297,7 +297,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
   // Where the Finnish negative verb stands, for the rules after this one.
   run.NegationSlot = FirstCodeSlot(s, kCodeNegation);
   if (auto act441 = Rule(s, kProc, 441, [&] {
-        return HasFirstWord(Cur(s)) && IsNounClass(s.CurrentClass) &&
+        return HasBlank(Cur(s)) && IsNounClass(s.CurrentClass) &&
                IsCasePreposition(s, FirstWord(Cur(s)));
       }))
     s.CurrentClass = kClassOther;
@@ -328,7 +328,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
     return FinishMatchedFoldedWithBlank(s);
   }
   if (auto act447 = Rule(s, kProc, 447, [&] {
-        return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && s.genitive(0) > 0 && BeginsWithCapital(s.token(0)) &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2));
       })) {
     return FinishMatchedWithMark(s, u"01", kMarkGenitive);

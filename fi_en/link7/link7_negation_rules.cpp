@@ -90,7 +90,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     if (auto rule_act = Rule(s, kProc, rule, [&] {
           const std::u16string& word = rule == 506 ? Cur(s) : s.Headword;
           return SameLower(word, s.CurrentToken) && IsNounClass(s.CurrentClass) &&
-                 s.token(1) == u" " && NotLowerStart(s.token(2));
+                 s.token(1) == u" " && BeginsWithCapital(s.token(2));
         })) {
       // The noun before a capitalised word: a name may follow it.
       CompleteNounPhrase(s);
@@ -140,7 +140,7 @@ bool Link7NegationOpeningRules(State& s, Link7Run& run) {
     run.BaseVerbFlag = 1;
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return run.NegationSlot == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               HasFirstWord(Cur(s)) && s.VerbForm == 0 && s.PendingWord.empty() &&
+               HasBlank(Cur(s)) && s.VerbForm == 0 && s.PendingWord.empty() &&
                s.IngFormFlag == 0;
       }))
     run.BaseVerbFlag = 1;

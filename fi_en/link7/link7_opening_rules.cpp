@@ -105,7 +105,7 @@ bool Link7OpeningJoinRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (auto act108 = Rule(s, kProc, 108, [&] { return NotLowerStart(s.token(0)) && s.token(2) == u"Oy:n"; })) {
+  if (auto act108 = Rule(s, kProc, 108, [&] { return BeginsWithCapital(s.token(0)) && s.token(2) == u"Oy:n"; })) {
     SetCur(s, Cur(s) + u" Ltd");
     s.SourceIndex += 2;
     s.setGenitive(0, 1);
@@ -207,7 +207,7 @@ bool Link7OpeningSenseRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
-        return CodesEnd(s, u"01") && NotLowerStart(s.token(0)) && IsNounClass(s.CurrentClass) &&
+        return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && IsNounClass(s.CurrentClass) &&
                s.genitive(0) > 0 && !EndsWith(s.token(-2), u"sen") && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.token(-2));
       }))

@@ -60,7 +60,7 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
   if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                NotUpperStart(s.token(0)) && s.mark(-2) == kMarkGenitive &&
-               NotLowerStart(s.slot(-2));
+               BeginsWithCapital(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act603 = Rule(s, kProc, 603, [&] {
@@ -151,14 +151,14 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
         return s.TargetIndex > 4 && s.CurrentClass == kClassModifier &&
                IsCasePreposition(s, s.PendingWord);
       })) {
-    if (NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive) {
+    if (BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive) {
       FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u"'s " + Cur(s));
       SetMarkRel(s, 0, kMarkPreposition);
       return true;
     }
     std::u16string article;
     if (FiEn(s).NameAfterBeFlag > 0) ChooseArticleForSlot(s, s.TargetIndex, article);
-    if (NotLowerStart(Cur(s))) article.clear();
+    if (BeginsWithCapital(Cur(s))) article.clear();
     SetCur(s,
            s.PendingWord + u" " + (article.empty() ? std::u16string() : article + u" ") + Cur(s));
     AppendCode(s, u"05");
@@ -254,7 +254,7 @@ bool Link7PossessionPhraseRules(State& s, Link7Run&) {
     SetCodeRel(s, -2, u"05");
   if (auto act626 = Rule(s, kProc, 626, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       }))
     SetCodeRel(s, -2, u"05");
   if (auto act627 = Rule(s, kProc, 627, [&] { return Cur(s) == u"impact on" && s.PendingWord == u"would"; }))

@@ -68,7 +68,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"0301") && (Len(s.CodeString) < 6 || !CodesEnd(s, u"010301"));
       })) {
     if (s.CurrentClass > kClassVerb && s.CurrentClass != kClassAdposition &&
-        s.PreviousPendingWord.empty() && !HasFirstWord(s.slot(-2)))
+        s.PreviousPendingWord.empty() && !HasBlank(s.slot(-2)))
       s.setSlot(-2, u"the " + s.slot(-2));
     if (StartsWith(s.slot(-2), u"the ")) AbsorbPrevious(s);
   }
@@ -82,7 +82,7 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
         return s.TargetIndex > 2 && run.NegationSlot == 0 && s.CurrentClass == kClassVerb &&
                s.PendingWord.empty() && s.VerbForm == 0 &&
                (s.slot(-2) == u"would come" ||
-                (s.token(-2) == u"tulee" && !HasFirstWord(s.slot(-2))));
+                (s.token(-2) == u"tulee" && !HasBlank(s.slot(-2))));
       })) {
     s.setSlot(-2, u"should");
     return FinishWith(s, u"03");

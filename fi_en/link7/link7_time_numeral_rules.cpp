@@ -242,7 +242,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
   }
   if (auto act332 = Rule(s, kProc, 332, [&] {
         return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               s.mark(-2) == kNoMark && !HasFirstWord(s.slot(-2));
+               s.mark(-2) == kNoMark && !HasBlank(s.slot(-2));
       }))
     s.setSlot(-2, u"the " + s.slot(-2));
   if (auto act333 = Rule(s, kProc, 333, [&] {
@@ -260,7 +260,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
   }
   if (auto act335 = Rule(s, kProc, 335, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
-               HasFirstWord(s.PendingWord) && FirstWord(s.PendingWord) == s.PreviousPendingWord &&
+               HasBlank(s.PendingWord) && FirstWord(s.PendingWord) == s.PreviousPendingWord &&
                InWordList(kPossessives, CutFirstWord(s.PendingWord));
       })) {
     // "in our house" + "in our garden": "in our house and garden" needs the
@@ -272,7 +272,7 @@ bool Link7TimeNumeralClosingRules(State& s, Link7Run&) {
     return true;
   }
   if (auto act336 = Rule(s, kProc, 336, [&] {
-        return CodesEnd(s, u"0301") && NotLowerStart(s.token(0)) && NumericValue(Cur(s)) == 0 &&
+        return CodesEnd(s, u"0301") && BeginsWithCapital(s.token(0)) && NumericValue(Cur(s)) == 0 &&
                IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && s.mark(-2) == kMarkGenitive &&
                NotUpperStart(s.slot(-2));
       }))

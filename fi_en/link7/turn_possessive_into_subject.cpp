@@ -30,7 +30,6 @@ constexpr PossessiveSubject kSubjectRows[] = {
 }  // namespace
 
 void TurnPossessiveIntoSubject(State& s) {
-  using namespace fien;
   bool be_follows = false;
   if (auto act2 = Rule(s, kProc, 2, [&] { return InWordList(u" is are ", s.PendingWord); })) be_follows = true;
   if (auto act3 = Rule(s, kProc, 3, [&] { return StartsWith(Cur(s), u"is "); })) be_follows = true;

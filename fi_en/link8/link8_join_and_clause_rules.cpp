@@ -291,7 +291,7 @@ bool Link8ClauseAndNumberRules(State& s) {
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && IsNounClass(s.CurrentClass) &&
-               NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0));
+               NotUpperStart(s.token(-2)) && BeginsWithCapital(s.token(0));
       })) {
     return FinishMatchedAfterPendingWord(s, u"01");
   }
@@ -339,10 +339,10 @@ bool Link8CoordinationAndPassiveRules(State& s) {
   if (auto act139 = Rule(s, kProc, 139, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.VerbForm == 0 &&
-               ((!HasFirstWord(Cur(s)) && s.token(-2) == u"pitää") ||
+               ((!HasBlank(Cur(s)) && s.token(-2) == u"pitää") ||
                 s.token(-2) == u"mahdollisuus");
       })) {
-    if (!HasFirstWord(Cur(s)) && s.token(-2) == u"pitää")
+    if (!HasBlank(Cur(s)) && s.token(-2) == u"pitää")
       s.setSlot(-2, u"should");
     else
       SetCur(s, u"to " + Cur(s));

@@ -30,7 +30,7 @@ constexpr std::u16string_view kSurnameLikeWave = u"Aalto";
 // A title or office, which after a genitive takes "'s" ("the company's
 // leader"): listed titles before a capitalised name, and a few office nouns.
 bool Link8IsTitle(const State& s) {
-  const bool before_name = InRange([&] { return s.token(1) == u" " && NotLowerStart(s.token(2)); });
+  const bool before_name = InRange([&] { return s.token(1) == u" " && BeginsWithCapital(s.token(2)); });
   if (before_name && IsEntryOf(s.TitleWords, s.CurrentToken)) return true;
   if (before_name && IsEntryOf(s.TitleWords, Cur(s))) return true;
   const std::u16string slot = Cur(s);
@@ -109,7 +109,7 @@ bool Link8PhraseRules(State& s) {
   if (auto act208 = Rule(s, kProc, 208, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive && NotUpperStart(s.token(-2)) &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       })) {
     FinishGenitiveNoun(s);
     return true;

@@ -249,7 +249,7 @@ Finish FixPrepositionalPhraseTail(State& s) {
     SetCodeRel(s, 0, u"01");
     return Finish::kHandled;
   }
-  if (auto act33 = Rule(s, kProc, 33, [&] { return NotLowerStart(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
+  if (auto act33 = Rule(s, kProc, 33, [&] { return BeginsWithCapital(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
   if (auto act34 = Rule(s, kProc, 34, [&] { return s.mark(-2) == kMarkGenitive; })) s.setGenitive(-2, 1);
   if (auto act35 = Rule(s, kProc, 35, [&] { return s.genitive(-2) > 0 && Contains(s.Headword, u"mise"); })) {
     // "of the house building": the verbal noun before its genitive.

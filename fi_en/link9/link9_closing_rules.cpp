@@ -42,7 +42,7 @@ bool Link9ClosingMergeRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
   if (auto act502 = Rule(s, kProc, 502, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && !s.PendingWord.empty() &&
-               NotLowerStart(s.token(0)) && s.PreviousPendingWord == s.PendingWord &&
+               BeginsWithCapital(s.token(0)) && s.PreviousPendingWord == s.PendingWord &&
                !s.token(-2).empty() && NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
@@ -64,7 +64,7 @@ bool Link9ClosingMergeRules(State& s) {
     SetMarkRel(s, -2, kNoMark);
   if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && Link9Noun(s) &&
-               !s.slot(-2).empty() && NotLowerStart(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
+               !s.slot(-2).empty() && BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       })) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));
@@ -151,7 +151,7 @@ bool Link9ClosingMergeRules(State& s) {
 // Single words and phrases fixed; true when a rule ended the word.
 bool Link9ClosingWordRules(State& s) {
   if (auto act519 = Rule(s, kProc, 519, [&] {
-        return Cur(s) == u"capital city" && s.token(1) == u" " && NotLowerStart(s.token(2));
+        return Cur(s) == u"capital city" && s.token(1) == u" " && BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act520 = Rule(s, kProc, 520, [&] {
@@ -328,7 +328,7 @@ bool Link9ClosingGenitiveRules(State& s) {
     AbsorbPrevious(s);
   if (auto act552 = Rule(s, kProc, 552, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.genitive(0) > 0 &&
-               s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() && NotLowerStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() && BeginsWithCapital(s.slot(-2));
       })) {
     // "Nokian johtaja": Nokia's director.
     MatchCapitalisationAndPlural(s);
@@ -337,7 +337,7 @@ bool Link9ClosingGenitiveRules(State& s) {
   }
   if (auto act553 = Rule(s, kProc, 553, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && !s.PendingWord.empty() &&
-               NotLowerStart(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.token(-2).empty() &&
+               BeginsWithCapital(s.token(0)) && s.mark(-2) == kMarkGenitive && !s.token(-2).empty() &&
                NotUpperStart(s.token(-2));
       }))
     AbsorbPrevious(s);
@@ -542,8 +542,8 @@ bool Link9ClosingLastRules(State& s) {
   }
   if (auto act582 = Rule(s, kProc, 582, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.PendingWord.empty() && s.genitive(0) == 0 &&
-               s.token(1) == u" " && s.mark(-2) == kMarkPreposition && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(2));
+               s.token(1) == u" " && s.mark(-2) == kMarkPreposition && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   return false;

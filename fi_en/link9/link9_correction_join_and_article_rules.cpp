@@ -73,7 +73,7 @@ bool Link9FourthWordRules(State& s) {
     return FinishAsPastParticiple(s);
   }
   if (auto act409 = Rule(s, kProc, 409, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
                !s.PendingWord.empty() && NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
       })) {
     return FinishMatchedAfterPendingWord(s, u"01");
@@ -125,8 +125,8 @@ bool Link9FourthWordRules(State& s) {
     return true;
   }
   if (auto act417 = Rule(s, kProc, 417, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(-2)) && s.token(-1) == u" ";
+        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(-2)) && s.token(-1) == u" ";
       }))
     CompleteNounPhrase(s);
   return false;
@@ -222,7 +222,7 @@ bool Link9FourthVerbRules(State& s) {
       })) {
     // A name of two capitalised words is completed first.
     const bool two_word_name = InRange([&] {
-      return s.token(1) == u" " && NotLowerStart(s.token(0)) && NotLowerStart(s.token(2));
+      return s.token(1) == u" " && BeginsWithCapital(s.token(0)) && BeginsWithCapital(s.token(2));
     });
     if (two_word_name) CompleteNounPhrase(s);
     if (RunTested(s, RewriteParticipleClause)) return true;
@@ -281,7 +281,7 @@ bool Link9FourthJoinRules(State& s) {
   if (auto act439 = Rule(s, kProc, 439, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }))
     AbsorbPrevious(s);
   for (const auto& [conjunction, appended] :
@@ -322,7 +322,7 @@ bool Link9FourthJoinRules(State& s) {
   }
   if (auto act445 = Rule(s, kProc, 445, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               NotUpperStart(s.token(-2)) && NotLowerStart(s.token(0)) && s.genitive(-2) > 0;
+               NotUpperStart(s.token(-2)) && BeginsWithCapital(s.token(0)) && s.genitive(-2) > 0;
       }))
     AbsorbPrevious(s);
   if (auto act446 = Rule(s, kProc, 446, [&] {
@@ -501,7 +501,7 @@ bool Link9FourthArticleRules(State& s) {
   }
   if (auto act472 = Rule(s, kProc, 472, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.CurrentToken == s.Headword &&
-               s.token(1) == u" " && s.slot(-1) != u" " && NotLowerStart(s.token(2));
+               s.token(1) == u" " && s.slot(-1) != u" " && BeginsWithCapital(s.token(2));
       })) {
     s.PluralFlag = 1;
     return FinishPluralisedWith(s, u"03");

@@ -135,7 +135,7 @@ bool Link9AuxiliaryRules(State& s) {
       RunTested(s, RewriteParticipleClause))
     return true;
   if (auto act215 = Rule(s, kProc, 215, [&] {
-        return s.SourceIndex > 3 && s.PreviousPluralFlag > 0 && NotLowerStart(s.token(-2));
+        return s.SourceIndex > 3 && s.PreviousPluralFlag > 0 && BeginsWithCapital(s.token(-2));
       }))
     s.PreviousPluralFlag = 0;
   if (auto act216 = Rule(s, kProc, 216, [&] { return CodesEnd(s, u"03") && s.CurrentToken == u"ilmaista"; })) {
@@ -331,7 +331,7 @@ bool Link9PrepositionRules(State& s) {
 bool Link9ArticleAndRecodeRules(State& s) {
   if (auto act238 = Rule(s, kProc, 238, [&] {
         return IsNounClass(s.CurrentClass) && s.SourceIndex > 2 && s.TargetIndex > 2 &&
-               !HasFirstWord(Cur(s)) && s.LastLookupClass != kClassGenitiveEntry &&
+               !HasBlank(Cur(s)) && s.LastLookupClass != kClassGenitiveEntry &&
                IsEntryOf(kLink9Determiners, LowerCased(s.token(-2)));
       })) {
     const int genitive = s.genitive(0);
@@ -341,7 +341,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
   if (auto act239 = Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
-               NotLowerStart(s.token(0));
+               BeginsWithCapital(s.token(0));
       }))
     AbsorbPrevious(s);
   if (auto act240 = Rule(s, kProc, 240, [&] {
@@ -358,7 +358,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
     std::u16string article = u"the";
     if (FiEn(s).NameAfterBeFlag == 1) ChooseArticleForSlot(s, s.TargetIndex, article);
     if (EndsWith(s.slot(-2), u"test")) s.setSlot(-1, u", ");
-    if (NotLowerStart(Cur(s))) article.clear();
+    if (BeginsWithCapital(Cur(s))) article.clear();
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + (article.empty() ? u"" : article + u" ") + Cur(s));
     return FinishWithMark(s, u"01", kMarkPreposition);

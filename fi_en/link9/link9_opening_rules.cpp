@@ -105,8 +105,8 @@ bool Link9ParticipleAndFormRules(State& s) {
       }))
     AbsorbSlot(s, s.TargetIndex - 4);
   if (auto act105 = Rule(s, kProc, 105, [&] {
-        return s.CodeString == u"0105" && Link9PlainNoun(s) && NotLowerStart(s.token(0)) &&
-               NotLowerStart(s.token(2));
+        return s.CodeString == u"0105" && Link9PlainNoun(s) && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2));
       }))
     CompleteNounPhrase(s);
   if (auto act106 = Rule(s, kProc, 106,
@@ -117,7 +117,7 @@ bool Link9ParticipleAndFormRules(State& s) {
     return FinishAsPastParticiple(s);
   }
   if (auto act108 = Rule(s, kProc, 108,
-           [&] { return HasFirstWord(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); })) {
+           [&] { return HasBlank(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); })) {
     const std::u16string rest = CutFirstWord(Cur(s));
     // Departs from 108, which lowers the whole slot: a capitalised word after
     // the preposition is a name and keeps its capital (to London last year).
@@ -291,7 +291,7 @@ bool Link9PendingAndJoinRules(State& s) {
     return true;
   }
   if (auto act125 = Rule(s, kProc, 125, [&] {
-        return CodesEnd(s, u"01") && Cur(s) == u"point-of-view" && NotLowerStart(s.token(-2));
+        return CodesEnd(s, u"01") && Cur(s) == u"point-of-view" && BeginsWithCapital(s.token(-2));
       }))
     SetCur(s, u"population");
   if (auto act126 = Rule(s, kProc, 126, [&] {
@@ -426,9 +426,9 @@ bool Link9GenitiveAndPassiveRules(State& s) {
     return FinishMatchedPrefixedWith(s, u"the ", u"01");
   }
   if (auto act143 = Rule(s, kProc, 143, [&] {
-        return IsNounClass(s.CurrentClass) && NotLowerStart(s.token(0)) && s.token(1) == u" ";
+        return IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) && s.token(1) == u" ";
       })) {
-    if (InRange([&] { return NotLowerStart(s.token(2)); })) CompleteNounPhrase(s);
+    if (InRange([&] { return BeginsWithCapital(s.token(2)); })) CompleteNounPhrase(s);
     if (IsEntryOf(u" in on with ", s.PendingWord) && LastLettersIn(u" lla llä ", s.token(0), 3)) {
       // "Virtasella on": Virtanen has.
       const std::u16string& verb = s.tokenRefRel(2);

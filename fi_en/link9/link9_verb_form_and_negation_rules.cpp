@@ -189,7 +189,7 @@ bool Link9ThirdFormRules(State& s) {
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to be ") &&
-               s.mark(-2) == kMarkGenitive && NotLowerStart(s.slot(-2));
+               s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       }))
     AbsorbPrevious(s);
   if (auto act330 = Rule(s, kProc, 330, [&] {
@@ -205,7 +205,7 @@ bool Link9ThirdFormRules(State& s) {
   }
   if (auto act332 = Rule(s, kProc, 332, [&] { return Cur(s) == u"man"; })) s.TrackedPossessive = u"his";
   if (auto act333 = Rule(s, kProc, 333, [&] {
-        return HasFirstWord(Cur(s)) && s.CurrentClass == kClassOther &&
+        return HasBlank(Cur(s)) && s.CurrentClass == kClassOther &&
                IsCasePreposition(s, Lower(FirstWord(Cur(s))));
       }))
     SetCur(s, LowerFirst(Cur(s)));
@@ -314,7 +314,7 @@ bool Link9ThirdVerbRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act350 = Rule(s, kProc, 350, [&] {
-        return !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"lainen") && !HasFirstWord(Cur(s));
+        return !Cur(s).empty() && LowerIs(s.token(0), Cur(s) + u"lainen") && !HasBlank(Cur(s));
       }))
     SetCur(s, Cur(s) + u" resident");
   return false;
@@ -395,7 +395,7 @@ bool Link9ThirdNegationRules(State& s) {
         const std::u16string name = Lower(Cur(s));
         return IsEntryOf(s.MaleFirstNames, name) || IsEntryOf(s.FemaleFirstNames, name);
       })) {
-    if (InRange([&] { return s.token(1) == u" " && NotLowerStart(s.token(2)); }))
+    if (InRange([&] { return s.token(1) == u" " && BeginsWithCapital(s.token(2)); }))
       CompleteNounPhrase(s);
   }
   if (auto act356 = Rule(s, kProc, 356,

@@ -12,7 +12,7 @@ namespace {
 constexpr const char* P = kClauseProc;
 
 bool TwoCapitalisedWords(const State& s) {
-  return CapitalStart(s.token(0)) && StartsWith(s.token(1), u" ") && CapitalStart(s.token(2));
+  return BeginsWithCapital(s.token(0)) && StartsWith(s.token(1), u" ") && BeginsWithCapital(s.token(2));
 }
 
 Finish Rules501To511(State& s) {

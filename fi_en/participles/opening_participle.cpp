@@ -27,8 +27,8 @@ bool NounAfterOpeningParticiple(const State& s) {
 void JoinSecondWordOfName(State& s) {
   if (!Rule(s, P, 2, [&] {
         return s.SourceIndex + 2 <= s.SourceTokenCount && CodesEnd(s, u"0103") &&
-               LowerIs(s.token(0), Cur(s)) && s.token(1) == u" " && CapitalStart(s.token(0)) &&
-               CapitalStart(s.token(2));
+               LowerIs(s.token(0), Cur(s)) && s.token(1) == u" " && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2));
       })) {
     return;
   }
@@ -56,7 +56,7 @@ void JoinSecondWordOfName(State& s) {
 
 Finish RewriteOpeningParticiple(State& s) {
   if (auto act1 = Rule(s, P, 1, [&] { return NounAfterOpeningParticiple(s); })) {
-    const std::u16string article = CapitalStart(Cur(s)) ? u"" : u"the ";
+    const std::u16string article = BeginsWithCapital(Cur(s)) ? u"" : u"the ";
     s.setSlot(-4, article + Cur(s) + u" which " + s.slot(-2) + u" " + s.slot(-4));
     CommaInSeparator(s);
     s.TargetIndex -= 4;

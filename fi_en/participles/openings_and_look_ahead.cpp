@@ -72,8 +72,8 @@ Finish Guards301To312(State& s) {
     return Finish::kLeave;
   }
   if (auto act312 = Rule(s, P, 312, [&] {
-        return CodesEnd(s, u"0103") && CapitalStart(s.token(0)) && s.token(1) == u" " &&
-               CapitalStart(s.token(2));
+        return CodesEnd(s, u"0103") && BeginsWithCapital(s.token(0)) && s.token(1) == u" " &&
+               BeginsWithCapital(s.token(2));
       })) {
     return Finish::kLeave;
   }
@@ -185,7 +185,7 @@ Finish Rules318To326(State& s) {
 // takes the translation of the capitalised word after it.
 void JoinSecondNameWord(State& s) {
   if (!Rule(s, P, 327, [&] {
-        return s.token(1) == u" " && CapitalStart(Cur(s)) && CapitalStart(s.token(2)) &&
+        return s.token(1) == u" " && BeginsWithCapital(Cur(s)) && BeginsWithCapital(s.token(2)) &&
                SameLower(Cur(s), s.token(0));
       })) {
     return;

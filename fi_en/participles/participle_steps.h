@@ -43,9 +43,6 @@ inline bool PlainNoun(const State& s) {
   return s.CurrentClass < kClassVerb && s.PendingWord.empty() && s.genitive(0) == 0;
 }
 
-// The first character equals its upper-case form (a digit, a sign and the
-// empty text count as capitals).
-inline bool CapitalStart(std::u16string_view t) { return NotLowerStart(t); }
 
 inline void DropCodes(State& s, int n) {
   for (int i = 0; i < n; ++i) DropLastCode(s);

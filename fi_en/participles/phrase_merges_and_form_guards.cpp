@@ -154,8 +154,8 @@ Finish Rules17To26(State& s) {
     return Finish::kHandled;
   }
   if (auto act21 = Rule(s, P, 21, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.TypedWord) &&
-               s.token(1) == u" " && CapitalStart(s.token(2));
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && BeginsWithCapital(s.TypedWord) &&
+               s.token(1) == u" " && BeginsWithCapital(s.token(2));
       })) {
     if (LookUpNextWord(s)) {
       s.setSlot(0, Cur(s) + u" " + UpperFirst(s.slot(1)));
@@ -268,8 +268,8 @@ Finish Rules30To38(State& s) {
     return Finish::kLeave;
   }
   if (auto act31 = Rule(s, P, 31, [&] {
-        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && CapitalStart(s.token(0)) &&
-               CapitalStart(s.token(2));
+        return CodesEnd(s, u"0103") && s.CurrentClass < kClassVerb && BeginsWithCapital(s.token(0)) &&
+               BeginsWithCapital(s.token(2));
       })) {
     return Finish::kLeave;
   }

@@ -111,7 +111,7 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
   // An abbreviation with its case ending after a colon ("SAK:hon") is left
   // to the abbreviation handler, as the compound splitter leaves it.
   if (!Rule(s, kProc8, 102, [&] {
-        return BeginsWithCapital(s.TypedWord) && !Contains(s.TypedWord, u"-") &&
+        return !s.TypedWord.empty() && BeginsWithCapital(s.TypedWord) && !Contains(s.TypedWord, u"-") &&
                !Contains(s.LookupKey, u":") && s.SourceIndex > 1;
       })) {
     return false;

@@ -134,7 +134,8 @@ bool PlaceInLocalCase(State& s, LastBatch& b) {
 // copied as typed.
 bool SurnameRules(State& s) {
   auto after_capitalised = [&] {
-    return s.TargetIndex > 2 && BeginsWithCapital(s.token(-2)) && NumericValue(s.slot(-1)) == 0;
+    return s.TargetIndex > 2 && !s.token(-2).empty() && BeginsWithCapital(s.token(-2)) &&
+           NumericValue(s.slot(-1)) == 0;
   };
   // A surname is typed with a capital: "Nintendon vieminen" holds none.
   if (auto act175 = Rule(s, kProc8, 175, [&] {

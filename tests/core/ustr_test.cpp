@@ -270,7 +270,8 @@ TEST(Case, CapitalsAndLowerCase) {
   EXPECT_FALSE(BeginsWithCapital(u"äiti"));
   EXPECT_TRUE(BeginsWithCapital(u"3d"));  // a digit counts as capitalised
   EXPECT_TRUE(BeginsWithCapital(u"\"Koira"));
-  EXPECT_FALSE(BeginsWithCapital(u""));
+  EXPECT_TRUE(BeginsWithCapital(u" talo"));  // so does a blank
+  EXPECT_TRUE(BeginsWithCapital(u""));  // the empty text has no lower-case first letter
   EXPECT_TRUE(HasNoLowerCase(u"NATO"));
   EXPECT_TRUE(HasNoLowerCase(u"2024"));
   EXPECT_FALSE(HasNoLowerCase(u"NATOn"));

@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/encoding.h"
 #include "core/nested_reads.h"
 #include "en_fi/en_fi_state.h"
 #include "fi_en/fi_en_state.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor {
 namespace {
@@ -248,6 +250,30 @@ TEST(Direction, LettersOfTheDirectionCode) {
   s.DirectionCode = u"KELVOR_ES";
   EXPECT_TRUE(s.EnglishSource());
   EXPECT_EQ(s.TargetLetter(), u'S');
+}
+
+// A slot's first word and the words after it: a one-word slot is its own
+// first word with nothing after it, as SplitFirstWord splits it; only a
+// text with a blank has more than one word.
+TEST(SlotWords, FirstWordAndTheWordsAfterIt) {
+  struct Case {
+    std::u16string_view text, first, after;
+    bool blank;
+  };
+  const Case cases[] = {
+      {u"in the house", u"in", u"the house", true},
+      {u"house", u"house", u"", false},
+      {u"", u"", u"", false},
+      {u"house ", u"house", u"", true},
+      {u" house", u"", u"house", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    EXPECT_EQ(FirstWord(c.text), c.first);
+    EXPECT_EQ(FirstWord(c.text), SplitFirstWord(c.text).word);
+    EXPECT_EQ(CutFirstWord(c.text), c.after);
+    EXPECT_EQ(HasBlank(c.text), c.blank);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 
 namespace kelvor {
 
-using namespace fien;
-
 namespace {
 
 constexpr const char* kProc = "MatchCapitalisationAndPlural";
@@ -38,7 +36,7 @@ std::u16string CapitaliseEveryWord(State& s, std::u16string text) {
 // The first word of the slot, or a placeholder that matches no list entry and
 // no pending word.
 std::u16string FirstWordOrPlaceholder(std::u16string_view slot) {
-  return HasFirstWord(slot) ? FirstWord(slot) : std::u16string(u"xxx");
+  return HasBlank(slot) ? FirstWord(slot) : std::u16string(u"xxx");
 }
 
 // The second character of a text; "" when it has none (which counts as not a
@@ -61,12 +59,12 @@ void CapitalStartRules(State& s) {
   }
   if (auto act5 = Rule(s, kProc, 5, [&] {
         const std::u16string T = s.token(0);
-        return NumericValue(T) == 0 && NotLowerStart(SecondChar(T)) && Contains(Cur(s), u" ");
+        return NumericValue(T) == 0 && BeginsWithCapital(SecondChar(T)) && Contains(Cur(s), u" ");
       })) {
     SetCur(s, CapitaliseEveryWord(s, Cur(s)));
     return;
   }
-  if (auto act6 = Rule(s, kProc, 6, [&] { return NotLowerStart(Cur(s)); })) {
+  if (auto act6 = Rule(s, kProc, 6, [&] { return BeginsWithCapital(Cur(s)); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     return;
   }
@@ -76,7 +74,7 @@ void CapitalStartRules(State& s) {
     return;
   }
   if (auto act9 = Rule(s, kProc, 9, [&] {
-        return s.TargetIndex > 2 && HasFirstWord(Cur(s)) &&
+        return s.TargetIndex > 2 && HasBlank(Cur(s)) &&
                IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) && s.CurrentClass == kClassOther;
       })) {
     return;
@@ -87,7 +85,7 @@ void CapitalStartRules(State& s) {
   if (auto act11 = Rule(s, kProc, 11, [&] { return s.PluralFlag > 0; })) PluraliseEnglishNoun(s);
   if (auto act12 = Rule(s, kProc, 12, [&] {
         const std::u16string T = s.token(0);
-        return NotLowerStart(SecondChar(T)) && NotLowerStart(Right(T, 1)) &&
+        return BeginsWithCapital(SecondChar(T)) && BeginsWithCapital(Right(T, 1)) &&
                Contains(Cur(s), u" ") && s.CurrentClass < kClassVerb;
       })) {
     SetCur(s, s.TargetIndex == 1 ? CapitaliseAt(Cur(s), 1) : CapitaliseEveryWord(s, Cur(s)));

@@ -59,10 +59,10 @@ bool GroupAWholeForms(State& s) {
   }
   // Departs from 106: a verb's reading with its preposition, capitalised as the sentence's first word ("Wait for"), is conjugated, where 106 took it for a name and left "I wait for" for "Odotin".
   const bool capitalised_verb_phrase = Rule(s, kProc, 90001, [&] {
-    return s.CurrentClass == kClassVerb && s.TargetIndex == 1 && NotLowerStart(S(s)) && HasBlank(S(s)) &&
+    return s.CurrentClass == kClassVerb && s.TargetIndex == 1 && BeginsWithCapital(S(s)) && HasBlank(S(s)) &&
            Lower(Mid(S(s), Find(S(s), u" "))) == Mid(S(s), Find(S(s), u" "));
   });
-  if (auto act106 = !capitalised_verb_phrase ? Rule(s, kProc, 106, [&] { return NotLowerStart(S(s)) && HasBlank(S(s)); }) : RuleNotTried()) {
+  if (auto act106 = !capitalised_verb_phrase ? Rule(s, kProc, 106, [&] { return BeginsWithCapital(S(s)) && HasBlank(S(s)); }) : RuleNotTried()) {
     s.CurrentClass = kClassName;
     return true;
   }

@@ -46,7 +46,7 @@ bool IngOpeningSteps(State& s) {
     SetS(s, ReplaceWholeWords(S(s), u"have ", u"having "));
     return true;
   }
-  if (auto act4 = Rule(s, kProc, 4, [&] { return NotLowerStart(S(s)); })) {
+  if (auto act4 = Rule(s, kProc, 4, [&] { return BeginsWithCapital(S(s)); })) {
     s.CurrentClass = kClassNoun;
     s.IngFormFlag = 0;
     return true;
@@ -71,7 +71,7 @@ bool IngContextSteps(State& s) {
       })) {
     return true;
   }
-  if (auto act8 = Rule(s, kProc, 8, [&] { return NotLowerStart(S(s)); })) return true;
+  if (auto act8 = Rule(s, kProc, 8, [&] { return BeginsWithCapital(S(s)); })) return true;
   if (auto act9 = Rule(s, kProc, 9, [&] { return CodesEnd(s, u"8801") && s.slot(-4) == u"and"; })) {
     s.PreviousPluralFlag = 1;
   }

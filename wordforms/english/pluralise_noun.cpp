@@ -68,7 +68,7 @@ bool PluralEntrySteps(State& s) {
   if (auto act9 = Rule(s, kProc, 9, [&] { return typed == h + u"maata"; })) return true;
   if (auto act10 = Rule(s, kProc, 10, [&] {
         return s.TargetIndex > 1 && s.CurrentClass < kClassVerb && !Contains(typed, u"-") &&
-               NotLowerStart(typed);
+               BeginsWithCapital(typed);
       })) {
     return true;
   }
@@ -100,7 +100,7 @@ bool BlockAOpening(State& s) {
     return true;
   }
   if (auto act206 = Rule(s, kProc, 206, [&] {
-        return s.TargetIndex > 2 && NotLowerStart(s.TypedWord) && !BeginsWithDigit(s.token(-2));
+        return s.TargetIndex > 2 && BeginsWithCapital(s.TypedWord) && !BeginsWithDigit(s.token(-2));
       })) {
     return true;
   }
@@ -268,7 +268,7 @@ bool BlockAVerbContexts(State& s) {
     SetS(s, (s.PreviousPluralFlag > 0 ? u"do not " : u"does not ") + S(s));
     return true;
   }
-  if (auto act242 = Rule(s, kProc, 242, [&] { return Contains(s.token(0), u"-") && NotLowerStart(S(s)); })) {
+  if (auto act242 = Rule(s, kProc, 242, [&] { return Contains(s.token(0), u"-") && BeginsWithCapital(S(s)); })) {
     SetS(s, S(s) + u"s");
     return true;
   }
@@ -305,7 +305,7 @@ bool BlockAPhrases(State& s) {
   if (auto act248 = Rule(s, kProc, 248, [&] {
         const std::u16string t = S(s);
         long p = Find(t, u" ");
-        return p > 0 && s.SourceIndex > 2 && NotLowerStart(Mid(t, p + 1));
+        return p > 0 && s.SourceIndex > 2 && BeginsWithCapital(Mid(t, p + 1));
       })) {
     return true;
   }

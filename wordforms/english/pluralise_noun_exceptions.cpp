@@ -160,7 +160,7 @@ bool G_NamesAndNegations(State& s) {
     return true;
   }
   if (auto act313 = Rule(s, kProc, 313, [&] {
-        return s.TargetIndex > 2 && NotLowerStart(S(s)) && !HasBlank(S(s)) && !Contains(S(s), u"-");
+        return s.TargetIndex > 2 && BeginsWithCapital(S(s)) && !HasBlank(S(s)) && !Contains(S(s), u"-");
       })) {
     return true;
   }
@@ -296,7 +296,7 @@ bool G_NumbersAndQuantities(State& s) {
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"foreigners", u"foreign"));
   }
   if (auto act340 = Rule(s, kProc, 340, [&] {
-        return s.TargetIndex > 1 && !HasBlank(S(s)) && NotLowerStart(S(s)) && s.token(2) == u"ja";
+        return s.TargetIndex > 1 && !HasBlank(S(s)) && BeginsWithCapital(S(s)) && s.token(2) == u"ja";
       })) {
     return true;
   }

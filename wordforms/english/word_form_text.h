@@ -15,10 +15,6 @@ namespace kelvor::wordforms {
 inline const std::u16string& S(const State& s) { return s.slot(0); }
 inline void SetS(State& s, std::u16string_view text) { s.setSlot(0, text); }
 
-// True when the first character equals its upper-case form: a capital, a
-// digit, a sign or a blank; an empty text counts too.
-inline bool NotLowerStart(std::u16string_view t) { return t.empty() || t[0] == UpperChar(t[0]); }
-
 inline bool BeginsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t[0]); }
 
 // The last n characters of word (all of it when shorter) are an entry of the
@@ -28,7 +24,6 @@ inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, lo
 }
 
 
-inline bool HasBlank(std::u16string_view t) { return Contains(t, u" "); }
 
 // A verb the dictionary already gives with the third-person ending ("reads",
 // "tells", "hopes", "does"): a final "s" after a letter other than "s", "u",
