@@ -414,6 +414,11 @@ TEST(TypedText, RepeatedBracketsComeBack) {
       {u"Talo on iso (((ja vanha))).", false, u"(((and old)))."},
       {u"Se oli (hyv\u00E4).", false, u"(good)."},
       {u"[(yes)]", true, u"[(kyll\u00E4)]"},
+      // Round and square ones closing in a row.
+      {u"[(kyll\u00E4)]", false, u"[(yes)]"},
+      {u"H\u00E4n sanoi [(kyll\u00E4)] t\u00E4n\u00E4\u00E4n.", false, u"[(yes)] today."},
+      {u"Se oli ([hyv\u00E4]).", false, u"([good])."},
+      {u"He said ([yes]) today.", true, u"([kyll\u00E4]) t\u00E4n\u00E4\u00E4n."},
       {u"(((talo)))", false, u"(((house)))"},
       {u"(((house)))", true, u"(((talo)))"},
   };
