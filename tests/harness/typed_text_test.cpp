@@ -390,6 +390,11 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
       {u"He came. (It was good.) Then he left.", true, u"oli hyv\u00E4.) Sitten h\u00E4n"},
       {u"He came. (It was good.) Then he left.", true, u"tuli. (Se oli"},
       {u"(Yes, really.) \"Fine,\" he said.", true, u".) \"Hieno,\" h\u00E4n sanoi."},
+      // A tab after the closing marks, as a blank.
+      {u"H\u00E4n tuli. (Se oli hyv\u00E4.)\tSitten h\u00E4n l\u00E4hti.", false,
+       u"(It was good.)\tThen he left."},
+      {u"He came. (It was good.)\tThen he left.", true, u"oli hyv\u00E4.)\tSitten h\u00E4n"},
+      {u"\"Tule!\"\tSe oli hyv\u00E4.", false, u"!\"\tIt was"},
   };
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u".!?\"()");
   // Going on in small letters, the quoted words stay inside the sentence.
