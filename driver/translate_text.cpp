@@ -444,6 +444,11 @@ SentenceEnd TranslateSentence(State& s) {
     return SentenceEnd::kStored;
   }
   if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return SentenceEnd::kReturnFromRun;
+  // Added: a sentence whose word an interrupt stopped half-analysed is written back as typed, not finished from the half-read word.
+  if (auto act90069 = Rule(s, "TranslateText", 90069, [&] { return s.WordCutByInterrupt; })) {
+    KeepSourceOfDroppedSentence(s, DropCause::kInterrupt);
+    return SentenceEnd::kInterrupted;
+  }
   if (Overlong(s)) {
     KeepSourceOfDroppedSentence(s, DropCause::kLength);
     return SentenceEnd::kStored;

@@ -748,7 +748,7 @@ WordLoopEnd RunWordLoop(State& s) {
   for (s.SourceIndex = 1; s.SourceIndex <= last; ++s.SourceIndex) {
     const PassEnd end = RunPass(s, memory);
     if (end == PassEnd::kReturnFromRun) return WordLoopEnd::kReturnFromRun;
-    if (end == PassEnd::kEndLoop) break;
+    if (end == PassEnd::kEndLoop || s.WordCutByInterrupt) break;
   }
   return WordLoopEnd::kSentenceDone;
 }

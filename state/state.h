@@ -86,6 +86,9 @@ struct SentenceState {
   // The output of the sentence: assembled from the slots once its words are
   // done, then post-edited and stored.
   std::u16string OutputSentence;
+  // An interrupt stopped the analysis of one of the sentence's words before
+  // it was done: the sentence is not finished but written back as typed.
+  bool WordCutByInterrupt = false;
 
   // ----- The previous word (set as each word ends) ---------------------------
   int PreviousClass = 0;

@@ -182,18 +182,29 @@ bool SourceOpensWithQuote(const State& s) {
   return StartsWith(source, u"\"") || StartsWith(source, u"\u201C");
 }
 
-// Closing brackets the user typed in a row ("f(g(x)) = 2") all come back.
-// The English table reduces "))" to ")" for the bracket that joining a word
-// in brackets to the noun before it writes twice; when the source sentence
-// itself holds "))", every closing bracket of a run but the last stands as a
-// mark while the tables run, so that the row cannot take one of them away.
+// Whether the sentence holds two closing brackets in a row, round or square
+// (the cleaning reads a square one as round).
+bool HasClosingBracketsInARow(std::u16string_view sentence) {
+  const auto closing = [](char16_t c) { return c == u')' || c == u']'; };
+  for (size_t i = 0; i + 1 < sentence.size(); ++i) {
+    if (closing(sentence[i]) && closing(sentence[i + 1])) return true;
+  }
+  return false;
+}
+
+// Closing brackets the user typed in a row ("f(g(x)) = 2", "[(kyllä)]") all
+// come back. The English table reduces "))" to ")" for the bracket that
+// joining a word in brackets to the noun before it writes twice; when the
+// source sentence itself holds two closing brackets in a row, every closing
+// bracket of a run but the last stands as a mark while the tables run, so
+// that the row cannot take one of them away.
 class TypedClosingBrackets {
  public:
   TypedClosingBrackets(State& s, std::u16string& out) : out_(out) {
     // Departs from the table, whose row reduces every "))": a typed
     // character would be lost.
     if (!Rule(s, "PostEditEnglishOutput", 90001,
-              [&] { return Contains(SourceSentence(s), u"))"); })) {
+              [&] { return HasClosingBracketsInARow(SourceSentence(s)); })) {
       return;
     }
     for (size_t i = 0; i + 1 < out_.size(); ++i) {

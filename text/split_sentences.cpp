@@ -90,15 +90,15 @@ void MarkDigitHyphens(State& s, std::u16string& text) {
 
 // Whether the run of closing marks that starts at `at` ends a sentence whose
 // final mark stands just before it: the run is followed by the end of the
-// text or of its line, or by blanks and then anything but a small letter (as
-// a full stop before a small letter ends no sentence). The end of the run,
-// or npos.
+// text or of its line, or by blanks or tabs and then anything but a small
+// letter (as a full stop before a small letter ends no sentence). The end of
+// the run, or npos.
 size_t EndOfClosingRun(std::u16string_view text, size_t at) {
   size_t end = at;
   while (end < text.size() && IsClosingMark(text[end])) ++end;
   if (end == at) return std::u16string_view::npos;
   size_t next = end;
-  while (next < text.size() && text[next] == u' ') ++next;
+  while (next < text.size() && (text[next] == u' ' || text[next] == u'\t')) ++next;
   if (next == end && next < text.size() && text[next] != u'\r' && text[next] != u'\n' &&
       text.substr(next, 2) != u"@@") {
     return std::u16string_view::npos;

@@ -293,6 +293,11 @@ bool PartLoop(State& s, UnknownWordWork& w) {
   // it leaves the state the next steps read, and so is a part typed with a
   // hyphen, which is taken without a lookup.
   while (true) {
+    // Added: an interrupt stops a long word between two of its parts, which would otherwise go on for minutes ("talotalo…" typed as one 1.6 MB line).
+    if (auto act90066 = Rule(s, kUnknownWordProc, 90066, [&] { return s.StopRequested > 0; })) {
+      s.WordCutByInterrupt = true;
+      return true;
+    }
     w.part_english.clear();
     const long word_length = Len(s.LookupKey);
     const long longest = LongestPart(s, w, word_length);

@@ -1,10 +1,13 @@
 // The main window driven as a user would: typing, Ctrl commands, the
 // message boxes, the direction and interface switches, the interrupt.
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -363,6 +366,55 @@ class MainWindowTest : public QObject {
     SetPanes(form, QStringLiteral("Talo on punainen."), QString());
     QTimer::singleShot(0, &form, [&] { QTest::keyClick(form.Text1[0], Qt::Key_Escape); });
     messages.answers = {MessageAnswer::No};
+    form.Label1_Click(4);
+    QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
+  }
+
+  // A long line without a blank is a single word for the analysis, which
+  // splits it part by part for a long time: the window answers the Escape
+  // while it does, and the interrupt stops the run inside that word, the
+  // line written back as typed. The bound on the window's waits is generous,
+  // ten times the second a user waits, so that a loaded machine does not fail
+  // it; what the test shows is that the answer and the stop come at all.
+  void theInterruptAnswersAndStopsInsideOneLongWord() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    // 100 KB: the pane itself takes seconds to lay out a longer line that
+    // has no place to break.
+    const QString line = QStringLiteral("talo").repeated(25'000);
+    SetPanes(form, line, QString());
+    QElapsedTimer clock;
+    qint64 longest_wait = 0;
+    qint64 last_answer = -1;
+    bool pressed = false;
+    bool asked_in_word = false;
+    auto* poll = new QTimer(&form);
+    QObject::connect(poll, &QTimer::timeout, &form, [&] {
+      if (!form.state().RunActive || !form.state().CompoundInProgress) return;
+      if (last_answer >= 0) longest_wait = std::max(longest_wait, clock.elapsed() - last_answer);
+      last_answer = clock.elapsed();
+      // The user presses Escape while the word is being split.
+      if (!pressed) {
+        pressed = true;
+        asked_in_word = form.Busy() && form.state().SentenceIndex == 0;
+        QTest::keyClick(form.Text1[0], Qt::Key_Escape);
+      }
+    });
+    clock.start();
+    poll->start(0);
+    messages.answers = {MessageAnswer::Yes};
+    form.Label1_Click(4);
+    poll->stop();
+    QVERIFY(asked_in_word);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0].text, QStringLiteral("fi 82"));
+    QVERIFY2(longest_wait < 10'000, qPrintable(QString::number(longest_wait)));
+    // Stopped inside the word: the line comes back as typed.
+    QCOMPARE(Pane(form, 1), line);
+    QVERIFY(!form.Busy());
+    // The next run translates the whole of a short text.
+    SetPanes(form, QStringLiteral("Talo on punainen."), QString());
     form.Label1_Click(4);
     QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
   }

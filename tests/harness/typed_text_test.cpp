@@ -197,6 +197,18 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
         << ToUtf8(english) << " -> " << ToUtf8(e.En(english));
   }
   EXPECT_EQ(e.En(u"103\tyears"), u"103\tvuotta");
+  // A table row of nineteen cells keeps its eighteen tabs.
+  const std::pair<std::u16string, bool> rows[] = {
+      {u"talo\tauto\tkoira\tkissa\tiso\tpieni\tpunainen\tvanha\tuusi\thyv\u00E4\tmies\tnainen\t"
+       u"lapsi\tp\u00E4iv\u00E4\ty\u00F6\tvesi\tmaa\tkirja\ttie",
+       false},
+      {u"house\tcar\tdog\tcat\tbig\tsmall\tred\told\tnew\tgood\tman\twoman\tchild\tday\tnight\t"
+       u"water\tland\tbook\troad",
+       true},
+  };
+  for (const auto& [row, english] : rows) {
+    EXPECT_EQ(Count(e.Translate(row, english), u"\t"), 18u) << ToUtf8(e.Translate(row, english));
+  }
   // Words typed with tabs between them translate as with blanks, each tab in
   // its place: a date whose point meets a tab, a number joined to its noun.
   const std::pair<std::u16string, bool> tabbed[] = {
@@ -378,6 +390,11 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
       {u"He came. (It was good.) Then he left.", true, u"oli hyv\u00E4.) Sitten h\u00E4n"},
       {u"He came. (It was good.) Then he left.", true, u"tuli. (Se oli"},
       {u"(Yes, really.) \"Fine,\" he said.", true, u".) \"Hieno,\" h\u00E4n sanoi."},
+      // A tab after the closing marks, as a blank.
+      {u"H\u00E4n tuli. (Se oli hyv\u00E4.)\tSitten h\u00E4n l\u00E4hti.", false,
+       u"(It was good.)\tThen he left."},
+      {u"He came. (It was good.)\tThen he left.", true, u"oli hyv\u00E4.)\tSitten h\u00E4n"},
+      {u"\"Tule!\"\tSe oli hyv\u00E4.", false, u"!\"\tIt was"},
   };
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u".!?\"()");
   // Going on in small letters, the quoted words stay inside the sentence.
@@ -414,6 +431,11 @@ TEST(TypedText, RepeatedBracketsComeBack) {
       {u"Talo on iso (((ja vanha))).", false, u"(((and old)))."},
       {u"Se oli (hyv\u00E4).", false, u"(good)."},
       {u"[(yes)]", true, u"[(kyll\u00E4)]"},
+      // Round and square ones closing in a row.
+      {u"[(kyll\u00E4)]", false, u"[(yes)]"},
+      {u"H\u00E4n sanoi [(kyll\u00E4)] t\u00E4n\u00E4\u00E4n.", false, u"[(yes)] today."},
+      {u"Se oli ([hyv\u00E4]).", false, u"([good])."},
+      {u"He said ([yes]) today.", true, u"([kyll\u00E4]) t\u00E4n\u00E4\u00E4n."},
       {u"(((talo)))", false, u"(((house)))"},
       {u"(((house)))", true, u"(((talo)))"},
   };
@@ -523,6 +545,11 @@ TEST(TypedText, EmojiTakesNoCaseEnding) {
   Engine& e = Shared();
   const std::u16string out = e.En(u"He ate \U0001F600 pizza.");
   EXPECT_NE(out.find(u"\U0001F600 pizza"), std::u16string::npos) << ToUtf8(out);
+  EXPECT_NE(e.Fi(u"H\u00E4n s\u00F6i \U0001F600 pizzan.").find(u"ate \U0001F600 pizza."),
+            std::u16string::npos);
+  for (const bool english : {false, true}) {
+    EXPECT_EQ(e.Translate(u"\U0001F600 pizza", english), u"\U0001F600 pizza") << english;
+  }
   // Before a noun in the case a preposition gives, the noun alone takes it.
   const std::pair<std::u16string, std::u16string_view> cases[] = {
       {u"He came out of \U0001F600 house.", u" \U0001F600 talosta."},
