@@ -203,6 +203,29 @@ void BlanklessLine(benchmark::State& state, bool english_source) {
 void BM_BlanklessLineFinnishToEnglish(benchmark::State& state) { BlanklessLine(state, false); }
 void BM_BlanklessLineEnglishToFinnish(benchmark::State& state) { BlanklessLine(state, true); }
 
+// A blankless line of words joined by hyphens, n characters: each part is
+// read on its own, and four times the parts should cost about four times
+// the time.
+void BlanklessHyphenatedLine(benchmark::State& state, bool english_source) {
+  BenchHost host(english_source);
+  kelvor::State s;
+  s.host = &host;
+  if (!LoadProgramData(state, s)) return;
+  const std::u16string_view piece = english_source ? u"walked-houses-childlike-" : u"talo-koira-";
+  std::u16string line;
+  while (static_cast<long>(line.size()) < state.range(0)) line += piece;
+  line.resize(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) Translate(host, s, line);
+  state.counters["characters"] = static_cast<double>(state.range(0));
+}
+
+void BM_BlanklessHyphenatedLineFinnishToEnglish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, false);
+}
+void BM_BlanklessHyphenatedLineEnglishToFinnish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, true);
+}
+
 BENCHMARK(BM_BlanklessLineFinnishToEnglish)
     ->Arg(100000)
     ->Arg(400000)
@@ -212,6 +235,17 @@ BENCHMARK(BM_BlanklessLineEnglishToFinnish)
     ->Arg(100000)
     ->Arg(400000)
     ->Arg(1600000)
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_BlanklessHyphenatedLineEnglishToFinnish)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(1600000)
+    ->Unit(benchmark::kMillisecond);
+// Finnish parts are still read at a cost that grows faster than the line.
+BENCHMARK(BM_BlanklessHyphenatedLineFinnishToEnglish)
+    ->Arg(25000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
