@@ -206,12 +206,11 @@ void BM_BlanklessLineEnglishToFinnish(benchmark::State& state) { BlanklessLine(s
 // A blankless line of words joined by hyphens, n characters: each part is
 // read on its own, and four times the parts should cost about four times
 // the time.
-void BlanklessHyphenatedLine(benchmark::State& state, bool english_source) {
+void BlanklessHyphenatedLine(benchmark::State& state, bool english_source, std::u16string_view piece) {
   BenchHost host(english_source);
   kelvor::State s;
   s.host = &host;
   if (!LoadProgramData(state, s)) return;
-  const std::u16string_view piece = english_source ? u"walked-houses-childlike-" : u"talo-koira-";
   std::u16string line;
   while (static_cast<long>(line.size()) < state.range(0)) line += piece;
   line.resize(static_cast<size_t>(state.range(0)));
@@ -220,10 +219,17 @@ void BlanklessHyphenatedLine(benchmark::State& state, bool english_source) {
 }
 
 void BM_BlanklessHyphenatedLineFinnishToEnglish(benchmark::State& state) {
-  BlanklessHyphenatedLine(state, false);
+  BlanklessHyphenatedLine(state, false, u"talo-koira-");
 }
 void BM_BlanklessHyphenatedLineEnglishToFinnish(benchmark::State& state) {
-  BlanklessHyphenatedLine(state, true);
+  BlanklessHyphenatedLine(state, true, u"walked-houses-childlike-");
+}
+// Parts of one letter, which the Finnish word-form analyser reads in turn.
+void BM_BlanklessLetterPartsFinnishToEnglish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, false, u"a-b-c-");
+}
+void BM_BlanklessLetterPartsEnglishToFinnish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, true, u"a-b-c-");
 }
 
 BENCHMARK(BM_BlanklessLineFinnishToEnglish)
@@ -242,10 +248,21 @@ BENCHMARK(BM_BlanklessHyphenatedLineEnglishToFinnish)
     ->Arg(400000)
     ->Arg(1600000)
     ->Unit(benchmark::kMillisecond);
-// Finnish parts are still read at a cost that grows faster than the line.
 BENCHMARK(BM_BlanklessHyphenatedLineFinnishToEnglish)
-    ->Arg(25000)
     ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(1600000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlanklessLetterPartsEnglishToFinnish)
+    ->Arg(100000)
+    ->Arg(400000)
+    ->Arg(1600000)
+    ->Unit(benchmark::kMillisecond);
+// The Finnish parts of one letter still cost time that grows faster than
+// the line (the analyser copies the whole word for each part).
+BENCHMARK(BM_BlanklessLetterPartsFinnishToEnglish)
+    ->Arg(12500)
+    ->Arg(50000)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
