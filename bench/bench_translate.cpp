@@ -232,32 +232,15 @@ void BM_BlanklessLetterPartsEnglishToFinnish(benchmark::State& state) {
   BlanklessHyphenatedLine(state, true, u"a-b-c-");
 }
 
-BENCHMARK(BM_BlanklessLineFinnishToEnglish)
-    ->Arg(100000)
-    ->Arg(400000)
-    ->Arg(1600000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BlanklessLineEnglishToFinnish)
-    ->Arg(100000)
-    ->Arg(400000)
-    ->Arg(1600000)
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK(BM_BlanklessHyphenatedLineEnglishToFinnish)
-    ->Arg(100000)
-    ->Arg(400000)
-    ->Arg(1600000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BlanklessHyphenatedLineFinnishToEnglish)
-    ->Arg(100000)
-    ->Arg(400000)
-    ->Arg(1600000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BlanklessLetterPartsEnglishToFinnish)
-    ->Arg(100000)
-    ->Arg(400000)
-    ->Arg(1600000)
-    ->Unit(benchmark::kMillisecond);
+// The blankless lines at 100,000, 400,000 and 1.6 million characters.
+void LineLengths(benchmark::internal::Benchmark* b) {
+  b->Arg(100000)->Arg(400000)->Arg(1600000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_BlanklessLineFinnishToEnglish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessLineEnglishToFinnish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessHyphenatedLineEnglishToFinnish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessHyphenatedLineFinnishToEnglish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessLetterPartsEnglishToFinnish)->Apply(LineLengths);
 // The Finnish parts of one letter still cost time that grows faster than
 // the line (the analyser copies the whole word for each part).
 BENCHMARK(BM_BlanklessLetterPartsFinnishToEnglish)
