@@ -203,15 +203,49 @@ void BlanklessLine(benchmark::State& state, bool english_source) {
 void BM_BlanklessLineFinnishToEnglish(benchmark::State& state) { BlanklessLine(state, false); }
 void BM_BlanklessLineEnglishToFinnish(benchmark::State& state) { BlanklessLine(state, true); }
 
-BENCHMARK(BM_BlanklessLineFinnishToEnglish)
-    ->Arg(100000)
-    ->Arg(400000)
-    ->Arg(1600000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BlanklessLineEnglishToFinnish)
-    ->Arg(100000)
-    ->Arg(400000)
-    ->Arg(1600000)
+// A blankless line of words joined by hyphens, n characters: each part is
+// read on its own, and four times the parts should cost about four times
+// the time.
+void BlanklessHyphenatedLine(benchmark::State& state, bool english_source, std::u16string_view piece) {
+  BenchHost host(english_source);
+  kelvor::State s;
+  s.host = &host;
+  if (!LoadProgramData(state, s)) return;
+  std::u16string line;
+  while (static_cast<long>(line.size()) < state.range(0)) line += piece;
+  line.resize(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) Translate(host, s, line);
+  state.counters["characters"] = static_cast<double>(state.range(0));
+}
+
+void BM_BlanklessHyphenatedLineFinnishToEnglish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, false, u"talo-koira-");
+}
+void BM_BlanklessHyphenatedLineEnglishToFinnish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, true, u"walked-houses-childlike-");
+}
+// Parts of one letter, which the Finnish word-form analyser reads in turn.
+void BM_BlanklessLetterPartsFinnishToEnglish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, false, u"a-b-c-");
+}
+void BM_BlanklessLetterPartsEnglishToFinnish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, true, u"a-b-c-");
+}
+
+// The blankless lines at 100,000, 400,000 and 1.6 million characters.
+void LineLengths(benchmark::internal::Benchmark* b) {
+  b->Arg(100000)->Arg(400000)->Arg(1600000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_BlanklessLineFinnishToEnglish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessLineEnglishToFinnish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessHyphenatedLineEnglishToFinnish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessHyphenatedLineFinnishToEnglish)->Apply(LineLengths);
+BENCHMARK(BM_BlanklessLetterPartsEnglishToFinnish)->Apply(LineLengths);
+// The Finnish parts of one letter still cost time that grows faster than
+// the line (the analyser copies the whole word for each part).
+BENCHMARK(BM_BlanklessLetterPartsFinnishToEnglish)
+    ->Arg(12500)
+    ->Arg(50000)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);

@@ -154,13 +154,19 @@ void CapitaliseNamePartsAfterHyphens(State& s, int i, const std::u16string& name
                                      bool opens) {
   std::u16string text = s.slotAt(i);
   bool changed = false;
+  // The start of the word a hyphen stands in, found by reading the text
+  // once from the left: a search back from every hyphen would read a long
+  // word of parts once per part.
+  size_t word_start = 0;
+  size_t read_to = 0;
   for (size_t dash = text.find(u'-'); dash != std::u16string::npos;
        dash = text.find(u'-', dash + 1)) {
     if (dash == 0 || dash + 3 >= text.size() || !IsLetter(text[dash - 1]) ||
         !IsLowerLetter(text[dash + 1]))
       continue;
-    const size_t blank = text.find_last_of(u' ', dash);
-    const size_t word_start = blank == std::u16string::npos ? 0 : blank + 1;
+    for (; read_to < dash; ++read_to) {
+      if (text[read_to] == u' ') word_start = read_to + 1;
+    }
     const bool capital = UpperChar(text[word_start]) == text[word_start];
     if (!IsLetter(text[word_start]) || !(capital || (opens && word_start == 0))) continue;
     if (!Contains(name_starts, u" " + Lower(text.substr(dash + 1, 3)) + u" ")) continue;

@@ -105,7 +105,8 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
     // The last word of the sentence.
     if (s.SourceIndex + 1 >= s.SourceTokenCount) wanted = u":1";
   }
-  if (!Contains(token, u" ") && !Contains(token, u"-")) {
+  // The hyphen first: a long hyphenated token has one near its start.
+  if (!Contains(token, u"-") && !Contains(token, u" ")) {
     if (wanted == u":5" && s.PluralFlag > 0 && s.PossessiveBeforeFlag > 0) wanted = u":1";
     if (wanted == u":5" && CodesEnd(s, u"01") && Contains(readings, u":1")) {
       wanted = u":1";

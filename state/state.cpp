@@ -20,7 +20,15 @@ void State::appendToSlotAt(int i, std::u16string_view text) {
 }
 
 void State::setTokenAt(int i, std::u16string_view text) {
-  if (InArray(SourceTokens, i)) SourceTokens[static_cast<size_t>(i)].assign(text);
+  if (!InArray(SourceTokens, i)) return;
+  std::u16string& token = SourceTokens[static_cast<size_t>(i)];
+  for (SourceTokenKeeper* keeper = TokenKeepers; keeper != nullptr; keeper = keeper->outer) {
+    if (keeper->index == i && !keeper->kept) {
+      keeper->text = token;
+      keeper->kept = true;
+    }
+  }
+  token.assign(text);
 }
 
 void State::setSeparator(std::u16string_view text) {

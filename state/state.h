@@ -290,6 +290,17 @@ struct State : RunState, SentenceState, WordState {
   int SourceIndex = 0;
   // Sized and emptied at run start (DimensionTokenArrays), not per sentence.
   std::vector<std::u16string> SourceTokens;
+  // A source token as it was before a step that may rewrite it and then
+  // put it back: the first write to the token while the keeper stands
+  // saves the text it replaces, so that a step that does not rewrite it
+  // (most of them) copies nothing, however long the token. Keepers nest.
+  struct SourceTokenKeeper {
+    int index = 0;
+    bool kept = false;
+    std::u16string text;
+    SourceTokenKeeper* outer = nullptr;
+  };
+  SourceTokenKeeper* TokenKeepers = nullptr;
   std::vector<std::u16string> TargetTokens;
   std::vector<int> GenitiveFlags;
   std::vector<int> SlotVerbForms;

@@ -168,6 +168,16 @@ bool WordShapeRules(State& s, Phrase& p) {
     Leave(p, Finish::kHandled);
     return true;
   }
+  // Departs from the rule below, which gives an emoji after "to" or "into"
+  // the illative of a name ("😀iin taloon"): it is copied as typed, with no ending.
+  if (auto act90012 = Rule(s, kProc, 90012, [&] {
+        return s.CurrentClass < kClassVerb && CodesEnd(s, u"90") && IsTwoCharacterSymbol(s.slot(0)) &&
+               s.slotAt(ps) == u"to";
+      })) {
+    AppendCode(s, u"01");
+    Leave(p, Finish::kHandled);
+    return true;
+  }
   // A foreign name ending in a consonant: Boston, Bostonissa. Not for a word
   // that has just become its own illative.
   if (auto act314 = Rule(s, kProc, 314, [&] {

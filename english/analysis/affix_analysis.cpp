@@ -46,7 +46,9 @@ std::u16string RawToken(const State& s, int i) {
 // the slots and code that the number and "re-" rules add in front of it, the
 // current source token and the separator after it, and the genitive flag of
 // the slot after the previous word. Put back when the word is not found, so
-// that an unknown word is copied and listed as the user typed it.
+// that an unknown word is copied and listed as the user typed it. The source
+// token is kept only once it is rewritten: it may be a long hyphenated word
+// analysed part by part.
 class Rewrites {
  public:
   explicit Rewrites(State& s)
@@ -54,23 +56,42 @@ class Rewrites {
         target_index_(s.TargetIndex),
         codes_(s.CodeString),
         source_index_(s.SourceIndex),
-        token_(RawToken(s, s.SourceIndex)),
+        token_read_(HasRawToken(s, s.SourceIndex)),
         separator_(RawToken(s, s.SourceIndex + 1)),
-        genitive_(RawGenitive(s, s.TargetIndex + 1)) {}
+        genitive_(RawGenitive(s, s.TargetIndex + 1)) {
+    token_.index = source_index_;
+    token_.outer = s.TokenKeepers;
+    s.TokenKeepers = &token_;
+  }
+  ~Rewrites() { s_.TokenKeepers = token_.outer; }
+  Rewrites(const Rewrites&) = delete;
+  Rewrites& operator=(const Rewrites&) = delete;
 
   void PutBackGenitive() const { s_.setGenitiveAt(target_index_ + 1, genitive_); }
   void PutBackSeparator() const {
     if (source_index_ + 1 <= s_.SourceTokenCount) s_.setTokenAt(source_index_ + 1, separator_);
   }
-  void PutBack() const {
+  void PutBack() {
     s_.TargetIndex = target_index_;
     s_.CodeString = codes_;
-    if (source_index_ <= s_.SourceTokenCount) s_.setTokenAt(source_index_, token_);
+    if (source_index_ <= s_.SourceTokenCount) {
+      // A token out of range was read as empty; one in range that nothing
+      // rewrote is as it was.
+      if (!token_read_) {
+        s_.setTokenAt(source_index_, u"");
+      } else if (token_.kept) {
+        s_.setTokenAt(source_index_, token_.text);
+        token_.kept = false;
+      }
+    }
     PutBackSeparator();
     PutBackGenitive();
   }
 
  private:
+  static bool HasRawToken(const State& s, int i) {
+    return i >= 1 && i <= s.SourceTokenCount && static_cast<size_t>(i) < s.SourceTokens.size();
+  }
   static int RawGenitive(const State& s, int i) {
     if (i < 1 || static_cast<size_t>(i) >= s.GenitiveFlags.size()) return 0;
     return s.GenitiveFlags[static_cast<size_t>(i)];
@@ -80,7 +101,8 @@ class Rewrites {
   int target_index_;
   std::u16string codes_;
   int source_index_;
-  std::u16string token_;
+  bool token_read_;
+  State::SourceTokenKeeper token_;
   std::u16string separator_;
   int genitive_;
 };

@@ -51,10 +51,12 @@ bool IsVerbHit(const State& s) { return s.FoundFlag > 0 && s.CurrentClass == kCl
 // ("hope" is a noun first, and a verb too).
 bool HasVerbReading(const State& s) { return s.FoundFlag > 0 && Contains(s.EntryLine, u":3"); }
 
-// A lookup whose hit the verb fallback may refuse.
+// A lookup whose hit the verb fallback may refuse. Dictionary lookups alone
+// are tried, so the word as typed (a long hyphenated word whose part this
+// is, say) is not copied for each.
 class VerbLookupCandidate {
  public:
-  explicit VerbLookupCandidate(State& s) : s_(s), trial_(s) {}
+  explicit VerbLookupCandidate(State& s) : s_(s), trial_(s, Trial::LookupsOnly{}) {}
   // Looks the key up with the cut and the ending.
   void LookUp(int cut, const std::u16string& ending) { LookUpWord(s_, cut, ending); }
   // Gives back a hit that is not a verb.

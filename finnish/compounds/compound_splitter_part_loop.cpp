@@ -20,6 +20,57 @@ namespace {
 using analyser::Ending;
 using analyser::EndsIn;
 
+// The remaining word, from its position in remaining_word on.
+std::u16string_view Remaining(const UnknownWordWork& w) {
+  return std::u16string_view(w.remaining_word).substr(static_cast<size_t>(w.remaining_start));
+}
+// LastPieceBreak of the remaining word, from that of the text it stands in.
+long RemainingBreak(const UnknownWordWork& w) {
+  return w.remaining_break >= w.remaining_start ? w.remaining_break - w.remaining_start : -1;
+}
+// The key: LookupKey, or the stretch of remaining_word it stands for.
+std::u16string_view Key(const State& s, const UnknownWordWork& w) {
+  if (w.key_start < 0) return s.LookupKey;
+  return std::u16string_view(w.remaining_word).substr(static_cast<size_t>(w.key_start));
+}
+std::u16string_view Saved(const UnknownWordWork& w) {
+  if (w.saved_start < 0) return w.saved_word;
+  return std::u16string_view(w.remaining_word).substr(static_cast<size_t>(w.saved_start));
+}
+// The key (or the saved rest) stands for remaining_word from start on.
+long StretchFrom(const UnknownWordWork& w, long start) { return std::min(start, Len(w.remaining_word)); }
+bool KeyUnreadable(const State& s, const UnknownWordWork& w) {
+  if (w.key_start < 0) return Unreadable(w, s.LookupKey);
+  return Unreadable(w, Len(Key(s, w)), w.remaining_break >= w.key_start);
+}
+// Writes the text a position stands for into LookupKey (or saved_word),
+// for a lookup or a later step to read.
+void SettleKey(State& s, UnknownWordWork& w) {
+  if (w.key_start < 0) return;
+  s.LookupKey.assign(Key(s, w));
+  w.key_start = -1;
+}
+void SettleSaved(UnknownWordWork& w) {
+  if (w.saved_start < 0) return;
+  w.saved_word.assign(Saved(w));
+  w.saved_start = -1;
+}
+// A new remaining word of its own text; the key and the saved rest that
+// stood in the old one are written out first.
+void SetRemaining(State& s, UnknownWordWork& w, std::u16string text) {
+  SettleKey(s, w);
+  SettleSaved(w);
+  w.remaining_word = std::move(text);
+  w.remaining_start = 0;
+  w.remaining_break = LastPieceBreak(w.remaining_word);
+}
+// Every text holds its own letters again, as the steps after the loop read them.
+void SettleAll(State& s, UnknownWordWork& w) {
+  SettleKey(s, w);
+  SettleSaved(w);
+  if (w.remaining_start > 0) SetRemaining(s, w, std::u16string(Remaining(w)));
+}
+
 // Look and Analyse on LookupKey, passed over for an unreadable key; readable
 // says whether the rest could be read as it was first set.
 bool LookRest(State& s, bool readable) {
@@ -58,7 +109,8 @@ class RestTrial {
 Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long last_break) {
   const bool first_part = w.compound_english.empty();
   s.FoundFlag = 0;
-  s.LookupKey = Left(w.remaining_word, i);
+  s.LookupKey = Left(Remaining(w), i);
+  w.key_start = -1;
   // The candidate is read by dictionary lookups alone.
   Trial candidate(s, Trial::LookupsOnly{});
   if (first_part) {
@@ -114,12 +166,20 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
   w.last_split_point = i;
   w.part_english = s.slot(0);
   TakeBack(candidate);
-  s.LookupKey = Mid(w.remaining_word, i + 1);
-  w.saved_word = s.LookupKey;
   // Whether the rest can be read, from where the remaining word's last
   // hyphen or blank stands: a scan of the rest at every part would cost
-  // a long word time with the square of its length.
-  const bool readable = !Unreadable(w, Len(s.LookupKey), last_break >= i);
+  // a long word time with the square of its length. A rest that cannot be
+  // read is kept as its position, not copied.
+  const long rest_start = StretchFrom(w, w.remaining_start + i);
+  const bool readable = !Unreadable(w, Len(w.remaining_word) - rest_start, last_break >= i);
+  if (readable) {
+    s.LookupKey.assign(std::u16string_view(w.remaining_word).substr(static_cast<size_t>(rest_start)));
+    w.saved_word = s.LookupKey;
+    w.saved_start = -1;
+  } else {
+    w.key_start = rest_start;
+    w.saved_start = rest_start;
+  }
   RestTrial rest(s, readable);
   LookRest(s, readable);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
@@ -141,7 +201,7 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
         rest.TakeBack();
       }
     }
-    if (Found(s) && EndsWith(w.saved_word, u"miehen")) s.PluralFlag = 0;
+    if (Found(s) && EndsWith(Saved(w), u"miehen")) s.PluralFlag = 0;
     // "ajan" read as "(I) drive" is the genitive of "aika" (time); "ajat" as
     // "(you) drive" its plural.
     if (auto act1208 = Rule(s, kUnknownWordProc, 1208,
@@ -168,7 +228,11 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
     s.setSlot(0, Words({w.compound_english, w.part_english, slot}));
     return Finish::kHandled;
   }
-  s.LookupKey = w.saved_word;
+  if (w.saved_start >= 0) {
+    w.key_start = w.saved_start;
+  } else {
+    s.LookupKey = w.saved_word;
+  }
   return Finish::kGoOn;
 }
 
@@ -181,9 +245,16 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
   if (w.part_english == u"dad") w.part_english = u" ";
   if (w.part_english == u"i drive") w.part_english = u"time";
   AppendWords(w.compound_english, w.part_english);
-  s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
-  w.remaining_word = s.LookupKey;
-  if (auto act1305 = Rule(s, kUnknownWordProc, 1305, [&] { return s.LookupKey == u"vuoden"; })) {
+  if (w.key_start >= 0) {
+    // The key stands in the remaining word: the rest after the part is
+    // the remaining word from further on.
+    w.remaining_start = StretchFrom(w, w.key_start + w.last_split_point);
+    w.key_start = w.remaining_start;
+  } else {
+    s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
+    SetRemaining(s, w, s.LookupKey);
+  }
+  if (auto act1305 = Rule(s, kUnknownWordProc, 1305, [&] { return Key(s, w) == u"vuoden"; })) {
     s.FoundFlag = 1;
     s.appendSlot(Words({w.compound_english, u"year"}));
     s.setGenitive(0, 1);
@@ -192,7 +263,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
   }
   // A capitalised name in -la in the genitive.
   if (auto act1306 = Rule(s, kUnknownWordProc, 1306,
-           [&] { return s.LookupKey == u"lan" && BeginsWithCapital(Typed(s)); })) {
+           [&] { return Key(s, w) == u"lan" && BeginsWithCapital(Typed(s)); })) {
     const std::u16string typed = Typed(s);
     s.FoundFlag = 1;
     s.appendSlot(Left(typed, Len(typed) - 1));
@@ -200,7 +271,8 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     s.CurrentClass = kClassName;
     return Finish::kHandled;
   }
-  const bool readable = !Unreadable(w, s.LookupKey);
+  const bool readable = !KeyUnreadable(s, w);
+  if (readable) SettleKey(s, w);
   RestTrial rest(s, readable);
   LookRest(s, readable);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
@@ -215,7 +287,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
   if (auto act1308 = Rule(s, kUnknownWordProc, 1308, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
     s.setSlot(0, u"person");
   }
-  s.LookupKey = w.remaining_word;
+  w.key_start = w.remaining_start;
   if (auto act1309 = Rule(s, kUnknownWordProc, 1309, [&] { return Found(s); })) {
     // "jätti" read as the past of "jättää" (leave) is "giant" in a compound.
     if (auto act1310 = Rule(s, kUnknownWordProc, 1310, [&] { return s.Headword == u"jättää"; })) {
@@ -223,18 +295,19 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
       s.VerbForm = 0;
-      if (s.LookupKey == u"jätin") s.setGenitive(0, 1);
+      if (Key(s, w) == u"jätin") s.setGenitive(0, 1);
     }
     w.compound_english = Words({w.compound_english, s.slot(0)});
     s.TargetIndex = w.compound_slot;
     s.setSlot(0, w.compound_english);
     if (s.CurrentClass == 0) s.CurrentClass = kClassNoun;
-    w.remaining_word.clear();
+    w.key_start = -1;
     s.LookupKey.clear();
+    SetRemaining(s, w, {});
   } else {
     rest.TakeBack();
   }
-  if (Len(s.LookupKey) < 3) return Found(s) ? Finish::kHandled : Finish::kLeave;
+  if (Len(Key(s, w)) < 3) return Found(s) ? Finish::kHandled : Finish::kLeave;
   return Finish::kGoOn;
 }
 
@@ -242,6 +315,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
 // linking "n" or "in", then the remaining word whole (once per word).
 // Answers as AfterAcceptedPart; its kGoOn leads to the closing rules.
 Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
+  SettleAll(s, w);
   if (!w.saved_word.empty()) s.LookupKey = w.saved_word;
   w.split_bound = 0;
   if (StartsWith(s.LookupKey, u"n") && !Found(s)) w.split_bound = 1;
@@ -282,11 +356,13 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
   return AfterAcceptedPart(s, w);
 }
 
-}  // namespace
-
-bool PartLoop(State& s, UnknownWordWork& w) {
+bool Passes(State& s, UnknownWordWork& w) {
   s.FoundFlag = 0;
   s.LookupKey = w.split_word;
+  w.remaining_start = 0;
+  w.remaining_break = LastPieceBreak(w.remaining_word);
+  w.key_start = -1;
+  w.saved_start = -1;
   // Only the dictionary can find a part, so no part longer than its longest
   // key is looked up: a long word costs time in proportion to its length,
   // not to its square. The candidate of the whole length is still tried, as
@@ -299,24 +375,24 @@ bool PartLoop(State& s, UnknownWordWork& w) {
       return true;
     }
     w.part_english.clear();
-    const long word_length = Len(s.LookupKey);
+    const long word_length = Len(Key(s, w));
     const long longest = LongestPart(s, w, word_length);
-    const long last_break = LastPieceBreak(w.remaining_word);
+    const long last_break = RemainingBreak(w);
     for (long i = 2; i <= word_length; ++i) {
-      if (longest > 0 && i > longest && i < word_length && Mid(w.remaining_word, i, 1) != u"-") {
+      if (longest > 0 && i > longest && i < word_length && Mid(Remaining(w), i, 1) != u"-") {
         // On to the next part that ends in a hyphen, or to the whole rest.
         // No hyphen after the remaining word's last hyphen or blank.
         const size_t hyphen =
-            last_break < i ? std::u16string::npos : w.remaining_word.find(u'-', static_cast<size_t>(i));
+            last_break < i ? std::u16string::npos : Remaining(w).find(u'-', static_cast<size_t>(i));
         i = hyphen == std::u16string::npos ? word_length - 1
                                            : std::min(static_cast<long>(hyphen), word_length - 1);
         continue;
       }
-      if (i == word_length && Unreadable(w, Len(w.remaining_word), last_break >= 0) &&
-          Len(w.remaining_word) == i) {
+      if (const long remaining_length = Len(Remaining(w));
+          i == word_length && Unreadable(w, remaining_length, last_break >= 0) && remaining_length == i) {
         // The whole rest is too long for any headword: nothing is found.
         s.FoundFlag = 0;
-        s.LookupKey = w.remaining_word;
+        w.key_start = w.remaining_start;
         continue;
       }
       const Finish pass = Candidate(s, w, i, word_length, last_break);
@@ -331,6 +407,14 @@ bool PartLoop(State& s, UnknownWordWork& w) {
     }
     return !w.compound_english.empty() && AfterEmptyPass(s, w) != Finish::kGoOn;
   }
+}
+
+}  // namespace
+
+bool PartLoop(State& s, UnknownWordWork& w) {
+  const bool ended = Passes(s, w);
+  SettleAll(s, w);
+  return ended;
 }
 
 }  // namespace kelvor::unknown

@@ -37,6 +37,15 @@ struct UnknownWordWork {
   // The modifier-table splitter.
   int compound_slot = 0;  // where the compound's English will stand
   std::u16string remaining_word;
+  // In the part loop the remaining word is held as a position in
+  // remaining_word, which then keeps the whole text it was cut from: a long
+  // word of many parts is not copied at every part. The key and the rest
+  // saved after a part, while too long to be read, are positions in it too
+  // (-1: LookupKey and saved_word hold their own text).
+  long remaining_start = 0;
+  long remaining_break = -1;  // the last hyphen or blank of remaining_word
+  long key_start = -1;
+  long saved_start = -1;
   std::u16string split_word;
   std::u16string compound_english;  // English of the parts of earlier passes
   std::u16string part_english;      // English of this pass's accepted part

@@ -133,5 +133,34 @@ TEST(Trial, LookupsOnlyPutsBackTheLookupsTracesAndKeepsTheTypedTexts) {
   }
 }
 
+// A keeper of a source token saves it at the first write to it, and only
+// then; an outer keeper gets the text from before the inner one's writes.
+TEST(SourceTokenKeeper, SavesTheTokenAtItsFirstWriteOnly) {
+  State s;
+  s.DimensionTokenArrays(8);
+  s.SourceTokenCount = 3;
+  s.setTokenAt(2, u"walked-houses");
+  State::SourceTokenKeeper outer;
+  outer.index = 2;
+  outer.outer = s.TokenKeepers;
+  s.TokenKeepers = &outer;
+  s.setTokenAt(3, u" ");
+  EXPECT_FALSE(outer.kept);
+  State::SourceTokenKeeper inner;
+  inner.index = 2;
+  inner.outer = s.TokenKeepers;
+  s.TokenKeepers = &inner;
+  s.setTokenAt(2, u"walk");
+  s.setTokenAt(2, u"wal");
+  EXPECT_TRUE(inner.kept);
+  EXPECT_EQ(inner.text, u"walked-houses");
+  EXPECT_TRUE(outer.kept);
+  EXPECT_EQ(outer.text, u"walked-houses");
+  s.TokenKeepers = inner.outer;
+  s.TokenKeepers = outer.outer;
+  EXPECT_EQ(s.TokenKeepers, nullptr);
+  EXPECT_EQ(s.tokenAt(2), u"wal");
+}
+
 }  // namespace
 }  // namespace kelvor

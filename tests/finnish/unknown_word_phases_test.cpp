@@ -97,6 +97,17 @@ TEST_F(UnknownWordTest, ModifierTableSplitter) {
       // genitive.
       {"kirjastovuoden", "library year", 1, 1},
       {"kirjastotalovuoden", "library house year", 1, 1},
+      // A word of parts longer than any headword and its endings: the rest
+      // that is still too long is passed over part by part, and the parts
+      // near the end are read as in a short word.
+      {"kirjastokirjastokirjastokirjastokirjastokirjasto"
+       "kirjastokirjastokirjastokirjastokirjastokirjastotalokoira",
+       "library library library library library library "
+       "library library library library library library house dog", 1},
+      {"kirjastokirjastokirjastokirjastokirjastokirjasto"
+       "kirjastokirjastokirjastokirjastokirjastokirjastotalovuoden",
+       "library library library library library library "
+       "library library library library library library house year", 1, 1},
   };
   for (const UnknownCase& c : cases) Check(c);
 }

@@ -564,5 +564,24 @@ TEST(TypedText, EmojiTakesNoCaseEnding) {
   }
 }
 
+// After "to" and "into" too the emoji is copied bare ("😀iin" was written),
+// and the word after it takes the case it takes with no emoji before it.
+TEST(TypedText, EmojiAfterToTakesNoCaseEnding) {
+  Engine& e = Shared();
+  const std::u16string emoji = u"\U0001F600";
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"He went to ", u"house."},         {u"He went into ", u"house."},
+      {u"They walked to ", u"houses."},    {u"She ran into ", u"kitchen."},
+      {u"We drove to ", u"the city."},     {u"He went to ", u"Boston."},
+  };
+  for (const auto& [before, after] : cases) {
+    const std::u16string translated = e.En(before + emoji + u" " + after);
+    EXPECT_EQ(translated.find(emoji + u"i"), std::u16string::npos) << ToUtf8(translated);
+    EXPECT_EQ(ReplaceAll(translated, emoji + u" ", u""), e.En(before + after))
+        << ToUtf8(before + emoji + u" " + after) << " -> " << ToUtf8(translated);
+  }
+  EXPECT_EQ(e.En(u"He went to " + emoji + u"."), u"H\u00E4n meni " + emoji + u".");
+}
+
 }  // namespace
 }  // namespace kelvor
