@@ -36,12 +36,13 @@ bool NameAndPossessiveRules(State& s) {
     s.CurrentClass = kClassVerb;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 902,
-           [&] {
-             return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
-                    s.PendingWord.empty() && s.genitive(0) == 0 && s.token(-1) == u" ";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts902(s);
+      acts902.When(Rule(s, kProc, 902,
+                        [&] {
+                          return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 && s.token(-1) == u" ";
+                        }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.TargetIndex > 2 && NotLowerStart(s.TypedWord) && s.slot(-2) == u"spouse";

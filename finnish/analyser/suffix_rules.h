@@ -422,6 +422,8 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
       if (rest == 0 && N <= 64) break;
       if ((rest & 1u) == 0) continue;
     }
+    // The act of the row's rule is the rest of its round: its candidates.
+    const RuleScope rule_acts(s);
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     if ((row.flags & kFollowOn) == 0) {
       held = !closed && Rule(s, procedure, row.rule, [&] {

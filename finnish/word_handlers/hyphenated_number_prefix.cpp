@@ -229,8 +229,9 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base) {
     return true;
   }
   for (const AgeEnding& row : kAgeEndings) {
-    if (second_pass && std::u16string_view(row.ending) == u"-vuotiaan" &&
-        Rule(s, kProc, base + 20, [&] { return EndsWith(key, kPredicateAge.ending); })) {
+    if (const RuleScope rule_acts(s); rule_acts.When(
+            second_pass && std::u16string_view(row.ending) == u"-vuotiaan" &&
+            Rule(s, kProc, base + 20, [&] { return EndsWith(key, kPredicateAge.ending); }))) {
       WriteAgeEnding(s, key, kPredicateAge);
       return true;
     }
