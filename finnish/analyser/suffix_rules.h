@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -401,6 +402,7 @@ inline const RowFilter& RowFilterOf(const SuffixRule* rows, std::size_t count) {
 template <std::size_t N>
 bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure = kProc) {
   bool held = false;
+  std::optional<RuleScope> acts;
   // The tests read the key without changing it; only a rule that held (its
   // candidates, or the report of its firing) may change it, so the tail is
   // read again after one. A row the table's filter leaves closed for the
@@ -422,10 +424,12 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
       if (rest == 0 && N <= 64) break;
       if ((rest & 1u) == 0) continue;
     }
-    // The act of the row's rule is the rest of its round: its candidates.
-    const RuleScope rule_acts(s);
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     if ((row.flags & kFollowOn) == 0) {
+      // The act of the row's rule is its candidates and those of the
+      // follow-on rows after it, up to the next rule's row.
+      acts.reset();
+      acts.emplace(s);
       held = !closed && Rule(s, procedure, row.rule, [&] {
         // A row of the first 64 that is open has passed the masks already.
         return (index < 64 || !row.list.Refuses(tail, row.ending, row.n)) &&

@@ -4,6 +4,8 @@
 // tables. Each rule runs only while nothing is found; a hit runs on to the
 // end unless its row returns, and a filter row refuses a hit of a function
 // word or phrase class, after which the rules go on looking.
+#include <optional>
+
 #include "core/ustr.h"
 #include "finnish/stems/noun_case_rules.h"
 #include "lexicon/adjective_reading.h"
@@ -24,10 +26,13 @@ using F = analyser::Finder;
 template <std::size_t N>
 bool RunStemRules(State& s, Call& c, const StemRule (&rows)[N]) {
   bool held = false;
+  std::optional<RuleScope> acts;
   for (const StemRule& row : rows) {
-    // The act of the row's rule is the rest of its round: its stems.
-    const RuleScope rule_acts(s);
     if ((row.flags & kFollowOn) == 0) {
+      // The act of the row's rule is its stems and those of the follow-on
+      // rows after it, up to the next rule's row.
+      acts.reset();
+      acts.emplace(s);
       held = Rule(s, kNounCase, row.rule, [&] {
         return s.FoundFlag == 0 && EndsIn(s.LookupKey, row.list, row.ending, row.n) &&
                analyser::ContextHolds(s, row.context);

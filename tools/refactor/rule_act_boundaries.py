@@ -393,7 +393,9 @@ def scoped_before(code, at):
     # In this block or one around it, up to the function's or lambda's body.
     block = enclosing_block(code, at)
     while block >= 0:
-        for m in re.finditer(r"const RuleScope \w+\(", code[block + 1:at]):
+        # (a row interpreter keeps one in an optional, opened at each rule's row)
+        for m in re.finditer(r"const RuleScope \w+\(|std::optional<RuleScope> \w+;",
+                             code[block + 1:at]):
             if enclosing_block(code, block + 1 + m.start()) == block:
                 return True
         head = code[code.rfind("\n", 0, block) + 1:block]
