@@ -427,9 +427,12 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     if ((row.flags & kFollowOn) == 0) {
       // The act of the row's rule is its candidates and those of the
-      // follow-on rows after it, up to the next rule's row.
-      acts.reset();
-      acts.emplace(s);
+      // follow-on rows after it, up to the next rule's row (a scope only
+      // when the trace listens: the rows run for every analysed word).
+      if (s.RuleScopeChange) [[unlikely]] {
+        acts.reset();
+        acts.emplace(s);
+      }
       held = !closed && Rule(s, procedure, row.rule, [&] {
         // A row of the first 64 that is open has passed the masks already.
         return (index < 64 || !row.list.Refuses(tail, row.ending, row.n)) &&

@@ -30,9 +30,12 @@ bool RunStemRules(State& s, Call& c, const StemRule (&rows)[N]) {
   for (const StemRule& row : rows) {
     if ((row.flags & kFollowOn) == 0) {
       // The act of the row's rule is its stems and those of the follow-on
-      // rows after it, up to the next rule's row.
-      acts.reset();
-      acts.emplace(s);
+      // rows after it, up to the next rule's row (a scope only when the
+      // trace listens).
+      if (s.RuleScopeChange) [[unlikely]] {
+        acts.reset();
+        acts.emplace(s);
+      }
       held = Rule(s, kNounCase, row.rule, [&] {
         return s.FoundFlag == 0 && EndsIn(s.LookupKey, row.list, row.ending, row.n) &&
                analyser::ContextHolds(s, row.context);
