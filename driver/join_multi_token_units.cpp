@@ -96,7 +96,7 @@ void Passthroughs(State& s) {
   if (auto act7 = Rule(s, kProc, 7, [&] { return Contains(s.LookupKey, u"http"); })) {
     CopyAddressAndSeparator(s);
   }
-  while (Rule(s, kProc, 8, [&] { return StartsWith(s.LookupKey, u"["); })) {
+  while (auto act8 = Rule(s, kProc, 8, [&] { return StartsWith(s.LookupKey, u"["); })) {
     CopyWordAndSeparator(s);
     if (s.SourceIndex + 2 >= s.SourceTokenCount) break;
   }

@@ -128,13 +128,15 @@ bool FixUpTokens(State& s) {
   // and so does any word with a full stop inside it (a file name, a version
   // number, "e.g"), which is copied as typed like the same word elsewhere in
   // a sentence.
-  if (s.SourceTokenCount >= 2 &&
-      // Unlike the plain removal of every full stop of the last word, an address or a word with a full stop inside it keeps its full stops: removing them altered the typed text ("www.yle.fi" became "wwwylefi", "e.g" "eg").
-      !Rule(s, "TranslateText", 90004, [&] {
-        return IsWebOrMailAddress(TokenBeforeLast(s)) || HasInnerFullStop(TokenBeforeLast(s));
-      })) {
+  if (const RuleScope acts90004(s); acts90004.When(
+          s.SourceTokenCount >= 2 &&
+          // Unlike the plain removal of every full stop of the last word, an address or a word with a full stop inside it keeps its full stops: removing them altered the typed text ("www.yle.fi" became "wwwylefi", "e.g" "eg").
+          !Rule(s, "TranslateText", 90004, [&] {
+            return IsWebOrMailAddress(TokenBeforeLast(s)) || HasInnerFullStop(TokenBeforeLast(s));
+          }))) {
     s.setTokenAt(s.SourceTokenCount - 1, ReplaceAll(TokenBeforeLast(s), u".", u""));
   }
+  const RuleScope acts90066(s);
   // Departs from measuring a last separator with all its closing
   // parentheses: a run of them the user typed ("(((talo)))") counts as
   // one, and the sentence gets no mark it did not have.
@@ -226,8 +228,9 @@ void RestoreOpeningQuote(State& s) {
   // Added: the opening quote is also missing where the output holds fewer
   // quotes than the sentence and opens with none, though an even number
   // came through ('"Talo", "koira" ja "kissa".' lost it).
-  if (quotes(out) % 2 == 0 && !StartsWith(out, u"\"") &&
-      Rule(s, "TranslateText", 90063, [&] { return quotes(out) < quotes(source); })) {
+  if (const RuleScope acts90063(s); acts90063.When(
+          quotes(out) % 2 == 0 && !StartsWith(out, u"\"") &&
+          Rule(s, "TranslateText", 90063, [&] { return quotes(out) < quotes(source); }))) {
     out.insert(0, 1, u'"');
     return;
   }
@@ -300,6 +303,7 @@ void RestoreTypedMarks(State& s) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
   const TypedMarks marks = TypedMarksOf(s.SourceSentences[i]);
+  const RuleScope acts90061(s);
   // Departs from the cleaning's round brackets and commas: see above.
   if (!Rule(s, "TranslateText", 90061, [&] {
         return marks.commas.find_first_of(std::u16string(u"-\u2014") + kDoubleHyphenComma) !=
@@ -328,6 +332,7 @@ void PutFinalMarkBackInside(State& s) {
   std::u16string& out = s.OutputSentence;
   size_t end = out.size();
   while (end > 0 && out[end - 1] == u' ') --end;
+  const RuleScope acts90065(s);
   // Added: the mark read after the closing quotes or brackets goes back
   // inside them, where the user typed it.
   if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && out[end - 1] == inside.mark; })) {

@@ -180,14 +180,16 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   // An empty piece has nothing to stand in for.
   if (source.empty()) return;
   const auto [at, end] = FindSentence(w.copy, source, w.cursor);
+  const RuleScope acts90001(s);
   // Added: a run of blanks in the sentence matches a run of any length in the layout copy, where a plain search missed the sentence and its translation was lost.
   Rule(s, "WriteTranslation", 90001, [&, at = at] {
     return at != std::u16string::npos && w.copy.find(source, w.cursor) != at;
   });
   if (at == std::u16string::npos) {
     // Added: the user is told of a sentence kept as typed because its place was not found, which was left untranslated without a word.
-    if (!unchanged && !TrimView(source).empty() &&
-        Rule(s, "WriteTranslation", 90002, [] { return true; }))
+    if (const RuleScope acts90002(s);
+        acts90002.When(!unchanged && !TrimView(source).empty() &&
+                       Rule(s, "WriteTranslation", 90002, [] { return true; })))
       NoteKeptSentence(s, source);
     return;
   }

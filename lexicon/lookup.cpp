@@ -83,6 +83,7 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
     // Punctuation follows the word.
     const auto next = SourceToken(s, s.SourceIndex + 1);
     if (next && !IsBlank(*next)) wanted = u"";
+    const RuleScope acts90601(s);
     // Departs from the noun choice for the first word or a word after a noun: a Finnish cardinal
     // with a noun reading before a partitive counts that word ("Kuusi lasta leikki": six
     // children), where the noun reading gave "Spruce child".
@@ -92,6 +93,7 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
              (after->back() == u'a' || after->back() == u'\u00E4') &&
              InWordList(kFinnishCardinals, s.StemKey);
     });
+    const RuleScope acts90101(s);
     // Departs from the noun choice for the first word: a determiner that the rules join with
     // the noun after it keeps its modifier reading there ("Koko perhe": all the family), where
     // the noun reading gave "Size family".
@@ -364,12 +366,14 @@ void TryFinnishCaseEndings(State& s) {
   };
   long cut = 0;
   bool found_in = false;
+  const RuleScope acts90001(s);
   // Reads a name in "iin" as the illative of its "i" stem, not as a genitive in "in" ("Ruotsiin": to Sweden, "Pariisiin"), whose genitive ends in a single "in".
   const bool illative_of_i_stem = Rule(s, kProc, 90001, [&] {
     const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
     return EndsWith(s.StemKey, u"iin") && !token.empty() && IsLetter(token[0]) &&
            BeginsWithCapital(token) && LowerIs(token, s.StemKey);
   });
+  const RuleScope acts90002(s);
   // Unlike the cut below, which reads every key in "in" as a genitive: a key in "iin" whose stem ends in "i" is that stem's illative ("lääkäriin": to the doctor, "bussiin"), since an "i" stem's genitive ends in a single "in" ("lääkärin"); it is left to the word-form analysis, which gives the case its "to". Before "päin" (towards) the stem stays as the cut below reads it.
   const bool illative_of_common_i_stem =
       !illative_of_i_stem && Rule(s, kProc, 90002, [&] {

@@ -21,4 +21,8 @@ void EndRuleAct(State& s, bool scoped) {
   if (s.RuleActEnd) s.RuleActEnd(scoped);
 }
 
+void NoteRuleScope(State& s, RuleScopeEvent event) {
+  if (s.RuleScopeChange) s.RuleScopeChange(event);
+}
+
 }  // namespace kelvor

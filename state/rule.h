@@ -21,13 +21,27 @@
 //
 // The rule's act is the block its RuleAct is alive in: the trace is told
 // when the act ends, so what the act changed (the changes of rules fired
-// inside it included) is credited to the rule. A RuleAct tested as a
-// temporary (the call itself as an `if`'s test, `bool x = Rule(...)`,
-// `return Rule(...)` into a bool, `Rule(...) || Rule(...)`) has no act of
-// its own: the trace credits it with what changed until the next rule fired.
+// inside it included) is credited to the rule.
 // A rule tried only after a guard is written
 // `if (auto act7 = ready ? Rule(...) : RuleNotTried())`. Outside tracing a
 // RuleAct is the bool it gives and a null pointer.
+//
+// Rules tested together, or whose RuleAct is tested as a temporary inside a
+// test (`Rule(...) || Rule(...)`, `Rule(...) && ready`, a helper that gives
+// `return Rule(...)` into the caller's test, a flag), have their act in a
+// RuleScope:
+//
+//   if (const RuleScope acts213(s); acts213.When(Rule(...) || Rule(...))) {
+//     ... actions ...
+//   }
+//
+// Each rule fired in the test has its act up to the end of the `if` (its
+// `else` included) when the test holds, and none when it fails. Written as a
+// statement, `const RuleScope acts12(s);`, the scope is the rest of the
+// block: for a test that leaves the block (`if (!Rule(...) || ...) return`)
+// and for a flag (`const bool x = Rule(...) && ...;`) the rules' act is what
+// follows. A rule tested as a temporary outside any scope has no act of its
+// own: the trace credits it with what changed until the next rule fired.
 #pragma once
 
 #include "core/ustr.h"
@@ -70,12 +84,43 @@ class RuleAct {
   mutable bool scoped_ = false;
 };
 
+// Tells the trace that a scope of rules tested together opened, failed or ended.
+[[gnu::cold]] void NoteRuleScope(State& s, RuleScopeEvent event);
+
+// The act of the rules fired in one test, or in the rest of a block (see
+// above). Outside tracing it is a null pointer.
+class RuleScope {
+ public:
+  [[gnu::always_inline]] explicit RuleScope(State& s) : traced_(s.RuleScopeChange ? &s : nullptr) {
+    if (traced_ != nullptr) [[unlikely]]
+      NoteRuleScope(*traced_, RuleScopeEvent::kOpen);
+  }
+  RuleScope(const RuleScope&) = delete;
+  RuleScope& operator=(const RuleScope&) = delete;
+  [[gnu::always_inline]] ~RuleScope() {
+    if (traced_ != nullptr) [[unlikely]]
+      NoteRuleScope(*traced_, RuleScopeEvent::kClose);
+  }
+  // The test's value; when it fails, the rules fired in it have no act.
+  [[gnu::always_inline]] bool When(bool test) const {
+    if (!test && traced_ != nullptr) [[unlikely]]
+      NoteRuleScope(*traced_, RuleScopeEvent::kRelease);
+    return test;
+  }
+
+ private:
+  State* traced_;
+};
+
 // The RuleAct of a rule whose guard kept it from being tried: false, and
 // nothing for the trace or the counts.
 [[gnu::always_inline]] inline RuleAct RuleNotTried() { return RuleAct(false, nullptr); }
 
+// Inlined into its one caller (every rule has a test of its own): called, it
+// would give its RuleAct through memory, as a value with a destructor is given.
 template <typename Test>
-RuleAct Rule(State& s, const char* procedure, int number, Test&& test) {
+[[gnu::always_inline]] inline RuleAct Rule(State& s, const char* procedure, int number,
+                                           Test&& test) {
   const unsigned long before = OutOfRangeCount();
   const bool result = test();
   if (!result || OutOfRangeCount() != before) return RuleAct(false, nullptr);

@@ -47,6 +47,10 @@ struct RuleFiring {
   std::u16string word;
 };
 
+// What a scope of rules tested together (rule.h's RuleScope) tells the trace:
+// it opened; its test failed, so the rules fired in it have no act; it ended.
+enum class RuleScopeEvent : char { kOpen, kRelease, kClose };
+
 // The state of one translation run: set to these values when a run starts
 // (ResetRunStart), kept from sentence to sentence.
 struct RunState {
@@ -441,6 +445,9 @@ struct State : RunState, SentenceState, WordState {
   // When set too, called as each act of a rule passed to RuleTrace ends
   // (rule.h): `scoped` false for a rule tested without a block of its own.
   std::function<void(bool scoped)> RuleActEnd;
+  // When set too, told where each scope of rules tested together opens,
+  // fails and ends (rule.h's RuleScope).
+  std::function<void(RuleScopeEvent)> RuleScopeChange;
 
   // ===== Kept until their owner sets them again =============================
   // Not in a group: see its comment.

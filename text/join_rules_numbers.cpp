@@ -113,6 +113,7 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     if (auto act83 = JoinOn(t, kProc, 83, u"he's")) t.Set(n, u"he is");
   });
   if (auto act84 = JoinRule(t, kProc, 84, [&] { return StartsWith(t.TV(n), u"\"") && n > 2; })) {
+    const RuleScope acts90066(t.s);
     // Departs from writing the separator as a blank and the quote where it
     // held a tab (text pasted from a table): the tab stays in place of the
     // blank ('on<TAB>"iso"' lost the tab).
@@ -273,8 +274,10 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     // Departs from giving the separator one bracket for a word that opens
     // with several: it gets each of them ("((kuva))" lost one).
     const size_t run = t.T(n).find_first_not_of(u'(');
-    if (Left(t.T(n), 1) == u"(" &&
-        JoinRule(t, kProc, 90065, [&] { return run > 1 && run != std::u16string::npos; })) {
+    if (const RuleScope acts90065(t.s);
+        acts90065.When(Left(t.T(n), 1) == u"(" && JoinRule(t, kProc, 90065, [&] {
+                         return run > 1 && run != std::u16string::npos;
+                       }))) {
       const std::u16string before = TrimRight(t.T(n - 1));
       t.Set(n - 1, before + u" " + std::u16string(run, u'('));
       t.Set(n, ReplaceAll(t.T(n), u"(", u""));

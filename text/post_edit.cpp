@@ -109,12 +109,14 @@ void CapitaliseStart(std::u16string& out, bool goes_on, size_t after_opening) {
 }
 
 void CapitaliseEnglishStart(State& s, std::u16string& out) {
+  const RuleScope acts90004(s);
   // Added: a sentence cut from the one before at a colon, a dash or a line
   // break inside it, begun in small letters, gets no capital ("He came –
   // And left.").
   const bool goes_on =
       Rule(s, "PostEditEnglishOutput", 90004, [&] { return GoesOnInSmallLetters(s); });
   const size_t at = CapitalAfterOpening(s, out);
+  const RuleScope acts90006(s);
   // Departs from upper-casing the first character alone, which put the
   // capital on an opening bracket or quote ("(it was good.)"): it goes on the
   // first letter after them where the user typed one there.
@@ -124,11 +126,13 @@ void CapitaliseEnglishStart(State& s, std::u16string& out) {
 }
 
 void CapitaliseFinnishStart(State& s, std::u16string& out) {
+  const RuleScope acts90002(s);
   // Added: no capital for a sentence that goes on in small letters, as in
   // English.
   const bool goes_on =
       Rule(s, "PostEditFinnishOutput", 90002, [&] { return GoesOnInSmallLetters(s); });
   const size_t at = CapitalAfterOpening(s, out);
+  const RuleScope acts90001_2(s);
   // Departs from upper-casing the first character alone: the capital goes
   // after the opening brackets and quotes, as in English.
   const bool after = !goes_on && Rule(s, "PostEditFinnishOutput", 90001,
@@ -201,6 +205,7 @@ bool HasClosingBracketsInARow(std::u16string_view sentence) {
 class TypedClosingBrackets {
  public:
   TypedClosingBrackets(State& s, std::u16string& out) : out_(out) {
+    const RuleScope acts90001(s);
     // Departs from the table, whose row reduces every "))": a typed
     // character would be lost.
     if (!Rule(s, "PostEditEnglishOutput", 90001,
@@ -586,17 +591,23 @@ void PostEditFinnishOutput(State& s) {
     std::vector<size_t> js = NameElativeJs(s, out);
     // Departs from the table, whose "jasta"/"jästä" rows rewrite every word:
     // a place name got the ablative of a person ("tuli Norjalta").
-    if (!Rule(s, "PostEditFinnishOutput", 90150, [&] { return !js.empty(); })) js.clear();
+    if (const RuleScope acts90150(s);
+        acts90150.When(!Rule(s, "PostEditFinnishOutput", 90150, [&] { return !js.empty(); })))
+      js.clear();
     const HeldLetters name_elatives(out, js, u'j', kHeldNameElativeJ);
     std::vector<size_t> word_js = NonPersonElativeJs(s, out);
     // Departs from the table's "jasta"/"jästä" rows, which rewrite the elative
     // of every word in "-ja": only a noun of a person takes the ablative there
     // ("lahjasta", "kirjasta" had become "lahjalta", "kirjalta").
-    if (!Rule(s, "PostEditFinnishOutput", 90901, [&] { return !word_js.empty(); })) word_js.clear();
+    if (const RuleScope acts90901(s);
+        acts90901.When(!Rule(s, "PostEditFinnishOutput", 90901, [&] { return !word_js.empty(); })))
+      word_js.clear();
     const HeldLetters word_elatives(out, word_js, u'j', kHeldNameElativeJ);
     std::vector<size_t> es = HeardFormEs(out);
     // Departs from the row, which rewrites the letters inside any word.
-    if (!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })) es.clear();
+    if (const RuleScope acts90151(s);
+        acts90151.When(!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })))
+      es.clear();
     const HeldLetters heard_forms(out, es, u'e', kHeldKuulleE);
     FinnishRows().ApplyTo(out);
   }

@@ -358,6 +358,7 @@ void SplitSentences(State& s) {
 
   // Normalisation.
   if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
+  const RuleScope acts90050(s);
   // Departs from the plain ": " -> ".  ": the colon is held by a mark until
   // the layout copy is taken, so that the copy keeps it ("Hän sanoi: tule."
   // gave "He said. Come.") while the sentence still ends there.
@@ -377,13 +378,15 @@ void SplitSentences(State& s) {
   // Departs from taking "- " off the front of the whole text, where the
   // layout copy lost it ("- Tule tänne." gave "Come here."): the
   // tokeniser takes it off the first sentence as off every other.
-  if (!Rule(s, "SplitSentences", 90063, [&] { return StartsWith(text, u"- "); }) &&
-      StartsWith(text, u"- ")) {
+  if (const RuleScope acts90063(s); acts90063.When(!Rule(s, "SplitSentences", 90063, [&] {
+        return StartsWith(text, u"- ");
+      }) && StartsWith(text, u"- "))) {
     text.erase(0, 2);
   }
   const std::u16string em_blank = std::u16string(1, kEmDash) + u" ";
   const std::u16string blank_em = u" " + std::u16string(1, kEmDash);
   const std::u16string blank_en_blank = u" " + std::u16string(1, kEnDash) + u" ";
+  const RuleScope acts90061(s);
   // Departs from the two rows that write a hyphen between blanks as a comma
   // and as a full stop (the second never meets one): the hyphen stays, and
   // the tokeniser's cleaning makes it the comma the rules read, so that the
@@ -396,6 +399,7 @@ void SplitSentences(State& s) {
   // blanks and the writer turns back into the dash ("He came — and left —
   // quickly." lost both dashes).
   const std::u16string blank_em_dash_blank = u" " + std::u16string(1, kEmDash) + u" ";
+  const RuleScope acts90067(s);
   const bool keep_em_dashes = Rule(s, "SplitSentences", 90067, [&] {
     return text.find(blank_em_dash_blank) != std::u16string::npos;
   });
@@ -421,6 +425,7 @@ void SplitSentences(State& s) {
       }
     }
   }
+  const RuleScope acts90064(s);
   // Departs from the row that drops every full stop before a closing
   // bracket: one that ends its sentence inside the bracket stays, and the
   // sentence ends after the bracket ("(Se oli hyvä.) Sitten" lost the stop,
@@ -489,6 +494,7 @@ void SplitSentences(State& s) {
 
   s.TranslatedSentences = SplitAtMarks(text, s.SentenceGoesOn);
   std::erase(text, kSentenceGoesOn);
+  const RuleScope acts90001(s);
   // Added: a sentence of more words than the token arrays take is translated in pieces (CutIntoPieces); its words past the arrays' end were lost.
   Rule(s, "SplitSentences", 90001, [&] {
     size_t marks = 0;

@@ -443,12 +443,11 @@ struct Trigger {
 inline void MarkTriggers(Tokeniser& t, const char* procedure,
                          std::initializer_list<Trigger> triggers) {
   for (const Trigger& trigger : triggers) {
-    bool fired = false;
-    switch (trigger.match) {
-      case Match::kExact: fired = JoinOn(t, procedure, trigger.rule, trigger.word); break;
-      case Match::kLower: fired = JoinOnLower(t, procedure, trigger.rule, trigger.word); break;
-      case Match::kPrefix: fired = JoinOnPrefix(t, procedure, trigger.rule, trigger.word); break;
-    }
+    // The trigger's act is the position it keeps.
+    const RuleAct fired =
+        trigger.match == Match::kExact   ? JoinOn(t, procedure, trigger.rule, trigger.word)
+        : trigger.match == Match::kLower ? JoinOnLower(t, procedure, trigger.rule, trigger.word)
+                                         : JoinOnPrefix(t, procedure, trigger.rule, trigger.word);
     if (fired) t.p.*trigger.position = t.n;
   }
 }

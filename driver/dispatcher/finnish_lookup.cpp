@@ -641,6 +641,7 @@ bool PluralPartitiveAfterVerb(State& s) {
   };
   const bool after_verb_and_place =
       CodesEnd(s, u"0301") && InRange([&] { return local_case(Lower(s.token(-2))); });
+  const RuleScope acts90102(s);
   // Added: a word found as a verb in its dictionary form that is also the
   // plural partitive of a noun in -a ("kukkia": to bloom, flowers; "sotia": to
   // wage war, wars) is the noun after a finite verb that takes no infinitive
@@ -858,12 +859,12 @@ Finish FirstFinnishAttempt(State& s) {
   const auto person_form_cut = [&] {
     return IsVerb(s) && EndsWith(s.LookupKey, u"n") && Len(s.StemKey) == Len(s.LookupKey) - 1;
   };
-  if (TryCandidate(
+  if (const RuleScope acts90010(s); acts90010.When(TryCandidate(
           s, [&] { Lookup(s, 0, u""); },
           [&] {
             // Leaves a verb that the lookup found only by cutting a genitive "-n" off a person form ("osaan": osaa) to the analyser, which gives it its subject ("I know how", where it gave "Know how").
             return !Rule(s, kProc, 90010, person_form_cut);
-          })) {
+          }))) {
     PluralPartitiveAfterVerb(s);
     return Finish::kLeave;
   }
@@ -910,7 +911,9 @@ bool EnglishPastForm(State& s) {
   for (const Try& t :
        {Try{1002, 1, u""}, Try{1003, 1, u"y"}, Try{1004, 2, u""}, Try{1005, 4, u""}}) {
     if (s.FoundFlag > 0) break;
-    if (t.number == 1003 && !Rule(s, kProc, 1003, [&] { return EndsWith(s.LookupKey, u"ied"); }))
+    if (const RuleScope acts1003(s); acts1003.When(t.number == 1003 && !Rule(s, kProc, 1003, [&] {
+                                                     return EndsWith(s.LookupKey, u"ied");
+                                                   })))
       continue;
     TryStemCandidate(s, u":3", t.strip, t.ending, [&] { return IsVerb(s); });
   }

@@ -265,6 +265,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return InWordList(u" on ovat oli olivat olen olet olemme olette olin olit olimme olitte ",
                       LowerCased(LastWord(s.slot(-1))));
   };
+  const RuleScope acts90801(s);
   // Added: after a verb, "as" + a word + "as" is the comparison of equals,
   // "yhtä ... kuin", where both were the preposition "as" and came out "kun"
   // ("runs as fast as": "juoksee kun nopea kun"). After "is" and its kin the
@@ -278,6 +279,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
            !InWordList(u" soon long far well ", s.token(2));
   });
   if (equal_first) Append(s, u"yht\u00e4", kClassPhrase);
+  const RuleScope acts90802(s);
   // Added: the second "as" after "yhtä" and its word is "kuin" (for "yhtä"
   // made here or by the word choices).
   const bool equal_second = !equal_first && Rule(s, kProc, 90802, [&] {
@@ -337,8 +339,9 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   }
   // English function words get the class the cascade reads; they leave at
   // the next test of FoundFlag.
-  if (!equal_first && !equal_second &&
-      Rule(s, kProc, 6, [&] { return s.EnglishSource() && InWordList(s.CasePrepositions, key); })) {
+  if (const RuleScope acts6(s); acts6.When(!equal_first && !equal_second && Rule(s, kProc, 6, [&] {
+        return s.EnglishSource() && InWordList(s.CasePrepositions, key);
+      }))) {
     Append(s, key, kClassPendingPreposition);
   }
   if (auto act7 = Rule(s, kProc, 7, [&] {

@@ -174,6 +174,7 @@ Finish OpeningRules(Word& w) {
         return s.EnglishSource() && Separator(s) != u" " && pronoun != nullptr;
       })) {
     std::u16string form(pronoun->partitive);
+    const RuleScope acts90801(s);
     // After "than", or the "kuin" of "as ... as", the pronoun is the subject
     // of the comparison and takes the nominative: "older than me" gave
     // "vanhempi kuin minua".
@@ -182,11 +183,13 @@ Finish OpeningRules(Word& w) {
              (LowerIs(s.token(-2), u"as") && s.slot(-1) == u"kuin");
     });
     if (compared) form = std::u16string(pronoun->nominative);
+    const RuleScope acts90601(s);
     // Unlike 2, which gives the partitive after "to" as well ("annoin sen
     // häntä"): the pronoun after "to" is the one given, sent or told to, in
     // the allative ("annoin sen hänelle"); "listen to" keeps its partitive.
     const bool recipient =
         !compared && Rule(s, kProc, 90601, [&] { return PronounOfRecipient(s); });
+    const RuleScope acts90602(s);
     // Added: a pronoun that ends the clause after "tell", "show", "give" and
     // the like is the one told, shown or given to ("Kerro minulle!").
     const bool given_to =

@@ -103,6 +103,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
            [&] { return CodesEnd(s, u"019101") && s.CurrentClass > kClassName; })) {
     SwapNounsAroundOf(s);
   }
+  const RuleScope acts90019(s);
   // Added: a double quote after the word stays as typed; the listed rule
   // below wrote an apostrophe in its place ("hello" came out "hei').
   const bool keeps_quote = Rule(s, kProc, 90019, [&] { return StartsWith(s.token(1), u"\""); });
@@ -189,6 +190,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  const RuleScope acts90012(s);
   // Added: the next rule reads any slot ending in "t" as a plural noun, an
   // auxiliary such as "he ovat" too, and folds the predicate noun into the
   // verb's slot ("They are students." gave "He ovat opiskelijat."); after an

@@ -200,6 +200,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.PluralFlag = 0;
     if (VerbPhraseBuilt(s)) return true;
   }
+  const RuleScope acts90081(s);
   // A past form that is a headword of its own with a past-tense reading
   // ("wanted", "closed") stays a past form, though it is typed as its
   // headword and ends in "d": made a base form, "The boy wanted a dog." came
@@ -215,6 +216,7 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
                EndsWith(s.TypedWord, u"d");
       }) : RuleNotTried())
     s.VerbForm = 0;
+  const RuleScope acts90061(s);
   // Unlike 808, which makes a closing "that" the object "sitä": after "than"
   // it is the subject of the comparison, "tuo" ("kalliimpi kuin sitä").
   const bool compared_that = Rule(s, kProc, 90061, [&] {

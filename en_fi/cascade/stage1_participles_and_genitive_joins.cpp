@@ -114,14 +114,17 @@ bool ParticipleWillBeAndGenitiveJoinRules(State& s, Stage1Call& call) {
     s.SourceIndex += 2;
     s.CurrentClass = kClassFinnishPostposition;
   }
-  if (Rule(s, kProc, 1809, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; }) &&
-      WordEnded(s, TranslateVerbPhrase(s)))
+  if (const RuleScope acts1809(s); acts1809.When(
+          Rule(s, kProc, 1809, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; }) &&
+          WordEnded(s, TranslateVerbPhrase(s))))
     return true;
-  if (Rule(s, kProc, 1810,
-           [&] {
-             return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.VerbForm == 2;
-           }) &&
-      WordEnded(s, TranslateVerbPhrase(s)))
+  if (const RuleScope acts1810(s); acts1810.When(Rule(s, kProc, 1810,
+                                                      [&] {
+                                                        return CodesEnd(s, u"88") &&
+                                                               s.CurrentClass == kClassVerb &&
+                                                               s.VerbForm == 2;
+                                                      }) &&
+                                                 WordEnded(s, TranslateVerbPhrase(s))))
     return true;
   if (auto act1811 = Rule(s, kProc, 1811, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassPendingPreposition &&

@@ -60,6 +60,7 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     BuildPresentPassive(s);
     return true;
   }
+  const RuleScope acts90032(s);
   // Departs from rule 1903 after a rule merged the word into the slot before
   // it: the separator before the word is already inside the merged words,
   // and the empty slot before them is no place for it ("The (big) dog" gave
@@ -77,11 +78,13 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 1;
     if (WordEnded(s, BuildPerfectParticiple(s))) return true;
   }
-  if (Rule(s, kProc, 1905,
-           [&] {
-             return s.sentenceIsQuestion() && IsEntryOf(u" voi pitäisi voisi olisi täytyä ", Cur(s));
-           }) &&
-      WordEnded(s, BuildModalQuestion(s)))
+  if (const RuleScope acts1905(s);
+      acts1905.When(Rule(s, kProc, 1905,
+                         [&] {
+                           return s.sentenceIsQuestion() &&
+                                  IsEntryOf(u" voi pitäisi voisi olisi täytyä ", Cur(s));
+                         }) &&
+                    WordEnded(s, BuildModalQuestion(s))))
     return true;
   if (auto act1906 = Rule(s, kProc, 1906, [&] {
         return s.sentenceIsQuestion() && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) &&
@@ -124,12 +127,15 @@ bool PassivePerfectAndQuestionRules(State& s, Stage1Call& call) {
   }
   // "was doing": the perfect-participle builder decides; "was" goes when it
   // built a past tense. Without "was" or "were" nothing is built.
-  if (Rule(s, kProc, 1912,
-           [&] {
-             return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
-                    EndsWith(s.TypedWord, u"ing") && IsEntryOf(u" was were ", s.slot(-2));
-           }) &&
-      WordEnded(s, BuildPerfectParticiple(s))) {
+  if (const RuleScope acts1912(s); acts1912.When(Rule(s, kProc, 1912,
+                                                      [&] {
+                                                        return CodesEnd(s, u"95") &&
+                                                               s.CurrentClass == kClassVerb &&
+                                                               s.VerbForm > 0 &&
+                                                               EndsWith(s.TypedWord, u"ing") &&
+                                                               IsEntryOf(u" was were ", s.slot(-2));
+                                                      }) &&
+                                                 WordEnded(s, BuildPerfectParticiple(s)))) {
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
     return true;

@@ -33,8 +33,10 @@ bool InflectedAsPhrase(State& s) { return WordEnded(s, InflectPrepositionalPhras
 }  // namespace
 
 bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
-  if (Rule(s, kProc, 1401, [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
-      InflectedAsPhrase(s))
+  if (const RuleScope acts1401(s);
+      acts1401.When(Rule(s, kProc, 1401,
+                         [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); }) &&
+                    InflectedAsPhrase(s)))
     return true;
   if (auto act1402 = Rule(s, kProc, 1402, [&] { return CodesEnd(s, u"9005") && s.CurrentClass == kClassModifier; })) {
     s.CurrentClass = kClassNoun;
@@ -61,8 +63,9 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 1403, [&] { return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass); }) &&
-      InflectedAsPhrase(s))
+  if (const RuleScope acts1403(s); acts1403.When(
+          Rule(s, kProc, 1403, [&] { return CodesEnd(s, u"90") && IsNounClass(s.CurrentClass); }) &&
+          InflectedAsPhrase(s)))
     return true;
   // "for" + a number above one + a unit of time: the length of time is the
   // number and the partitive ("for ten years": "kymmenen vuotta"), not the
@@ -75,9 +78,12 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     s.setSlot(-2, u"");
     CodeAtSlot(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1404, [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier; }) &&
-      InflectedAsPhrase(s))
+  if (const RuleScope acts1404(s);
+      acts1404.When(Rule(s, kProc, 1404,
+                         [&] { return CodesEnd(s, u"90") && s.CurrentClass == kClassModifier; }) &&
+                    InflectedAsPhrase(s)))
     return true;
+  const RuleScope acts90016(s);
   // An auxiliary whose code was blanked, then a verb.
   // Added: an -ing verb after "was"/"were" has taken the auxiliary's slot
   // (the past continuous in one verb), so the slot before it is the
@@ -154,14 +160,16 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
   }
   // The verb of a relative clause, still in its base form, takes its person
   // ending here, before the stage-2 frame codes it unconjugated.
-  if (Rule(s, kProc, 90031, [&] {
-        const std::u16string first = SplitFirstWord(Cur(s)).word;
-        return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
-               (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
-               IsEntryOf(u" joka jotka ", s.slot(-2)) &&
-               IsEntryOf(kRelativeWords, LowerCased(WordBeforeVerb(s)));
-      }) &&
-      WordEnded(s, TranslateVerbPhrase(s)))
+  if (const RuleScope acts90031(s);
+      acts90031.When(Rule(s, kProc, 90031,
+                          [&] {
+                            const std::u16string first = SplitFirstWord(Cur(s)).word;
+                            return CodesEnd(s, u"0188") && s.CurrentClass == kClassVerb &&
+                                   (EndsWith(first, u"a") || EndsWith(first, u"ä")) &&
+                                   IsEntryOf(u" joka jotka ", s.slot(-2)) &&
+                                   IsEntryOf(kRelativeWords, LowerCased(WordBeforeVerb(s)));
+                          }) &&
+                     WordEnded(s, TranslateVerbPhrase(s))))
     return true;
   if (auto act1411 = Rule(s, kProc, 1411, [&] {
         return CodesEnd(s, u"9505") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&

@@ -140,6 +140,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
     DropLastCode(s);
     return true;
   }
+  const RuleScope acts90072(s);
   // Unlike 708, which gives an object pronoun after any verb its genitive,
   // the subject of an infinitive after "let" ("anna minun mennä"): after
   // another verb the pronoun is its object ("he kutsuivat minut", "näin

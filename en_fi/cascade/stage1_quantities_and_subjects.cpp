@@ -337,8 +337,10 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Before the two rules below, which would give the verb of "Can we sit
   // ...?" the subject's person ("voi me istumme"): a question opened by a
   // modal and its subject asks the modal, the verb in its infinitive.
-  if (Rule(s, kProc, 90020, [&] { return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb; }) &&
-      WordEnded(s, BuildOpeningModalQuestion(s)))
+  if (const RuleScope acts90020(s);
+      acts90020.When(Rule(s, kProc, 90020,
+                          [&] { return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb; }) &&
+                     WordEnded(s, BuildOpeningModalQuestion(s))))
     return true;
   // Added beside the rule above, which builds the question from the modal,
   // the subject and the verb as its first three words: an adverb, "all" or

@@ -187,6 +187,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
+  const RuleScope acts90035(s);
   // Unlike 208, which takes any modifier before a plural noun in -a or -ä
   // for a number: after the adjective of a verb's object the noun is left
   // to the object's plural rule ("tarvitsen uusia kenkiä"), where 208 made

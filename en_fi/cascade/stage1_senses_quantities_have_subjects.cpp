@@ -181,6 +181,7 @@ bool SenseQuantityAndHaveSubjectRules(State& s, Stage1Call&) {
       return true;
     }
   }
+  const RuleScope acts90018(s);
   // A past form after "was", or "has" and a word, that was absorbed: the
   // past active participle.
   // Added: an -ing verb right after "was" has taken the auxiliary's slot as

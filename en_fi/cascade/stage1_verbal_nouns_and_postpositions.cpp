@@ -120,6 +120,7 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     }
     return true;
   }
+  const RuleScope acts100018(s);
   // Unlike 303: the "on" that "there are" gave ("there" two source words
   // back) is the Finnish verb, no English preposition waiting for its case;
   // 303 made it one, and the number after it took the adessive ("There are
@@ -127,8 +128,9 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
   const bool existential_on = Rule(s, kProc, 100018, [&] {
     return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on" && LowerIs(s.token(-4), u"there");
   });
-  if (!existential_on &&
-      Rule(s, kProc, 303, [&] { return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on"; }))
+  if (const RuleScope acts303(s); acts303.When(!existential_on && Rule(s, kProc, 303, [&] {
+        return CodesEnd(s, kCodeAbsorbed) && s.slot(-2) == u"on";
+      })))
     CodeAtSlot(s, -2, u"90");
   for (const SenseRow& row : kSenseRows) {
     if (auto act304 = Rule(s, kProc, 304, [&] { return row.holds(s); })) row.apply(s);
@@ -184,9 +186,10 @@ bool VerbalNounPostpositionAndNounPhraseRules(State& s, Stage1Call& /*call*/) {
     return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&
            s.VerbForm == 0 && s.token(-2) == u"is";
   };
-  if (Rule(s, kProc, 309, [&] { return is_ing() && Len(Cur(s)) > 5; }) ||
-      // Departs from rule 309 for a verb of five letters or fewer ("itkeä", "maata", "syödä"): it is built the same, where the verb took the slot of "is" and lost it ("Vauva itkemässä" for "The baby is crying").
-      Rule(s, kProc, 100012, [&] { return is_ing() && !Contains(Cur(s), u" "); })) {
+  if (const RuleScope acts309(s); acts309.When(
+          Rule(s, kProc, 309, [&] { return is_ing() && Len(Cur(s)) > 5; }) ||
+          // Departs from rule 309 for a verb of five letters or fewer ("itkeä", "maata", "syödä"): it is built the same, where the verb took the slot of "is" and lost it ("Vauva itkemässä" for "The baby is crying").
+          Rule(s, kProc, 100012, [&] { return is_ing() && !Contains(Cur(s), u" "); }))) {
     s.PluralFlag = 1;
     s.setSlot(-2, u"");
     BuildThirdPersonPresent(s);

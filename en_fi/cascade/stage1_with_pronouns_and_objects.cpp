@@ -117,7 +117,8 @@ bool WithSubjectPronounAndObjectRules(State& s, Stage1Call& call) {
   // with.
   const auto object_modifier = [&] {
     // Unlike 1310, which gives every modifier the genitive: a numeral above one stays nominative, its noun in the partitive ("ostin kaksi taloa", not "kahden taloa").
-    if (!Rule(s, kProc, 90037, [&] { return IsCardinalAboveOne(Cur(s)); })) {
+    if (const RuleScope acts90037(s);
+        acts90037.When(!Rule(s, kProc, 90037, [&] { return IsCardinalAboveOne(Cur(s)); }))) {
       if (!Contains(Cur(s), u" ")) {
         EnFi(s).ObjectModifierNominative = Cur(s);
         EnFi(s).ObjectModifierSlot = s.TargetIndex;

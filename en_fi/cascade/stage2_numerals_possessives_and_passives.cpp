@@ -87,10 +87,9 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   // "of" and the determiner: that one is left to the rules of the possessed
   // noun in the preposition's case, as the genitive made the noun after it lose the case
   // ("Hän asuu vanhan asuntonsa" for "She lives in her old flat").
-  if (Rule(s, kProc, 1008,
-           [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier; }) &&
-      !Rule(s, kProc, 90096,
-            [&] { return CodesEnd(s, u"9098") && !LowerIs(s.token(-4), u"of"); })) {
+  if (const RuleScope acts1008(s); acts1008.When(
+          Rule(s, kProc, 1008, [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier; }) &&
+          !Rule(s, kProc, 90096, [&] { return CodesEnd(s, u"9098") && !LowerIs(s.token(-4), u"of"); }))) {
     SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
     // Marked, so that a later rule does not put a second genitive on it.
     return FinishMarked(s, u"01", kMarkGenitive);

@@ -74,6 +74,7 @@ bool PendingPrepositionAndRelativeRules(State& s, Stage2Call&) {
     s.TargetIndex -= 4;
     SetCur(s, kept);
   }
+  const RuleScope acts90001(s);
   // An untranslated word before a capitalised one: part of a name.
   // Added: the pronoun "I" is written with a capital but starts no name; an
   // auxiliary before it ("Was I", "Am I") stays a word of the question.

@@ -61,14 +61,17 @@ bool FinishAsObject(State& s) {
   }
   // A name keeps the genitive: the paradigm gives a name no partitive.
   const bool name = BeginsWithCapital(s.TypedWord);
+  const RuleScope acts90071(s);
   // Unlike 411 and 1108, which give every object the genitive: a verb such as
   // "rakastaa" or "auttaa" takes only the partitive ("rakastaa vaimoaan").
   const bool partitive_verb =
       !name && Rule(s, kProc, 90071, [&] { return ObjectOfPartitiveVerb(s); });
+  const RuleScope acts90072(s);
   // Unlike 411: an ongoing action ("is reading a book") has a partitive
   // object; the genitive says the book gets read through ("lukee kirjan").
   const bool ongoing =
       !name && !partitive_verb && Rule(s, kProc, 90072, [&] { return ObjectOfOngoingAction(s); });
+  const RuleScope acts90073(s);
   // Unlike 1108: a noun with no article after its verb is an indefinite
   // amount ("I drink coffee": "juon kahvia"), the genitive a whole ("kahvin").
   const bool amount = !partitive_verb && !ongoing && Rule(s, kProc, 90073, [&] {

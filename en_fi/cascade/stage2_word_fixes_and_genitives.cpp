@@ -186,6 +186,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
     SetCur(s, u"se");
   if (auto act405 = Rule(s, kProc, 405, [&] { return FinishedPhraseCodedHere(s); }))
     return FinishWith(s, u"88");
+  const RuleScope acts90095(s);
   // Unlike 406, which cuts the "stin" of the word two back to "sti" whatever
   // it is: a verb coded there ("ostin", "muistin") is no adverb and keeps its
   // person ("Ostin ison talon", where it gave "Minä osti ison talon").

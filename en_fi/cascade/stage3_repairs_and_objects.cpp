@@ -82,6 +82,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
   if (auto act1509 = Rule(s, kProc, 1509,
            [&] { return (CodesEnd(s, u"01") || CodesEnd(s, u"02")) && UntranslatedNameBefore(s); }))
     JoinName(s);
+  const RuleScope acts90051(s);
   // Unlike rule 1510, a form of "olla" after "kun" ("olet", "hän on"; not
   // the preposition "on" still to become a case) keeps its own slot and
   // code, as after "jos": folded into "kun" it left the word after it to be

@@ -242,6 +242,7 @@ void MarkAndLateChoices(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return Cur(s) == u"olisi"; })) s.CurrentClass = kClassConditionalBe;
+  const RuleScope acts90901(s);
   // Departs from the next rule for the pronoun "I", which is typed with a
   // capital wherever it stands: after the first word its translation stays
   // in small letters ("jos Minulla oli" for "if I had").

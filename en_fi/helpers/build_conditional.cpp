@@ -73,7 +73,8 @@ void BuildConditional(State& s) {
   // Added: the Finnish "he" ("they"), which an earlier rule may have
   // written for the subject, takes the plural ending as "they" does and
   // stays ("he ostaisivat").
-  if (subject == u"they" || Rule(s, kProc, 90002, [&] { return subject == u"he"; })) {
+  if (const RuleScope acts90002(s); acts90002.When(
+          subject == u"they" || Rule(s, kProc, 90002, [&] { return subject == u"he"; }))) {
     AddPersonEnding(u"v" + last_letter + u"t");
     s.setSlotAt(t - 4, subject == u"he" ? u"he" : u"");
     return;

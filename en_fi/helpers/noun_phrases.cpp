@@ -198,6 +198,7 @@ Finish InflectCoordinatedNouns(State& s) {
   // bare genitive ("paras päivä of minun elämä": "minun elämän paras päivä"):
   // the owner's possessive suffix goes on it, "minun elämäni paras päivä".
   const std::u16string suffix = SuffixOfGenitivePronoun(Lower(s.slotAt(i - 2)), s.slotAt(i));
+  const RuleScope acts90801(s);
   const bool owned = Rule(s, kCoordinatedProc, 90801, [&] {
     return CodesEnd(s, u"019101") && noun && !suffix.empty() && !s.slotAt(i).empty() &&
            !Contains(s.slotAt(i), u" ");
@@ -393,6 +394,7 @@ void RewriteLastTime(State& s) {
 }
 
 void InflectGerundAfterPreposition(State& s) {
+  const RuleScope acts1(s);
   if (!Rule(s, kGerundProc, 1,
             [&] { return CodesEnd(s, u"90") && EndsWith(s.slot(0), u"minen"); }))
     return;

@@ -229,6 +229,7 @@ Finish AttachPossessiveSuffix(State& s) {
   const std::u16string noun = s.slot(0);
   ParadigmOfSlot(s, kParadigmNoun, t);
   s.setSlot(0, noun);
+  const RuleScope acts90501(s);
   // Added: a noun that a number above one counts before the postposition
   // is in the genitive singular ("kolmen kissan kanssa"); its own number
   // gave the genitive plural ("kolmen kissojen kanssa").
@@ -278,6 +279,7 @@ Finish AttachPossessiveSuffix(State& s) {
                   [&] { return CodesEnd(s, u"6198") && s.CurrentClass < kClassVerb; })) {
     if (const std::u16string suffix = suffix_of(t - 2); !suffix.empty())
       s.setSlotAt(t, possessive(suffix, true));
+    const RuleScope acts90601(s);
     // Unlike 3, which keeps the determiner before the noun ("hän tuli hänen
     // vaimonsa kanssa", someone else's): the subject's own has the suffix
     // alone ("vaimonsa kanssa").
@@ -364,14 +366,17 @@ void InflectPossessedNoun(State& s) {
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);
     return;
   }
+  const RuleScope acts4(s);
   // A modifier between the determiner and the noun joins the noun.
   const bool joined = Rule(s, kPossessedProc, 4,
                            [&] { return CodesEnd(s, u"909805") || CodesEnd(s, u"909801"); });
   if (joined) MergeWithBlank(s);
+  const RuleScope acts5(s);
   if (!Rule(s, kPossessedProc, 5,
             [&] { return CodesEnd(s, u"9098") && s.CurrentClass < kClassVerb; }))
     return;
   const int t = s.TargetIndex;
+  const RuleScope acts90501_2(s);
   // Departs from the plain "for" to "to" (the allative of a recipient): the
   // "for" of a thanks stays, for its elative ("kiitos kirjeestäsi").
   const bool thanks = Rule(s, kPossessedProc, 90501, [&] { return ThanksFor(s, t - 4); });
@@ -558,6 +563,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     std::u16string noun = phrase.substr(head.size());
     BuildFinnishParadigm(s, kParadigmNoun, noun);
     ChooseAffix(s, t - 4, noun);
+    const RuleScope acts90102(s);
     // A singular owner before "has"/"had" and a noun is the adessive, on the
     // weak stem, with the suffix ("My brother has": "Veljelläni on"; the third
     // person's "-nsa" is "-an" after the ending: "Hänen äidillään on"). The
@@ -569,6 +575,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       return LowerIs(s.token(0), u"not") && IsEntryOf(u" do does did ", LowerCased(s.token(-2))) &&
              LowerIs(s.token(2), u"have") && !IsEntryOf(u" to been ", LowerCased(s.token(4)));
     });
+    const RuleScope acts90103(s);
     // Added: so is the owner a question opened by "do", "does" or "did" asks
     // about ("Does your sister have a phone?": "Onko sisarellasi puhelin?").
     const bool asked_owner = !negated_owner && Rule(s, kSuffixToNounProc, 90103, [&] {
@@ -578,6 +585,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     });
     const bool owner = s.PreviousPluralFlag == 0 &&
                        (negated_owner || asked_owner || OwnerBeforeHave(s, u" has had "));
+    const RuleScope acts90101(s);
     // Added beside the singular owner above: a plural owner before "have" or
     // "had" is the plural adessive with the suffix ("Our neighbours have a
     // garden": "Naapureillamme on puutarha"), where the owner stayed the
@@ -587,6 +595,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
           return s.PreviousPluralFlag > 0 &&
                  (negated_owner || asked_owner || OwnerBeforeHave(s, u" have had "));
         });
+    const RuleScope acts90603(s);
     // Unlike 3, which leaves the possessed noun in the nominative: the
     // person called is in the allative ("soitin siskolleni eilen").
     const bool called =

@@ -250,6 +250,7 @@ bool EntryRules(State& s, Phrase& p) {
   // A slot an earlier call has already seen, or the key of its own entry.
   if (auto act110 = Rule(s, kProc, 110, [&] { return !CodesEnd(s, u"90") && s.slot(0) == s.EntryHead; }))
     return true;
+  const RuleScope acts90804(s);
   // Unlike 111, which passes a modifier typed in -est on bare: one that holds
   // its Finnish superlative takes the phrase's case with the superlative's
   // stems ("vanhin kaupungissa" for vanhimmassa kaupungissa).
@@ -257,9 +258,9 @@ bool EntryRules(State& s, Phrase& p) {
     return CodesEnd(s, u"90") && IsSuperlativeModifier(s) &&
            (EndsWith(s.slot(0), u"in") || EndsWith(s.slot(0), u"paras"));
   });
-  if (!inflected_superlative &&
-      Rule(s, kProc, 111,
-           [&] { return EndsWith(s.TypedWord, u"est") && s.CurrentClass == kClassModifier; }))
+  if (const RuleScope acts111(s); acts111.When(!inflected_superlative && Rule(s, kProc, 111, [&] {
+        return EndsWith(s.TypedWord, u"est") && s.CurrentClass == kClassModifier;
+      })))
     return true;
   s.EntryHead = s.slot(0);
   if (InRange([&] { return Contains(s.slot(0), u" ") && s.token(-1) == u", "; }))
@@ -269,6 +270,7 @@ bool EntryRules(State& s, Phrase& p) {
 
 bool CaseEndingRules(State& s, Phrase& p) {
   RunParadigm(s);
+  const RuleScope acts90003(s);
   // After an auxiliary and a preposition the noun takes the genitive
   // ("is behind the house": "on talon takana"). Only a preposition with a
   // case of its own waits coded "90", and for it the genitive loses the case

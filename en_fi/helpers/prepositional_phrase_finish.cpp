@@ -58,6 +58,7 @@ void EndingAdjustments(State& s, Phrase& p) {
     p.ending = u"an";
   if (auto act304 = Rule(s, kProc, 304, [&] { return p.ending == u"lle" && EndsWith(word, u"v\u00e4"); }))
     p.ending = u"\u00e4n";
+  const RuleScope acts90604(s);
   // Unlike 305, a noun in -i that the place-noun table gives the outer
   // cases keeps its allative ("järvelle", "mökille"): doubling made
   // "järviin", into the lakes, and "mökkiin", into the cottage.

@@ -245,6 +245,7 @@ Finish BuildDoQuestion(State& s) {
   }
   const bool third_singular = found != nullptr && found->person == QuestionPerson::kNone;
   if (third_singular && s.VerbForm == 0) s.setSlotAt(t, stem + PresentThirdSingular(s));
+  const RuleScope acts90203(s);
   // Departs from rule 1, which empties every subject pronoun: Finnish leaves
   // out only a first or second person's pronoun, which the verb's ending
   // gives; a third person one stays after the verb ("Asuuko hän täällä?",
@@ -337,6 +338,7 @@ Finish BuildOpeningModalQuestion(State& s, int words_before_verb) {
   const bool modal_slot = t == 5;
   const std::optional<AskedSubject> subject =
       modal != nullptr && (t == 5 || t == 3) ? SubjectInSlot(s, t - 2) : std::nullopt;
+  const RuleScope acts90001(s);
   // Added: the modal question built at its verb, with the subject's person;
   // the verb may be a phrase entry that begins after its subject ("May I
   // come in?").

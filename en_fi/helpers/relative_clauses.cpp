@@ -59,6 +59,7 @@ void PunctuateRelativeClause(State& s, int k) {
     if (IsEntryOf(u" i he she we they ", Lower(s.tokenAt(i - 2)))) continue;
     if (IsEntryOf(kFiniteAuxiliaries, word)) main_verb = i;
   }
+  const RuleScope acts90001(s);
   // Added: a Finnish relative clause stands between commas, which the rules
   // that make "joka" and "jonka" did not write ("Nainen joka asuu täällä on
   // lääkäri"). The closing one goes into the source separator before the

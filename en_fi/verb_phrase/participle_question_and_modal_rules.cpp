@@ -122,6 +122,7 @@ bool FirstRules(State& s, VerbCall& c) {
       Conjugate(s, c, 1);
     return Finish(s, c);
   }
+  const RuleScope acts90086(s);
   // Unlike the question word alone that rules 1041 and 104 test: a question
   // phrase opened by one ("kuinka kauan", "mihin aikaan") is a question word
   // too, so that its "do" goes and the verb takes no "-ko" ("Mihin aikaan
@@ -181,6 +182,7 @@ bool FirstRules(State& s, VerbCall& c) {
     s.TargetIndex -= 2;
     return Claim(c);
   }
+  const RuleScope acts90082(s);
   // Unlike 104, which gives every verb of a question opened by an auxiliary
   // the "-ko" of slot 1: a verb after "to" behind a possession question
   // ("Onko sinulla aikaa puhua?") is the infinitive of what is owned; 104
@@ -188,9 +190,9 @@ bool FirstRules(State& s, VerbCall& c) {
   const bool owned_infinitive = Rule(s, kProc, 90082, [&] {
     return CodesEnd(s, u"90") && s.slot(-2) == u"to" && StartsWith(Lower(s.slotAt(1)), u"onko ");
   });
-  if (!owned_infinitive &&
-      Rule(s, kProc, 104,
-           [&] { return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first; })) {
+  if (const RuleScope acts104(s); acts104.When(!owned_infinitive && Rule(s, kProc, 104, [&] {
+        return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first;
+      }))) {
     c.ending = BackVerb(s) ? u"ko" : u"kö";
     s.setSlotAt(1, Stem(s) + TenseEnding(s) + c.ending + c.remainder);
     s.TargetIndex -= 2;
@@ -203,6 +205,7 @@ bool FirstRules(State& s, VerbCall& c) {
   if (auto act106 = Rule(s, kProc, 106, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.slot(-2) == u"to";
       })) {
+    const RuleScope acts90081(s);
     // After a verb that takes the first infinitive ("want to help":
     // "haluan auttaa") or a form of "aikoa" ("aion auttaa") the verb keeps
     // its dictionary form; after the others
@@ -211,6 +214,7 @@ bool FirstRules(State& s, VerbCall& c) {
     // ("minulla on aikaa lukea"); "aikaa lukemaan" is time to go reading.
     const bool after_time =
         Rule(s, kProc, 90081, [&] { return IsEntryOf(u" time ", WordBeforeTo(s)); });
+    const RuleScope acts90083(s);
     // Unlike 106's -maan/-mään, a question word before "to" asks with the
     // first infinitive, the clause after a comma ("en tiedä, minne mennä",
     // "kerro, mitä tehdä"); "missä menemään" read as no clause at all.

@@ -117,6 +117,7 @@ Finish LookUpLongestPhrase(State& s) {
   // The current word with the next four, three, two and one words.
   for (int advance : {8, 6, 4, 2}) {
     const int first = s.SourceIndex;
+    const RuleScope rule_acts(s);
     if (!Rule(s, "LookUpLongestPhrase", advance / 2 + 1,
               [&] { return JoinedByBlanks(s, first, first + advance); })) {
       continue;

@@ -299,11 +299,11 @@ void StripEnglishInflection(State& s, std::u16string& WantedReading, int BlockSt
     LookUpWord(s, 0, u"");
     // An -ing headword whose verb reading is a verbal noun ("trying" as
     // "yrittäminen") gives no verb: the stem's reading is taken.
-    if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb && !EndsWith(s.slot(0), u"minen") &&
-        // Departure: a verb reading in "-nta"/"-ntä" is a verbal noun too ("tying" as "sidonta"), no infinitive, so the stem's verb is taken; the whole word gave "sidd".
-        !Rule(s, kProcedure, 90702, [&] {
-          return EndsWith(s.slot(0), u"nta") || EndsWith(s.slot(0), u"ntä");
-        }))
+    if (const RuleScope acts90702(s); acts90702.When(
+            s.FoundFlag > 0 && s.CurrentClass == kClassVerb && !EndsWith(s.slot(0), u"minen") &&
+            // Departure: a verb reading in "-nta"/"-ntä" is a verbal noun too ("tying" as "sidonta"), no infinitive, so the stem's verb is taken; the whole word gave "sidd".
+            !Rule(s, kProcedure, 90702,
+                  [&] { return EndsWith(s.slot(0), u"nta") || EndsWith(s.slot(0), u"ntä"); })))
       return;
     if (s.FoundFlag > 0) whole_word.Undo();
     const std::u16string stem = WithoutLast(W, 3);

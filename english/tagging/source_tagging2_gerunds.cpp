@@ -49,6 +49,7 @@ bool EndsInVerbalNoun(const State& s) { return EndsWith(s.slot(0), u"minen"); }
 bool GerundAfterPreposition(Tagging& t) {
   State& s = t.s;
   const GerundEnding* row = nullptr;
+  const RuleScope acts607(s);
   if (!Rule(s, kProc, 607, [&] {
         row = GerundEndingAfter(s.slot(-1));
         return CodesEnd(s, u"90") && WordEnds(s, u"ing") && row != nullptr;

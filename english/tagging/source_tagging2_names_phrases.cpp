@@ -50,6 +50,7 @@ bool VerbAfterFinnishSubject(Tagging& t) {
 // A number word before "of" and an article: "of" becomes "from".
 bool NumberWordRules(Tagging& t) {
   State& s = t.s;
+  const RuleScope acts1002(s);
   if (!Rule(s, kProc, 1002,
             [&] { return InWordList(s.NumberWords, s.LookupKey) || s.LookupKey == u"one"; }))
     return false;
@@ -62,6 +63,7 @@ bool NumberWordRules(Tagging& t) {
 // middle written "#" ("take # bus").
 bool ThreeWordPhrase(Tagging& t) {
   State& s = t.s;
+  const RuleScope acts1003(s);
   if (!Rule(s, kProc, 1003, [&] { return s.token(3) == u" " && !s.token(4).empty(); }))
     return false;
   const std::u16string middle = InWordList(kArticles, s.token(2)) ? u"#" : s.token(2);

@@ -70,6 +70,7 @@ bool IrregularVerb(Tagging& t) {
 
 bool PluralBeforeHave(Tagging& t) {
   State& s = t.s;
+  const RuleScope acts1205(s);
   if (!Rule(s, kProc, 1205, [&] {
         return CodesEnd(s, u"01") && InWordList(u" has have had ", s.token(2)) &&
                WordEnds(s, u"s");

@@ -69,9 +69,11 @@ bool PrepositionAndDeterminerRules(Tagging& t) {
     AppendWord(s, s.LookupKey, kClassPendingPreposition);
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 803,
-           [&] { return InWordList(kQuestionAuxiliaries, s.LookupKey) && s.sentenceIsQuestion(); }) ||
-      Rule(s, kProc, 804, [&] { return InWordList(kKeptAuxiliaries, s.LookupKey); })) {
+  if (const RuleScope acts803(s); acts803.When(
+          Rule(s, kProc, 803,
+               [&] { return InWordList(kQuestionAuxiliaries, s.LookupKey) && s.sentenceIsQuestion();
+               }) ||
+          Rule(s, kProc, 804, [&] { return InWordList(kKeptAuxiliaries, s.LookupKey); }))) {
     AppendWord(s, s.LookupKey, kClassAuxiliary);
     return t.End(Finish::kLeave);
   }

@@ -47,17 +47,18 @@ bool FirstSeriesRules(Tagging& t) {
           t, 1202, [](const State& st) { return CodesEnd(st, u"03"); }, kAsNoun, Finish::kGoOn,
           Accept::kNoun, 0))
     return true;
-  if ((Rule(s, kProc, 1203,
-            [&] {
-              return CodesEnd(s, u"01") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"'s");
-            }) ||
-       Rule(s, kProc, 1204, [&] { return CodesEnd(s, u"9101") && WordEnds(s, u"s"); }) ||
-       Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"88") && WordEnds(s, u"s"); }) ||
-       Rule(s, kProc, 1206,
-            [&] {
-              return WordEnds(s, u"s") && s.TargetIndex > 1 && NumericValue(s.token(-2)) > 0;
-            })) &&
-      PluralNoun(s, 1))
+  if (const RuleScope acts1203(s); acts1203.When(
+          (Rule(s, kProc, 1203,
+                [&] {
+                  return CodesEnd(s, u"01") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"'s");
+                }) ||
+           Rule(s, kProc, 1204, [&] { return CodesEnd(s, u"9101") && WordEnds(s, u"s"); }) ||
+           Rule(s, kProc, 1205, [&] { return CodesEnd(s, u"88") && WordEnds(s, u"s"); }) ||
+           Rule(s, kProc, 1206,
+                [&] {
+                  return WordEnds(s, u"s") && s.TargetIndex > 1 && NumericValue(s.token(-2)) > 0;
+                })) &&
+          PluralNoun(s, 1)))
     return true;
   if (TypedRow(
           t, 1207, [](const State& st) { return st.token(2) == u"will"; }, kAsNoun, Finish::kGoOn,

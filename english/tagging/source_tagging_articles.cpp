@@ -131,6 +131,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
           },
           kAsVerb, Finish::kLeave, Accept::kVerb, 0))
     return true;
+  const RuleScope acts90085(s);
   // Unlike 301, which reads any word before an article as a verb: a word
   // after "the", a possessive determiner or an owner's "'s" is a noun there,
   // the one given to before what is given ("tell your friends the news",
@@ -142,6 +143,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
     return true;
+  const RuleScope acts90080(s);
   // An -ing word after a dropped article ("The meeting ...") is not the first
   // word of the sentence though nothing stands before it in the output: it
   // is left to the noun reading after an article, where the -massa form of
@@ -150,11 +152,13 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     return WordEnds(s, u"ing") && s.TargetIndex == 0 && s.SourceIndex > 2 &&
            InWordList(u" a an the ", LowerCased(s.token(-2)));
   });
+  const RuleScope acts90066(s);
   // Unlike 302, a verb whose base ends in "ing" ("Bring us coffee") opening
   // the sentence is the imperative, not an -ing form ("Tuomassa meille").
   const bool ing_base = Rule(s, kProc, 90066, [&] {
     return s.TargetIndex == 0 && VerbBaseEndsInIng(Lower(s.TypedWord));
   });
+  const RuleScope acts90084(s);
   // Unlike 302, "nothing", "something", "anything" and "everything" opening
   // the sentence are the pronouns, not -ing forms ("Nothing happened" lost
   // its subject as "ei").
@@ -162,8 +166,9 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     return s.TargetIndex == 0 &&
            InWordList(u" nothing something anything everything ", LowerCased(s.TypedWord));
   });
-  if (!after_dropped_article && !ing_base && !thing_pronoun &&
-      Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; })) {
+  if (const RuleScope acts302(s); acts302.When(
+          !after_dropped_article && !ing_base && !thing_pronoun &&
+          Rule(s, kProc, 302, [&] { return WordEnds(s, u"ing") && s.TargetIndex == 0; }))) {
     if (LookUpAs(s, kAsVerb, Accept::kAny, 3)) {
       s.IngFormFlag = 1;
       return true;
@@ -252,6 +257,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
            [&] { return CodesEnd(s, u"95") && Before(s, u" is are was were "); })) {
     if (LookUpAs(s, kAsNoun, Accept::kVerbalNoun)) return true;
   }
+  const RuleScope acts90005(s);
   // A nationality word before a noun is the adjective, not the country or
   // language its capital would make it read as ("Finnish cars": "suomalaiset
   // autot", not "Suomi autot").

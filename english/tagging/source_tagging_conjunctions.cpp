@@ -108,12 +108,14 @@ bool AdverbAndNumberRules(Tagging& t) {
            t, 803, [](const State& st) { return CodesEnd(st, u"01") && !WordEnds(st, u"s"); },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(
-          s, kProc, 804,
-          [&] { return CodesEnd(s, u"05") && InWordList(s.NumberWords, LowerCased(s.slot(-1))); }) ||
-      Rule(s, kProc, 805, [&] {
-        return (CodesEnd(s, u"90") || CodesEnd(s, u"91")) && s.slot(-1) != u"to";
-      })) {
+  if (const RuleScope acts804(s); acts804.When(
+          Rule(s, kProc, 804,
+               [&] {
+                 return CodesEnd(s, u"05") && InWordList(s.NumberWords, LowerCased(s.slot(-1)));
+               }) ||
+          Rule(s, kProc, 805, [&] {
+            return (CodesEnd(s, u"90") || CodesEnd(s, u"91")) && s.slot(-1) != u"to";
+          }))) {
     if (LookUpAs(s, kAsModifier) || LookUpAs(s, kAsNoun)) return t.End(Finish::kLeave);
   }
   // A participle after "will be": the previous slot becomes the auxiliary.

@@ -116,6 +116,7 @@ bool PossessiveAndFixedWordRules(Tagging& t) {
   if (auto act1107 = Rule(s, kProc, 1107, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
+  const RuleScope acts1108(s);
   // A word that can be a verb, with no case preposition after it, is left to
   // the context rules; so is any other candidate below class 8.
   const bool verb_without_preposition = Rule(s, kProc, 1108, [&] {

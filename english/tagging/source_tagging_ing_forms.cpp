@@ -57,8 +57,9 @@ bool IngAfterTwoWords(Tagging& t) {
   if (auto act907 = Rule(s, kProc, 907, [&] { return CodesEnd(s, u"95"); })) {
     if (LookUpAs(s, kAsVerb, Accept::kVerb)) return true;
   }
-  if (Rule(s, kProc, 908, [&] { return CodesEnd(s, u"90"); }) ||
-      Rule(s, kProc, 909, [&] { return s.PreviousClass == kClassModifier; })) {
+  if (const RuleScope acts908(s);
+      acts908.When(Rule(s, kProc, 908, [&] { return CodesEnd(s, u"90"); }) ||
+                   Rule(s, kProc, 909, [&] { return s.PreviousClass == kClassModifier; }))) {
     if (VerbForm(s, false, kClassNoun)) return true;
   }
   if (auto act910 = Rule(s, kProc, 910, [&] { return EndsWith(s.slot(-1), u"oli ollut"); })) {

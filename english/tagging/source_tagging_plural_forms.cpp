@@ -69,10 +69,11 @@ bool PluralFormRules(Tagging& t) {
           [](const State& st) { return CodesEnd(st, u"8890") && st.slot(-1) == u"to"; },
           kAsVerb, Finish::kGoOn, Accept::kVerb, 0))
     return true;
-  if ((Rule(s, kProc, 1409, [&] { return CodesEnd(s, u"0191"); }) ||
-       Rule(s, kProc, 1410, [&] { return CodesEnd(s, u"90"); }) ||
-       Rule(s, kProc, 1411, [&] { return CodesEnd(s, u"01") && s.token(1) == u"\" "; })) &&
-      Plural(s, kAsNoun, Accept::kNoun, 0))
+  if (const RuleScope acts1409(s); acts1409.When(
+          (Rule(s, kProc, 1409, [&] { return CodesEnd(s, u"0191"); }) ||
+           Rule(s, kProc, 1410, [&] { return CodesEnd(s, u"90"); }) ||
+           Rule(s, kProc, 1411, [&] { return CodesEnd(s, u"01") && s.token(1) == u"\" "; })) &&
+          Plural(s, kAsNoun, Accept::kNoun, 0)))
     return true;
   if (s.TargetIndex > 1) {
     if (auto act1412 = Rule(s, kProc, 1412,
@@ -86,22 +87,23 @@ bool PluralFormRules(Tagging& t) {
       if (Plural(s, kAsNoun, Accept::kAny, 1)) return true;
     }
   }
-  if ((Rule(s, kProc, 1414,
-            [&] {
-              return CodesEnd(s, u"05") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"ly");
-            }) &&
-       Plural(s, kAsVerb, Accept::kVerb, 1)) ||
-      (Rule(s, kProc, 1415,
-            [&] {
-              return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0;
-            }) &&
-       Plural(s, kAsVerb, Accept::kAny, 1)) ||
-      (Rule(s, kProc, 1416, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); }) &&
-       Plural(s, kAsNoun, Accept::kAny, 1)) ||
-      (Rule(s, kProc, 1417, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"es"); }) &&
-       Plural(s, kAsNoun, Accept::kAny, 2)) ||
-      (Rule(s, kProc, 1418, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"ies"); }) &&
-       Plural(s, kAsNoun, Accept::kAny, 3, u"y")))
+  if (const RuleScope acts1414(s); acts1414.When(
+          (Rule(s, kProc, 1414,
+                [&] {
+                  return CodesEnd(s, u"05") && WordEnds(s, u"s") && EndsWith(s.token(-2), u"ly");
+                }) &&
+           Plural(s, kAsVerb, Accept::kVerb, 1)) ||
+          (Rule(s, kProc, 1415,
+                [&] {
+                  return CodesEnd(s, u"01") && WordEnds(s, u"s") && s.PreviousPluralFlag == 0;
+                }) &&
+           Plural(s, kAsVerb, Accept::kAny, 1)) ||
+          (Rule(s, kProc, 1416, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"s"); }) &&
+           Plural(s, kAsNoun, Accept::kAny, 1)) ||
+          (Rule(s, kProc, 1417, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"es"); }) &&
+           Plural(s, kAsNoun, Accept::kAny, 2)) ||
+          (Rule(s, kProc, 1418, [&] { return CodesEnd(s, u"03") && WordEnds(s, u"ies"); }) &&
+           Plural(s, kAsNoun, Accept::kAny, 3, u"y"))))
     return true;
   if (auto act1419 = Rule(s, kProc, 1419, [&] { return s.TargetIndex == 0 && WordEnds(s, u"s"); })) {
     if (Plural(s, kAsNoun, Accept::kCommonNoun, 1)) return true;
@@ -130,9 +132,10 @@ bool PluralFormRules(Tagging& t) {
       })) {
     if (Plural(s, kAsNoun, Accept::kNoun, 1)) return t.End(Finish::kLeave);
   }
-  if ((Rule(s, kProc, 1425, [&] { return CodesEnd(s, u"9001") && WordEnds(s, u"s"); }) ||
-       Rule(s, kProc, 1426, [&] { return CodesEnd(s, u"27") && WordEnds(s, u"s"); })) &&
-      Plural(s, kAsNoun, Accept::kNoun, 1))
+  if (const RuleScope acts1425(s); acts1425.When(
+          (Rule(s, kProc, 1425, [&] { return CodesEnd(s, u"9001") && WordEnds(s, u"s"); }) ||
+           Rule(s, kProc, 1426, [&] { return CodesEnd(s, u"27") && WordEnds(s, u"s"); })) &&
+          Plural(s, kAsNoun, Accept::kNoun, 1)))
     return t.End(Finish::kLeave);
   return false;
 }

@@ -61,10 +61,11 @@ bool SecondSeriesRules(Tagging& t) {
       return true;
     }
   }
-  if (Rule(s, kProc, 1306, [&] { return s.TargetIndex == 0; }) || Rule(s, kProc, 1307, [&] {
-        return CodesEnd(s, u"08") && EndsWith(s.token(-2), u"ing") &&
-               EndsWith(s.slot(-1), u"massa");
-      })) {
+  if (const RuleScope acts1306(s); acts1306.When(
+          Rule(s, kProc, 1306, [&] { return s.TargetIndex == 0; }) || Rule(s, kProc, 1307, [&] {
+            return CodesEnd(s, u"08") && EndsWith(s.token(-2), u"ing") &&
+                   EndsWith(s.slot(-1), u"massa");
+          }))) {
     if (ModifierThenNoun(s)) return true;
   }
   if (TypedRow(

@@ -38,10 +38,12 @@ bool FixedPhrases(Tagging& t) {
     s.SourceIndex += 2;
     return t.End(Finish::kLeave);
   }
-  if (Rule(s, kProc, 1809,
-           [&] { return s.token(0) == u"around" && NumericValue(s.token(2)) > 0; }) ||
-      Rule(s, kProc, 1810,
-           [&] { return s.token(0) == u"around" && StartsWith(s.token(2), u"£"); })) {
+  if (const RuleScope acts1809(s);
+      acts1809.When(Rule(s, kProc, 1809,
+                         [&] { return s.token(0) == u"around" && NumericValue(s.token(2)) > 0; }) ||
+                    Rule(s, kProc, 1810, [&] {
+                      return s.token(0) == u"around" && StartsWith(s.token(2), u"£");
+                    }))) {
     s.setToken(0, u"about");
     s.LookupKey = u"about";
   }

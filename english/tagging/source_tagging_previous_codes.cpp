@@ -149,11 +149,12 @@ bool RelativeAndMarkRules(Tagging& t) {
            },
            kAsNoun, Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (Rule(s, kProc, 516,
-           [&] {
-             return InWordList(u" a an the some any many ", s.token(2)) && WordEnds(s, u"ing");
-           }) ||
-      Rule(s, kProc, 517, [&] { return CodesEnd(s, u"29") && WordEnds(s, u"ing"); })) {
+  if (const RuleScope acts516(s); acts516.When(
+          Rule(s, kProc, 516,
+               [&] {
+                 return InWordList(u" a an the some any many ", s.token(2)) && WordEnds(s, u"ing");
+               }) ||
+          Rule(s, kProc, 517, [&] { return CodesEnd(s, u"29") && WordEnds(s, u"ing"); }))) {
     if (LookUpAs(s, kAsVerb)) {
       s.IngFormFlag = 1;
       return t.End(Finish::kLeave);
@@ -209,99 +210,99 @@ bool PreviousCodeRules(Tagging& t) {
   // sentence before its subject ("Can I", "May we", a name in a question:
   // "Can Maria") is the verb, not the noun "can" (a watering can) or the
   // month May.
-  if ((TypedRow(
-           t, 90001,
-           [](const State& st) {
-             return st.TargetIndex == 0 && st.token(1) == u" " &&
-                    InWordList(u" can could may might will would shall should must ",
-                               LowerCased(st.token(0))) &&
-                    (InWordList(u" i you he she it we they the a an this that these those my your "
-                                u"his her our their ",
-                                LowerCased(st.token(2))) ||
-                     (st.sentenceIsQuestion() && BeginsWithCapital(st.token(2))));
-           },
-           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
-       // Beside 90065: a word opening the sentence before a possessive
-       // determiner is the imperative as well ("Show your friends the
-       // house": "Näytä"; it was the noun "Ohjelma").
-       TypedRow(
-           t, 90087,
-           [](const State& st) {
-             return st.TargetIndex == 0 && st.token(1) == u" " &&
-                    InWordList(u" my your his our their ", LowerCased(st.token(2)));
-           },
-           kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
-       // Differs from the capitalised-noun row below: a word opening the
-       // sentence before an object pronoun, or "Wait", "Listen", "Look",
-       // "Go", "Come" before their preposition, is the imperative ("Show
-       // me": "Näytä minulle", "Wait for me": "Odota minua", "Go to the
-       // kitchen": "Mene keittiöön"), not the noun ("show", "wait", "lupa").
-       TypedRow(
-           t, 90065,
-           [](const State& st) {
-             const std::u16string next = Lower(st.token(2));
-             return st.TargetIndex == 0 && st.token(1) == u" " &&
-                    (InWordList(u" me us him them ", next) ||
-                     (InWordList(u" wait listen look go come ", LowerCased(st.token(0))) &&
-                      InWordList(u" for to at ", next)));
-           },
-           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
-           t, 604, [](const State& st) { return BeginsWithCapital(st.TypedWord); }, kAsNoun,
-           Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
-           t, 605,
-           [](const State& st) {
-             return Ends01(st) && st.mark(-1) != kMarkGenitive && st.TargetIndex > 3 &&
-                    !st.token(0).empty() && LowerChar(st.token(0)[0]) == st.token(0)[0] &&
-                    !st.token(-2).empty() && BeginsWithCapital(st.token(-2));
-           },
-           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
-       // Unlike 606, which reads a word before an article as a verb: after
-       // "the", a possessive determiner or an owner's "'s" it is the noun
-       // given to ("wrote his brother a letter" gave "veljeillä").
-       (!Rule(t.s, kProc, 90086, [&] { return NounAfterDeterminerBeforeArticle(t.s); }) &&
-        TypedRow(
-           t, 606,
-           [](const State& st) {
-             return InWordList(u" a an the ", st.token(2)) && st.slot(-1) != u" " &&
-                    st.TargetIndex > 2 && st.PreviousClass != kClassVerb;
-           },
-           kAsVerb, Finish::kLeave, Accept::kAny, 0)) ||
-       TypedRow(
-           t, 607,
-           [](const State& st) {
-             return Ends01(st) && st.PreviousPluralFlag > 0 && WordEnds(st, u"s");
-           },
-           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
-           t, 608,
-           [](const State& st) {
-             return CodesEnd(st, u"05") && st.token(1) == u" " &&
-                    InWordList(u" a an the ", st.token(2)) && EndsWith(st.slot(-1), u"sti");
-           },
-           kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
-           t, 609, [](const State& st) { return st.token(2) == u"do"; }, kAsNoun, Finish::kLeave,
-           Accept::kAny, 0) ||
-       TypedRow(
-           t, 610,
-           [](const State& st) {
-             return CodesEnd(st, u"88") && st.PreviousClass == kClassVerb;
-           },
-           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
-           t, 611, [](const State& st) { return CodesEnd(st, u"03") && WordEnds(st, u"ing"); },
-           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
-           t, 612, [](const State& st) { return WordEnds(st, u"ing") && st.TargetIndex == 0; },
-           kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
-       TypedRow(
-           t, 613,
-           [](const State& st) {
-             return CodesEnd(st, u"9001") && WordEnds(st, u"s") && st.PreviousPluralFlag == 0;
-           },
-           kAsNoun, Finish::kLeave, Accept::kAny, 0)))
+  if (const RuleScope acts90086(t.s); acts90086.When((
+          TypedRow(
+              t, 90001,
+              [](const State& st) {
+                return st.TargetIndex == 0 && st.token(1) == u" " &&
+                       InWordList(u" can could may might will would shall should must ",
+                                  LowerCased(st.token(0))) &&
+                       (InWordList(
+                            u" i you he she it we they the a an this that these those my your "
+                            u"his her our their ",
+                            LowerCased(st.token(2))) ||
+                        (st.sentenceIsQuestion() && BeginsWithCapital(st.token(2))));
+              },
+              kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+          // Beside 90065: a word opening the sentence before a possessive
+          // determiner is the imperative as well ("Show your friends the
+          // house": "Näytä"; it was the noun "Ohjelma").
+          TypedRow(
+              t, 90087,
+              [](const State& st) {
+                return st.TargetIndex == 0 && st.token(1) == u" " &&
+                       InWordList(u" my your his our their ", LowerCased(st.token(2)));
+              },
+              kAsVerb, Finish::kLeave, Accept::kVerb, 0) ||
+          // Differs from the capitalised-noun row below: a word opening the
+          // sentence before an object pronoun, or "Wait", "Listen", "Look",
+          // "Go", "Come" before their preposition, is the imperative ("Show
+          // me": "Näytä minulle", "Wait for me": "Odota minua", "Go to the
+          // kitchen": "Mene keittiöön"), not the noun ("show", "wait", "lupa").
+          TypedRow(
+              t, 90065,
+              [](const State& st) {
+                const std::u16string next = Lower(st.token(2));
+                return st.TargetIndex == 0 && st.token(1) == u" " &&
+                       (InWordList(u" me us him them ", next) ||
+                        (InWordList(u" wait listen look go come ", LowerCased(st.token(0))) &&
+                         InWordList(u" for to at ", next)));
+              },
+              kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+          TypedRow(
+              t, 604, [](const State& st) { return BeginsWithCapital(st.TypedWord); }, kAsNoun,
+              Finish::kLeave, Accept::kAny, 0) ||
+          TypedRow(
+              t, 605,
+              [](const State& st) {
+                return Ends01(st) && st.mark(-1) != kMarkGenitive && st.TargetIndex > 3 &&
+                       !st.token(0).empty() && LowerChar(st.token(0)[0]) == st.token(0)[0] &&
+                       !st.token(-2).empty() && BeginsWithCapital(st.token(-2));
+              },
+              kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+          // Unlike 606, which reads a word before an article as a verb: after
+          // "the", a possessive determiner or an owner's "'s" it is the noun
+          // given to ("wrote his brother a letter" gave "veljeillä").
+          (!Rule(t.s, kProc, 90086, [&] { return NounAfterDeterminerBeforeArticle(t.s); }) &&
+           TypedRow(
+               t, 606,
+               [](const State& st) {
+                 return InWordList(u" a an the ", st.token(2)) && st.slot(-1) != u" " &&
+                        st.TargetIndex > 2 && st.PreviousClass != kClassVerb;
+               },
+               kAsVerb, Finish::kLeave, Accept::kAny, 0)) ||
+          TypedRow(
+              t, 607,
+              [](const State& st) {
+                return Ends01(st) && st.PreviousPluralFlag > 0 && WordEnds(st, u"s");
+              },
+              kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
+          TypedRow(
+              t, 608,
+              [](const State& st) {
+                return CodesEnd(st, u"05") && st.token(1) == u" " &&
+                       InWordList(u" a an the ", st.token(2)) && EndsWith(st.slot(-1), u"sti");
+              },
+              kAsVerb, Finish::kLeave, Accept::kAny, 0) ||
+          TypedRow(
+              t, 609, [](const State& st) { return st.token(2) == u"do"; }, kAsNoun, Finish::kLeave,
+              Accept::kAny, 0) ||
+          TypedRow(
+              t, 610,
+              [](const State& st) { return CodesEnd(st, u"88") && st.PreviousClass == kClassVerb; },
+              kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
+          TypedRow(
+              t, 611, [](const State& st) { return CodesEnd(st, u"03") && WordEnds(st, u"ing"); },
+              kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
+          TypedRow(
+              t, 612, [](const State& st) { return WordEnds(st, u"ing") && st.TargetIndex == 0; },
+              kAsNoun, Finish::kLeave, Accept::kAny, 0) ||
+          TypedRow(
+              t, 613,
+              [](const State& st) {
+                return CodesEnd(st, u"9001") && WordEnds(st, u"s") && st.PreviousPluralFlag == 0;
+              },
+              kAsNoun, Finish::kLeave, Accept::kAny, 0))))
     return true;
   if (auto act614 = Rule(s, kProc, 614,
            [&] { return Ends01(s) && WordEnds(s, u"s") && s.PreviousPluralFlag == 0; })) {

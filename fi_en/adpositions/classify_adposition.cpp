@@ -86,6 +86,7 @@ bool ApplyRow(State& s, const AdpositionRow& r) {
 // ----- Rules of other shapes; each returns true when the classifier returns.
 
 bool FinnishPostposition(State& s) {
+  const RuleScope acts1(s);
   if (!Rule(s, kProc, 1, [&] { return IsEntryOf(s.FinnishPostpositions, s.TypedWord); })) {
     return false;
   }
@@ -94,6 +95,7 @@ bool FinnishPostposition(State& s) {
 }
 
 bool ComplexPreposition(State& s) {
+  const RuleScope acts2(s);
   if (!Rule(s, kProc, 2,
             [&] { return !Cur(s).empty() && InStarList(s.ComplexPrepositions, Cur(s)); })) {
     return false;
@@ -168,6 +170,7 @@ bool StartingAt(State& s) {
 // A -malla/-mällä form rendered "by ...": an adposition after a noun; after
 // anything else a phrase of its own, which ends the word here.
 bool ByPhrase(State& s) {
+  const RuleScope acts159(s);
   if (!Rule(s, kProc, 159, [&] {
         return StartsWith(Cur(s), u"by ") && s.TargetIndex > 2 &&
                EndingInList(u" malla mällä ", s.token(0), 5);

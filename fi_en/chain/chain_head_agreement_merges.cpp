@@ -19,12 +19,13 @@ constexpr const char* kProc = kHeadProc;
 // Plural agreement, participle clauses and adverbs; true when a rule
 // stopped.
 bool AgreementRules(State& s) {
-  if (Rule(s, kProc, 1201,
-           [&] {
-             return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
-                    s.mark(-6, 6) == u"prpp  ";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts1201(s); acts1201.When(Rule(s, kProc, 1201,
+                                                      [&] {
+                                                        return CodesEnd(s, u"010301") &&
+                                                               s.CurrentClass > kClassName &&
+                                                               s.mark(-6, 6) == u"prpp  ";
+                                                      }) &&
+                                                 RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act1202 = Rule(s, kProc, 1202, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.PreviousPluralFlag > 0;

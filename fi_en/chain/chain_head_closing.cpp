@@ -115,7 +115,8 @@ bool NegationAndTitleRules(State& s) {
     s.PendingWord = u"was also";
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 2411, [&] { return negation > 0; }) && RunTested(s, PlaceNegation))
+  if (const RuleScope acts2411(s); acts2411.When(
+          Rule(s, kProc, 2411, [&] { return negation > 0; }) && RunTested(s, PlaceNegation)))
     return true;
   if (auto act2412 = Rule(s, kProc, 2412, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -23,12 +23,14 @@ bool CoordinationRules(State& s) {
                StartsWith(s.PendingWord, u"with ") && LowerIs(Left(s.slot(-2), 3), u"on ");
       }))
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"on ", u"with "));
-  if (Rule(s, kProc, 1702,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    s.genitive(0) == 0 && s.mark(-4, 4) == u"prpp" && s.token(1) != u" ";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts1702(s);
+      acts1702.When(Rule(s, kProc, 1702,
+                         [&] {
+                           return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+                                  s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                  s.mark(-4, 4) == u"prpp" && s.token(1) != u" ";
+                         }) &&
+                    RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act1703 = Rule(s, kProc, 1703, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

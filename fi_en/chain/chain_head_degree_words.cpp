@@ -83,12 +83,17 @@ bool DegreeWordRules(State& s) {
                !IsEntryOf(kSpansOfTime, LowerCased(Cur(s)));
       }))
     s.setSlot(-2, WholeForAll(s.slot(-2)));
-  if (auto act1101 = Rule(s, kProc, 1101, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               BeginsWithCapital(s.TypedWord) && LowerIs(s.token(-2), s.PreviousHeadword);
-      }) &&
-      // Unlike 1101, joins only when the word before is capitalised too: after a common noun the name is its own phrase ("talo Helsingissä": house in Helsinki, not "in house Helsinki").
-      !Rule(s, kProc, 90029, [&] { return !BeginsWithCapital(s.token(-2)); })) {
+  if (const RuleScope acts1101(s);
+      acts1101.When(Rule(s, kProc, 1101,
+                         [&] {
+                           return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                                  !s.PendingWord.empty() && BeginsWithCapital(s.TypedWord) &&
+                                  LowerIs(s.token(-2), s.PreviousHeadword);
+                         }) &&
+                    // Unlike 1101, joins only when the word before is capitalised too: after a
+                    // common noun the name is its own phrase ("talo Helsingissä": house in
+                    // Helsinki, not "in house Helsinki").
+                    !Rule(s, kProc, 90029, [&] { return !BeginsWithCapital(s.token(-2)); }))) {
     // Two capitalised words of one name under the preposition the second
     // calls for: "in Pekka Virtanen".
     JoinUnderPreposition(s);
@@ -117,6 +122,7 @@ bool DegreeWordRules(State& s) {
                IsEntryOf(u" viime ensi t\u00e4n\u00e4 samana ", LowerCased(s.token(-2)));
       }))
     s.PendingWord.clear();
+  const RuleScope acts90003(s);
   // Departs from the join below: after a clause adverb the noun keeps its
   // own phrase, where the join put the preposition before the adverb and
   // the verb folded with it ("He in is now living Helsinki").
@@ -133,6 +139,7 @@ bool DegreeWordRules(State& s) {
   }
   const bool object_pronoun = s.CurrentClass == kClassVerb && s.TargetIndex > 2 &&
                               IsEntryOf(u" minua sinua meitä heitä häntä sitä ", s.token(-2));
+  const RuleScope acts90090(s);
   // Departs from the merge below, which joins the pronoun to an infinitive in -maan after it, so that the infinitive's "to" went before both ("Autan sinua kantamaan": "I help to you carry"): the pronoun is the object of the verb before it and keeps its own slot ("I help you to carry").
   const bool object_before_infinitive = Rule(s, kProc, 90090, [&] {
     return object_pronoun && s.TargetIndex > 4 && s.PendingWord == u"to" &&
@@ -165,7 +172,9 @@ bool PartitiveAndComparisonRules(State& s) {
                (s.TypedWord == s.Headword + u"ta" || s.TypedWord == s.Headword + u"tä");
       })) {
     // Departs from 1107 for the partitive of a mass noun, some of it, which takes no article ("I love chocolate", not "the chocolate").
-    if (!Rule(s, kProc, 90089, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
+    if (const RuleScope acts90089(s);
+        acts90089.When(!Rule(s, kProc, 90089, [&] { return IsMassPartitive(s, Cur(s)); })))
+      SetCur(s, u"the " + Cur(s));
     return FinishWith(s, u"01");
   }
   if (auto act1108 = Rule(s, kProc, 1108, [&] {

@@ -143,13 +143,15 @@ bool GenitiveAndArticleRules(State& s) {
     if (s.mark(-2) == kMarkGenitive && RunTested(s, LinkToPreviousWord)) return true;
     s.CurrentClass = kClassNoun;
   }
+  const RuleScope acts90021(s);
   // Departs from the rule below, which takes any capitalised word before "ticket" for the flag's owner ("Suomen liput"): the sentence's first word is capitalised as the first word, and one that is no genitive owns nothing ("Paljonko liput maksavat?", "Missä liput ovat?": How much do flags cost?).
   const bool opening_question_word = Rule(s, kProc, 90021, [&] {
     return Cur(s) == u"ticket" && s.SourceIndex == 3 && !EndsWith(Lower(s.token(-2)), u"n");
   });
-  if (!opening_question_word &&
-      Rule(s, kProc, 1020,
-           [&] { return Cur(s) == u"ticket" && s.TargetIndex > 2 && BeginsWithCapital(s.token(-2)); }))
+  if (const RuleScope acts1020(s);
+      acts1020.When(!opening_question_word && Rule(s, kProc, 1020, [&] {
+        return Cur(s) == u"ticket" && s.TargetIndex > 2 && BeginsWithCapital(s.token(-2));
+      })))
     SetCur(s, u"flag");
   if (auto act1021 = Rule(s, kProc, 1021, [&] {
         return IsEntryOf(u" my your our their his her its ", s.PendingWord) && s.TargetIndex == 1;
@@ -178,6 +180,7 @@ bool GenitiveAndArticleRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
+  const RuleScope acts90022(s);
   // Departs from the join below and the later ones of a genitive with "size": "koko", which the lookup read as the noun "size" after a genitive object of a verb, before a noun in a local case is "the whole" of that noun ("Kerroin totuuden koko luokalle": to the whole class), not the genitive's size ("the truth's size class"); it is a word of its own, finished as the modifier of that noun.
   const bool koko_before_case = Rule(s, kProc, 90022, [&] {
     return LowerIs(s.token(0), u"koko") && Cur(s) == u"size" && CodesEnd(s, u"0301") &&

@@ -281,6 +281,7 @@ bool GenitiveJoinRules(State& s) {
 // kaikissa kaupoissa: to all shops), and so does a place after one adverb
 // (Kävin eilen Tampereella: to Tampere).
 void VisitedPlace(State& s) {
+  const RuleScope acts90030(s);
   if (!Rule(s, kProc, 90030, [&] {
         const bool after_modifier = s.PreviousPendingWord == u"to" &&
                                     s.PreviousClass == kClassModifier && Len(s.token(0)) > 3 &&

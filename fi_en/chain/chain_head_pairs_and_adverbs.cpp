@@ -134,19 +134,23 @@ bool AdverbAndNumberRules(State& s) {
     }
     return false;
   };
-  if (Rule(s, kProc, 915,
-           [&] {
-             return CodesEnd(s, u"0301") && IsEntryOf(kPlacedAdverbs, Cur(s)) &&
-                    (StartsWith(s.slot(-4), u"is ") || StartsWith(s.slot(-4), u"are "));
-           }) &&
-      place_adverb(4))
+  if (const RuleScope acts915(s); acts915.When(Rule(s, kProc, 915,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0301") &&
+                                                             IsEntryOf(kPlacedAdverbs, Cur(s)) &&
+                                                             (StartsWith(s.slot(-4), u"is ") ||
+                                                              StartsWith(s.slot(-4), u"are "));
+                                                    }) &&
+                                               place_adverb(4)))
     return true;
-  if (Rule(s, kProc, 916,
-           [&] {
-             return CodesEnd(s, u"03") && IsEntryOf(kPlacedAdverbs, Cur(s)) &&
-                    (StartsWith(s.slot(-2), u"is ") || StartsWith(s.slot(-2), u"are "));
-           }) &&
-      place_adverb(2))
+  if (const RuleScope acts916(s); acts916.When(Rule(s, kProc, 916,
+                                                    [&] {
+                                                      return CodesEnd(s, u"03") &&
+                                                             IsEntryOf(kPlacedAdverbs, Cur(s)) &&
+                                                             (StartsWith(s.slot(-2), u"is ") ||
+                                                              StartsWith(s.slot(-2), u"are "));
+                                                    }) &&
+                                               place_adverb(2)))
     return true;
   if (auto act917 = Rule(s, kProc, 917,
            [&] { return StartsWithDigit(Cur(s)) && s.TargetIndex > 2 && s.slot(-2) == u"over"; })) {

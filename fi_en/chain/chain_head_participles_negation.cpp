@@ -168,12 +168,13 @@ bool ParticipleAndDeterminerRules(State& s) {
     s.CurrentClass = kClassModifier;
     return FinishWithMark(s, u"05", kMarkGenitive);
   }
-  if (Rule(s, kProc, 1502,
-           [&] {
-             return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
-                    IsEntryOf(kDeterminers, FirstWord(Cur(s)));
-           }) &&
-      RunTested(s, PlaceNounModifier))
+  if (const RuleScope acts1502(s);
+      acts1502.When(Rule(s, kProc, 1502,
+                         [&] {
+                           return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
+                                  IsEntryOf(kDeterminers, FirstWord(Cur(s)));
+                         }) &&
+                    RunTested(s, PlaceNounModifier)))
     return true;
   if (auto act1503 = Rule(s, kProc, 1503, [&] { return IsEntryOf(kDeterminers, Cur(s)); })) {
     AppendCode(s, u"98");
@@ -410,12 +411,16 @@ bool AuxiliaryAndNegationRules(State& s) {
     return FirstCodeSlot(s, kCodeNegation) == 0 && s.CurrentClass == kClassVerb &&
            s.Headword == s.TypedWord && s.genitive(0) == 0;
   };
-  if (Rule(s, kProc, 1607,
-           [&] { return plain_verb() && CodesEnd(s, u"01") && Contains(s.slot(-2), u"'s "); }) ||
-      Rule(s, kProc, 1608, [&] {
-        return plain_verb() && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to be ") &&
-               EndsWith(s.slot(-2), u"ing");
-      })) {
+  if (const RuleScope acts1607(s); acts1607.When(Rule(s, kProc, 1607,
+                                                      [&] {
+                                                        return plain_verb() && CodesEnd(s, u"01") &&
+                                                               Contains(s.slot(-2), u"'s ");
+                                                      }) ||
+                                                 Rule(s, kProc, 1608, [&] {
+                                                   return plain_verb() && s.TargetIndex > 2 &&
+                                                          StartsWith(s.slot(-2), u"to be ") &&
+                                                          EndsWith(s.slot(-2), u"ing");
+                                                 }))) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;

@@ -51,6 +51,7 @@ bool MeasureBeforeSubstance(State& s, const std::u16string& before, const std::u
   const long blank = Find(measure, u" ");
   const bool counted = blank > 0 && NumberWordOrDigits(Left(measure, blank - 1)) &&
                        IsEntryOf(kPluralMeasures, LowerCased(Mid(measure, blank + 1)));
+  const RuleScope acts90071(s);
   // Unlike 504, whose list holds no measure of a substance: "kupin kahvia"
   // came out as an owner, "the cup's coffee", where it is "a cup of coffee".
   if (!Rule(s, kProc, 90071, [&] {
@@ -77,6 +78,7 @@ bool QuantityBeforeNoun(State& s) {
   if (!(s.PendingWord.empty() || StartsWith(s.PendingWord, u"from"))) return false;
   const std::u16string before = s.slot(-2);
   const std::u16string quantity = StartsWith(before, u"the ") ? Mid(before, 5) : before;
+  const RuleScope acts504(s);
   if (!Rule(s, kProc, 504, [&] { return IsEntryOf(kQuantityNouns, LowerCased(quantity)); }))
     return MeasureBeforeSubstance(s, before, quantity);
   PluraliseEnglishNoun(s);

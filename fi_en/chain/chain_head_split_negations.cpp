@@ -56,7 +56,9 @@ bool SplitNegationRules(State& s) {
                s.PendingWord.empty();
       })) {
     // Departs from 1804: a person's own "do not" ("en", "emme", "eivät") stays, where "does not" gave "I does not".
-    if (!Rule(s, kProc, 90016, [&] { return LowerIs(s.slot(-4), u"do not"); })) s.setSlot(-4, u"does not");
+    if (const RuleScope acts90016(s);
+        acts90016.When(!Rule(s, kProc, 90016, [&] { return LowerIs(s.slot(-4), u"do not"); })))
+      s.setSlot(-4, u"does not");
     SetCodeRel(s, -4, kCodeAbsorbed);
     return FinishWith(s, u"03");
   }

@@ -37,6 +37,7 @@ bool VerbalNounBeforeObject(State& s) {
     s.CurrentClass = kClassNoun;
     s.setGenitive(0, 1);
   }
+  const RuleScope acts405(s);
   if (!Rule(s, kProc, 405, [&] {
         return verbal_noun && (s.genitive(-2) > 0 || s.mark(-2) == kMarkPreposition ||
                                !s.PreviousPendingWord.empty());
@@ -197,15 +198,17 @@ bool QuantityAndAgreementRules(State& s) {
 
 // The participle-clause and wh-question sub-lists; true when one fired.
 bool FirstSubLists(State& s) {
-  if (Rule(s, kProc, 420,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    s.genitive(0) == 0 && s.token(1) != u" ";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts420(s);
+      acts420.When(Rule(s, kProc, 420,
+                        [&] {
+                          return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 && s.token(1) != u" ";
+                        }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 421, [&] { return s.sentenceIsQuestion(); }) &&
-      RunTested(s, FixWhQuestionAuxiliary))
+  if (const RuleScope acts421(s);
+      acts421.When(Rule(s, kProc, 421, [&] { return s.sentenceIsQuestion(); }) &&
+                   RunTested(s, FixWhQuestionAuxiliary)))
     return true;
   return false;
 }

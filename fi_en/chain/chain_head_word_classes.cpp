@@ -30,6 +30,7 @@ bool PronounOwnerQuestion(State& s) {
   // owner "you".
   const std::u16string reading =
       Lower(s.TypedWord) == u"teill\u00e4" && Cur(s) == u"on the roads" ? u"you have" : Cur(s);
+  const RuleScope acts90004(s);
   // Added: the other rules leave "onko" as "is" and make the owner
   // "does he has" or "has you" ("Is he has a car?"); this reads the question
   // as English asks it.
@@ -107,6 +108,7 @@ bool PossessiveAndPhraseRules(State& s) {
     SetCur(s, u"people");
     s.CurrentClass = kClassName;
   }
+  const RuleScope acts212(s);
   // The snapshot of the word this rule emptied was read by no later rule, so
   // the variable is gone; the rule keeps its identity and still fires.
   Rule(s, kProc, 212, [&] { return true; });

@@ -48,6 +48,7 @@ std::u16string Joint(State& s) {
 // joins the slot. True when it did.
 bool JoinRepeatedPendingPhrase(State& s) {
   const long n = FirstBlank(s.PendingWord);
+  const RuleScope acts104(s);
   if (!Rule(s, kProc, 104, [&] {
         return n > 0 && s.TargetIndex > 2 && !CodesEnd(s, u"03") &&
                s.PendingWord != u"to be" && !StartsWith(s.slot(-2), u"to be ") &&

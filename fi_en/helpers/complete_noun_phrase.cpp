@@ -50,11 +50,11 @@ bool PlaceHeldVerb(State& s) {
 // joins the slot with a capital, and it is consumed. A first name sets the
 // possessive that later words refer back with.
 void JoinFollowingCapitalisedWords(State& s) {
-  while (Rule(s, kProc, 20, [&] {
-    const std::u16string next = s.token(2);
-    return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
-           !Contains(next, u":");
-  })) {
+  while (auto act20 = Rule(s, kProc, 20, [&] {
+           const std::u16string next = s.token(2);
+           return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
+                  !Contains(next, u":");
+         })) {
     const std::u16string next = s.token(2);
     const std::u16string key = Lower(next);
     if (InWordList(s.MaleFirstNames, key)) s.TrackedPossessive = u"his";

@@ -113,6 +113,7 @@ void FixPerceptionVerb(State& s) {
     return;
   }
   RewriteWithoutPendingFrom(s);
+  const RuleScope acts5(s);
   const bool ablative = Rule(s, kProc, 5, [&] {
     return CodesEnd(s, u"03") && EndingInList(u" lta ltä ", s.token(0), 3) &&
            (s.PendingWord == u"from" || StartsWith(Cur(s), u"from "));

@@ -103,10 +103,11 @@ Finish OpeningRules(State& s) {
       })) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 8, [&] { return s.TargetIndex == 1; }) || Rule(s, kProc, 9, [&] {
-        return s.PreviousPendingWord == u"as" && !StartsWith(Cur(s), u"an ") &&
-               s.CurrentClass == kClassOther;
-      })) {
+  if (const RuleScope acts8(s);
+      acts8.When(Rule(s, kProc, 8, [&] { return s.TargetIndex == 1; }) || Rule(s, kProc, 9, [&] {
+                   return s.PreviousPendingWord == u"as" && !StartsWith(Cur(s), u"an ") &&
+                          s.CurrentClass == kClassOther;
+                 }))) {
     return FinishAsNoun(s);
   }
   if (auto act10 = Rule(s, kProc, 10, [&] { return StartsWith(Cur(s), u"to be "); })) {
@@ -123,6 +124,7 @@ Finish OpeningRules(State& s) {
       })) {
     return Finish::kLeave;
   }
+  const RuleScope acts12(s);
   return LeaveIf(Rule(s, kProc, 12, [&] { return StartsWith(Cur(s), u"to have "); }));
 }
 
@@ -304,6 +306,7 @@ Finish PrepositionBlock(State& s) {
 
 // After a genitive noun, the word and its preposition join the noun.
 Finish ClosingRule(State& s) {
+  const RuleScope acts200(s);
   if (!Rule(s, kProc, 200, [&] {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {

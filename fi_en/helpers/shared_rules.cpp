@@ -12,6 +12,7 @@
 namespace kelvor {
 
 bool FinishGenitiveAfterNoun(State& s, const char* procedure, int number) {
+  const RuleScope rule_acts(s);
   if (!Rule(s, procedure, number, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kNoMark;
@@ -24,6 +25,7 @@ bool FinishGenitiveAfterNoun(State& s, const char* procedure, int number) {
 }
 
 bool JoinGenitivesWithAnd(State& s, const char* procedure, int number) {
+  const RuleScope rule_acts_2(s);
   if (!Rule(s, procedure, number, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.slot(-2) == u"and" && s.mark(-4) == kMarkGenitive;

@@ -156,14 +156,17 @@ bool Link10BlockSubjectAndMergeRules(State& s) {
                s.token(-2) == u"loput";
       }))
     s.setSlot(-2, u"rest of the");
-  if (Rule(s, kProc, 220,
-           [&] {
-             return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.slot(-2) == u"former";
-           }) ||
-      Rule(s, kProc, 221, [&] {
-        return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               LastLettersIn(u" ava ävä ", s.PreviousHeadword, 3);
-      }))
+  if (const RuleScope acts220(s);
+      acts220.When(Rule(s, kProc, 220,
+                        [&] {
+                          return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
+                                 s.slot(-2) == u"former";
+                        }) ||
+                   Rule(s, kProc, 221, [&] {
+                     return CodesEnd(s, u"0305") && IsNounClass(s.CurrentClass) &&
+                            !s.PendingWord.empty() &&
+                            LastLettersIn(u" ava ävä ", s.PreviousHeadword, 3);
+                   })))
     MergeWithSeparator(s);
   if (auto act222 = Rule(s, kProc, 222,
            [&] { return CodesEnd(s, u"01") && s.token(0) == u"purkua" && s.genitive(-2) > 0; })) {

@@ -163,6 +163,7 @@ void Link10BlockSubjectRules(State& s) {
 // current slot when it is a noun or a phrase; any other candidate leaves no
 // trace. True when it was joined (the block then ends).
 bool Link10BlockDashCoordination(State& s) {
+  const RuleScope acts420(s);
   if (!Rule(s, kProc, 420, [&] {
         return s.SourceIndex + 2 < s.SourceTokenCount && s.token(1) == u"- " &&
                IsNounClass(s.CurrentClass) && LowerIs(s.token(0), s.Headword);

@@ -253,16 +253,20 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
     SetCur(s, Cur(s) + u" and " + s.token(4));
     s.SourceIndex += 4;
   }
-  if (Rule(s, kProc, 736,
-           [&] {
-             return CodesEnd(s, u"0103") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-                    s.genitive(0) == 0 && MarksAre(s, -4, u"prpp");
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts736(s); acts736.When(Rule(s, kProc, 736,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             s.PendingWord.empty() &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             MarksAre(s, -4, u"prpp");
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 737,
-           [&] { return MarksAre(s, -4, u"g1pp") && EndsWith(s.slot(-2), u" by"); }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts737(s);
+      acts737.When(Rule(s, kProc, 737,
+                        [&] { return MarksAre(s, -4, u"g1pp") && EndsWith(s.slot(-2), u" by"); }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act738 = Rule(s, kProc, 738, [&] {
         return CodesEnd(s, u"01") && s.SourceIndex > 4 && IsNounClass(s.CurrentClass) &&

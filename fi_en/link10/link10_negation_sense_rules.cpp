@@ -50,7 +50,9 @@ bool Link10NegatedParticipleRules(State& s, Link10Locals& v) {
       })) {
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 204, [] { return true; }) && RunTested(s, ResolveAmbiguousWord)) return true;
+  if (const RuleScope acts204(s);
+      acts204.When(Rule(s, kProc, 204, [] { return true; }) && RunTested(s, ResolveAmbiguousWord)))
+    return true;
   if (auto act205 = Rule(s, kProc, 205, [&] { return Cur(s) == u"indicate" && s.token(2) == u"mieltään"; })) {
     SetCur(s, u"demonstrate");
     s.setToken(2, u"");
@@ -308,12 +310,13 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
                StartsWith(s.slot(-2), u"is ");
       }))
     SetCodeRel(s, -2, u"03");
-  if (Rule(s, kProc, 248,
-           [&] {
-             return CodesEnd(s, u"010301") && s.PreviousPendingWord.empty() &&
-                    MarkIs(s, -4, kMarkPastParticiple);
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts248(s); acts248.When(Rule(s, kProc, 248,
+                                                    [&] {
+                                                      return CodesEnd(s, u"010301") &&
+                                                             s.PreviousPendingWord.empty() &&
+                                                             MarkIs(s, -4, kMarkPastParticiple);
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act249 = Rule(s, kProc, 249,
            [&] { return IsEntryOf(u" am is are was were ", Cur(s)) && s.PendingWord.empty(); })) {

@@ -175,6 +175,7 @@ bool Link10PossessionAndBlock(State& s, Link10Locals& v) {
       return true;
     }
   }
+  const RuleScope acts421(s);
   // The block may code the word or fold it into the slot before it; it is
   // then not coded again.
   return Rule(s, kProc, 421, [] { return true; }) && (RuleLink10Block(s), WordFinished(s));

@@ -339,17 +339,19 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
                Contains(s.slot(-2), u"year");
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 148,
-           [&] {
-             const long n = Len(s.PendingWord) + 1;
-             return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-                    !s.PendingWord.empty() && MarksAre(s, -4, u"pr  ") && s.slot(-2) == u"and" &&
-                    LowerIs(Left(s.slot(-4), n), s.PendingWord + u" ");
-           }) ||
-      Rule(s, kProc, 149, [&] {
-        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               MarksAre(s, -4, u"g1  ") && s.slot(-2) == u"and";
-      })) {
+  if (const RuleScope acts148(s);
+      acts148.When(Rule(s, kProc, 148,
+                        [&] {
+                          const long n = Len(s.PendingWord) + 1;
+                          return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
+                                 s.genitive(0) == 0 && !s.PendingWord.empty() &&
+                                 MarksAre(s, -4, u"pr  ") && s.slot(-2) == u"and" &&
+                                 LowerIs(Left(s.slot(-4), n), s.PendingWord + u" ");
+                        }) ||
+                   Rule(s, kProc, 149, [&] {
+                     return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
+                            s.genitive(0) > 0 && MarksAre(s, -4, u"g1  ") && s.slot(-2) == u"and";
+                   }))) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
     s.TargetIndex -= 4;

@@ -34,17 +34,18 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
     SetMarkRel(s, -2, kMarkGenitive);
     s.setGenitive(-2, 1);
   }
-  if (Rule(s, kProc, 604,
-           [&] {
-             return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-                    s.PendingWord == s.PreviousPendingWord && NotUpperStart(s.token(-2)) &&
-                    BeginsWithCapital(s.token(0));
-           }) ||
-      Rule(s, kProc, 605, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               BeginsWithCapital(s.CurrentToken) && MarkIs(s, -2, kMarkPreposition) &&
-               NotUpperStart(s.token(-2));
-      })) {
+  if (const RuleScope acts604(s);
+      acts604.When(Rule(s, kProc, 604,
+                        [&] {
+                          return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                                 !s.PendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
+                                 NotUpperStart(s.token(-2)) && BeginsWithCapital(s.token(0));
+                        }) ||
+                   Rule(s, kProc, 605, [&] {
+                     return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                            !s.PendingWord.empty() && BeginsWithCapital(s.CurrentToken) &&
+                            MarkIs(s, -2, kMarkPreposition) && NotUpperStart(s.token(-2));
+                   }))) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     AppendCode(s, u"01");
@@ -324,17 +325,18 @@ bool Link10AdpositionAndFutureRules(State& s, Link10Locals& v) {
       s.VerbForm = 1;
   }
   v.FoundPosition = IsEntryOf(u" can could would should ", Cur(s)) ? 1 : 0;
-  if (Rule(s, kProc, 644,
-           [&] {
-             return v.FoundPosition == 0 && s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
-                    s.VerbForm == 0 && s.PluralFlag == 0 && s.PendingWord.empty() &&
-                    LastLettersIn(u" vat vät ", s.token(0), 3);
-           }) ||
-      Rule(s, kProc, 645, [&] {
-        return v.FoundPosition == 0 && s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
-               s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag > 0 &&
-               s.PendingWord.empty() && s.Headword == s.token(0);
-      })) {
+  if (const RuleScope acts644(s); acts644.When(
+          Rule(s, kProc, 644,
+               [&] {
+                 return v.FoundPosition == 0 && s.CodeString == u"01" &&
+                        s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PluralFlag == 0 &&
+                        s.PendingWord.empty() && LastLettersIn(u" vat vät ", s.token(0), 3);
+               }) ||
+          Rule(s, kProc, 645, [&] {
+            return v.FoundPosition == 0 && s.CodeString == u"01" && s.CurrentClass == kClassVerb &&
+                   s.VerbForm == 0 && s.PluralFlag == 0 && s.PreviousPluralFlag > 0 &&
+                   s.PendingWord.empty() && s.Headword == s.token(0);
+          }))) {
     SetCur(s, u"will " + Cur(s));
     AppendCode(s, kCodeAbsorbed);
     return true;

@@ -419,12 +419,14 @@ bool Link11ClashClosingRules(State& s) {
     MergeAndGoOn(s, u"about " + Cur(s));
     SetMarkAt(s, t - 2, kMarkNumeral);
   }
-  if (Rule(s, kProc, 1021,
-           [&] {
-             return CodesEnd(s, u"010305") && s.PendingWord.empty() &&
-                    IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts1021(s); acts1021.When(Rule(s, kProc, 1021,
+                                                      [&] {
+                                                        return CodesEnd(s, u"010305") &&
+                                                               s.PendingWord.empty() &&
+                                                               IsNounClass(s.CurrentClass) &&
+                                                               s.genitive(0) == 0;
+                                                      }) &&
+                                                 RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act1022 = Rule(s, kProc, 1022, [&] { return CodesEnd(s, u"01") && Cur(s) == u"towards"; })) {
     const int t = s.TargetIndex;

@@ -452,12 +452,14 @@ bool Link11AuxiliaryBracketRules(State& s) {
     SetMarkAt(s, t - 4, Spaces(4));
     return true;
   }
-  if (Rule(s, kProc, 834,
-           [&] {
-             return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-                    GetMarkAt(s, 1, 4) == u"g1pp";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts834(s); acts834.When(Rule(s, kProc, 834,
+                                                    [&] {
+                                                      return s.CodeString == u"0103" &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) > 0 &&
+                                                             GetMarkAt(s, 1, 4) == u"g1pp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act835 = Rule(s, kProc, 835, [&] {
         return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() && Cur(s) == u"is" &&

@@ -59,12 +59,14 @@ bool Link11GenitiveOfRules(State& s) {
     SetMarkAt(s, t - 2, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 504,
-           [&] {
-             return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-                    s.mark(-6, 6) == u"prppg1";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts504(s); acts504.When(Rule(s, kProc, 504,
+                                                    [&] {
+                                                      return CodesEnd(s, u"010301") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.mark(-6, 6) == u"prppg1";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act505 = Rule(s, kProc, 505, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
@@ -249,12 +251,14 @@ bool Link11HeldVerbSubjectRules(State& s) {
     SetCodeAt(s, t - 2, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 532,
-           [&] {
-             return CodesEnd(s, u"8803") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    s.genitive(0) == 0 && s.PreviousVerbForm == 2 && Contains(s.slot(-2), u" ");
-           }) &&
-      RunTested(s, MoveSubjectBeforeIsAre))
+  if (const RuleScope acts532(s);
+      acts532.When(Rule(s, kProc, 532,
+                        [&] {
+                          return CodesEnd(s, u"8803") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                 s.PreviousVerbForm == 2 && Contains(s.slot(-2), u" ");
+                        }) &&
+                   RunTested(s, MoveSubjectBeforeIsAre)))
     return true;
   if (auto act533 = Rule(s, kProc, 533, [&] {
         return s.PendingWord == u"to" && IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&

@@ -149,12 +149,15 @@ bool Link11SenseAndParticipleRules(State& s) {
                EndsWith(s.slot(-2), u" be");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 116,
-           [&] {
-             return s.CodeString == u"010305" && IsNounClass(s.CurrentClass) &&
-                    s.PendingWord.empty() && s.genitive(0) == 0 && GetMarkAt(s, 1, 6) == u"prpt  ";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts116(s); acts116.When(Rule(s, kProc, 116,
+                                                    [&] {
+                                                      return s.CodeString == u"010305" &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0 &&
+                                                             GetMarkAt(s, 1, 6) == u"prpt  ";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act117 = Rule(s, kProc, 117, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.PendingWord == u"from" &&

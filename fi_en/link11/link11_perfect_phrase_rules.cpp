@@ -351,12 +351,14 @@ bool Link11NounPhraseJoinRules(State& s) {
     SetMarkAt(s, t - 4, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 413,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-                    s.mark(-4, 4) == u"g1pp";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts413(s); acts413.When(Rule(s, kProc, 413,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) > 0 &&
+                                                             s.mark(-4, 4) == u"g1pp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act414 = Rule(s, kProc, 414, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -30,12 +30,13 @@ bool Link12AdverbAndNameRules(State& s) {
     s.setSlot(-4, u"");
     return FinishWith(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 1103,
-           [&] {
-             return CodesEnd(s, u"03") && s.PreviousVerbForm > 1 && s.PreviousPendingWord.empty() &&
-                    LyAdverb(s);
-           }) ||
-      Rule(s, kProc, 1104, [&] { return CodesEnd(s, u"01") && LyAdverb(s); })) {
+  if (const RuleScope acts1103(s);
+      acts1103.When(Rule(s, kProc, 1103,
+                         [&] {
+                           return CodesEnd(s, u"03") && s.PreviousVerbForm > 1 &&
+                                  s.PreviousPendingWord.empty() && LyAdverb(s);
+                         }) ||
+                    Rule(s, kProc, 1104, [&] { return CodesEnd(s, u"01") && LyAdverb(s); }))) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -78,8 +79,9 @@ bool Link12AdverbAndNameRules(State& s) {
   }
   if (s.TargetIndex > 2 && s.CurrentClass == kClassVerb && TokenIsHeadword(s) && s.VerbForm == 0 &&
       s.PendingWord.empty()) {
-    if (Rule(s, kProc, 1110, [&] { return s.genitive(-2) > 0; }) ||
-        Rule(s, kProc, 111002, [&] { return Contains(s.slot(-2), u"to have "); })) {
+    if (const RuleScope acts1110(s);
+        acts1110.When(Rule(s, kProc, 1110, [&] { return s.genitive(-2) > 0; }) ||
+                      Rule(s, kProc, 111002, [&] { return Contains(s.slot(-2), u"to have "); }))) {
       SetCur(s, u"to " + Cur(s));
       AppendCode(s, u"03");
       return true;

@@ -257,14 +257,15 @@ bool Link12CasePrepositionRules(State& s) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 708,
-           [&] {
-             return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" " &&
-                    s.mark(-2) == kMarkGenitive;
-           }) ||
-      Rule(s, kProc, 709, [&] {
-        return CodesEnd(s, u"01") && StartsWith(Cur(s), u"by ") && s.token(1) != u" ";
-      })) {
+  if (const RuleScope acts708(s);
+      acts708.When(Rule(s, kProc, 708,
+                        [&] {
+                          return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") &&
+                                 s.token(1) != u" " && s.mark(-2) == kMarkGenitive;
+                        }) ||
+                   Rule(s, kProc, 709, [&] {
+                     return CodesEnd(s, u"01") && StartsWith(Cur(s), u"by ") && s.token(1) != u" ";
+                   }))) {
     s.setSlot(-2, Cur(s) + u" the " + s.slot(-2));
     s.TargetIndex -= 2;
     SetCodeRel(s, 0, kCodeAbsorbed);
@@ -280,19 +281,21 @@ bool Link12CasePrepositionRules(State& s) {
       [&](const TextPairRow& t) { s.TrackedPossessive = std::u16string(t.writes); });
   if (auto act716 = Rule(s, kProc, 716, [&] { return Cur(s) == u"impact on" && s.token(1) != u" "; }))
     SetCur(s, u"impact");
-  if (Rule(s, kProc, 717,
-           [&] {
-             return CodesEnd(s, u"010301") && s.CurrentClass > kClassName &&
-                    s.PreviousPendingWord.empty();
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts717(s); acts717.When(Rule(s, kProc, 717,
+                                                    [&] {
+                                                      return CodesEnd(s, u"010301") &&
+                                                             s.CurrentClass > kClassName &&
+                                                             s.PreviousPendingWord.empty();
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 718,
-           [&] {
-             return CodesEnd(s, u"01950301") && s.PreviousPendingWord.empty() &&
-                    s.CurrentClass > kClassName;
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts718(s); acts718.When(Rule(s, kProc, 718,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01950301") &&
+                                                             s.PreviousPendingWord.empty() &&
+                                                             s.CurrentClass > kClassName;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act719 = Rule(s, kProc, 719, [&] { return EndsWith(Cur(s), u" by"); })) {
     return FinishAsPastParticiple(s);
@@ -452,15 +455,18 @@ bool Link12AgeAndPronounRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 816,
-           [&] {
-             return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) != kMarkPreposition;
-           }) ||
-      Rule(s, kProc, 817, [&] {
-        return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4) != kMarkPreposition;
-      }))
+  if (const RuleScope acts816(s);
+      acts816.When(Rule(s, kProc, 816,
+                        [&] {
+                          return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && IsEntryOf(u" and or ", s.slot(-2)) &&
+                                 s.mark(-4) != kMarkPreposition;
+                        }) ||
+                   Rule(s, kProc, 817, [&] {
+                     return CodesEnd(s, u"0588") && s.CurrentClass == kClassModifier &&
+                            s.PendingWord.empty() && IsEntryOf(u" and or ", s.slot(-2)) &&
+                            s.mark(-4) != kMarkPreposition;
+                   })))
     Link12JoinCoordination(s);
   return false;
 }

@@ -71,9 +71,10 @@ bool Link12ClassCodeRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 109, [&] { return StartsWith(Cur(s), u"a "); }) ||
-      Rule(s, kProc, 110, [&] { return StartsWith(Cur(s), u"an "); }) ||
-      Rule(s, kProc, 111, [&] { return StartsWith(Cur(s), u"the "); })) {
+  if (const RuleScope acts109(s);
+      acts109.When(Rule(s, kProc, 109, [&] { return StartsWith(Cur(s), u"a "); }) ||
+                   Rule(s, kProc, 110, [&] { return StartsWith(Cur(s), u"an "); }) ||
+                   Rule(s, kProc, 111, [&] { return StartsWith(Cur(s), u"the "); }))) {
     AppendCode(s, u"01");
     return true;
   }

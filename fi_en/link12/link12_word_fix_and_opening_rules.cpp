@@ -249,13 +249,14 @@ bool Link12SentenceOpeningRules(State& s) {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 1019,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-                    s.PendingWord.empty() && s.mark(-4, 4) == u"g1pp" &&
-                    EndsWith(s.slot(-2), u" by");
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts1019(s);
+      acts1019.When(Rule(s, kProc, 1019,
+                         [&] {
+                           return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+                                  s.genitive(0) == 0 && s.PendingWord.empty() &&
+                                  s.mark(-4, 4) == u"g1pp" && EndsWith(s.slot(-2), u" by");
+                         }) &&
+                    RunTested(s, RewriteParticipleClause)))
     return true;
   if (!HasNegationCode(s) && s.PluralFlag == 0 && s.VerbForm == 0 && s.PendingWord.empty()) {
     if (auto act1020 = Rule(s, kProc, 1020, [&] {

@@ -30,6 +30,7 @@ constexpr WordSenseRow kVerbSenses[] = {
 bool ApplyVerbSense(State& s, int number) {
   for (const WordSenseRow& v : kVerbSenses) {
     if (v.rule != number) continue;
+    const RuleScope rule_acts(s);
     if (!Rule(s, kProc, v.rule, [&] { return Cur(s) == v.looks_for && s.token(0) == v.source; }))
       return false;
     SetCur(s, v.writes);

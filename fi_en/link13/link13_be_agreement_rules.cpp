@@ -147,25 +147,33 @@ bool Link13BeAgreementRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 718, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.mark(-4, 4) == u"prpp";
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts718(s); acts718.When(Rule(s, kProc, 718,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.mark(-4, 4) == u"prpp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 719, [&] {
-        return CodesEnd(s, u"019503") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.mark(-6, 6) == u"pr  pp";
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts719(s); acts719.When(Rule(s, kProc, 719,
+                                                    [&] {
+                                                      return CodesEnd(s, u"019503") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.mark(-6, 6) == u"pr  pp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act720 = Rule(s, kProc, 720, [&] {
         return s.code(-2) == u"98" && !s.PendingWord.empty() &&
                LowerIs(s.slot(-2), s.PendingWord);
       }))
     MergeAndGoOn(s, Cur(s));
-  if (Rule(s, kProc, 721, [&] { return StartsWith(Cur(s), u"to be ") && VaParticiple(s); }) ||
-      Rule(s, kProc, 722, [&] { return s.PendingWord == u"to be " && VaParticiple(s); })) {
+  if (const RuleScope acts721(s); acts721.When(
+          Rule(s, kProc, 721, [&] { return StartsWith(Cur(s), u"to be ") && VaParticiple(s); }) ||
+          Rule(s, kProc, 722, [&] { return s.PendingWord == u"to be " && VaParticiple(s); }))) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

@@ -96,10 +96,12 @@ bool InfinitiveAndPerfectRules(State& s) {
     return s.CurrentClass == kClassVerb && s.Headword == s.token(0) && s.VerbForm == 0 &&
            s.PendingWord.empty() && LastLettersIn(u" ton tön ", s.token(-2), 3);
   };
-  if (Rule(s, kProc, 311, [&] {
-        return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && plain_verb_after_ton();
-      }) ||
-      Rule(s, kProc, 312, [&] { return CodesEnd(s, u"05") && plain_verb_after_ton(); }))
+  if (const RuleScope acts311(s); acts311.When(
+          Rule(s, kProc, 311,
+               [&] {
+                 return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && plain_verb_after_ton();
+               }) ||
+          Rule(s, kProc, 312, [&] { return CodesEnd(s, u"05") && plain_verb_after_ton(); })))
     return FinishInfinitive(s);
   if (auto act313 = Rule(s, kProc, 313, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -63,14 +63,16 @@ bool PerfectAndNameRules(State& s) {
   const auto before_genitive_modifier = [&] {
     return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass);
   };
-  if (Rule(s, kProc, 805, [&] {
-        return before_genitive_modifier() && s.PendingWord == s.TrackedPossessive &&
-               s.genitive(-2) > 0;
-      }) ||
-      Rule(s, kProc, 806, [&] {
-        return before_genitive_modifier() && IsEntryOf(u" my your our ", s.PendingWord) &&
-               s.genitive(-2) > 0;
-      })) {
+  if (const RuleScope acts805(s);
+      acts805.When(Rule(s, kProc, 805,
+                        [&] {
+                          return before_genitive_modifier() &&
+                                 s.PendingWord == s.TrackedPossessive && s.genitive(-2) > 0;
+                        }) ||
+                   Rule(s, kProc, 806, [&] {
+                     return before_genitive_modifier() &&
+                            IsEntryOf(u" my your our ", s.PendingWord) && s.genitive(-2) > 0;
+                   }))) {
     const std::u16string possessive = s.PendingWord;
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, possessive + u" " + s.slot(-2) + s.slot(-1) + Cur(s));

@@ -226,10 +226,11 @@ bool VerbFixRules(State& s) {
     return s.CurrentClass == kClassVerb && s.token(0) == s.Headword && s.VerbForm == 0 &&
            s.PendingWord.empty() && s.PluralFlag == 0;
   };
-  if (Rule(s, kProc, 726, [&] { return CodesEnd(s, u"03") && plain_verb(); }) ||
-      Rule(s, kProc, 727, [&] {
-        return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like") && plain_verb();
-      })) {
+  if (const RuleScope acts726(s);
+      acts726.When(Rule(s, kProc, 726, [&] { return CodesEnd(s, u"03") && plain_verb(); }) ||
+                   Rule(s, kProc, 727, [&] {
+                     return s.TargetIndex > 2 && EndsWith(s.slot(-2), u" like") && plain_verb();
+                   }))) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;

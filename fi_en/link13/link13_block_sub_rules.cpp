@@ -43,17 +43,18 @@ void RewritePronounAsPastSubject(State& s) {
 
 Finish BuildWhatDoesHaveQuestion(State& s) {
     const std::u16string_view auxiliary = s.PluralFlag > 0 ? u"do" : u"does";
-  if (!Rule(s, "BuildWhatDoesHaveQuestion", 1, [&] {
-        return LastLettersIn(u" lla llä ", s.token(0), 3) &&
-               IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
-      }))
-    return Finish::kGoOn;
-  s.setSlot(-2, s.slot(-2) + u" " + std::u16string(auxiliary));
-  MatchCapitalisationAndPlural(s);
-  s.setSlot(0, u"the " + s.slot(0) + u" have");
-  AppendCode(s, u"88");
-  s.SourceIndex += 2;
-  return Finish::kHandled;
+    const RuleScope acts1(s);
+    if (!Rule(s, "BuildWhatDoesHaveQuestion", 1, [&] {
+          return LastLettersIn(u" lla llä ", s.token(0), 3) &&
+                 IsEntryOf(u" what where when why how ", s.slot(-2)) && s.token(2) == u"on";
+        }))
+      return Finish::kGoOn;
+    s.setSlot(-2, s.slot(-2) + u" " + std::u16string(auxiliary));
+    MatchCapitalisationAndPlural(s);
+    s.setSlot(0, u"the " + s.slot(0) + u" have");
+    AppendCode(s, u"88");
+    s.SourceIndex += 2;
+    return Finish::kHandled;
 }
 
 Finish JoinPersonName(State& s) {
@@ -128,6 +129,7 @@ Finish JoinPersonName(State& s) {
     s.LookupKey = next;
     return Finish::kGoOn;
   }
+  const RuleScope acts12(s);
   Rule(s, "JoinPersonName", 12, [] { return true; });
   trial.Undo();
   s.PreviousPluralFlag = previous_plural;

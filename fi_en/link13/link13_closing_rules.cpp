@@ -166,8 +166,9 @@ bool Link13ClosingRules(State& s) {
         return s.code(-2) == u"01" && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                EndsWith(Cur(s), u"ing") && IsEntryOf(u" misesta misestä ", Right(s.token(0), 7));
       })) {
-    if (Rule(s, kProc, 822, [&] { return s.mark(-2) == kMarkGenitive; }) ||
-        Rule(s, kProc, 82202, [&] { return StartsWith(s.slot(-2), u"to "); }))
+    if (const RuleScope acts822(s);
+        acts822.When(Rule(s, kProc, 822, [&] { return s.mark(-2) == kMarkGenitive; }) ||
+                     Rule(s, kProc, 82202, [&] { return StartsWith(s.slot(-2), u"to "); })))
       return FoldVerbalNoun(s, s.PendingWord + u" " + Cur(s) + u" the " + s.slot(-2));
   }
   if (auto act823 = Rule(s, kProc, 823, [&] {

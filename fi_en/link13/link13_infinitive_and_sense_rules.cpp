@@ -98,15 +98,19 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
     s.setToken(4, s.token(2));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 308, [&] {
-        return CodesEnd(s, u"019503") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-2) == kMarkPastParticiple;
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts308(s);
+      acts308.When(Rule(s, kProc, 308,
+                        [&] {
+                          return CodesEnd(s, u"019503") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                 s.token(1) != u" " && s.mark(-2) == kMarkPastParticiple;
+                        }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 309,
-           [&] { return s.CodeString == u"010301" && s.PreviousPendingWord.empty(); }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts309(s); acts309.When(
+          Rule(s, kProc, 309,
+               [&] { return s.CodeString == u"010301" && s.PreviousPendingWord.empty(); }) &&
+          RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act310 = Rule(s, kProc, 310, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -216,11 +220,14 @@ bool Link13WordSenseAndGenitiveRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"side" && BeginsWithPositiveNumber(s.token(-2));
       }))
     SetCur(s, u"page");
-  if (Rule(s, kProc, 330, [&] {
-        return s.CodeString == u"010305" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty();
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts330(s); acts330.When(Rule(s, kProc, 330,
+                                                    [&] {
+                                                      return s.CodeString == u"010305" &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.PendingWord.empty();
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act331 = Rule(s, kProc, 331, [&] {
         return CodesEnd(s, u"03") && !s.PreviousPendingWord.empty() &&

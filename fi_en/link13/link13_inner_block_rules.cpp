@@ -174,10 +174,13 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
       })) {
     return FinishMatchedWith(s, u"01");
   }
-  if (Rule(s, kProc, 624, [&] {
-        return CodesEnd(s, u"01") && !s.PendingWord.empty() && !s.PreviousPendingWord.empty();
-      }) &&
-      RunTested(s, MergeRepeatedPossessive))
+  if (const RuleScope acts624(s); acts624.When(Rule(s, kProc, 624,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             !s.PendingWord.empty() &&
+                                                             !s.PreviousPendingWord.empty();
+                                                    }) &&
+                                               RunTested(s, MergeRepeatedPossessive)))
     return true;
   if (auto act625 = Rule(s, kProc, 625, [&] {
         return s.TargetIndex > 3 && CodesEnd(s, u"01") && s.token(1) != u" " &&

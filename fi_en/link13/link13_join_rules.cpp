@@ -45,11 +45,14 @@ bool Link13HyphenAndGenitiveJoinRules(State& s) {
       })) {
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 202, [&] {
-        return CodesEnd(s, u"03") && EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly") &&
-               s.CurrentClass == kClassModifier;
-      }) &&
-      RunTested(s, PlaceAdverbAfterAuxiliary))
+  if (const RuleScope acts202(s); acts202.When(Rule(s, kProc, 202,
+                                                    [&] {
+                                                      return CodesEnd(s, u"03") &&
+                                                             EndsWith(s.token(0), u"sti") &&
+                                                             EndsWith(Cur(s), u"ly") &&
+                                                             s.CurrentClass == kClassModifier;
+                                                    }) &&
+                                               RunTested(s, PlaceAdverbAfterAuxiliary)))
     return true;
   if (auto act203 = Rule(s, kProc, 203, [&] {
         return s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&

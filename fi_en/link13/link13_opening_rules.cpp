@@ -162,15 +162,18 @@ bool Link13OpeningRules(State& s) {
     return CodesEnd(s, codes) && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
            s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-6, 6) == marks;
   };
-  if (Rule(s, kProc, 117, [&] { return participle_clause(u"010301", u"prptg1"); }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts117(s);
+      acts117.When(Rule(s, kProc, 117, [&] { return participle_clause(u"010301", u"prptg1"); }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 118, [&] { return participle_clause(u"010305", u"prpt  "); }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts118(s);
+      acts118.When(Rule(s, kProc, 118, [&] { return participle_clause(u"010305", u"prpt  "); }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   if (InRange([&] { return s.TargetIndex > 2 && BaseFormVerb(s); })) {
-    if (Rule(s, kProc, 119, [&] { return EndsWith(s.slot(-2), u" able"); }) ||
-        Rule(s, kProc, 11902, [&] { return EndsWith(s.slot(-2), u" like"); }))
+    if (const RuleScope acts119(s);
+        acts119.When(Rule(s, kProc, 119, [&] { return EndsWith(s.slot(-2), u" able"); }) ||
+                     Rule(s, kProc, 11902, [&] { return EndsWith(s.slot(-2), u" like"); })))
       return CodeInfinitive(s);
   }
   if (auto act120 = Rule(s, kProc, 120, [&] {
@@ -310,9 +313,10 @@ bool Link13GenitivePhraseRules(State& s) {
     return CodesEnd(s, u"05") && !s.PendingWord.empty() && EndsWith(s.token(-2), u"sti") &&
            EndsWith(s.slot(-2), u"ly");
   };
-  if (Rule(s, kProc, 141, [&] { return IsNounClass(s.CurrentClass) && after_sti_adverb(); }) ||
-      Rule(s, kProc, 142,
-           [&] { return s.CurrentClass == kClassModifier && after_sti_adverb(); })) {
+  if (const RuleScope acts141(s); acts141.When(
+          Rule(s, kProc, 141, [&] { return IsNounClass(s.CurrentClass) && after_sti_adverb(); }) ||
+          Rule(s, kProc, 142,
+               [&] { return s.CurrentClass == kClassModifier && after_sti_adverb(); }))) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.PendingWord + u" the " + JoinedWithPrevious(s));
     SetCodeRel(s, 0, u"01");

@@ -45,11 +45,13 @@ bool Link13GenitiveOpeningRules(State& s) {
     return s.CodeString == codes && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
            s.PendingWord.empty();
   };
-  if (Rule(s, kProc, 502, [&] { return genitive_opening(u"8801"); }) &&
-      RunTested(s, RestructureGenitiveOpening))
+  if (const RuleScope acts502(s);
+      acts502.When(Rule(s, kProc, 502, [&] { return genitive_opening(u"8801"); }) &&
+                   RunTested(s, RestructureGenitiveOpening)))
     return true;
-  if (Rule(s, kProc, 503, [&] { return genitive_opening(u"880105"); }) &&
-      RunTested(s, RestructureGenitiveOpening))
+  if (const RuleScope acts503(s);
+      acts503.When(Rule(s, kProc, 503, [&] { return genitive_opening(u"880105"); }) &&
+                   RunTested(s, RestructureGenitiveOpening)))
     return true;
   if (auto act504 = Rule(s, kProc, 504, [&] { return Cur(s) == u"autumn" && s.token(1) == u"- "; }))
     SetCur(s, u"September");
@@ -241,10 +243,10 @@ bool Link13VerbFormRules(State& s) {
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 533, [&] {
-        return FindCode(s, kCodeNegation) > 0 && s.CurrentClass == kClassVerb;
-      }) &&
-      RunTested(s, CompleteNegatedVerb))
+  if (const RuleScope acts533(s); acts533.When(
+          Rule(s, kProc, 533,
+               [&] { return FindCode(s, kCodeNegation) > 0 && s.CurrentClass == kClassVerb; }) &&
+          RunTested(s, CompleteNegatedVerb)))
     return true;
   if (auto act534 = Rule(s, kProc, 534, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2;
@@ -252,11 +254,15 @@ bool Link13VerbFormRules(State& s) {
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" is ", u" has "));
     s.setSlot(-2, ReplaceAll(s.slot(-2), u" are ", u" have "));
   }
-  if (Rule(s, kProc, 535, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty() && s.mark(-2) == kMarkPastParticiple;
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts535(s); acts535.When(Rule(s, kProc, 535,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.PendingWord.empty() &&
+                                                             s.mark(-2) == kMarkPastParticiple;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act536 = Rule(s, kProc, 536, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

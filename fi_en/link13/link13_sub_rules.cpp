@@ -34,6 +34,7 @@ Finish MergeRepeatedPossessive(State& s) {
   const long n = Find(s.PendingWord, u" ");
   const std::u16string tail = Mid(s.PendingWord, n + 1);
   const std::u16string head = Left(s.PendingWord, n);
+  const RuleScope acts1(s);
   if (!Rule(s, "MergeRepeatedPossessive", 1,
             [&] { return IsEntryOf(u" their his her its ", tail) && Left(s.slot(-2), n) == head; }))
     return Finish::kGoOn;
@@ -82,7 +83,9 @@ Finish CompleteNegatedVerb(State& s) {
 Finish RestructureGenitiveOpening(State& s) {
   const char* proc = "RestructureGenitiveOpening";
   const bool opening_marks = GetMarkAt(s, 1, 4) == u"prg1";
+  const RuleScope acts1_3(s);
   const bool form_a = Rule(s, proc, 1, [&] { return s.CodeString == u"8801" && opening_marks; });
+  const RuleScope acts2_2(s);
   const bool form_b =
       !form_a && Rule(s, proc, 2, [&] { return s.CodeString == u"880105" && opening_marks; });
   if (!form_a && !form_b) return Finish::kGoOn;
@@ -100,6 +103,7 @@ Finish RestructureGenitiveOpening(State& s) {
 
 Finish PlaceAdverbAfterAuxiliary(State& s) {
   const char* proc = "PlaceAdverbAfterAuxiliary";
+  const RuleScope acts1_2(s);
   if (!Rule(s, proc, 1, [&] {
         return s.CurrentClass == kClassModifier && CodesEnd(s, u"03") &&
                EndsWith(s.token(0), u"sti") && EndsWith(Cur(s), u"ly");
@@ -108,6 +112,7 @@ Finish PlaceAdverbAfterAuxiliary(State& s) {
   const std::u16string verb = s.slot(-2);
   const long n = Find(verb, u" ");
   if (n > 0) {
+    const RuleScope acts2(s);
     if (!Rule(s, proc, 2, [&] {
           return IsEntryOf(u" is are am are was were has be been should ", Left(verb, n - 1));
         }))

@@ -19,6 +19,7 @@ constexpr const char* kProc = kLink13Proc;
 // A helper, not the Rule form at each place: the same rule is written at
 // two places of the list, under two numbers.
 bool ToBeAfterGenitive(State& s, int number, std::u16string_view codes) {
+  const RuleScope rule_acts(s);
   if (!Rule(s, kProc, number, [&] {
         return CodesEnd(s, codes) && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"i") &&

@@ -212,15 +212,17 @@ bool ParticipleAndPerfectRules(State& s) {
                s.genitive(-2) > 0 && BeginsUpper(s.token(-2));
       }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 831,
-           [&] {
-             return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-                    StartsWith(Cur(s), u"have ");
-           }) ||
-      Rule(s, kProc, 832, [&] {
-        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.HeldVerb.empty() && FindCode(s, kCodeNegation) == 0;
-      })) {
+  if (const RuleScope acts831(s);
+      acts831.When(Rule(s, kProc, 831,
+                        [&] {
+                          return CodesEnd(s, u"0195") && s.CurrentClass == kClassVerb &&
+                                 s.VerbForm == 2 && StartsWith(Cur(s), u"have ");
+                        }) ||
+                   Rule(s, kProc, 832, [&] {
+                     return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
+                            s.PendingWord.empty() && s.genitive(0) == 0 && s.HeldVerb.empty() &&
+                            FindCode(s, kCodeNegation) == 0;
+                   }))) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }

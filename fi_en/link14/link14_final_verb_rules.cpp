@@ -55,12 +55,13 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     l.double_vowel_verb = 1;
   // The merge ends the word in its object's slot; should it refuse the
   // object, the word goes on through the rules below.
-  if (Rule(s, kProc, 125,
-           [&] {
-             return SentenceFinalVerb(s, l) && l.genitive_before == 1 && CodesEnd(s, u"01");
-           }) ||
-      Rule(s, kProc, 126, [&] { return SentenceFinalVerb(s, l) && CodesEnd(s, u"0129"); }) ||
-      Rule(s, kProc, 127, [&] { return SentenceFinalVerb(s, l) && CodesEnd(s, u"0178"); })) {
+  if (const RuleScope acts125(s); acts125.When(
+          Rule(s, kProc, 125,
+               [&] {
+                 return SentenceFinalVerb(s, l) && l.genitive_before == 1 && CodesEnd(s, u"01");
+               }) ||
+          Rule(s, kProc, 126, [&] { return SentenceFinalVerb(s, l) && CodesEnd(s, u"0129"); }) ||
+          Rule(s, kProc, 127, [&] { return SentenceFinalVerb(s, l) && CodesEnd(s, u"0178"); }))) {
     MergeNegatedVerb(s);
     if (WordFinished(s)) return true;
   }
@@ -69,10 +70,11 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
                LastWordOfSentence(s);
       }))
     s.PendingWord = u"is";
-  if (Rule(s, kProc, 129,
-           [&] { return s.PendingWord == u"will be" && Contains(s.token(0), u"tetaan"); }) ||
-      Rule(s, kProc, 130,
-           [&] { return s.PendingWord == u"will be" && Contains(s.token(0), u"tetään"); }))
+  if (const RuleScope acts129(s); acts129.When(
+          Rule(s, kProc, 129,
+               [&] { return s.PendingWord == u"will be" && Contains(s.token(0), u"tetaan"); }) ||
+          Rule(s, kProc, 130,
+               [&] { return s.PendingWord == u"will be" && Contains(s.token(0), u"tetään"); })))
     s.PendingWord = u"is being";
   if (auto act131 = Rule(s, kProc, 131, [&] {
         return s.PendingWord == u"is being" && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -118,9 +120,10 @@ bool Link14FinalVerbAndQuestionRules(State& s, Link14Locals& l) {
     if (auto act13802 = Rule(s, kProc, 13802, [&] { return Contains(s.slot(-2), u" does "); }))
       s.setSlot(-2, ReplaceAll(s.slot(-2), u" does ", u" has "));
   }
-  if (Rule(s, kProc, 139,
-           [&] { return IsEntryOf(kSubjectPronouns, Cur(s)) && WhQuestionSubject(s); }) ||
-      Rule(s, kProc, 140, [&] { return PlainNoun(s) && WhQuestionSubject(s); }))
+  if (const RuleScope acts139(s); acts139.When(
+          Rule(s, kProc, 139,
+               [&] { return IsEntryOf(kSubjectPronouns, Cur(s)) && WhQuestionSubject(s); }) ||
+          Rule(s, kProc, 140, [&] { return PlainNoun(s) && WhQuestionSubject(s); })))
     s.setSlotAt(1, s.slotAt(1) + u" will");
   if (auto act141 = Rule(s, kProc, 141, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"their" &&

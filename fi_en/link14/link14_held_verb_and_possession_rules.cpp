@@ -25,6 +25,7 @@ constexpr const char* kProc = kLink14Proc;
 bool ExtendedPreposition(State& s) {
   long n = Len(s.PreviousPendingWord) + 1;
   if (n < 2) n = 100;
+  const RuleScope acts324(s);
   if (!Rule(s, kProc, 324, [&] {
         return s.TargetIndex > 2 && s.PreviousClass != kClassVerb && !s.PendingWord.empty() &&
                Left(s.PendingWord, n) == s.PreviousPendingWord + u" ";

@@ -117,6 +117,7 @@ bool MergeRules(State& s) {
 // when the look-ahead accepts it, and the rules below go on with the joined
 // slot; otherwise the noun is finished here.
 bool CoordinationRule(State& s) {
+  const RuleScope acts612(s);
   if (!Rule(s, kProc, 612, [&] {
         return IsNounClass(s.CurrentClass) && IsEntryOf(u" ja tai vai ", s.token(2)) &&
                s.PendingWord.empty();

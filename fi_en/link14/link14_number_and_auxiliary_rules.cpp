@@ -107,8 +107,9 @@ bool AuxiliaryAndArticleRules(State& s) {
   if (auto act437 = Rule(s, kProc, 437,
            [&] { return Contains(Cur(s), u" his ") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceAll(Cur(s), u" his ", u" her "));
-  if (Rule(s, kProc, 438, [&] { return Cur(s) == u"do" && !s.HeldVerb.empty(); }) ||
-      Rule(s, kProc, 439, [&] { return Cur(s) == u"does" && !s.HeldVerb.empty(); })) {
+  if (const RuleScope acts438(s);
+      acts438.When(Rule(s, kProc, 438, [&] { return Cur(s) == u"do" && !s.HeldVerb.empty(); }) ||
+                   Rule(s, kProc, 439, [&] { return Cur(s) == u"does" && !s.HeldVerb.empty(); }))) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

@@ -144,8 +144,9 @@ bool Link14PerfectAndCoordinationRules(State& s, Link14Locals&) {
     return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
            s.PendingWord == u"to" && EndsWith(s.token(0), u"n");
   };
-  if (Rule(s, kProc, 237, [&] { return CodesEnd(s, u"0301") && genitive_to(); }) ||
-      Rule(s, kProc, 238, [&] { return CodesEnd(s, u"8801") && genitive_to(); }))
+  if (const RuleScope acts237(s);
+      acts237.When(Rule(s, kProc, 237, [&] { return CodesEnd(s, u"0301") && genitive_to(); }) ||
+                   Rule(s, kProc, 238, [&] { return CodesEnd(s, u"8801") && genitive_to(); })))
     AbsorbPrevious(s);
   if (auto act239 = Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0 &&

@@ -76,10 +76,11 @@ bool MoveAndAuxiliaryRules(State& s) {
            [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && Cur(s) == u"was"; }))
     SetCur(s, u"were");
   if (auto act706 = Rule(s, kProc, 706, [&] { return CodesEnd(s, u"02"); })) SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 707, [&] { return s.CodeString == u"0103" && PlainNoun(s); }) ||
-      Rule(s, kProc, 708, [&] {
-        return CodesEnd(s, u"010301") && PlainNoun(s) && s.PreviousPendingWord.empty();
-      })) {
+  if (const RuleScope acts707(s);
+      acts707.When(Rule(s, kProc, 707, [&] { return s.CodeString == u"0103" && PlainNoun(s); }) ||
+                   Rule(s, kProc, 708, [&] {
+                     return CodesEnd(s, u"010301") && PlainNoun(s) && s.PreviousPendingWord.empty();
+                   }))) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (auto act709 = Rule(s, kProc, 709, [&] {
@@ -139,14 +140,15 @@ bool SubjectAndGenitiveRules(State& s) {
       s.SourceIndex += 2;
     }
   }
-  if (Rule(s, kProc, 719,
-           [&] {
-             return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) > 0 &&
-                    s.PluralFlag > 0 && s.genitive(-2) == 0;
-           }) ||
-      Rule(s, kProc, 720, [&] {
-        return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && BeginsUpper(s.token(0));
-      })) {
+  if (const RuleScope acts719(s); acts719.When(
+          Rule(s, kProc, 719,
+               [&] {
+                 return IsNounClass(s.CurrentClass) && s.PendingWord.empty() && s.genitive(0) > 0 &&
+                        s.PluralFlag > 0 && s.genitive(-2) == 0;
+               }) ||
+          Rule(s, kProc, 720, [&] {
+            return IsNounClass(s.CurrentClass) && s.genitive(0) > 0 && BeginsUpper(s.token(0));
+          }))) {
     FinishGenitiveNoun(s);
     return true;
   }

@@ -135,20 +135,22 @@ bool ParticiplePatternRules(State& s) {
   if (auto act415 = Rule(s, kProc, 415,
            [&] { return CodesEnd(s, u"018801") && PlainNoun(s) && s.mark(-6, 6) == u"prppg1"; }))
     SetCodeRel(s, -6, u"010301");
-  if (Rule(s, kProc, 416,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    s.mark(-4, 4) == u"g1pp" && EndsWith(s.slot(-2), u" by");
-           }) ||
-      Rule(s, kProc, 417,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-                    s.PendingWord.empty() && s.mark(-4, 4) == u"prpp";
-           }) ||
-      Rule(s, kProc, 418,
-           [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"g1pp"; }) ||
-      Rule(s, kProc, 419,
-           [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp"; })) {
+  if (const RuleScope acts416(s); acts416.When(
+          Rule(s, kProc, 416,
+               [&] {
+                 return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+                        s.PendingWord.empty() && s.mark(-4, 4) == u"g1pp" &&
+                        EndsWith(s.slot(-2), u" by");
+               }) ||
+          Rule(s, kProc, 417,
+               [&] {
+                 return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
+                        s.PendingWord.empty() && s.mark(-4, 4) == u"prpp";
+               }) ||
+          Rule(s, kProc, 418,
+               [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"g1pp"; }) ||
+          Rule(s, kProc, 419,
+               [&] { return CodesEnd(s, u"0103") && PlainNoun(s) && s.mark(-4, 4) == u"prpp"; }))) {
     if (HandToParticipleClause(s)) return true;
   }
   if (auto act420 = Rule(s, kProc, 420, [&] { return s.CodeString == u"01" && s.PendingWord == u"is being"; })) {

@@ -48,6 +48,7 @@ struct CurrentWord {
 // join in the first numeral's slot, and the current word still needs its
 // code.
 bool JoinNumberPair(State& s) {
+  const RuleScope acts5(s);
   if (!Rule(s, kProc, 5,
             [&] { return CodesEnd(s, u"0588") && SlotNumber(s, 0) > 0 && SlotNumber(s, -4) > 0; }))
     return false;

@@ -136,14 +136,18 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 310, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
-               s.VerbForm == 0 && s.PendingWord.empty() && s.slot(-1) == u" ";
-      }) ||
-      Rule(s, kProc, 311, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
-               IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
-      })) {
+  if (const RuleScope acts310(s);
+      acts310.When(Rule(s, kProc, 310,
+                        [&] {
+                          return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb &&
+                                 SourceWordIsHeadword(s) && s.VerbForm == 0 &&
+                                 s.PendingWord.empty() && s.slot(-1) == u" ";
+                        }) ||
+                   Rule(s, kProc, 311, [&] {
+                     return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
+                            SourceWordIsHeadword(s) &&
+                            IsEntryOf(kPossessiveDeterminers, s.PreviousPendingWord);
+                   }))) {
     SetCur(s, u"to " + Cur(s));
     return FinishWith(s, u"03");
   }
@@ -151,11 +155,14 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
         return s.CurrentClass == kClassModifier && s.token(1) != u" " && s.PendingWord.empty();
       }))
     return FinishWith(s, u"05");
-  if (Rule(s, kProc, 313, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0;
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts313(s); acts313.When(Rule(s, kProc, 313,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   // Only the trailing "for" goes: one inside the phrase belongs to it.
   if (auto act314 = Rule(s, kProc, 314, [&] {
@@ -226,14 +233,16 @@ bool Link15InfinitiveAndGenitiveRules(State& s) {
 }
 
 bool Link15QuantityAndPhraseRules(State& s) {
-  if (Rule(s, kProc, 323, [&] {
-        return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0 &&
-               NumericValue(Cur(s)) > 0;
-      }) ||
-      Rule(s, kProc, 324, [&] {
-        return s.CurrentClass == kClassModifier && s.PendingWord.empty() && s.genitive(0) == 0 &&
-               IsEntryOf(s.NumberWords, Cur(s));
-      }))
+  if (const RuleScope acts323(s);
+      acts323.When(Rule(s, kProc, 323,
+                        [&] {
+                          return s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+                                 s.genitive(0) == 0 && NumericValue(Cur(s)) > 0;
+                        }) ||
+                   Rule(s, kProc, 324, [&] {
+                     return s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
+                            s.genitive(0) == 0 && IsEntryOf(s.NumberWords, Cur(s));
+                   })))
     return EndAsQuantity(s);
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return CodesEnd(s, u"98") && !s.PendingWord.empty() &&

@@ -106,14 +106,16 @@ bool Link15PossessiveAndPassiveRules(State& s) {
     SetCur(s, u"event");
     s.PendingWord = u"in";
   }
-  if (Rule(s, kProc, 707, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
-               EndsWith(s.slot(-2), u" longer");
-      }) ||
-      Rule(s, kProc, 70702, [&] {
-        return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && SourceWordIsHeadword(s) &&
-               s.slot(-2) == u"soon";
-      }))
+  if (const RuleScope acts707(s);
+      acts707.When(Rule(s, kProc, 707,
+                        [&] {
+                          return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+                                 SourceWordIsHeadword(s) && EndsWith(s.slot(-2), u" longer");
+                        }) ||
+                   Rule(s, kProc, 70702, [&] {
+                     return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
+                            SourceWordIsHeadword(s) && s.slot(-2) == u"soon";
+                   })))
     return FinishWith(s, u"03");
   if (auto act708 = Rule(s, kProc, 708, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

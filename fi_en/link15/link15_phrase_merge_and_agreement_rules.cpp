@@ -95,11 +95,14 @@ bool Link15PhraseOrderRules(State& s) {
     s.setSlot(-2, u"the");
     AbsorbPrevious(s);
   }
-  if (Rule(s, kProc, 605, [&] {
-        return s.CodeString == u"019503" && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty();
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts605(s); acts605.When(Rule(s, kProc, 605,
+                                                    [&] {
+                                                      return s.CodeString == u"019503" &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.PendingWord.empty();
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return s.code(-2) == u"01" && s.token(0) == u"päästä" && s.genitive(-2) == 0;

@@ -364,13 +364,16 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
                s.genitive(-2) > 0;
       }))
     SetMarkRel(s, -2, kMarkGenitive);
-  if (Rule(s, kProc, 547, [&] {
-        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               BeginsWithCapital(s.token(0)) && NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
-      }) ||
-      Rule(s, kProc, 548, [&] {
-        return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") && s.genitive(-2) > 0;
-      })) {
+  if (const RuleScope acts547(s); acts547.When(
+          Rule(s, kProc, 547,
+               [&] {
+                 return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+                        !s.PendingWord.empty() && BeginsWithCapital(s.token(0)) &&
+                        NotUpperStart(s.token(-2)) && s.genitive(-2) > 0;
+               }) ||
+          Rule(s, kProc, 548, [&] {
+            return CodesEnd(s, u"0301") && StartsWith(Cur(s), u"to have ") && s.genitive(-2) > 0;
+          }))) {
     AbsorbPrevious(s);
     s.setGenitive(-2, 0);
   }

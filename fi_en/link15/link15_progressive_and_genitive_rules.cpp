@@ -76,10 +76,13 @@ bool Link15ProgressiveAndPronounRules(State& s) {
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 108, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.mark(-4, 4) == u"prpp";
-      }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts108(s); acts108.When(Rule(s, kProc, 108,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.mark(-4, 4) == u"prpp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act109 = Rule(s, kProc, 109, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to have ") &&
@@ -234,14 +237,18 @@ bool Link15GenitiveJoinRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 134, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
-      }) ||
-      Rule(s, kProc, 135, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
-      })) {
+  if (const RuleScope acts134(s);
+      acts134.When(Rule(s, kProc, 134,
+                        [&] {
+                          return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                 !s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
+                        }) ||
+                   Rule(s, kProc, 135, [&] {
+                     return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
+                            s.PendingWord.empty() && s.genitive(0) == 0 &&
+                            !s.PreviousPendingWord.empty() && s.slot(-1) != u" ";
+                   }))) {
     MatchCapitalisationAndPlural(s);
     return FinishWith(s, u"01");
   }

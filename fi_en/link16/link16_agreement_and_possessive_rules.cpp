@@ -103,10 +103,11 @@ bool Link16AgreementRules(State& s) {
         SetCur(s, row.writes);
         s.CurrentClass = kClassVerb;
       });
-  if (Rule(s, kProc, 710,
-           [&] { return s.CurrentClass == kClassPhrase && Contains(Cur(s), u" does "); }) ||
-      Rule(s, kProc, 711,
-           [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u"does not"); })) {
+  if (const RuleScope acts710(s); acts710.When(
+          Rule(s, kProc, 710,
+               [&] { return s.CurrentClass == kClassPhrase && Contains(Cur(s), u" does "); }) ||
+          Rule(s, kProc, 711,
+               [&] { return s.CurrentClass == kClassPhrase && EndsWith(Cur(s), u"does not"); }))) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }

@@ -206,21 +206,23 @@ bool Link16NumeralAndPrepositionRules(State& s) {
     return FinishWithMark(s, u"05", kMarkVaParticiple);
   }
   const auto noun_after_noun = [&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); };
-  if (Rule(s, kProc, 824,
-           [&] {
-             return noun_after_noun() && s.PendingWord.empty() &&
-                    IsEntryOf(kPossessives, s.PreviousPendingWord);
-           }) ||
-      Rule(s, kProc, 825,
-           [&] {
-             return noun_after_noun() && s.PendingWord.empty() && !s.PreviousPendingWord.empty() &&
-                    IsEntryOf(s.FinnishPostpositions, s.token(2));
-           }) ||
-      Rule(s, kProc, 826, [&] {
-        return noun_after_noun() && !s.PendingWord.empty() &&
-               s.PendingWord == s.PreviousPendingWord && Len(Cur(s)) >= 2 && Len(s.slot(-2)) >= 2 &&
-               Right(Cur(s), 2) != Right(s.slot(-2), 2);
-      })) {
+  if (const RuleScope acts824(s);
+      acts824.When(Rule(s, kProc, 824,
+                        [&] {
+                          return noun_after_noun() && s.PendingWord.empty() &&
+                                 IsEntryOf(kPossessives, s.PreviousPendingWord);
+                        }) ||
+                   Rule(s, kProc, 825,
+                        [&] {
+                          return noun_after_noun() && s.PendingWord.empty() &&
+                                 !s.PreviousPendingWord.empty() &&
+                                 IsEntryOf(s.FinnishPostpositions, s.token(2));
+                        }) ||
+                   Rule(s, kProc, 826, [&] {
+                     return noun_after_noun() && !s.PendingWord.empty() &&
+                            s.PendingWord == s.PreviousPendingWord && Len(Cur(s)) >= 2 &&
+                            Len(s.slot(-2)) >= 2 && Right(Cur(s), 2) != Right(s.slot(-2), 2);
+                   }))) {
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act827 = Rule(s, kProc, 827, [&] {

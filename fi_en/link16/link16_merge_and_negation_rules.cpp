@@ -236,8 +236,9 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
            (digits ? NumericValue(Cur(s)) > 0 : IsEntryOf(s.NumberWords, Cur(s))) &&
            s.PendingWord.empty() && s.genitive(0) == 0;
   };
-  if (Rule(s, kProc, 425, [&] { return number_after_auxiliary(true); }) ||
-      Rule(s, kProc, 426, [&] { return number_after_auxiliary(false); })) {
+  if (const RuleScope acts425(s);
+      acts425.When(Rule(s, kProc, 425, [&] { return number_after_auxiliary(true); }) ||
+                   Rule(s, kProc, 426, [&] { return number_after_auxiliary(false); }))) {
     SetMarkRel(s, 0, kMarkNumeral);
     AppendCode(s, u"05");
     return true;

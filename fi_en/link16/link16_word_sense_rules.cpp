@@ -254,12 +254,14 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   }
   if (auto act232 = Rule(s, kProc, 232, [&] { return Cur(s) == u"von" && Contains(s.token(0), u" der "); }))
     SetCur(s, s.token(0));
-  if (Rule(s, kProc, 233,
-           [&] {
-             return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
-           }) ||
-      Rule(s, kProc, 234,
-           [&] { return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0; })) {
+  if (const RuleScope acts233(s); acts233.When(
+          Rule(s, kProc, 233,
+               [&] {
+                 return s.CurrentClass == kClassVerb && s.VerbForm == 3 && !s.PendingWord.empty();
+               }) ||
+          Rule(s, kProc, 234, [&] {
+            return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.PluralFlag > 0;
+          }))) {
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
@@ -268,8 +270,9 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
     return s.CurrentClass == cls && s.PendingWord.empty() && !Contains(Cur(s), u" ") &&
            !s.HeldPhraseVerb.empty();
   };
-  if (Rule(s, kProc, 235, [&] { return held_phrase_verb(kClassPhrase); }) ||
-      Rule(s, kProc, 236, [&] { return held_phrase_verb(kClassOther); })) {
+  if (const RuleScope acts235(s);
+      acts235.When(Rule(s, kProc, 235, [&] { return held_phrase_verb(kClassPhrase); }) ||
+                   Rule(s, kProc, 236, [&] { return held_phrase_verb(kClassOther); }))) {
     SetCur(s, Cur(s) + u" " + s.HeldPhraseVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
@@ -358,9 +361,10 @@ bool Link16GenitiveAndBeingPhraseRules(State& s) {
   const auto noun_without_pending = [&](std::u16string_view codes) {
     return CodesEnd(s, codes) && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
   };
-  if (Rule(s, kProc, 249, [&] { return noun_without_pending(u"018805"); }) ||
-      Rule(s, kProc, 250, [&] { return noun_without_pending(u"018801"); }) ||
-      Rule(s, kProc, 251, [&] { return noun_without_pending(u"0188"); })) {
+  if (const RuleScope acts249(s);
+      acts249.When(Rule(s, kProc, 249, [&] { return noun_without_pending(u"018805"); }) ||
+                   Rule(s, kProc, 250, [&] { return noun_without_pending(u"018801"); }) ||
+                   Rule(s, kProc, 251, [&] { return noun_without_pending(u"0188"); }))) {
     if (BeingPhraseMerged(s)) return true;
   }
   return false;

@@ -55,17 +55,18 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
         return IsEntryOf(u" can could would should must ", Cur(s)) && s.PendingWord.empty();
       }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 302,
-           [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; }) &&
-      InRange([&] { return s.token(-2) == u"sitä"; })) {
+  if (const RuleScope acts302(s); acts302.When(
+          Rule(s, kProc, 302, [&] { return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb; }) &&
+          InRange([&] { return s.token(-2) == u"sitä"; }))) {
     s.setSlot(-2, Cur(s) + u" ");
     s.TargetIndex -= 2;
     DropLastCode(s);
   }
   if (auto act303 = Rule(s, kProc, 303, [&] { return CodesEnd(s, u"0101") && !s.PendingWord.empty(); }))
     SetCodeRel(s, -4, kCodeAbsorbed);
-  if (Rule(s, kProc, 304, [&] { return Cur(s) == u"is" && s.TargetIndex > 2; }) &&
-      InRange([&] { return EndsWith(s.slot(-2), u"thousands of"); })) {
+  if (const RuleScope acts304(s);
+      acts304.When(Rule(s, kProc, 304, [&] { return Cur(s) == u"is" && s.TargetIndex > 2; }) &&
+                   InRange([&] { return EndsWith(s.slot(-2), u"thousands of"); }))) {
     ReplaceInSlot(s, -2, u" of", u"");
     SetMarkRel(s, -2, kMarkNumeral);
     SetCur(s, u"are");
@@ -82,28 +83,35 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
       })) {
     PlaceHeldVerbInPrevious(s);
   }
-  if (Rule(s, kProc, 307, [&] {
-        return LowerIs(s.token(0), s.Headword) && CodesEnd(s, u"01") &&
-               s.CurrentClass == kClassVerb && s.TargetIndex > 3;
-      }) &&
-      InRange([&] { return s.mark(-2) == kNoMark && s.slot(-3) != u" "; })) {
+  if (const RuleScope acts307(s);
+      acts307.When(Rule(s, kProc, 307,
+                        [&] {
+                          return LowerIs(s.token(0), s.Headword) && CodesEnd(s, u"01") &&
+                                 s.CurrentClass == kClassVerb && s.TargetIndex > 3;
+                        }) &&
+                   InRange([&] { return s.mark(-2) == kNoMark && s.slot(-3) != u" "; }))) {
     s.IngFormFlag = 1;
     MakeIngForm(s);
     SetCur(s, (s.PreviousPluralFlag > 0 ? u"are " : u"is ") + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 308, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.slot(-1) != u" "; }))
+  if (const RuleScope acts308(s); acts308.When(Rule(s, kProc, 308,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               InRange([&] { return s.slot(-1) != u" "; })))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 309, [&] {
-        return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               s.PendingWord.empty() && s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.slot(-2) == u"are"; })) {
+  if (const RuleScope acts309(s);
+      acts309.When(Rule(s, kProc, 309,
+                        [&] {
+                          return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb &&
+                                 s.VerbForm == 2 && s.PendingWord.empty() && s.genitive(0) == 0;
+                        }) &&
+                   InRange([&] { return s.slot(-2) == u"are"; }))) {
     s.setSlot(-2, u"have");
     ConjugateEnglishVerb(s);
     return FinishAsPastParticiple(s);
@@ -114,31 +122,37 @@ bool Link17AuxiliaryAndCompoundRules(State& s) {
       })) {
     return FinishAsToInfinitive(s);
   }
-  if (Rule(s, kProc, 311, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty();
-      }) &&
-      InRange([&] { return LowerIs(s.slot(-2), u"couple"); })) {
+  if (const RuleScope acts311(s);
+      acts311.When(Rule(s, kProc, 311,
+                        [&] {
+                          return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) &&
+                                 s.genitive(0) == 0 && s.PendingWord.empty();
+                        }) &&
+                   InRange([&] { return LowerIs(s.slot(-2), u"couple"); }))) {
     s.setSlot(-2, u"couple of");
     s.PluralFlag = 1;
   }
   // A previous pending word that is no case preposition ("than") leaves no
   // mark behind it; 312 for a verb, 313 for a noun.
   for (const int rule : {312, 313}) {
-    if (Rule(s, kProc, rule, [&] {
-          const bool word_class = rule == 312 ? s.CurrentClass == kClassVerb
-                                              : IsNounClass(s.CurrentClass);
-          return CodesEnd(s, u"01") && word_class && s.VerbForm == 0 && s.PendingWord.empty() &&
-                 !s.PreviousPendingWord.empty();
-        }) &&
-        !IsCasePreposition(s, s.PreviousPendingWord))
+    if (const RuleScope rule_acts(s);
+        rule_acts.When(Rule(s, kProc, rule,
+                            [&] {
+                              const bool word_class = rule == 312 ? s.CurrentClass == kClassVerb
+                                                                  : IsNounClass(s.CurrentClass);
+                              return CodesEnd(s, u"01") && word_class && s.VerbForm == 0 &&
+                                     s.PendingWord.empty() && !s.PreviousPendingWord.empty();
+                            }) &&
+                       !IsCasePreposition(s, s.PreviousPendingWord)))
       SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 314, [&] {
-        return CodesEnd(s, u"01") && EndsWith(s.token(0), u"misen") &&
-               IsNounClass(s.CurrentClass);
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkGenitive; })) {
+  if (const RuleScope acts314(s);
+      acts314.When(Rule(s, kProc, 314,
+                        [&] {
+                          return CodesEnd(s, u"01") && EndsWith(s.token(0), u"misen") &&
+                                 IsNounClass(s.CurrentClass);
+                        }) &&
+                   InRange([&] { return s.mark(-2) == kMarkGenitive; }))) {
     const std::u16string_view ending = s.PreviousPluralFlag == 0 ? u"'s" : u"'";
     FoldIntoPrevious(s, s.slot(-2) + std::u16string(ending) + u" " + Cur(s));
     return true;

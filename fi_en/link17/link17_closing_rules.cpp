@@ -83,13 +83,14 @@ bool EndingPairAhead(const State& s) {
 }  // namespace
 
 bool Link17ClosingRules(State& s) {
-  if (Rule(s, kProc, 101, [&] {
-        return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"finnish";
-      }) ||
-      // Like 101 for the language's name with the capital that English gives it, which the lookup now keeps ("Finnish").
-      Rule(s, kProc, 90001, [&] {
-        return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"Finnish";
-      }))
+  if (const RuleScope acts101(s); acts101.When(
+          Rule(
+              s, kProc, 101,
+              [&] { return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"finnish"; }) ||
+          // Like 101 for the language's name with the capital that English gives it, which the
+          // lookup now keeps ("Finnish").
+          Rule(s, kProc, 90001,
+               [&] { return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"Finnish"; })))
     FinnishBeforeWord(s);
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -98,11 +99,13 @@ bool Link17ClosingRules(State& s) {
     QuestionWithHeldVerb(s);
     return true;
   }
-  if (Rule(s, kProc, 103, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               BeginsWithCapital(s.token(0));
-      }) &&
-      InRange([&] { return NotUpperStart(s.token(2)); })) {
+  if (const RuleScope acts103(s);
+      acts103.When(Rule(s, kProc, 103,
+                        [&] {
+                          return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
+                                 s.genitive(0) > 0 && BeginsWithCapital(s.token(0));
+                        }) &&
+                   InRange([&] { return NotUpperStart(s.token(2)); }))) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, kCodeAbsorbed);
     return true;
@@ -114,47 +117,59 @@ bool Link17ClosingRules(State& s) {
     s.PendingWord.clear();
     return FinishWith(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 105, [&] {
-        return s.TargetIndex > 6 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
-      }) &&
-      InRange([&] {
-        return s.mark(-6, 6) == u"ptprpr" && StartsWith(s.slot(-2), u"to have ");
-      })) {
+  if (const RuleScope acts105(s); acts105.When(
+          Rule(s, kProc, 105,
+               [&] {
+                 return s.TargetIndex > 6 && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+               }) &&
+          InRange(
+              [&] { return s.mark(-6, 6) == u"ptprpr" && StartsWith(s.slot(-2), u"to have "); }))) {
     WhichHasPhrase(s);
     return true;
   }
-  if (Rule(s, kProc, 106, [&] { return s.TargetIndex > 2 && EndsInDigit(Cur(s)); }) &&
-      InRange([&] {
-        return IsEntryOf(u" only next under over about almost nearly different ",
-                         LowerKeepingNames(s, s.slot(-2)));
-      })) {
+  if (const RuleScope acts106(s);
+      acts106.When(Rule(s, kProc, 106, [&] { return s.TargetIndex > 2 && EndsInDigit(Cur(s)); }) &&
+                   InRange([&] {
+                     return IsEntryOf(u" only next under over about almost nearly different ",
+                                      LowerKeepingNames(s, s.slot(-2)));
+                   }))) {
     FoldWithSeparator(s);
     SetCodeRel(s, 0, u"05");
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 107, [&] { return CodesEnd(s, u"05") && s.PendingWord.empty(); }) &&
-      s.slot(-2) == u"from the young")
+  if (const RuleScope acts107(s); acts107.When(
+          Rule(s, kProc, 107, [&] { return CodesEnd(s, u"05") && s.PendingWord.empty(); }) &&
+          s.slot(-2) == u"from the young"))
     SetCodeRel(s, -2, u"01");
-  if (Rule(s, kProc, 108, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty();
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkPreposition; }))
+  if (const RuleScope acts108(s);
+      acts108.When(Rule(s, kProc, 108,
+                        [&] {
+                          return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                                 s.genitive(0) == 0 && s.PendingWord.empty();
+                        }) &&
+                   InRange([&] { return s.mark(-2) == kMarkPreposition; })))
     s.setGenitive(-2, 0);
-  if (Rule(s, kProc, 109, [&] {
-        return CodesEnd(s, u"0301") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);
-      }) &&
-      InRange([&] { return s.genitive(-2) > 0 && BeginsWithCapital(s.slot(-2)); })) {
+  if (const RuleScope acts109(s);
+      acts109.When(Rule(s, kProc, 109,
+                        [&] {
+                          return CodesEnd(s, u"0301") && !s.PendingWord.empty() &&
+                                 IsNounClass(s.CurrentClass);
+                        }) &&
+                   InRange([&] { return s.genitive(-2) > 0 && BeginsWithCapital(s.slot(-2)); }))) {
     SetCodeRel(s, -4, kCodeAbsorbed);
     SetMarkRel(s, -4, kNoMark);
     s.setGenitive(-2, 0);
   }
-  if (Rule(s, kProc, 110, [&] {
-        return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty() &&
-               s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty();
-      }) &&
-      InRange([&] { return EndingPairAhead(s); })) {
+  if (const RuleScope acts110(s); acts110.When(Rule(s, kProc, 110,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             !s.PreviousPendingWord.empty() &&
+                                                             s.CurrentClass == kClassVerb &&
+                                                             s.VerbForm == 2 &&
+                                                             !s.PendingWord.empty();
+                                                    }) &&
+                                               InRange([&] { return EndingPairAhead(s); }))) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishAsPastParticiple(s);
@@ -162,18 +177,21 @@ bool Link17ClosingRules(State& s) {
   const auto plain_noun = [&] {
     return IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PendingWord.empty();
   };
-  if (Rule(s, kProc, 111, [&] { return s.CodeString == u"010305" && plain_noun(); }) &&
-      InRange([&] { return s.mark(-6, 6) == u"prpt  "; }) &&
-      FinishedBy(s, RewriteParticipleClause))
+  if (const RuleScope acts111(s);
+      acts111.When(Rule(s, kProc, 111, [&] { return s.CodeString == u"010305" && plain_noun(); }) &&
+                   InRange([&] { return s.mark(-6, 6) == u"prpt  "; }) &&
+                   FinishedBy(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 112, [&] { return CodesEnd(s, u"010305") && plain_noun(); }) &&
-      InRange([&] { return s.mark(-6, 6) == u"g1pp  " && EndsWith(s.slot(-4), u" by"); }) &&
-      FinishedBy(s, RewriteParticipleClause))
+  if (const RuleScope acts112(s); acts112.When(
+          Rule(s, kProc, 112, [&] { return CodesEnd(s, u"010305") && plain_noun(); }) &&
+          InRange([&] { return s.mark(-6, 6) == u"g1pp  " && EndsWith(s.slot(-4), u" by"); }) &&
+          FinishedBy(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 113, [&] { return CodesEnd(s, u"010388") && plain_noun(); }) &&
-      InRange([&] {
-        return s.mark(-6, 4) == u"g1pp" && s.genitive(-2) > 0 && EndsWith(s.slot(-4), u" by");
-      })) {
+  if (const RuleScope acts113(s); acts113.When(
+          Rule(s, kProc, 113, [&] { return CodesEnd(s, u"010388") && plain_noun(); }) &&
+          InRange([&] {
+            return s.mark(-6, 4) == u"g1pp" && s.genitive(-2) > 0 && EndsWith(s.slot(-4), u" by");
+          }))) {
     OfPhraseWithBy(s);
     return true;
   }
@@ -220,19 +238,22 @@ bool Link17LateClosingRules(State& s) {
       })) {
     return FinishMatchedWith(s, u"01");
   }
-  if (Rule(s, kProc, 120, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
-               s.PreviousPendingWord.empty() && s.PendingWord.empty();
-      }) &&
-      InRange([&] { return s.slot(-1) == u" -"; })) {
+  if (const RuleScope acts120(s); acts120.When(Rule(s, kProc, 120,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PreviousPendingWord.empty() &&
+                                                             s.PendingWord.empty();
+                                                    }) &&
+                                               InRange([&] { return s.slot(-1) == u" -"; }))) {
     const int genitive = s.genitive(0);
     FoldWithSeparator(s);
     s.setGenitive(0, genitive);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 121,
-           [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb; }) &&
-      InRange([&] { return EndsWith(s.slot(-2), u" years"); }))
+  if (const RuleScope acts121(s); acts121.When(
+          Rule(s, kProc, 121, [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb; }) &&
+          InRange([&] { return EndsWith(s.slot(-2), u" years"); })))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return s.CurrentClass == kClassModifier && !s.PendingWord.empty();
@@ -241,17 +262,22 @@ bool Link17LateClosingRules(State& s) {
     SetCur(s, s.PendingWord + std::u16string(joint) + Cur(s));
     return FinishWithMark(s, u"05", kMarkPreposition);
   }
-  if (Rule(s, kProc, 123, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               !TrimView(s.token(2)).empty();
-      }) &&
-      IsEntryOf(s.FinnishPostpositions, s.token(2)))
+  if (const RuleScope acts123(s); acts123.When(Rule(s, kProc, 123,
+                                                    [&] {
+                                                      return CodesEnd(s, u"03") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) > 0 &&
+                                                             !TrimView(s.token(2)).empty();
+                                                    }) &&
+                                               IsEntryOf(s.FinnishPostpositions, s.token(2))))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 124, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
-               StartsWith(Cur(s), u"as ");
-      }) &&
-      InRange([&] { return !TrimView(s.slot(-1)).empty(); }))
+  if (const RuleScope acts124(s);
+      acts124.When(Rule(s, kProc, 124,
+                        [&] {
+                          return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
+                                 StartsWith(Cur(s), u"as ");
+                        }) &&
+                   InRange([&] { return !TrimView(s.slot(-1)).empty(); })))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act125 = Rule(s, kProc, 125, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"get" && s.PreviousPluralFlag > 0 &&
@@ -262,11 +288,13 @@ bool Link17LateClosingRules(State& s) {
   if (auto act126 = Rule(s, kProc, 126, [&] { return s.token(0) == u"sitten" && Cur(s) == u"then"; })) {
     return FinishWith(s, kCodeOther);
   }
-  if (Rule(s, kProc, 127, [&] {
-        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               s.PreviousVerbForm == 3;
-      }) &&
-      InRange([&] { return EndsWith(s.token(-2), u"t"); }))
+  if (const RuleScope acts127(s);
+      acts127.When(Rule(s, kProc, 127,
+                        [&] {
+                          return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
+                                 s.PluralFlag > 0 && s.PreviousVerbForm == 3;
+                        }) &&
+                   InRange([&] { return EndsWith(s.token(-2), u"t"); })))
     SetCodeRel(s, -2, u"05");
   if (auto act128 = Rule(s, kProc, 128, [&] {
         return CodesEnd(s, u"7801") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -281,22 +309,29 @@ bool Link17LateClosingRules(State& s) {
       s.PendingWord = u"have not";
     }
   }
-  if (Rule(s, kProc, 129, [&] {
-        return CodesEnd(s, u"9501") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               EndsWith(s.CurrentToken, u"eet");
-      }) &&
-      s.slot(-4) == u"are")
+  if (const RuleScope acts129(s); acts129.When(Rule(s, kProc, 129,
+                                                    [&] {
+                                                      return CodesEnd(s, u"9501") &&
+                                                             s.CurrentClass == kClassVerb &&
+                                                             s.VerbForm == 2 &&
+                                                             EndsWith(s.CurrentToken, u"eet");
+                                                    }) &&
+                                               s.slot(-4) == u"are"))
     s.setSlot(-4, u"have");
-  if (Rule(s, kProc, 130,
-           [&] { return s.TargetIndex > 2 && IsEntryOf(s.MonthWords, Cur(s)); }) &&
-      s.slot(-2) == u"then")
+  if (const RuleScope acts130(s);
+      acts130.When(Rule(s, kProc, 130,
+                        [&] { return s.TargetIndex > 2 && IsEntryOf(s.MonthWords, Cur(s)); }) &&
+                   s.slot(-2) == u"then"))
     s.setSlot(-2, u"since");
-  if (Rule(s, kProc, 131, [&] {
-        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
-      }) &&
-      InRange([&] {
-        return LastLettersIn(u" ut yt ", s.token(-4), 2) && s.mark(-4, 4) == u"ppg1";
-      })) {
+  if (const RuleScope acts131(s);
+      acts131.When(Rule(s, kProc, 131,
+                        [&] {
+                          return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+                                 !s.PendingWord.empty();
+                        }) &&
+                   InRange([&] {
+                     return LastLettersIn(u" ut yt ", s.token(-4), 2) && s.mark(-4, 4) == u"ppg1";
+                   }))) {
     if (!Contains(s.slot(-2), u" ")) s.setSlot(-2, u"the " + s.slot(-2));
     SetCodeRel(s, -2, kCodeAbsorbed);
   }

@@ -108,10 +108,12 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     if (InRange([&] { return s.mark(-2) == kMarkGenitive && s.genitive(-2) == 0; }))
       s.setGenitive(-2, 1);
   }
-  if (Rule(s, kProc, 207, [&] {
-        return StartsWith(Cur(s), u"on ") && s.sentenceIsQuestion() && s.TargetIndex > 2;
-      }) &&
-      InRange([&] { return LowerIs(s.slot(-2), u"is"); })) {
+  if (const RuleScope acts207(s); acts207.When(
+          Rule(s, kProc, 207,
+               [&] {
+                 return StartsWith(Cur(s), u"on ") && s.sentenceIsQuestion() && s.TargetIndex > 2;
+               }) &&
+          InRange([&] { return LowerIs(s.slot(-2), u"is"); }))) {
     PossessionQuestion(s, u"on ");
     return true;
   }
@@ -131,10 +133,12 @@ bool Link17ComparativeAndPossessionRules(State& s) {
             return Finish::kHandled;
           }) != Finish::kGoOn)
     return true;
-  if (Rule(s, kProc, 213, [&] {
-        return StartsWith(Cur(s), u"with ") && s.sentenceIsQuestion() && s.TargetIndex > 2;
-      }) &&
-      InRange([&] { return LowerIs(s.slot(-2), u"is"); })) {
+  if (const RuleScope acts213(s); acts213.When(
+          Rule(s, kProc, 213,
+               [&] {
+                 return StartsWith(Cur(s), u"with ") && s.sentenceIsQuestion() && s.TargetIndex > 2;
+               }) &&
+          InRange([&] { return LowerIs(s.slot(-2), u"is"); }))) {
     PossessionQuestion(s, u"with ");
     return true;
   }
@@ -165,22 +169,26 @@ bool Link17ComparativeAndPossessionRules(State& s) {
     SetCur(s, Cur(s) + std::u16string(HasOrHave(s)));
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 218, [&] {
-        return s.VerbForm == 0 && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
-               s.PreviousClass == kClassVerb;
-      }) &&
-      InRange([&] { return EndsWith(s.slot(-2), u"ing"); })) {
+  if (const RuleScope acts218(s);
+      acts218.When(Rule(s, kProc, 218,
+                        [&] {
+                          return s.VerbForm == 0 && s.PendingWord.empty() &&
+                                 s.CurrentClass == kClassVerb && s.PreviousClass == kClassVerb;
+                        }) &&
+                   InRange([&] { return EndsWith(s.slot(-2), u"ing"); }))) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 219, [&] {
-        return CodesEnd(s, u"0188") && s.CurrentClass == kClassModifier &&
-               s.PendingWord.empty() && s.genitive(0) == 0;
-      }) &&
-      InRange([&] {
-        return IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4, 4) == u"    ";
-      })) {
+  if (const RuleScope acts219(s);
+      acts219.When(Rule(s, kProc, 219,
+                        [&] {
+                          return CodesEnd(s, u"0188") && s.CurrentClass == kClassModifier &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0;
+                        }) &&
+                   InRange([&] {
+                     return IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4, 4) == u"    ";
+                   }))) {
     s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     s.TargetIndex -= 4;
     DropLastCode(s);
@@ -209,12 +217,13 @@ bool Link17CoordinationAndTitleRules(State& s) {
     s.setToken(2, ReplaceAll(s.token(2), u"-", u""));
     s.setSeparator(u" -");
   }
-  if (Rule(s, kProc, 224, [&] {
-        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
-      }) &&
-      InRange([&] {
-        return IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4, 4) == u"g1  ";
-      })) {
+  if (const RuleScope acts224(s); acts224.When(
+          Rule(s, kProc, 224,
+               [&] {
+                 return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+               }) &&
+          InRange(
+              [&] { return IsEntryOf(u" and or ", s.slot(-2)) && s.mark(-4, 4) == u"g1  "; }))) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-4, s.slot(-4) + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     s.TargetIndex -= 4;
@@ -231,34 +240,42 @@ bool Link17CoordinationAndTitleRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 226, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && s.token(1) != u" ";
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkPreposition; })) {
+  if (const RuleScope acts226(s);
+      acts226.When(Rule(s, kProc, 226,
+                        [&] {
+                          return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 && s.token(1) != u" ";
+                        }) &&
+                   InRange([&] { return s.mark(-2) == kMarkPreposition; }))) {
     MatchCapitalisationAndPlural(s);
     s.setSlot(-2, Cur(s) + u" " + LowerFirstKeepingNames(s, s.slot(-2)));
     s.TargetIndex -= 2;
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 227, [&] {
-        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkGenitive; })) {
+  if (const RuleScope acts227(s); acts227.When(
+          Rule(s, kProc, 227,
+               [&] {
+                 return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+               }) &&
+          InRange([&] { return s.mark(-2) == kMarkGenitive; }))) {
     FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 228, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0 && Contains(Cur(s), u" ") && BeginsWithCapital(s.token(2));
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkGenitive; }))
+  if (const RuleScope acts228(s);
+      acts228.When(Rule(s, kProc, 228,
+                        [&] {
+                          return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                 Contains(Cur(s), u" ") && BeginsWithCapital(s.token(2));
+                        }) &&
+                   InRange([&] { return s.mark(-2) == kMarkGenitive; })))
     CompleteNounPhrase(s);
-  if (Rule(s, kProc, 229,
-           [&] { return IsEntryOf(s.NumberWords, Cur(s)) && CodesEnd(s, u"05"); }) &&
-      InRange([&] { return NumericValue(s.token(-2)) > 0; })) {
+  if (const RuleScope acts229(s);
+      acts229.When(Rule(s, kProc, 229,
+                        [&] { return IsEntryOf(s.NumberWords, Cur(s)) && CodesEnd(s, u"05"); }) &&
+                   InRange([&] { return NumericValue(s.token(-2)) > 0; }))) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
@@ -267,21 +284,23 @@ bool Link17CoordinationAndTitleRules(State& s) {
                s.genitive(0) == 0 && s.PreviousPendingWord == u"as";
       }))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 231,
-           [&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); }) &&
-      InRange([&] { return s.token(-1) == u" -"; })) {
+  if (const RuleScope acts231(s); acts231.When(
+          Rule(s, kProc, 231, [&] { return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass); }) &&
+          InRange([&] { return s.token(-1) == u" -"; }))) {
     const int genitive = s.genitive(0);
     FoldWithSeparator(s);
     s.setGenitive(0, genitive);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 232, [&] {
-        return s.PendingWord.empty() && s.token(0) == s.CurrentToken && s.VerbForm == 0 &&
-               s.CurrentClass == kClassVerb && CodesEnd(s, u"01");
-      }) &&
-      InRange([&] {
-        return LastLettersIn(u" uus yys ", s.PreviousHeadword, 3) && s.HeldVerb.empty();
-      })) {
+  if (const RuleScope acts232(s); acts232.When(
+          Rule(s, kProc, 232,
+               [&] {
+                 return s.PendingWord.empty() && s.token(0) == s.CurrentToken && s.VerbForm == 0 &&
+                        s.CurrentClass == kClassVerb && CodesEnd(s, u"01");
+               }) &&
+          InRange([&] {
+            return LastLettersIn(u" uus yys ", s.PreviousHeadword, 3) && s.HeldVerb.empty();
+          }))) {
     AppendCode(s, u"03");
     return true;
   }
@@ -296,20 +315,23 @@ bool Link17CoordinationAndTitleRules(State& s) {
   const auto found_as_typed = [&] {
     return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && LowerIs(s.token(0), s.Headword);
   };
-  if (Rule(s, kProc, 235, found_as_typed) &&
-      InRange([&] { return IsEntryOf(u" now many some ", LowerCased(s.slot(-2))); })) {
+  if (const RuleScope acts235(s);
+      acts235.When(Rule(s, kProc, 235, found_as_typed) && InRange([&] {
+                     return IsEntryOf(u" now many some ", LowerCased(s.slot(-2)));
+                   }))) {
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 236, found_as_typed) &&
-      InRange([&] { return LowerIs(s.slot(-2), u"is accompanied"); })) {
+  if (const RuleScope acts236(s); acts236.When(Rule(s, kProc, 236, found_as_typed) && InRange([&] {
+                                                 return LowerIs(s.slot(-2), u"is accompanied");
+                                               }))) {
     s.setSlot(-2, u"could be");
     s.VerbForm = 2;
   }
-  if (Rule(s, kProc, 237, [&] {
-        return CodesEnd(s, u"95") && Cur(s) == u"it" && s.token(0) == u"se";
-      }) &&
-      InRange([&] { return IsEntryOf(u" is am are was were ", s.slot(-2)); })) {
+  if (const RuleScope acts237(s); acts237.When(
+          Rule(s, kProc, 237,
+               [&] { return CodesEnd(s, u"95") && Cur(s) == u"it" && s.token(0) == u"se"; }) &&
+          InRange([&] { return IsEntryOf(u" is am are was were ", s.slot(-2)); }))) {
     SetCur(s, u"the");
     s.CurrentClass = kClassPhrase;
   }
@@ -321,8 +343,9 @@ bool Link17CoordinationAndTitleRules(State& s) {
   if (auto act239 = Rule(s, kProc, 239,
            [&] { return StartsWith(Cur(s), u"become ") && s.PendingWord == u"to be"; }))
     s.PendingWord = u"to have";
-  if (Rule(s, kProc, 240, [&] { return s.PendingWord == u"from" && s.TargetIndex > 2; }) &&
-      InRange([&] { return s.slot(-2) == u"from here"; }))
+  if (const RuleScope acts240(s); acts240.When(
+          Rule(s, kProc, 240, [&] { return s.PendingWord == u"from" && s.TargetIndex > 2; }) &&
+          InRange([&] { return s.slot(-2) == u"from here"; })))
     s.setSlot(-2, u"from this");
   return false;
 }

@@ -41,47 +41,53 @@ void WithoutForAir(State& s) {
 
 bool Link17CompoundAndSenseRules(State& s) {
   long blank = FirstBlank(Cur(s));
-  if (Rule(s, kProc, 614, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
-      }) &&
-      InRange([&] { return BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive; })) {
+  if (const RuleScope acts614(s); acts614.When(
+          Rule(s, kProc, 614,
+               [&] {
+                 return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
+               }) &&
+          InRange([&] { return BeginsWithCapital(s.slot(-2)) && s.mark(-2) == kMarkGenitive; }))) {
     FoldWithSeparator(s);
     DropLastCode(s);
     s.setGenitive(0, 0);
     SetMarkRel(s, 0, kNoMark);
   }
   const auto at_sentence_end = [&] { return s.SourceIndex + 2 >= s.SourceTokenCount; };
-  if (Rule(s, kProc, 615, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && at_sentence_end() &&
-               blank > 0;
-      }) &&
-      InRange([&] {
-        return IsCasePreposition(s, FirstWordOfLength(Cur(s), blank)) && s.genitive(-2) > 0;
-      })) {
+  if (const RuleScope acts615(s); acts615.When(
+          Rule(s, kProc, 615,
+               [&] {
+                 return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && at_sentence_end() &&
+                        blank > 0;
+               }) &&
+          InRange([&] {
+            return IsCasePreposition(s, FirstWordOfLength(Cur(s), blank)) && s.genitive(-2) > 0;
+          }))) {
     blank = 0;
     if (FinishedBy(s, LinkToPreviousWord)) return true;
   }
-  if (Rule(s, kProc, 616, [&] {
-        return s.CurrentClass == kClassOther && at_sentence_end() && blank > 0;
-      }) &&
-      Left(Cur(s), blank - 1) != s.PreviousPendingWord) {
+  if (const RuleScope acts616(s); acts616.When(
+          Rule(s, kProc, 616,
+               [&] { return s.CurrentClass == kClassOther && at_sentence_end() && blank > 0; }) &&
+          Left(Cur(s), blank - 1) != s.PreviousPendingWord)) {
     AppendCode(s, kCodeOther);
     return true;
   }
   if (auto act617 = Rule(s, kProc, 617, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
     s.HeldPhraseVerb.clear();
-  if (Rule(s, kProc, 618, [&] { return FirstBlank(Cur(s)) > 0; }) &&
-      IsEntryOf(u" i you we they he she it ", FirstWord(Cur(s)))) {
+  if (const RuleScope acts618(s);
+      acts618.When(Rule(s, kProc, 618, [&] { return FirstBlank(Cur(s)) > 0; }) &&
+                   IsEntryOf(u" i you we they he she it ", FirstWord(Cur(s))))) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 619, [&] { return CodesEnd(s, u"88"); }) &&
-      InRange([&] { return s.mark(-2) == kMarkGenitive; }))
+  if (const RuleScope acts619(s);
+      acts619.When(Rule(s, kProc, 619, [&] { return CodesEnd(s, u"88"); }) &&
+                   InRange([&] { return s.mark(-2) == kMarkGenitive; })))
     SetMarkRel(s, -2, kNoMark);
-  if (Rule(s, kProc, 620, [&] {
-        return CodesEnd(s, u"05") && s.token(0) == u"kuin" && Cur(s) == u"as";
-      }) &&
-      InRange([&] { return EndsWith(s.token(-2), u"mpi"); }))
+  if (const RuleScope acts620(s); acts620.When(
+          Rule(s, kProc, 620,
+               [&] { return CodesEnd(s, u"05") && s.token(0) == u"kuin" && Cur(s) == u"as"; }) &&
+          InRange([&] { return EndsWith(s.token(-2), u"mpi"); })))
     SetCur(s, u"than");
   if (auto act621 = Rule(s, kProc, 621, [&] {
         return s.CurrentClass == kClassModifier && s.HeldVerb.empty() && s.PendingWord.empty() &&
@@ -89,11 +95,14 @@ bool Link17CompoundAndSenseRules(State& s) {
       })) {
     return FinishWith(s, u"05");
   }
-  if (Rule(s, kProc, 622, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.genitive(-2) == 0; })) {
+  if (const RuleScope acts622(s); acts622.When(Rule(s, kProc, 622,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               InRange([&] { return s.genitive(-2) == 0; }))) {
     PluralAfterNumber(s);
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
@@ -128,17 +137,23 @@ bool Link17CompoundAndSenseRules(State& s) {
     s.PendingWord = u"would not";
     SetCodeRel(s, -4, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 626, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               BeginsWithCapital(s.token(0));
-      }) &&
-      s.mark(-4) == kNoMark)
+  if (const RuleScope acts626(s); acts626.When(Rule(s, kProc, 626,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) > 0 &&
+                                                             BeginsWithCapital(s.token(0));
+                                                    }) &&
+                                               s.mark(-4) == kNoMark))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 627, [&] {
-        return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&
-               !s.HeldVerb.empty();
-      }) &&
-      s.mark(-4, 4) == u"??g1") {
+  if (const RuleScope acts627(s); acts627.When(Rule(s, kProc, 627,
+                                                    [&] {
+                                                      return CodesEnd(s, u"8801") &&
+                                                             s.CurrentClass == kClassModifier &&
+                                                             s.genitive(0) == 0 &&
+                                                             !s.HeldVerb.empty();
+                                                    }) &&
+                                               s.mark(-4, 4) == u"??g1")) {
     const std::u16string suffix = s.PreviousPluralFlag == 0 ? u"'s " : u"' ";
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     FoldIntoPrevious(s, s.slot(-2) + suffix + u" " + Cur(s));
@@ -164,40 +179,45 @@ bool Link17CompoundAndSenseRules(State& s) {
     SetCur(s, u"change");
     s.CurrentClass = kClassVerb;
   }
-  if (Rule(s, kProc, 633, [&] {
-        return s.CurrentClass == kClassVerb && s.TargetIndex > 2 && s.token(0) == s.Headword;
-      }) &&
-      LastLettersIn(u" uus yys ", s.PreviousHeadword, 3))
+  if (const RuleScope acts633(s); acts633.When(Rule(s, kProc, 633,
+                                                    [&] {
+                                                      return s.CurrentClass == kClassVerb &&
+                                                             s.TargetIndex > 2 &&
+                                                             s.token(0) == s.Headword;
+                                                    }) &&
+                                               LastLettersIn(u" uus yys ", s.PreviousHeadword, 3)))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act634 = Rule(s, kProc, 634, [&] {
         return s.genitive(0) == 0 && s.TargetIndex > 2 &&
                (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
       }))
     WithoutForAir(s);
-  if (Rule(s, kProc, 635, [&] { return s.token(0) == u"ilmeistä" && s.TargetIndex > 2; }) &&
-      s.genitive(-2) > 0) {
+  if (const RuleScope acts635(s); acts635.When(
+          Rule(s, kProc, 635, [&] { return s.token(0) == u"ilmeistä" && s.TargetIndex > 2; }) &&
+          s.genitive(-2) > 0)) {
     SetCur(s, u"expression");
     s.PendingWord = u"from";
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 636, [&] {
-        return Cur(s) == u"air" && s.token(0) == u"ilman" && s.TargetIndex > 2;
-      }) &&
-      s.genitive(-2) > 0) {
+  if (const RuleScope acts636(s); acts636.When(
+          Rule(s, kProc, 636,
+               [&] { return Cur(s) == u"air" && s.token(0) == u"ilman" && s.TargetIndex > 2; }) &&
+          s.genitive(-2) > 0)) {
     SetCur(s, u"without");
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act637 = Rule(s, kProc, 637,
            [&] { return s.CurrentClass == kClassModifier && s.TargetIndex > 2; }))
     WithoutForAir(s);
-  if (Rule(s, kProc, 638, [&] { return Cur(s) == u"service" && s.TargetIndex > 2; }) &&
-      StartsWith(s.slot(-2), u"you move ")) {
+  if (const RuleScope acts638(s);
+      acts638.When(Rule(s, kProc, 638, [&] { return Cur(s) == u"service" && s.TargetIndex > 2; }) &&
+                   StartsWith(s.slot(-2), u"you move "))) {
     FoldIntoPrevious(s, s.slot(-2) + u" service");
     return true;
   }
-  if (Rule(s, kProc, 639,
-           [&] { return IsNounClass(s.PreviousClass) && s.TargetIndex > 2; }) &&
-      Contains(s.slot(-2), u" and "))
+  if (const RuleScope acts639(s); acts639.When(
+          Rule(s, kProc, 639, [&] { return IsNounClass(s.PreviousClass) && s.TargetIndex > 2; }) &&
+          Contains(s.slot(-2), u" and ")))
     s.TrackedPossessive = u"their";
   if (auto act640 = Rule(s, kProc, 640, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 4 && !s.PendingWord.empty() &&
@@ -206,27 +226,34 @@ bool Link17CompoundAndSenseRules(State& s) {
     s.setSlot(-2, s.slot(-2) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
   }
-  if (Rule(s, kProc, 641, [&] {
-        return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 && s.PluralFlag > 0 &&
-               EndsWith(s.token(0), u"t");
-      }) &&
-      InRange([&] { return LastLettersIn(u" mat mät ", s.token(-2), 3); }))
+  if (const RuleScope acts641(s);
+      acts641.When(Rule(s, kProc, 641,
+                        [&] {
+                          return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
+                                 s.PluralFlag > 0 && EndsWith(s.token(0), u"t");
+                        }) &&
+                   InRange([&] { return LastLettersIn(u" mat mät ", s.token(-2), 3); })))
     ReplaceInSlot(s, -2, u" by", u"");
-  if (Rule(s, kProc, 642, [&] {
-        return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 && !s.PendingWord.empty();
-      }) &&
-      s.slot(-2) == u"the own") {
+  if (const RuleScope acts642(s); acts642.When(Rule(s, kProc, 642,
+                                                    [&] {
+                                                      return IsNounClass(s.CurrentClass) &&
+                                                             s.TargetIndex > 2 &&
+                                                             !s.PendingWord.empty();
+                                                    }) &&
+                                               s.slot(-2) == u"the own")) {
     s.setGenitive(-2, 1);
     SetMarkRel(s, -2, kMarkGenitive);
   }
-  if (Rule(s, kProc, 643, [&] {
-        return s.CodeString == u"01" && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               BeginsWithCapital(s.token(0));
-      }) &&
-      InRange([&] {
-        return s.genitive(-2) == 0 && s.PreviousPluralFlag == 0 &&
-               !SameLower(s.token(-2), s.slot(-2));
-      }))
+  if (const RuleScope acts643(s);
+      acts643.When(Rule(s, kProc, 643,
+                        [&] {
+                          return s.CodeString == u"01" && IsNounClass(s.CurrentClass) &&
+                                 !s.PendingWord.empty() && BeginsWithCapital(s.token(0));
+                        }) &&
+                   InRange([&] {
+                     return s.genitive(-2) == 0 && s.PreviousPluralFlag == 0 &&
+                            !SameLower(s.token(-2), s.slot(-2));
+                   })))
     s.CodeString = u"88";
   if (auto act644 = Rule(s, kProc, 644,
            [&] { return EndsWith(s.token(0), u"miseksi") && CodesEnd(s, u"01"); })) {

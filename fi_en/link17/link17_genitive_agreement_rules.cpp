@@ -48,17 +48,21 @@ void PluralVerbPhrase(State& s) {
 }  // namespace
 
 bool Link17GenitiveAndAgreementRules(State& s) {
-  if (Rule(s, kProc, 801, [&] {
-        return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               s.PluralFlag > 0;
-      }) &&
-      InRange([&] { return s.mark(-4, 4) == u"ptg1" && s.PreviousPluralFlag == 0; }))
+  if (const RuleScope acts801(s);
+      acts801.When(Rule(s, kProc, 801,
+                        [&] {
+                          return CodesEnd(s, u"8801") && IsNounClass(s.CurrentClass) &&
+                                 s.genitive(0) > 0 && s.PluralFlag > 0;
+                        }) &&
+                   InRange([&] { return s.mark(-4, 4) == u"ptg1" && s.PreviousPluralFlag == 0; })))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 802, [&] {
-        return LastLettersIn(u" ta tä ", s.token(0), 2) && s.VerbForm == 2 &&
-               s.CurrentClass == kClassVerb && s.TargetIndex > 2;
-      }) &&
-      IsEntryOf(u" no not don't doesn't ", s.slot(-2))) {
+  if (const RuleScope acts802(s);
+      acts802.When(Rule(s, kProc, 802,
+                        [&] {
+                          return LastLettersIn(u" ta tä ", s.token(0), 2) && s.VerbForm == 2 &&
+                                 s.CurrentClass == kClassVerb && s.TargetIndex > 2;
+                        }) &&
+                   IsEntryOf(u" no not don't doesn't ", s.slot(-2)))) {
     s.setSlot(-2, u"will not be");
     SetCodeRel(s, -2, kCodeAbsorbed);
     ConjugateEnglishVerb(s);
@@ -67,22 +71,28 @@ bool Link17GenitiveAndAgreementRules(State& s) {
   }
   if (auto act803 = Rule(s, kProc, 803, [&] { return s.PendingWord == u"would" && s.TargetIndex > 2; }))
     WouldForDo(s);
-  if (Rule(s, kProc, 804, [&] { return Cur(s) == u"demolishing" && s.TargetIndex > 2; }) &&
-      (EndsWith(s.slot(-2), u"estriction") || EndsWith(s.slot(-2), u"estrictions")))
+  if (const RuleScope acts804(s); acts804.When(
+          Rule(s, kProc, 804, [&] { return Cur(s) == u"demolishing" && s.TargetIndex > 2; }) &&
+          (EndsWith(s.slot(-2), u"estriction") || EndsWith(s.slot(-2), u"estrictions"))))
     SetCur(s, u"easing");
-  if (Rule(s, kProc, 805, [&] {
-        return s.CodeString == u"01" && s.PreviousPendingWord.empty() && !s.PendingWord.empty() &&
-               BeginsWithCapital(s.token(0)) && IsNounClass(s.CurrentClass);
-      }) &&
-      InRange([&] {
-        return s.genitive(-2) == 0 && !LowerIs(s.token(-2), s.PreviousHeadword);
-      }))
+  if (const RuleScope acts805(s);
+      acts805.When(Rule(s, kProc, 805,
+                        [&] {
+                          return s.CodeString == u"01" && s.PreviousPendingWord.empty() &&
+                                 !s.PendingWord.empty() && BeginsWithCapital(s.token(0)) &&
+                                 IsNounClass(s.CurrentClass);
+                        }) &&
+                   InRange([&] {
+                     return s.genitive(-2) == 0 && !LowerIs(s.token(-2), s.PreviousHeadword);
+                   })))
     s.CodeString = u"88";
-  if (Rule(s, kProc, 806, [&] {
-        return CodesEnd(s, u"01950301") && s.PreviousPluralFlag == 0 && s.PluralFlag == 0 &&
-               s.genitive(0) > 0;
-      }) &&
-      s.genitive(-2) > 0) {
+  if (const RuleScope acts806(s); acts806.When(Rule(s, kProc, 806,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01950301") &&
+                                                             s.PreviousPluralFlag == 0 &&
+                                                             s.PluralFlag == 0 && s.genitive(0) > 0;
+                                                    }) &&
+                                               s.genitive(-2) > 0)) {
     s.setGenitive(-2, 0);
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -92,10 +102,10 @@ bool Link17GenitiveAndAgreementRules(State& s) {
       })) {
     return FinishAsToInfinitive(s);
   }
-  if (Rule(s, kProc, 808, [&] {
-        return Cur(s) == u"meet" && s.token(0) == u"tapaa" && s.TargetIndex > 2;
-      }) &&
-      s.mark(-2) == kMarkNumeral) {
+  if (const RuleScope acts808(s); acts808.When(
+          Rule(s, kProc, 808,
+               [&] { return Cur(s) == u"meet" && s.token(0) == u"tapaa" && s.TargetIndex > 2; }) &&
+          s.mark(-2) == kMarkNumeral)) {
     SetCur(s, u"ways");
     s.CurrentClass = kClassName;
     s.PluralFlag = 1;
@@ -107,11 +117,15 @@ bool Link17GenitiveAndAgreementRules(State& s) {
     SetMarkRel(s, 0, kMarkGenitive);
     return true;
   }
-  if (Rule(s, kProc, 810, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-               BeginsWithCapital(s.CurrentToken);
-      }) &&
-      InRange([&] { return StartsWith(s.slot(-2), u"her ") || StartsWith(s.slot(-2), u"his "); })) {
+  if (const RuleScope acts810(s);
+      acts810.When(Rule(s, kProc, 810,
+                        [&] {
+                          return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) &&
+                                 s.genitive(0) > 0 && BeginsWithCapital(s.CurrentToken);
+                        }) &&
+                   InRange([&] {
+                     return StartsWith(s.slot(-2), u"her ") || StartsWith(s.slot(-2), u"his ");
+                   }))) {
     SetCur(s, UpperFirst(Cur(s)));
     FoldWithSeparator(s);
     return true;
@@ -128,11 +142,14 @@ bool Link17GenitiveAndAgreementRules(State& s) {
   if (auto act814 = Rule(s, kProc, 814, [&] { return Cur(s) == u"comes"; })) {
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 815, [&] {
-        return s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               Contains(Cur(s), u" ");
-      }) &&
-      s.Headword == Lower(Cur(s)) + u"n")
+  if (const RuleScope acts815(s); acts815.When(Rule(s, kProc, 815,
+                                                    [&] {
+                                                      return s.PendingWord.empty() &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             Contains(Cur(s), u" ");
+                                                    }) &&
+                                               s.Headword == Lower(Cur(s)) + u"n"))
     s.setGenitive(0, 1);
   if (auto act816 = Rule(s, kProc, 816, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
@@ -141,16 +158,19 @@ bool Link17GenitiveAndAgreementRules(State& s) {
                s.PreviousPluralFlag == 0;
       }))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 817,
-           [&] { return Cur(s) == u"from the beginning" && s.TargetIndex > 2; }) &&
-      InRange([&] { return s.token(-1) == u" -"; })) {
+  if (const RuleScope acts817(s);
+      acts817.When(Rule(s, kProc, 817,
+                        [&] { return Cur(s) == u"from the beginning" && s.TargetIndex > 2; }) &&
+                   InRange([&] { return s.token(-1) == u" -"; }))) {
     SetCur(s, u"vessel");
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 818, [&] {
-        return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
-      }) &&
-      InRange([&] { return LastLettersIn(u" vat vät ", s.token(-2), 3); }))
+  if (const RuleScope acts818(s); acts818.When(
+          Rule(s, kProc, 818,
+               [&] {
+                 return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
+               }) &&
+          InRange([&] { return LastLettersIn(u" vat vät ", s.token(-2), 3); })))
     ClearMarks(s, s.TargetIndex - 4, 2);
   if (auto act819 = Rule(s, kProc, 819, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && Contains(Cur(s), u" ") &&
@@ -174,10 +194,13 @@ bool Link17GenitiveAndAgreementRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 821, [&] {
-        return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0;
-      }) &&
-      LowerIs(s.slot(-2), u"is"))
+  if (const RuleScope acts821(s); acts821.When(Rule(s, kProc, 821,
+                                                    [&] {
+                                                      return s.TargetIndex > 2 &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PluralFlag > 0;
+                                                    }) &&
+                                               LowerIs(s.slot(-2), u"is")))
     s.setSlot(-2, u"are");
   return false;
 }

@@ -50,77 +50,99 @@ bool Link17GenitivePhraseRules(State& s) {
         return Contains(cur, u" his ") || Contains(cur, u" her ") || Contains(cur, u" its ");
       }))
     ApplyTrackedPossessive(s);
-  if (Rule(s, kProc, 319, [&] {
-        return s.genitive(0) == 0 && CodesEnd(s, u"05") && s.PendingWord.empty() &&
-               IsEntryOf(s.NumberWords, Cur(s));
-      }) &&
-      InRange([&] { return s.mark(-2) == kNoMark && NumericValue(s.token(-2)) > 0; })) {
+  if (const RuleScope acts319(s); acts319.When(
+          Rule(s, kProc, 319,
+               [&] {
+                 return s.genitive(0) == 0 && CodesEnd(s, u"05") && s.PendingWord.empty() &&
+                        IsEntryOf(s.NumberWords, Cur(s));
+               }) &&
+          InRange([&] { return s.mark(-2) == kNoMark && NumericValue(s.token(-2)) > 0; }))) {
     FoldWithSeparator(s);
     SetMarkRel(s, 0, kMarkNumeral);
     return true;
   }
-  if (Rule(s, kProc, 320, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
-               EndsWith(Cur(s), u" by");
-      }) &&
-      InRange([&] { return s.genitive(-2) > 0; })) {
+  if (const RuleScope acts320(s); acts320.When(Rule(s, kProc, 320,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             s.CurrentClass == kClassVerb &&
+                                                             s.VerbForm == 2 &&
+                                                             EndsWith(Cur(s), u" by");
+                                                    }) &&
+                                               InRange([&] { return s.genitive(-2) > 0; }))) {
     ReplaceInSlot(s, 0, u" by", u"");
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
     s.VerbForm = 0;
   }
-  if (Rule(s, kProc, 321, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && EndsWith(Cur(s), u" by");
-      }) &&
-      InRange([&] { return s.genitive(-2) > 0; })) {
+  if (const RuleScope acts321(s); acts321.When(Rule(s, kProc, 321,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             s.CurrentClass == kClassVerb &&
+                                                             EndsWith(Cur(s), u" by");
+                                                    }) &&
+                                               InRange([&] { return s.genitive(-2) > 0; }))) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 322, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-               s.PendingWord.empty();
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkNumeral; }))
+  if (const RuleScope acts322(s); acts322.When(Rule(s, kProc, 322,
+                                                    [&] {
+                                                      return CodesEnd(s, u"05") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.PendingWord.empty();
+                                                    }) &&
+                                               InRange([&] { return s.mark(-2) == kMarkNumeral; })))
     s.PluralFlag = 1;
   const auto noun_after_modifier = [&] {
     return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
            s.PendingWord.empty();
   };
-  if (Rule(s, kProc, 323, noun_after_modifier) &&
-      InRange([&] { return s.slot(-1) != u" "; }))
+  if (const RuleScope acts323(s); acts323.When(Rule(s, kProc, 323, noun_after_modifier) &&
+                                               InRange([&] { return s.slot(-1) != u" "; })))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 324, noun_after_modifier) && InRange([&] {
-        return s.mark(-4, 4) == u"g1  " && s.slot(-3) == u" " && s.slot(-1) == u" ";
-      })) {
+  if (const RuleScope acts324(s);
+      acts324.When(Rule(s, kProc, 324, noun_after_modifier) && InRange([&] {
+                     return s.mark(-4, 4) == u"g1  " && s.slot(-3) == u" " && s.slot(-1) == u" ";
+                   }))) {
     MovePhraseBehind(s, u" of the ");
     return true;
   }
-  if (Rule(s, kProc, 325, noun_after_modifier) && InRange([&] {
-        const std::u16string window = s.mark(-4, 4);
-        return s.slot(-1) == u" " && (window == u"pr  " || window == u"prNu");
-      })) {
+  if (const RuleScope acts325(s);
+      acts325.When(Rule(s, kProc, 325, noun_after_modifier) && InRange([&] {
+                     const std::u16string window = s.mark(-4, 4);
+                     return s.slot(-1) == u" " && (window == u"pr  " || window == u"prNu");
+                   }))) {
     MovePhraseBehind(s, u" ");
     return true;
   }
-  if (Rule(s, kProc, 326, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassNoun && s.genitive(0) > 0;
-      }) &&
-      InRange([&] { return s.mark(-2) == kNoMark; })) {
+  if (const RuleScope acts326(s); acts326.When(Rule(s, kProc, 326,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             s.CurrentClass == kClassNoun &&
+                                                             s.genitive(0) > 0;
+                                                    }) &&
+                                               InRange([&] { return s.mark(-2) == kNoMark; }))) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 327, [&] {
-        return CodesEnd(s, u"05") && IsPossessiveWord(s.PendingWord) &&
-               IsNounClass(s.CurrentClass);
-      }) &&
-      InRange([&] { return s.slot(-2) == u"own"; })) {
+  if (const RuleScope acts327(s); acts327.When(Rule(s, kProc, 327,
+                                                    [&] {
+                                                      return CodesEnd(s, u"05") &&
+                                                             IsPossessiveWord(s.PendingWord) &&
+                                                             IsNounClass(s.CurrentClass);
+                                                    }) &&
+                                               InRange([&] { return s.slot(-2) == u"own"; }))) {
     FoldWithSeparator(s);
     DropLastCode(s);
   }
-  if (Rule(s, kProc, 328, [&] {
-        return BeginsWithCapital(s.token(0)) && SameLower(Cur(s), s.token(0)) &&
-               NumericValue(Cur(s)) == 0;
-      }) &&
-      InRange([&] { return BeginsWithCapital(s.token(2)) && NumericValue(s.token(2)) == 0; })) {
+  if (const RuleScope acts328(s);
+      acts328.When(Rule(s, kProc, 328,
+                        [&] {
+                          return BeginsWithCapital(s.token(0)) && SameLower(Cur(s), s.token(0)) &&
+                                 NumericValue(Cur(s)) == 0;
+                        }) &&
+                   InRange([&] {
+                     return BeginsWithCapital(s.token(2)) && NumericValue(s.token(2)) == 0;
+                   }))) {
     const std::u16string before = Cur(s);
     s.LookupKey = Lower(s.token(2));
     CompleteNounPhrase(s);

@@ -72,17 +72,21 @@ void PostpositionInFront(State& s) {
 }  // namespace
 
 bool Link17NameAndFunctionWordRules(State& s) {
-  if (Rule(s, kProc, 501,
-           [&] { return StartsWith(Cur(s), u"to be ") && CodesEnd(s, u"01"); }) &&
-      InRange([&] { return StartsWith(s.slot(-2), u"to "); })) {
+  if (const RuleScope acts501(s);
+      acts501.When(Rule(s, kProc, 501,
+                        [&] { return StartsWith(Cur(s), u"to be ") && CodesEnd(s, u"01"); }) &&
+                   InRange([&] { return StartsWith(s.slot(-2), u"to "); }))) {
     s.setSlot(-1, u", ");
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 502, [&] {
-        return NumericValue(s.token(2)) > 0 && s.genitive(0) > 0 && IsNounClass(s.CurrentClass);
-      }) &&
-      IsEntryOf(s.MonthWords, Cur(s))) {
+  if (const RuleScope acts502(s); acts502.When(Rule(s, kProc, 502,
+                                                    [&] {
+                                                      return NumericValue(s.token(2)) > 0 &&
+                                                             s.genitive(0) > 0 &&
+                                                             IsNounClass(s.CurrentClass);
+                                                    }) &&
+                                               IsEntryOf(s.MonthWords, Cur(s)))) {
     SetCur(s, Cur(s) + u" " + s.token(2));
     s.SourceIndex += 2;
   }
@@ -90,10 +94,13 @@ bool Link17NameAndFunctionWordRules(State& s) {
       s, kProc, kNamesReadAsNouns,
       [&](const auto& row) { return InitialIs(s, row.initial) && Cur(s) == row.translation; },
       [&](const auto& row) { SetCur(s, row.name); });
-  if (Rule(s, kProc, 505, [&] {
-        return s.token(0) == u"vanhemmasta" && Cur(s) == u"older" && s.TargetIndex > 2;
-      }) &&
-      s.mark(-2) == kMarkNumeral) {
+  if (const RuleScope acts505(s); acts505.When(Rule(s, kProc, 505,
+                                                    [&] {
+                                                      return s.token(0) == u"vanhemmasta" &&
+                                                             Cur(s) == u"older" &&
+                                                             s.TargetIndex > 2;
+                                                    }) &&
+                                               s.mark(-2) == kMarkNumeral)) {
     SetCur(s, u"of parents");
     AppendCode(s, kCodeAbsorbed);
     return true;
@@ -115,26 +122,30 @@ bool Link17NameAndFunctionWordRules(State& s) {
     for (const auto& row : kNegatedPerfects)
       if (s.slot(-4) == row.negated_do) s.setSlot(-4, row.perfect);
   }
-  if (Rule(s, kProc, 509, [&] {
-        return s.CurrentClass == kClassOther && Contains(Cur(s), u" ") &&
-               !StartsWith(Cur(s), u"to be ");
-      }) &&
-      (IsCasePreposition(s, FirstWord(Cur(s))) || StartsWith(Cur(s), u"with ")) &&
-      FinishedBy(s, LinkToPreviousWord))
+  if (const RuleScope acts509(s);
+      acts509.When(Rule(s, kProc, 509,
+                        [&] {
+                          return s.CurrentClass == kClassOther && Contains(Cur(s), u" ") &&
+                                 !StartsWith(Cur(s), u"to be ");
+                        }) &&
+                   (IsCasePreposition(s, FirstWord(Cur(s))) || StartsWith(Cur(s), u"with ")) &&
+                   FinishedBy(s, LinkToPreviousWord)))
     return true;
   if (auto act510 = Rule(s, kProc, 510, [&] { return Cur(s) == u"can be" && s.PendingWord.empty(); }))
     s.CurrentClass = kClassAuxiliary;
-  if (Rule(s, kProc, 511, [&] {
-        return CodesEnd(s, u"0101") && s.CurrentClass == kClassAdposition;
-      }) &&
-      InRange([&] { return s.mark(-4, 4) == u"pr  "; })) {
+  if (const RuleScope acts511(s); acts511.When(
+          Rule(s, kProc, 511,
+               [&] { return CodesEnd(s, u"0101") && s.CurrentClass == kClassAdposition; }) &&
+          InRange([&] { return s.mark(-4, 4) == u"pr  "; }))) {
     PostpositionInFront(s);
     return true;
   }
-  if (Rule(s, kProc, 512, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkPreposition && s.slot(-1) != u" "; }))
+  if (const RuleScope acts512(s); acts512.When(
+          Rule(s, kProc, 512,
+               [&] {
+                 return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
+               }) &&
+          InRange([&] { return s.mark(-2) == kMarkPreposition && s.slot(-1) != u" "; })))
     SetMarkRel(s, -2, kNoMark);
   if (auto act513 = Rule(s, kProc, 513, [&] { return Cur(s) == u"tuuli" && s.TargetIndex == 1; }))
     SetCur(s, u"wind");
@@ -158,21 +169,28 @@ bool Link17NameAndFunctionWordRules(State& s) {
     s.SourceIndex += 2;
     SetCodeRel(s, -2, u"01");
   }
-  if (Rule(s, kProc, 520, [&] {
-        return CodesEnd(s, u"05") && s.PendingWord.empty() &&
-               s.CurrentClass == kClassModifier && s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.mark(-2) == kNoMark; })) {
+  if (const RuleScope acts520(s); acts520.When(Rule(s, kProc, 520,
+                                                    [&] {
+                                                      return CodesEnd(s, u"05") &&
+                                                             s.PendingWord.empty() &&
+                                                             s.CurrentClass == kClassModifier &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               InRange([&] { return s.mark(-2) == kNoMark; }))) {
     FoldWithSeparator(s);
     return true;
   }
   // A noun after a word marked with a preposition, across a separator the
   // source holds: the marked word is absorbed and loses its mark.
-  if (Rule(s, kProc, 90002, [&] {
-        return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkPreposition && !TrimView(s.token(-1)).empty(); })) {
+  if (const RuleScope acts90002(s);
+      acts90002.When(Rule(s, kProc, 90002,
+                          [&] {
+                            return CodesEnd(s, u"01") && s.PendingWord.empty() &&
+                                   IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
+                          }) &&
+                     InRange([&] {
+                       return s.mark(-2) == kMarkPreposition && !TrimView(s.token(-1)).empty();
+                     }))) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     SetMarkRel(s, -2, kNoMark);
   }

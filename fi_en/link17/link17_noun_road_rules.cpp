@@ -44,11 +44,14 @@ bool Link17NounAndRoadRules(State& s) {
       return true;
     }
   }
-  if (Rule(s, kProc, 823, [&] {
-        return Cur(s) == u"towards" && s.CurrentToken == u"kohti" &&
-               s.PreviousPendingWord != u"to" && IsNounClass(s.PreviousClass);
-      }) &&
-      InRange([&] { return s.genitive(-2) == 0; })) {
+  if (const RuleScope acts823(s); acts823.When(Rule(s, kProc, 823,
+                                                    [&] {
+                                                      return Cur(s) == u"towards" &&
+                                                             s.CurrentToken == u"kohti" &&
+                                                             s.PreviousPendingWord != u"to" &&
+                                                             IsNounClass(s.PreviousClass);
+                                                    }) &&
+                                               InRange([&] { return s.genitive(-2) == 0; }))) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -59,44 +62,55 @@ bool Link17NounAndRoadRules(State& s) {
     FinishGenitiveNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 825, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord == u"from";
-      }) &&
-      StartsWith(s.slot(-2), u"of ")) {
+  if (const RuleScope acts825(s); acts825.When(Rule(s, kProc, 825,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord == u"from";
+                                                    }) &&
+                                               StartsWith(s.slot(-2), u"of "))) {
     MatchCapitalisationAndPlural(s);
     FoldWithSeparator(s);
     s.PendingWord.clear();
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 826,
-           [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); }) &&
-      InRange([&] { return s.token(-2) == u"tuhansia"; }))
+  if (const RuleScope acts826(s); acts826.When(
+          Rule(s, kProc, 826, [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); }) &&
+          InRange([&] { return s.token(-2) == u"tuhansia"; })))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 827, [&] {
-        return s.CodeString == u"0105" && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               s.genitive(0) == 0;
-      }) &&
-      s.mark(-4, 4) == u"  va") {
+  if (const RuleScope acts827(s); acts827.When(Rule(s, kProc, 827,
+                                                    [&] {
+                                                      return s.CodeString == u"0105" &&
+                                                             s.PendingWord.empty() &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               s.mark(-4, 4) == u"  va")) {
     MatchCapitalisationAndPlural(s);
     s.setSlotAt(1, Cur(s) + u" " + s.slot(-2) + u" " + s.slotAt(1));
     s.TargetIndex = 1;
     s.CodeString = u"88";
     return true;
   }
-  if (Rule(s, kProc, 828, [&] {
-        return CodesEnd(s, u"01") && s.HeldVerb.empty() && s.CurrentClass == kClassVerb &&
-               s.token(0) == s.Headword;
-      }) &&
-      s.genitive(-2) > 0) {
+  if (const RuleScope acts828(s); acts828.When(Rule(s, kProc, 828,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             s.HeldVerb.empty() &&
+                                                             s.CurrentClass == kClassVerb &&
+                                                             s.token(0) == s.Headword;
+                                                    }) &&
+                                               s.genitive(-2) > 0)) {
     SetCur(s, u"to " + Cur(s));
     AppendCode(s, u"03");
     return true;
   }
-  if (Rule(s, kProc, 829, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
-      }) &&
-      InRange([&] { return s.genitive(-2) == 0 && s.mark(-2) == kNoMark; })) {
+  if (const RuleScope acts829(s); acts829.When(
+          Rule(s, kProc, 829,
+               [&] {
+                 return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
+               }) &&
+          InRange([&] { return s.genitive(-2) == 0 && s.mark(-2) == kNoMark; }))) {
     FinishGenitiveNoun(s);
     return true;
   }
@@ -117,12 +131,13 @@ bool Link17NounAndRoadRules(State& s) {
     s.CodeString = u"03";
     return true;
   }
-  if (Rule(s, kProc, 833,
-           [&] { return StartsWith(Cur(s), u"to be ") && s.token(1) != u" "; }) ||
-      Rule(s, kProc, 834,
-           [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassPhrase; }) ||
-      Rule(s, kProc, 835,
-           [&] { return StartsWith(Cur(s), u"to be ") && CodesEnd(s, u"0301"); })) {
+  if (const RuleScope acts833(s);
+      acts833.When(Rule(s, kProc, 833,
+                        [&] { return StartsWith(Cur(s), u"to be ") && s.token(1) != u" "; }) ||
+                   Rule(s, kProc, 834,
+                        [&] { return CodesEnd(s, u"78") && s.CurrentClass == kClassPhrase; }) ||
+                   Rule(s, kProc, 835,
+                        [&] { return StartsWith(Cur(s), u"to be ") && CodesEnd(s, u"0301"); }))) {
     AppendCode(s, kCodeAbsorbed);
     return true;
   }
@@ -144,8 +159,9 @@ bool Link17NounAndRoadRules(State& s) {
   const auto noun_after_verb = [&] {
     return s.genitive(0) == 0 && s.PendingWord.empty() && IsNounClass(s.CurrentClass);
   };
-  if (Rule(s, kProc, 838, [&] { return CodesEnd(s, u"0103") && noun_after_verb(); }) &&
-      FinishedBy(s, RewriteParticipleClause))
+  if (const RuleScope acts838(s);
+      acts838.When(Rule(s, kProc, 838, [&] { return CodesEnd(s, u"0103") && noun_after_verb(); }) &&
+                   FinishedBy(s, RewriteParticipleClause)))
     return true;
   if (auto act839 = Rule(s, kProc, 839, [&] { return CodesEnd(s, u"010305") && noun_after_verb(); })) {
     if (FinishedBy(s, RewriteParticipleClause)) return true;
@@ -154,11 +170,14 @@ bool Link17NounAndRoadRules(State& s) {
     SetCodeRel(s, 0, u"01");
     return true;
   }
-  if (Rule(s, kProc, 840, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.mark(-2) == kNoMark; })) {
+  if (const RuleScope acts840(s); acts840.When(Rule(s, kProc, 840,
+                                                    [&] {
+                                                      return CodesEnd(s, u"05") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               InRange([&] { return s.mark(-2) == kNoMark; }))) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     FoldWithSeparator(s);
     SetCodeRel(s, 0, u"01");
@@ -168,18 +187,22 @@ bool Link17NounAndRoadRules(State& s) {
     CodeAsParticiple(s);
     return true;
   }
-  if (Rule(s, kProc, 842, [&] { return Cur(s) == u"highway" && s.token(1) == u" "; }) &&
-      InRange([&] { return LastLettersIn(u" :lla :llä ", s.token(2), 4); })) {
+  if (const RuleScope acts842(s); acts842.When(
+          Rule(s, kProc, 842, [&] { return Cur(s) == u"highway" && s.token(1) == u" "; }) &&
+          InRange([&] { return LastLettersIn(u" :lla :llä ", s.token(2), 4); }))) {
     const std::u16string road = s.token(2);
     SetCur(s, Cur(s) + u" " + Left(road, Len(road) - 4));
     s.PendingWord = u"on";
     s.SourceIndex += 2;
   }
-  if (Rule(s, kProc, 843, [&] {
-        return CodesEnd(s, u"95") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0;
-      }) &&
-      s.slot(-2) == u"is") {
+  if (const RuleScope acts843(s); acts843.When(Rule(s, kProc, 843,
+                                                    [&] {
+                                                      return CodesEnd(s, u"95") &&
+                                                             !s.PendingWord.empty() &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PluralFlag > 0;
+                                                    }) &&
+                                               s.slot(-2) == u"is")) {
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;
   }

@@ -40,10 +40,11 @@ bool NounAfterThirdInfinitive(State& s) {
 }  // namespace
 
 bool Link17ParticipleAndPronounRules(State& s) {
-  if (Rule(s, kProc, 401, [&] { return CodesEnd(s, u"05") && s.token(0) == u"lisää"; }) ||
-      Rule(s, kProc, 402, [&] {
-        return CodesEnd(s, u"03") && s.token(0) == u"lisää" && Cur(s) == u"increase";
-      })) {
+  if (const RuleScope acts401(s); acts401.When(
+          Rule(s, kProc, 401, [&] { return CodesEnd(s, u"05") && s.token(0) == u"lisää"; }) ||
+          Rule(s, kProc, 402, [&] {
+            return CodesEnd(s, u"03") && s.token(0) == u"lisää" && Cur(s) == u"increase";
+          }))) {
     SetCur(s, u"more");
     s.CurrentClass = kClassModifier;
   }
@@ -51,10 +52,13 @@ bool Link17ParticipleAndPronounRules(State& s) {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"has ") && s.PreviousPluralFlag > 0;
       }))
     ReplaceInSlot(s, 0, u"has ", u"have ");
-  if (Rule(s, kProc, 404, [&] {
-        return s.genitive(0) > 0 && IsNounClass(s.CurrentClass) && CodesEnd(s, u"8801");
-      }) &&
-      InRange([&] { return s.mark(-4, 4) == u"ptg1"; }))
+  if (const RuleScope acts404(s); acts404.When(Rule(s, kProc, 404,
+                                                    [&] {
+                                                      return s.genitive(0) > 0 &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             CodesEnd(s, u"8801");
+                                                    }) &&
+                                               InRange([&] { return s.mark(-4, 4) == u"ptg1"; })))
     SetMarkRel(s, -4, kNoMark);
   if (auto act405 = Rule(s, kProc, 405, [&] {
         return EndsWith(s.Headword, u"minen") && CodesEnd(s, u"0388") && s.PreviousClass == kClassNoun;
@@ -79,11 +83,13 @@ bool Link17ParticipleAndPronounRules(State& s) {
     FoldIntoPrevious(s, u"away " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 410, [&] {
-        return s.PluralFlag == 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
-               IsNounClass(s.CurrentClass) && s.TargetIndex > 2;
-      }) &&
-      EndsWith(s.slot(-2), u" person"))
+  if (const RuleScope acts410(s);
+      acts410.When(Rule(s, kProc, 410,
+                        [&] {
+                          return s.PluralFlag == 0 && s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                 IsNounClass(s.CurrentClass) && s.TargetIndex > 2;
+                        }) &&
+                   EndsWith(s.slot(-2), u" person")))
     ReplaceInSlot(s, -2, u" person", u"");
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty() &&
@@ -91,14 +97,17 @@ bool Link17ParticipleAndPronounRules(State& s) {
       })) {
     ConjugateAsModifier(s);
   }
-  if (Rule(s, kProc, 412, [&] {
-        const bool base_form = s.token(0) == s.Headword && s.TargetIndex > 2 &&
-                               (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
-        return base_form;
-      }) &&
-      InRange([&] {
-        return LastLettersIn(u" massa mässä ", s.token(-2), 5) && EndsWith(s.slot(-2), u"ing");
-      }))
+  if (const RuleScope acts412(s); acts412.When(
+          Rule(s, kProc, 412,
+               [&] {
+                 const bool base_form =
+                     s.token(0) == s.Headword && s.TargetIndex > 2 &&
+                     (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
+                 return base_form;
+               }) &&
+          InRange([&] {
+            return LastLettersIn(u" massa mässä ", s.token(-2), 5) && EndsWith(s.slot(-2), u"ing");
+          })))
     return NounAfterThirdInfinitive(s);
   if (auto act413 = Rule(s, kProc, 413, [&] {
         return LastLettersIn(u" mista mistä ", s.token(0), 5) && EndsWith(Cur(s), u"ing") &&
@@ -118,19 +127,22 @@ bool Link17ParticipleAndPronounRules(State& s) {
                s.token(2) == row.looks_for;
       },
       [&](const TextRow&) { ReplaceInSlot(s, 0, u"with ", u"on "); });
-  if (Rule(s, kProc, 415,
-           [&] { return s.CodeString == u"0103" || s.CodeString == u"010305"; }) &&
-      InRange([&] {
-        return s.mark(-2) != kMarkNumeral && s.PendingWord.empty() &&
-               IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
-      }) &&
-      FinishedBy(s, RewriteParticipleClause))
+  if (const RuleScope acts415(s);
+      acts415.When(Rule(s, kProc, 415,
+                        [&] { return s.CodeString == u"0103" || s.CodeString == u"010305"; }) &&
+                   InRange([&] {
+                     return s.mark(-2) != kMarkNumeral && s.PendingWord.empty() &&
+                            IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
+                   }) &&
+                   FinishedBy(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 416, [&] {
-        return LastLettersIn(u" van vän ", s.token(0), 3) && StartsWith(Cur(s), u"to be ") &&
-               s.TargetIndex > 2;
-      }) &&
-      StartsWith(s.slot(-2), u"to have "))
+  if (const RuleScope acts416(s);
+      acts416.When(Rule(s, kProc, 416,
+                        [&] {
+                          return LastLettersIn(u" van vän ", s.token(0), 3) &&
+                                 StartsWith(Cur(s), u"to be ") && s.TargetIndex > 2;
+                        }) &&
+                   StartsWith(s.slot(-2), u"to have ")))
     ReplaceInSlot(s, 0, u"to be ", u"");
   if (auto act417 = Rule(s, kProc, 417, [&] {
         return LastLettersIn(u" van vän ", s.token(0), 3) && StartsWith(Cur(s), u"to be ") &&

@@ -61,20 +61,26 @@ bool PrepositionalTranslation(State& s) {
 }  // namespace
 
 bool Link17PassiveAndParticipleRules(State& s) {
-  if (Rule(s, kProc, 716, [&] {
-        return s.CurrentClass == kClassVerb && s.VerbForm == 2 && !s.PendingWord.empty();
-      }) &&
-      IsEntryOf(u" was were ", s.PendingWord)) {
+  if (const RuleScope acts716(s); acts716.When(Rule(s, kProc, 716,
+                                                    [&] {
+                                                      return s.CurrentClass == kClassVerb &&
+                                                             s.VerbForm == 2 &&
+                                                             !s.PendingWord.empty();
+                                                    }) &&
+                                               IsEntryOf(u" was were ", s.PendingWord))) {
     ConjugateEnglishVerb(s);
     SetCur(s, s.PendingWord + u" " + Cur(s));
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 717, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.mark(-4, 4) == u"prpp"; }) &&
-      FinishedBy(s, RewriteParticipleClause))
+  if (const RuleScope acts717(s); acts717.When(Rule(s, kProc, 717,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               InRange([&] { return s.mark(-4, 4) == u"prpp"; }) &&
+                                               FinishedBy(s, RewriteParticipleClause)))
     return true;
   if (auto act718 = Rule(s, kProc, 718, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -85,72 +91,98 @@ bool Link17PassiveAndParticipleRules(State& s) {
     s.CurrentClass = kClassModifier;
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 719, [&] {
-        return CodesEnd(s, u"01") && s.token(2) == u"kohtaan" &&
-               s.PreviousPendingWord.empty() && s.PendingWord.empty();
-      }) &&
-      InRange([&] { return s.genitive(-2) == 0; }))
+  if (const RuleScope acts719(s); acts719.When(Rule(s, kProc, 719,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             s.token(2) == u"kohtaan" &&
+                                                             s.PreviousPendingWord.empty() &&
+                                                             s.PendingWord.empty();
+                                                    }) &&
+                                               InRange([&] { return s.genitive(-2) == 0; })))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 720, [&] {
-        return LastLettersIn(u" mista mistä ", s.token(0), 5) && EndsWith(Cur(s), u"ing") &&
-               CodesEnd(s, u"01");
-      }) &&
-      InRange([&] { return LastLettersIn(u" nsa nsä ", s.token(-2), 3); })) {
+  if (const RuleScope acts720(s);
+      acts720.When(Rule(s, kProc, 720,
+                        [&] {
+                          return LastLettersIn(u" mista mistä ", s.token(0), 5) &&
+                                 EndsWith(Cur(s), u"ing") && CodesEnd(s, u"01");
+                        }) &&
+                   InRange([&] { return LastLettersIn(u" nsa nsä ", s.token(-2), 3); }))) {
     FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
     SetCodeRel(s, 0, kCodeAbsorbed);
     return true;
   }
-  if (Rule(s, kProc, 721, [&] {
-        return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               !s.PreviousPendingWord.empty() && IsCasePreposition(s, s.PendingWord);
-      }) &&
-      IsPossessiveWord(s.PreviousPendingWord)) {
+  if (const RuleScope acts721(s); acts721.When(Rule(s, kProc, 721,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             !s.PendingWord.empty() &&
+                                                             !s.PreviousPendingWord.empty() &&
+                                                             IsCasePreposition(s, s.PendingWord);
+                                                    }) &&
+                                               IsPossessiveWord(s.PreviousPendingWord))) {
     MatchCapitalisationAndPlural(s);
     FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 722, [&] {
-        return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
-               s.PendingWord == u"from" && IsEntryOf(s.NumberWords, Cur(s));
-      }) &&
-      InRange([&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); })) {
+  if (const RuleScope acts722(s);
+      acts722.When(Rule(s, kProc, 722,
+                        [&] {
+                          return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier &&
+                                 s.PendingWord == u"from" && IsEntryOf(s.NumberWords, Cur(s));
+                        }) &&
+                   InRange([&] { return IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))); }))) {
     FoldIntoPrevious(s, s.slot(-2) + u" out of " + Cur(s));
     return true;
   }
-  if (Rule(s, kProc, 723, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
-      }) &&
-      InRange([&] { return s.genitive(-2) > 0; })) {
+  if (const RuleScope acts723(s); acts723.When(Rule(s, kProc, 723,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             s.CurrentClass == kClassModifier &&
+                                                             !s.PendingWord.empty();
+                                                    }) &&
+                                               InRange([&] { return s.genitive(-2) > 0; }))) {
     s.setGenitive(-2, 0);
     SetMarkRel(s, -2, kNoMark);
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 724, [&] {
-        return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
-      }) &&
-      InRange([&] { return StartsWith(s.slot(-4), u"to ") && s.genitive(-2) > 0; }))
+  if (const RuleScope acts724(s);
+      acts724.When(Rule(s, kProc, 724,
+                        [&] {
+                          return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) &&
+                                 !s.PendingWord.empty();
+                        }) &&
+                   InRange([&] { return StartsWith(s.slot(-4), u"to ") && s.genitive(-2) > 0; })))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 725, [&] {
-        return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-               s.genitive(0) == 0;
-      }) &&
-      InRange([&] { return s.mark(-4, 4) == u"g1pp" && EndsWith(s.token(-2), u"t"); }) &&
-      FinishedBy(s, RewriteParticipleClause))
+  if (const RuleScope acts725(s); acts725.When(
+          Rule(s, kProc, 725,
+               [&] {
+                 return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+                        s.PendingWord.empty() && s.genitive(0) == 0;
+               }) &&
+          InRange([&] { return s.mark(-4, 4) == u"g1pp" && EndsWith(s.token(-2), u"t"); }) &&
+          FinishedBy(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 726, [&] {
-        return s.CurrentClass == kClassModifier && s.SourceIndex + 4 < s.SourceTokenCount &&
-               s.genitive(0) == 0 && s.PendingWord.empty() && IsEntryOf(u" ja tai ", s.token(2));
-      }) &&
-      JoinModifierPair(s))
+  if (const RuleScope acts726(s);
+      acts726.When(Rule(s, kProc, 726,
+                        [&] {
+                          return s.CurrentClass == kClassModifier &&
+                                 s.SourceIndex + 4 < s.SourceTokenCount && s.genitive(0) == 0 &&
+                                 s.PendingWord.empty() && IsEntryOf(u" ja tai ", s.token(2));
+                        }) &&
+                   JoinModifierPair(s)))
     return true;
-  if (Rule(s, kProc, 727, [&] {
-        const std::u16string cur = Cur(s);
-        const std::u16string first = FirstWord(cur);
-        return s.CurrentClass == kClassOther && Contains(cur, u" ") && !first.empty() &&
-               (first == u"with" || IsCasePreposition(s, first)) &&
-               !IsEntryOf(s.FinnishPostpositions, s.token(0)) && !StartsWith(cur, u"to be ");
-      }) &&
-      PrepositionalTranslation(s))
+  if (const RuleScope acts727(s);
+      acts727.When(Rule(s, kProc, 727,
+                        [&] {
+                          const std::u16string cur = Cur(s);
+                          const std::u16string first = FirstWord(cur);
+                          return s.CurrentClass == kClassOther && Contains(cur, u" ") &&
+                                 !first.empty() &&
+                                 (first == u"with" || IsCasePreposition(s, first)) &&
+                                 !IsEntryOf(s.FinnishPostpositions, s.token(0)) &&
+                                 !StartsWith(cur, u"to be ");
+                        }) &&
+                   PrepositionalTranslation(s)))
     return true;
   if (auto act728 = Rule(s, kProc, 728, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -158,11 +190,13 @@ bool Link17PassiveAndParticipleRules(State& s) {
       })) {
     return FinishAsToInfinitive(s);
   }
-  if (Rule(s, kProc, 729, [&] {
-        return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
-               s.DashPosition == s.SourceIndex - 3;
-      }) &&
-      InRange([&] { return s.mark(-4, 4) == u"    " && s.slot(-2) == u"and"; })) {
+  if (const RuleScope acts729(s);
+      acts729.When(Rule(s, kProc, 729,
+                        [&] {
+                          return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) &&
+                                 !s.PendingWord.empty() && s.DashPosition == s.SourceIndex - 3;
+                        }) &&
+                   InRange([&] { return s.mark(-4, 4) == u"    " && s.slot(-2) == u"and"; }))) {
     s.setSlot(-4, s.slot(-4) + u" and " + Cur(s));
     DropLastCode(s);
     DropLastCode(s);

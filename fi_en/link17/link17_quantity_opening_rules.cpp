@@ -24,48 +24,64 @@ void OpeningNoun(State& s) {
 }  // namespace
 
 bool Link17QuantityAndOpeningRules(State& s) {
-  if (Rule(s, kProc, 601, [&] {
-        return s.PreviousClass == kClassNoun && s.CurrentClass == kClassVerb &&
-               s.TargetIndex > 2 && s.token(0) == s.Headword;
-      }) &&
-      InRange([&] { return s.PreviousHeadword == s.token(-2); }))
+  if (const RuleScope acts601(s);
+      acts601.When(Rule(s, kProc, 601,
+                        [&] {
+                          return s.PreviousClass == kClassNoun && s.CurrentClass == kClassVerb &&
+                                 s.TargetIndex > 2 && s.token(0) == s.Headword;
+                        }) &&
+                   InRange([&] { return s.PreviousHeadword == s.token(-2); })))
     s.PluralFlag = 1;
   // "full" is looked for in the previous word's slot (the source position
   // would miss it after any merge).
-  if (Rule(s, kProc, 602, [&] {
-        return s.PendingWord.empty() && s.PluralFlag > 0 && IsNounClass(s.CurrentClass) &&
-               s.TargetIndex > 2;
-      }) &&
-      s.slot(-2) == u"full")
+  if (const RuleScope acts602(s); acts602.When(Rule(s, kProc, 602,
+                                                    [&] {
+                                                      return s.PendingWord.empty() &&
+                                                             s.PluralFlag > 0 &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.TargetIndex > 2;
+                                                    }) &&
+                                               s.slot(-2) == u"full"))
     s.setSlot(-2, u"full of");
-  if (Rule(s, kProc, 603, [&] {
-        return s.TargetIndex > 2 &&
-               (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
-      }) &&
-      InRange([&] { return LowerIs(s.token(-2), u"maksan") && LowerIs(s.slot(-2), u"liver"); })) {
+  if (const RuleScope acts603(s);
+      acts603.When(Rule(s, kProc, 603,
+                        [&] {
+                          return s.TargetIndex > 2 &&
+                                 (IsNounClass(s.CurrentClass) || s.CurrentClass == kClassModifier);
+                        }) &&
+                   InRange([&] {
+                     return LowerIs(s.token(-2), u"maksan") && LowerIs(s.slot(-2), u"liver");
+                   }))) {
     s.setSlot(-2, u"i pay");
     SetCodeRel(s, -2, u"03");
   }
-  if (Rule(s, kProc, 604, [&] {
-        return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassNoun;
-      }) &&
-      InRange([&] { return s.mark(-2) == kMarkNumeral; }))
+  if (const RuleScope acts604(s); acts604.When(Rule(s, kProc, 604,
+                                                    [&] {
+                                                      return CodesEnd(s, u"05") &&
+                                                             s.PendingWord.empty() &&
+                                                             s.CurrentClass == kClassNoun;
+                                                    }) &&
+                                               InRange([&] { return s.mark(-2) == kMarkNumeral; })))
     s.PluralFlag = 1;
-  if (Rule(s, kProc, 605,
-           [&] { return CodesEnd(s, u"8801") && s.PendingWord == u"from"; }) &&
-      InRange([&] { return s.mark(-4, 4) == u"pcg1"; }))
+  if (const RuleScope acts605(s); acts605.When(
+          Rule(s, kProc, 605, [&] { return CodesEnd(s, u"8801") && s.PendingWord == u"from"; }) &&
+          InRange([&] { return s.mark(-4, 4) == u"pcg1"; })))
     s.PendingWord = u"of";
-  if (Rule(s, kProc, 606, [&] { return CodesEnd(s, u"05") && Cur(s) == u"per cent"; }) &&
-      InRange([&] { return NumericValue(s.slot(-2)) > 0; })) {
+  if (const RuleScope acts606(s); acts606.When(
+          Rule(s, kProc, 606, [&] { return CodesEnd(s, u"05") && Cur(s) == u"per cent"; }) &&
+          InRange([&] { return NumericValue(s.slot(-2)) > 0; }))) {
     FoldIntoPrevious(s, s.slot(-2) + u" per cent");
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, u"pc");
     return true;
   }
-  if (Rule(s, kProc, 607, [&] {
-        return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      }) &&
-      InRange([&] { return s.genitive(-2) > 0; })) {
+  if (const RuleScope acts607(s); acts607.When(Rule(s, kProc, 607,
+                                                    [&] {
+                                                      return CodesEnd(s, u"8801") &&
+                                                             s.CurrentClass == kClassModifier &&
+                                                             s.genitive(0) > 0;
+                                                    }) &&
+                                               InRange([&] { return s.genitive(-2) > 0; }))) {
     SetMarkRel(s, -2, kNoMark);
     SetCodeRel(s, -2, kCodeAbsorbed);
   }
@@ -76,11 +92,13 @@ bool Link17QuantityAndOpeningRules(State& s) {
     OpeningNoun(s);
     return true;
   }
-  if (Rule(s, kProc, 609, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
-               EndsWith(s.token(0), u"mmin") && s.token(1) != u" ";
-      }) &&
-      InRange([&] { return StartsWith(s.slot(-2), u"the other "); })) {
+  if (const RuleScope acts609(s);
+      acts609.When(Rule(s, kProc, 609,
+                        [&] {
+                          return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier &&
+                                 EndsWith(s.token(0), u"mmin") && s.token(1) != u" ";
+                        }) &&
+                   InRange([&] { return StartsWith(s.slot(-2), u"the other "); }))) {
     FoldIntoPrevious(s, Cur(s) + u" than " + s.slot(-2));
     return true;
   }

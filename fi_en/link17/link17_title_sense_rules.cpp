@@ -51,46 +51,58 @@ bool Link17TitleAndSenseRules(State& s) {
   if (auto act421 = Rule(s, kProc, 421,
            [&] { return CodesEnd(s, u"0103") && s.PreviousPendingWord == u"to have"; }))
     SetMarkRel(s, -2, kMarkPastParticiple);
-  if (Rule(s, kProc, 422, [&] {
-        return s.genitive(0) > 0 && IsNounClass(s.CurrentClass) && CodesEnd(s, u"0103");
-      }) &&
-      StartsWith(s.slot(-2), u"to have ")) {
+  if (const RuleScope acts422(s); acts422.When(Rule(s, kProc, 422,
+                                                    [&] {
+                                                      return s.genitive(0) > 0 &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             CodesEnd(s, u"0103");
+                                                    }) &&
+                                               StartsWith(s.slot(-2), u"to have "))) {
     ReplaceInSlot(s, -2, u"to have ", u"");
     SetCodeRel(s, -2, u"05");
     SetMarkRel(s, -2, kMarkGenitive);
     s.setGenitive(-2, 1);
   }
-  if (Rule(s, kProc, 423, [&] {
-        return IsEntryOf(s.TitleWords, s.token(0)) && s.token(1) == u" " && s.PendingWord.empty();
-      }) &&
-      InRange([&] { return NumericValue(s.token(2)) == 0 && BeginsWithCapital(s.token(2)); }) &&
-      TitleBeforeName(s))
+  if (const RuleScope acts423(s); acts423.When(
+          Rule(s, kProc, 423,
+               [&] {
+                 return IsEntryOf(s.TitleWords, s.token(0)) && s.token(1) == u" " &&
+                        s.PendingWord.empty();
+               }) &&
+          InRange([&] { return NumericValue(s.token(2)) == 0 && BeginsWithCapital(s.token(2)); }) &&
+          TitleBeforeName(s)))
     return true;
-  if (Rule(s, kProc, 424,
-           [&] { return IsNounClass(s.CurrentClass) && s.TargetIndex > 2; }) &&
-      s.mark(-2) == kMarkNumeral && Cur(s) == u"economy" && s.token(0) == u"taloutta") {
+  if (const RuleScope acts424(s); acts424.When(
+          Rule(s, kProc, 424, [&] { return IsNounClass(s.CurrentClass) && s.TargetIndex > 2; }) &&
+          s.mark(-2) == kMarkNumeral && Cur(s) == u"economy" && s.token(0) == u"taloutta")) {
     SetCur(s, u"home");
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 425, [&] {
-        return s.PendingWord.empty() && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
-               s.TargetIndex > 2;
-      }) &&
-      LowerIs(s.slot(-2), u"without"))
+  if (const RuleScope acts425(s); acts425.When(Rule(s, kProc, 425,
+                                                    [&] {
+                                                      return s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0 &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.TargetIndex > 2;
+                                                    }) &&
+                                               LowerIs(s.slot(-2), u"without")))
     SetCodeRel(s, -2, u"05");
   if (auto act426 = Rule(s, kProc, 426, [&] { return s.genitive(0) > 0 && CodesEnd(s, u"01"); })) {
     if (Contains(s.slot(-2), u"' ")) SetCodeRel(s, -2, kCodeAbsorbed);
     if (Contains(s.slot(-2), u"'s  ")) SetCodeRel(s, -2, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 427,
-           [&] { return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier; }) &&
-      EnglishGenitive(s))
+  if (const RuleScope acts427(s);
+      acts427.When(Rule(s, kProc, 427,
+                        [&] { return CodesEnd(s, u"8801") && s.CurrentClass == kClassModifier; }) &&
+                   EnglishGenitive(s)))
     return true;
-  if (Rule(s, kProc, 428, [&] {
-        return s.PendingWord.empty() && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
-               CodesEnd(s, u"03");
-      }) &&
-      IsEntryOf(u" wait waits waited waiting ", s.slot(-2)))
+  if (const RuleScope acts428(s);
+      acts428.When(Rule(s, kProc, 428,
+                        [&] {
+                          return s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                 IsNounClass(s.CurrentClass) && CodesEnd(s, u"03");
+                        }) &&
+                   IsEntryOf(u" wait waits waited waiting ", s.slot(-2))))
     s.setSlot(-2, s.slot(-2) + u" for");
   if (auto act429 = Rule(s, kProc, 429, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"giant" && s.token(0) == u"jätti";
@@ -98,17 +110,18 @@ bool Link17TitleAndSenseRules(State& s) {
     SetCur(s, u"left");
     return FinishWithMark(s, u"03", kMarkPastTense);
   }
-  if (Rule(s, kProc, 430,
-           [&] { return s.CurrentClass == kClassModifier && CodesEnd(s, u"01"); }) &&
-      InRange([&] { return StartsWith(s.token(-2), u"j") && s.slot(-2) == u"giant"; }))
+  if (const RuleScope acts430(s); acts430.When(
+          Rule(s, kProc, 430,
+               [&] { return s.CurrentClass == kClassModifier && CodesEnd(s, u"01"); }) &&
+          InRange([&] { return StartsWith(s.token(-2), u"j") && s.slot(-2) == u"giant"; })))
     s.setSlot(-2, u"left");
-  if (Rule(s, kProc, 431,
-           [&] { return s.SourceTokenCount > 5 && s.CodeString == u"01"; }) &&
-      InRange([&] {
-        return s.token(1) == u" " && s.tokenAt(s.SourceTokenCount - 3) == u"yhä" &&
-               s.tokenAt(s.SourceTokenCount - 1) == u"on";
-      }) &&
-      GetMarkAt(s, 1) == kNoMark) {
+  if (const RuleScope acts431(s); acts431.When(
+          Rule(s, kProc, 431, [&] { return s.SourceTokenCount > 5 && s.CodeString == u"01"; }) &&
+          InRange([&] {
+            return s.token(1) == u" " && s.tokenAt(s.SourceTokenCount - 3) == u"yhä" &&
+                   s.tokenAt(s.SourceTokenCount - 1) == u"on";
+          }) &&
+          GetMarkAt(s, 1) == kNoMark)) {
     s.setSlotAt(1, u"there is still " + s.slotAt(1));
     s.setTokenAt(s.SourceTokenCount - 3, u"");
     s.setTokenAt(s.SourceTokenCount - 1, u"");
@@ -118,22 +131,27 @@ bool Link17TitleAndSenseRules(State& s) {
                CodesEnd(s, u"01");
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
-  if (Rule(s, kProc, 433, [&] {
-        return IsEntryOf(s.FinnishPostpositions, s.token(2)) && s.PendingWord.empty() &&
-               IsNounClass(s.CurrentClass) && CodesEnd(s, u"01") && s.token(1) == u" " &&
-               s.genitive(0) == 0;
-      }) &&
-      s.genitive(-2) == 0) {
+  if (const RuleScope acts433(s);
+      acts433.When(Rule(s, kProc, 433,
+                        [&] {
+                          return IsEntryOf(s.FinnishPostpositions, s.token(2)) &&
+                                 s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
+                                 CodesEnd(s, u"01") && s.token(1) == u" " && s.genitive(0) == 0;
+                        }) &&
+                   s.genitive(-2) == 0)) {
     MatchCapitalisationAndPlural(s);
     AppendCode(s, u"01");
     return true;
   }
   // A noun with a pending word, or a word of class 9, before a comma: the
   // previous word, unless it carries a preposition, is absorbed.
-  if (Rule(s, kProc, 434, [&] {
-        return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2;
-      }) ||
-      Rule(s, kProc, 43402, [&] { return s.CurrentClass == kClassOther && s.TargetIndex > 2; })) {
+  if (const RuleScope acts434(s); acts434.When(
+          Rule(s, kProc, 434,
+               [&] {
+                 return !s.PendingWord.empty() && IsNounClass(s.CurrentClass) && s.TargetIndex > 2;
+               }) ||
+          Rule(s, kProc, 43402,
+               [&] { return s.CurrentClass == kClassOther && s.TargetIndex > 2; }))) {
     if (s.mark(-2) != kMarkPreposition && s.slot(-1) == u", ") SetCodeRel(s, -2, kCodeAbsorbed);
   }
   if (auto act435 = Rule(s, kProc, 435, [&] {
@@ -149,9 +167,10 @@ bool Link17TitleAndSenseRules(State& s) {
         return s.tokenAt(s.SourceTokenCount - 1) == u"kimppuun" && s.HeldVerb == u"attack";
       }))
     s.setTokenAt(s.SourceTokenCount - 1, u"");
-  if (Rule(s, kProc, 437,
-           [&] { return s.CurrentClass == kClassModifier && s.TargetIndex > 2; }) &&
-      EndsWith(s.slot(-2), u"years"))
+  if (const RuleScope acts437(s);
+      acts437.When(Rule(s, kProc, 437,
+                        [&] { return s.CurrentClass == kClassModifier && s.TargetIndex > 2; }) &&
+                   EndsWith(s.slot(-2), u"years")))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act438 = Rule(s, kProc, 438, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.token(0)) &&

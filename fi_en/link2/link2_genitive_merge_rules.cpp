@@ -122,12 +122,13 @@ bool HeldVerbAndMarkRules(State& s) {
                s.mark(-2) == kMarkPreposition && s.slot(-1) != u" ";
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 714,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    s.genitive(0) == 0 && s.token(2) == u"ja";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts714(s);
+      acts714.When(Rule(s, kProc, 714,
+                        [&] {
+                          return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 && s.token(2) == u"ja";
+                        }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   // Never fires: the head of the rule list joins every such genitive and
   // noun with "'s" and ends the word before this link.

@@ -34,12 +34,13 @@ bool NameAndPossessiveRules(State& s) {
     // After a subject in its base form "luo" creates.
     ReadAsThirdPersonVerb(s, u"create");
   }
-  if (Rule(s, kProc, 902,
-           [&] {
-             return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
-                    s.PendingWord.empty() && s.genitive(0) == 0 && s.token(-1) == u" ";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts902(s);
+      acts902.When(Rule(s, kProc, 902,
+                        [&] {
+                          return CodesEnd(s, u"010301") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 && s.token(-1) == u" ";
+                        }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act903 = Rule(s, kProc, 903, [&] {
         return s.TargetIndex > 2 && BeginsWithCapital(s.TypedWord) && s.slot(-2) == u"spouse";

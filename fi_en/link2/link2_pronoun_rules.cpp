@@ -25,8 +25,10 @@ constexpr const char* kProc = kLink2Proc;
 // Participle clauses, word senses and plural flags; true when a rule ended
 // the word.
 bool ParticipleAndPluralRules(State& s) {
-  if (Rule(s, kProc, 1101, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > kClassName; }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts1101(s);
+      acts1101.When(Rule(s, kProc, 1101,
+                         [&] { return CodesEnd(s, u"010301") && s.CurrentClass > kClassName; }) &&
+                    RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act1102 = Rule(s, kProc, 1102, [&] {
         return FindCode(s, kCodeNegation) > 0 && Cur(s) == u"that" && s.TypedWord == u"tuo";
@@ -64,6 +66,7 @@ bool ParticipleAndPluralRules(State& s) {
     s.CurrentClass = kClassName;
     s.IngFormFlag = 0;
   }
+  const RuleScope acts90004(s);
   // Departs from 1109, which makes every noun after a slot marked as a numeral plural: a numeral
   // slot that already holds its counted noun ("two books") counts no further noun in a case of
   // its own ("kaksi kirjaa kirjakaupasta": from the bookshop, where 1109 gave "bookshops").
@@ -207,9 +210,10 @@ bool PronounAndCapitalRules(State& s) {
     s.CurrentClass = kClassSubjectPronoun;
     return FinishWith(s, u"29");
   }
-  if (Rule(s, kProc, 1130,
-           [&] { return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther; }) &&
-      (RunTested(s, PlaceNounModifier) || WordFinished(s)))
+  if (const RuleScope acts1130(s); acts1130.When(
+          Rule(s, kProc, 1130,
+               [&] { return StartsWith(Cur(s), u"with ") && s.CurrentClass == kClassOther; }) &&
+          (RunTested(s, PlaceNounModifier) || WordFinished(s))))
     return true;
   if (auto act1131 = Rule(s, kProc, 1131, [&] {
         return BeginsWithCapital(s.TypedWord) && IsNounClass(s.CurrentClass) && !BeginsWithCapital(Cur(s));

@@ -121,15 +121,20 @@ void ClassAndFormRules(State& s) {
   if (auto act1616 = Rule(s, kProc, 1616,
            [&] { return EndsWith(Cur(s), u" all") && Right(s.TypedWord, 4) == u"koko"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" all", u" size"));
-  if (Rule(s, kProc, 1617, [&] { return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord); }) &&
-      // Unlike 1617, keeps the capitals English writes however the word was typed: a proper-name reading ("turkuun": Turku, not "turku"), a word typed with a capital inside ("al-Assadin"), an abbreviation the dictionary gives ("kansanedustajia": MPs, not "mps").
-      !Rule(s, kProc, 90007, [&] {
-        const std::u16string head = Left(Cur(s), 2);
-        const bool abbreviation = Len(head) == 2 && Upper(head) == head && !LowerIs(head, head);
-        return !LowerIs(s.TypedWord, s.TypedWord) || abbreviation || s.CurrentClass == kClassName;
-      }) &&
-      // Unlike 1617, keeps the capital of a language, which English writes with one however Finnish types it ("ruotsia": Swedish, not "swedish").
-      !Rule(s, kProc, 90003, [&] { return IsEntryOf(s.LanguageNames, Lower(Cur(s))); }))
+  if (const RuleScope acts1617(s); acts1617.When(
+          Rule(s, kProc, 1617,
+               [&] { return FirstBlank(Cur(s)) == 0 && NotUpperStart(s.TypedWord); }) &&
+          // Unlike 1617, keeps the capitals English writes however the word was typed: a proper-name reading ("turkuun": Turku, not "turku"), a word typed with a capital inside ("al-Assadin"), an abbreviation the dictionary gives ("kansanedustajia": MPs, not "mps").
+          !Rule(s, kProc, 90007,
+                [&] {
+                  const std::u16string head = Left(Cur(s), 2);
+                  const bool abbreviation =
+                      Len(head) == 2 && Upper(head) == head && !LowerIs(head, head);
+                  return !LowerIs(s.TypedWord, s.TypedWord) || abbreviation ||
+                         s.CurrentClass == kClassName;
+                }) &&
+          // Unlike 1617, keeps the capital of a language, which English writes with one however Finnish types it ("ruotsia": Swedish, not "swedish").
+          !Rule(s, kProc, 90003, [&] { return IsEntryOf(s.LanguageNames, Lower(Cur(s))); })))
     SetCur(s, Lower(Cur(s)));
   if (auto act1618 = Rule(s, kProc, 1618, [&] { return LowerIs(s.token(0), u"he"); })) SetCur(s, u"they");
   if (auto act1619 = Rule(s, kProc, 1619, [&] { return StartsWith(s.TypedWord, u"K") && Cur(s) == u"month"; }))

@@ -98,6 +98,7 @@ bool CodedWordAndJoinRules(State& s) {
 // A multi-word function word: "kello", a word after an absorbed one, or one
 // that opens with a preposition. True when it ended the word.
 bool MultiWordFunctionWord(State& s) {
+  const RuleScope acts810(s);
   if (!Rule(s, kProc, 810, [&] { return HasBlank(Cur(s)) && s.CurrentClass == kClassOther; }))
     return false;
   if (s.TypedWord == u"kello") {

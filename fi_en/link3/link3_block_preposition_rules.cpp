@@ -262,7 +262,8 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     // Added: "saada" before an infinitive in a question asks leave ("Saanko
     // kysyä?": "May I ask?", the conditional "Saisinko puhua?": "Could I
     // speak?"), where its reading "get" gave "Do I get to ask?".
-    if (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s)) {
+    if (const RuleScope acts90402(s); acts90402.When(
+            Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s))) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }

@@ -37,6 +37,7 @@ bool Link3ClassPossessionRules(State& s) {
     SetCur(s, u"hardest");
     s.CurrentClass = kClassModifier;
   }
+  const RuleScope acts90030(s);
   // Departs from 1205, which takes every "'s" out of the slot before: the
   // person's home of "luona", "luokse", "luota" (at Virtanen's place) keeps it.
   const bool persons_home = Rule(s, kProc, 90030, [&] {

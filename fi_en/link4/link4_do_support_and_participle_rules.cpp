@@ -46,15 +46,17 @@ bool Link4DoSupportRules(State& s) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"when ", u"after "));
     s.CurrentClass = kClassAdposition;
   }
-  if (Rule(s, kProc, 1602,
-           [&] {
-             return s.CodeString == u"0103" && s.PendingWord.empty() &&
-                    s.CurrentClass < kClassVerb && s.genitive(0) == 0 && s.token(1) != u" ";
-           }) ||
-      Rule(s, kProc, 1603, [&] {
-        return s.CodeString == u"010301" && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
-               s.genitive(0) == 0;
-      })) {
+  if (const RuleScope acts1602(s);
+      acts1602.When(Rule(s, kProc, 1602,
+                         [&] {
+                           return s.CodeString == u"0103" && s.PendingWord.empty() &&
+                                  s.CurrentClass < kClassVerb && s.genitive(0) == 0 &&
+                                  s.token(1) != u" ";
+                         }) ||
+                    Rule(s, kProc, 1603, [&] {
+                      return s.CodeString == u"010301" && s.PendingWord.empty() &&
+                             s.CurrentClass < kClassVerb && s.genitive(0) == 0;
+                    }))) {
     if (RunTested(s, RewriteParticipleClause)) return true;
   }
   if (auto act1604 = Rule(s, kProc, 1604, [&] {
@@ -69,17 +71,18 @@ bool Link4DoSupportRules(State& s) {
                StartsWith(s.slot(-2), u"to be ") && EndsWith(s.slot(-2), u"ing");
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 1607,
-           [&] {
-             return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
-                    s.PreviousClass < kClassVerb && s.genitive(0) == 0 &&
-                    InWordList(kQuantityWords, LowerCased(s.slot(-4)));
-           }) ||
-      Rule(s, kProc, 1608, [&] {
-        return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
-               s.PreviousClass == kClassModifier && s.genitive(0) == 0 &&
-               InWordList(kQuantityWords, LowerCased(s.slot(-4)));
-      }))
+  if (const RuleScope acts1607(s); acts1607.When(
+          Rule(s, kProc, 1607,
+               [&] {
+                 return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
+                        s.PreviousClass < kClassVerb && s.genitive(0) == 0 &&
+                        InWordList(kQuantityWords, LowerCased(s.slot(-4)));
+               }) ||
+          Rule(s, kProc, 1608, [&] {
+            return s.PendingWord.empty() && s.TargetIndex > 4 && s.CurrentClass < kClassVerb &&
+                   s.PreviousClass == kClassModifier && s.genitive(0) == 0 &&
+                   InWordList(kQuantityWords, LowerCased(s.slot(-4)));
+          })))
     s.setSlot(-4, s.slot(-4) + u" of");
   if (auto act1609 = Rule(s, kProc, 1609, [&] { return Contains(s.TypedWord, u"-") && s.TargetIndex % 2 == 0; })) {
     // A hyphenated word that landed on a separator's place goes back to the
@@ -118,16 +121,17 @@ bool Link4DoSupportRules(State& s) {
     JoinCoordination(s);
     return true;
   }
-  if (Rule(s, kProc, 1615,
-           [&] {
-             return CodesEnd(s, u"0188") && !s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
-                    InWordList(u" and or ", s.slot(-2)) &&
-                    StartsWith(s.slot(-4), s.PendingWord + u" ");
-           }) ||
-      Rule(s, kProc, 1616, [&] {
-        return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
-               InWordList(u" and or ", s.slot(-2)) && s.genitive(-4) == s.genitive(0);
-      })) {
+  if (const RuleScope acts1615(s); acts1615.When(
+          Rule(s, kProc, 1615,
+               [&] {
+                 return CodesEnd(s, u"0188") && !s.PendingWord.empty() &&
+                        s.CurrentClass < kClassVerb && InWordList(u" and or ", s.slot(-2)) &&
+                        StartsWith(s.slot(-4), s.PendingWord + u" ");
+               }) ||
+          Rule(s, kProc, 1616, [&] {
+            return CodesEnd(s, u"0188") && s.PendingWord.empty() && s.CurrentClass < kClassVerb &&
+                   InWordList(u" and or ", s.slot(-2)) && s.genitive(-4) == s.genitive(0);
+          }))) {
     JoinCoordination(s);
     SetCodeRel(s, 0, u"01");
     return true;
@@ -147,8 +151,9 @@ bool Link4ParticipleAndPhraseRules(State& s) {
       })) {
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 1703, [&] { return s.TypedWord == u"vei" && Cur(s) == u"took"; }) ||
-      Rule(s, kProc, 1704, [&] { return s.TypedWord == u"paloi" && Cur(s) == u"burnt"; })) {
+  if (const RuleScope acts1703(s); acts1703.When(
+          Rule(s, kProc, 1703, [&] { return s.TypedWord == u"vei" && Cur(s) == u"took"; }) ||
+          Rule(s, kProc, 1704, [&] { return s.TypedWord == u"paloi" && Cur(s) == u"burnt"; }))) {
     AppendCode(s, u"03");
     SetMarkRel(s, 0, kMarkPastTense);
     return true;

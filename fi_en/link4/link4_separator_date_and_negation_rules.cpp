@@ -229,8 +229,9 @@ bool Link4NegationAndNumberRules(State& s) {
       })) {
     return FinishWith(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 209, [&] { return StartsWith(Cur(s), u"has been "); }) ||
-      Rule(s, kProc, 210, [&] { return StartsWith(Cur(s), u"have been "); })) {
+  if (const RuleScope acts209(s);
+      acts209.When(Rule(s, kProc, 209, [&] { return StartsWith(Cur(s), u"has been "); }) ||
+                   Rule(s, kProc, 210, [&] { return StartsWith(Cur(s), u"have been "); }))) {
     return FinishAsPastParticiple(s);
   }
   if (auto act211 = Rule(s, kProc, 211, [&] {

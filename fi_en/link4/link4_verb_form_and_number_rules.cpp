@@ -82,6 +82,7 @@ bool Link4VerbFormRules(State& s) {
                 (s.token(0) == u"pitää" && Cur(s) == u"hold" &&
                  (EndsWith(s.token(2), u"a") || EndsWith(s.token(2), u"ä"))));
       })) {
+    const RuleScope acts90007(s);
     // Departs from the modal rules, which read "pitää" before an infinitive "should": in the indicative it states a need, "have to" ("Meidän pitää lähteä": we have to leave), and "should" is the conditional "pitäisi", where "should" turned the need into advice.
     const bool need = Rule(s, kProc, 90007, [&] { return Cur(s) == u"hold"; });
     if (need) SetCur(s, u"have to");

@@ -37,6 +37,7 @@ void AppendOf(State& s) {
 
 void InsertQuantityOf(State& s) {
   using namespace fien;
+  const RuleScope acts1(s);
   if (!Rule(s, kProc, 1, [&] {
         // From the second word on: one code alone is no "9505" tail.
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&

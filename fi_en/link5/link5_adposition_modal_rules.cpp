@@ -60,6 +60,7 @@ bool Link5GenitivePostposition(State& s) {
   }
   const std::u16string genitive = !FiEn(s).LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
   const std::u16string_view joint = Link5Small(s.slot(-2)) ? u" the " : u" ";
+  const RuleScope acts90030(s);
   // "luona", "luokse", "luota" after a name stand for that person's home:
   // "at Virtanen's place", not "at Virtanen" (next to him).
   const bool persons_home = Rule(s, kProc, 90030, [&] {
@@ -150,8 +151,9 @@ bool Link5GenitiveAdpositionRules(State& s) {
     s.CurrentClass = kClassPhrase;
   }
   // "Auto on talon takana": "talon takana" gives "behind the house".
-  if (Rule(s, kProc, 610, [&] { return CodesEnd(s, u"01") && s.CurrentClass != kClassVerb; }) &&
-      Link5GenitivePostposition(s))
+  if (const RuleScope acts610(s); acts610.When(
+          Rule(s, kProc, 610, [&] { return CodesEnd(s, u"01") && s.CurrentClass != kClassVerb; }) &&
+          Link5GenitivePostposition(s)))
     return true;
   if (auto act611 = Rule(s, kProc, 611, [&] { return Contains(Cur(s), u"was left"); })) {
     return FinishWith(s, kCodeAbsorbed);

@@ -223,19 +223,22 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
       })) {
     return FinishAsPastParticiple(s);
   }
-  if (Rule(s, kProc, 432,
-           [&] {
-             return CodesEnd(s, u"010301") && s.CurrentClass == kClassAdposition &&
-                    s.mark(-6, 6) == u"prppg1";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts432(s); acts432.When(Rule(s, kProc, 432,
+                                                    [&] {
+                                                      return CodesEnd(s, u"010301") &&
+                                                             s.CurrentClass == kClassAdposition &&
+                                                             s.mark(-6, 6) == u"prppg1";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 433,
-           [&] {
-             return CodesEnd(s, u"030103") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-                    EndsWith(s.slot(-2), u" by");
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts433(s); acts433.When(Rule(s, kProc, 433,
+                                                    [&] {
+                                                      return CodesEnd(s, u"030103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) > 0 &&
+                                                             EndsWith(s.slot(-2), u" by");
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   return false;
 }

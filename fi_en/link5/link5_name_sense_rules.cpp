@@ -91,8 +91,10 @@ bool Link5PastNameRules(State& s) {
     return true;
   }
   // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
-  if (!LeftToClockRule(s, kProc) &&
-      Rule(s, kProc, 707, [&] { return s.CurrentClass == kClassModifier && s.genitive(0) > 0; })) {
+  if (const RuleScope rule_acts(s);
+      rule_acts.When(!LeftToClockRule(s, kProc) && Rule(s, kProc, 707, [&] {
+        return s.CurrentClass == kClassModifier && s.genitive(0) > 0;
+      }))) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

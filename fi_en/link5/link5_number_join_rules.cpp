@@ -43,12 +43,13 @@ bool Link5NumberMergeRules(State& s) {
       })) {
     return FinishAsToInfinitive(s);
   }
-  if (Rule(s, kProc, 804,
-           [&] {
-             return s.TargetIndex > 2 && StartsWith(Cur(s), u"as ") &&
-                    StartsWith(s.slot(-2), u"as ");
-           }) &&
-      Link5PlaceModifierFinished(s))
+  if (const RuleScope acts804(s); acts804.When(Rule(s, kProc, 804,
+                                                    [&] {
+                                                      return s.TargetIndex > 2 &&
+                                                             StartsWith(Cur(s), u"as ") &&
+                                                             StartsWith(s.slot(-2), u"as ");
+                                                    }) &&
+                                               Link5PlaceModifierFinished(s)))
     return true;
   if (auto act805 = Rule(s, kProc, 805, [&] {
         return CodesEnd(s, u"0188") && IsNounClass(s.CurrentClass) && s.PendingWord == u"on" &&

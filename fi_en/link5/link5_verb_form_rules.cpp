@@ -101,12 +101,15 @@ bool Link5ParticiplePhraseRules(State& s) {
       })) {
     return FinishMatchedWith(s, u"01");
   }
-  if (Rule(s, kProc, 115,
-           [&] {
-             return CodesEnd(s, u"010301") && s.mark(-6, 6) == u"prpp  " &&
-                    s.CurrentClass > kClassName && s.PendingWord.empty() && s.genitive(0) == 0;
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts115(s); acts115.When(Rule(s, kProc, 115,
+                                                    [&] {
+                                                      return CodesEnd(s, u"010301") &&
+                                                             s.mark(-6, 6) == u"prpp  " &&
+                                                             s.CurrentClass > kClassName &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act116 = Rule(s, kProc, 116, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -188,7 +191,9 @@ bool Link5HeldVerbRules(State& s) {
     if (s.genitive(0) > 0) SetMarkRel(s, 0, kMarkGenitive);
     MatchCapitalisationAndPlural(s);
     // Departs from 127 for the partitive of a mass noun, some of it, which takes no article ("I need money", not "the money").
-    if (!Rule(s, kProc, 90032, [&] { return IsMassPartitive(s, Cur(s)); })) SetCur(s, u"the " + Cur(s));
+    if (const RuleScope acts90032(s);
+        acts90032.When(!Rule(s, kProc, 90032, [&] { return IsMassPartitive(s, Cur(s)); })))
+      SetCur(s, u"the " + Cur(s));
     return FinishWith(s, u"01");
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {

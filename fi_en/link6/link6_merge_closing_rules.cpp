@@ -48,24 +48,29 @@ bool Link6MergeParticipleRules(State& s) {
     AbsorbPrevious(s);
     SetMarkRel(s, -2, kNoMark);
   }
-  if (Rule(s, kProc, 905,
-           [&] {
-             return s.CodeString == u"0103" && IsNounClass(s.CurrentClass) &&
-                    s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-4, 4) == u"prpt";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts905(s); acts905.When(Rule(s, kProc, 905,
+                                                    [&] {
+                                                      return s.CodeString == u"0103" &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.mark(-4, 4) == u"prpt";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act906 = Rule(s, kProc, 906, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.PreviousPluralFlag == 0 && s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 907,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    s.genitive(0) == 0 && s.mark(-4, 4) == u"  pp" && EndsWith(s.slot(-2), u" by");
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts907(s);
+      acts907.When(Rule(s, kProc, 907,
+                        [&] {
+                          return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
+                                 s.PendingWord.empty() && s.genitive(0) == 0 &&
+                                 s.mark(-4, 4) == u"  pp" && EndsWith(s.slot(-2), u" by");
+                        }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act908 = Rule(s, kProc, 908, [&] {
         return s.CodeString == u"01" && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

@@ -187,16 +187,19 @@ bool Link6ParticleNegationRules(State& s) {
   if (auto act126 = Rule(s, kProc, 126, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
     SetCur(s, UpperFirst(Cur(s)));
   if (InRange([&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass); })) {
-    if (Rule(s, kProc, 12701, [&] { return EndsWith(s.slot(-2), u" or"); }) &&
-        RunTested(s, TranslateNounCoordination))
+    if (const RuleScope acts12701(s);
+        acts12701.When(Rule(s, kProc, 12701, [&] { return EndsWith(s.slot(-2), u" or"); }) &&
+                       RunTested(s, TranslateNounCoordination)))
       return true;
-    if (Rule(s, kProc, 12702, [&] { return EndsWith(s.slot(-2), u" and"); }) &&
-        RunTested(s, TranslateNounCoordination))
+    if (const RuleScope acts12702(s);
+        acts12702.When(Rule(s, kProc, 12702, [&] { return EndsWith(s.slot(-2), u" and"); }) &&
+                       RunTested(s, TranslateNounCoordination)))
       return true;
   }
-  if (Rule(s, kProc, 12703,
-           [&] { return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther; }) &&
-      RunTested(s, TranslateNounCoordination))
+  if (const RuleScope acts12703(s);
+      acts12703.When(Rule(s, kProc, 12703,
+                          [&] { return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther; }) &&
+                     RunTested(s, TranslateNounCoordination)))
     return true;
   // Unlike 128, which codes a modifier after a finished phrase and writes no
   // article: after a question verb in -ko/-kö ("Ostitko uuden auton?") a

@@ -115,12 +115,15 @@ bool Link6ParticipleGenitiveRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       }))
     AbsorbPrevious(s);
-  if (Rule(s, kProc, 614,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
-                    s.genitive(0) == 0 && s.mark(-2) == kMarkPastParticiple;
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts614(s); acts614.When(Rule(s, kProc, 614,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.mark(-2) == kMarkPastParticiple;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act615 = Rule(s, kProc, 615,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {

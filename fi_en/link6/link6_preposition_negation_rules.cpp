@@ -105,11 +105,13 @@ bool Link6PrepositionFixRules(State& s) {
     if (!StartsWith(Cur(s), u"been ")) SetCur(s, u"been " + Cur(s));
     return FinishWith(s, u"03");
   }
-  if (Rule(s, kProc, 418,
-           [&] {
-             return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts418(s); acts418.When(Rule(s, kProc, 418,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty();
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return NegationSlot(s) == 0 && s.CurrentClass == kClassVerb && s.VerbForm == 1 &&
@@ -288,13 +290,14 @@ bool Link6AuxiliaryOpeningRules(State& s) {
   if (auto act443 = Rule(s, kProc, 443,
            [&] { return s.CurrentClass == kClassModifier && EndsWith(s.TypedWord, u"laiset"); }))
     s.CurrentClass = kClassNoun;
-  if (Rule(s, kProc, 444,
-           [&] {
-             return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
-                    !s.PreviousPendingWord.empty() &&
-                    StartsWith(Cur(s), s.PreviousPendingWord + u" ");
-           }) &&
-      RunTested(s, MergePossessivePhrase))
+  if (const RuleScope acts444(s);
+      acts444.When(Rule(s, kProc, 444,
+                        [&] {
+                          return CodesEnd(s, u"05") && s.CurrentClass == kClassOther &&
+                                 !s.PreviousPendingWord.empty() &&
+                                 StartsWith(Cur(s), s.PreviousPendingWord + u" ");
+                        }) &&
+                   RunTested(s, MergePossessivePhrase)))
     return true;
   if (auto act445 = Rule(s, kProc, 445, [&] { return s.TargetIndex > 2; })) {
     const bool quantity = IsEntryOf(kLink6QuantityWords, LowerCased(s.slot(-2)));

@@ -59,6 +59,7 @@ Finish TranslateNounCoordination(State& s) {
     MergeWithBlank(s);
     s.setGenitive(0, genitive);
   }
+  const RuleScope acts5(s);
   // Two prepositional phrases: the conjunction joins the first, and when
   // both open with the same preposition the second joins them too. The
   // first word of the phrase is probed as a whole case preposition, so

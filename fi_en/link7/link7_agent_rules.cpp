@@ -220,7 +220,9 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
       })) {
     return FinishMatchedFoldedWithBlank(s);
   }
-  if (Rule(s, kProc, 729, [&] { return Cur(s) == u"still"; }) && RunTested(s, AttachTimeParticle))
+  if (const RuleScope acts729(s);
+      acts729.When(Rule(s, kProc, 729, [&] { return Cur(s) == u"still"; }) &&
+                   RunTested(s, AttachTimeParticle)))
     return true;
   if (auto act730 = Rule(s, kProc, 730, [&] {
         return Cur(s) == u"at least" && s.token(1) == u" " && EndsInDigit(s.token(2));

@@ -35,12 +35,13 @@ std::u16string QuantityWordBefore(const State& s) {
 
 // Prepositional links, merges, verbs and the progressive.
 bool Link7ClosingMergeRules(State& s) {
-  if (Rule(s, kProc, 801,
-           [&] {
-             return CodesEnd(s, u"88") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
-                    (StartsWith(Cur(s), u"with ") || IsCasePreposition(s, FirstWord(Cur(s))));
-           }) &&
-      RunTested(s, LinkToPreviousWord))
+  if (const RuleScope acts801(s); acts801.When(
+          Rule(s, kProc, 801,
+               [&] {
+                 return CodesEnd(s, u"88") && s.CurrentClass == kClassOther && HasBlank(Cur(s)) &&
+                        (StartsWith(Cur(s), u"with ") || IsCasePreposition(s, FirstWord(Cur(s))));
+               }) &&
+          RunTested(s, LinkToPreviousWord)))
     return true;
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.mark(-2) == kMarkGenitive &&
@@ -127,12 +128,14 @@ bool Link7ClosingMergeRules(State& s) {
     if (!article.empty()) s.setSlot(-2, article + u" " + s.slot(-2));
     return true;
   }
-  if (Rule(s, kProc, 812,
-           [&] {
-             return CodesEnd(s, u"01950305") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-                    s.PendingWord.empty();
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts812(s); acts812.When(Rule(s, kProc, 812,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01950305") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.PendingWord.empty();
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -246,13 +249,15 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
     SetMarkRel(s, -2, kMarkGenitive);
     s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" by", u""));
   }
-  if (Rule(s, kProc, 831,
-           [&] {
-             return s.CodeString == u"01950301" && IsNounClass(s.CurrentClass) &&
-                    s.PendingWord.empty() && s.genitive(0) == 0 &&
-                    GetMarkAt(s, 1, 8) == u"g1  ppg1";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts831(s); acts831.When(Rule(s, kProc, 831,
+                                                    [&] {
+                                                      return s.CodeString == u"01950301" &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.PendingWord.empty() &&
+                                                             s.genitive(0) == 0 &&
+                                                             GetMarkAt(s, 1, 8) == u"g1  ppg1";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act832 = Rule(s, kProc, 832, [&] {
         return s.TargetIndex > 2 && Len(Cur(s)) >= 1 && Len(Cur(s)) <= 2 &&

@@ -57,13 +57,15 @@ bool Link7GenitiveOpeningRules(State& s) {
     SetMarkRel(s, 0, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 406,
-           [&] {
-             return s.CodeString == u"010305" && IsNounClass(s.CurrentClass) &&
-                    s.genitive(0) == 0 && s.PendingWord.empty() &&
-                    GetMarkAt(s, 1) == kMarkPreposition;
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts406(s); acts406.When(Rule(s, kProc, 406,
+                                                    [&] {
+                                                      return s.CodeString == u"010305" &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.PendingWord.empty() &&
+                                                             GetMarkAt(s, 1) == kMarkPreposition;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act407 = Rule(s, kProc, 407, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"is ") && s.mark(-2) == kMarkPlural;
@@ -104,12 +106,15 @@ bool Link7GenitiveOpeningRules(State& s) {
                GetMarkAt(s, 1) == kNoMark;
       }))
     SetMarkAt(s, 1, kMarkPreposition);
-  if (Rule(s, kProc, 412,
-           [&] {
-             return CodesEnd(s, u"010301") && s.PendingWord.empty() &&
-                    IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.genitive(-2) > 0;
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts412(s); acts412.When(Rule(s, kProc, 412,
+                                                    [&] {
+                                                      return CodesEnd(s, u"010301") &&
+                                                             s.PendingWord.empty() &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.genitive(-2) > 0;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act413 = Rule(s, kProc, 413, [&] { return s.TargetIndex > 2 && s.CurrentClass == kClassModifier; })) {
     if (StartsWith(s.slot(-2), u"the ")) s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"the ", u""));

@@ -60,12 +60,13 @@ bool Link7OpeningJoinRules(State& s) {
     SetMarkRel(s, 2, kNoMark);
     return true;
   }
-  if (Rule(s, kProc, 103,
-           [&] {
-             return s.CodeString == u"010301" && s.CurrentClass > kClassName &&
-                    s.mark(-6, 6) == u"prpt  ";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts103(s); acts103.When(Rule(s, kProc, 103,
+                                                    [&] {
+                                                      return s.CodeString == u"010301" &&
+                                                             s.CurrentClass > kClassName &&
+                                                             s.mark(-6, 6) == u"prpt  ";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act104 = Rule(s, kProc, 104, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
@@ -257,12 +258,14 @@ bool Link7OpeningPhraseRules(State& s) {
                EndingInList(u" llista llistä ", s.token(-2), 6);
       }))
     MergeWithSeparator(s);
-  if (Rule(s, kProc, 130,
-           [&] {
-             return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") &&
-                    EndsWith(s.CurrentToken, u"ksi") && s.CurrentClass == kClassOther;
-           }) &&
-      RunTested(s, FixPrepositionalPhrase))
+  if (const RuleScope acts130(s); acts130.When(Rule(s, kProc, 130,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01") &&
+                                                             StartsWith(Cur(s), u"to be ") &&
+                                                             EndsWith(s.CurrentToken, u"ksi") &&
+                                                             s.CurrentClass == kClassOther;
+                                                    }) &&
+                                               RunTested(s, FixPrepositionalPhrase)))
     return true;
   if (auto act131 = Rule(s, kProc, 131, [&] {
         return s.PendingWord.empty() && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&

@@ -54,8 +54,10 @@ std::u16string_view PossessionVerb(const State& s) {
 
 // The negated verb, articles, "to be" joins and the present continuous.
 bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
-  if (Rule(s, kProc, 601, [&] { return run.NegationSlot > 0 && s.CurrentClass == kClassVerb; }) &&
-      RunTested(s, BuildNegativeAuxiliary))
+  if (const RuleScope acts601(s);
+      acts601.When(Rule(s, kProc, 601,
+                        [&] { return run.NegationSlot > 0 && s.CurrentClass == kClassVerb; }) &&
+                   RunTested(s, BuildNegativeAuxiliary)))
     return true;
   if (auto act602 = Rule(s, kProc, 602, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -165,12 +167,13 @@ bool Link7PossessionOpeningRules(State& s, Link7Run& run) {
     SetMarkRel(s, 0, kMarkPreposition);
     return true;
   }
-  if (Rule(s, kProc, 615,
-           [&] {
-             return CodesEnd(s, u"010305") && IsNounClass(s.CurrentClass) &&
-                    s.mark(-6, 4) == u"prpp";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts615(s); acts615.When(Rule(s, kProc, 615,
+                                                    [&] {
+                                                      return CodesEnd(s, u"010305") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.mark(-6, 4) == u"prpp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"09") && StartsWith(Cur(s), u"to be ") &&

@@ -137,13 +137,15 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
       })) {
     JoinNextSourceWord(s);
   }
-  if (Rule(s, kProc, 317,
-           [&] {
-             return s.CodeString == u"019503" && s.PendingWord.empty() &&
-                    IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
-                    GetMarkAt(s, 1, 6) == u"pr  pp";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts317(s); acts317.When(Rule(s, kProc, 317,
+                                                    [&] {
+                                                      return s.CodeString == u"019503" &&
+                                                             s.PendingWord.empty() &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             GetMarkAt(s, 1, 6) == u"pr  pp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act318 = Rule(s, kProc, 318, [&] {
         return Cur(s) == u"after" && s.TargetIndex > 2 && EndsWith(s.slot(-2), u" o'clock");

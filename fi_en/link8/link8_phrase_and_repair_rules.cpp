@@ -54,12 +54,13 @@ bool Link8PhraseRules(State& s) {
     DropLastCode(s);
     return FinishWith(s, kCodeAbsorbed);
   }
-  if (Rule(s, kProc, 202,
-           [&] {
-             return CodesEnd(s, u"01950301") && s.CurrentClass > kClassName &&
-                    s.mark(-4) == kMarkPastParticiple;
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts202(s); acts202.When(Rule(s, kProc, 202,
+                                                    [&] {
+                                                      return CodesEnd(s, u"01950301") &&
+                                                             s.CurrentClass > kClassName &&
+                                                             s.mark(-4) == kMarkPastParticiple;
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act203 = Rule(s, kProc, 203, [&] {
         if (!IsNounClass(s.CurrentClass) || !s.PendingWord.empty() || s.genitive(0) != 0)

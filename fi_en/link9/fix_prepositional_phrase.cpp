@@ -58,6 +58,7 @@ Finish FixPrepositionalPhraseHead(State& s) {
   // Only a slot that opens with a preposition, or a single word, is a
   // prepositional phrase to repair.
   const long p = FirstBlank(Cur(s));
+  const RuleScope acts3(s);
   if (!Rule(s, kProc, 3, [&] {
         return p == 0 || IsCasePreposition(s, FirstWord(Cur(s))) || StartsWith(Cur(s), u"with ") ||
                StartsWith(Cur(s), u"as ");
@@ -167,6 +168,7 @@ Finish FixPrepositionalPhraseMiddle(State& s) {
     SetCur(s, Link9WithPending(s, Cur(s)));
     return Finish::kHandled;
   }
+  const RuleScope acts20(s);
   // The noun placed with its modifiers; should that finish it, nothing
   // after may code or join it again.
   Rule(s, kProc, 20, [] { return true; });

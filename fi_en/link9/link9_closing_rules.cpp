@@ -113,12 +113,14 @@ bool Link9ClosingMergeRules(State& s) {
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
-  if (Rule(s, kProc, 514,
-           [&] {
-             return CodesEnd(s, u"010305") && Link9Noun(s) && s.PendingWord.empty() &&
-                    s.genitive(0) == 0 && s.token(1) != u" " && s.mark(-6, 4) == u"prpt";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts514(s);
+      acts514.When(Rule(s, kProc, 514,
+                        [&] {
+                          return CodesEnd(s, u"010305") && Link9Noun(s) && s.PendingWord.empty() &&
+                                 s.genitive(0) == 0 && s.token(1) != u" " &&
+                                 s.mark(-6, 4) == u"prpt";
+                        }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act515 = Rule(s, kProc, 515, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -138,12 +140,13 @@ bool Link9ClosingMergeRules(State& s) {
   if (auto act517 = Rule(s, kProc, 517,
            [&] { return CodesEnd(s, u"05") && Link9Noun(s) && s.mark(-2) == kMarkPastParticiple; }))
     SetCodeRel(s, -2, u"03");
-  if (Rule(s, kProc, 518,
-           [&] {
-             return CodesEnd(s, u"0103") && Link9Noun(s) && s.CurrentToken == s.Headword &&
-                    s.mark(-4, 4) == u"prpt";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts518(s); acts518.When(Rule(s, kProc, 518,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") && Link9Noun(s) &&
+                                                             s.CurrentToken == s.Headword &&
+                                                             s.mark(-4, 4) == u"prpt";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   return false;
 }

@@ -447,8 +447,10 @@ bool Link9FourthArticleRules(State& s) {
       AbsorbSlot(s, negation);
     }
   }
-  if (Rule(s, kProc, 462, [&] { return CodesEnd(s, u"010301") && s.CurrentClass > kClassName; }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts462(s);
+      acts462.When(Rule(s, kProc, 462,
+                        [&] { return CodesEnd(s, u"010301") && s.CurrentClass > kClassName; }) &&
+                   RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act463 = Rule(s, kProc, 463, [&] {
         return s.TargetIndex == 1 && StartsWith(Cur(s), u"to be ") && EndsWith(s.token(0), u"n");

@@ -69,8 +69,9 @@ bool Link9PhraseJoinRules(State& s) {
     s.setGenitive(0, 0);
     return true;
   }
-  if (Rule(s, kProc, 205, [&] { return CodesEnd(s, u"0103") && Link9SecondPlainNoun(s); }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts205(s); acts205.When(
+          Rule(s, kProc, 205, [&] { return CodesEnd(s, u"0103") && Link9SecondPlainNoun(s); }) &&
+          RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act206 = Rule(s, kProc, 206, [&] { return CodesEnd(s, u"05") && Link9SecondPlainNoun(s); })) {
     if (s.mark(-2) == kMarkNumeral) s.PluralFlag = 1;
@@ -127,12 +128,13 @@ bool Link9AuxiliaryRules(State& s) {
                EndsWith(s.slot(-2), u" be");
       }))
     s.VerbForm = 2;
-  if (Rule(s, kProc, 214,
-           [&] {
-             return Link9SecondPlainNoun(s) && s.token(1) != u" " &&
-                    (CodesEnd(s, u"0103") || InRange([&] { return CodesEnd(s, u"010305"); }));
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts214(s); acts214.When(
+          Rule(s, kProc, 214,
+               [&] {
+                 return Link9SecondPlainNoun(s) && s.token(1) != u" " &&
+                        (CodesEnd(s, u"0103") || InRange([&] { return CodesEnd(s, u"010305"); }));
+               }) &&
+          RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act215 = Rule(s, kProc, 215, [&] {
         return s.SourceIndex > 3 && s.PreviousPluralFlag > 0 && BeginsWithCapital(s.token(-2));
@@ -455,15 +457,18 @@ bool Link9NumberAndGenitiveRules(State& s) {
     s.setGenitive(0, 1);
     s.CurrentClass = kClassNoun;
   }
-  if (Rule(s, kProc, 255, [&] { return CodesEnd(s, u"019503") && Link9SecondPlainNoun(s); }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts255(s); acts255.When(
+          Rule(s, kProc, 255, [&] { return CodesEnd(s, u"019503") && Link9SecondPlainNoun(s); }) &&
+          RunTested(s, RewriteParticipleClause)))
     return true;
-  if (Rule(s, kProc, 256,
-           [&] {
-             return CodesEnd(s, u"030188") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
-                    StartsWith(s.slot(-2), u"to have ");
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts256(s); acts256.When(Rule(s, kProc, 256,
+                                                    [&] {
+                                                      return CodesEnd(s, u"030188") &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) > 0 &&
+                                                             StartsWith(s.slot(-2), u"to have ");
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   if (auto act257 = Rule(s, kProc, 257,
            [&] { return CodesEnd(s, u"05") && Cur(s) == u"amount" && s.mark(-2) == kNoMark; })) {

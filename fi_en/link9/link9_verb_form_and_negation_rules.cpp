@@ -323,12 +323,15 @@ bool Link9ThirdVerbRules(State& s) {
 // Participle clauses, the negation taken into the verb and the last word
 // senses; true when a rule ended the word.
 bool Link9ThirdNegationRules(State& s) {
-  if (Rule(s, kProc, 351,
-           [&] {
-             return CodesEnd(s, u"0103") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
-                    s.genitive(0) == 0 && s.mark(-4, 4) == u"g1pp";
-           }) &&
-      RunTested(s, RewriteParticipleClause))
+  if (const RuleScope acts351(s); acts351.When(Rule(s, kProc, 351,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             s.PendingWord.empty() &&
+                                                             IsNounClass(s.CurrentClass) &&
+                                                             s.genitive(0) == 0 &&
+                                                             s.mark(-4, 4) == u"g1pp";
+                                                    }) &&
+                                               RunTested(s, RewriteParticipleClause)))
     return true;
   int negation = FirstCodeSlot(s, kCodeNegation);
   if (auto act352 = Rule(s, kProc, 352, [&] {

@@ -25,17 +25,20 @@ Finish Rules601To611(State& s) {
   if (auto act601 = Rule(s, P, 601, [&] { return CodesAre(s, u"0103") && s.PendingWord == u"as"; })) {
     s.PendingWord.clear();
   }
-  if (Rule(s, P, 602, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"    "; }) ||
-      Rule(s, P, 603, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpt"; }) ||
-      Rule(s, P, 604,
-           [&] { return CodesEnd(s, u"0103") && s.PreviousPluralFlag > 0 && s.PluralFlag > 0; }) ||
-      Rule(s, P, 605, [&] { return CodesEnd(s, u"019503") && Len(s.CodeString) > 6; }) ||
-      Rule(s, P, 606, [&] {
-        const std::u16string previous = s.slot(-2);
-        return CodesEnd(s, u"0103") && s.genitive(0) == 0 && s.PendingWord.empty() &&
-               s.mark(-4, 4) == u"  pp" &&
-               (StartsWith(previous, u"has ") || StartsWith(previous, u"have "));
-      })) {
+  if (const RuleScope acts602(s); acts602.When(
+          Rule(s, P, 602, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"    "; }) ||
+          Rule(s, P, 603, [&] { return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"prpt"; }) ||
+          Rule(s, P, 604,
+               [&] {
+                 return CodesEnd(s, u"0103") && s.PreviousPluralFlag > 0 && s.PluralFlag > 0;
+               }) ||
+          Rule(s, P, 605, [&] { return CodesEnd(s, u"019503") && Len(s.CodeString) > 6; }) ||
+          Rule(s, P, 606, [&] {
+            const std::u16string previous = s.slot(-2);
+            return CodesEnd(s, u"0103") && s.genitive(0) == 0 && s.PendingWord.empty() &&
+                   s.mark(-4, 4) == u"  pp" &&
+                   (StartsWith(previous, u"has ") || StartsWith(previous, u"have "));
+          }))) {
     return Finish::kLeave;
   }
   if (auto act607 = Rule(s, P, 607,
@@ -52,14 +55,17 @@ Finish Rules601To611(State& s) {
     RemoveLeading(s, -2, u"has ");
     return Finish::kLeave;
   }
-  if (Rule(s, P, 609,
-           [&] {
-             return CodesEnd(s, u"0103") && !s.PendingWord.empty() && !EndsWith(s.slot(-2), u" by");
-           }) ||
-      Rule(s, P, 610, [&] { return CodesEnd(s, u"010301") && TrimView(s.MarkString).empty(); }) ||
-      Rule(s, P, 611, [&] {
-        return s.TargetIndex > 6 && CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt";
-      })) {
+  if (const RuleScope acts609(s);
+      acts609.When(Rule(s, P, 609,
+                        [&] {
+                          return CodesEnd(s, u"0103") && !s.PendingWord.empty() &&
+                                 !EndsWith(s.slot(-2), u" by");
+                        }) ||
+                   Rule(s, P, 610,
+                        [&] { return CodesEnd(s, u"010301") && TrimView(s.MarkString).empty(); }) ||
+                   Rule(s, P, 611, [&] {
+                     return s.TargetIndex > 6 && CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt";
+                   }))) {
     return Finish::kLeave;
   }
   return Finish::kGoOn;
@@ -76,9 +82,10 @@ Finish Rules612To620(State& s) {
     FoldBack(s, 2, 0);
     return Finish::kHandled;
   }
-  if (Rule(s, P, 614, [&] { return !TrimView(s.slot(-1)).empty(); }) ||
-      Rule(s, P, 615, [&] { return !TrimView(s.slot(-3)).empty(); }) ||
-      Rule(s, P, 616, [&] { return s.CurrentClass == kClassModifier; })) {
+  if (const RuleScope acts614(s);
+      acts614.When(Rule(s, P, 614, [&] { return !TrimView(s.slot(-1)).empty(); }) ||
+                   Rule(s, P, 615, [&] { return !TrimView(s.slot(-3)).empty(); }) ||
+                   Rule(s, P, 616, [&] { return s.CurrentClass == kClassModifier; }))) {
     return Finish::kLeave;
   }
   if (auto act617 = Rule(s, P, 617, [&] { return EndsWith(s.slot(-2), u" by"); })) {
@@ -105,6 +112,7 @@ Finish Rules612To620(State& s) {
 // The next source word joins the current noun when the dictionary gives it
 // a noun; any other candidate leaves no trace.
 void JoinFollowingNoun(State& s) {
+  const RuleScope acts621(s);
   if (!Rule(s, P, 621, [&] {
         return CodesEnd(s, u"010305") && s.CurrentClass < kClassVerb &&
                s.SourceIndex + 2 < s.SourceTokenCount && s.token(1) == u" ";
@@ -128,12 +136,13 @@ void JoinFollowingNoun(State& s) {
 // A modifier and a noun after a verb phrase: the noun phrase with its own
 // article first, then the verb phrase and the first noun.
 Finish NounPhraseBeforeVerbPhrase(State& s) {
+  const RuleScope acts622(s);
   const bool agent = Rule(s, P, 622, [&] {
     return CodesEnd(s, u"010305") && PlainNoun(s) && EndsWith(s.slot(-4), u" by");
   });
-  if (!agent && !Rule(s, P, 623, [&] {
+  if (const RuleScope acts623(s); acts623.When(!agent && !Rule(s, P, 623, [&] {
         return CodesEnd(s, u"010305") && PlainNoun(s) && !EndsWith(s.slot(-4), u" by");
-      })) {
+      }))) {
     return Finish::kGoOn;
   }
   std::u16string article;

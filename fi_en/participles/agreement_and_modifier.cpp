@@ -102,8 +102,9 @@ Finish Rules516To525(State& s) {
   if (auto act518 = Rule(s, P, 518, [&] { return CodesEnd(s, u"0103") && IsEntryOf(u" ja tai ", s.token(2)); })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 519, [&] { return CodesEnd(s, u"0103") && s.token(-1) != u" "; }) ||
-      Rule(s, P, 520, [&] { return CodesEnd(s, u"0103") && s.token(-3) != u" "; })) {
+  if (const RuleScope acts519(s);
+      acts519.When(Rule(s, P, 519, [&] { return CodesEnd(s, u"0103") && s.token(-1) != u" "; }) ||
+                   Rule(s, P, 520, [&] { return CodesEnd(s, u"0103") && s.token(-3) != u" "; }))) {
     SetCodeRel(s, -2, kCodeAbsorbed);
     return Finish::kLeave;
   }
@@ -112,18 +113,22 @@ Finish Rules516To525(State& s) {
       })) {
     ReplaceInSlot(s, -2, u"has ", u"have ");
   }
-  if (Rule(s, P, 522,
-           [&] {
-             return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" &&
-                    s.token(0) == s.Headword + u"ta";
-           }) ||
-      Rule(s, P, 523, [&] {
-        return CodesEnd(s, u"0103") && s.mark(-4, 4) == u"  pp" && s.token(0) == s.Headword + u"tä";
-      })) {
+  if (const RuleScope acts522(s); acts522.When(Rule(s, P, 522,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             s.mark(-4, 4) == u"  pp" &&
+                                                             s.token(0) == s.Headword + u"ta";
+                                                    }) ||
+                                               Rule(s, P, 523, [&] {
+                                                 return CodesEnd(s, u"0103") &&
+                                                        s.mark(-4, 4) == u"  pp" &&
+                                                        s.token(0) == s.Headword + u"tä";
+                                               }))) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pt"; }) ||
-      Rule(s, P, 52402, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; })) {
+  if (const RuleScope acts524(s); acts524.When(
+          Rule(s, P, 524, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 4) == u"  pt"; }) ||
+          Rule(s, P, 52402, [&] { return CodesEnd(s, u"010305") && s.mark(-4) == kNoMark; }))) {
     return Finish::kLeave;
   }
   if (auto act525 = Rule(s, P, 525, [&] {
@@ -149,10 +154,11 @@ Finish Rules526To532(State& s) {
            [&] { return Contains(s.slot(-2), u" being ") && s.mark(-4) != kMarkPreposition; })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 530,
-           [&] { return s.slot(-2) == u"has become ill" && s.mark(-4) == kMarkGenitive; }) ||
-      Rule(s, P, 531,
-           [&] { return s.slot(-2) == u"have become ill" && s.mark(-4) == kMarkGenitive; })) {
+  if (const RuleScope acts530(s); acts530.When(
+          Rule(s, P, 530,
+               [&] { return s.slot(-2) == u"has become ill" && s.mark(-4) == kMarkGenitive; }) ||
+          Rule(s, P, 531,
+               [&] { return s.slot(-2) == u"have become ill" && s.mark(-4) == kMarkGenitive; }))) {
     s.setSlot(-2, s.slot(-2) + u" with");
   }
   if (auto act532 = Rule(s, P, 532, [&] { return CodesEnd(s, u"010305") && s.mark(-6, 6) == u"      "; })) {

@@ -53,9 +53,13 @@ Finish OpeningGuards(State& s) {
 // A noun and a verb: separators other than blanks or a possessive end the
 // sub-list; a verb ending in "by" takes the noun behind it as its agent.
 Finish AgentAfterVerb(State& s) {
-  if (Rule(s, P, 202,
-           [&] { return CodesEnd(s, u"0103") && (s.slot(-3) != u" " || s.slot(-1) != u" "); }) ||
-      Rule(s, P, 20202, [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); })) {
+  if (const RuleScope acts202(s);
+      acts202.When(Rule(s, P, 202,
+                        [&] {
+                          return CodesEnd(s, u"0103") && (s.slot(-3) != u" " || s.slot(-1) != u" ");
+                        }) ||
+                   Rule(s, P, 20202,
+                        [&] { return CodesEnd(s, u"0103") && Contains(s.slot(-4), u"'s "); }))) {
     return Finish::kLeave;
   }
   if (auto act20203 = Rule(s, P, 20203, [&] { return CodesEnd(s, u"0103") && EndsWith(s.slot(-2), u" by"); })) {
@@ -68,6 +72,7 @@ Finish AgentAfterVerb(State& s) {
 }
 
 Finish AuxiliaryGuards(State& s) {
+  const RuleScope acts203(s);
   return LeaveIf(Rule(s, P, 203, [&] { return CodesEnd(s, u"019503") && s.mark(-6) == kMarkGenitive; }) ||
          Rule(s, P, 20302, [&] { return CodesEnd(s, u"01950301") && s.mark(-8) == kMarkGenitive; }) ||
          Rule(s, P, 20303,

@@ -25,6 +25,7 @@ bool NounAfterOpeningParticiple(const State& s) {
 // over untranslated when the dictionary or the analysis knows it; a reading
 // with a pending word or a genitive is refused and leaves no trace.
 void JoinSecondWordOfName(State& s) {
+  const RuleScope acts2(s);
   if (!Rule(s, P, 2, [&] {
         return s.SourceIndex + 2 <= s.SourceTokenCount && CodesEnd(s, u"0103") &&
                LowerIs(s.token(0), Cur(s)) && s.token(1) == u" " && BeginsWithCapital(s.token(0)) &&

@@ -120,6 +120,7 @@ Finish Openings313To317(State& s) {
 // A number and the noun after it: the next source word joins the slot when
 // the dictionary gives it a noun; any other candidate leaves no trace.
 void JoinNounAfterNumber(State& s) {
+  const RuleScope acts318(s);
   if (!Rule(s, P, 318, [&] {
         return CodesEnd(s, u"0103") && !Cur(s).empty() && IsDigit(Cur(s).front()) &&
                s.token(1) == u" ";
@@ -184,6 +185,7 @@ Finish Rules318To326(State& s) {
 // The second word of a name: a capitalised word carried over untranslated
 // takes the translation of the capitalised word after it.
 void JoinSecondNameWord(State& s) {
+  const RuleScope acts327(s);
   if (!Rule(s, P, 327, [&] {
         return s.token(1) == u" " && BeginsWithCapital(Cur(s)) && BeginsWithCapital(s.token(2)) &&
                SameLower(Cur(s), s.token(0));

@@ -273,8 +273,12 @@ Finish Rules30To38(State& s) {
       })) {
     return Finish::kLeave;
   }
-  if (Rule(s, P, 32, [&] { return CodesEnd(s, u"01950301") && s.mark(-8, 8) == u"    pp  "; }) ||
-      Rule(s, P, 1003202, [&] { return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been"); })) {
+  if (const RuleScope acts32(s);
+      acts32.When(Rule(s, P, 32,
+                       [&] { return CodesEnd(s, u"01950301") && s.mark(-8, 8) == u"    pp  "; }) ||
+                  Rule(s, P, 1003202, [&] {
+                    return CodesEnd(s, u"01950301") && EndsWith(s.slot(-6), u" been");
+                  }))) {
     return Finish::kLeave;
   }
   if (auto act33 = Rule(s, P, 33, [&] {
@@ -305,18 +309,21 @@ Finish Rules30To38(State& s) {
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 36, [&] { return CodesEnd(s, u"010301") && Contains(s.slot(-4), u" been "); }) ||
-      Rule(s, P, 1003602,
-           [&] {
-             return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
-                    EndsWith(s.slot(-4), u"ing");
-           }) ||
-      Rule(s, P, 1003603,
-           [&] {
-             return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
-                    Contains(s.slot(-4), u"ing ");
-           }) ||
-      Rule(s, P, 1003604, [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; })) {
+  if (const RuleScope acts36(s);
+      acts36.When(Rule(s, P, 36,
+                       [&] { return CodesEnd(s, u"010301") && Contains(s.slot(-4), u" been "); }) ||
+                  Rule(s, P, 1003602,
+                       [&] {
+                         return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
+                                EndsWith(s.slot(-4), u"ing");
+                       }) ||
+                  Rule(s, P, 1003603,
+                       [&] {
+                         return CodesEnd(s, u"010301") && StartsWith(s.slot(-4), u"is ") &&
+                                Contains(s.slot(-4), u"ing ");
+                       }) ||
+                  Rule(s, P, 1003604,
+                       [&] { return CodesEnd(s, u"010301") && s.mark(-6, 4) == u"  pt"; }))) {
     return Finish::kLeave;
   }
   if (auto act37 = Rule(s, P, 37, [&] {

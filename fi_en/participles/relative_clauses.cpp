@@ -77,6 +77,7 @@ Finish Guards107To108(State& s) {
   if (auto act107 = Rule(s, P, 107, [&] { return CodesEnd(s, u"880103") && s.mark(-6) == kMarkNumeral; })) {
     SetCodeRel(s, -6, u"05");
   }
+  const RuleScope acts108(s);
   const bool stop =
       Rule(s, P, 108, [&] { return NegatedWithoutHave(s.slot(-2)); }) ||
       Rule(s, P, 10802, [&] { return NegatedWithoutHave(s.slot(-4)); }) ||

@@ -187,12 +187,17 @@ Finish Rules712To714(State& s) {
 }
 
 Finish Rules715To720(State& s) {
-  if (Rule(s, P, 715,
-           [&] { return CodesEnd(s, u"0103") && s.genitive(0) > 0 && s.mark(-4, 4) == u"prpp"; }) ||
-      Rule(s, P, 716, [&] {
-        return CodesEnd(s, u"0103") && StartsWith(s.slot(-2), u"are ") &&
-               EndsWith(s.slot(-2), u"ing");
-      })) {
+  if (const RuleScope acts715(s); acts715.When(Rule(s, P, 715,
+                                                    [&] {
+                                                      return CodesEnd(s, u"0103") &&
+                                                             s.genitive(0) > 0 &&
+                                                             s.mark(-4, 4) == u"prpp";
+                                                    }) ||
+                                               Rule(s, P, 716, [&] {
+                                                 return CodesEnd(s, u"0103") &&
+                                                        StartsWith(s.slot(-2), u"are ") &&
+                                                        EndsWith(s.slot(-2), u"ing");
+                                               }))) {
     return Finish::kLeave;
   }
   if (auto act717 = Rule(s, P, 717, [&] {
@@ -200,12 +205,15 @@ Finish Rules715To720(State& s) {
       })) {
     ReplaceInSlot(s, -2, u"is ", u"are ");
   }
-  if (Rule(s, P, 718,
-           [&] {
-             const std::u16string mark = GetMarkAt(s, 3);
-             return CodesAre(s, u"0103") && mark != kMarkPastParticiple && mark != kMarkPastTense;
-           }) ||
-      Rule(s, P, 719, [&] { return CodesAre(s, u"010301") && GetMarkAt(s, 1, 4) != u"prpp"; })) {
+  if (const RuleScope acts718(s);
+      acts718.When(Rule(s, P, 718,
+                        [&] {
+                          const std::u16string mark = GetMarkAt(s, 3);
+                          return CodesAre(s, u"0103") && mark != kMarkPastParticiple &&
+                                 mark != kMarkPastTense;
+                        }) ||
+                   Rule(s, P, 719,
+                        [&] { return CodesAre(s, u"010301") && GetMarkAt(s, 1, 4) != u"prpp"; }))) {
     return Finish::kLeave;
   }
   if (auto act720 = Rule(s, P, 720, [&] {

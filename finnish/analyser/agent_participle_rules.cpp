@@ -56,6 +56,7 @@ constexpr SuffixRule kIllativeUute[] = {
 // noun marked as a genitive, and followed by "by" elsewhere.
 bool AgentParticiple(State& s, const Batch& b) {
   const bool comparative = EndsIn(s.LookupKey, u" mman mmän mmia mmiä mmat mmät mmaa mmää ");
+  const RuleScope acts1577(s);
   if (!Rule(s, kProc, 1577, [&] {
         return !comparative &&
                EndsIn(s.LookupKey, u" ema emä man män mia miä mat mät maa mää mat mät ");

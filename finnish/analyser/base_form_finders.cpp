@@ -432,19 +432,22 @@ void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u
     LookUpWord(s, cut, ending);
     return s.FoundFlag > 0;
   };
-  if (Rule(s, "FindNounBaseForm", 1000301, [&] { return EndsWith(s.LookupKey, u"voi"); }) &&
-      try_lookup(3, u"pa")) {
+  if (const RuleScope acts1000301(s); acts1000301.When(
+          Rule(s, "FindNounBaseForm", 1000301, [&] { return EndsWith(s.LookupKey, u"voi"); }) &&
+          try_lookup(3, u"pa"))) {
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 1000302, [&] { return EndsWith(s.LookupKey, u"eihin"); }) &&
-      try_lookup(5, u"i")) {
+  if (const RuleScope acts1000302(s); acts1000302.When(
+          Rule(s, "FindNounBaseForm", 1000302, [&] { return EndsWith(s.LookupKey, u"eihin"); }) &&
+          try_lookup(5, u"i"))) {
     s.PluralFlag = 1;
     s.PendingWord = u"to";
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 1000303, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
-      try_lookup(2, u"ti")) {
+  if (const RuleScope acts1000303(s); acts1000303.When(
+          Rule(s, "FindNounBaseForm", 1000303, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
+          try_lookup(2, u"ti"))) {
     return;
   }
   if (auto act1000304 = Rule(s, "FindNounBaseForm", 1000304, [&] { return NounType == 3; })) {
@@ -462,18 +465,21 @@ void FindNounBaseFormAfresh(State& s, int NounType, int StripCount, const std::u
   if (!BuildCandidate(s, StripCount, Ending)) return;
 
   // Fixed stem changes on the candidate; a hit returns with the candidate.
-  if (Rule(s, "FindNounBaseForm", 1000601, [&] { return EndsWith(s.LookupKey, u"ängyi"); }) &&
-      try_lookup(3, u"ky")) {
+  if (const RuleScope acts1000601(s); acts1000601.When(
+          Rule(s, "FindNounBaseForm", 1000601, [&] { return EndsWith(s.LookupKey, u"ängyi"); }) &&
+          try_lookup(3, u"ky"))) {
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 1000602, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
-      try_lookup(2, u"ti")) {
+  if (const RuleScope acts1000602(s); acts1000602.When(
+          Rule(s, "FindNounBaseForm", 1000602, [&] { return EndsWith(s.LookupKey, u"di"); }) &&
+          try_lookup(2, u"ti"))) {
     s.PluralFlag = 1;
     return;
   }
-  if (Rule(s, "FindNounBaseForm", 1000603, [&] { return EndsWith(s.LookupKey, u"pun"); }) &&
-      try_lookup(2, u"pu")) {
+  if (const RuleScope acts1000603(s); acts1000603.When(
+          Rule(s, "FindNounBaseForm", 1000603, [&] { return EndsWith(s.LookupKey, u"pun"); }) &&
+          try_lookup(2, u"pu"))) {
     s.setGenitive(0, 1);
     return;
   }
@@ -527,8 +533,9 @@ void TryGenitiveBaseForms(State& s) {
     look(4, u"s");
   if (auto act4 = (miss()) ? Rule(s, "TryGenitiveBaseForms", 4, [&] { return EndsWith(key, u"s"); }) : RuleNotTried())
     look(1, u"nen");
-  if (miss() &&
-      Rule(s, "TryGenitiveBaseForms", 5, [&] { return EndsWith(key, u"in") && Len(key) > 2; })) {
+  if (const RuleScope acts5(s); acts5.When(miss() && Rule(s, "TryGenitiveBaseForms", 5, [&] {
+                                             return EndsWith(key, u"in") && Len(key) > 2;
+                                           }))) {
     const std::u16string stem = Left(key, Len(key) - 2);
     s.LookupKey = stem + Right(stem, 1) + u"i";
     look(0, u"");

@@ -276,9 +276,12 @@ bool AnalyseDegreeForm(State& s) {
       s.PendingWord = CasePreposition(ending);
       return true;
     }
-    if (ending != u"mpi" &&
-        // Added: a superlative in its cases (-imman, -impien: "kalleimman" most expensive) read through its stem.
-        Rule(s, kDegreeProc, 90002, [&] { return EndsWith(stem, u"i") && SuperlativeStem(s, Left(stem, Len(stem) - 1)); })) {
+    if (const RuleScope acts90002(s); acts90002.When(
+            ending != u"mpi" &&
+            // Added: a superlative in its cases (-imman, -impien: "kalleimman" most expensive) read through its stem.
+            Rule(s, kDegreeProc, 90002, [&] {
+              return EndsWith(stem, u"i") && SuperlativeStem(s, Left(stem, Len(stem) - 1));
+            }))) {
       WriteDegree(s, Degree::kSuperlative, adverb);
       s.PendingWord = CasePreposition(ending);
       return true;
@@ -459,6 +462,7 @@ bool VerbOfGeneratedPast(State& s, const std::u16string& stem,
 bool FindVerbOfPresentStem(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 3 || Contains(word, u" ")) return false;
+  const RuleScope acts90001(s);
   // Added: a verb whose present stem the verb table gives ("juokse": run).
   if (!Rule(s, kPresentStemProc, 90001, [&] {
         return VerbBehind(s, word, s.VerbParadigms[2], kPresent);

@@ -157,6 +157,7 @@ bool EssiveParticiple(State& s) {
 // The present passive of a stem in -te-, -de- or -ne-: "let's" at the head of
 // the sentence, "is being"/"are being" elsewhere.
 bool PresentPassiveOfTeStem(State& s) {
+  const RuleScope acts512(s);
   if (!Rule(s, kProc, 512,
             [&] { return EndsIn(s.LookupKey, u" tetaan tetään detaan detään netaan netään "); })) {
     return false;
@@ -179,6 +180,7 @@ bool PresentPassiveOfTeStem(State& s) {
 // The inessive -essa that is not -eessa: "as" + plural, a passive participle
 // with "in", or a verbal noun ("when the ...", "with the ... of").
 bool InessiveEssa(State& s) {
+  const RuleScope acts516(s);
   if (!Rule(s, kProc, 516, [&] {
         return EndsIn(s.LookupKey, u" essa essä ") && !EndsIn(s.LookupKey, u" eessa eessä ");
       })) {
@@ -219,6 +221,7 @@ bool InessiveEssa(State& s) {
 // The present passive in -taan/-daan/-laan; after a negation word the verb
 // takes "is not" into the negation word's slot.
 bool PresentPassive(State& s, const Batch& b) {
+  const RuleScope acts517(s);
   if (!Rule(s, kProc, 517, [&] {
         return s.LookupKey != u"otetaan" && EndsIn(s.LookupKey, u" taan tään dään daan laan lään ");
       })) {

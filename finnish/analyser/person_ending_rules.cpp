@@ -278,6 +278,7 @@ constexpr SuffixRule kClosingSuffixes[] = {
 // Conditional forms in -isi, also with -vatkin; the key is shortened only
 // while the rule runs.
 bool Conditionals(State& s, Batch& b) {
+  const RuleScope acts1722(s);
   if (!Rule(s, kProc, 1722, [&] {
         return EndsIn(s.LookupKey, u" isi ", E::kInsideList, 3) ||
                EndsIn(s.LookupKey, u" isivatkin isivätkin ", E::kInsideList);

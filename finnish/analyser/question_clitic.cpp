@@ -137,8 +137,9 @@ bool TryCandidates(State& s, const QuestionRule& r) {
 template <std::size_t N>
 bool TryRules(State& s, const QuestionRule (&rules)[N]) {
   for (const QuestionRule& r : rules) {
-    if (Rule(s, kProc, r.rule, [&] { return EndsIn(s.LookupKey, r.list, r.ending); }) &&
-        TryCandidates(s, r)) {
+    if (const RuleScope rule_acts(s); rule_acts.When(
+            Rule(s, kProc, r.rule, [&] { return EndsIn(s.LookupKey, r.list, r.ending); }) &&
+            TryCandidates(s, r))) {
       return true;
     }
   }
@@ -369,6 +370,7 @@ bool PresentOfLongVowelVerb(State& s) {
     return false;
   }
   const bool third_person = InRange([&] { return InWordList(u" se hän ", s.token(2)); });
+  const RuleScope acts90004(s);
   // Departs from the choice above, which gives "do" unless "se" or "hän" follows: the form is the third person singular, and a noun subject ("Osaako isäsi": does your father) takes "does" too, where "do father" broke the agreement.
   const bool noun_subject = !third_person && Rule(s, kProc, 90004, [&] {
     return s.token(1) == u" " && !s.token(2).empty() && IsLetter(s.token(2)[0]) &&

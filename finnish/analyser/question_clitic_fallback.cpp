@@ -146,6 +146,7 @@ bool AskWithPersonPhrase(State& s, const std::u16string& entry_key) {
 bool AskWithStem(State& s, const std::u16string& entry_key) {
   s.LookupKey = entry_key;
   s.TargetIndex = s.SlotBeforeLookup;
+  const RuleScope acts402(s);
   if (!Rule(s, kProc, 402, [&] { return InWordList(u" ko kö ", Right(s.LookupKey, 2)); })) {
     return false;
   }

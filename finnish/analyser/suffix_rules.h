@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -401,6 +402,7 @@ inline const RowFilter& RowFilterOf(const SuffixRule* rows, std::size_t count) {
 template <std::size_t N>
 bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure = kProc) {
   bool held = false;
+  std::optional<RuleScope> acts;
   // The tests read the key without changing it; only a rule that held (its
   // candidates, or the report of its firing) may change it, so the tail is
   // read again after one. A row the table's filter leaves closed for the
@@ -424,6 +426,13 @@ bool RunSuffixRules(State& s, const SuffixRule (&rows)[N], const char* procedure
     }
     const bool closed = index < 64 && ((open >> index) & 1u) == 0;
     if ((row.flags & kFollowOn) == 0) {
+      // The act of the row's rule is its candidates and those of the
+      // follow-on rows after it, up to the next rule's row (a scope only
+      // when the trace listens: the rows run for every analysed word).
+      if (s.RuleScopeChange) [[unlikely]] {
+        acts.reset();
+        acts.emplace(s);
+      }
       held = !closed && Rule(s, procedure, row.rule, [&] {
         // A row of the first 64 that is open has passed the masks already.
         return (index < 64 || !row.list.Refuses(tail, row.ending, row.n)) &&

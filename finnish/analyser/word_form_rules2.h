@@ -20,6 +20,7 @@ inline constexpr const char* kProc2 = "WordFormRules2";
 // code, which a table of rows cannot hold.
 template <typename Test>
 bool RowRule(State& s, const char* procedure, int number, Test&& test, const SuffixRule& row) {
+  const RuleScope rule_acts(s);
   return Rule(s, procedure, number, test) && TryCandidates(s, row);
 }
 

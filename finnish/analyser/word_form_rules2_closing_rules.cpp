@@ -120,6 +120,7 @@ constexpr SuffixRule kLastPlurals[] = {
 
 // "must" + the verb: the -vaa form after "on" at the end of a clause.
 bool MustAfterOn(State& s) {
+  const RuleScope acts230(s);
   if (!Rule(s, kProc2, 230,
             [&] {
               return EndsIn(s.LookupKey, u" vaa vää ") && s.token(1) != u" " &&
@@ -207,6 +208,7 @@ bool RepeatedSubjectRules(State& s) {
 // A partitive pronoun before a passive verb becomes its subject: its slot
 // takes the English subject and its code becomes that of a subject pronoun.
 void PronounBeforePassive(State& s) {
+  const RuleScope acts264(s);
   if (!Rule(s, kProc2, 264,
             [&] { return CodesEnd(s, u"98") && EndsIn(s.LookupKey, u" taan tään "); })) {
     return;
@@ -253,8 +255,9 @@ bool PassiveAndAbessiveRules(State& s) {
               {.looks = {{2, u""}}, .guard = G::kVerb, .pending = u"is", .verb_form = 2})) {
     return true;
   }
-  if (Rule(s, kProc2, 269, [&] { return EndsIn(s.LookupKey, u" eitta eittä "); }) &&
-      LookUpFirst(s, {{4, u""}})) {
+  if (const RuleScope acts269(s);
+      acts269.When(Rule(s, kProc2, 269, [&] { return EndsIn(s.LookupKey, u" eitta eittä "); }) &&
+                   LookUpFirst(s, {{4, u""}}))) {
     s.PluralFlag = 1;
     PluraliseEnglishNoun(s);
     s.PluralFlag = 0;
@@ -270,6 +273,7 @@ bool PassiveAndAbessiveRules(State& s) {
 // The translative of a superlative ("to be the most") or a comparative ("to
 // be more"); the translation loses its own "more" or "most".
 bool TranslativeComparative(State& s) {
+  const RuleScope acts272(s);
   if (!Rule(s, kProc2, 272, [&] { return EndsIn(s.LookupKey, u" mmaksi mmäksi mmiksi "); })) {
     return false;
   }

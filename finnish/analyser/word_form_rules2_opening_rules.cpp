@@ -134,8 +134,9 @@ bool LongVowelRules(State& s) {
               {.looks = {{1, u"ta"}, {1, u""}}})) {
     return true;
   }
-  if (Rule(s, kProc2, 104, [&] { return EndsIn(s.LookupKey, u" oi öi "); }) &&
-      LookUpFirst(s, {{0, u"da"}})) {
+  if (const RuleScope acts104(s);
+      acts104.When(Rule(s, kProc2, 104, [&] { return EndsIn(s.LookupKey, u" oi öi "); }) &&
+                   LookUpFirst(s, {{0, u"da"}}))) {
     if (CodesEnd(s, u"01") && s.PreviousPluralFlag == 0) s.PluralFlag = 1;
     return true;
   }
@@ -154,8 +155,9 @@ bool WholeWordAndQuestionRules(State& s) {
     s.PendingWord = u"on";
     return true;
   }
-  if (Rule(s, kProc2, 109, [&] { return EndsIn(s.LookupKey, u" eeko eekö "); }) &&
-      LookUpFirst(s, {{4, u"ta"}, {4, u"la"}})) {
+  if (const RuleScope acts109(s);
+      acts109.When(Rule(s, kProc2, 109, [&] { return EndsIn(s.LookupKey, u" eeko eekö "); }) &&
+                   LookUpFirst(s, {{4, u"ta"}, {4, u"la"}}))) {
     s.HeldVerb = s.slot(0);
     s.setSlot(0, u"does");
     s.CurrentClass = kClassVerb;
@@ -168,6 +170,7 @@ bool WholeWordAndQuestionRules(State& s) {
 // with "be " or "become " loses that word, any other becomes the past
 // participle.
 bool AgentParticiplePlural(State& s) {
+  const RuleScope acts118(s);
   if (!Rule(s, kProc2, 118, [&] { return EndsIn(s.LookupKey, u" neita neitä "); }) ||
       !LookUpFirst(s, {{5, u"ta"}, {5, u"a"}})) {
     return false;
@@ -192,15 +195,17 @@ bool ConditionalQuestions(State& s) {
               {.looks = {{3, u""}, {3, u"a"}, {4, u"i"}}, .flags = kPlural})) {
     return true;
   }
-  if (Rule(s, kProc2, 120, [&] { return EndsIn(s.LookupKey, u" isiko isikö "); }) &&
-      LookUpFirst(s, {{5, u"a"}, {5, u"la"}})) {
+  if (const RuleScope acts120(s);
+      acts120.When(Rule(s, kProc2, 120, [&] { return EndsIn(s.LookupKey, u" isiko isikö "); }) &&
+                   LookUpFirst(s, {{5, u"a"}, {5, u"la"}}))) {
     s.HeldPhraseVerb = s.slot(0);
     s.setSlot(0, u"would");
     s.CurrentClass = kClassVerb;
     return true;
   }
-  if (Rule(s, kProc2, 121, [&] { return EndsIn(s.LookupKey, u" isivatko isivätkö "); }) &&
-      LookUpFirst(s, {{8, u"a"}, {8, u"taa"}})) {
+  if (const RuleScope acts121(s); acts121.When(
+          Rule(s, kProc2, 121, [&] { return EndsIn(s.LookupKey, u" isivatko isivätkö "); }) &&
+          LookUpFirst(s, {{8, u"a"}, {8, u"taa"}}))) {
     // Only a one-word translation becomes "be" + its participle.
     if (!Contains(s.slot(0), u" ")) {
       s.VerbForm = 2;
@@ -227,8 +232,9 @@ bool LongVowelAndImperativeRules(State& s) {
     return true;
   }
   if (RunSuffixRules(s, kLongVowelsAndImperatives, kProc2)) return true;
-  if (Rule(s, kProc2, 141, [&] { return EndsIn(s.LookupKey, u" kaa kää "); }) &&
-      LookUpFirst(s, {{3, u"a"}})) {
+  if (const RuleScope acts141(s);
+      acts141.When(Rule(s, kProc2, 141, [&] { return EndsIn(s.LookupKey, u" kaa kää "); }) &&
+                   LookUpFirst(s, {{3, u"a"}}))) {
     // Any reading is kept; a verb becomes a request.
     if (s.CurrentClass == kClassVerb) {
       s.setSlot(0, u"please " + s.slot(0));

@@ -88,8 +88,9 @@ bool PluralSubjectVerbs(State& s) {
               {.looks = {{3, u"a"}, {4, u"la"}, {3, u""}}, .flags = kTheir})) {
     return true;
   }
-  if (Rule(s, kProc2, 149, [&] { return EndsIn(s.LookupKey, u" aisiin äisiin "); }) &&
-      LookUpFirst(s, {{5, u"a"}, {6, u"taa"}, {7, u"na"}})) {
+  if (const RuleScope acts149(s);
+      acts149.When(Rule(s, kProc2, 149, [&] { return EndsIn(s.LookupKey, u" aisiin äisiin "); }) &&
+                   LookUpFirst(s, {{5, u"a"}, {6, u"taa"}, {7, u"na"}}))) {
     s.PendingWord = u"would";
     if (!StartsWith(s.slot(0), u"be ")) {
       s.VerbForm = 2;
@@ -97,8 +98,9 @@ bool PluralSubjectVerbs(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc2, 150, [&] { return EndsIn(s.LookupKey, u" aisiinkin äisiinkin "); }) &&
-      LookUpFirst(s, {{8, u"a"}, {11, u"a"}, {9, u"taa"}, {12, u"taa"}, {10, u"na"}})) {
+  if (const RuleScope acts150(s); acts150.When(
+          Rule(s, kProc2, 150, [&] { return EndsIn(s.LookupKey, u" aisiinkin äisiinkin "); }) &&
+          LookUpFirst(s, {{8, u"a"}, {11, u"a"}, {9, u"taa"}, {12, u"taa"}, {10, u"na"}}))) {
     s.VerbForm = 2;
     s.PendingWord = StartsWith(s.slot(0), u"be ") ? u"would also" : u"would also be";
     return true;
@@ -179,9 +181,10 @@ bool ContextualPluralRules(State& s) {
                .after = u" by"})) {
     return true;
   }
-  if (Rule(s, kProc2, 173,
-           [&] { return Len(s.LookupKey) > 7 && EndsIn(s.LookupKey, u" vansa vänsä "); }) &&
-      LookUpFirst(s, {{3, u""}})) {
+  if (const RuleScope acts173(s); acts173.When(
+          Rule(s, kProc2, 173,
+               [&] { return Len(s.LookupKey) > 7 && EndsIn(s.LookupKey, u" vansa vänsä "); }) &&
+          LookUpFirst(s, {{3, u""}}))) {
     // Any reading is kept; an -ing modifier says who will be.
     if (EndsWith(s.slot(0), u"ing") && s.CurrentClass == kClassModifier) {
       const std::u16string& owner = s.TrackedPossessive;

@@ -188,8 +188,10 @@ bool CopiedSurname(State& s) {
 // the person and the past tense elsewhere.
 bool PastTenseWithPerson(State& s) {
   const bool question = s.sentenceIsQuestion();
-  if (Rule(s, kProc2, 216, [&] { return EndsIn(s.LookupKey, u" pasin päsin  pasit päsit "); }) &&
-      LookUpFirst(s, {{5, u"vata"}})) {
+  if (const RuleScope acts216(s);
+      acts216.When(Rule(s, kProc2, 216,
+                        [&] { return EndsIn(s.LookupKey, u" pasin päsin  pasit päsit "); }) &&
+                   LookUpFirst(s, {{5, u"vata"}}))) {
     const std::u16string person = EndsWith(s.LookupKey, u"n") ? u"I" : u"you";
     if (question) {
       s.setSlot(0, u"did " + person + u" " + s.slot(0));
@@ -200,8 +202,9 @@ bool PastTenseWithPerson(State& s) {
     s.VerbForm = 1;
     return true;
   }
-  if (Rule(s, kProc2, 217, [&] { return EndsIn(s.LookupKey, u" pasimme päsimme  "); }) &&
-      LookUpFirst(s, {{7, u"vata"}})) {
+  if (const RuleScope acts217(s); acts217.When(
+          Rule(s, kProc2, 217, [&] { return EndsIn(s.LookupKey, u" pasimme päsimme  "); }) &&
+          LookUpFirst(s, {{7, u"vata"}}))) {
     if (question) {
       s.setSlot(0, u"did we " + s.slot(0));
       s.CurrentClass = kClassPhrase;
@@ -239,6 +242,7 @@ bool PluralVerbsByContext(State& s) {
 // The agent participle in -ttamasta before an elative: "by", and the
 // previous word's genitive mark cleared. Any other reading is given up.
 bool AgentParticipleElative(State& s) {
+  const RuleScope acts228(s);
   if (!Rule(s, kProc2, 228, [&] {
         return EndsIn(s.LookupKey, u" ttamasta ttämästä ") && s.TargetIndex > 1 &&
                EndsIn(s.token(2), u" sta stä ");
@@ -259,6 +263,7 @@ bool AgentParticipleElative(State& s) {
 
 // -maa and -mia agent participles after a genitive.
 bool AgentParticipleAfterGenitive(State& s) {
+  const RuleScope acts229(s);
   if (!Rule(s, kProc2, 229, [&] {
         return EndsIn(s.LookupKey, u" maa mää mia miä ") && Contains(u"aä", Right(s.token(2), 1)) &&
                s.TargetIndex > 1 && s.genitive(-1) > 0;

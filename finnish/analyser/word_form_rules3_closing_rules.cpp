@@ -192,21 +192,24 @@ bool PossessiveCaseAndPluralRules(State& s) {
   // Departs from the local-case rules after it (the allative of this batch, the third infinitive of the last one) for a comparative or superlative in a local case ("isommassa talossa", "nuoremmalle veljelle"): the degree reader gives the degree and the case's preposition, where those rules read a verb ("hungering") or a name in the stem ("Emma").
   if (auto act90702 = Rule(s, kProc3, 90702, [&] { return EndsIn(s.LookupKey, kDegreeLocalCases) && ReadAsDegree(s); })) return true;
   if (RunSuffixRules(s, kPersonAndPossessiveEndings, kProc3)) return true;
-  if (Rule(s, kProc3, 506,
-           [&] { return EndsInVat(s) && s.TargetIndex > 2 && TrimView(s.slot(-1)) == u","; }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}})) {
+  if (const RuleScope acts506(s); acts506.When(
+          Rule(s, kProc3, 506,
+               [&] { return EndsInVat(s) && s.TargetIndex > 2 && TrimView(s.slot(-1)) == u","; }) &&
+          TryCandidates(s, {.looks = {{3, u"a"}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kCasesAndPluralForms, kProc3)) return true;
-  if (Rule(s, kProc3, 511,
-           [&] { return EndsIn(s.LookupKey, u" massa mässä ") && s.SourceIndex < 3; }) &&
-      TryCandidates(s, {.looks = {{3, u""}}, .guard = G::kBelow3, .pending = u"in"})) {
+  if (const RuleScope acts511(s); acts511.When(
+          Rule(s, kProc3, 511,
+               [&] { return EndsIn(s.LookupKey, u" massa mässä ") && s.SourceIndex < 3; }) &&
+          TryCandidates(s, {.looks = {{3, u""}}, .guard = G::kBelow3, .pending = u"in"}))) {
     return true;
   }
   if (RunSuffixRules(s, kLocalCasesAndPlurals, kProc3)) return true;
   // An illative with a possessive suffix: "to my", "to your".
-  if (Rule(s, kProc3, 524, [&] { return EndsIn(s.LookupKey, u" iisi iini "); }) &&
-      TryCandidates(s, {.looks = {{3, u""}}})) {
+  if (const RuleScope acts524(s);
+      acts524.When(Rule(s, kProc3, 524, [&] { return EndsIn(s.LookupKey, u" iisi iini "); }) &&
+                   TryCandidates(s, {.looks = {{3, u""}}}))) {
     s.PendingWord = EndsWith(s.LookupKey, u"ni") ? u"to my" : u"to your";
     return true;
   }
@@ -219,13 +222,17 @@ bool PossessiveCaseAndPluralRules(State& s) {
   // An agent participle after a genitive or a pending word: the participle
   // followed by "by".
   int cut = 0;
-  if (Rule(s, kProc3, 531,
-           [&] {
-             cut = EndsIn(s.LookupKey, u" mien ") ? 4 : EndsIn(s.LookupKey, u" mat mät ") ? 3 : 0;
-             return cut > 0 && s.TargetIndex > 1 &&
-                    (!s.PreviousPendingWord.empty() || s.genitive(-1) > 0);
-           }) &&
-      LookUpFirst(s, {{cut, u"da"}, {cut, u"a"}, {cut, u"ta"}, {cut - 1, u"a"}, {cut + 1, u"a"}})) {
+  if (const RuleScope acts531(s); acts531.When(
+          Rule(s, kProc3, 531,
+               [&] {
+                 cut = EndsIn(s.LookupKey, u" mien ")      ? 4
+                       : EndsIn(s.LookupKey, u" mat mät ") ? 3
+                                                           : 0;
+                 return cut > 0 && s.TargetIndex > 1 &&
+                        (!s.PreviousPendingWord.empty() || s.genitive(-1) > 0);
+               }) &&
+          LookUpFirst(
+              s, {{cut, u"da"}, {cut, u"a"}, {cut, u"ta"}, {cut - 1, u"a"}, {cut + 1, u"a"}}))) {
     s.VerbForm = 2;
     s.setSlot(0, s.slot(0) + u" by");
     return true;
@@ -242,34 +249,38 @@ bool PluralVerbPartitiveAndPassiveRules(State& s) {
     if (s.slot(-1) == u"they") s.PreviousPluralFlag = 1;
     if (s.PreviousPluralFlag > 0 && LookUpFirst(s, {{4, u"la"}, {7, u"della"}})) return true;
   }
-  if (Rule(s, kProc3, 535,
-           [&] {
-             return EndsInDoubleA(s) && s.TargetIndex > 1 && s.token(-2) == s.PreviousHeadword &&
-                    s.PreviousClass < kClassVerb;
-           }) &&
-      TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural})) {
+  if (const RuleScope acts535(s);
+      acts535.When(Rule(s, kProc3, 535,
+                        [&] {
+                          return EndsInDoubleA(s) && s.TargetIndex > 1 &&
+                                 s.token(-2) == s.PreviousHeadword && s.PreviousClass < kClassVerb;
+                        }) &&
+                   TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural}))) {
     return true;
   }
-  if (Rule(s, kProc3, 536, [&] { return CodesEnd(s, u"05") && EndsInDoubleA(s); }) &&
-      TryCandidates(s, {.looks = {{1, u""}, {1, u"ta"}}, .flags = kPlural})) {
+  if (const RuleScope acts536(s);
+      acts536.When(Rule(s, kProc3, 536, [&] { return CodesEnd(s, u"05") && EndsInDoubleA(s); }) &&
+                   TryCandidates(s, {.looks = {{1, u""}, {1, u"ta"}}, .flags = kPlural}))) {
     return true;
   }
-  if (Rule(s, kProc3, 537,
-           [&] {
-             return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
-                    s.PreviousClass == kClassPossessive;
-           }) &&
-      TryCandidates(s, {.looks = {{4, u""}}, .guard = G::kBelow3, .pending = kTracked})) {
+  if (const RuleScope acts537(s); acts537.When(
+          Rule(s, kProc3, 537,
+               [&] {
+                 return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
+                        s.PreviousClass == kClassPossessive;
+               }) &&
+          TryCandidates(s, {.looks = {{4, u""}}, .guard = G::kBelow3, .pending = kTracked}))) {
     return true;
   }
   // A negated passive: the negation word's slot is emptied and the verb
   // takes "is not".
-  if (Rule(s, kProc3, 538,
-           [&] {
-             return EndsIn(s.LookupKey, u" ta tä da dä ") && s.TargetIndex > 4 &&
-                    (s.code(-1) == kCodeNegation || s.code(-3) == kCodeNegation);
-           }) &&
-      TryCandidates(s, {.looks = {{2, u"a"}, {2, u""}}, .guard = G::kVerb})) {
+  if (const RuleScope acts538(s);
+      acts538.When(Rule(s, kProc3, 538,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" ta tä da dä ") && s.TargetIndex > 4 &&
+                                 (s.code(-1) == kCodeNegation || s.code(-3) == kCodeNegation);
+                        }) &&
+                   TryCandidates(s, {.looks = {{2, u"a"}, {2, u""}}, .guard = G::kVerb}))) {
     const int n = Mid(s.CodeString, s.TargetIndex - 2) == kCodeNegation ? 2 : 4;
     s.setSlot(-n, u"");
     SetCodeAt(s, s.TargetIndex - n, kCodePhrase);
@@ -319,13 +330,15 @@ bool PastInfinitive(State& s, std::u16string& batch_key) {
 // Rules 543 to 557.
 bool CliticAndPossessiveRules(State& s) {
   if (RunSuffixRules(s, kPastInfinitivesAndClitics, kProc3)) return true;
-  if (Rule(s, kProc3, 545, [&] { return EndsInVat(s) && Len(s.LookupKey) < 7; }) &&
-      TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3, .flags = kPlural})) {
+  if (const RuleScope acts545(s); acts545.When(
+          Rule(s, kProc3, 545, [&] { return EndsInVat(s) && Len(s.LookupKey) < 7; }) &&
+          TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3, .flags = kPlural}))) {
     return true;
   }
   // An -sesti adverb of a -nen adjective.
-  if (Rule(s, kProc3, 548, [&] { return EndsIn(s.LookupKey, u" sesti "); }) &&
-      TryCandidates(s, {.looks = {{5, u"nen"}}})) {
+  if (const RuleScope acts548(s);
+      acts548.When(Rule(s, kProc3, 548, [&] { return EndsIn(s.LookupKey, u" sesti "); }) &&
+                   TryCandidates(s, {.looks = {{5, u"nen"}}}))) {
     // Added: the adjective found is written as its English adverb
     // ("näennäisesti" apparently, where the row above gives the adjective
     // "apparent" in an adverb's place).

@@ -263,12 +263,13 @@ bool OpeningRules(State& s) {
     }
   }
   if (RunSuffixRules(s, kPossessiveAndComparativeForms, kProc3)) return true;
-  if (Rule(s, kProc3, 116,
-           [&] {
-             return CodesEnd(s, u"0301") && !s.PreviousPendingWord.empty() &&
-                    EndsIn(s.LookupKey, u" tan tän ");
-           }) &&
-      TryCandidates(s, {.looks = {{2, u"ta"}}, .flags = kGenitive})) {
+  if (const RuleScope acts116(s);
+      acts116.When(Rule(s, kProc3, 116,
+                        [&] {
+                          return CodesEnd(s, u"0301") && !s.PreviousPendingWord.empty() &&
+                                 EndsIn(s.LookupKey, u" tan tän ");
+                        }) &&
+                   TryCandidates(s, {.looks = {{2, u"ta"}}, .flags = kGenitive}))) {
     return true;
   }
   if (RunSuffixRules(s, kCasesPersonsAndPlurals, kProc3)) return true;
@@ -307,32 +308,38 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
   }
   if (RunSuffixRules(s, kPersonAndCaseForms, kProc3)) return true;
   // Plural verbs after a plural subject pronoun, or in a hyphenated word.
-  if (Rule(s, kProc3, 153,
-           [&] { return EndsInVat(s) && s.SourceIndex > 2 && LowerIs(s.token(-2), u"he"); }) &&
-      TryCandidates(s, kPluralVerbAfterHe)) {
+  if (const RuleScope acts153(s); acts153.When(
+          Rule(s, kProc3, 153,
+               [&] { return EndsInVat(s) && s.SourceIndex > 2 && LowerIs(s.token(-2), u"he"); }) &&
+          TryCandidates(s, kPluralVerbAfterHe))) {
     return true;
   }
-  if (Rule(s, kProc3, 154,
-           [&] { return EndsInVat(s) && s.SourceIndex > 4 && LowerIs(s.token(-4), u"he"); }) &&
-      TryCandidates(s, kPluralVerbAfterHe)) {
+  if (const RuleScope acts154(s); acts154.When(
+          Rule(s, kProc3, 154,
+               [&] { return EndsInVat(s) && s.SourceIndex > 4 && LowerIs(s.token(-4), u"he"); }) &&
+          TryCandidates(s, kPluralVerbAfterHe))) {
     return true;
   }
-  if (Rule(s, kProc3, 155, [&] { return Contains(s.token(0), u"-") && EndsInVat(s); }) &&
-      TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural})) {
+  if (const RuleScope acts155(s); acts155.When(
+          Rule(s, kProc3, 155, [&] { return Contains(s.token(0), u"-") && EndsInVat(s); }) &&
+          TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural}))) {
     return true;
   }
   if (RunSuffixRules(s, kPluralVerbsInContext, kProc3)) return true;
-  if (Rule(s, kProc3, 160,
-           [&] { return CodesEnd(s, u"01") && EndsInVat(s) && s.PreviousPluralFlag > 0; }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}})) {
+  if (const RuleScope acts160(s); acts160.When(
+          Rule(s, kProc3, 160,
+               [&] { return CodesEnd(s, u"01") && EndsInVat(s) && s.PreviousPluralFlag > 0; }) &&
+          TryCandidates(s, {.looks = {{3, u"a"}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 161,
-           [&] {
-             return EndsInVat(s) && EndsWith(s.token(2), u"t") && s.SourceIndex > 1 &&
-                    s.token(-1) == u", ";
-           }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}})) {
+  if (const RuleScope acts161(s); acts161.When(Rule(s, kProc3, 161,
+                                                    [&] {
+                                                      return EndsInVat(s) &&
+                                                             EndsWith(s.token(2), u"t") &&
+                                                             s.SourceIndex > 1 &&
+                                                             s.token(-1) == u", ";
+                                                    }) &&
+                                               TryCandidates(s, {.looks = {{3, u"a"}}}))) {
     return true;
   }
   // A -va participle with a possessive suffix: "he is", "she is", ... by the
@@ -350,6 +357,7 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
     LookUpWord(s, 2, u"");
     if (s.FoundFlag > 0) return true;
   }
+  const RuleScope acts163(s);
   // An agent participle in -miin before a word in -iin: the participle
   // followed by "by".
   return Rule(s, kProc3, 163,
@@ -364,24 +372,27 @@ bool KinAndPluralVerbRules(State& s, std::u16string& batch_key) {
 // Rules 164 to 195.
 bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
   if (RunSuffixRules(s, kParticiplesAndPartitives, kProc3)) return true;
-  if (Rule(s, kProc3, 173,
-           [&] {
-             return s.PreviousPendingWord.empty() && EndsIn(s.LookupKey, u" sta stä ") &&
-                    s.PreviousClass == kClassModifier;
-           }) &&
-      TryCandidates(s, {.looks = {{2, u""}}})) {
+  if (const RuleScope acts173(s); acts173.When(Rule(s, kProc3, 173,
+                                                    [&] {
+                                                      return s.PreviousPendingWord.empty() &&
+                                                             EndsIn(s.LookupKey, u" sta stä ") &&
+                                                             s.PreviousClass == kClassModifier;
+                                                    }) &&
+                                               TryCandidates(s, {.looks = {{2, u""}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 174,
-           [&] { return EndsIn(s.LookupKey, u" sta stä ") && s.token(1) != u" "; }) &&
-      TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) {
+  if (const RuleScope acts174(s);
+      acts174.When(Rule(s, kProc3, 174,
+                        [&] { return EndsIn(s.LookupKey, u" sta stä ") && s.token(1) != u" "; }) &&
+                   TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"}))) {
     return true;
   }
   if (RunSuffixRules(s, kElativesAfterModifiersAndNumerals, kProc3)) return true;
   // The genitive plural of a past participle: "be ..." loses its "be", any
   // other verb becomes its participle.
-  if (Rule(s, kProc3, 177, [&] { return EndsIn(s.LookupKey, u" neiden "); }) &&
-      TryCandidates(s, {.looks = {{6, u"da"}, {6, u"a"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts177(s);
+      acts177.When(Rule(s, kProc3, 177, [&] { return EndsIn(s.LookupKey, u" neiden "); }) &&
+                   TryCandidates(s, {.looks = {{6, u"da"}, {6, u"a"}}, .guard = G::kVerb}))) {
     if (StartsWith(s.slot(0), u"be ")) {
       s.setSlot(0, ReplaceWholeWords(s.slot(0), u"be ", u""));
     } else {
@@ -394,12 +405,13 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     return true;
   }
   if (RunSuffixRules(s, kInflectedStemsAndGenitives, kProc3)) return true;
-  if (Rule(s, kProc3, 179,
-           [&] {
-             return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aavat äävät ") &&
-                    s.PreviousPluralFlag > 0;
-           }) &&
-      TryCandidates(s, {.looks = {{4, u"ta"}, {3, u"da"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts179(s);
+      acts179.When(Rule(s, kProc3, 179,
+                        [&] {
+                          return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aavat äävät ") &&
+                                 s.PreviousPluralFlag > 0;
+                        }) &&
+                   TryCandidates(s, {.looks = {{4, u"ta"}, {3, u"da"}}, .guard = G::kVerb}))) {
     return true;
   }
   // A word in -t before another word in -t: a plural, or a verb with "you".
@@ -445,17 +457,19 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     batch_key = s.LookupKey;
     s.SavedAnalyserKey = s.LookupKey;
   }
-  if (Rule(s, kProc3, 190,
-           [&] { return s.HeldVerb == u"not" && EndsIn(s.LookupKey, u" sta stä "); }) &&
-      TryCandidates(s, {.looks = {{0, u"a"}}})) {
+  if (const RuleScope acts190(s); acts190.When(
+          Rule(s, kProc3, 190,
+               [&] { return s.HeldVerb == u"not" && EndsIn(s.LookupKey, u" sta stä "); }) &&
+          TryCandidates(s, {.looks = {{0, u"a"}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 191,
-           [&] {
-             return EndsInVat(s) && s.SourceIndex > 2 &&
-                    InWordList(u" jotkut he ", LowerCased(s.token(-2)));
-           }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}})) {
+  if (const RuleScope acts191(s);
+      acts191.When(Rule(s, kProc3, 191,
+                        [&] {
+                          return EndsInVat(s) && s.SourceIndex > 2 &&
+                                 InWordList(u" jotkut he ", LowerCased(s.token(-2)));
+                        }) &&
+                   TryCandidates(s, {.looks = {{3, u"a"}}}))) {
     return true;
   }
   if (auto act192 = Rule(s, kProc3, 192,
@@ -464,17 +478,19 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     return true;
   }
   // The greeting "päivää" in the partitive.
-  if (Rule(s, kProc3, 196, [&] { return s.LookupKey == u"päivää"; }) &&
-      TryCandidates(s, {.looks = {{1, u""}}})) {
+  if (const RuleScope acts196(s);
+      acts196.When(Rule(s, kProc3, 196, [&] { return s.LookupKey == u"päivää"; }) &&
+                   TryCandidates(s, {.looks = {{1, u""}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 193,
-           [&] {
-             return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" massa mässä ") &&
-                    s.genitive(-1) > 0;
-           }) &&
-      TryCandidates(s,
-                    {.looks = {{5, u"a"}}, .guard = G::kVerb, .pending = u"in", .verb_form = 3})) {
+  if (const RuleScope acts193(s); acts193.When(
+          Rule(s, kProc3, 193,
+               [&] {
+                 return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" massa mässä ") &&
+                        s.genitive(-1) > 0;
+               }) &&
+          TryCandidates(
+              s, {.looks = {{5, u"a"}}, .guard = G::kVerb, .pending = u"in", .verb_form = 3}))) {
     return true;
   }
   return RunSuffixRules(s, kConditionalsWithKin, kProc3);

@@ -230,34 +230,39 @@ constexpr SuffixRule kParticiplesAndElatives[] = {
 bool CaseAndQuestionRules(State& s) {
   if (RunSuffixRules(s, kAgentParticiples, kProc3)) return true;
   // A partitive in a double a after a noun in the genitive.
-  if (Rule(s, kProc3, 203,
-           [&] { return CodesEnd(s, u"01") && EndsInDoubleA(s) && s.genitive(-1) > 0; }) &&
-      TryCandidates(s, {.looks = {{1, u""}}})) {
+  if (const RuleScope acts203(s); acts203.When(
+          Rule(s, kProc3, 203,
+               [&] { return CodesEnd(s, u"01") && EndsInDoubleA(s) && s.genitive(-1) > 0; }) &&
+          TryCandidates(s, {.looks = {{1, u""}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kPluralCasesAndGenitives, kProc3)) return true;
-  if (Rule(s, kProc3, 212,
-           [&] {
-             return CodesEnd(s, u"01") && EndsInVat(s) &&
-                    (s.genitive(-1) > 0 || !s.PreviousPendingWord.empty());
-           }) &&
-      TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural})) {
+  if (const RuleScope acts212(s);
+      acts212.When(Rule(s, kProc3, 212,
+                        [&] {
+                          return CodesEnd(s, u"01") && EndsInVat(s) &&
+                                 (s.genitive(-1) > 0 || !s.PreviousPendingWord.empty());
+                        }) &&
+                   TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural}))) {
     return true;
   }
   if (RunSuffixRules(s, kCaseFormsOfParticiples, kProc3)) return true;
   // A partitive after a number written in digits is a plural.
-  if (Rule(
-          s, kProc3, 219,
-          [&] { return EndsInDoubleA(s) && s.SourceIndex > 2 && NumericValue(s.token(-2)) > 0; }) &&
-      TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural})) {
+  if (const RuleScope acts219(s); acts219.When(
+          Rule(s, kProc3, 219,
+               [&] {
+                 return EndsInDoubleA(s) && s.SourceIndex > 2 && NumericValue(s.token(-2)) > 0;
+               }) &&
+          TryCandidates(s, {.looks = {{1, u""}}, .flags = kPlural}))) {
     return true;
   }
   if (RunSuffixRules(s, kPastAndConditional, kProc3)) return true;
   // The clitic -tkin: a verb with "you", anything else a plural with "also".
   // (A later rule that tests the same ending without the "a" can therefore
   // never fire.)
-  if (Rule(s, kProc3, 223, [&] { return EndsIn(s.LookupKey, u" tkin "); }) &&
-      LookUpFirst(s, {{4, u"a"}, {4, u""}})) {
+  if (const RuleScope acts223(s);
+      acts223.When(Rule(s, kProc3, 223, [&] { return EndsIn(s.LookupKey, u" tkin "); }) &&
+                   LookUpFirst(s, {{4, u"a"}, {4, u""}}))) {
     if (s.CurrentClass == kClassVerb) {
       s.PendingWord = u"you";
     } else {
@@ -268,29 +273,33 @@ bool CaseAndQuestionRules(State& s) {
   }
   if (RunSuffixRules(s, kVaParticiplesAndAgents, kProc3)) return true;
   // A past-tense question: "did" with the verb held back.
-  if (Rule(s, kProc3, 227, [&] { return EndsIn(s.LookupKey, u" siko sikö liko likö "); }) &&
-      TryCandidates(s, {.looks = {{4, u"ata"}, {4, u"ta"}, {2, u"a"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts227(s); acts227.When(
+          Rule(s, kProc3, 227, [&] { return EndsIn(s.LookupKey, u" siko sikö liko likö "); }) &&
+          TryCandidates(s, {.looks = {{4, u"ata"}, {4, u"ta"}, {2, u"a"}}, .guard = G::kVerb}))) {
     HoldVerbBehind(s, u"did");
     return true;
   }
   if (RunSuffixRules(s, kPastTenseAndParticipleGenitives, kProc3)) return true;
   // A capitalised word in a double a, not the first of the sentence.
-  if (Rule(s, kProc3, 230,
-           [&] {
-             return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
-                    BeginsWithCapital(s.token(0));
-           }) &&
-      TryCandidates(s, {.looks = {{1, u""}}})) {
+  if (const RuleScope acts230(s); acts230.When(Rule(s, kProc3, 230,
+                                                    [&] {
+                                                      return EndsIn(s.LookupKey, u" aa ää ") &&
+                                                             s.TargetIndex > 1 &&
+                                                             BeginsWithCapital(s.token(0));
+                                                    }) &&
+                                               TryCandidates(s, {.looks = {{1, u""}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kParticiplesAndPastStems, kProc3)) return true;
-  if (Rule(s, kProc3, 240, [&] { return EndsIn(s.LookupKey, u" uko ykö "); }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}, .word_class = kClassVerb})) {
+  if (const RuleScope acts240(s);
+      acts240.When(Rule(s, kProc3, 240, [&] { return EndsIn(s.LookupKey, u" uko ykö "); }) &&
+                   TryCandidates(s, {.looks = {{3, u"a"}}, .word_class = kClassVerb}))) {
     HoldVerbBehind(s, u"does");
     return true;
   }
-  if (Rule(s, kProc3, 241, [&] { return EndsIn(s.LookupKey, u" iko ikö "); }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}, .word_class = kClassVerb})) {
+  if (const RuleScope acts241(s);
+      acts241.When(Rule(s, kProc3, 241, [&] { return EndsIn(s.LookupKey, u" iko ikö "); }) &&
+                   TryCandidates(s, {.looks = {{3, u"a"}}, .word_class = kClassVerb}))) {
     HoldVerbBehind(s, u"did");
     return true;
   }
@@ -323,37 +332,42 @@ bool WholeWordAndContextRules(State& s) {
     return true;
   }
   // A partitive after a pronoun or a singular noun.
-  if (Rule(s, kProc3, 256,
-           [&] {
-             return EndsInDoubleA(s) && s.TargetIndex > 1 &&
-                    (InWordList(u" he she it ", LowerCased(s.slot(-1))) ||
-                     (s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0));
-           }) &&
-      TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural})) {
+  if (const RuleScope acts256(s);
+      acts256.When(Rule(s, kProc3, 256,
+                        [&] {
+                          return EndsInDoubleA(s) && s.TargetIndex > 1 &&
+                                 (InWordList(u" he she it ", LowerCased(s.slot(-1))) ||
+                                  (s.PreviousClass == kClassNoun && s.PreviousPluralFlag == 0));
+                        }) &&
+                   TryCandidates(s, {.looks = {{1, u"ta"}}, .flags = kPlural}))) {
     return true;
   }
-  if (Rule(s, kProc3, 257,
-           [&] { return CodesEnd(s, kCodeNegation) && EndsIn(s.LookupKey, u" ta tä "); }) &&
-      TryCandidates(s, {.looks = {{1, u"taa"}, {4, u"taa"}, {2, u"a"}}})) {
+  if (const RuleScope acts257(s); acts257.When(
+          Rule(s, kProc3, 257,
+               [&] { return CodesEnd(s, kCodeNegation) && EndsIn(s.LookupKey, u" ta tä "); }) &&
+          TryCandidates(s, {.looks = {{1, u"taa"}, {4, u"taa"}, {2, u"a"}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kIllativesAndConditionals, kProc3)) return true;
-  if (Rule(s, kProc3, 262,
-           [&] {
-             return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" tivat tivät ") &&
-                    s.PreviousPluralFlag > 0;
-           }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .verb_form = 1})) {
+  if (const RuleScope acts262(s);
+      acts262.When(Rule(s, kProc3, 262,
+                        [&] {
+                          return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" tivat tivät ") &&
+                                 s.PreviousPluralFlag > 0;
+                        }) &&
+                   TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .verb_form = 1}))) {
     return true;
   }
   if (RunSuffixRules(s, kTemporalAndDeprivativeForms, kProc3)) return true;
-  if (Rule(s, kProc3, 267, [&] { return EndsInVat(s) && s.PreviousPluralFlag > 0; }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts267(s);
+      acts267.When(Rule(s, kProc3, 267, [&] { return EndsInVat(s) && s.PreviousPluralFlag > 0; }) &&
+                   TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb}))) {
     return true;
   }
-  if (Rule(s, kProc3, 268,
-           [&] { return Len(s.LookupKey) < 8 && EndsIn(s.LookupKey, u" taan tään "); }) &&
-      TryCandidates(s, {.looks = {{2, u""}}, .guard = G::kBelow3, .pending = u"to"})) {
+  if (const RuleScope acts268(s); acts268.When(
+          Rule(s, kProc3, 268,
+               [&] { return Len(s.LookupKey) < 8 && EndsIn(s.LookupKey, u" taan tään "); }) &&
+          TryCandidates(s, {.looks = {{2, u""}}, .guard = G::kBelow3, .pending = u"to"}))) {
     return true;
   }
   // A plural verb after "noun and noun": a present tense, or a past tense
@@ -361,9 +375,11 @@ bool WholeWordAndContextRules(State& s) {
   const auto after_noun_and_noun = [&] {
     return CodesEnd(s, u"010901") && EndsInVat(s) && s.slot(-3) == u"and";
   };
-  if (Rule(s, kProc3, 269, after_noun_and_noun) && TryCandidates(s, {.looks = {{3, u"a"}}})) {
+  if (const RuleScope acts269(s); acts269.When(Rule(s, kProc3, 269, after_noun_and_noun) &&
+                                               TryCandidates(s, {.looks = {{3, u"a"}}}))) {
     return true;
   }
+  const RuleScope acts270(s);
   return Rule(s, kProc3, 270, after_noun_and_noun) &&
          TryCandidates(s, {.looks = {{3, u"aa"}}, .verb_form = 1});
 }
@@ -387,42 +403,48 @@ bool ParticipleBeforePluralAndComparativeRules(State& s, std::u16string& batch_k
       if (s.FoundFlag > 0) return true;
     }
   }
-  if (Rule(s, kProc3, 272,
-           [&] {
-             return EndsInVat(s) && s.SourceIndex > 2 &&
-                    (LowerIs(s.token(-2), u"jotka") || s.PreviousPluralFlag > 0);
-           }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}, {4, u"ta"}, {4, u"da"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts272(s); acts272.When(
+          Rule(s, kProc3, 272,
+               [&] {
+                 return EndsInVat(s) && s.SourceIndex > 2 &&
+                        (LowerIs(s.token(-2), u"jotka") || s.PreviousPluralFlag > 0);
+               }) &&
+          TryCandidates(s, {.looks = {{3, u"a"}, {4, u"ta"}, {4, u"da"}}, .guard = G::kVerb}))) {
     return true;
   }
-  if (Rule(s, kProc3, 273,
-           [&] { return EndsInVat(s) && s.SourceIndex > 4 && s.token(-4) == u"ja"; }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}, {4, u"ta"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts273(s); acts273.When(
+          Rule(s, kProc3, 273,
+               [&] { return EndsInVat(s) && s.SourceIndex > 4 && s.token(-4) == u"ja"; }) &&
+          TryCandidates(s, {.looks = {{3, u"a"}, {4, u"ta"}}, .guard = G::kVerb}))) {
     return true;
   }
   if (RunSuffixRules(s, kParticiplesAndElatives, kProc3)) return true;
-  if (Rule(s, kProc3, 278,
-           [&] {
-             return EndsIn(s.LookupKey, u" tavaa tävää ", E::kInsideList) && s.SourceIndex > 2 &&
-                    s.token(-2) == u"mitään";
-           }) &&
-      TryCandidates(s, {.looks = {{7, u"taa"}, {4, u"aa"}}})) {
+  if (const RuleScope acts278(s);
+      acts278.When(Rule(s, kProc3, 278,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" tavaa tävää ", E::kInsideList) &&
+                                 s.SourceIndex > 2 && s.token(-2) == u"mitään";
+                        }) &&
+                   TryCandidates(s, {.looks = {{7, u"taa"}, {4, u"aa"}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 279,
-           [&] {
-             return EndsIn(s.LookupKey, u" ltua ltyä ttua ttyä ", E::kInsideList) &&
-                    s.TargetIndex > 1 && s.genitive(-1) > 0;
-           }) &&
-      TryCandidates(s, {.looks = {{2, u"aa"}, {6, u"toa"}, {3, u"a"}, {3, u"la"}},
-                        .pending = u"when",
-                        .verb_form = 3})) {
+  if (const RuleScope acts279(s);
+      acts279.When(Rule(s, kProc3, 279,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" ltua ltyä ttua ttyä ", E::kInsideList) &&
+                                 s.TargetIndex > 1 && s.genitive(-1) > 0;
+                        }) &&
+                   TryCandidates(s, {.looks = {{2, u"aa"}, {6, u"toa"}, {3, u"a"}, {3, u"la"}},
+                                     .pending = u"when",
+                                     .verb_form = 3}))) {
     return true;
   }
   // A passive participle; before "enemmän" or "vähemmän" it takes the
   // comparative word with it: "more than ..." or "less than ...".
-  if (Rule(s, kProc3, 280, [&] { return EndsIn(s.LookupKey, u" ttua ttyä ", E::kInsideList); }) &&
-      LookUpFirst(s, {{2, u"aa"}, {3, u"a"}})) {
+  if (const RuleScope acts280(s);
+      acts280.When(Rule(s, kProc3, 280,
+                        [&] { return EndsIn(s.LookupKey, u" ttua ttyä ", E::kInsideList); }) &&
+                   LookUpFirst(s, {{2, u"aa"}, {3, u"a"}}))) {
     s.VerbForm = 3;
     ConjugateEnglishVerb(s);
     s.VerbForm = 0;
@@ -436,6 +458,7 @@ bool ParticipleBeforePluralAndComparativeRules(State& s, std::u16string& batch_k
     }
     return true;
   }
+  const RuleScope acts281(s);
   // A partitive after an ordinal of a number word ("fourth").
   return Rule(s, kProc3, 281,
               [&] {

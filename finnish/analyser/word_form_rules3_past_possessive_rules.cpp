@@ -214,22 +214,24 @@ bool ParticipleAndPossessiveRules(State& s) {
   if (RunSuffixRules(s, kParticiplesAndPastTenses, kProc3)) return true;
   // A passive, or a noun in the illative or with a possessive suffix; a few
   // -ata verbs whose stems end like that are left alone.
-  if (Rule(s, kProc3, 312,
-           [&] {
-             return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
-                    !EndsIn(
-                        s.LookupKey,
-                        u" lataan lätään kataan kätään hataan hätään vataan vätään rataan rätään "
-                        u"detaan detään tetaan tetään ");
-           }) &&
-      TryAlternatives(s, kPassiveOrPossessiveReadings)) {
+  if (const RuleScope acts312(s);
+      acts312.When(Rule(s, kProc3, 312,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" taan tään daan dään ") &&
+                                 !EndsIn(s.LookupKey,
+                                         u" lataan lätään kataan kätään hataan hätään vataan "
+                                         u"vätään rataan rätään "
+                                         u"detaan detään tetaan tetään ");
+                        }) &&
+                   TryAlternatives(s, kPassiveOrPossessiveReadings))) {
     return true;
   }
   if (RunSuffixRules(s, kParticiplesAndPossessives, kProc3)) return true;
   // The third infinitive in the adessive: after a noun in the genitive a
   // participle with "on", else "by" + the -ing form.
-  if (Rule(s, kProc3, 317, [&] { return EndsIn(s.LookupKey, u" malla mällä "); }) &&
-      TryCandidates(s, {.looks = {{5, u"a"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts317(s);
+      acts317.When(Rule(s, kProc3, 317, [&] { return EndsIn(s.LookupKey, u" malla mällä "); }) &&
+                   TryCandidates(s, {.looks = {{5, u"a"}}, .guard = G::kVerb}))) {
     if (CodesEnd(s, u"01") && GetMarkAt(s, s.TargetIndex - 2) == kMarkGenitive) {
       s.VerbForm = 2;
       ConjugateEnglishVerb(s);
@@ -246,23 +248,29 @@ bool ParticipleAndPossessiveRules(State& s) {
     return true;
   }
   if (RunSuffixRules(s, kInfinitivesAndGenitives, kProc3)) return true;
-  if (Rule(s, kProc3, 324,
-           [&] { return EndsInDoubleA(s) && s.SourceIndex + 2 >= s.SourceTokenCount; }) &&
-      TryCandidates(s, {.looks = {{1, u""}}})) {
+  if (const RuleScope acts324(s); acts324.When(
+          Rule(s, kProc3, 324,
+               [&] { return EndsInDoubleA(s) && s.SourceIndex + 2 >= s.SourceTokenCount; }) &&
+          TryCandidates(s, {.looks = {{1, u""}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 325, [&] { return s.token(2) == u"ja" && EndsInDoubleA(s); }) &&
-      TryCandidates(s, {.looks = {{1, u""}}})) {
+  if (const RuleScope acts325(s);
+      acts325.When(Rule(s, kProc3, 325, [&] { return s.token(2) == u"ja" && EndsInDoubleA(s); }) &&
+                   TryCandidates(s, {.looks = {{1, u""}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 326, [&] { return EndsIn(s.LookupKey, u" misemme "); }) &&
-      TryCandidates(s, {.looks = {{5, u"nen"}}, .word_class = kClassPhrase, .after = u" us"})) {
+  if (const RuleScope acts326(s);
+      acts326.When(Rule(s, kProc3, 326, [&] { return EndsIn(s.LookupKey, u" misemme "); }) &&
+                   TryCandidates(
+                       s, {.looks = {{5, u"nen"}}, .word_class = kClassPhrase, .after = u" us"}))) {
     return true;
   }
-  if (Rule(s, kProc3, 327, [&] { return EndsIn(s.LookupKey, u" nneet "); }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}, .verb_form = 2})) {
+  if (const RuleScope acts327(s);
+      acts327.When(Rule(s, kProc3, 327, [&] { return EndsIn(s.LookupKey, u" nneet "); }) &&
+                   TryCandidates(s, {.looks = {{3, u"a"}}, .verb_form = 2}))) {
     return true;
   }
+  const RuleScope acts328(s);
   return Rule(s, kProc3, 328,
               [&] {
                 return EndsIn(s.LookupKey, u" isivat isivät ") && s.TargetIndex > 1 &&
@@ -275,21 +283,24 @@ bool ParticipleAndPossessiveRules(State& s) {
 // Rules 364 (between 328 and 329) to 356.
 bool PluralVerbAndGenitiveRules(State& s) {
   // A partitive after an elative whose word before is an adjective in -nen.
-  if (Rule(s, kProc3, 364,
-           [&] { return s.SourceIndex > 2 && PartitiveAfterElativeOfNenWord(s); }) &&
-      TryCandidates(s, {.looks = {{1, u""}}})) {
+  if (const RuleScope acts364(s);
+      acts364.When(Rule(s, kProc3, 364,
+                        [&] { return s.SourceIndex > 2 && PartitiveAfterElativeOfNenWord(s); }) &&
+                   TryCandidates(s, {.looks = {{1, u""}}}))) {
     return true;
   }
-  if (Rule(s, kProc3, 329,
-           [&] { return CodesEnd(s, u"01") && EndsInVat(s) && EndsWith(s.token(-2), u"t"); }) &&
-      TryCandidates(s, {.looks = {{3, u"ta"}, {4, u"ta"}}, .guard = G::kVerb})) {
+  if (const RuleScope acts329(s); acts329.When(
+          Rule(s, kProc3, 329,
+               [&] { return CodesEnd(s, u"01") && EndsInVat(s) && EndsWith(s.token(-2), u"t"); }) &&
+          TryCandidates(s, {.looks = {{3, u"ta"}, {4, u"ta"}}, .guard = G::kVerb}))) {
     return true;
   }
-  if (Rule(s, kProc3, 330,
-           [&] {
-             return CodesEnd(s, u"05") && EndsInVat(s) && EndsWith(s.token(-2), u"sti");
-           }) &&
-      TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .flags = kIngFlag})) {
+  if (const RuleScope acts330(s); acts330.When(
+          Rule(s, kProc3, 330,
+               [&] {
+                 return CodesEnd(s, u"05") && EndsInVat(s) && EndsWith(s.token(-2), u"sti");
+               }) &&
+          TryCandidates(s, {.looks = {{3, u"a"}}, .guard = G::kVerb, .flags = kIngFlag}))) {
     return true;
   }
   if (auto act331 = Rule(s, kProc3, 331, [&] { return s.LookupKey == u"osta"; })) {
@@ -297,27 +308,32 @@ bool PluralVerbAndGenitiveRules(State& s) {
     return true;
   }
   // A participle in -olla before "on": "... have", taking "on" up.
-  if (Rule(s, kProc3, 332,
-           [&] { return EndsIn(s.LookupKey, u" tolla töllä ") && s.token(2) == u"on"; }) &&
-      TryCandidates(s, {.looks = {{4, u"to"}}, .word_class = kClassPhrase, .after = u" have"})) {
+  if (const RuleScope acts332(s); acts332.When(
+          Rule(s, kProc3, 332,
+               [&] { return EndsIn(s.LookupKey, u" tolla töllä ") && s.token(2) == u"on"; }) &&
+          TryCandidates(s,
+                        {.looks = {{4, u"to"}}, .word_class = kClassPhrase, .after = u" have"}))) {
     s.SourceIndex += 2;
     return true;
   }
   if (RunSuffixRules(s, kPluralAndPastForms, kProc3)) return true;
-  if (Rule(s, kProc3, 338,
-           [&] { return EndsIn(s.LookupKey, u" nevat nevät ") && s.PreviousPluralFlag > 0; }) &&
-      TryCandidates(s, {.looks = {{4, u"na"}}})) {
+  if (const RuleScope acts338(s); acts338.When(
+          Rule(s, kProc3, 338,
+               [&] { return EndsIn(s.LookupKey, u" nevat nevät ") && s.PreviousPluralFlag > 0; }) &&
+          TryCandidates(s, {.looks = {{4, u"na"}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kIllativesPartitivesAndPastForms, kProc3)) return true;
-  if (Rule(s, kProc3, 345,
-           [&] { return EndsIn(s.LookupKey, u" oivat öivät ") && s.PreviousPluralFlag > 0; }) &&
-      TryCandidates(s, {.looks = {{5, u"ata"}, {3, u"da"}}, .verb_form = 1})) {
+  if (const RuleScope acts345(s); acts345.When(
+          Rule(s, kProc3, 345,
+               [&] { return EndsIn(s.LookupKey, u" oivat öivät ") && s.PreviousPluralFlag > 0; }) &&
+          TryCandidates(s, {.looks = {{5, u"ata"}, {3, u"da"}}, .verb_form = 1}))) {
     return true;
   }
   if (RunSuffixRules(s, kPastFormsAndGenitivePlurals, kProc3)) return true;
-  if (Rule(s, kProc3, 352, [&] { return EndsIn(s.LookupKey, u" nevatko nevätkö "); }) &&
-      TryCandidates(s, {.looks = {{6, u"na"}}, .word_class = kClassPhrase})) {
+  if (const RuleScope acts352(s); acts352.When(
+          Rule(s, kProc3, 352, [&] { return EndsIn(s.LookupKey, u" nevatko nevätkö "); }) &&
+          TryCandidates(s, {.looks = {{6, u"na"}}, .word_class = kClassPhrase}))) {
     HoldVerbBehind(s, u"do");
     return true;
   }
@@ -328,6 +344,7 @@ bool PluralVerbAndGenitiveRules(State& s) {
 // house"); a verb is a passive with "is being".
 bool PossessiveCaseForm(State& s, const std::u16string& batch_key) {
   const PossessiveCase* form = nullptr;
+  const RuleScope acts357(s);
   if (!Rule(s, kProc3, 357, [&] {
         for (const PossessiveCase& c : kPossessiveCases) {
           if (Right(s.LookupKey, 5) == c.ending) form = &c;
@@ -367,12 +384,16 @@ bool ClosingPluralAndGenitiveRules(State& s) {
   if (RunSuffixRules(s, kFinalInfinitivesAndPlurals, kProc3)) return true;
   // A plural participle: "be ..." loses its "be", any other verb becomes a
   // plural participle.
-  if (Rule(s, kProc3, 361, [&] { return EndsIn(s.LookupKey, u" ttuja ttyjä iduja idyjä "); }) &&
-      TryCandidates(
-          s,
-          {.looks =
-               {{4, u"a"}, {3, u"a"}, {6, u"tia"}, {6, u"taa"}, {3, u"aa"}, {7, u"taa"}, {5, u"a"}},
-           .guard = G::kVerb})) {
+  if (const RuleScope acts361(s); acts361.When(
+          Rule(s, kProc3, 361, [&] { return EndsIn(s.LookupKey, u" ttuja ttyjä iduja idyjä "); }) &&
+          TryCandidates(s, {.looks = {{4, u"a"},
+                                      {3, u"a"},
+                                      {6, u"tia"},
+                                      {6, u"taa"},
+                                      {3, u"aa"},
+                                      {7, u"taa"},
+                                      {5, u"a"}},
+                            .guard = G::kVerb}))) {
     if (StartsWith(s.slot(0), u"be ")) {
       s.setSlot(0, Mid(s.slot(0), 4));
     } else {
@@ -384,9 +405,10 @@ bool ClosingPluralAndGenitiveRules(State& s) {
     s.CurrentClass = kClassModifier;
     return true;
   }
-  if (Rule(s, kProc3, 362,
-           [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
-      TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3})) {
+  if (const RuleScope acts362(s);
+      acts362.When(Rule(s, kProc3, 362,
+                        [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
+                   TryCandidates(s, {.looks = {{1, u""}}, .guard = G::kBelow3}))) {
     return true;
   }
   return RunSuffixRules(s, kLawGenitive, kProc3);

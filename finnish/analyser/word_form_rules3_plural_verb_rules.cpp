@@ -189,22 +189,26 @@ bool ParticipleAndPluralNounRules(State& s) {
     }
   }
   if (RunSuffixRules(s, kParticiplesAndComparatives, kProc3)) return true;
-  if (Rule(s, kProc3, 412,
-           [&] {
-             return EndsIn(s.LookupKey, u" ta tä ") && !EndsIn(s.LookupKey, u" sta stä ") &&
-                    !EndsIn(s.LookupKey, u" teta tetä ") && FindCode(s, kCodeNegation) == 0;
-           }) &&
-      TryCandidates(s, {.looks = {{2, u""}}})) {
+  if (const RuleScope acts412(s); acts412.When(Rule(s, kProc3, 412,
+                                                    [&] {
+                                                      return EndsIn(s.LookupKey, u" ta tä ") &&
+                                                             !EndsIn(s.LookupKey, u" sta stä ") &&
+                                                             !EndsIn(s.LookupKey, u" teta tetä ") &&
+                                                             FindCode(s, kCodeNegation) == 0;
+                                                    }) &&
+                                               TryCandidates(s, {.looks = {{2, u""}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kDeprivatives, kProc3)) return true;
   // A past tense in -ivat after a plural noun.
-  if (Rule(s, kProc3, 414,
-           [&] {
-             return EndsIn(s.LookupKey, u" ivat ivät ") && s.TargetIndex > 1 &&
-                    s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0;
-           }) &&
-      TryCandidates(s, {.looks = {{4, u"a"}, {4, u"aa"}}, .guard = G::kVerb, .verb_form = 1})) {
+  if (const RuleScope acts414(s);
+      acts414.When(Rule(s, kProc3, 414,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" ivat ivät ") && s.TargetIndex > 1 &&
+                                 s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0;
+                        }) &&
+                   TryCandidates(
+                       s, {.looks = {{4, u"a"}, {4, u"aa"}}, .guard = G::kVerb, .verb_form = 1}))) {
     return true;
   }
   return RunSuffixRules(s, kPastTenseAfterTheFirstWord, kProc3);
@@ -214,6 +218,7 @@ bool ParticipleAndPluralNounRules(State& s) {
 // next word is looked up without its "t": a noun there makes this word the
 // participle without its "t".
 bool ParticipleBeforePluralNoun(State& s, std::u16string& batch_key) {
+  const RuleScope acts416(s);
   if (!Rule(s, kProc3, 416, [&] {
         return EndsInVat(s) && s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
                s.PreviousPluralFlag > 0 && EndsWith(s.token(2), u"t");
@@ -244,46 +249,53 @@ bool ParticipleBeforePluralNoun(State& s, std::u16string& batch_key) {
 // Rules 417 to 452.
 bool PossessiveAndPluralVerbRules(State& s) {
   if (RunSuffixRules(s, kAgentParticiplesAndPossessives, kProc3)) return true;
-  if (Rule(s, kProc3, 426, [&] { return EndsIn(s.LookupKey, u" siko sikö "); }) &&
-      TryCandidates(s, {.looks = {{4, u"a"}}})) {
+  if (const RuleScope acts426(s);
+      acts426.When(Rule(s, kProc3, 426, [&] { return EndsIn(s.LookupKey, u" siko sikö "); }) &&
+                   TryCandidates(s, {.looks = {{4, u"a"}}}))) {
     HoldVerbBehind(s, u"did");
     return true;
   }
   if (RunSuffixRules(s, kPastAndDerivedForms, kProc3)) return true;
   // A superlative with -kin: "even the most ...".
-  if (Rule(s, kProc3, 428, [&] { return EndsIn(s.LookupKey, u" matkin mätkin "); }) &&
-      TryCandidates(s, {.looks = {{6, u"pi"}}})) {
+  if (const RuleScope acts428(s);
+      acts428.When(Rule(s, kProc3, 428, [&] { return EndsIn(s.LookupKey, u" matkin mätkin "); }) &&
+                   TryCandidates(s, {.looks = {{6, u"pi"}}}))) {
     s.setSlot(0, u"even the " + ReplaceWholeWords(s.slot(0), u"more", u"most"));
     return true;
   }
   if (RunSuffixRules(s, kParticiplesAndAdjectives, kProc3)) return true;
   // Elatives after an elative, a number or "from".
-  if (Rule(s, kProc3, 440,
-           [&] { return EndsIn(s.LookupKey, u" sta stä ") && EndsIn(s.token(2), u" sta stä "); }) &&
-      TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) {
+  if (const RuleScope acts440(s); acts440.When(
+          Rule(s, kProc3, 440,
+               [&] { return EndsIn(s.LookupKey, u" sta stä ") && EndsIn(s.token(2), u" sta stä ");
+               }) &&
+          TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"}))) {
     return true;
   }
-  if (Rule(s, kProc3, 441,
-           [&] {
-             return EndsIn(s.LookupKey, u" sta stä ") && s.TargetIndex > 2 &&
-                    (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from" ||
-                     s.NumberWords.Has(s.slot(-1)));
-           }) &&
-      TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"})) {
+  if (const RuleScope acts441(s); acts441.When(
+          Rule(s, kProc3, 441,
+               [&] {
+                 return EndsIn(s.LookupKey, u" sta stä ") && s.TargetIndex > 2 &&
+                        (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from" ||
+                         s.NumberWords.Has(s.slot(-1)));
+               }) &&
+          TryCandidates(s, {.looks = {{3, u""}}, .pending = u"from"}))) {
     return true;
   }
-  if (Rule(s, kProc3, 442,
-           [&] {
-             return EndsIn(s.LookupKey, u" ista istä ") && s.TargetIndex > 2 &&
-                    (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from");
-           }) &&
-      TryCandidates(s, {.looks = {{4, u""}}, .flags = kPlural, .pending = u"from"})) {
+  if (const RuleScope acts442(s);
+      acts442.When(Rule(s, kProc3, 442,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" ista istä ") && s.TargetIndex > 2 &&
+                                 (NumericValue(s.slot(-1)) > 0 || s.PreviousPendingWord == u"from");
+                        }) &&
+                   TryCandidates(s, {.looks = {{4, u""}}, .flags = kPlural, .pending = u"from"}))) {
     return true;
   }
   // A partitive after an elative that follows an adjective in -nen.
-  if (Rule(s, kProc3, 443,
-           [&] { return s.TargetIndex > 2 && PartitiveAfterElativeOfNenWord(s); }) &&
-      TryCandidates(s, {.looks = {{1, u""}}})) {
+  if (const RuleScope acts443(s);
+      acts443.When(Rule(s, kProc3, 443,
+                        [&] { return s.TargetIndex > 2 && PartitiveAfterElativeOfNenWord(s); }) &&
+                   TryCandidates(s, {.looks = {{1, u""}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kGenitivePluralsAndPluralNouns, kProc3)) return true;
@@ -301,18 +313,22 @@ bool PossessiveAndPluralVerbRules(State& s) {
     }
   }
   // After "heitä": the previous word is "they".
-  if (Rule(s, kProc3, 449,
-           [&] { return EndsInVat(s) && s.SourceIndex > 4 && LowerIs(s.token(-4), u"heitä"); }) &&
-      TryCandidates(s, kPluralVerbAfterTheyLooks)) {
+  if (const RuleScope acts449(s); acts449.When(Rule(s, kProc3, 449,
+                                                    [&] {
+                                                      return EndsInVat(s) && s.SourceIndex > 4 &&
+                                                             LowerIs(s.token(-4), u"heitä");
+                                                    }) &&
+                                               TryCandidates(s, kPluralVerbAfterTheyLooks))) {
     s.setSlot(-2, u"they");
     return true;
   }
-  if (Rule(s, kProc3, 450,
-           [&] {
-             return EndsInVat(s) && s.TargetIndex > 1 &&
-                    (InWordList(u" he ne ", s.token(-2)) || Contains(s.slot(-1), u" and "));
-           }) &&
-      TryCandidates(s, kPluralVerbAfterTheyLooks)) {
+  if (const RuleScope acts450(s); acts450.When(Rule(s, kProc3, 450,
+                                                    [&] {
+                                                      return EndsInVat(s) && s.TargetIndex > 1 &&
+                                                             (InWordList(u" he ne ", s.token(-2)) ||
+                                                              Contains(s.slot(-1), u" and "));
+                                                    }) &&
+                                               TryCandidates(s, kPluralVerbAfterTheyLooks))) {
     return true;
   }
   return RunSuffixRules(s, kLastPluralNounsAndPossessives, kProc3);

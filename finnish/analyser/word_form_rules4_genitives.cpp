@@ -303,6 +303,7 @@ bool ConditionalPluralThroughStem(State& s) {
 // The third-person plural with its subject: "their" before it or "he" two
 // words back, or a subject ending in "t".
 bool PluralWithSubject(State& s) {
+  const RuleScope acts1001(s);
   if (!Rule(s, kProc4, 1001, [&] { return KeyEnds(s, u" vat vät ") && s.TargetIndex > 1; })) {
     return false;
   }

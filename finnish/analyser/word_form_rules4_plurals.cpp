@@ -182,6 +182,7 @@ constexpr SuffixRule kPluralsAndPersonPossessives[] = {
 // key that gives nothing is put back as it was.
 bool ShortenedVatKey(State& s) {
   const bool ja_two_back = InRange([&] { return s.SourceIndex > 4 && s.token(-4) == u"ja"; });
+  const RuleScope acts622(s);
   if (!Rule(s, kProc4, 622,
             [&] { return CodesEnd(s, u"01") && KeyEndsInside(s, u" vat vät ", 3); })) {
     return false;

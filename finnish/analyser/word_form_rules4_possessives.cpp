@@ -186,6 +186,7 @@ bool PostpositionWithPossessive(State& s) {
   for (const auto& [suffix, pronoun] : kPersons) {
     if (!EndsWith(s.LookupKey, suffix)) continue;
     const std::u16string rest = Left(s.LookupKey, Len(s.LookupKey) - Len(suffix));
+    const RuleScope acts90001(s);
     // A postposition with a possessive suffix ("kanssani") is the postposition and its pronoun, not a case form that loses the word.
     if (!Rule(s, kProc4, 90001, [&] {
           return Len(rest) > 2 && InWordList(s.FinnishPostpositions, rest);

@@ -104,6 +104,7 @@ bool ElativesBeforeOtherWords(State& s) {
 }
 
 bool ElativeGroup(State& s) {
+  const RuleScope acts621(s);
   if (!Rule(s, kProc5, 621, [&] { return KeyEnds(s, u" sta stä ") && s.TargetIndex > 1; })) {
     return false;
   }
@@ -217,6 +218,7 @@ bool KkaaAfterNoun(State& s) {
 
 // -vansa/-vänsä: a noun with the possessive, or "to be" + the participle.
 bool VansaParticiple(State& s) {
+  const RuleScope acts716(s);
   if (!Rule(s, kProc5, 716, [&] { return Len(s.LookupKey) > 7 && KeyEnds(s, u" vansa vänsä "); })) {
     return false;
   }

@@ -695,14 +695,14 @@ bool ByPhrasesAndElatives(State& s) {
 
 bool AgentParticipleAndByPhraseRules(State& s, Batch&) {
   if (RunSuffixRules(s, kPossessivesAndPassives, kProc5)) return true;
-  if (PassiveWithAuxiliary(
+  if (const RuleScope acts1204(s); acts1204.When(PassiveWithAuxiliary(
           s, Rule(s, kProc5, 1204, [&] { return KeyEnds(s, u" ketaan ketään ", E::kInsideList); }),
-          {.looks = {{5, u"aa"}}})) {
+          {.looks = {{5, u"aa"}}}))) {
     return true;
   }
-  if (PassiveWithAuxiliary(
+  if (const RuleScope acts1205(s); acts1205.When(PassiveWithAuxiliary(
           s, Rule(s, kProc5, 1205, [&] { return KeyEnds(s, u" retaan retään ", E::kInsideList); }),
-          {.looks = {{6, u"taa"}}})) {
+          {.looks = {{6, u"taa"}}}))) {
     return true;
   }
   if (RunSuffixRules(s, kParticiplesAndGenitives, kProc5)) return true;

@@ -336,6 +336,7 @@ bool NegativePassive(State& s) {
 
 bool PossessiveElativeAndKeyCompletionRules(State& s, Batch& b) {
   if (PossessiveElative(s)) return true;
+  const RuleScope acts502(s);
   // Back to the entry word: the illative plural's shortened key and its "to"
   // go.
   Rule(s, kProc5, 502, [] { return true; });

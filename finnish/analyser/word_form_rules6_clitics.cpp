@@ -147,6 +147,7 @@ bool PartitiveAfterModifierAndPurpose(State& s) {
 
 // -kemasta before another elative: a passive agent ("... by").
 bool AgentBeforeElative(State& s) {
+  const RuleScope acts610(s);
   if (!Rule(s, kBatch6, 610, [&] {
         return EndsIn(s.LookupKey, u" kemasta kemästä ") && TokenEndsIn(s.token(2), u" sta stä ");
       })) {
@@ -170,6 +171,7 @@ bool WiseAdverb(State& s) {
 
 // -kaa/-kää: a partitive after a number, or a plural imperative ("please").
 bool PartitiveOrImperativeKaa(State& s) {
+  const RuleScope acts615(s);
   if (!Rule(s, kBatch6, 615, [&] {
         return EndsIn(s.LookupKey, u" kaa kää ") && !EndsIn(s.LookupKey, u" lkkaa lkkää ");
       })) {
@@ -214,6 +216,7 @@ bool ElativesWithNeighbours(State& s) {
 }
 
 bool PartitiveAfterNumeralMark(State& s) {
+  const RuleScope acts621(s);
   if (!Rule(s, kBatch6, 621, [&] {
         return EndsIn(s.LookupKey, u" aista äistä ") && s.TargetIndex > 1 &&
                s.mark(-1) == kMarkNumeral;
@@ -239,6 +242,7 @@ bool PastOrPresentOi(State& s) {
 
 // The translative -vaksi at the end of a sentence: "to be", or "for".
 bool TranslativeVaksi(State& s) {
+  const RuleScope acts636(s);
   if (!Rule(s, kBatch6, 636, [&] {
         return s.PreviousPendingWord.empty() && EndsIn(s.LookupKey, u" vaksi väksi ") &&
                s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
@@ -269,6 +273,7 @@ bool TranslativeVaksi(State& s) {
 
 // -massaan: "in" + the past participle.
 bool InessiveOfAgentParticiple(State& s) {
+  const RuleScope acts637(s);
   if (!Rule(s, kBatch6, 637, [&] { return EndsIn(s.LookupKey, u" massaan mässään "); })) {
     return false;
   }

@@ -169,6 +169,7 @@ bool Toivotaan(State& s) {
 
 // Temporal -ttuani/-ttuasi: "when i" or "when you" + the simple past.
 bool TemporalWithPerson(State& s) {
+  const RuleScope acts322(s);
   if (!Rule(s, kBatch6, 322,
             [&] { return EndsIn(s.LookupKey, u" ttuani ttyäni ttuasi ttyäsi "); })) {
     return false;
@@ -185,6 +186,7 @@ bool TemporalWithPerson(State& s) {
 // The passive participle -tuja/-tyjä after a noun marked as taking a
 // preposition: "be" + the participle.
 bool PassiveParticipleAfterPreposition(State& s) {
+  const RuleScope acts323(s);
   if (!Rule(s, kBatch6, 323, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" tuja tyjä ") &&
                s.mark(-1) == kMarkPreposition;
@@ -214,6 +216,7 @@ bool DoesQuestion(State& s) {
 
 // A partitive after "kiloa": a plural.
 bool PartitiveAfterKiloa(State& s) {
+  const RuleScope acts331(s);
   if (!Rule(s, kBatch6, 331, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") && s.token(-2) == u"kiloa";
       })) {
@@ -236,6 +239,7 @@ bool AvansaConstruction(State& s) {
 // The partitive -aista before a word in -sta whose stem is a word: the
 // adjective of a -nen stem.
 bool PartitiveBeforeElative(State& s, SixthBatch& b) {
+  const RuleScope acts334(s);
   if (!Rule(s, kBatch6, 334, [&] {
         return EndsIn(s.LookupKey, u" aista äistä ") &&
                TokenEndsIn(Lower(s.token(2)), u" sta stä ");
@@ -299,6 +303,7 @@ bool PluralElativeOista(State& s) {
 }
 
 bool PartitiveAfterOn(State& s) {
+  const RuleScope acts345(s);
   return Rule(s, kBatch6, 345,
               [&] {
                 return CodesEnd(s, u"95") && EndsIn(s.LookupKey, u" aista äistä ") &&

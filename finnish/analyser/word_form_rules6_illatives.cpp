@@ -146,6 +146,7 @@ bool ElativesInContext(State& s) {
 }
 
 bool PartitiveAfterVerb(State& s) {
+  const RuleScope acts218(s);
   return Rule(s, kBatch6, 218,
               [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
          LookUp(s, 1, u"");
@@ -168,6 +169,7 @@ bool IllativeOfParticiple(State& s) {
 
 // -jaan after a word whose stem has a long vowel or a double consonant.
 bool IllativeAfterDoubleLetter(State& s) {
+  const RuleScope acts223(s);
   if (!Rule(s, kBatch6, 223, [&] {
         if (!EndsIn(s.LookupKey, u" jaan jään ") || s.SourceIndex <= 2) return false;
         const std::u16string previous = s.token(-2);
@@ -180,6 +182,7 @@ bool IllativeAfterDoubleLetter(State& s) {
 
 // The -avaa infinitive after "mitään" or "jotain": "to" + the verb.
 bool InfinitiveAfterPronoun(State& s) {
+  const RuleScope acts225(s);
   if (!Rule(s, kBatch6, 225, [&] {
         return EndsIn(s.LookupKey, u" avaa ävää ") && s.SourceIndex > 2 &&
                InWordList(u" mitään jotain ", s.token(-2));
@@ -192,6 +195,7 @@ bool InfinitiveAfterPronoun(State& s) {
 
 // The translatives -maksi, -mäksi, -miksi and -seksi: "for", or "to be".
 bool Translative(State& s) {
+  const RuleScope acts229(s);
   if (!Rule(s, kBatch6, 229, [&] { return EndsIn(s.LookupKey, u" maksi mäksi miksi seksi "); })) {
     return false;
   }
@@ -229,6 +233,7 @@ bool Translative(State& s) {
 
 // -aan as the first word of a sentence: "i" + the verb.
 bool FirstPersonAtSentenceStart(State& s) {
+  const RuleScope acts234(s);
   if (!Rule(s, kBatch6, 234,
             [&] { return EndsIn(s.LookupKey, u" aan ään ") && s.TargetIndex == 0; })) {
     return false;
@@ -238,6 +243,7 @@ bool FirstPersonAtSentenceStart(State& s) {
 
 // "sopivat" after a plural noun: "agree", without a lookup.
 bool Sopivat(State& s) {
+  const RuleScope acts239(s);
   if (!Rule(s, kBatch6, 239, [&] {
         return s.LookupKey == u"sopivat" && s.TargetIndex > 2 && EndsWith(s.token(-2), u"t") &&
                s.PreviousClass < kClassVerb;
@@ -251,6 +257,7 @@ bool Sopivat(State& s) {
 
 // The -avaa infinitive after "ei ole": "anything to" + the verb.
 bool InfinitiveAfterNegatedOle(State& s) {
+  const RuleScope acts244(s);
   if (!Rule(s, kBatch6, 244, [&] {
         return EndsIn(s.LookupKey, u" avaa ävää ") && s.SourceIndex > 4 && s.token(-4) == u"ei" &&
                s.token(-2) == u"ole";

@@ -126,6 +126,7 @@ bool SuperlativeOrGenitiveVin(State& s) {
 
 // -tta: an abessive-looking partitive; after a numeral "Nu" a plural.
 bool TtaAfterNumeral(State& s) {
+  const RuleScope acts809(s);
   if (!Rule(s, kBatch6, 809,
             [&] { return EndsIn(s.LookupKey, u" tta ttä ") && s.TargetIndex > 1; })) {
     return false;
@@ -147,6 +148,7 @@ bool TtaAfterNumeral(State& s) {
 // -aa after "he", "she" or "it", or after a numeral: a plural partitive or
 // the third person.
 bool AaAfterPronounOrNumeral(State& s) {
+  const RuleScope acts811(s);
   if (!Rule(s, kBatch6, 811,
             [&] { return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1; })) {
     return false;
@@ -218,6 +220,7 @@ bool AaVerbOrNoun(State& s) {
 }
 
 bool VerbAfterPlainNoun(State& s) {
+  const RuleScope acts828(s);
   if (!Rule(s, kBatch6, 828, [&] {
         if (!CodesEnd(s, u"01") || s.mark(-1) == kMarkNumeral || s.genitive(-1) != 0 ||
             !EndsIn(s.LookupKey, u" aa ää ")) {
@@ -266,6 +269,7 @@ bool AfterPerfect(State& s) {
 
 // A partitive after "few", "many" or "all": a plural.
 bool PartitiveAfterQuantity(State& s) {
+  const RuleScope acts839(s);
   if (!Rule(s, kBatch6, 839, [&] {
         return EndsIn(s.LookupKey, u"aä", E::kInsideList, 1) && s.TargetIndex > 1 &&
                InWordList(u" few many all ", s.slot(-1));

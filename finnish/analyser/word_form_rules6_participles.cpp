@@ -97,6 +97,7 @@ constexpr SuffixRule kPluralGenitivesAndEndings[] = {
 // The obligation form -tettava after a noun or a phrase: "has to", "have
 // to", or "would have to be" after "would be".
 bool ObligationForm(State& s) {
+  const RuleScope acts105(s);
   if (!Rule(s, kBatch6, 105, [&] {
         return EndsIn(s.LookupKey, u" tettava tettävä ") &&
                (CodesEnd(s, u"01") || CodesEnd(s, u"09"));
@@ -152,6 +153,7 @@ bool ComparativeAndShortWordRules(State& s) {
 // -mista after a genitive, before another elative: a participle read as a
 // modifier ("from").
 bool ElativeOfAgentParticiple(State& s) {
+  const RuleScope acts115(s);
   if (!Rule(s, kBatch6, 115, [&] {
         return EndsIn(s.LookupKey, u" mista mistä ") && s.TargetIndex > 1 && s.genitive(-1) > 0 &&
                TokenEndsIn(s.token(2), u" sta stä ");
@@ -167,6 +169,7 @@ bool ElativeOfAgentParticiple(State& s) {
 
 // -sta before a word in -aa/-ää: the next word's stem must be a word too.
 bool ElativeBeforePartitive(State& s, SixthBatch& b) {
+  const RuleScope acts116(s);
   if (!Rule(s, kBatch6, 116, [&] {
         return EndsIn(s.LookupKey, u" sta stä ") && EndsIn(s.token(2), u"aaää", E::kInsideList, 2);
       })) {
@@ -184,6 +187,7 @@ bool ElativeBeforePartitive(State& s, SixthBatch& b) {
 // -nut/-lut/-sut: the past participle, with the auxiliary before it made
 // perfect and "after" made "after he was" for a -tuaan form.
 bool PastParticipleNut(State& s) {
+  const RuleScope acts120(s);
   if (!Rule(s, kBatch6, 120, [&] { return EndsIn(s.LookupKey, u" nut nyt lut lyt sut syt "); })) {
     return false;
   }

@@ -153,6 +153,7 @@ bool PossessiveMergingModifier(State& s) {
 
 // -aa after a numeral marked "Nu": a plural partitive.
 bool PluralPartitiveAfterNumeral(State& s) {
+  const RuleScope acts713(s);
   if (!Rule(s, kBatch6, 713, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää ") &&
                s.mark(-1) == kMarkNumeral;
@@ -163,6 +164,7 @@ bool PluralPartitiveAfterNumeral(State& s) {
 }
 
 bool PartitiveOfAista(State& s) {
+  const RuleScope acts720(s);
   return Rule(s, kBatch6, 720,
               [&] {
                 return EndsIn(s.LookupKey, u" aista äistä ") &&
@@ -173,6 +175,7 @@ bool PartitiveOfAista(State& s) {
 
 // The temporal -essa: "when" + the verb.
 bool TemporalEssa(State& s, SixthBatch& b) {
+  const RuleScope acts725(s);
   if (!Rule(s, kBatch6, 725, [&] {
         return EndsIn(s.LookupKey, u" essa essä ") && !EndsIn(s.LookupKey, u" eessa eessä ");
       })) {
@@ -196,6 +199,7 @@ bool TemporalEssa(State& s, SixthBatch& b) {
 
 // "seuraavan" before a number: a genitive.
 bool Seuraavan(State& s) {
+  const RuleScope acts728(s);
   if (!Rule(s, kBatch6, 728,
             [&] { return s.LookupKey == u"seuraavan" && NumericValue(s.token(2)) != 0; })) {
     return false;
@@ -205,6 +209,7 @@ bool Seuraavan(State& s) {
 
 // -vaa after an adverb in -sti ("to"), or as a verb in the third person.
 bool VaaAfterAdverbOrVerb(State& s) {
+  const RuleScope acts729(s);
   if (!Rule(s, kBatch6, 729,
             [&] { return EndsIn(s.LookupKey, u" vaa vää ") && s.SourceIndex > 2; })) {
     return false;
@@ -222,6 +227,7 @@ bool VaaAfterAdverbOrVerb(State& s) {
 
 // The adessive of a -minen noun: "... has" before "on", or "by" + -ing.
 bool AdessiveOfMinenNoun(State& s) {
+  const RuleScope acts732(s);
   if (!Rule(s, kBatch6, 732, [&] { return EndsIn(s.LookupKey, u" misella misellä "); })) {
     return false;
   }

@@ -148,6 +148,7 @@ bool CasesAfterPreviousWord(State& s) {
 }
 
 bool PartitiveAfterVerbCode(State& s) {
+  const RuleScope acts512(s);
   return Rule(s, kBatch6, 512,
               [&] { return EndsIn(s.LookupKey, u" aa ää ") && CodesEnd(s, u"03"); }) &&
          LookUp(s, 1, u"");
@@ -171,6 +172,7 @@ bool LaistaPlural(State& s) {
 // The perfect participle -nut in the genitive (-neen): "to have" + the past
 // participle, or a modifier at the head of a sentence.
 bool PerfectParticipleGenitive(State& s) {
+  const RuleScope acts518(s);
   if (!Rule(s, kBatch6, 518,
             [&] { return EndsIn(s.LookupKey, u" nneen uneen yneen ineen aneen äneen "); })) {
     return false;
@@ -193,6 +195,7 @@ bool PerfectParticipleGenitive(State& s) {
 }
 
 bool ElativeBeforeOlla(State& s) {
+  const RuleScope acts521(s);
   return Rule(s, kBatch6, 521,
               [&] {
                 return EndsIn(s.LookupKey, u" sta stä ") &&
@@ -203,6 +206,7 @@ bool ElativeBeforeOlla(State& s) {
 
 // -aa after a word that does not end in -a: a plural partitive.
 bool PartitiveAfterConsonant(State& s) {
+  const RuleScope acts523(s);
   if (!Rule(s, kBatch6, 523, [&] {
         if (!EndsIn(s.LookupKey, u" aa ää ") || s.SourceIndex <= 2) return false;
         const std::u16string previous = s.token(-2);
@@ -221,6 +225,7 @@ bool UnplacedPastParticiple(State& s) {
 
 // A final -t: a plural noun, or the second person of a verb.
 bool PluralOrSecondPersonT(State& s) {
+  const RuleScope acts533(s);
   if (!Rule(s, kBatch6, 533,
             [&] { return EndsWith(s.LookupKey, u"t") && !EndsIn(s.LookupKey, u" vat vät "); })) {
     return false;

@@ -120,6 +120,7 @@ bool ThirdPersonVansa(State& s) {
 // Possessive suffixes after a long vowel; the possessive is dropped when
 // the previous output word already begins with it.
 bool PossessiveAfterLongVowel(State& s) {
+  const RuleScope acts412(s);
   if (!Rule(s, kBatch6, 412,
             [&] { return EndsIn(s.LookupKey, u" aansa äänsä aamme äämme aanne äänne "); })) {
     return false;
@@ -140,6 +141,7 @@ bool PossessiveAfterLongVowel(State& s) {
 
 // -aista before "ja" and another elative.
 bool PartitiveBeforeJa(State& s) {
+  const RuleScope acts416(s);
   return Rule(s, kBatch6, 416,
               [&] {
                 return EndsIn(s.LookupKey, u" aista äistä ") && s.token(2) == u"ja" &&
@@ -183,6 +185,7 @@ bool PartitiveVerb(State& s) {
 
 // Words ending in a long vowel: a verb in the third person plural, or a noun.
 bool LongVowel(State& s) {
+  const RuleScope acts434(s);
   if (!Rule(s, kBatch6, 434, [&] { return EndsIn(s.LookupKey, u" aa ee ii oo uu yy ää öö "); })) {
     return false;
   }
@@ -205,6 +208,7 @@ bool LongVowel(State& s) {
 
 // The possessive illative -oaan/-iaan.
 bool PossessiveIllative(State& s) {
+  const RuleScope acts435(s);
   if (!Rule(s, kBatch6, 435, [&] {
         return EndsIn(s.LookupKey, u" oaan iaan iään ") && s.PreviousPendingWord != u"to";
       })) {
@@ -227,6 +231,7 @@ bool PossessiveIllative(State& s) {
 
 // -aista after a number written in digits: the adjective as a modifier.
 bool PartitiveAfterDigits(State& s) {
+  const RuleScope acts447(s);
   if (!Rule(s, kBatch6, 447, [&] {
         return EndsIn(s.LookupKey, u" aista äistä ") && s.SourceIndex > 2 &&
                NumericValue(s.token(-2)) > 0;

@@ -70,6 +70,7 @@ constexpr SuffixRule kLastPlurals[] = {
 // -van/-vän: a genitive of a -va participle or noun, or after a genitive or
 // a possessive word the verb in its future sense.
 bool VanForms(State& s) {
+  const RuleScope acts101(s);
   if (!Rule(s, kSeventh, 101, [&] {
         return Len(s.LookupKey) > 7 && EndsIn(s.LookupKey, u" van vän ") &&
                s.LookupKey != u"vahvan";
@@ -94,6 +95,7 @@ bool VanForms(State& s) {
 // -kaa/-kää and -kaapa/-kääpä: the imperative, looked up as the verb.
 bool KaaImperatives(State& s) {
   int n = 0;
+  const RuleScope acts105(s);
   if (!Rule(s, kSeventh, 105, [&] {
         if (EndsIn(s.LookupKey, u" kaa kää "))
           n = 3;
@@ -137,6 +139,7 @@ bool SiPast(State& s, SeventhBatch& b) {
 // Possessive suffixes: a -mme verb is "we"; the rest goes to the possessive
 // analysis.
 bool PossessiveSuffixes(State& s, SeventhBatch& b) {
+  const RuleScope acts108(s);
   if (!Rule(s, kSeventh, 108, [&] {
         return EndsIn(s.LookupKey, u" nne mme nsa nsä ") ||
                (EndsIn(s.LookupKey, u" ni si ") && !EndsWith(s.LookupKey, u"ksi"));
@@ -157,6 +160,7 @@ bool PossessiveSuffixes(State& s, SeventhBatch& b) {
 // The person endings -n ("i") and -t ("you") on a verb; after a possessive
 // word no verb reading is taken.
 bool PersonEndings(State& s) {
+  const RuleScope acts109(s);
   if (!Rule(s, kSeventh, 109, [&] {
         return Len(s.LookupKey) >= 3 && EndsIn(s.LookupKey, u" n t ") &&
                !InWordList(u" aa ää ii ee oo uu ", Mid(s.LookupKey, Len(s.LookupKey) - 2, 2));
@@ -174,6 +178,7 @@ bool PersonEndings(State& s) {
 // -ta/-tä after a number or a numeral: a plural partitive; otherwise, unless
 // after "ei", the -taa verb.
 bool PartitiveAfterNumber(State& s) {
+  const RuleScope acts120(s);
   if (!Rule(s, kSeventh, 120,
             [&] { return EndsIn(s.LookupKey, u" ta tä ") && s.TargetIndex > 1; })) {
     return false;
@@ -202,9 +207,10 @@ bool FirstWordVerbs(State& s) {
   };
   static constexpr FirstWordVerbRow kRows[] = {{122, u" oita öitä "}, {123, u" aa ää "}};
   for (const FirstWordVerbRow& row : kRows) {
-    if (Rule(s, kSeventh, row.number,
-             [&] { return EndsIn(s.LookupKey, row.list) && s.TargetIndex < 2; }) &&
-        FirstKept(s, {VerbBase(1, 0)})) {
+    if (const RuleScope rule_acts(s);
+        rule_acts.When(Rule(s, kSeventh, row.number,
+                            [&] { return EndsIn(s.LookupKey, row.list) && s.TargetIndex < 2; }) &&
+                       FirstKept(s, {VerbBase(1, 0)}))) {
       return true;
     }
   }

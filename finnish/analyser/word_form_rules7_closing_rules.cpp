@@ -39,6 +39,7 @@ bool CapitalisedLaterWord(const State& s) {
 bool RestartAndTama(State& s, SeventhBatch& b) {
   s.PendingWord.clear();
   s.LookupKey = b.entry_word;
+  const RuleScope acts801(s);
   if (!Rule(s, kSeventh, 801, [&] { return EndsIn(s.LookupKey, u" tama tämä "); }) ||
       !FirstKept(s, {{2, u"a"}}, G::kVerb)) {
     return false;
@@ -68,6 +69,7 @@ bool IllativeContextHolds(State& s) {
 
 // Words in -n: genitives, first-person verbs, "I would".
 bool NWords(State& s, SeventhBatch& b) {
+  const RuleScope acts805(s);
   if (!Rule(s, kSeventh, 805,
             [&] { return EndsIn(s.LookupKey, u" n ") && !EndsIn(s.LookupKey, u" taan tään "); })) {
     return false;
@@ -136,6 +138,7 @@ bool NWords(State& s, SeventhBatch& b) {
 
 // -kaan/-koon/-koot: " size", "should", or the word behind the clitic.
 bool KoonForms(State& s, SeventhBatch& b) {
+  const RuleScope acts807(s);
   if (!Rule(s, kSeventh, 807,
             [&] { return EndsIn(s.LookupKey, u" kaan kään koon köön koot kööt "); })) {
     return false;
@@ -199,6 +202,7 @@ bool TtaanForms(State& s) {
 
 // -aan in an illative context: a possessive noun, or "after having" + verb.
 bool PossessiveAan(State& s, bool illative_context) {
+  const RuleScope acts810(s);
   if (!Rule(s, kSeventh, 810,
             [&] { return EndsIn(s.LookupKey, u" aan ään ") && illative_context; })) {
     return false;
@@ -224,6 +228,7 @@ bool AistaForms(State& s) {
 }
 
 bool LaisiaResidents(State& s) {
+  const RuleScope acts812(s);
   if (!Rule(s, kSeventh, 812, [&] { return EndsIn(s.LookupKey, u" laisia läisiä "); }) ||
       !FirstKept(s, {{6, u""}})) {
     return false;
@@ -246,6 +251,7 @@ bool StaElatives(State& s) {
       return true;
     }
   }
+  const RuleScope acts817(s);
   if (!Rule(s, kSeventh, 817, [&] {
         return sta() && s.SourceIndex > 2 && InWordList(u" sta stä ", Right(s.token(-2), 3));
       })) {
@@ -266,11 +272,12 @@ bool StaElatives(State& s) {
 bool SeventhClosingRules(State& s, SeventhBatch& b) {
   if (RestartAndTama(s, b)) return true;
   bool illative_context = IllativeContextHolds(s);
-  if (Rule(s, kSeventh, 803,
-           [&] {
-             return EndsIn(s.LookupKey, kIllativeEndings, Ending::kIn, 3) && illative_context;
-           }) &&
-      FirstKept(s, {NounBase(8, 0), NounBase(9, 0), NounBase(1, 0)})) {
+  if (const RuleScope acts803(s); acts803.When(
+          Rule(s, kSeventh, 803,
+               [&] {
+                 return EndsIn(s.LookupKey, kIllativeEndings, Ending::kIn, 3) && illative_context;
+               }) &&
+          FirstKept(s, {NounBase(8, 0), NounBase(9, 0), NounBase(1, 0)}))) {
     return true;
   }
   b.held_text.clear();

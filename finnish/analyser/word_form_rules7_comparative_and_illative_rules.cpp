@@ -64,6 +64,7 @@ bool PiaComparatives(State& s) {
 
 // -tun/-dun: the genitive of a past passive participle, a modifier.
 bool PassiveParticipleGenitive(State& s) {
+  const RuleScope acts503(s);
   if (!Rule(s, kSeventh, 503, [&] { return EndsIn(s.LookupKey, u" dun dyn tun tyn lun "); })) {
     return false;
   }
@@ -115,6 +116,7 @@ bool MaanInfinitive(State& s, SeventhBatch& b) {
 }
 
 bool AaAfterPlural(State& s) {
+  const RuleScope acts507(s);
   return Rule(s, kSeventh, 507,
               [&] {
                 return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
@@ -169,6 +171,7 @@ bool HanForms(State& s, SeventhBatch& b) {
 }
 
 bool Umassa(State& s) {
+  const RuleScope acts514(s);
   if (!Rule(s, kSeventh, 514,
             [&] {
               return EndsIn(s.LookupKey, u" umassa ymässä ") && s.TargetIndex > 1 &&

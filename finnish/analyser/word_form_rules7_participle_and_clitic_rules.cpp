@@ -82,6 +82,7 @@ constexpr SuffixRule kEjaPlurals[] = {
 
 // -leen after a word that is no verb: "to have" + the verb.
 bool LeenInfinitive(State& s) {
+  const RuleScope acts409(s);
   if (!Rule(s, kSeventh, 409,
             [&] { return EndsIn(s.LookupKey, u" leen ") && s.PreviousClass != kClassVerb; }) ||
       !FirstKept(s, {{3, u"a"}})) {
@@ -94,6 +95,7 @@ bool LeenInfinitive(State& s) {
 
 // -seen that is no -kseen: a genitive stem.
 bool SeenGenitive(State& s) {
+  const RuleScope acts412(s);
   if (!Rule(s, kSeventh, 412,
             [&] { return EndsIn(s.LookupKey, u" seen ") && !EndsWith(s.LookupKey, u"kseen"); }) ||
       !FirstKept(s, {{1, u""}})) {
@@ -106,6 +108,7 @@ bool SeenGenitive(State& s) {
 // -leen, -neen, -seen: the past participle of a verb, after an earlier word
 // with "to have" before it.
 bool PerfectParticiples(State& s) {
+  const RuleScope acts413(s);
   if (!Rule(s, kSeventh, 413, [&] {
         return EndsIn(s.LookupKey, u" leen neen seen ") && !EndsWith(s.LookupKey, u"kseen");
       })) {
@@ -129,6 +132,7 @@ bool PerfectParticiples(State& s) {
 
 // -vat/-vät with no plural subject before it: a plural -va participle.
 bool VatWithoutPluralSubject(State& s) {
+  const RuleScope acts415(s);
   if (!Rule(s, kSeventh, 415,
             [&] { return EndsIn(s.LookupKey, u" vat vät ") && !CodesEnd(s, u"01"); })) {
     return false;
@@ -153,6 +157,7 @@ bool VatWithoutPluralSubject(State& s) {
 // -lista/-mista: at the start of a sentence a plural or singular elative;
 // otherwise a -nen word or the -ing form of a verb.
 bool ListaElatives(State& s) {
+  const RuleScope acts417(s);
   if (!Rule(s, kSeventh, 417, [&] { return EndsIn(s.LookupKey, u" lista listä mista mistä "); })) {
     return false;
   }
@@ -202,6 +207,7 @@ bool KsiinIllative(State& s) {
 // -taan after a verb: an illative noun, or a noun with the tracked
 // possessive.
 bool TaanAfterVerb(State& s) {
+  const RuleScope acts424(s);
   if (!Rule(s, kSeventh, 424, [&] {
         return EndsIn(s.LookupKey, u" taan tään dään daan laan lään ") &&
                !EndsIn(s.LookupKey, u" tetaan tetään ") && s.LookupKey != u"otetaan" &&
@@ -248,6 +254,7 @@ bool Staan(State& s) {
 
 // -iessaan: "when he was doing ...".
 bool IessaanClause(State& s, SeventhBatch& b) {
+  const RuleScope acts428(s);
   if (!Rule(s, kSeventh, 428, [&] { return EndsIn(b.entry_word, u" iessaan iessään "); }) ||
       !FirstKept(s, {{7, u"ea"}})) {
     return false;
@@ -266,6 +273,7 @@ bool IessaanClause(State& s, SeventhBatch& b) {
 }
 
 bool VerbAfterEi(State& s) {
+  const RuleScope acts429(s);
   return Rule(s, kSeventh, 429, [&] { return s.SourceIndex > 2 && s.token(-2) == u"ei"; }) &&
          FirstKept(s, {{0, u"a"}}) > 0;
 }
@@ -289,8 +297,9 @@ bool NaanForms(State& s) {
 
 // Short words and -peli/-teli: the verb finders.
 bool ShortWordsAndEli(State& s) {
-  if (Rule(s, kSeventh, 438, [&] { return Len(s.LookupKey) < 4; }) &&
-      FirstKept(s, {VerbBase(1, 0), VerbBase(2, 0)})) {
+  if (const RuleScope acts438(s);
+      acts438.When(Rule(s, kSeventh, 438, [&] { return Len(s.LookupKey) < 4; }) &&
+                   FirstKept(s, {VerbBase(1, 0), VerbBase(2, 0)}))) {
     return true;
   }
   if (auto act439 = Rule(s, kSeventh, 439, [&] { return EndsIn(s.LookupKey, u" peli teli "); })) {

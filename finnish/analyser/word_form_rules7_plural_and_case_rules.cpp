@@ -138,6 +138,7 @@ void NeitakinClitic(State& s) {
 
 // -masta after a verb: a -minen noun, "from" unless the verb is coded "03".
 bool MastaAfterVerb(State& s) {
+  const RuleScope acts219(s);
   if (!Rule(s, kSeventh, 219, [&] {
         return s.LookupKey != u"omasta" && EndsIn(s.LookupKey, u" masta mästä ") &&
                s.TargetIndex > 1 && (CodesEnd(s, u"03") || s.PreviousClass == kClassVerb);
@@ -152,6 +153,7 @@ bool MastaAfterVerb(State& s) {
 
 // -mista after a genitive noun: a -minen noun, or a plural "from".
 bool MistaAfterGenitive(State& s) {
+  const RuleScope acts220(s);
   if (!Rule(s, kSeventh, 220, [&] {
         return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" mista mistä ") &&
                s.genitive(-1) > 0;
@@ -180,6 +182,7 @@ bool AisiForms(State& s) {
 
 // Elative plurals in -aistaan ...: "from", plural; "country" reads "land".
 bool PluralElativeWithPossessive(State& s) {
+  const RuleScope acts227(s);
   if (!Rule(s, kSeventh, 227,
             [&] { return EndsIn(s.LookupKey, u" aistaan eistaan eistään oistaan öistään "); })) {
     return false;
@@ -195,16 +198,18 @@ bool EndsInSta(const State& s) { return EndsIn(s.LookupKey, u" sta stä "); }
 
 // The -sta family: elatives the case analysis reads in context.
 bool StaFamily(State& s) {
-  if (Rule(s, kSeventh, 231, [&] { return EndsInSta(s) && s.CompoundRetryFlag > 0; }) &&
-      FirstKept(s, {NounCase()})) {
+  if (const RuleScope acts231(s); acts231.When(
+          Rule(s, kSeventh, 231, [&] { return EndsInSta(s) && s.CompoundRetryFlag > 0; }) &&
+          FirstKept(s, {NounCase()}))) {
     return true;
   }
-  if (Rule(s, kSeventh, 232,
-           [&] {
-             return Contains(s.token(0), u"-") && EndsInSta(s) &&
-                    (Len(s.CodeString) < 2 || !CodesEnd(s, u"95"));  // the first word too
-           }) &&
-      FirstKept(s, {NounCase()})) {
+  if (const RuleScope acts232(s); acts232.When(
+          Rule(s, kSeventh, 232,
+               [&] {
+                 return Contains(s.token(0), u"-") && EndsInSta(s) &&
+                        (Len(s.CodeString) < 2 || !CodesEnd(s, u"95"));  // the first word too
+               }) &&
+          FirstKept(s, {NounCase()}))) {
     return true;
   }
   if (auto act233 = Rule(s, kSeventh, 233,
@@ -229,23 +234,28 @@ bool StaFamily(State& s) {
       return true;
     }
   }
-  if (Rule(s, kSeventh, 234, [&] { return EndsInSta(s) && s.PreviousClass == kClassVerb; }) &&
-      FirstKept(s, {NounCase()})) {
+  if (const RuleScope acts234(s); acts234.When(
+          Rule(s, kSeventh, 234, [&] { return EndsInSta(s) && s.PreviousClass == kClassVerb; }) &&
+          FirstKept(s, {NounCase()}))) {
     return true;
   }
+  const RuleScope acts235(s);
   return Rule(s, kSeventh, 235, [&] { return EndsIn(s.LookupKey, u" tuista tyistä "); }) &&
          FirstKept(s, {NounCase()}) > 0;
 }
 
 // After a number: a noun in the partitive; -aa after a noun: a plural verb.
 bool AfterNumberAndNoun(State& s) {
-  if (Rule(s, kSeventh, 238, [&] { return s.SourceIndex > 2 && NumericValue(s.token(-2)) != 0; }) &&
-      FirstKept(s, {NounBase(7, 0)})) {
+  if (const RuleScope acts238(s);
+      acts238.When(Rule(s, kSeventh, 238,
+                        [&] { return s.SourceIndex > 2 && NumericValue(s.token(-2)) != 0; }) &&
+                   FirstKept(s, {NounBase(7, 0)}))) {
     return true;
   }
-  if (Rule(s, kSeventh, 239,
-           [&] { return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää "); }) &&
-      FirstKept(s, {{1, u""}})) {
+  if (const RuleScope acts239(s);
+      acts239.When(Rule(s, kSeventh, 239,
+                        [&] { return CodesEnd(s, u"01") && EndsIn(s.LookupKey, u" aa ää "); }) &&
+                   FirstKept(s, {{1, u""}}))) {
     if (s.CurrentClass == kClassVerb) s.PluralFlag = 1;
     return true;
   }
@@ -267,6 +277,7 @@ bool MpaaComparative(State& s) {
 // -llaan after an adessive modifier with a pending preposition: the
 // preposition of the modifier's slot is the noun's.
 bool LlaanAfterAdessive(State& s) {
+  const RuleScope acts249(s);
   if (!Rule(s, kSeventh, 249, [&] {
         return EndsIn(s.LookupKey, u" llaan llään ") && s.SourceIndex > 2 && s.TargetIndex > 1 &&
                InWordList(u" lla llä ", Right(s.token(-2), 3)) &&
@@ -283,6 +294,7 @@ bool LlaanAfterAdessive(State& s) {
 
 // A capitalised -nen word after a capitalised word: a surname.
 bool CapitalisedNenName(State& s) {
+  const RuleScope acts251(s);
   if (!Rule(s, kSeventh, 251, [&] {
         return BeginsWithCapital(s.token(0)) && !Contains(s.LookupKey, u" ") && s.TargetIndex > 1 &&
                BeginsWithCapital(s.token(-2)) && EndsWith(s.LookupKey, u"nen");

@@ -71,6 +71,7 @@ constexpr SuffixRule kTuin[] = {
 void Cut(State& s, long n) { s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - n); }
 
 bool KaaImperativePlural(State& s) {
+  const RuleScope acts607(s);
   if (!Rule(s, kSeventh, 607, [&] { return EndsIn(s.LookupKey, u" kaa kää "); }) ||
       !FirstKept(s, {{3, u"da"}, {3, u""}, {3, u"a"}, VerbBase(1, 3)})) {
     return false;
@@ -176,6 +177,7 @@ bool KinClitic(State& s, SeventhBatch& b) {
 
 // -tavana: "is being"/"are being" + the participle; the essive of a noun "as".
 bool TavanaForms(State& s) {
+  const RuleScope acts619(s);
   if (!Rule(s, kSeventh, 619, [&] { return EndsIn(s.LookupKey, u" tavana tävänä "); })) {
     return false;
   }
@@ -188,6 +190,7 @@ bool TavanaForms(State& s) {
 
 // A capitalised word in -in: an illative, or the genitive of a name.
 bool CapitalisedIn(State& s) {
+  const RuleScope acts625(s);
   if (!Rule(s, kSeventh, 625,
             [&] { return EndsWith(s.LookupKey, u"in") && BeginsWithCapital(s.token(0)); })) {
     return false;

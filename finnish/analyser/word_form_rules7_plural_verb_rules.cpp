@@ -57,6 +57,7 @@ constexpr SuffixRule kLastParticiples[] = {
 void Cut(State& s, long n) { s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - n); }
 
 bool UnForms(State& s) {
+  const RuleScope acts701(s);
   if (!Rule(s, kSeventh, 701, [&] { return EndsIn(s.LookupKey, u" un yn "); }) ||
       !FirstKept(s, {{1, u""}, {2, u"ku"}})) {
     return false;
@@ -160,6 +161,7 @@ bool VatVerbSteps(State& s) {
 
 // -vat/-vät with a plural subject possible: a third-person plural verb.
 bool PluralVerbs(State& s, SeventhBatch& b, int hint) {
+  const RuleScope acts706(s);
   if (!Rule(s, kSeventh, 706, [&] { return EndsIn(s.LookupKey, u" vat vät ") && hint > 0; })) {
     return false;
   }
@@ -225,6 +227,7 @@ bool TenForms(State& s) {
 
 bool JenGenitivePlural(State& s, SeventhBatch& b) {
   s.LookupKey = b.entry_word;
+  const RuleScope acts713(s);
   if (!Rule(s, kSeventh, 713, [&] { return EndsIn(s.LookupKey, u" jen "); }) ||
       !FirstKept(s, {{3, u""}, {4, u"a"}, {4, u"ko"}, ParticipleVerb(3)})) {
     return false;
@@ -249,6 +252,7 @@ bool SinForms(State& s) {
 
 // -jaan/-jään after an earlier word: "to" or a possessive, or an illative.
 bool JaanForms(State& s) {
+  const RuleScope acts717(s);
   if (!Rule(s, kSeventh, 717,
             [&] { return EndsIn(s.LookupKey, u" jaan jään ") && s.TargetIndex > 1; })) {
     return false;
@@ -272,8 +276,9 @@ bool SeventhUnFormAndPluralVerbRules(State& s, SeventhBatch& b) {
   if (hint < 0) return true;
   if (PluralVerbs(s, b, hint)) return true;
   s.LookupKey = b.entry_word;
-  if (Rule(s, kSeventh, 707, [&] { return EndsIn(s.LookupKey, u" maankaan määnkään "); }) &&
-      FirstKept(s, {VerbBase(1, 8)})) {
+  if (const RuleScope acts707(s); acts707.When(
+          Rule(s, kSeventh, 707, [&] { return EndsIn(s.LookupKey, u" maankaan määnkään "); }) &&
+          FirstKept(s, {VerbBase(1, 8)}))) {
     s.PendingWord = u"to";
     s.setSlot(0, s.slot(0) + u" at all");
     return true;

@@ -81,6 +81,7 @@ constexpr SuffixRule kIllativesAndElatives[] = {
 
 // "palkkaa" after a genitive is the noun "salary".
 bool SalaryAfterGenitive(State& s) {
+  const RuleScope acts301(s);
   if (!Rule(s, kSeventh, 301,
             [&] { return s.LookupKey == u"palkkaa" && s.TargetIndex > 1 && s.genitive(-1) > 0; })) {
     return false;
@@ -112,6 +113,7 @@ bool Joudutaan(State& s) {
 
 // -tiin after a genitive (or in a compound retried whole): an illative.
 bool TiinIllative(State& s) {
+  const RuleScope acts307(s);
   if (!Rule(s, kSeventh, 307,
             [&] {
               return EndsWith(s.LookupKey, u"tiin") && s.TargetIndex > 1 &&
@@ -127,23 +129,26 @@ bool TiinIllative(State& s) {
 // Partitives after a verb, plural -vat participles and partitives after a
 // degree word.
 bool PartitivesInContext(State& s) {
-  if (Rule(s, kSeventh, 316,
-           [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
-      FirstKept(s, {{1, u""}})) {
+  if (const RuleScope acts316(s);
+      acts316.When(Rule(s, kSeventh, 316,
+                        [&] { return CodesEnd(s, u"03") && EndsIn(s.LookupKey, u" aa ää "); }) &&
+                   FirstKept(s, {{1, u""}}))) {
     return true;
   }
-  if (Rule(s, kSeventh, 317, [&] { return InWordList(u" vat vät ", Right(s.token(0), 3)); }) &&
-      FirstKept(s, {{0, u"va"}})) {
+  if (const RuleScope acts317(s); acts317.When(
+          Rule(s, kSeventh, 317, [&] { return InWordList(u" vat vät ", Right(s.token(0), 3)); }) &&
+          FirstKept(s, {{0, u"va"}}))) {
     s.PluralFlag = 1;
     return true;
   }
   if (RunSuffixRules(s, kKkaaAndViksi, kSeventh)) return true;
-  if (Rule(s, kSeventh, 319,
-           [&] {
-             return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
-                    InWordList(u" many must more most ", s.slot(-1));
-           }) &&
-      FirstKept(s, {{1, u""}})) {
+  if (const RuleScope acts319(s);
+      acts319.When(Rule(s, kSeventh, 319,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" aa ää ") && s.TargetIndex > 1 &&
+                                 InWordList(u" many must more most ", s.slot(-1));
+                        }) &&
+                   FirstKept(s, {{1, u""}}))) {
     return true;
   }
   return false;
@@ -151,9 +156,11 @@ bool PartitivesInContext(State& s) {
 
 // -vatkin after a plural: "also"; -len a genitive or "i"; -let "you".
 bool KinAndPersonEndings(State& s) {
-  if (Rule(s, kSeventh, 322,
-           [&] { return EndsIn(s.LookupKey, u" vatkin vätkin ") && s.PreviousPluralFlag > 0; }) &&
-      FirstKept(s, {{6, u"a"}})) {
+  if (const RuleScope acts322(s); acts322.When(
+          Rule(s, kSeventh, 322,
+               [&] { return EndsIn(s.LookupKey, u" vatkin vätkin ") && s.PreviousPluralFlag > 0;
+               }) &&
+          FirstKept(s, {{6, u"a"}}))) {
     s.PendingWord = u"also";
     return true;
   }
@@ -170,9 +177,10 @@ bool KinAndPersonEndings(State& s) {
 // that took "from", or in an "and"/"or" pair after one.
 bool StaInContext(State& s, SeventhBatch& b) {
   auto sta = [&] { return EndsIn(s.LookupKey, u" sta stä "); };
-  if (Rule(s, kSeventh, 325,
-           [&] { return sta() && s.TargetIndex > 1 && EndsWith(s.token(-2), u"sti"); }) &&
-      FirstKept(s, {NounCase()})) {
+  if (const RuleScope acts325(s); acts325.When(
+          Rule(s, kSeventh, 325,
+               [&] { return sta() && s.TargetIndex > 1 && EndsWith(s.token(-2), u"sti"); }) &&
+          FirstKept(s, {NounCase()}))) {
     return true;
   }
   if (auto act326 = Rule(s, kSeventh, 326, [&] { return sta() && s.TargetIndex > 1; })) {
@@ -181,6 +189,7 @@ bool StaInContext(State& s, SeventhBatch& b) {
     }
     s.LookupKey = b.entry_word;
   }
+  const RuleScope acts327(s);
   return Rule(s, kSeventh, 327,
               [&] {
                 return sta() && s.TargetIndex > 3 && StartsWith(s.slot(-3), u"from ") &&
@@ -206,6 +215,7 @@ bool MisenGenitive(State& s) {
 
 // -an/-än that is no passive or illative: "i" with a verb, else a genitive.
 bool AnForms(State& s) {
+  const RuleScope acts331(s);
   if (!Rule(s, kSeventh, 331, [&] {
         return EndsIn(s.LookupKey, u" an än ") &&
                !EndsIn(s.LookupKey, u" taan tään maan mään dään daan laan lään ");
@@ -231,6 +241,7 @@ bool AnForms(State& s) {
 // Plural elatives: "from", plural; a -nen word found from the stem is left
 // as it is.
 bool PluralElatives(State& s) {
+  const RuleScope acts336(s);
   if (!Rule(s, kSeventh, 336, [&] { return EndsIn(s.LookupKey, u" aista äistä oista öistä "); })) {
     return false;
   }
@@ -245,11 +256,14 @@ bool PluralElatives(State& s) {
 
 // After a number word: a noun in the partitive; -maa: the -mata form.
 bool AfterNumberWord(State& s) {
-  if (Rule(s, kSeventh, 337,
-           [&] { return s.TargetIndex > 1 && InWordList(s.NumberWords, LowerCased(s.slot(-1))); }) &&
-      FirstKept(s, {NounBase(7, 0)})) {
+  if (const RuleScope acts337(s); acts337.When(
+          Rule(s, kSeventh, 337,
+               [&] { return s.TargetIndex > 1 && InWordList(s.NumberWords, LowerCased(s.slot(-1)));
+               }) &&
+          FirstKept(s, {NounBase(7, 0)}))) {
     return true;
   }
+  const RuleScope acts338(s);
   return Rule(s, kSeventh, 338, [&] { return EndsIn(s.LookupKey, u" maa mää "); }) &&
          FirstKept(s, {{1, u"ta"}}) > 0;
 }

@@ -108,6 +108,7 @@ bool LongVowelIllative(const std::u16string& key) {
 // A capitalised word: a long one goes to the compound splitter, a short one
 // in -n is the genitive of a name.
 bool CapitalisedWordRule(State& s, LastBatch& b) {
+  const RuleScope acts102(s);
   // An abbreviation with its case ending after a colon ("SAK:hon") is left
   // to the abbreviation handler, as the compound splitter leaves it.
   if (!Rule(s, kProc8, 102, [&] {
@@ -129,8 +130,9 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
     // Departs from 102 as 90501 does, for the illative of a name whose stem
     // ends in a long vowel ("Espooseen", "Lontooseen"): the name with "to",
     // where the splitter read the ending as the pronoun "se".
-    if (Rule(s, kProc8, 90401, [&] { return LongVowelIllative(s.LookupKey); }) &&
-        LookUpFirst(s, {Look{4, u""}}) && s.CurrentClass == kClassName) {
+    if (const RuleScope acts90401(s);
+        acts90401.When(Rule(s, kProc8, 90401, [&] { return LongVowelIllative(s.LookupKey); }) &&
+                       LookUpFirst(s, {Look{4, u""}}) && s.CurrentClass == kClassName)) {
       s.PendingWord = u"to";
       return true;
     }
@@ -168,28 +170,31 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
 // The elative block: every rule's reading ends the batch.
 bool ElativeRules(State& s) {
   if (!IsElative(s.LookupKey)) return false;
-  if (Rule(s, kProc8, 103,
-           [&] { return CodesEnd(s, u"05") && s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
-      LookUpFirst(s, {Look{2, u""}})) {
+  if (const RuleScope acts103(s); acts103.When(
+          Rule(s, kProc8, 103,
+               [&] { return CodesEnd(s, u"05") && s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
+          LookUpFirst(s, {Look{2, u""}}))) {
     return true;
   }
   if (RunSuffixRules(s, kElativeRows, kProc8)) return true;
-  if (Rule(s, kProc8, 107,
-           [&] {
-             return EndsIn(s.LookupKey, u" eesta eestä eista eistä ") &&
-                    !s.PreviousPendingWord.empty() && s.TargetIndex > 1;
-           }) &&
-      LookUpFirst(s, {VerbBase(5, 4, u"et")})) {
+  if (const RuleScope acts107(s);
+      acts107.When(Rule(s, kProc8, 107,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" eesta eestä eista eistä ") &&
+                                 !s.PreviousPendingWord.empty() && s.TargetIndex > 1;
+                        }) &&
+                   LookUpFirst(s, {VerbBase(5, 4, u"et")}))) {
     s.PendingWord = u"from";
     s.VerbForm = 3;
     return true;
   }
-  if (Rule(s, kProc8, 108,
-           [&] {
-             return EndsIn(s.LookupKey, u" eista eistä ") && s.TargetIndex > 1 &&
-                    s.genitive(-1) > 0;
-           }) &&
-      LookUpFirst(s, {VerbBase(5, 4, u"et")})) {
+  if (const RuleScope acts108(s);
+      acts108.When(Rule(s, kProc8, 108,
+                        [&] {
+                          return EndsIn(s.LookupKey, u" eista eistä ") && s.TargetIndex > 1 &&
+                                 s.genitive(-1) > 0;
+                        }) &&
+                   LookUpFirst(s, {VerbBase(5, 4, u"et")}))) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     s.setSlot(0, u"from those which " + s.slot(0));
@@ -197,14 +202,16 @@ bool ElativeRules(State& s) {
     s.VerbForm = 0;
     return true;
   }
-  if (Rule(s, kProc8, 109,
-           [&] { return s.PreviousPendingWord == u"from" || s.PreviousClass > kClassName; }) &&
-      LookUpFirst(s, {Look{3, u""}, NounBase(6, 3)})) {
+  if (const RuleScope acts109(s); acts109.When(
+          Rule(s, kProc8, 109,
+               [&] { return s.PreviousPendingWord == u"from" || s.PreviousClass > kClassName; }) &&
+          LookUpFirst(s, {Look{3, u""}, NounBase(6, 3)}))) {
     s.PendingWord = u"from";
     return true;
   }
-  if (Rule(s, kProc8, 110, [&] { return s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
-      LookUpFirst(s, {NounBase(5, 3)})) {
+  if (const RuleScope acts110(s); acts110.When(
+          Rule(s, kProc8, 110, [&] { return s.TargetIndex > 1 && IsElative(s.token(-2)); }) &&
+          LookUpFirst(s, {NounBase(5, 3)}))) {
     s.PendingWord = u"from";
     return true;
   }
@@ -223,8 +230,9 @@ bool ElativeRules(State& s) {
     }
     s.LookupKey = before;
   }
-  if (Rule(s, kProc8, 112, [&] { return EndsIn(s.LookupKey, u" eista eistä "); }) &&
-      LookUpFirst(s, {Look{5, u"i"}, NounBase(6, 3)})) {
+  if (const RuleScope acts112(s);
+      acts112.When(Rule(s, kProc8, 112, [&] { return EndsIn(s.LookupKey, u" eista eistä "); }) &&
+                   LookUpFirst(s, {Look{5, u"i"}, NounBase(6, 3)}))) {
     s.PluralFlag = 1;
     s.PendingWord = u"from";
     return true;
@@ -237,9 +245,12 @@ bool ElativeRules(State& s) {
     }
   }
   if (RunSuffixRules(s, kElativePlurals, kProc8)) return true;
-  if (Rule(s, kProc8, 117, [] { return true; }) && LookUpFirst(s, {NounBase(7, 0)})) return true;
-  if (Rule(s, kProc8, 118, [] { return true; }) &&
-      LookUpFirst(s, {Look{3, u""}, NounBase(5, 3), NounBase(6, 3), NounCase(0)})) {
+  if (const RuleScope acts117(s);
+      acts117.When(Rule(s, kProc8, 117, [] { return true; }) && LookUpFirst(s, {NounBase(7, 0)})))
+    return true;
+  if (const RuleScope acts118(s);
+      acts118.When(Rule(s, kProc8, 118, [] { return true; }) &&
+                   LookUpFirst(s, {Look{3, u""}, NounBase(5, 3), NounBase(6, 3), NounCase(0)}))) {
     s.PendingWord = u"from";
     return true;
   }
@@ -249,14 +260,16 @@ bool ElativeRules(State& s) {
 // Past passives, conditionals, partitive plurals, illatives and superlatives.
 bool PassiveAndPluralRules(State& s) {
   if (RunSuffixRules(s, kPassivesAndPartitives, kProc8)) return true;
-  if (Rule(s, kProc8, 120,
-           [&] { return EndsIn(s.LookupKey, u" si ") && !EndsWith(s.LookupKey, u"ksi"); }) &&
-      LookUpFirst(s, {VerbBase(2, 0)})) {
+  if (const RuleScope acts120(s); acts120.When(
+          Rule(s, kProc8, 120,
+               [&] { return EndsIn(s.LookupKey, u" si ") && !EndsWith(s.LookupKey, u"ksi"); }) &&
+          LookUpFirst(s, {VerbBase(2, 0)}))) {
     return true;
   }
   if (RunSuffixRules(s, kPartitivePlurals, kProc8)) return true;
-  if (Rule(s, kProc8, 126, [&] { return EndsIn(s.LookupKey, u" uimmista yimmistä "); }) &&
-      LookUpFirst(s, {VerbBase(6, 8, u"iin"), VerbBase(6, 8, u"tiin")})) {
+  if (const RuleScope acts126(s); acts126.When(
+          Rule(s, kProc8, 126, [&] { return EndsIn(s.LookupKey, u" uimmista yimmistä "); }) &&
+          LookUpFirst(s, {VerbBase(6, 8, u"iin"), VerbBase(6, 8, u"tiin")}))) {
     s.VerbForm = 2;
     ConjugateEnglishVerb(s);
     s.CurrentClass = kClassModifier;
@@ -285,6 +298,7 @@ int NegationDistance(State& s) {
 // Negated passives ("ei puhuta": "is not" + the participle) and other words
 // in -ta/-tä.
 bool NegatedPassiveRule(State& s, LastBatch& b) {
+  const RuleScope acts127(s);
   if (!Rule(s, kProc8, 127, [&] {
         return EndsIn(s.LookupKey, u" ta tä ") && !EndsIn(s.LookupKey, u" lta ltä ");
       })) {
@@ -326,8 +340,9 @@ bool NegatedPassiveRule(State& s, LastBatch& b) {
 // a genitive ("as" + the participle).
 bool InfinitiveAndParticipleRules(State& s) {
   if (RunSuffixRules(s, kInfinitivePassives, kProc8)) return true;
-  if (Rule(s, kProc8, 130, [&] { return EndsIn(s.LookupKey, u" lettua lettyä "); }) &&
-      LookUpFirst(s, {Look{5, u"ata"}})) {
+  if (const RuleScope acts130(s);
+      acts130.When(Rule(s, kProc8, 130, [&] { return EndsIn(s.LookupKey, u" lettua lettyä "); }) &&
+                   LookUpFirst(s, {Look{5, u"ata"}}))) {
     if (InRange([&] { return s.TargetIndex > 2 && s.genitive(-2) > 0; })) {
       s.PendingWord = u"as";
       s.VerbForm = 2;

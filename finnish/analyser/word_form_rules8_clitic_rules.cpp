@@ -92,6 +92,7 @@ bool CliticRules(State& s, LastBatch& b) {
 // Words in -a/-ä that are not elatives or essives.
 bool PartitiveRules(State& s) {
   if (RunSuffixRules(s, kPartitivesAndAblatives, kProc8)) return true;
+  const RuleScope acts141(s);
   return Rule(s, kProc8, 141,
               [&] {
                 return EndsIn(s.LookupKey, u" a ä ") && !EndsIn(s.LookupKey, u" sta stä ") &&
@@ -102,6 +103,7 @@ bool PartitiveRules(State& s) {
 
 // The translative in -vaksi: "for" a noun, "to be" + a participle.
 bool TranslativeRule(State& s) {
+  const RuleScope acts142(s);
   if (!Rule(s, kProc8, 142,
             [&] { return EndsIn(s.LookupKey, u" vaksi väksi viksi ") && Len(s.LookupKey) > 7; })) {
     return false;

@@ -93,6 +93,7 @@ bool KeepVerb(State& s, Trial& trial) {
 // The third infinitive in -massa after a word: after an auxiliary, before
 // another inessive, after "in ..." and after "was"/"were".
 bool InessiveInfinitiveAfterWord(State& s) {
+  const RuleScope acts148(s);
   if (!Rule(s, kProc8, 148,
             [&] { return EndsIn(s.LookupKey, u" massa mässä ") && s.TargetIndex > 1; })) {
     return false;
@@ -128,8 +129,9 @@ bool InessiveInfinitiveAfterWord(State& s) {
 bool InessiveAndElativeInfinitives(State& s) {
   {
     Trial trial(s);
-    if (Rule(s, kProc8, 149, [&] { return EndsIn(s.LookupKey, u" massa mässä "); }) &&
-        LookUpFirst(s, {Look{5, u"a"}, VerbBase(1, 5)}) && KeepVerb(s, trial)) {
+    if (const RuleScope acts149(s);
+        acts149.When(Rule(s, kProc8, 149, [&] { return EndsIn(s.LookupKey, u" massa mässä "); }) &&
+                     LookUpFirst(s, {Look{5, u"a"}, VerbBase(1, 5)}) && KeepVerb(s, trial))) {
       s.IngFormFlag = 1;
       return true;
     }
@@ -156,6 +158,7 @@ bool InessiveAndElativeInfinitives(State& s) {
     }
     LookUpFirst(s, {Look{3, u""}, Look{5, u"pi"}});
   }
+  const RuleScope acts151(s);
   if (!Rule(s, kProc8, 151, [&] { return EndsIn(s.LookupKey, u" massa mässä masta mästä "); })) {
     return false;
   }
@@ -180,6 +183,7 @@ bool InessiveAndElativeInfinitives(State& s) {
 
 // The third infinitive and -ma nouns in the local cases.
 bool LocalCaseInfinitive(State& s, LastBatch& b) {
+  const RuleScope acts154(s);
   if (!Rule(s, kProc8, 154, [&] {
         return EndsIn(s.LookupKey, u" masta mästä malla mällä massa mässä malta mältä ");
       })) {
@@ -296,6 +300,7 @@ bool EssiveRules(State& s, LastBatch& b) {
 
 // Past participles in -eet: "had" for "were", "have not" for "are not".
 bool PluralPastParticiple(State& s) {
+  const RuleScope acts166(s);
   if (!Rule(s, kProc8, 166, [&] { return EndsIn(s.LookupKey, u" eet een "); }) ||
       !LookUpFirst(s, {VerbBase(4, 3, u"ut"), VerbBase(4, 3, u"yt")})) {
     return false;

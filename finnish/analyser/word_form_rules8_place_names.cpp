@@ -102,6 +102,7 @@ std::u16string CutTyped(const State& s, long n) { return CutKey(s.token(0), n); 
 
 // A place name in a local case with an English head noun.
 bool PlaceInLocalCase(State& s, LastBatch& b) {
+  const RuleScope acts173(s);
   if (!Rule(s, kProc8, 173, [&] {
         return !s.CompoundInProgress && s.FinnishSource() && !Contains(s.LookupKey, u"-") &&
                s.TargetIndex > 1 && NumericValue(s.LookupKey) == 0;
@@ -151,6 +152,7 @@ bool SurnameRules(State& s) {
 // A word in a local case whose stem ends in -kse- (rakennuksessa): the -s
 // noun and the case's preposition.
 bool KseStemRule(State& s) {
+  const RuleScope acts176(s);
   if (!Rule(s, kProc8, 176,
             [&] {
               const long length = Len(s.LookupKey);
@@ -165,6 +167,7 @@ bool KseStemRule(State& s) {
 }
 
 bool NameAfterName(State& s) {
+  const RuleScope acts177(s);
   if (!Rule(s, kProc8, 177, [&] {
         if (s.CompoundInProgress) return false;
         if (!(s.TargetIndex > 2 && BeginsWithCapital(s.token(0)) && NumericValue(s.slot(-1)) == 0 &&
@@ -184,6 +187,7 @@ bool NameAfterName(State& s) {
 
 bool StreetNameRule(State& s) {
   const StreetName* match = nullptr;
+  const RuleScope acts178(s);
   if (!Rule(s, kProc8, 178, [&] {
         if (s.CompoundInProgress || !BeginsWithCapital(s.token(0))) return false;
         for (const StreetName& row : kStreetNames) {
@@ -303,8 +307,9 @@ bool LastBatchNameRules(State& s, LastBatch& b) {
   b.key = s.LookupKey;
   if (PlaceInLocalCase(s, b)) return true;
   s.LookupKey = b.key;
-  if (Rule(s, kProc8, 174, [&] { return EndsWith(s.LookupKey, u"lan"); }) &&
-      LookUpFirst(s, {Look{3, u""}})) {
+  if (const RuleScope acts174(s);
+      acts174.When(Rule(s, kProc8, 174, [&] { return EndsWith(s.LookupKey, u"lan"); }) &&
+                   LookUpFirst(s, {Look{3, u""}}))) {
     s.setSlot(0, CutKey(s.LookupKey, 1));
     s.setGenitive(0, 1);
     return true;

@@ -121,6 +121,7 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   for (long k = 1; k <= length; ++k) {
     while (kept < static_cast<size_t>(k) && next < key.size()) key[kept++] = key[next++];
     const size_t now = kept + (key.size() - next);  // the key's length
+    const RuleScope acts906(s);
     if (!Rule(s, kUnknownWordProc, 906, [&] {
           // Letters k to k + 2 of the key: the last kept one and the next two.
           if (kept != static_cast<size_t>(k) || static_cast<size_t>(k) + 2 > now) return false;

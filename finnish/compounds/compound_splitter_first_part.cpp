@@ -28,8 +28,9 @@ void RepairFirstPart(State& s, const std::u16string& part) {
   };
   // A genitive with a weak grade: the consonant before the last vowel doubled
   // and the "n" dropped ("tytön" is "tyttö").
-  if (!Found(s) &&
-      Rule(s, kUnknownWordProc, 1401, [&] { return EndsWith(part, u"n") && k >= 3; })) {
+  if (const RuleScope acts1401(s); acts1401.When(!Found(s) && Rule(s, kUnknownWordProc, 1401, [&] {
+        return EndsWith(part, u"n") && k >= 3;
+      }))) {
     s.LookupKey = Left(part, k - 2) + Mid(part, k - 2, 2);
     Look(s);
     s.LookupKey = part;

@@ -349,6 +349,7 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
     s.PendingWord.clear();
     return Finish::kLeave;
   }
+  const RuleScope acts1304(s);
   Rule(s, kUnknownWordProc, 1304, [] { return true; });
   w.part_english = s.slot(0);
   s.TargetIndex -= 1;

@@ -191,6 +191,7 @@ bool DerivationalHeads(State& s, UnknownWordWork& w) {
     s.setToken(0, Lower(Typed(s)));
     s.LookupKey = Lower(s.LookupKey);
   }
+  const RuleScope acts818(s);
   if (!Rule(s, kUnknownWordProc, 818,
             [&] { return NumericValue(s.LookupKey) == 0 && !Contains(s.LookupKey, u"-"); })) {
     return false;

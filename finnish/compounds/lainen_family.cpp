@@ -165,6 +165,7 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
     if (Look(s, 7) || Look(s, 8, u"i")) {
       Head(s, u" resident");
     } else {
+      const RuleScope acts409(s);
       Rule(s, kUnknownWordProc, 409, [] { return true; });
       s.FoundFlag = 1;
       s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 7) + u" resident");

@@ -221,6 +221,7 @@ void ClosingRules(State& s) {
   const bool read = s.TargetIndex <= 1 || LowerIs(Typed(s), Typed(s)) ? ReadFormOfUnknownWord(s) : false;
   if (auto act90002 = Rule(s, kUnknownWordProc, 90002, [&] { return read; })) return;
   s.LookupKey = Lower(Typed(s));
+  const RuleScope acts1502(s);
   // The word as typed, a name, and listed as unknown.
   Rule(s, kUnknownWordProc, 1502, [] { return true; });
   s.FoundFlag = 1;

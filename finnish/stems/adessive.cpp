@@ -118,6 +118,7 @@ bool PerfectToken(State& s, int rule, int next, std::u16string_view verb,
 // An adessive modifier before this adessive noun ("on big" + "house"): both
 // become one slot that waits for one preposition.
 void MergeAdessiveModifier(State& s) {
+  const RuleScope acts207(s);
   if (!Rule(s, kAdessive, 207, [&] {
         return CodesEnd(s, u"05") && s.PreviousPendingWord == u"on" &&
                TrimView(s.slot(-1)).empty() && Adessive(s.token(-2));

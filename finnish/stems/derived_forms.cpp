@@ -58,6 +58,7 @@ void IngModifier(State& s) {
 // "isommat": the comparative itself when the dictionary has it (plural),
 // else "more" + the positive.
 bool ComparativeStem(State& s) {
+  const RuleScope acts101(s);
   if (!Rule(s, kProc, 101, [&] { return KeyEndsIn(s, u" mman mmän mmat mmät mmin ", 4); })) {
     return false;
   }
@@ -107,6 +108,7 @@ void DeterminerToSubject(State& s, int k) {
 
 // A -va participle after "on" ("must") or "olisi" ("should be").
 bool ParticipleAfterAuxiliary(State& s) {
+  const RuleScope acts104(s);
   if (!Rule(s, kProc, 104, [&] {
         return InWordList(u" iva ivä ova övä eva evä uva yvä ava ävä  via viä ",
                           Right(s.LookupKey, 3)) &&
@@ -114,7 +116,9 @@ bool ParticipleAfterAuxiliary(State& s) {
       })) {
     return false;
   }
-  if (Rule(s, kProc, 10401, [&] { return LowerIs(s.token(-2), u"on"); }) && ParticipleTries(s)) {
+  if (const RuleScope acts10401(s);
+      acts10401.When(Rule(s, kProc, 10401, [&] { return LowerIs(s.token(-2), u"on"); }) &&
+                     ParticipleTries(s))) {
     s.IngFormFlag = 0;
     s.PendingWord.clear();
     s.setSlot(-2, u"must");
@@ -123,17 +127,21 @@ bool ParticipleAfterAuxiliary(State& s) {
     }
     return true;
   }
-  if (Rule(s, kProc, 10402, [&] { return LowerIs(s.token(-2), u"olisi"); }) && ParticipleTries(s)) {
+  if (const RuleScope acts10402(s);
+      acts10402.When(Rule(s, kProc, 10402, [&] { return LowerIs(s.token(-2), u"olisi"); }) &&
+                     ParticipleTries(s))) {
     s.VerbForm = 2;
     s.PendingWord.clear();
     s.setSlot(-2, u"should be");
     return true;
   }
-  if (Rule(s, kProc, 10403,
-           [&] {
-             return s.SourceIndex > 4 && LowerIs(s.token(-4), u"on") && s.slot(-3) == u"is";
-           }) &&
-      ParticipleTries(s)) {
+  if (const RuleScope acts10403(s); acts10403.When(Rule(s, kProc, 10403,
+                                                        [&] {
+                                                          return s.SourceIndex > 4 &&
+                                                                 LowerIs(s.token(-4), u"on") &&
+                                                                 s.slot(-3) == u"is";
+                                                        }) &&
+                                                   ParticipleTries(s))) {
     s.CurrentClass = kClassOther;
     s.PendingWord.clear();
     s.setSlot(-4, u"must");
@@ -144,6 +152,7 @@ bool ParticipleAfterAuxiliary(State& s) {
 
 // "juokseva": running.
 bool ParticipleModifier(State& s) {
+  const RuleScope acts105(s);
   if (!Rule(s, kProc, 105, [&] { return InWordList(kVaEndings, Right(s.LookupKey, 3)); })) {
     return false;
   }
@@ -198,6 +207,7 @@ bool GenitivePluralParticiple(State& s) {
 
 // "isommaksi": to be bigger.
 bool TranslativeComparative(State& s) {
+  const RuleScope acts108(s);
   if (!Rule(s, kProc, 108, [&] { return KeyEndsIn(s, u" mmaksi mmäksi mmiksi ", 6); }) ||
       !TryFirst(s, {Cut(6, u""), NounTable(6, 6, u""), NounTable(5, 6, u"")})) {
     return false;

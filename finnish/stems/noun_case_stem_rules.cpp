@@ -4,6 +4,8 @@
 // tables. Each rule runs only while nothing is found; a hit runs on to the
 // end unless its row returns, and a filter row refuses a hit of a function
 // word or phrase class, after which the rules go on looking.
+#include <optional>
+
 #include "core/ustr.h"
 #include "finnish/stems/noun_case_rules.h"
 #include "lexicon/adjective_reading.h"
@@ -24,8 +26,16 @@ using F = analyser::Finder;
 template <std::size_t N>
 bool RunStemRules(State& s, Call& c, const StemRule (&rows)[N]) {
   bool held = false;
+  std::optional<RuleScope> acts;
   for (const StemRule& row : rows) {
     if ((row.flags & kFollowOn) == 0) {
+      // The act of the row's rule is its stems and those of the follow-on
+      // rows after it, up to the next rule's row (a scope only when the
+      // trace listens).
+      if (s.RuleScopeChange) [[unlikely]] {
+        acts.reset();
+        acts.emplace(s);
+      }
       held = Rule(s, kNounCase, row.rule, [&] {
         return s.FoundFlag == 0 && EndsIn(s.LookupKey, row.list, row.ending, row.n) &&
                analyser::ContextHolds(s, row.context);
@@ -42,6 +52,7 @@ bool RunStemRules(State& s, Call& c, const StemRule (&rows)[N]) {
 // A helper, not rows: the same refusal stands at five places of the list,
 // each under its own number.
 void Filter(State& s, Call& c, int rule) {
+  const RuleScope rule_acts(s);
   if (!Rule(s, kNounCase, rule,
             [&] { return s.FoundFlag > 0 && s.CurrentClass > kClassModifier; })) {
     return;
@@ -122,6 +133,7 @@ constexpr StemRule kFirstBlockLast[] = {
 
 // Consonant gradation anywhere in the stem: its first "d" read as "t".
 void GradationDToT(State& s, Call& c) {
+  const RuleScope acts420(s);
   if (!Rule(s, kNounCase, 420, [&] { return s.FoundFlag == 0 && Contains(s.LookupKey, u"d"); })) {
     return;
   }
@@ -155,6 +167,7 @@ void ModifierDeStem(State& s, Call& c) {
     const AdjectiveReadingScope modifier;
     read = TryStemRule(s, c, {.tries = {{2, u"si"}}, .guard = G::kClass5});
   }
+  const RuleScope acts90101(s);
   // Added: reads a -de- stem of a word whose entry gives a modifier first as that modifier before row 415, whose lookup takes the noun by the word's place ("kuudelta" gave "from the spruce").
   Rule(s, kNounCase, 90101, [&] { return read; });
 }
@@ -174,6 +187,7 @@ bool FirstBlock(State& s, Call& c) {
 // A plural elative of a plural subject's noun; an adjective right after a
 // noun is refused.
 bool PluralSubjectElative(State& s, Call& c) {
+  const RuleScope acts501(s);
   if (!Rule(s, kNounCase, 501,
             [&] { return Stem(s, u" eista eistä ") && s.PluralSubjectFlag > 0; })) {
     return false;
@@ -487,6 +501,7 @@ constexpr StemRule kParticiples[] = {
 // The -nen form of the stem, kept only for an elative, which then ends the
 // analysis.
 bool NenElative(State& s, Call& c) {
+  const RuleScope acts720(s);
   if (!Rule(s, kNounCase, 720,
             [&] { return s.FoundFlag == 0 && s.PreviousClass != kClassModifier; })) {
     return false;

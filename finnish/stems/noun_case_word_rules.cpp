@@ -203,6 +203,7 @@ bool Guarded(State& s, int rule, std::u16string_view list, std::initializer_list
 // whose order a table would break.
 bool FixedWordForm(State& s, int rule, std::u16string_view key, std::u16string_view english,
                    int word_class, const char16_t* pending) {
+  const RuleScope rule_acts(s);
   if (!Rule(s, kNounCase, rule, [&] { return s.FoundFlag == 0 && s.LookupKey == key; })) {
     return false;
   }
@@ -213,6 +214,7 @@ bool FixedWordForm(State& s, int rule, std::u16string_view key, std::u16string_v
 
 // The plural adessive before "on ollut" ("hotelleilla on ollut").
 bool PluralAdessiveBeforePerfect(State& s) {
+  const RuleScope acts302(s);
   if (!Rule(s, kNounCase, 302, [&] {
         return s.FoundFlag == 0 && Last(s, u" eilla eillä ") && s.token(2) == u"on ollut";
       })) {
@@ -230,6 +232,7 @@ bool PluralAdessiveBeforePerfect(State& s) {
 // An adessive followed by the reflexive "itsellään": the reflexive is
 // dropped and the word moves into its place.
 void DropReflexive(State& s, Call& c) {
+  const RuleScope acts309(s);
   if (!Rule(s, kNounCase, 309, [&] {
         return s.FoundFlag == 0 && Last(s, u" lla llä ") && s.token(2) == u"itsellään" &&
                !Contains(s.LookupKey, u" ");
@@ -245,6 +248,7 @@ void DropReflexive(State& s, Call& c) {
 // Plural elatives in -vista: the plural noun, or the verb of a -va
 // participle made an -ing form.
 bool VaElative(State& s) {
+  const RuleScope acts324(s);
   if (!Rule(s, kNounCase, 324, [&] { return s.FoundFlag == 0 && Last(s, u" vista vistä "); })) {
     return false;
   }

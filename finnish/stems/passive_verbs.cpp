@@ -41,6 +41,7 @@ std::u16string IsOrAre(int plural) { return plural == 0 ? u"is" : u"are"; }
 
 // "-ttaan": a noun with a possessive suffix, else the passive of a verb.
 bool PassiveInTtaan(State& s) {
+  const RuleScope acts101(s);
   if (!Rule(s, kProc, 101,
             [&] { return KeyEndsIn(s, u" ttaan ttään ", 5) && s.TargetIndex > 1; })) {
     return false;
@@ -146,6 +147,7 @@ void HandlePassive(State& s) {
 
 // "-taan": the verb of the passive, or an illative noun.
 bool PassiveInTaan(State& s) {
+  const RuleScope acts10201(s);
   if (!Rule(s, kProc, 10201, [&] { return KeyEndsIn(s, u" taan tään dään daan laan lään ", 4); })) {
     return false;
   }
@@ -168,8 +170,9 @@ bool PassiveInTaan(State& s) {
 void AnalysePassiveVerb(State& s) {
   s.FoundFlag = 0;
   if (PassiveInTtaan(s) || PassiveInTaan(s)) return;
-  if (Rule(s, kProc, 104, [&] { return !Found(s); }) &&
-      TryFirst(s, {NounTable(6, 4, u""), NounTable(5, 4, u"")})) {
+  if (const RuleScope acts104(s);
+      acts104.When(Rule(s, kProc, 104, [&] { return !Found(s); }) &&
+                   TryFirst(s, {NounTable(6, 4, u""), NounTable(5, 4, u"")}))) {
     s.PendingWord = s.TrackedPossessive;
   }
 }

@@ -176,6 +176,7 @@ bool PastTense(State& s, Possessive& p) {
 // "kaunista kirjaani": a partitive with a possessive after an adjective in
 // the partitive.
 bool PartitiveAfterAdjective(State& s, Possessive& p) {
+  const RuleScope acts308(s);
   if (!Rule(s, kProc, 308, [&] {
         return CodesEnd(s, u"05") && KeyEndsIn(s, u" aani ääni aasi ääsi ", 4) &&
                InWordList(u" aa ää ", Right(s.token(-2), 2));
@@ -193,27 +194,30 @@ bool PartitiveAfterAdjective(State& s, Possessive& p) {
 // Partitives and illatives in -aansa, -eensa: after a number the partitive,
 // else the noun tables, else the illative.
 bool PartitiveOrIllative(State& s, Possessive& p) {
+  const RuleScope acts309(s);
   if (!Rule(s, kProc, 309, [&] { return KeyEndsIn(s, u" eensa eensä aansa äänsä ", 5); })) {
     return false;
   }
-  if (Rule(s, kProc, 30901,
-           [&] {
-             return s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
-                    (NumericValue(s.slot(-1)) > 0 ||
-                     GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral);
-           }) &&
-      TryChain(s, p, {Cut(4, u"")})) {
+  if (const RuleScope acts30901(s);
+      acts30901.When(Rule(s, kProc, 30901,
+                          [&] {
+                            return s.TargetIndex > 1 && s.PreviousClass < kClassVerb &&
+                                   (NumericValue(s.slot(-1)) > 0 ||
+                                    GetMarkAt(s, s.TargetIndex - 1) == kMarkNumeral);
+                          }) &&
+                     TryChain(s, p, {Cut(4, u"")}))) {
     s.PendingWord = s.TrackedPossessive;
     // A numbered wedding day is an anniversary.
     if (s.slot(0) == u"wedding day") s.setSlot(0, u"anniversary");
     return true;
   }
-  if (Rule(s, kProc, 30902,
-           [&] {
-             return s.TargetIndex > 3 && s.PreviousClass < kClassVerb &&
-                    GetMarkAt(s, s.TargetIndex - 3) == kMarkNumeral;
-           }) &&
-      TryChain(s, p, {Cut(4, u"")})) {
+  if (const RuleScope acts30902(s);
+      acts30902.When(Rule(s, kProc, 30902,
+                          [&] {
+                            return s.TargetIndex > 3 && s.PreviousClass < kClassVerb &&
+                                   GetMarkAt(s, s.TargetIndex - 3) == kMarkNumeral;
+                          }) &&
+                     TryChain(s, p, {Cut(4, u"")}))) {
     s.PendingWord = s.TrackedPossessive;
     return true;
   }
@@ -240,6 +244,7 @@ std::u16string ThatClause(const State& s) {
 
 // "tekevänsä" found as an -ing word: "that he is doing".
 bool ParticipleClauseOfIngWord(State& s, Possessive& p) {
+  const RuleScope acts316(s);
   if (!Rule(s, kProc, 316, [&] { return KeyEndsIn(s, u" avansa ävänsä evansa evänsä ", 6); })) {
     return false;
   }
@@ -252,6 +257,7 @@ bool ParticipleClauseOfIngWord(State& s, Possessive& p) {
 
 // "ottavansa vastaan": "that he is accepting", "vastaan" taken with it.
 bool ParticipleClauseOfVerb(State& s, Possessive& p) {
+  const RuleScope acts317(s);
   if (!Rule(s, kProc, 317, [&] { return KeyEndsIn(s, u" avansa ävänsä evansa evänsä ", 6); })) {
     return false;
   }

@@ -67,9 +67,11 @@ bool CutKeyRules(State& s, Possessive& p) {
   const RuleAct act402 = Rule(s, kProc, 402, [&] { return !p.PossessiveWord.empty(); });
   if (!act402) return false;
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - p.SuffixLength);
-  if (Rule(s, kProc, 40201,
-           [&] { return KeyEndsIn(s, u" aessa äessä uessa yessä ", 5) && s.TargetIndex > 1; }) &&
-      TryChain(s, p, {Cut(4, u""), Cut(4, u"a"), Cut(6, u"da")}, G::kVerb)) {
+  if (const RuleScope acts40201(s); acts40201.When(
+          Rule(
+              s, kProc, 40201,
+              [&] { return KeyEndsIn(s, u" aessa äessä uessa yessä ", 5) && s.TargetIndex > 1; }) &&
+          TryChain(s, p, {Cut(4, u""), Cut(4, u"a"), Cut(6, u"da")}, G::kVerb))) {
     if (StartsWith(s.slot(0), u"be ")) {
       s.setSlot(0, Mid(s.slot(0), 4));
     } else {
@@ -81,8 +83,9 @@ bool CutKeyRules(State& s, Possessive& p) {
     stems::Prefix(s, u"have ");
     return true;
   }
-  if (Rule(s, kProc, 40202, [&] { return EndsWith(s.LookupKey, u"ti"); }) &&
-      TryChain(s, p, {Cut(1, u"taa")})) {
+  if (const RuleScope acts40202(s);
+      acts40202.When(Rule(s, kProc, 40202, [&] { return EndsWith(s.LookupKey, u"ti"); }) &&
+                     TryChain(s, p, {Cut(1, u"taa")}))) {
     s.PendingWord = p.SubjectWord;
     s.VerbForm = 1;
     return true;
@@ -97,8 +100,9 @@ std::u16string LettersBefore(const State& s, int before, int count) {
 }
 
 bool ParticipleStemRules(State& s, Possessive& p) {
-  if (Rule(s, kProc, 403, [&] { return InWordList(u" mia miä ", LettersBefore(s, 3, 3)); }) &&
-      TryChain(s, p, {VerbTable(1, 6, u"")})) {
+  if (const RuleScope acts403(s); acts403.When(
+          Rule(s, kProc, 403, [&] { return InWordList(u" mia miä ", LettersBefore(s, 3, 3)); }) &&
+          TryChain(s, p, {VerbTable(1, 6, u"")}))) {
     s.VerbForm = 3;
     s.PendingWord = p.PossessiveWord;
     return true;
@@ -153,6 +157,7 @@ bool StemRules(State& s, Possessive& p) {
 // Present participles after a verb ("sanoi tekevänsä"): the person as subject.
 bool ParticipleAfterVerb(State& s, Possessive& p) {
   const int n = p.SuffixLength;
+  const RuleScope acts406(s);
   if (!Rule(s, kProc, 406,
             [&] {
               return InWordList(u" va vä ", LettersBefore(s, n, 2)) &&
@@ -177,9 +182,10 @@ bool SuffixStemRules(State& s, Possessive& p) {
   TryChain(s, p, {Cut(n, u"")});
   UndoClass9(s, p);
 
-  if (Rule(s, kProc, 408,
-           [&] { return !Found(s) && InWordList(u" ama ämä ", LettersBefore(s, n, 3)); }) &&
-      TryChain(s, p, {Cut(n + 2, u"a")})) {
+  if (const RuleScope acts408(s); acts408.When(
+          Rule(s, kProc, 408,
+               [&] { return !Found(s) && InWordList(u" ama ämä ", LettersBefore(s, n, 3)); }) &&
+          TryChain(s, p, {Cut(n + 2, u"a")}))) {
     stems::PutVerbInForm(s, 1);
     s.PendingWord = p.PossessiveWord;
     s.CurrentClass = kClassVerbWithPossessive;
@@ -189,9 +195,10 @@ bool SuffixStemRules(State& s, Possessive& p) {
            [&] { return !Found(s) && InWordList(u" ia iä ", LettersBefore(s, n, 2)); })) {
     TryChain(s, p, {Cut(n + 1, u"")});
   }
-  if (Rule(s, kProc, 410,
-           [&] { return !Found(s) && InWordList(u" oi öi ", LettersBefore(s, n, 2)); }) &&
-      TryChain(s, p, {Cut(n + 1, u"a")}, G::kVerb)) {
+  if (const RuleScope acts410(s); acts410.When(
+          Rule(s, kProc, 410,
+               [&] { return !Found(s) && InWordList(u" oi öi ", LettersBefore(s, n, 2)); }) &&
+          TryChain(s, p, {Cut(n + 1, u"a")}, G::kVerb))) {
     s.VerbForm = 1;
     PendingPronoun(s, p);
     return true;
@@ -229,30 +236,37 @@ bool SuffixStemRules(State& s, Possessive& p) {
 bool CutStemRules(State& s, Possessive& p) {
   s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - p.SuffixLength);
   const std::u16string& key = s.LookupKey;
-  if (Rule(s, kProc, 416, [&] { return EndsWith(key, u"kse"); }) && TryChain(s, p, {Cut(3, u"")})) {
+  if (const RuleScope acts416(s);
+      acts416.When(Rule(s, kProc, 416, [&] { return EndsWith(key, u"kse"); }) &&
+                   TryChain(s, p, {Cut(3, u"")}))) {
     if (s.CurrentClass == kClassVerb) p.PossessiveWord = u"we";
     s.PendingWord = p.PossessiveWord;
     return true;
   }
-  if (Rule(s, kProc, 417, [&] { return EndsWith(key, u"oje"); }) &&
-      TryChain(s, p, {Cut(3, u"a")})) {
+  if (const RuleScope acts417(s);
+      acts417.When(Rule(s, kProc, 417, [&] { return EndsWith(key, u"oje"); }) &&
+                   TryChain(s, p, {Cut(3, u"a")}))) {
     s.PluralFlag = 1;
     s.PendingWord = p.PossessiveWord;
     return true;
   }
-  if (Rule(s, kProc, 418, [&] { return EndsWith(key, u"je"); }) && TryChain(s, p, {Cut(2, u"")})) {
+  if (const RuleScope acts418(s);
+      acts418.When(Rule(s, kProc, 418, [&] { return EndsWith(key, u"je"); }) &&
+                   TryChain(s, p, {Cut(2, u"")}))) {
     s.PendingWord = p.PossessiveWord;
     s.PluralFlag = 1;
     return true;
   }
-  if (Rule(s, kProc, 419, [&] { return KeyEndsIn(s, u" mia miä mie ", 3); }) &&
-      TryChain(s, p, {VerbTable(1, 3, u"")})) {
+  if (const RuleScope acts419(s);
+      acts419.When(Rule(s, kProc, 419, [&] { return KeyEndsIn(s, u" mia miä mie ", 3); }) &&
+                   TryChain(s, p, {VerbTable(1, 3, u"")}))) {
     s.VerbForm = 3;
     s.PendingWord = p.PossessiveWord;
     return true;
   }
-  if (Rule(s, kProc, 420, [&] { return KeyEndsIn(s, u" telisi ", 6); }) &&
-      TryChain(s, p, {Cut(6, u"ella")})) {
+  if (const RuleScope acts420(s);
+      acts420.When(Rule(s, kProc, 420, [&] { return KeyEndsIn(s, u" telisi ", 6); }) &&
+                   TryChain(s, p, {Cut(6, u"ella")}))) {
     PendingPronoun(s, p);
     s.PendingWord += u" would";
     return true;
@@ -268,13 +282,15 @@ bool CutStemRules(State& s, Possessive& p) {
       return true;
     }
   }
-  if (Rule(s, kProc, 422, [&] { return KeyEndsIn(s, u" na nä ", 2); }) &&
-      TryChain(s, p, {NounTable(5, 2, u""), NounTable(6, 2, u"")})) {
+  if (const RuleScope acts422(s);
+      acts422.When(Rule(s, kProc, 422, [&] { return KeyEndsIn(s, u" na nä ", 2); }) &&
+                   TryChain(s, p, {NounTable(5, 2, u""), NounTable(6, 2, u"")}))) {
     s.PendingWord = u"as " + p.PossessiveWord;
     return true;
   }
-  if (Rule(s, kProc, 423, [&] { return KeyEndsIn(s, u" kse ", 3); }) &&
-      TryChain(s, p, {NounTable(5, 3, u""), NounTable(6, 3, u"")})) {
+  if (const RuleScope acts423(s);
+      acts423.When(Rule(s, kProc, 423, [&] { return KeyEndsIn(s, u" kse ", 3); }) &&
+                   TryChain(s, p, {NounTable(5, 3, u""), NounTable(6, 3, u"")}))) {
     s.PendingWord = p.PossessiveWord;
     return true;
   }
@@ -324,6 +340,7 @@ bool AgentParticipleLong(State& s, Possessive& p) {
   p.SuffixLength =
       EndingLength(s, u" maani maasi määni määsi ", 5, u" maamme maansa määmme määnsä ", 6);
   const int n = p.SuffixLength;
+  const RuleScope acts504(s);
   if (!Rule(s, kProc, 504, [&] { return n > 0; }) ||
       !TryChain(s, p, {Cut(n, u""), Cut(n, u"a"), Cut(n, u"da")})) {
     return false;
@@ -357,6 +374,7 @@ constexpr DeterminerClause kDeterminerClauses[] = {
 bool AgentParticipleShort(State& s, Possessive& p) {
   p.SuffixLength = EndingLength(s, u" mani masi mäni mäsi ", 4, u" mamme mansa mämme mänsä ", 5);
   const int n = p.SuffixLength;
+  const RuleScope acts505(s);
   if (!Rule(s, kProc, 505, [&] { return n > 0; }) || !TryChain(s, p, {Cut(n, u""), Cut(n, u"a")})) {
     return false;
   }
@@ -400,6 +418,7 @@ bool EssiveWithPossessive(State& s, Possessive& p) {
 
 // Words in -nsa that are not participles: the noun, its illative, its plural.
 bool ThirdPersonNoun(State& s, Possessive& p) {
+  const RuleScope acts508(s);
   if (!Rule(s, kProc, 508,
             [&] { return KeyEndsIn(s, u" nsa nsä ", 3) && !KeyEndsIn(s, u" vansa vänsä ", 5); })) {
     return false;
@@ -434,8 +453,8 @@ bool PersonAndStemRules(State& s, Possessive& p) {
 
 bool BaseFormParticipleAndEssiveRules(State& s, Possessive& p) {
   const int n = p.SuffixLength;
-  if (Rule(s, kProc, 501, [&] { return n > 0; }) &&
-      TryChain(s, p, {NounTable(6, n, u"")}, G::kNot9)) {
+  if (const RuleScope acts501(s); acts501.When(Rule(s, kProc, 501, [&] { return n > 0; }) &&
+                                               TryChain(s, p, {NounTable(6, n, u"")}, G::kNot9))) {
     stems::Prefix(s, p.PossessiveWord + u" ");
     return true;
   }
@@ -457,15 +476,17 @@ bool BaseFormParticipleAndEssiveRules(State& s, Possessive& p) {
     return true;
   }
   s.LookupKey = p.EntryKey;
-  if (Rule(s, kProc, 507, [&] { return KeyEndsIn(s, u" kaamme käämme ", 6); }) &&
-      TryChain(s, p, {Cut(6, u""), Cut(6, u"a")})) {
+  if (const RuleScope acts507(s);
+      acts507.When(Rule(s, kProc, 507, [&] { return KeyEndsIn(s, u" kaamme käämme ", 6); }) &&
+                   TryChain(s, p, {Cut(6, u""), Cut(6, u"a")}))) {
     s.PendingWord = u"we";
     return true;
   }
   if (ThirdPersonNoun(s, p)) return true;
   s.LookupKey = p.EntryKey;
-  if (Rule(s, kProc, 509, [&] { return KeyEndsIn(s, u" mme ", 3); }) &&
-      TryChain(s, p, {VerbTable(1, 3, u""), VerbTable(2, 3, u"")})) {
+  if (const RuleScope acts509(s);
+      acts509.When(Rule(s, kProc, 509, [&] { return KeyEndsIn(s, u" mme ", 3); }) &&
+                   TryChain(s, p, {VerbTable(1, 3, u""), VerbTable(2, 3, u"")}))) {
     s.PendingWord = s.CurrentClass == kClassVerb ? u"we" : u"our";
     return true;
   }

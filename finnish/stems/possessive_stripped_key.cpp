@@ -38,6 +38,7 @@ std::u16string SubjectOfPerson(const State& s, const Possessive& p) {
 // "talossani": the case ending's preposition before the possessive.
 bool CaseEndingBeforeSuffix(State& s, Possessive& p) {
   const std::u16string preposition = s.CaseTable().Lookup(Right(s.LookupKey, 3));
+  const RuleScope acts601(s);
   if (!Rule(s, kProc, 601, [&] { return !preposition.empty(); }) ||
       !TryChain(s, p, {Cut(3, u""), Cut(5, u"ika")})) {
     return false;
@@ -48,6 +49,7 @@ bool CaseEndingBeforeSuffix(State& s, Possessive& p) {
 
 // "tekevänsä": "that he does".
 bool ParticipleClause(State& s, Possessive& p) {
+  const RuleScope acts602(s);
   if (!Rule(s, kProc, 602, [&] { return KeyEndsIn(s, u" va vä ", 2) && !Found(s); }) ||
       !TryChain(s, p, {Cut(2, u"a"), Cut(2, u""), VerbTable(1, 2, u"")})) {
     return false;
@@ -71,23 +73,27 @@ bool StemsAndParticiples(State& s, Possessive& p) {
     TryChain(s, p, {Cut(3, u"toa"), Cut(1, u"s"), Cut(0, u"")}, G::kNot9);
     TryChain(s, p, {NounTable(5, 0, u""), NounTable(6, 0, u"")}, G::kNot9);
   }
-  if (Rule(s, kProc, 604, [&] { return KeyEndsIn(s, u" ama ämä ", 3) && !Found(s); }) &&
-      TryChain(s, p, {Cut(2, u"a"), Cut(2, u"")}, G::kVerb)) {
+  if (const RuleScope acts604(s); acts604.When(
+          Rule(s, kProc, 604, [&] { return KeyEndsIn(s, u" ama ämä ", 3) && !Found(s); }) &&
+          TryChain(s, p, {Cut(2, u"a"), Cut(2, u"")}, G::kVerb))) {
     stems::PutVerbInForm(s, 2);
     s.CurrentClass = kClassModifier;
   }
-  if (Rule(s, kProc, 605, [&] { return !Found(s); }) && TryChain(s, p, {NounTable(8, 0, u"n")})) {
+  if (const RuleScope acts605(s); acts605.When(Rule(s, kProc, 605, [&] { return !Found(s); }) &&
+                                               TryChain(s, p, {NounTable(8, 0, u"n")}))) {
     s.PendingWord = u"to " + PossessiveOfPerson(s, p);
     return true;
   }
-  if (Rule(s, kProc, 606, [&] { return KeyEndsIn(s, u" mii maa mää ", 3) && !Found(s); }) &&
-      TryChain(s, p, {Cut(3, u"da"), Cut(3, u"a"), VerbTable(1, 3, u"")})) {
+  if (const RuleScope acts606(s); acts606.When(
+          Rule(s, kProc, 606, [&] { return KeyEndsIn(s, u" mii maa mää ", 3) && !Found(s); }) &&
+          TryChain(s, p, {Cut(3, u"da"), Cut(3, u"a"), VerbTable(1, 3, u"")}))) {
     stems::PutVerbInForm(s, 2);
     s.CurrentClass = kClassModifier;
     s.PendingWord = u"to";
   }
-  if (Rule(s, kProc, 607, [&] { return EndsWith(key, u"mii") && !Found(s); }) &&
-      TryChain(s, p, {VerbTable(6, 3, u"tiin")})) {
+  if (const RuleScope acts607(s);
+      acts607.When(Rule(s, kProc, 607, [&] { return EndsWith(key, u"mii") && !Found(s); }) &&
+                   TryChain(s, p, {VerbTable(6, 3, u"tiin")}))) {
     s.VerbForm = 3;
   }
   // A participle in -va read as a modifier: "he will be".
@@ -120,16 +126,19 @@ bool PastParticiples(State& s, Possessive& p) {
   if (auto act611 = Rule(s, kProc, 611, [&] { return !Found(s); })) {
     TryChain(s, p, {Cut(2, u"teä"), Cut(0, u""), Cut(0, u"da")}, G::kNot9);
   }
-  if (Rule(s, kProc, 612, [&] { return EndsWith(key, u"ti") && !Found(s); }) &&
-      TryChain(s, p, {Cut(1, u"taa")})) {
+  if (const RuleScope acts612(s);
+      acts612.When(Rule(s, kProc, 612, [&] { return EndsWith(key, u"ti") && !Found(s); }) &&
+                   TryChain(s, p, {Cut(1, u"taa")}))) {
     s.VerbForm = 1;
   }
-  if (Rule(s, kProc, 613, [&] { return KeyEndsIn(s, u" ste ", 3) && !Found(s); }) &&
-      TryChain(s, p, {Cut(3, u"nen")})) {
+  if (const RuleScope acts613(s);
+      acts613.When(Rule(s, kProc, 613, [&] { return KeyEndsIn(s, u" ste ", 3) && !Found(s); }) &&
+                   TryChain(s, p, {Cut(3, u"nen")}))) {
     s.PluralFlag = 1;
   }
-  if (Rule(s, kProc, 614, [&] { return KeyEndsIn(s, u" mie ", 3) && !Found(s); }) &&
-      TryChain(s, p, {Cut(3, u"da"), Cut(3, u"a")})) {
+  if (const RuleScope acts614(s);
+      acts614.When(Rule(s, kProc, 614, [&] { return KeyEndsIn(s, u" mie ", 3) && !Found(s); }) &&
+                   TryChain(s, p, {Cut(3, u"da"), Cut(3, u"a")}))) {
     stems::PutVerbInForm(s, 2);
     p.PossessiveWord = PossessiveOfPerson(s, p);
     stems::Prefix(s, p.PossessiveWord + u" ");
@@ -137,8 +146,9 @@ bool PastParticiples(State& s, Possessive& p) {
     s.setGenitive(0, 1);
     return true;
   }
-  if (Rule(s, kProc, 615, [&] { return KeyEndsIn(s, u" mie mii nee ", 3) && !Found(s); }) &&
-      TryChain(s, p, {Cut(3, u"da"), Cut(3, u"a")})) {
+  if (const RuleScope acts615(s); acts615.When(
+          Rule(s, kProc, 615, [&] { return KeyEndsIn(s, u" mie mii nee ", 3) && !Found(s); }) &&
+          TryChain(s, p, {Cut(3, u"da"), Cut(3, u"a")}))) {
     stems::PutVerbInForm(s, 2);
     const std::u16string third = HasSubjectForm(s)
                                      ? stems::SubjectOfTracked(s.TrackedPossessive) + u" had"
@@ -151,8 +161,9 @@ bool PastParticiples(State& s, Possessive& p) {
   if (auto act616 = Rule(s, kProc, 616, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     UndoHit(s, p);
   }
-  if (Rule(s, kProc, 617, [&] { return KeyEndsIn(s, u" tui tyi ", 3) && !Found(s); }) &&
-      TryChain(s, p, {Cut(1, u"a")})) {
+  if (const RuleScope acts617(s); acts617.When(
+          Rule(s, kProc, 617, [&] { return KeyEndsIn(s, u" tui tyi ", 3) && !Found(s); }) &&
+          TryChain(s, p, {Cut(1, u"a")}))) {
     s.VerbForm = 1;
   }
   if (auto act618 = Rule(s, kProc, 618, [&] { return KeyEndsIn(s, u" ni ne ", 2) && !Found(s); })) {
@@ -163,6 +174,7 @@ bool PastParticiples(State& s, Possessive& p) {
 
 // A case ending under the suffix: the noun-case analysis reads it.
 bool NounCaseUnderSuffix(State& s, Possessive& p) {
+  const RuleScope acts619(s);
   if (!Rule(s, kProc, 619,
             [&] { return s.CaseTable().PositionOf(Right(s.LookupKey, 3)) > 0 && !Found(s); })) {
     return false;
@@ -190,6 +202,7 @@ void LastBaseFormTries(State& s, Possessive& p) {
     probe.Undo();
     return false;
   }();
+  const RuleScope acts90101(s);
   // Added: reads a noun's partitive under the suffix as that noun ("päätäni": my head) before rule 701's verb tables read its stem as a verb ("päättää": decide).
   Rule(s, kProc, 90101, [&] { return partitive; });
   if (auto act701 = Rule(s, kProc, 701, [&] { return !Found(s); })) {
@@ -199,8 +212,9 @@ void LastBaseFormTries(State& s, Possessive& p) {
     TryChain(s, p, {Cut(1, u"i"), Cut(1, u"taa"), Cut(0, u"a")}, G::kNot9);
   }
   // A verb with -ta or -ttaa added is kept only for a past tense in -si.
-  if (Rule(s, kProc, 703, [&] { return !Found(s); }) &&
-      TryChain(s, p, {Cut(0, u"ta"), Cut(0, u"ttaa")}) && !EndsWith(p.EntryKey, u"si")) {
+  if (const RuleScope acts703(s); acts703.When(Rule(s, kProc, 703, [&] { return !Found(s); }) &&
+                                               TryChain(s, p, {Cut(0, u"ta"), Cut(0, u"ttaa")}) &&
+                                               !EndsWith(p.EntryKey, u"si"))) {
     UndoHit(s, p);
   }
 }
@@ -214,15 +228,17 @@ bool VerbConstructions(State& s, Possessive& p) {
     s.PendingWord = u"we";
     return true;
   }
-  if (Rule(s, kProc, 705, [&] { return EndsWith(key, u"isi") && !Found(s); }) &&
-      TryChain(s, p, {VerbTable(3, 0, u"")})) {
+  if (const RuleScope acts705(s);
+      acts705.When(Rule(s, kProc, 705, [&] { return EndsWith(key, u"isi") && !Found(s); }) &&
+                   TryChain(s, p, {VerbTable(3, 0, u"")}))) {
     s.PendingWord = u"we would";
     return true;
   }
   UndoClass9(s, p);
   if (auto act706 = Rule(s, kProc, 706, [&] { return !Found(s); })) TryChain(s, p, {NounTable(7, 0, u"")});
-  if (Rule(s, kProc, 707, [&] { return EndsWith(key, u"nee") && !Found(s); }) &&
-      TryChain(s, p, {VerbTable(5, 0, u"t")})) {
+  if (const RuleScope acts707(s);
+      acts707.When(Rule(s, kProc, 707, [&] { return EndsWith(key, u"nee") && !Found(s); }) &&
+                   TryChain(s, p, {VerbTable(5, 0, u"t")}))) {
     stems::PutVerbInForm(s, 2);
     const std::u16string& t = s.TrackedPossessive;
     const std::u16string third = t == u"their" ? u"they have"
@@ -265,9 +281,12 @@ void LastStemRepairs(State& s, Possessive& p) {
     s.LookupKey += u"n";
   }
   UndoClass9(s, p);
-  if (Rule(s, kProc, 711,
-           [&] { return KeyEndsIn(s, u" ova övä eva evä uva yvä ava ävä ", 3) && !Found(s); }) &&
-      TryChain(s, p, {Cut(2, u"a")}, G::kVerb)) {
+  if (const RuleScope acts711(s);
+      acts711.When(Rule(s, kProc, 711,
+                        [&] {
+                          return KeyEndsIn(s, u" ova övä eva evä uva yvä ava ävä ", 3) && !Found(s);
+                        }) &&
+                   TryChain(s, p, {Cut(2, u"a")}, G::kVerb))) {
     s.IngFormFlag = 1;
   }
   std::u16string& key = s.LookupKey;
@@ -284,8 +303,9 @@ void LastStemRepairs(State& s, Possessive& p) {
       s.CurrentClass = kClassModifier;
     }
   }
-  if (Rule(s, kProc, 715, [&] { return KeyEndsIn(s, u" sena senä ", 4) && !Found(s); }) &&
-      TryChain(s, p, {Cut(4, u"nen")})) {
+  if (const RuleScope acts715(s); acts715.When(
+          Rule(s, kProc, 715, [&] { return KeyEndsIn(s, u" sena senä ", 4) && !Found(s); }) &&
+          TryChain(s, p, {Cut(4, u"nen")}))) {
     s.PendingWord = u"as";
   }
   if (auto act716 = Rule(s, kProc, 716, [&] { return KeyEndsIn(s, u" na nä ", 2) && !Found(s); })) {

@@ -28,6 +28,7 @@ Finish TranslateAbessive(State& s) {
   const std::u16string doubled = Left(stem, Len(stem) - 1) + Right(Left(stem, Len(stem) - 1), 1);
   s.LookupKey = stem;
   LookUpWord(s, 0, u"");
+  const RuleScope acts3(s);
   Rule(s, kProc, 3, [&] { return s.FoundFlag > 0; });
   if (auto act4 = Rule(s, kProc, 4, [&] { return s.FoundFlag == 0 && plural_stem; })) {
     LookUpWord(s, 1, u"");

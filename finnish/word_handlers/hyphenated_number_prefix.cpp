@@ -231,8 +231,9 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base, int 
     return true;
   }
   for (const AgeEnding& row : kAgeEndings) {
-    if (second_pass && std::u16string_view(row.ending) == u"-vuotiaan" &&
-        Rule(s, kProc, 60120, [&] { return EndsWith(key, kPredicateAge.ending); })) {
+    if (const RuleScope acts60120(s); acts60120.When(
+            second_pass && std::u16string_view(row.ending) == u"-vuotiaan" &&
+            Rule(s, kProc, 60120, [&] { return EndsWith(key, kPredicateAge.ending); }))) {
       WriteAgeEnding(s, key, kPredicateAge);
       return true;
     }

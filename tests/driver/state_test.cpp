@@ -134,6 +134,28 @@ TEST(Accessors, TraceHearsWhereEachActEnds) {
                                              "no act"}));
 }
 
+// A scope of rules tested together tells the trace where it opens and ends,
+// and that its test failed; it tells nothing when no one listens.
+TEST(Accessors, TraceHearsWhereEachScopeOpensFailsAndEnds) {
+  State s;
+  LayOut(s);
+  std::vector<std::string> heard;
+  const auto when = [&](bool test) {
+    const RuleScope acts(s);
+    if (acts.When(test)) heard.push_back("test holds");
+  };
+  when(true);
+  s.RuleScopeChange = [&](RuleScopeEvent event) {
+    heard.push_back(event == RuleScopeEvent::kOpen      ? "opens"
+                    : event == RuleScopeEvent::kRelease ? "fails"
+                                                        : "ends");
+  };
+  when(true);
+  when(false);
+  EXPECT_EQ(heard, (std::vector<std::string>{"test holds", "opens", "test holds", "ends", "opens",
+                                             "fails", "ends"}));
+}
+
 TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   State s;
   LayOut(s);

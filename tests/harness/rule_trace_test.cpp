@@ -130,6 +130,40 @@ TEST(RuleTraceTest, ActOpenAcrossWordsKeepsEachWordsLines) {
             "    [3] RuleLink2#1403 fi_en/link2/verbs.cpp:12 slot3 \"\"->\"saw\"\n");
 }
 
+// Rules tested together in one test ("Rule(a) || Rule(b)", a helper's
+// returned test): the rule that fired has the block after the test as its
+// act when the test holds, and none when it fails; a rule whose block ends
+// at once inside the scope still closes there.
+TEST(RuleTraceTest, RulesTestedTogetherHaveTheirActInTheScope) {
+  State s;
+  SentenceBuilder(s).Source({"Hän", "näki", "."}).Target({"he", "see", ""}).At(3);
+  std::ostringstream out;
+  RuleTracePrinter trace(out, true, 0, kPlaces);
+  trace.ActsEnd();
+  // The test holds: 1403 fired with no block of its own, the block writes.
+  trace.Scope(RuleScopeEvent::kOpen, s);
+  trace.Add({"RuleLink2", 1403, 3, u"näki"}, s);
+  trace.End(false, s);
+  trace.Add({"RuleLink3", 421, 3, u"näki"}, s);
+  s.TargetTokens[3] = u"saw";
+  trace.End(true, s);
+  s.TargetIndex = 5;
+  trace.Scope(RuleScopeEvent::kClose, s);
+  // The test fails after 1129 fired: what follows is not 1129's.
+  trace.Scope(RuleScopeEvent::kOpen, s);
+  trace.Add({"RuleLink2", 1129, 3, u"näki"}, s);
+  trace.End(false, s);
+  trace.Scope(RuleScopeEvent::kRelease, s);
+  s.TargetTokens[5] = u"it";
+  trace.Scope(RuleScopeEvent::kClose, s);
+  trace.Finish(s);
+  EXPECT_EQ(out.str(),
+            "trace [3] näki: RuleLink2#1403 RuleLink3#421 RuleLink2#1129\n"
+            "  [3] RuleLink2#1403 fi_en/link2/verbs.cpp:12 slot3 \"see\"->\"saw\" at 3->5\n"
+            "    [3] RuleLink3#421 fi_en/link3/objects.cpp:88 slot3 \"see\"->\"saw\"\n"
+            "  [3] RuleLink2#1129 fi_en/link2/pronouns.cpp:40 -\n");
+}
+
 TEST(RuleTraceTest, ManySlotsChangedAtOnceAreCounted) {
   State s;
   SentenceBuilder(s).Target({"one", "two", "three", "four"}).At(9);

@@ -111,11 +111,35 @@ class ActFollower {
   }
   void Ended(bool scoped) {
     CloseUnscoped();
-    if (open_.empty()) return;
-    if (scoped) {
+    if (open_.empty() || open_.back().scope) return;
+    // A firing with no block of its own inside a scope of rules tested
+    // together has its act to the scope's end (none once its test failed).
+    const Act* around = nullptr;
+    for (size_t k = open_.size() - 1; k-- > 0;) {
+      if (open_[k].held) continue;
+      if (open_[k].scope) around = &open_[k];
+      break;
+    }
+    if (scoped || (around != nullptr && around->released)) {
       Close();
+    } else if (around != nullptr) {
+      open_.back().held = true;
     } else {
       open_.back().scoped = false;
+    }
+  }
+  void Scope(RuleScopeEvent event) {
+    CloseUnscoped();
+    if (event == RuleScopeEvent::kOpen) {
+      open_.push_back({false, true, false, true, false});
+      return;
+    }
+    while (!open_.empty() && !open_.back().scope) Close();
+    if (open_.empty()) return;
+    if (event == RuleScopeEvent::kRelease) {
+      open_.back().released = true;
+    } else {
+      open_.pop_back();
     }
   }
 
@@ -123,9 +147,14 @@ class ActFollower {
   struct Act {
     bool the_case;
     bool scoped;
+    bool held = false;
+    bool scope = false;
+    bool released = false;
   };
   void CloseUnscoped() {
-    while (!open_.empty() && !open_.back().scoped) Close();
+    while (!open_.empty() && !open_.back().scope && !open_.back().held && !open_.back().scoped) {
+      Close();
+    }
   }
   void Close() {
     const bool the_case = open_.back().the_case;
@@ -169,10 +198,12 @@ std::string WroteByRule(ForkedEngine& engine, const EffectCase& c, bool& finishe
           }
         };
         s.RuleActEnd = [&](bool scoped) { acts.Ended(scoped); };
+        s.RuleScopeChange = [&](RuleScopeEvent event) { acts.Scope(event); };
         harness::TranslateTyped(s, host, c.sentence);
         printer.Finish(s);
         s.RuleTrace = nullptr;
         s.RuleActEnd = nullptr;
+        s.RuleScopeChange = nullptr;
         if (span == kBefore) return std::string("not fired");
         // The rule's effect line: "  [i] Procedure#rule (unregistered) changes".
         const std::string text = trace.str();
@@ -216,10 +247,12 @@ std::string AfterRule(ForkedEngine& engine, const EffectCase& c, bool& finished)
           }
         };
         s.RuleActEnd = [&](bool scoped) { acts.Ended(scoped); };
+        s.RuleScopeChange = [&](RuleScopeEvent event) { acts.Scope(event); };
         harness::TranslateTyped(s, host, c.sentence);
         if (pending) snapshot = Describe(s, later) + " (at the end)";
         s.RuleTrace = nullptr;
         s.RuleActEnd = nullptr;
+        s.RuleScopeChange = nullptr;
         return snapshot.empty() ? std::string("not fired") : snapshot;
       },
       out);

@@ -28,6 +28,7 @@ std::string TraceOfWord(bool english_source, const std::string& sentence, int wo
         printer.ActsEnd();
         s.RuleTrace = [&](const RuleFiring& f) { printer.Add(f, s); };
         s.RuleActEnd = [&](bool scoped) { printer.End(scoped, s); };
+        s.RuleScopeChange = [&](RuleScopeEvent event) { printer.Scope(event, s); };
         harness::TranslateTyped(s, host, sentence);
         printer.Finish(s);
         return trace.str();

@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
   if (opt.trace) {
     trace.ActsEnd();
     s.RuleActEnd = [&](bool scoped) { trace.End(scoped, s); };
+    s.RuleScopeChange = [&](kelvor::RuleScopeEvent event) { trace.Scope(event, s); };
   }
 
   for (const auto& problem : kelvor::harness::LoadProgramData(s, opt.data_dir, opt.user_dir))

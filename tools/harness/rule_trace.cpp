@@ -106,7 +106,10 @@ void RuleTracePrinter::Close(const State& s) {
 }
 
 void RuleTracePrinter::CloseUnscoped(const State& s) {
-  while (!open_.empty() && (!open_.back().scoped || !acts_end_)) Close(s);
+  while (!open_.empty() && !open_.back().scope && !open_.back().held &&
+         (!open_.back().scoped || !acts_end_)) {
+    Close(s);
+  }
 }
 
 void RuleTracePrinter::Add(const RuleFiring& f, const State& s) {
@@ -137,10 +140,39 @@ void RuleTracePrinter::Add(const RuleFiring& f, const State& s) {
 void RuleTracePrinter::End(bool scoped, const State& s) {
   CloseUnscoped(s);
   if (open_.empty()) return;
-  if (scoped) {
+  if (open_.back().scope) return;
+  // The scope around a firing with no block of its own: the nearest one
+  // below the rules it already holds.
+  const Open* around = nullptr;
+  for (size_t k = open_.size() - 1; k-- > 0;) {
+    if (open_[k].held) continue;
+    if (open_[k].scope) around = &open_[k];
+    break;
+  }
+  if (scoped || (around != nullptr && around->released)) {
     Close(s);
+  } else if (around != nullptr) {
+    open_.back().held = true;
   } else {
     open_.back().scoped = false;
+  }
+}
+
+void RuleTracePrinter::Scope(RuleScopeEvent event, const State& s) {
+  CloseUnscoped(s);
+  if (event == RuleScopeEvent::kOpen) {
+    Open scope;
+    scope.scope = true;
+    open_.push_back(std::move(scope));
+    return;
+  }
+  // The rules the scope holds end: at its end, or at once when its test failed.
+  while (!open_.empty() && !open_.back().scope) Close(s);
+  if (open_.empty()) return;
+  if (event == RuleScopeEvent::kRelease) {
+    open_.back().released = true;
+  } else {
+    open_.pop_back();
   }
 }
 

@@ -30,7 +30,9 @@ namespace kelvor::harness {
 // changed, and the outer rule's line shows everything its act changed, theirs
 // included. A rule with no block of its own (End with `scoped` false, or no
 // End at all) is credited with what changed until the next rule fired or the
-// act around it ended. A slot, code or mark change is shown at the changed
+// act around it ended; one whose act ends without a block inside a scope of
+// rules tested together (Scope) has its act to the scope's end, or none when
+// the scope's test failed. A slot, code or mark change is shown at the changed
 // position only (more than six slots changed at once, as when a new sentence
 // starts, give "slots1-30 30 changed"); a text over 40 characters is cut
 // with "...". A word's code and mark stand at its slot's position in the
@@ -49,6 +51,8 @@ class RuleTracePrinter {
   void ActsEnd() { acts_end_ = true; }
   // Called when the act of the rule fired last and still open ends.
   void End(bool scoped, const State& s);
+  // Called where a scope of rules tested together opens, fails and ends.
+  void Scope(RuleScopeEvent event, const State& s);
   // Ends the trace with the state as the run left it.
   void Finish(const State& s);
 
@@ -63,6 +67,9 @@ class RuleTracePrinter {
   struct Open {
     bool shown = false;
     bool scoped = true;   // false once its firing ended without a block
+    bool held = false;    // its firing ended without a block inside a scope
+    bool scope = false;   // a scope of rules tested together, not a rule
+    bool released = false;  // a scope whose test failed
     size_t group = 0;     // index into groups_ of its word's lines
     size_t line = 0;      // its line in that group
     int depth = 0;        // shown rules open around it

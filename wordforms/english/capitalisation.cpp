@@ -51,9 +51,10 @@ void CapitalStartRules(State& s) {
     s.CurrentClass = kClassOther;
     return;
   }
-  if (Rule(s, kProc, 2, [&] { return IsEntryOf(s.CasePrepositions, F); }) ||
-      Rule(s, kProc, 3, [&] { return IsEntryOf(s.MonthWords, F); }) ||
-      Rule(s, kProc, 4, [&] { return IsEntryOf(s.MonthWords, Cur(s)); })) {
+  if (const RuleScope acts2(s);
+      acts2.When(Rule(s, kProc, 2, [&] { return IsEntryOf(s.CasePrepositions, F); }) ||
+                 Rule(s, kProc, 3, [&] { return IsEntryOf(s.MonthWords, F); }) ||
+                 Rule(s, kProc, 4, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))) {
     SetCur(s, CapitaliseAt(Cur(s), 1));
     return;
   }
@@ -68,8 +69,9 @@ void CapitalStartRules(State& s) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
     return;
   }
-  if (Rule(s, kProc, 7, [&] { return s.token(0) == Upper(Cur(s)); }) ||
-      Rule(s, kProc, 8, [&] { return s.TypedWord == Upper(s.token(0)); })) {
+  if (const RuleScope acts7(s);
+      acts7.When(Rule(s, kProc, 7, [&] { return s.token(0) == Upper(Cur(s)); }) ||
+                 Rule(s, kProc, 8, [&] { return s.TypedWord == Upper(s.token(0)); }))) {
     SetCur(s, Upper(Cur(s)));
     return;
   }

@@ -319,8 +319,10 @@ void ConjugateEnglishVerb(State& s) {
   if (auto act200 = Rule(s, kProc, 200, [&] { return s.PendingWord == u"would" || s.PendingWord == u"let's"; })) {
     return;
   }
-  if (VerbSpecialGroupB(s)) return;
-  if (VerbPerfectAgreement(s) || VerbUnchangedSlots(s) || VerbLateFixedForms(s)) return;
+  if (const RuleScope rule_acts(s); rule_acts.When(VerbSpecialGroupB(s))) return;
+  if (const RuleScope rule_acts_2(s);
+      rule_acts_2.When(VerbPerfectAgreement(s) || VerbUnchangedSlots(s) || VerbLateFixedForms(s)))
+    return;
   s.PumpEvents();
   VerbFormation(s);
 }

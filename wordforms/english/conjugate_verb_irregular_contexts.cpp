@@ -57,6 +57,7 @@ bool GroupAWholeForms(State& s) {
     s.VerbForm = 0;
     return true;
   }
+  const RuleScope acts90001(s);
   // Departs from 106: a verb's reading with its preposition, capitalised as the sentence's first word ("Wait for"), is conjugated, where 106 took it for a name and left "I wait for" for "Odotin".
   const bool capitalised_verb_phrase = Rule(s, kProc, 90001, [&] {
     return s.CurrentClass == kClassVerb && s.TargetIndex == 1 && BeginsWithCapital(S(s)) && HasBlank(S(s)) &&
@@ -183,11 +184,13 @@ bool GroupBOpening(State& s) {
 }
 
 bool GroupBBeAndAuxiliaries(State& s) {
-  if (Rule(s, kProc, 212,
-           [&] { return StartsWith(S(s), u"be ") && s.PendingWord == u"we" && s.VerbForm == 1; }) ||
-      Rule(s, kProc, 213, [&] {
-        return StartsWith(S(s), u"be ") && s.PendingWord == u"they" && s.VerbForm == 1;
-      })) {
+  if (const RuleScope acts212(s); acts212.When(
+          Rule(s, kProc, 212,
+               [&] { return StartsWith(S(s), u"be ") && s.PendingWord == u"we" && s.VerbForm == 1;
+               }) ||
+          Rule(s, kProc, 213, [&] {
+            return StartsWith(S(s), u"be ") && s.PendingWord == u"they" && s.VerbForm == 1;
+          }))) {
     SetS(s, ReplaceWholeWords(S(s), u"be ", u"were "));
     return true;
   }
@@ -288,8 +291,9 @@ bool GroupBWholeForms(State& s) {
     SetS(s, t + u"ed");
     return true;
   }
-  if (Rule(s, kProc, 230, [&] { return t == u"be" && s.VerbForm == 2; }) ||
-      Rule(s, kProc, 231, [&] { return t == u"be" && s.VerbForm == 3; })) {
+  if (const RuleScope acts230(s);
+      acts230.When(Rule(s, kProc, 230, [&] { return t == u"be" && s.VerbForm == 2; }) ||
+                   Rule(s, kProc, 231, [&] { return t == u"be" && s.VerbForm == 3; }))) {
     SetS(s, u"been");
     return true;
   }
@@ -298,9 +302,10 @@ bool GroupBWholeForms(State& s) {
 }
 
 bool GroupBClosing(State& s) {
-  if (Rule(s, kProc, 235, [&] { return StartsWith(S(s), u"in "); }) ||
-      Rule(s, kProc, 236, [&] { return StartsWith(S(s), u"let's "); }) ||
-      Rule(s, kProc, 237, [&] { return StartsWith(S(s), u"from "); })) {
+  if (const RuleScope acts235(s);
+      acts235.When(Rule(s, kProc, 235, [&] { return StartsWith(S(s), u"in "); }) ||
+                   Rule(s, kProc, 236, [&] { return StartsWith(S(s), u"let's "); }) ||
+                   Rule(s, kProc, 237, [&] { return StartsWith(S(s), u"from "); }))) {
     return true;
   }
   if (auto act238 = Rule(s, kProc, 238, [&] { return HasBlank(S(s)); })) MovePossessiveToPendingWord(s);

@@ -183,7 +183,7 @@ void MakeIngForm(State& s) {
   if (IngOpeningSteps(s) || IngContextSteps(s)) return;
   if (auto act13 = Rule(s, kProc, 13, [&] { return s.SourceIndex == s.IngFormedPosition; })) return;
   s.IngFormedPosition = s.SourceIndex;
-  if (IngFixedForms(s) || IngFixedVerbs(s)) return;
+  if (const RuleScope rule_acts(s); rule_acts.When(IngFixedForms(s) || IngFixedVerbs(s))) return;
   IngRegularFormation(s);
 }
 

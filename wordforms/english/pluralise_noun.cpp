@@ -40,6 +40,7 @@ bool PluralEntrySteps(State& s) {
   if (auto act3 = Rule(s, kProc, 3, [&] { return s.TargetIndex == 1 && !S(s).empty(); })) {
     SetS(s, Lower(Left(S(s), 1)) + Mid(S(s), 2));
   }
+  const RuleScope acts90601(s);
   // Departs from step 4, which keeps every noun found under its typed form singular: a form kept
   // as a headword of its own ("lasta": "child") after a numeral other than one, or after "monta",
   // is a partitive singular that English counts in the plural ("kolme lasta": "three children",
@@ -50,8 +51,9 @@ bool PluralEntrySteps(State& s) {
            ((s.mark(-2) == kMarkNumeral && CountsAboveOne(s)) ||
             InWordList(u" many several ", LowerCased(s.slot(-2))));
   });
-  if (!counted_form &&
-      Rule(s, kProc, 4, [&] { return s.CurrentClass == kClassNoun && s.Headword == s.token(0); })) {
+  if (const RuleScope acts4(s); acts4.When(!counted_form && Rule(s, kProc, 4, [&] {
+        return s.CurrentClass == kClassNoun && s.Headword == s.token(0);
+      }))) {
     return true;
   }
   if (auto act5 = Rule(s, kProc, 5, [&] { return S(s) == s.PluralRequestWord; })) return true;
@@ -197,8 +199,9 @@ bool BlockAEndings(State& s) {
     SetS(s, ReplaceWholeWords(Lower(S(s)), u"country", u"countries"));
     return true;
   }
-  if (Rule(s, kProc, 227, [&] { return EndsWith(S(s), u" person"); }) ||
-      Rule(s, kProc, 228, [&] { return EndsWith(S(s), u"golf"); })) {
+  if (const RuleScope acts227(s);
+      acts227.When(Rule(s, kProc, 227, [&] { return EndsWith(S(s), u" person"); }) ||
+                   Rule(s, kProc, 228, [&] { return EndsWith(S(s), u"golf"); }))) {
     SetS(s, S(s) + u"s");
     return true;
   }
@@ -402,12 +405,15 @@ bool PluralBlockA(State& s, const PluralCall& call) {
 }  // namespace
 
 void PluraliseEnglishNoun(State& s) {
-  if (PluralEntrySteps(s)) return;
+  if (const RuleScope rule_acts(s); rule_acts.When(PluralEntrySteps(s))) return;
   PluralCall call;
-  if (PluralFirstSpecialGroup(s, call)) return;
+  if (const RuleScope rule_acts_2(s); rule_acts_2.When(PluralFirstSpecialGroup(s, call))) return;
   const bool hyphenated = Contains(s.TypedWord, u"-");
-  if (!hyphenated && PluralBlockA(s, call)) return;
-  if (PluralSecondSpecialGroup(s) || PluralClosingSteps(s)) return;
+  if (const RuleScope rule_acts_3(s); rule_acts_3.When(!hyphenated && PluralBlockA(s, call)))
+    return;
+  if (const RuleScope rule_acts_4(s);
+      rule_acts_4.When(PluralSecondSpecialGroup(s) || PluralClosingSteps(s)))
+    return;
   PluralRegularFormation(s);
 }
 

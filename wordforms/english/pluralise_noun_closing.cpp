@@ -236,6 +236,7 @@ std::u16string WithCaseOf(std::u16string_view word, std::u16string_view form) {
 bool TablePluralForms(State& s, const std::u16string& word, const std::u16string& tail) {
   if (s.CurrentClass == kClassVerb) {
     const TableVerbForms* verb = LookUpTableVerb(Lower(word));
+    const RuleScope acts507(s);
     if (!Rule(s, kProc, 507, [&] { return verb != nullptr && !verb->third.empty(); })) {
       return false;
     }

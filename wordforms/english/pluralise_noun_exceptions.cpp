@@ -134,6 +134,7 @@ bool G_FixedPlurals(State& s) {
 // After a noun, a verb becomes the present continuous: is/are (+ not) and
 // its -ing form (the man runs: the man is running).
 bool G_ContinuousForm(State& s) {
+  const RuleScope acts311(s);
   if (!Rule(s, kProc, 311, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&
                !LastLettersIn(u" aa ee ii oo uu yy ää öö ", s.token(0), 2) && s.slot(-1) == u" " &&

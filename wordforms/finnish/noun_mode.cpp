@@ -209,11 +209,12 @@ void CloseNounMode(ParadigmCall& c) {
   // nominative plural in "-t" after a vowel ("ihmiset", "aivot") or a
   // genitive in "-n" after a vowel ("oman", "vanhan"). Names ("Stephen")
   // are written capitalised and take the endings below.
-  if (Rule(s, kProc, 90005,
-           [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); }) ||
-      // Added beside 90005: a noun used only in the plural that the test there does not read as a plural ("häät", "housut") takes the same plural endings; the close gave it singular ones ("häätinsä").
-      Rule(s, kProc, 90010,
-           [&] { return c.found == 0 && Ending(c, 1).empty() && IsPluralOnlyNoun(word); })) {
+  if (const RuleScope acts90005(s); acts90005.When(
+          Rule(s, kProc, 90005,
+               [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); }) ||
+          // Added beside 90005: a noun used only in the plural that the test there does not read as a plural ("häät", "housut") takes the same plural endings; the close gave it singular ones ("häätinsä").
+          Rule(s, kProc, 90010,
+               [&] { return c.found == 0 && Ending(c, 1).empty() && IsPluralOnlyNoun(word); }))) {
     // The word itself in every slot, but for the plural genitive of the
     // plural types whose form follows from the nominative: "-set" takes
     // "-sten" (ihmiset, ihmisten), "-ot"/"-öt"/"-ut" after a consonant take

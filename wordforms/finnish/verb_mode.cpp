@@ -172,6 +172,7 @@ void VerbTableEndings(ParadigmCall& c) {
   } else if (auto act1152 = Rule(s, kProc, 1152, [&] { return length > 4 && search(5); })) {
     s.CutCount = 5;
   } else {
+    const RuleScope acts1153(s);
     Rule(s, kProc, 1153, [&] { return search(4); });
   }
   if (found == 0) return;

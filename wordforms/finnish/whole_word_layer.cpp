@@ -83,8 +83,9 @@ bool PronounsAndNames(ParadigmCall& c) {
     SetSlots(c, {u"ämä", u"äiden", u"ämä", u"äitä", u"äi", u"äi", u"ämä", u"ämä", u"äihin"});
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 213, [&] { return lower == u"vantaa"; }) ||
-      Rule(s, kProc, 214, [&] { return EndsWith(word, u"-vantaa"); })) {
+  if (const RuleScope acts213(s);
+      acts213.When(Rule(s, kProc, 213, [&] { return lower == u"vantaa"; }) ||
+                   Rule(s, kProc, 214, [&] { return EndsWith(word, u"-vantaa"); }))) {
     SetAll(c, u"taa");
     Ending(c, 1) = u"taan";
     Ending(c, 2) = u"taan";
@@ -127,8 +128,9 @@ bool PronounsAndNames(ParadigmCall& c) {
         c, {u"tuon", u"noiden", u"tuot", u"noita", u"tuo", u"noi", u"tuota", u"tuohon", u"noihin"});
     return Finish(c, 3);
   }
-  if (Rule(s, kProc, 220, [&] { return EndsWith(word, u" yö") || lower == u"yö"; }) ||
-      Rule(s, kProc, 221, [&] { return lower == u"puoltayö"; })) {
+  if (const RuleScope acts220(s);
+      acts220.When(Rule(s, kProc, 220, [&] { return EndsWith(word, u" yö") || lower == u"yö"; }) ||
+                   Rule(s, kProc, 221, [&] { return lower == u"puoltayö"; }))) {
     NightForms(c);
     return Finish(c, 2);
   }
