@@ -285,11 +285,6 @@ bool Link12AuxiliaryRewriteRules(State& s) {
   if (auto act1717 = Rule(s, kProc, 1717,
            [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"her"; }))
     SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" her"));
-  // A male object pronoun for a plural antecedent becomes "them", as the rule
-  // above makes it "her" for a female one; the listed rules leave "him".
-  if (auto act90001 = Rule(s, kProc, 90001,
-           [&] { return EndsWith(Cur(s), u" him") && s.TrackedPossessive == u"their"; }))
-    SetCur(s, ReplaceWholeWords(Cur(s), u" him", u" them"));
   if (auto act1718 = Rule(s, kProc, 1718, [&] { return Cur(s) == u"for instance"; }))
     s.CurrentClass = kClassPhrase;
   if (auto act1719 = Rule(s, kProc, 1719,

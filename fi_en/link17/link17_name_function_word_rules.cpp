@@ -180,20 +180,6 @@ bool Link17NameAndFunctionWordRules(State& s) {
     FoldWithSeparator(s);
     return true;
   }
-  // A noun after a word marked with a preposition, across a separator the
-  // source holds: the marked word is absorbed and loses its mark.
-  if (const RuleScope acts90002(s);
-      acts90002.When(Rule(s, kProc, 90002,
-                          [&] {
-                            return CodesEnd(s, u"01") && s.PendingWord.empty() &&
-                                   IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
-                          }) &&
-                     InRange([&] {
-                       return s.mark(-2) == kMarkPreposition && !TrimView(s.token(-1)).empty();
-                     }))) {
-    SetCodeRel(s, -2, kCodeAbsorbed);
-    SetMarkRel(s, -2, kNoMark);
-  }
   return false;
 }
 

@@ -269,15 +269,6 @@ TEST_F(Link12Test, PronounsFollowTheTrackedGender) {
          .words_out = "house|she said"},
         {.tracked = "her"}},
        1715},
-      {{{.what = "'him' for a group becomes 'them'",
-         .source = {"talo", "näki"},
-         .target = {"house", "saw him"},
-         .codes = "01",
-         .at = 3,
-         .cls = 8,
-         .words_out = "house|saw them"},
-        {.tracked = "their"}},
-       90001},
   };
   for (const auto& c : cases) Run(c);
 }

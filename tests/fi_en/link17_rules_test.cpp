@@ -288,23 +288,6 @@ TEST_F(Link17Test, NamesFunctionWordsAndFixedWords) {
     Run(c, fien::Link17NameAndFunctionWordRules, fien::Link17ClauseAndFixedWordRules);
 }
 
-// The mark after which a noun across a source separator absorbs the previous
-// word is the two-character "pr".
-TEST_F(Link17Test, PrepositionMarkAcrossSeparator) {
-  Run({{{.what = "a noun after a 'pr' word behind a comma in the source",
-         .source = {"talossa", "auto"},
-         .target = {"in the house", "car"},
-         .codes = "01",
-         .at = 3,
-         .marks = {{1, "pr"}},
-         .cls = 1,
-         .codes_out = "88",
-         .marks_out = "    "}},
-       90002,
-       [](State& st) { st.setTokenAt(2, u", "); }},
-      fien::Link17NameAndFunctionWordRules);
-}
-
 TEST_F(Link17Test, QuantitiesCompoundsAndOpeningNouns) {
   const Link17Case cases[] = {
       {{{.what = "a figure and 'per cent' become one slot",

@@ -277,10 +277,10 @@ void VerbFormation(State& s) {
       return;
     }
   }
-  // A verb the dictionary already gave with the third-person ending ("palaa"
-  // returns) is conjugated from its base: "returned", not "returnsed".
+  // A verb the dictionary already gave with the third-person ending is
+  // conjugated from its base: "Chisu palasi" gave "returnsed" without it.
   if (auto act90002 = Rule(s, kProc, 90002, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
-  // A word that is no verb keeps its form ("not", not "notted").
+  // A word that is no verb keeps its form: "Se ei liity" gave "notted" without it.
   if (auto act90003 = Rule(s, kProc, 90003, [&] { return IsNoVerbWord(word); })) return;
   if (auto act402 = Rule(s, kProc, 402, [&] { return word == u"visit"; })) {
     SetS(s, u"visited" + tail);
@@ -295,16 +295,15 @@ void VerbFormation(State& s) {
     SetS(s, form + tail);
     return;
   }
-  // A verb the dictionary already gave in a past form keeps it (a base
-  // form of the irregular list was conjugated above, so "found" as "to
-  // found" still becomes "founded").
+  // A verb the dictionary already gave in a past form keeps it: "Suomi
+  // liittyi unioniin" gave "associateded" without it.
   if (auto act90004 = Rule(s, kProc, 90004, [&] { return HasRegularPastEnding(word) || IsDictionaryPastForm(word); }))
     return;
   const TableVerbForms* table = LookUpTableVerb(Lower(word));
   const std::u16string_view table_form = table == nullptr  ? std::u16string_view()
                                          : s.VerbForm == 1 ? table->past
                                                            : table->participle;
-  // Spellings the -ed rules miss: panicked, concurred, programmed.
+  // Spellings the -ed rules miss: "kyselyn toteutti" gave "Fulfiled" without it.
   if (auto act90005 = Rule(s, kProc, 90005, [&] { return !table_form.empty(); })) {
     SetS(s, std::u16string(table_form) + tail);
     return;

@@ -259,7 +259,7 @@ void VerbMode(ParadigmCall& c) {
   if (c.mode != kParadigmVerb) return;
   // A word that is no infinitive (a conditional such as "voisi" or
   // "pitäisi" given as the translation) keeps all its letters: the person
-  // endings follow it ("voisimme", "voisivat"), and no table row cuts it.
+  // endings follow it: "people could do it" gave "vvat" without it.
   if (auto act90012 = Rule(c.s, kProc, 90012, [&] {
         const std::u16string lower = Lower(c.word);
         return !EndsWith(lower, u"a") && !EndsWith(lower, u"ä");

@@ -240,13 +240,13 @@ bool IrregularWords(ParadigmCall& c) {
   for (const NumeralRow& row : kNumerals)
     if (lower == row.word) numeral = &row;
   // The numerals are a rule of their own: the listed whole-word rules leave
-  // them to the word types, which give them wrong stems.
+  // them to the word types: "with two dogs" gave "kaksin" without it.
   if (auto act90013 = Rule(s, kProc, 90013, [&] { return noun && numeral != nullptr; })) {
     // The first letter stays, with its capital.
     for (int k = 1; k <= 9; ++k) Ending(c, k) = std::u16string(numeral->forms[k - 1].substr(1));
     return Finish(c, static_cast<int>(Len(word)) - 1);
   }
-  // The ordinals in -s, whose stems the table's word types do not give either.
+  // The ordinals in -s: "in the fifth year" gave "viidesissä" without it.
   if (auto act90014 = Rule(s, kProc, 90014, [&] { return noun && InWordList(kOrdinals, lower); })) {
     // The final "s" gives way to the stems "-nne-", "-nsi-" and "-t-".
     const std::u16string a(1, HarmonyVowel(lower));
@@ -355,7 +355,7 @@ bool WholeWordLayer(ParadigmCall& c) {
   State& s = c.s;
   std::u16string& word = c.word;
   // The negation verb "ei": the persons on the stem "e-" ("en", "et",
-  // "emme"), the third persons on "ei-" ("ei", "eivät").
+  // "emme"), the third persons on "ei-": "They would never come" gave "eieenvät" without it.
   if (auto act90015 = Rule(s, kProc, 90015, [&] { return c.mode == kParadigmVerb && LowerIs(word, u"ei"); })) {
     SetAll(c, u"ei");
     Ending(c, 1) = u"e";
