@@ -41,6 +41,26 @@ bool RunFirstBatch(State& s, Batch& b) {
   return false;
 }
 
+// Keeps the source token at `index` from the first write to it while it
+// stands.
+class KeptToken {
+ public:
+  KeptToken(State& s, int index) : s_(s) {
+    keeper_.index = index;
+    keeper_.outer = s.TokenKeepers;
+    s.TokenKeepers = &keeper_;
+  }
+  ~KeptToken() { s_.TokenKeepers = keeper_.outer; }
+  KeptToken(const KeptToken&) = delete;
+  KeptToken& operator=(const KeptToken&) = delete;
+  bool kept() const { return keeper_.kept; }
+  const std::u16string& text() const { return keeper_.text; }
+
+ private:
+  State& s_;
+  State::SourceTokenKeeper keeper_;
+};
+
 }  // namespace
 
 void AnalyseWordForm(State& s) {
@@ -66,8 +86,10 @@ void AnalyseWordForm(State& s) {
 
   // Rules may rewrite the source word on the way; a word that is not found
   // is copied and listed as the user typed it.
+  // The token may be a long hyphenated word analysed part by part: it is
+  // kept only once a rule rewrites it.
   const int source_index = s.SourceIndex;
-  const std::u16string token = s.tokenAt(source_index);
+  const KeptToken token(s, source_index);
   const std::u16string typed = s.TypedWord;
 
   if (!RunFirstBatch(s, batch)) {
@@ -75,8 +97,8 @@ void AnalyseWordForm(State& s) {
     WordFormRules2(s);
   }
   if (s.FoundFlag == 0) {
-    if (s.SourceIndex == source_index && s.tokenAt(source_index) != token) {
-      s.setTokenAt(source_index, token);
+    if (s.SourceIndex == source_index && token.kept() && s.tokenAt(source_index) != token.text()) {
+      s.setTokenAt(source_index, token.text());
     }
     s.TypedWord = typed;
   }
