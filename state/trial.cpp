@@ -7,6 +7,8 @@ namespace kelvor {
 
 struct TrialCopy {
   WordState word;
+  // Whether the typed texts are left out of `word` for `typed` to keep.
+  bool keeps_typed = false;
   State::TypedTextsKeeper typed;
 };
 
@@ -83,13 +85,20 @@ Trial::Trial(State& s, bool lookups_only)
                          ? s.GenitiveFlags[static_cast<size_t>(s.TargetIndex + 1)]
                          : 0),
       lookups_only_(lookups_only) {
-  {
+  // Short typed texts are copied with the rest, which costs less than a
+  // keeper; the dictionary never writes them, so a trial of lookups alone
+  // needs no keeper either.
+  constexpr size_t kShortTypedTexts = 96;
+  saved_->keeps_typed = !lookups_only_ && s.CurrentToken.size() + s.TypedWord.size() +
+                                                  s.TypedWordBackup.size() >
+                                              kShortTypedTexts;
+  if (lookups_only_ || saved_->keeps_typed) {
     const TextsAside aside(s, lookups_only_);
     saved_->word = static_cast<const WordState&>(s);
+  } else {
+    saved_->word = static_cast<const WordState&>(s);
   }
-  // The dictionary never writes the typed texts: a trial of lookups alone
-  // needs no keeper.
-  if (!lookups_only_) {
+  if (saved_->keeps_typed) {
     saved_->typed.kept = false;
     saved_->typed.outer = s.TypedKeepers;
     s.TypedKeepers = &saved_->typed;
@@ -98,7 +107,7 @@ Trial::Trial(State& s, bool lookups_only)
 
 Trial::~Trial() {
   if (saved_ == nullptr) return;
-  if (!lookups_only_) {
+  if (saved_->keeps_typed) {
     // Trials end in the reverse order of their start as a rule; the keeper
     // is unlinked wherever it stands.
     for (State::TypedTextsKeeper** link = &s_.TypedKeepers; *link != nullptr; link = &(*link)->outer) {
@@ -127,13 +136,15 @@ void Trial::Undo() {
   const bool compound = s_.CompoundInProgress;
   const int compound_part = s_.CompoundPartFlag;
   const int compound_retry = s_.CompoundRetryFlag;
-  {
+  if (lookups_only_ || saved_->keeps_typed) {
     const TextsAside aside(s_, lookups_only_);
+    static_cast<WordState&>(s_) = saved_->word;
+  } else {
     static_cast<WordState&>(s_) = saved_->word;
   }
   // A keeper that saved the typed texts saved them before the first write:
   // they go back as they were, and the keeper stands for what comes next.
-  if (!lookups_only_ && saved_->typed.kept) {
+  if (saved_->keeps_typed && saved_->typed.kept) {
     s_.CurrentToken = std::move(saved_->typed.current_token);
     s_.TypedWord = std::move(saved_->typed.typed_word);
     s_.TypedWordBackup = std::move(saved_->typed.typed_word_backup);
