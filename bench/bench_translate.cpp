@@ -241,12 +241,7 @@ BENCHMARK(BM_BlanklessLineEnglishToFinnish)->Apply(LineLengths);
 BENCHMARK(BM_BlanklessHyphenatedLineEnglishToFinnish)->Apply(LineLengths);
 BENCHMARK(BM_BlanklessHyphenatedLineFinnishToEnglish)->Apply(LineLengths);
 BENCHMARK(BM_BlanklessLetterPartsEnglishToFinnish)->Apply(LineLengths);
-// The Finnish parts of one letter still cost time that grows faster than
-// the line (the analyser copies the whole word for each part).
-BENCHMARK(BM_BlanklessLetterPartsFinnishToEnglish)
-    ->Arg(12500)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BlanklessLetterPartsFinnishToEnglish)->Apply(LineLengths);
 
 BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongFinnishWordOfParts)

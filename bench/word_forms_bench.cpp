@@ -21,7 +21,8 @@ void PrepareWord(State& s, const char16_t* word, int word_class) {
   s.TargetTokens[3] = word;
   s.CodeString = u"09";
   s.TargetIndex = s.SourceIndex = 3;
-  s.CurrentToken = s.TypedWord = u"sanat";
+  s.setCurrentToken(u"sanat");
+  s.setTypedWord(u"sanat");
   s.Headword = u"sana";
   s.CurrentClass = s.LastLookupClass = word_class;
 }

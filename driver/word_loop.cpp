@@ -207,7 +207,7 @@ void AlignOutputSlot(State& s) {
 
 void SetUpLookup(State& s) {
   AlignOutputSlot(s);
-  s.CurrentToken = Token(s);
+  s.setCurrentToken(Token(s));
   s.SlotBeforeLookup = s.TargetIndex;
   s.FoundFlag = 0;
   RefreshKey(s);

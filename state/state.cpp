@@ -31,6 +31,16 @@ void State::setTokenAt(int i, std::u16string_view text) {
   token.assign(text);
 }
 
+void State::keepTypedTexts() {
+  for (TypedTextsKeeper* keeper = TypedKeepers; keeper != nullptr; keeper = keeper->outer) {
+    if (keeper->kept) continue;
+    keeper->current_token = CurrentToken;
+    keeper->typed_word = TypedWord;
+    keeper->typed_word_backup = TypedWordBackup;
+    keeper->kept = true;
+  }
+}
+
 void State::setSeparator(std::u16string_view text) {
   const int i = SourceIndex + 1;
   const bool final_mark = i >= SourceTokenCount && InArray(SourceTokens, i) &&
@@ -90,6 +100,7 @@ void State::DimensionTokenArrays(int upper) {
 }
 
 void State::ResetRunStart() {
+  keepTypedTexts();
   static_cast<RunState&>(*this) = RunState{};
   static_cast<SentenceState&>(*this) = SentenceState{};
   static_cast<WordState&>(*this) = WordState{};
@@ -104,12 +115,14 @@ void State::ResetSentenceHead() {
   // sentence whose lookup sets none must not read the last sentence's
   // ("at home" put its "at" before "Nothing").
   EntryHead.clear();
+  keepTypedTexts();
   static_cast<WordState&>(*this) = WordState{};
   for (std::unique_ptr<DirectionState>& part : DirectionParts)
     if (part) part->ResetSentenceHead();
 }
 
 void State::ResetWordStart() {
+  keepTypedTexts();
   static_cast<WordState&>(*this) = WordState{};
   setGenitiveAt(TargetIndex + 1, 0);
 }

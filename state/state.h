@@ -203,7 +203,11 @@ struct WordState {
   std::u16string Headword;
   int PossessiveBeforeFlag = 0;
   int CompoundPartFlag = 0;
-  // Set by the word loop before the lookup.
+  // Set by the word loop before the lookup. CurrentToken, TypedWord and
+  // TypedWordBackup are the word as typed, as long as the word: they are
+  // written through State::setCurrentToken, setTypedWord and
+  // setTypedWordBackup, which tell the steps that keep them (see
+  // State::TypedTextsKeeper).
   std::u16string CurrentToken;
   int SlotBeforeLookup = 0;
   std::u16string LookupKey;
@@ -305,6 +309,33 @@ struct State : RunState, SentenceState, WordState {
     SourceTokenKeeper* outer = nullptr;
   };
   SourceTokenKeeper* TokenKeepers = nullptr;
+  // The word's texts as typed (CurrentToken, TypedWord, TypedWordBackup) as
+  // they were before a step that may rewrite them and then put them back:
+  // the first write through their setters while the keeper stands saves
+  // all three, so that a step that writes none of them copies nothing.
+  // Keepers nest.
+  struct TypedTextsKeeper {
+    bool kept = false;
+    std::u16string current_token;
+    std::u16string typed_word;
+    std::u16string typed_word_backup;
+    TypedTextsKeeper* outer = nullptr;
+  };
+  TypedTextsKeeper* TypedKeepers = nullptr;
+  // Saves the typed texts in every standing keeper that has not saved them.
+  void keepTypedTexts();
+  void setCurrentToken(std::u16string_view text) {
+    keepTypedTexts();
+    CurrentToken.assign(text);
+  }
+  void setTypedWord(std::u16string_view text) {
+    keepTypedTexts();
+    TypedWord.assign(text);
+  }
+  void setTypedWordBackup(std::u16string_view text) {
+    keepTypedTexts();
+    TypedWordBackup.assign(text);
+  }
   std::vector<std::u16string> TargetTokens;
   std::vector<int> GenitiveFlags;
   std::vector<int> SlotVerbForms;

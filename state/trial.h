@@ -16,6 +16,9 @@
 
 namespace kelvor {
 
+// What a trial saves (defined where trials are made).
+struct TrialCopy;
+
 class Trial {
  public:
   // A trial of dictionary lookups alone. The dictionary never reads or
@@ -50,8 +53,10 @@ class Trial {
   State& s_;
   // The word's state as it was, in a copy lent by a per-thread pool: most
   // trials are never undone, and a copy whose texts already have room is
-  // taken without asking the heap.
-  WordState* word_;
+  // taken without asking the heap. The texts of the word as typed are left
+  // out of the copy: a keeper in the same loan saves them at their first
+  // write (they may be as long as a hyphen-joined line, read part by part).
+  TrialCopy* saved_;
   int target_index_;
   std::u16string next_slot_;
   int next_genitive_;

@@ -30,7 +30,7 @@ Finish HyphenatedWord(Word& w) {
   if (s.FoundFlag == 0) AnalyseWordForm(s);
   if (s.FoundFlag > 0) return Finish::kLeave;
   s.LookupKey = Lower(Token(s));
-  s.TypedWord = Token(s);
+  s.setTypedWord(Token(s));
   return Finish::kGoOn;
 }
 

@@ -128,7 +128,7 @@ Finish ClockTimesAndLastAnalysis(Word& w) {
     s.LookupKey = Left(key, Len(key) - 1);
     s.prependToSeparator(u")");
     s.setToken(0, Left(Token(s), Len(Token(s)) - 1));
-    s.TypedWord = Token(s);
+    s.setTypedWord(Token(s));
   }
   if (auto act9 = Rule(s, kProc, 9, [&] { return token == u"Me"; })) {
     Put(s, u"we", kClassSubjectPronoun);

@@ -228,7 +228,7 @@ Finish UnknownCapitalisedWord(State& s) {
           return EndsWith(s.LookupKey, cut) &&
                  KnownWordOrName(s, Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
         })) {
-      s.TypedWord = Left(s.TypedWord, Len(s.TypedWord) - Len(cut));
+      s.setTypedWord(Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
       AppendGenitive(s, s.TypedWord, kClassName);
       return Finish::kLeave;
     }

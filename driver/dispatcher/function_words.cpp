@@ -31,11 +31,11 @@ void JoinedVerbAndParticle(State& s, long blank) {
   if (s.FoundFlag == 0) s.LookupKey = Lower(token);
   if (s.FoundFlag > 0 && s.CurrentClass == kClassVerb) {
     s.LookupKey = s.Headword + u" " + Mid(token, blank + 1);
-    s.TypedWord = s.LookupKey;
+    s.setTypedWord(s.LookupKey);
     s.setToken(0, s.LookupKey);
   } else if (s.FoundFlag > 0) {
     s.LookupKey = Lower(token);
-    s.TypedWord = token;
+    s.setTypedWord(token);
   }
   // The lookups only decide the key and the typed word: whatever else they
   // found is taken back.
@@ -216,7 +216,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   const std::u16string& key = s.LookupKey;
   s.VerbEndingToken = TokenInPlace(s);
   AssignLower(s.LookupKey, TokenInPlace(s));
-  s.TypedWord = TokenInPlace(s);
+  s.setTypedWord(TokenInPlace(s));
   const long blank = Find(s.LookupKey, u" ");
   if (auto act2 = Rule(s, kProc, 2, [&] { return s.FinnishSource() && blank > 0; })) {
     JoinedVerbAndParticle(s, blank);
@@ -238,7 +238,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     if (InWordList(u" the a an ", Lower(TokenInPlace(s)))) SkipCurrentWord(w);
     s.VerbEndingToken = TokenInPlace(s);
     AssignLower(s.LookupKey, TokenInPlace(s));
-    s.TypedWord = TokenInPlace(s);
+    s.setTypedWord(TokenInPlace(s));
   }
   const int saved_index = s.TargetIndex;
   if (auto act3 = Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {

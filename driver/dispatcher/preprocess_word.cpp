@@ -68,7 +68,7 @@ void Reset(Word& w) {
   AssignLower(s.LookupKey, TokenInPlace(s));
   w.SavedKey = s.LookupKey;
   s.CapitalisedToken = 0;
-  s.TypedWord = TokenInPlace(s);
+  s.setTypedWord(TokenInPlace(s));
 }
 
 void SkipCurrentWord(Word& w) {
@@ -104,8 +104,8 @@ void Preamble(Word& w) {
   AssignLower(s.LookupKey, TokenInPlace(s));
   if (InWordList(s.MaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"his";
   if (InWordList(s.FemaleFirstNames, s.LookupKey)) s.TrackedPossessive = u"her";
-  s.TypedWord = TokenInPlace(s);
-  s.TypedWordBackup = TokenInPlace(s);
+  s.setTypedWord(TokenInPlace(s));
+  s.setTypedWordBackup(TokenInPlace(s));
   w.SavedKey = s.LookupKey;
 }
 
@@ -120,7 +120,7 @@ void ClosingPart(Word& w) {
     if (LookUpPhraseOfVerb(s) != Finish::kGoOn) return;
   }
   if (auto act4 = Rule(s, "PreprocessWordClosing", 4, [&] { return StartsWith(s.slot(0), u"to have "); })) {
-    s.TypedWord = s.Headword;
+    s.setTypedWord(s.Headword);
     if (LookUpPhraseOfVerb(s) != Finish::kGoOn) return;
   }
   s.setSlot(0, saved_slot);

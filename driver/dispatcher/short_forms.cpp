@@ -95,7 +95,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
   }
   if (auto act11 = Rule(s, kProc, 11, [&] { return true; })) {
     s.LookupKey = typed_possessive.empty() ? lower_token : Lower(token());
-    s.TypedWord = token();
+    s.setTypedWord(token());
   }
   if (auto act12 = Rule(s, kProc, 12, [&] {
         return s.TargetLetter() == u'E' && CodesEnd(s, u"01") && EndsInVat(s) &&
@@ -242,7 +242,7 @@ Finish TranslateShortForm(State& s) {
   if (!typed_possessive.empty() && said == Finish::kGoOn && s.FoundFlag <= 0 &&
       s.SourceIndex == source_index) {
     s.setToken(0, typed_possessive);
-    s.TypedWord = typed_possessive;
+    s.setTypedWord(typed_possessive);
     s.LookupKey = Lower(typed_possessive);
   }
   return said;

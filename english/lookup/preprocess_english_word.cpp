@@ -78,7 +78,7 @@ Finish PreprocessEnglishWord(State& s) {
     s.appendSlot(u"sähköauto");
     s.CurrentClass = kClassNoun;
     if (EndsWith(s.LookupKey, u"s")) s.PluralFlag = 1;
-    s.TypedWord = s.LookupKey;
+    s.setTypedWord(s.LookupKey);
     return Finish::kGoOn;
   }
 
@@ -96,7 +96,7 @@ Finish PreprocessEnglishWord(State& s) {
     s.FoundFlag = 1;
     s.appendSlot(u"älä");
     s.CurrentClass = kClassPhrase;
-    s.TypedWord = u"do";
+    s.setTypedWord(u"do");
     s.SourceIndex += words_taken;
     return Finish::kGoOn;
   };

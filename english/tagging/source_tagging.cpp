@@ -173,7 +173,7 @@ Finish TagEnglishSourceWord(State& s) {
     s.setGenitiveAt(coming_slot, genitive);
   }
   s.LookupKey = key;
-  s.TypedWord = typed;
+  s.setTypedWord(typed);
   return answer;
 }
 

@@ -41,7 +41,7 @@ bool AfterVerb(State& s) {
 bool FirstSeriesRules(Tagging& t) {
   State& s = t.s;
   t.answer = Finish::kGoOn;
-  s.TypedWord = s.token(0);
+  s.setTypedWord(s.token(0));
   t.SavedKey = s.LookupKey;
   if (TypedRow(
           t, 1202, [](const State& st) { return CodesEnd(st, u"03"); }, kAsNoun, Finish::kGoOn,

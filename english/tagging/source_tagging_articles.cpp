@@ -281,7 +281,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
         return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord) &&
                InWordList(s.LanguageNames, s.LookupKey) && AfterLanguageVerb(s);
       })) {
-    s.TypedWord = s.LookupKey;
+    s.setTypedWord(s.LookupKey);
     s.setToken(0, s.LookupKey);
   }
   // Beside 318, which reads a capitalised word as a noun: a language name

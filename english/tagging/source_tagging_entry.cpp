@@ -100,7 +100,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
     s.SourceIndex += 2;
     s.LookupKey = Lower(s.token(0));
   }
-  s.TypedWord = s.token(0);
+  s.setTypedWord(s.token(0));
   AssignLower(s.LookupKey, s.TypedWord);
   s.IrregularFormKind = 0;
   if (auto act204 = Rule(s, kProc, 204, [&] { return Contains(s.LookupKey, u"-"); })) {

@@ -108,7 +108,7 @@ void OpenChainHead(State& s) {
     s.setSlot(0, ReplaceWholeWords(t, u"his ", u"her "));
   if (StartsWith(t, u"its ") && s.TrackedPossessive == u"his")
     s.setSlot(0, ReplaceWholeWords(t, u"its ", u"his "));
-  s.TypedWord = s.TypedWordBackup;
+  s.setTypedWord(s.TypedWordBackup);
   SetMarkAt(s, s.TargetIndex, kNoMark);
   // A capitalised adessive is a place one is on ("Karjalla" -> "on Karja").
   if (s.PendingWord == u"in" && EndingInList(u" lla llä ", s.TypedWord, 3) &&

@@ -41,6 +41,25 @@ bool RunFirstBatch(State& s, Batch& b) {
   return false;
 }
 
+// A keeper that stands in the chain of State named by `Chain` while this
+// object lives: it saves what it keeps at the first write.
+template <typename Keeper, Keeper* State::*Chain>
+class Standing {
+ public:
+  explicit Standing(State& s) : s_(s) {
+    keeper.outer = s.*Chain;
+    s.*Chain = &keeper;
+  }
+  ~Standing() { s_.*Chain = keeper.outer; }
+  Standing(const Standing&) = delete;
+  Standing& operator=(const Standing&) = delete;
+
+  Keeper keeper;
+
+ private:
+  State& s_;
+};
+
 }  // namespace
 
 void AnalyseWordForm(State& s) {
@@ -65,20 +84,24 @@ void AnalyseWordForm(State& s) {
   if (StartsWith(s.LookupKey, u"-")) s.LookupKey = Mid(s.LookupKey, 2);
 
   // Rules may rewrite the source word on the way; a word that is not found
-  // is copied and listed as the user typed it.
+  // is copied and listed as the user typed it. The token and the typed word
+  // may be a long hyphenated word analysed part by part: they are kept only
+  // once a rule rewrites them.
   const int source_index = s.SourceIndex;
-  const std::u16string token = s.tokenAt(source_index);
-  const std::u16string typed = s.TypedWord;
+  Standing<State::SourceTokenKeeper, &State::TokenKeepers> token(s);
+  token.keeper.index = source_index;
+  const Standing<State::TypedTextsKeeper, &State::TypedKeepers> typed(s);
 
   if (!RunFirstBatch(s, batch)) {
     s.LookupKey = s.AnalyserWord;
     WordFormRules2(s);
   }
   if (s.FoundFlag == 0) {
-    if (s.SourceIndex == source_index && s.tokenAt(source_index) != token) {
-      s.setTokenAt(source_index, token);
+    if (s.SourceIndex == source_index && token.keeper.kept &&
+        s.tokenAt(source_index) != token.keeper.text) {
+      s.setTokenAt(source_index, token.keeper.text);
     }
-    s.TypedWord = typed;
+    if (typed.keeper.kept) s.setTypedWord(typed.keeper.typed_word);
   }
 }
 

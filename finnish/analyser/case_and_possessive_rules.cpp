@@ -258,7 +258,7 @@ constexpr SuffixRule kPossessives[] = {
 void RewriteToAffirmativePassive(State& s) {
   s.LookupKey += Right(s.LookupKey, 1) + u"n";
   s.setToken(0, s.LookupKey);
-  s.TypedWord = s.LookupKey;
+  s.setTypedWord(s.LookupKey);
 }
 
 bool NegatedPassives(State& s, Batch& b) {

@@ -218,7 +218,7 @@ bool NumberAndEndingRules(State& s) {
       const std::u16string stem = Left(prefix, Len(prefix) - 1);
       s.LookupKey = ReplaceAll(s.LookupKey, stem, month);
       s.setToken(0, s.LookupKey);
-      s.TypedWord = s.LookupKey;
+      s.setTypedWord(s.LookupKey);
     }
   }
   const long auxiliary = FindCode(s, u"95");

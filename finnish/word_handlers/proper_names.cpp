@@ -62,7 +62,7 @@ bool WholeTokenRules(State& s) {
           }))
     return true;
   if (auto act106 = Rule(s, kProc, 106, [&] { return s.TypedWord == u"US"; })) {
-    s.TypedWord = u"United States";
+    s.setTypedWord(u"United States");
     s.setToken(0, u"United States");
     s.LookupKey = u"united states";
   }

@@ -44,7 +44,7 @@ TEST(Trial, UndoPutsBackTheCandidatesTraces) {
   // A lookup that rewrites the key and the word's flags on the way, and an
   // analysis that has reached a compound.
   s.LookupKey = u"talo";
-  s.TypedWord = u"talo";
+  s.setTypedWord(u"talo");
   s.PossessiveBeforeFlag = 0;
   s.FoundFlag = 1;
   s.appendSlot(u"house");
@@ -73,7 +73,7 @@ TEST(Trial, UndoKeepingLeavesTheNamedFieldsAsTheTrialMadeThem) {
   s.CurrentClass = 1;
   Trial probe(s);
   s.LookupKey = u"pitää";
-  s.TypedWord = u"piti";
+  s.setTypedWord(u"piti");
   s.CurrentClass = 3;
   s.FoundFlag = 1;
   s.appendSlot(u"hold");
@@ -83,6 +83,45 @@ TEST(Trial, UndoKeepingLeavesTheNamedFieldsAsTheTrialMadeThem) {
   EXPECT_EQ(s.CurrentClass, 1);
   EXPECT_EQ(s.FoundFlag, 0);
   EXPECT_EQ(s.TargetIndex, 2);
+}
+
+// The texts of the word as typed are saved at their first write inside a
+// trial: a rejected candidate that rewrites them leaves no trace, also when
+// trials nest, when one trial is taken back twice, or when an inner trial is
+// kept and the outer one taken back; after the trials no keeper stands.
+TEST(Trial, UndoPutsBackTheTypedTextsWrittenInsideTheTrial) {
+  const std::u16string word = u"a-b-c-" + std::u16string(5000, u'a');
+  State s;
+  s.CurrentToken = s.TypedWord = s.TypedWordBackup = word;
+  {
+    Trial outer(s);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      s.setTypedWord(u"c");
+      s.setCurrentToken(u"c");
+      s.setTypedWordBackup(u"c");
+      outer.Undo();
+      EXPECT_EQ(s.TypedWord, word);
+      EXPECT_EQ(s.CurrentToken, word);
+      EXPECT_EQ(s.TypedWordBackup, word);
+    }
+    {
+      Trial inner(s);
+      s.setTypedWord(u"b");
+      {
+        Trial innermost(s);
+        s.setTypedWord(u"a");
+        innermost.Undo();
+        EXPECT_EQ(s.TypedWord, u"b");
+      }
+      // The inner candidate is kept.
+    }
+    EXPECT_EQ(s.TypedWord, u"b");
+    outer.Undo();
+    EXPECT_EQ(s.TypedWord, word);
+  }
+  EXPECT_EQ(s.TypedKeepers, nullptr);
+  EXPECT_EQ(s.CurrentToken, word);
 }
 
 // A trial of lookups alone puts back all a lookup writes, and the typed texts

@@ -241,6 +241,32 @@ TEST_F(AnalyseWordFormTest, FailedAnalysisPutsTheSourceWordBack) {
   }
 }
 
+// A rule that drops a leading hyphen rewrites the source word: a found word
+// keeps the rewrite, an unknown one gets the word back as typed; a keeper of
+// the caller's sees the token as it was before the analysis either way.
+TEST_F(AnalyseWordFormTest, RewrittenSourceWordStaysOnlyWhenFound) {
+  struct Case {
+    const char* typed;
+    bool found;
+    const char* token_after;
+  };
+  for (const Case& c : {Case{"-talossa", true, "talossa"}, Case{"-zyxwv", false, "-zyxwv"}}) {
+    SCOPED_TRACE(c.typed);
+    Word(c.typed, "78");
+    s_.CompoundInProgress = true;
+    State::SourceTokenKeeper caller;
+    caller.index = 3;
+    caller.outer = s_.TokenKeepers;
+    s_.TokenKeepers = &caller;
+    AnalyseWordForm(s_);
+    s_.TokenKeepers = caller.outer;
+    EXPECT_EQ(s_.FoundFlag > 0, c.found);
+    EXPECT_EQ(ToUtf8(s_.tokenAt(3)), c.token_after);
+    EXPECT_TRUE(caller.kept);
+    EXPECT_EQ(ToUtf8(caller.text), c.typed);
+  }
+}
+
 // The number of a subject or an earlier class is set only when a rule finds
 // the word.
 TEST_F(AnalyseWordFormTest, FailedAnalysisSetsNoNumber) {
