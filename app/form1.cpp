@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextBlock>
+#include <QTextDocument>
 
 #include "app/form13.h"
 #include "app/form2.h"
@@ -53,6 +54,44 @@ QFont ArialFont(double points, bool bold = false) {
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
+}
+
+// A pane lays out a line with no blank in time that grows with the square of
+// its length when it wraps at word boundaries (100 KB: about two seconds,
+// 1.6 MB: minutes, the window frozen before anything runs); wrapping anywhere
+// takes time in proportion to it. So a pane that holds a run of more than
+// kLongRun characters without a blank wraps anywhere, and goes back to word
+// boundaries when its whole text is replaced by text without such a run. The
+// wrap is chosen when the text changes, before the pane lays it out.
+constexpr int kLongRun = 2000;
+
+bool HasLongRunWithoutBlank(const QString& text) {
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongRun) return true;
+  }
+  return false;
+}
+
+void WrapLongLinesAnywhere(QPlainTextEdit* pane) {
+  QObject::connect(pane->document(), &QTextDocument::contentsChange, pane, [pane](int from, int, int added) {
+    const QTextDocument* document = pane->document();
+    bool long_run = false;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= from + added;
+         block = block.next()) {
+      if (HasLongRunWithoutBlank(block.text())) {
+        long_run = true;
+        break;
+      }
+    }
+    const bool whole_text = from == 0 && added >= document->characterCount() - 1;
+    if (long_run && pane->wordWrapMode() != QTextOption::WrapAnywhere) {
+      pane->setWordWrapMode(QTextOption::WrapAnywhere);
+    } else if (!long_run && whole_text && pane->wordWrapMode() == QTextOption::WrapAnywhere) {
+      pane->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+  });
 }
 
 bool OnlyControl(Qt::KeyboardModifiers modifiers) {
@@ -215,6 +254,7 @@ void Form1::BuildControls() {
     Text1[i]->installEventFilter(this);
     Text1[i]->viewport()->installEventFilter(this);
     Text1[i]->setGeometry(Px(240), Px(3000), 300, 300);
+    WrapLongLinesAnywhere(Text1[i]);
   }
 
   for (int i = 0; i < 2; ++i) {

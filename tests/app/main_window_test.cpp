@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include "app/form13.h"
@@ -417,6 +419,33 @@ class MainWindowTest : public QObject {
     SetPanes(form, QStringLiteral("Talo on punainen."), QString());
     form.Label1_Click(4);
     QCOMPARE(Pane(form, 1), QStringLiteral("The house is red."));
+  }
+
+  // A line with no blank is laid out at word boundaries in time that grows
+  // with the square of its length, so a pane that holds one wraps anywhere
+  // (a 400 KB line: under a second, where it took about a minute); text with
+  // blanks keeps its words whole, also after such a line was replaced.
+  void aLongLineWithoutBlanksWrapsAnywhereAndWordsStayWhole() {
+    MessageRecorder messages;
+    MainWindowFixture f;
+    Form1& form = *f.form;
+    QCOMPARE(form.Text1[0]->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QString line = QStringLiteral("talo").repeated(100'000);
+    SetPanes(form, line, QString());
+    QCOMPARE(form.Text1[0]->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(Pane(form, 0), line);
+    // A line of words as long keeps its words whole.
+    SetPanes(form, QStringLiteral("Talo on punainen. ").repeated(20'000), QString());
+    QCOMPARE(form.Text1[0]->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    // Pasted into text that has words, the long line wraps anywhere too.
+    SetPanes(form, QStringLiteral("Talo on punainen."), QString());
+    QApplication::clipboard()->setText(line);
+    form.Text1[0]->moveCursor(QTextCursor::End);
+    form.Text1[0]->paste();
+    QCOMPARE(form.Text1[0]->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(Pane(form, 0), QStringLiteral("Talo on punainen.") + line);
+    // The other pane is not touched.
+    QCOMPARE(form.Text1[1]->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
   void closingInTheMiddleOfARealLongRunEndsTheProgramWhenTheRunStops() {
