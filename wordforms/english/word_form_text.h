@@ -7,6 +7,7 @@
 
 #include "core/ustr.h"
 #include "state/codes.h"
+#include "state/slot_words.h"
 #include "state/state.h"
 
 namespace kelvor::wordforms {
@@ -16,14 +17,6 @@ inline const std::u16string& S(const State& s) { return s.slot(0); }
 inline void SetS(State& s, std::u16string_view text) { s.setSlot(0, text); }
 
 inline bool BeginsWithDigit(std::u16string_view t) { return !t.empty() && IsDigit(t[0]); }
-
-// The last n characters of word (all of it when shorter) are an entry of the
-// blank-framed list.
-inline bool LastLettersIn(std::u16string_view list, std::u16string_view word, long n) {
-  return InWordList(list, Right(word, n));
-}
-
-
 
 // A verb the dictionary already gives with the third-person ending ("reads",
 // "tells", "hopes", "does"): a final "s" after a letter other than "s", "u",
