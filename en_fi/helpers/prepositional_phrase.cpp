@@ -91,6 +91,24 @@ bool ArrivalAtPlace(const State& s, int preposition_slot) {
   return false;
 }
 
+// A year as typed: four digits from 1000 to 2099 ("1990", "2024").
+bool IsYear(std::u16string_view word) {
+  if (word.size() != 4) return false;
+  for (char16_t c : word)
+    if (!IsDigit(c)) return false;
+  return word[0] == u'1' || (word[0] == u'2' && word[1] == u'0');
+}
+
+// A decade as the dictionary's compound gives it: digits, a hyphen and
+// "luku" ("1990-luku", "80-luku").
+bool IsDecade(std::u16string_view word) {
+  constexpr std::u16string_view kDecade = u"-luku";
+  if (word.size() <= kDecade.size() || !EndsWith(word, kDecade)) return false;
+  for (char16_t c : word.substr(0, word.size() - kDecade.size()))
+    if (!IsDigit(c)) return false;
+  return true;
+}
+
 // The case ending of a listed place noun after the preposition: "ssa",
 // "lla", "sta", "lta" or "lle" (back vowels; the harmony rules follow), "n"
 // for the illative, "" where the preposition's own case stands.
@@ -335,6 +353,22 @@ bool CaseEndingRules(State& s, Phrase& p) {
     Leave(p, Finish::kLeave);
     return true;
   }
+  // Added before the number rule: a year directly after "in" is "vuonna" and
+  // the year ("He left in 1990." gave "Hän lähti 1990:.", a colon with no case
+  // ending; now "Hän lähti vuonna 1990.").
+  if (auto act90806 = Rule(s, kProc, 90806, [&] {
+        return CodesEnd(s, u"90") && s.slotAt(ps) == u"in" && LowerIs(s.token(-2), u"in") &&
+               IsYear(s.slot(0)) && s.slot(0) == s.TypedWord;
+      })) {
+    // The year closes the phrase: a noun after it is no part of it.
+    s.setSlot(0, u"vuonna " + s.slot(0));
+    SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+    SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+    s.setSlotAt(ps, u"");
+    AppendCode(s, kCodeAbsorbed);
+    Leave(p, Finish::kLeave);
+    return true;
+  }
   // A number: "2005:", its case ending follows later.
   if (auto act207 = Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {
     s.setSlot(0, s.slot(0) + u":");
@@ -427,8 +461,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
   // Added beside the rule above: a clock hour after "at" takes the ablative
   // ("at nine": "yhdeksältä") and a part of the day after "in" the adessive
-  // ("in the morning": "aamulla"); the table's adessive and inessive said
-  // where, not when ("yhdeksällä", "aamussa").
+  // ("in the morning": "aamulla"), as does a decade ("in the 1990s":
+  // "1990-luvulla"); the table's adessive and inessive said where, not when
+  // ("yhdeksällä", "aamussa", "1990-luvussa").
   std::u16string time_ending;
   const PlaceNounSeries noun_series = LookUpPlaceNoun(Lower(LastWord(s.slot(0))));
   if (auto act90201 = Rule(s, kProc, 90201, [&] {
@@ -439,7 +474,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
         const bool hour_alone = s.token(1) != u" " || InWordList(kAfterAnHour, Lower(s.token(2)));
         if (s.slotAt(ps) == u"at" && InWordList(kClockHours, typed) && hour_alone)
           time_ending = u"lta";
-        if (s.slotAt(ps) == u"in" && noun_series == PlaceNounSeries::kTime) time_ending = u"lla";
+        if (s.slotAt(ps) == u"in" &&
+            (noun_series == PlaceNounSeries::kTime || IsDecade(Lower(LastWord(s.slot(0))))))
+          time_ending = u"lla";
         return !time_ending.empty();
       })) {
     std::u16string& stem = s.ParadigmEndings[p.k];
