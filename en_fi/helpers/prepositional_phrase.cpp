@@ -109,6 +109,22 @@ bool IsDecade(std::u16string_view word) {
   return true;
 }
 
+// A year typed directly after "in", its preposition in the given slot.
+bool YearAfterIn(const State& s, int preposition_slot) {
+  return s.slotAt(preposition_slot) == u"in" && LowerIs(s.token(-2), u"in") && IsYear(s.slot(0)) &&
+         s.slot(0) == s.TypedWord;
+}
+
+// "vuonna" and the year; the year closes the phrase, so a noun after it is
+// no part of it.
+void WriteYearAfterIn(State& s, int preposition_slot) {
+  s.setSlot(0, u"vuonna " + s.slot(0));
+  SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+  SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+  s.setSlotAt(preposition_slot, u"");
+  AppendCode(s, kCodeAbsorbed);
+}
+
 // The case ending of a listed place noun after the preposition: "ssa",
 // "lla", "sta", "lta" or "lle" (back vowels; the harmony rules follow), "n"
 // for the illative, "" where the preposition's own case stands.
@@ -211,6 +227,17 @@ bool EntryRules(State& s, Phrase& p) {
   const bool name_continues = InRange([&] {
     return BeginsWithCapital(s.token(0)) && s.token(1) == u" " && BeginsWithCapital(s.token(2));
   });
+  // Added ahead of the name rules, whose capital test a digit passes: a year
+  // after "in" is no first word of a name ("In 1990 Finland joined the
+  // union." gave "1990 Suomi liitytyssä liitossa."); it is "vuonna" and the
+  // year, as the number rules write it.
+  if (auto act90807 = Rule(s, kProc, 90807, [&] {
+        return CodesEnd(s, u"90") && name_continues && YearAfterIn(s, s.TargetIndex - 2);
+      })) {
+    WriteYearAfterIn(s, s.TargetIndex - 2);
+    Leave(p, Finish::kLeave);
+    return true;
+  }
   // Inside a proper name of several words: joined to the word before.
   if (auto act102 = Rule(s, kProc, 102, [&] { return CodesEnd(s, u"9001") && name_continues; })) {
     CapitaliseCurrent(s);
@@ -356,16 +383,8 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // Added before the number rule: a year directly after "in" is "vuonna" and
   // the year ("He left in 1990." gave "Hän lähti 1990:.", a colon with no case
   // ending; now "Hän lähti vuonna 1990.").
-  if (auto act90806 = Rule(s, kProc, 90806, [&] {
-        return CodesEnd(s, u"90") && s.slotAt(ps) == u"in" && LowerIs(s.token(-2), u"in") &&
-               IsYear(s.slot(0)) && s.slot(0) == s.TypedWord;
-      })) {
-    // The year closes the phrase: a noun after it is no part of it.
-    s.setSlot(0, u"vuonna " + s.slot(0));
-    SetMarkAt(s, s.TargetIndex, kMarkPreposition);
-    SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-    s.setSlotAt(ps, u"");
-    AppendCode(s, kCodeAbsorbed);
+  if (auto act90806 = Rule(s, kProc, 90806, [&] { return CodesEnd(s, u"90") && YearAfterIn(s, ps); })) {
+    WriteYearAfterIn(s, ps);
     Leave(p, Finish::kLeave);
     return true;
   }
