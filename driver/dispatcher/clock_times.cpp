@@ -36,7 +36,7 @@ Finish ClockHour(State& s) {
 // English "the" skipped, a surname, and a few fixed words.
 Finish FinnishUnfound(Word& w) {
   State& s = w.s;
-  if (auto act131 = Rule(s, kProc, 131, [&] {
+  if (auto act1001301 = Rule(s, kProc, 1001301, [&] {
         return Separator(s) == u" " && BeginsWithCapital(Token(s)) &&
                BeginsWithCapital(NextWord(s)) && NumericValue(NextWord(s)) == 0 &&
                NextWordExists(s);
@@ -49,29 +49,29 @@ Finish FinnishUnfound(Word& w) {
     }
     s.LookupKey = w.SavedKey;
   }
-  if (auto act132 = Rule(s, kProc, 132,
+  if (auto act1001302 = Rule(s, kProc, 1001302,
            [&] { return s.LookupKey == u"the" && Separator(s) == u" " && NextWordExists(s); })) {
     ConsumeNextWord(s);
     s.LookupKey = Lower(Token(s));
   }
   const std::u16string& key = s.LookupKey;
-  if (auto act133 = Rule(s, kProc, 133, [&] { return key == kSurnameGenitive; })) {
+  if (auto act1001303 = Rule(s, kProc, 1001303, [&] { return key == kSurnameGenitive; })) {
     PutGenitive(s, kSurname, kClassName);
     return Finish::kLeave;
   }
-  if (auto act134 = Rule(s, kProc, 134, [&] { return key == u"ent"; })) {
+  if (auto act1001304 = Rule(s, kProc, 1001304, [&] { return key == u"ent"; })) {
     s.LookupKey = u"entinen";
     s.setToken(0, s.LookupKey);
   }
-  if (auto act135 = Rule(s, kProc, 135, [&] { return Token(s) == u"Setan"; })) {
+  if (auto act1001305 = Rule(s, kProc, 1001305, [&] { return Token(s) == u"Setan"; })) {
     PutGenitive(s, u"SETA", kClassName);
     return Finish::kLeave;
   }
-  if (auto act136 = Rule(s, kProc, 136, [&] { return key == u"tämän"; })) {
+  if (auto act1001306 = Rule(s, kProc, 1001306, [&] { return key == u"tämän"; })) {
     PutGenitive(s, u"this", kClassModifier);
     return Finish::kLeave;
   }
-  if (auto act137 = Rule(s, kProc, 137, [&] { return key == u"siirry"; })) {
+  if (auto act1001307 = Rule(s, kProc, 1001307, [&] { return key == u"siirry"; })) {
     Put(s, u"transfer", kClassVerb);
     return Finish::kLeave;
   }

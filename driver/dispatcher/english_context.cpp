@@ -56,7 +56,7 @@ Finish TwoWordVerbAndContext(Word& w) {
 // readings that the words before it ask for.
 Finish InsideSentence(Word& w) {
   State& s = w.s;
-  if (auto act31 = Rule(s, kProc, 31, [&] { return Separator(s) == u" "; })) {
+  if (auto act201 = Rule(s, kProc, 201, [&] { return Separator(s) == u" "; })) {
     s.LookupKey = s.LookupKey + u" " + NextWord(s);
     if (Take(s, 0, u"")) {
       ConsumeNextWord(s);
@@ -67,24 +67,24 @@ Finish InsideSentence(Word& w) {
   // After a form of "be" an -ing word is the verb of its stem: the stem
   // search takes only a verb ("using" is not the pronoun "us") and tries a
   // stem that lost its "e" with it first ("noting" is "note").
-  if (auto act32 = Rule(s, kProc, 32, [&] { return CodesEnd(s, u"95") && EndsWith(s.LookupKey, u"ing"); })) {
+  if (auto act202 = Rule(s, kProc, 202, [&] { return CodesEnd(s, u"95") && EndsWith(s.LookupKey, u"ing"); })) {
     s.PossessiveBeforeFlag = 0;
     if (TryStemCandidate(s, u":3", 0, u"", [&] { return s.CurrentClass == kClassVerb; })) {
       s.VerbForm = 2;
       return Finish::kLeave;
     }
   }
-  if (auto act33 = Rule(s, kProc, 33, [&] { return s.token(-2) == u"will"; })) {
+  if (auto act203 = Rule(s, kProc, 203, [&] { return s.token(-2) == u"will"; })) {
     if (TakeWithPreference(s, 0, 0, u"")) return Finish::kHandled;
   }
-  if (auto act34 = Rule(s, kProc, 34,
+  if (auto act204 = Rule(s, kProc, 204,
            [&] { return EndsWith(s.LookupKey, u"s") && NumericValue(s.slot(-1)) > 0; })) {
     if (TakeWithPreference(s, 1, 1, u"")) {
       s.PluralFlag = 1;
       return Finish::kLeave;
     }
   }
-  if (auto act35 = Rule(s, kProc, 35,
+  if (auto act205 = Rule(s, kProc, 205,
            [&] { return InStarList(u"*on pakko*oli pakko*että*kaikki*", s.slot(-1)); })) {
     s.PossessiveBeforeFlag = 0;
     if (TakeVerb(s, 0, u"")) {
@@ -104,18 +104,18 @@ Finish EnglishContextLookups(Word& w) {
     const Finish exit = TwoWordVerbAndContext(w);
     if (exit != Finish::kGoOn) return exit;
   }
-  if (auto act10 = Rule(s, kProc, 10,
+  if (auto act101 = Rule(s, kProc, 101,
            [&] { return InWordList(s.CasePrepositions, s.LookupKey) && s.FoundFlag == 0; })) {
     Append(s, s.LookupKey, kClassPendingPreposition);
     const bool on_its = InRange([&] { return s.LookupKey == u"on" && NextWord(s) == u"its"; });
     return on_its ? Finish::kLeave : Finish::kHandled;
   }
-  if (auto act30 = Rule(s, kProc, 30, [&] { return s.FoundFlag == 0 && s.TargetIndex > 1; })) {
+  if (auto act200 = Rule(s, kProc, 200, [&] { return s.FoundFlag == 0 && s.TargetIndex > 1; })) {
     const Finish exit = InsideSentence(w);
     if (exit != Finish::kGoOn) return exit;
   }
   const std::u16string token = Token(s);
-  if (auto act40 = Rule(s, kProc, 40, [&] {
+  if (auto act301 = Rule(s, kProc, 301, [&] {
         return BeginsWithCapital(token) && s.SourceIndex > 2 && BeginsWithCapital(s.token(-2)) &&
                s.slot(-1) == s.token(-2);
       })) {
@@ -123,7 +123,7 @@ Finish EnglishContextLookups(Word& w) {
     return Finish::kLeave;
   }
   // A word that already has its slot gets no second one here.
-  if (auto act50 = Rule(s, kProc, 50, [&] {
+  if (auto act401 = Rule(s, kProc, 401, [&] {
         return s.FoundFlag == 0 && BeginsWithCapital(token) && !NextWord(s).empty() &&
                BeginsWithCapital(NextWord(s));
       })) {

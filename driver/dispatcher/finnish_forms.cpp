@@ -45,13 +45,13 @@ bool ParticipleRewritten(State& s) { return RewriteParticipleAsHaveTo(s) != Fini
 
 // A -vat/-vät form after a plural subject: its verb through the stems.
 Finish PluralVerb(State& s) {
-  if (auto act731 = Rule(s, kProc, 731, [&] { return EndingIn(s, u" livat livät ", 5); })) {
+  if (auto act1000731 = Rule(s, kProc, 1000731, [&] { return EndingIn(s, u" livat livät ", 5); })) {
     if (Lookup(s, 4, u"la")) {
       s.VerbForm = 1;
       return Finish::kLeave;
     }
   }
-  if (auto act732 = Rule(s, kProc, 732, [&] { return EndingIn(s, u" levat levät ", 5); })) {
+  if (auto act1000732 = Rule(s, kProc, 1000732, [&] { return EndingIn(s, u" levat levät ", 5); })) {
     if (Lookup(s, 4, u"la")) return Finish::kLeave;
   }
   // Departs from the cuts below, whose "taa" reads the past of an -ata verb as another verb
@@ -100,15 +100,15 @@ Finish FinnishSpecialForms(Word& w) {
   }
   if (auto act7 = Rule(s, kProc, 7,
            [&] { return s.FinnishSource() && s.FoundFlag == 0 && s.TargetIndex > 1; })) {
-    if (auto act71 = Rule(s, kProc, 71, [&] { return InWordList(u" jotka ne he ", s.token(-2)); })) {
+    if (auto act1000701 = Rule(s, kProc, 1000701, [&] { return InWordList(u" jotka ne he ", s.token(-2)); })) {
       s.PreviousPluralFlag = 1;
     }
     const bool plural_verb_form =
         key != u"eivät" && EndingIn(s, u" vat vät ", 3) && s.SourceIndex > 2;
-    if (auto act72 = Rule(s, kProc, 72, [&] { return plural_verb_form && s.PreviousPluralFlag == 0; })) {
+    if (auto act1000702 = Rule(s, kProc, 1000702, [&] { return plural_verb_form && s.PreviousPluralFlag == 0; })) {
       if (Lookup(s, 0, u"")) return Finish::kLeave;
     }
-    if (auto act73 = Rule(s, kProc, 73, [&] {
+    if (auto act1000703 = Rule(s, kProc, 1000703, [&] {
           return plural_verb_form && s.PreviousPluralFlag > 0 && s.PreviousClass < kClassVerb;
         })) {
       if (PluralVerb(s) == Finish::kLeave) return Finish::kLeave;

@@ -45,7 +45,7 @@ void JoinedVerbAndParticle(State& s, long blank) {
 // A Finnish word with a hyphen: an -a/-ä form without its last letter, the
 // whole word, the hyphen handler.
 Finish HyphenatedWord(State& s) {
-  if (auto act111 = Rule(s, kProc, 111, [&] { return Contains(u"aä", Right(s.LookupKey, 1)); })) {
+  if (auto act1001101 = Rule(s, kProc, 1001101, [&] { return Contains(u"aä", Right(s.LookupKey, 1)); })) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   Lookup(s, 0, u"");
@@ -77,13 +77,13 @@ Finish TagEnglishWord(State& s) {
 // result some earlier word left behind never stands in for that answer.
 Finish FinnishPluralVerb(Word& w, Finish special) {
   State& s = w.s;
-  if (auto act141 = Rule(s, kProc, 141, [&] {
+  if (auto act1001401 = Rule(s, kProc, 1001401, [&] {
         return InWordList(u" is are was were be been ", s.slot(0)) && special != Finish::kGoOn;
       })) {
     s.CurrentClass = kClassAuxiliary;
     return Finish::kLeave;
   }
-  if (auto act142 = Rule(s, kProc, 142, [&] { return EndingIn(s, u" vat vät ", 3) && s.SourceIndex == 1; })) {
+  if (auto act1001402 = Rule(s, kProc, 1001402, [&] { return EndingIn(s, u" vat vät ", 3) && s.SourceIndex == 1; })) {
     w.SavedKey = s.LookupKey;
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 1);
     if (Lookup(s, 0, u"")) return Finish::kLeave;
@@ -412,11 +412,13 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     Append(s, u"already", kClassPhrase);
     return Finish::kLeave;
   }
-  // "do"/"does"/"did" before "not" is the Finnish negation verb, not the
-  // verb "tehdä": it is taken here, before the source-word analysis reads it
-  // as a verb after its subject, and it takes the person of a subject
-  // pronoun (after "did", of a singular or plural subject).
-  if (auto act131 = Rule(s, kProc, 131, [&] {
+  // Added: "do"/"does"/"did" before "not" is the Finnish negation verb in
+  // the person of a subject pronoun (after "did", of a singular or plural
+  // subject), taken before the source-word analysis reads it as the verb
+  // "tehdä" ("I do not know." was "Minä teen ei tiedä.", "We did not visit
+  // the zoo." "Me teimme ei käynyt eläintarhassa."; now "Minä en tiedä.",
+  // "Me emme käyneet eläintarhassa.").
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return s.EnglishSource() && s.FoundFlag == 0 && s.SourceIndex > 2 &&
                InWordList(u" do does did ", key) && NextWord(s) == u"not";
       })) {

@@ -22,17 +22,17 @@ Finish ParticipleAfterBe(State& s) {
   Trial candidate(s);
   LookupFirstOf(s, {{3, u"aa"}, {6, u"taa"}});
   const bool verb = s.FoundFlag > 0 && s.CurrentClass == kClassVerb;
-  if (auto act502 = Rule(s, kProc, 502, [&] { return verb && Right(s.slot(-2), 5) == u"thing"; })) {
+  if (auto act1005002 = Rule(s, kProc, 1005002, [&] { return verb && Right(s.slot(-2), 5) == u"thing"; })) {
     s.setSlot(0, u"to " + s.slot(0));
     s.CurrentClass = kClassPhrase;
     return Finish::kLeave;
   }
-  if (auto act503 = Rule(s, kProc, 503, [&] { return verb && InWordList(u" is are ", s.slot(-2)); })) {
+  if (auto act1005003 = Rule(s, kProc, 1005003, [&] { return verb && InWordList(u" is are ", s.slot(-2)); })) {
     s.setSlot(-2, u"have to ");
     s.CurrentClass = kClassPhrase;
     return Finish::kLeave;
   }
-  if (auto act504 = Rule(s, kProc, 504, [&] { return verb && InWordList(u" was were ", s.slot(-2)); })) {
+  if (auto act1005004 = Rule(s, kProc, 1005004, [&] { return verb && InWordList(u" was were ", s.slot(-2)); })) {
     s.setSlot(-2, u"had to ");
     s.CurrentClass = kClassPhrase;
     return Finish::kLeave;
@@ -121,10 +121,10 @@ Finish LateFallbacks(Word& w) {
     }
   }
   if (auto act49 = Rule(s, kProc, 49, [&] { return key != u"eivät" && EndingIn(s, u" vat vät ", 3); })) {
-    if (auto act491 = Rule(s, kProc, 491, [&] { return s.SourceIndex == 1; })) {
+    if (auto act1004901 = Rule(s, kProc, 1004901, [&] { return s.SourceIndex == 1; })) {
       if (Lookup(s, 1, u"")) return Finish::kLeave;
     }
-    if (auto act492 = Rule(s, kProc, 492,
+    if (auto act1004902 = Rule(s, kProc, 1004902,
              [&] { return EndsWith(NextWord(s), u"t") || s.PreviousPluralFlag > 0; })) {
       if (Lookup(s, 1, u"")) return Finish::kLeave;
     }

@@ -153,7 +153,7 @@ Finish NamesNumbersAndModalParticiple(Word& w) {
     if (Take(s, 1, u"ta")) return Finish::kHandled;
   }
   if (auto act27 = Rule(s, kProc, 27, [&] { return EndsInAaLoosely(s); })) {
-    if (auto act271 = Rule(s, kProc, 271,
+    if (auto act1002701 = Rule(s, kProc, 1002701,
              [&] { return CodesEnd(s, u"01") && !s.PreviousPendingWord.empty(); })) {
       if (Take(s, 1, u"")) {
         s.PluralFlag = 1;

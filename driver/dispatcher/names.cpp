@@ -19,7 +19,7 @@ constexpr std::u16string_view kLeftQuote = u"\u2018";
 Finish FirstName(State& s) {
   const int word_class = s.CurrentClass;
   Put(s, Token(s), word_class);
-  if (auto act91 = Rule(s, kProc, 91, [&] {
+  if (auto act1000902 = Rule(s, kProc, 1000902, [&] {
         return Separator(s) == u" " && BeginsWithCapital(NextWord(s)) && NextWordExists(s);
       })) {
     s.setSlot(0, s.slot(0) + u" " + NextWord(s));

@@ -22,7 +22,7 @@ bool LongPluralVerb(const State& s) {
 Finish PluralVerb(Word& w, bool& plural_subject) {
   State& s = w.s;
   if (Take(s, 0, u"")) return Finish::kLeave;
-  if (auto act22 = Rule(s, kProc, 22, [&] {
+  if (auto act1000202 = Rule(s, kProc, 1000202, [&] {
         return s.PreviousClass < kClassVerb && s.PreviousPluralFlag > 0 && s.FoundFlag == 0;
       })) {
     AnalyseWordForm(s);
@@ -33,10 +33,10 @@ Finish PluralVerb(Word& w, bool& plural_subject) {
     }
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (auto act23 = Rule(s, kProc, 23, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
-  if (auto act24 = Rule(s, kProc, 24, [&] { return LowerIs(s.token(-2), u"jotka"); })) plural_subject = true;
-  if (auto act25 = Rule(s, kProc, 25, [&] { return LowerIs(s.slot(-2), u"they"); })) plural_subject = true;
-  if (auto act26 = Rule(s, kProc, 26, [&] { return InWordList(u" he ne ", LowerCased(s.token(-2))); })) {
+  if (auto act1000203 = Rule(s, kProc, 1000203, [&] { return EndsWith(s.token(-2), u"t"); })) plural_subject = true;
+  if (auto act1000204 = Rule(s, kProc, 1000204, [&] { return LowerIs(s.token(-2), u"jotka"); })) plural_subject = true;
+  if (auto act1000205 = Rule(s, kProc, 1000205, [&] { return LowerIs(s.slot(-2), u"they"); })) plural_subject = true;
+  if (auto act1000206 = Rule(s, kProc, 1000206, [&] { return InWordList(u" he ne ", LowerCased(s.token(-2))); })) {
     plural_subject = true;
   }
   return Finish::kGoOn;
@@ -47,11 +47,11 @@ Finish PluralVerb(Word& w, bool& plural_subject) {
 Finish VerbAfterPluralSubject(Word& w) {
   State& s = w.s;
   w.SavedKey = s.LookupKey;
-  if (auto act42 = Rule(s, kProc, 42, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
+  if (auto act1000402 = Rule(s, kProc, 1000402, [&] { return Separator(s) == u" " && NextWordExists(s); })) {
     if (TakeWithNextWord(s)) return Finish::kLeave;
   }
   s.LookupKey = w.SavedKey;
-  if (auto act44 = Rule(s, kProc, 44, [&] { return EndingIn(s, u" ivat ivät ", 4); })) {
+  if (auto act1000404 = Rule(s, kProc, 1000404, [&] { return EndingIn(s, u" ivat ivät ", 4); })) {
     if (TakeVerb(s, 4, u"a")) {
       s.VerbForm = 1;
       return Finish::kHandled;
@@ -120,7 +120,7 @@ Finish PluralSubjectsAndQuestions(Word& w) {
     SetCodeAt(s, 1, kCodePhrase);
   }
   if (auto act7 = Rule(s, kProc, 7, [&] { return s.EnglishSource() && s.FoundFlag == 0; })) {
-    if (auto act71 = Rule(s, kProc, 71, [&] {
+    if (auto act1000701 = Rule(s, kProc, 1000701, [&] {
           return s.TargetIndex > 2 && s.PreviousClass == kClassPendingPreposition &&
                  Separator(s) == u" " &&
                  InWordList(u" a an the my your our their his her its ", DeterminerCandidate(s)) &&

@@ -25,7 +25,7 @@ constexpr std::u16string_view kFourLetterGivenName = u"Usva";      // also "mist
 Finish WordBeforePunctuation(State& s) {
   Take(s, 0, u"");
   if (s.FoundFlag == 0) AnalyseWordForm(s);
-  if (auto act71 = Rule(s, kProc, 71, [&] {
+  if (auto act1000703 = Rule(s, kProc, 1000703, [&] {
         return s.Headword != s.TypedWord && s.FoundFlag > 0 && s.CurrentClass == kClassVerb;
       })) {
     s.LookupKey = s.Headword;
@@ -39,12 +39,12 @@ Finish WordBeforePunctuation(State& s) {
 // an auxiliary that the next word carries, and is skipped.
 Finish AuxiliaryWill(Word& w) {
   State& s = w.s;
-  if (auto act131 = Rule(s, kProc, 131, [&] { return NextWord(s) == u"be"; })) {
+  if (auto act1001301 = Rule(s, kProc, 1001301, [&] { return NextWord(s) == u"be"; })) {
     Put(s, u"tule", kClassAuxiliary);
     ConsumeNextWord(s);
     return Finish::kLeave;
   }
-  if (auto act132 = Rule(s, kProc, 132,
+  if (auto act1001302 = Rule(s, kProc, 1001302,
            [&] { return !InWordList(u" my your our their his her its a an the ", s.token(-2)); })) {
     DropWord(w);
   }

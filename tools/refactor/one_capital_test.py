@@ -15,7 +15,7 @@ golden inputs) writes the empty case out beside the test, so that those
 rules still do not fire on an empty word:
 
   EnglishFinnishRules2#807, EnglishFinnishRules3#910,
-  PreprocessWordEnglishContext#50, TakeCapitalisedNextWord (no identity),
+  PreprocessWordEnglishContext#401, TakeCapitalisedNextWord (no identity),
   TagEnglishSourceWord#605, WordFormRules8#175; and WordFormRules8#102,
   which the analyser's tests reach with no typed word.
 
