@@ -123,7 +123,7 @@ bool FirstRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   const RuleScope acts90086(s);
-  // Unlike the question word alone that rules 1041 and 104 test: a question
+  // Unlike the question word alone that rules 90002 and 104 test: a question
   // phrase opened by one ("kuinka kauan", "mihin aikaan") is a question word
   // too, so that its "do" goes and the verb takes no "-ko" ("Mihin aikaan
   // juna lähtee?"); rule 104 put the verb into its slot.
@@ -132,7 +132,7 @@ bool FirstRules(State& s, VerbCall& c) {
       Rule(s, kProc, 90086, [&] { return IsQuestionPhrase(s.slotAt(1)); });
   // Unlike rule 103, which gives "did" after a question word its own past
   // ("Mitä teki sinun ostaa?"): "did" there only carries the tense, so it
-  // goes like "do" and "does" (rule 1041), and its verb takes the past.
+  // goes like "do" and "does" (rule 90002), and its verb takes the past.
   if (auto act90051 = Rule(s, kProc, 90051, [&] {
         return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
                s.TargetIndex == 3 && LowerIs(s.token(0), u"did");
@@ -162,19 +162,20 @@ bool FirstRules(State& s, VerbCall& c) {
     SetMarkAt(s, s.TargetIndex, kMarkPastTense);
     return Claim(c);
   }
-  // The verb with "-ko" takes slot 1 only where an auxiliary opened the
-  // question. A question word there ("Missä") stays, the question needs no
-  // "-ko", and the "do" or "does" after it goes ("Missä hän asuu?").
-  if (auto act1041 = Rule(s, kProc, 1041, [&] {
+  // Added: a question word in slot 1 ("Missä") stays, the question needs no
+  // "-ko", and the "do" or "does" after it goes: "Where do you live?" is
+  // "Missä sinä asut?", where without it the verb came out "Missä tehdä sinun asua?".
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
         return question_word_first && StartsWith(s.CodeString, kCodeQuestion) &&
                s.TargetIndex == 3 && IsEntryOf(u" do does ", LowerCased(s.token(0)));
       })) {
     s.setSlot(0, u"");
     return Finish(s, c, kCodeAbsorbed);
   }
-  // A possession phrase ("you have": "sinulla on") asks with "onko" before
-  // the owner: "Do you have a car?" is "Onko sinulla auto?".
-  if (auto act1042 = Rule(s, kProc, 1042, [&] {
+  // Added: a possession phrase ("you have": "sinulla on") asks with "onko"
+  // before the owner: "Do you have time?" is "Onko sinulla aikaa?", where
+  // without it the question came out "Sinuleko on aika?".
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return StartsWith(s.CodeString, kCodeQuestion) && !question_word_first &&
                c.remainder == u" on" && LastLettersIn(u" lla llä ", Cur(s), 3);
       })) {

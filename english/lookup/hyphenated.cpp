@@ -173,10 +173,11 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
       said != Finish::kGoOn)
     return said;
 
-  // A preposition before the hyphen ("in-house", "in-goal") is no word of
-  // its own in Finnish: the second part alone is the translation, so that
-  // the English "in" is not left on the word before.
-  if (auto act52 = Rule(s, kProcedure, 52,
+  // Added: a preposition before the hyphen ("in-house", "in-goal") is no
+  // word of its own in Finnish: the second part alone is the translation. "A
+  // pass in his own in-goal" is "hänen omassa maalissaan", where the two-part
+  // join left the "in" on the word before: "hänen omain maalissaan".
+  if (auto act90002 = Rule(s, kProcedure, 90002,
            [&] { return InWordList(s.CasePrepositions, PartBefore(w.entry_key, w.hyphen)); })) {
     Trial second_only(s);
     s.LookupKey = PartAfter(w.entry_key, w.hyphen);
@@ -204,9 +205,10 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
   if (Found(s) && TrimView(s.slot(0)).empty()) s.setSlot(0, s.LookupKey);
   if (!Found(s)) AnalyseEnglishWordForm(s);
   if (auto act9 = Rule(s, kProcedure, 9, [&] { return Found(s); })) {
-    // A single letter before the hyphen is an abbreviation the Finnish word
-    // keeps as written ("e-cigarettes": "e-savukkeet"), not the letter's name.
-    if (auto act51 = Rule(s, kProcedure, 51, [&] {
+    // Departs from the two-part join, which writes both parts with a blank: a
+    // single letter before the hyphen is an abbreviation the Finnish word keeps
+    // as written ("E-cigarettes": "E-savukkeet", where the join wrote "Ee savukkeet").
+    if (auto act90001 = Rule(s, kProcedure, 90001, [&] {
           return w.hyphen == 2 && IsLetter(w.entry_key[0]) && IsLetter(w.entry_key[2]);
         })) {
       s.setSlotAt(s.TargetIndex - 1, Left(w.entry_key, 2));

@@ -119,7 +119,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
     }
   }
   const IrregularVerbTable& verbs = s.IrregularVerbList;
-  // Unlike 209 and 210, which read every irregular past form as its verb: a
+  // Unlike 209 and 20902, which read every irregular past form as its verb: a
   // participle that ends the clause after a form of "be" says how the
   // subject is, and a word the dictionary also has as an adjective is that
   // adjective ("The streets were wet": "Kadut olivat märkiä", where the
@@ -164,7 +164,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   }
   // Added ahead of 209, which reads every irregular past form as the past: a
   // past form that is also the verb's base form ("cost", "put") is the base
-  // form after a modal, "to" or "do" ("Does it cost", "Did you put"), as 210
+  // form after a modal, "to" or "do" ("Does it cost", "Did you put"), as 20902
   // has it for a participle; read as the past it gave "Tehdä se maksoi".
   if (auto act90057 = Rule(s, kProc, 90057, [&] {
         return verbs.FindPastForm(s.LookupKey) > 0 && verbs.FindBaseForm(s.LookupKey) > 0 &&
@@ -180,12 +180,12 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   // A participle that is also the verb's base form ("come", "run") is the
   // base form after a modal, "to" or "do" ("will come"), the participle after
   // "have" ("had become").
-  if (auto act210 = Rule(s, kProc, 210, [&] {
+  if (auto act20902 = Rule(s, kProc, 20902, [&] {
         return verbs.FindParticiple(s.LookupKey) > 0 &&
                !(verbs.FindBaseForm(s.LookupKey) > 0 && AfterModal(s));
       }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  if (auto act211 = Rule(s, kProc, 211, [&] { return t.IrregularVerbForm > 0; })) {
+  if (auto act20903 = Rule(s, kProc, 20903, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = t.IrregularVerbForm;
       return t.End(Finish::kLeave);

@@ -390,7 +390,7 @@ bool PreviousCodeRules(Tagging& t) {
            t, 627, [](const State& st) { return EndsWith(st.slot(-1), u"pitäisi"); }, kAsVerb,
            Finish::kLeave, Accept::kAny, 0)))
     return true;
-  if (auto act628 = Rule(s, kProc, 628, [&] { return s.LookupKey == u"so"; })) {
+  if (auto act600 = Rule(s, kProc, 600, [&] { return s.LookupKey == u"so"; })) {
     AppendWord(s, u"niin", kClassPhrase);
     return true;
   }

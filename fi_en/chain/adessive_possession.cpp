@@ -54,7 +54,7 @@ Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
         s.PendingWord.clear();
         return true;
       });
-  if (auto act6 = Rule(s, kProc, 6, [&] { return s.PendingWord.empty(); })) {
+  if (auto act1000501 = Rule(s, kProc, 1000501, [&] { return s.PendingWord.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return Finish::kHandled;
   }

@@ -50,7 +50,10 @@ bool PlaceHeldVerb(State& s) {
 // joins the slot with a capital, and it is consumed. A first name sets the
 // possessive that later words refer back with.
 void JoinFollowingCapitalisedWords(State& s) {
-  while (auto act20 = Rule(s, kProc, 20, [&] {
+  // Added: the name and the capitalised words after it stay one name: "arvioi
+  // Ace Researchin analyytikko Hideki Yasuda" gives "Analyst Hideki Yasuda",
+  // where without it "to Ace Researc" came inside: "analyst to Ace Researc Hideki Yasuda".
+  while (auto act90001 = Rule(s, kProc, 90001, [&] {
            const std::u16string next = s.token(2);
            return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
                   !Contains(next, u":");

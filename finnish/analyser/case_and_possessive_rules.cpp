@@ -108,7 +108,7 @@ constexpr SuffixRule kAfterRestore[] = {
     // -tta after "e" or "u"/"y" is a partitive: of an -e noun ("puhetta":
     // speech), of an -us/-ys noun ("rakkautta": love) or of a long-vowel -si
     // word ("kuutta": six).
-    {.rule = 2290,
+    {.rule = 22901,
      .list = u" etta että utta yttä ",
      .looks = {{3, u""}, {3, u"s"}},
      .guard = G::kBelow3},

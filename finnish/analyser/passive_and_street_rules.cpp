@@ -283,7 +283,7 @@ bool InessiveAndPassiveRules(State& s, Batch& b) {
     WriteStreet(s, 5, 0, nullptr);
     return true;
   }
-  if (auto act523 = Rule(s, kProc, 523,
+  if (auto act52202 = Rule(s, kProc, 52202,
            [&] { return EndsWith(s.LookupKey, u"nkatun") || EndsWith(s.LookupKey, u"nkadun"); })) {
     WriteStreet(s, 6, 1, nullptr);
     return true;

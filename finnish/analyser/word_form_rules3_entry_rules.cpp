@@ -477,12 +477,6 @@ bool ParticipleNameAndSavedKeyRules(State& s, std::u16string& batch_key) {
     WriteSlot(s, u"Mäki", kClassName);
     return true;
   }
-  // The greeting "päivää" in the partitive.
-  if (const RuleScope acts196(s);
-      acts196.When(Rule(s, kProc3, 196, [&] { return s.LookupKey == u"päivää"; }) &&
-                   TryCandidates(s, {.looks = {{1, u""}}}))) {
-    return true;
-  }
   if (const RuleScope acts193(s); acts193.When(
           Rule(s, kProc3, 193,
                [&] {

@@ -4,8 +4,9 @@
 // Rule numbers: entry steps 1 to 12, fixed plurals and the partitive test
 // 101 to 107 and special nouns and contexts 301 to 373
 // (pluralise_noun_exceptions.cpp), the block for typed words without a hyphen
-// 201 to 268, closing steps 401 to 439, regular formation 501 to 506 and
-// the table forms before it 507 to 509.
+// 201 to 268, closing steps 401 to 439, regular formation 501 to 506; the
+// rules of its own from 90001 up (the table forms before the regular
+// formation are 90006 and 90007).
 #include <string_view>
 
 #include "core/ustr.h"
@@ -58,8 +59,9 @@ bool PluralEntrySteps(State& s) {
   }
   if (auto act5 = Rule(s, kProc, 5, [&] { return S(s) == s.PluralRequestWord; })) return true;
   if (auto act6 = Rule(s, kProc, 6, [&] { return s.CurrentClass == kClassVerb; })) SetS(s, Lower(S(s)));
-  // A verb the dictionary already gave in the third person keeps its form.
-  if (auto act13 = Rule(s, kProc, 13,
+  // Added: a verb the dictionary already gave in the third person keeps its
+  // form: "Hän lukee kirjaa." is "He reads a book.", not "He readses a book.".
+  if (auto act90005 = Rule(s, kProc, 90005,
            [&] { return s.CurrentClass == kClassVerb && HasThirdPersonEnding(SplitFirstWord(S(s)).word); }))
     return true;
   if (auto act7 = Rule(s, kProc, 7, [&] { return S(s) == u"and"; })) return true;

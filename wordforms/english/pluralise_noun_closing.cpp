@@ -236,8 +236,10 @@ std::u16string WithCaseOf(std::u16string_view word, std::u16string_view form) {
 bool TablePluralForms(State& s, const std::u16string& word, const std::u16string& tail) {
   if (s.CurrentClass == kClassVerb) {
     const TableVerbForms* verb = LookUpTableVerb(Lower(word));
-    const RuleScope acts507(s);
-    if (!Rule(s, kProc, 507, [&] { return verb != nullptr && !verb->third.empty(); })) {
+    const RuleScope acts90006(s);
+    // Added: a verb the word-form table knows takes the table's third person,
+    // where the spelling rules wrote "echos", "vetos" and "quizes".
+    if (!Rule(s, kProc, 90006, [&] { return verb != nullptr && !verb->third.empty(); })) {
       return false;
     }
     SetS(s, std::u16string(verb->third) + tail);
@@ -252,8 +254,10 @@ bool TablePluralForms(State& s, const std::u16string& word, const std::u16string
   // "newses" and "trouserses".
   if (auto act90001 = Rule(s, kProc, 90001, [&] { return IsUncountableNoun(key); })) return true;
   const std::u16string_view plural = TablePlural(key);
-  const RuleAct act509 = Rule(s, kProc, 509, [&] { return !plural.empty(); });
-  if (!act509) return false;
+  // Added: a noun the word-form table knows takes the table's plural: "Hän
+  // osti kilon perunoita." is "He bought a kilo of potatoes.", not "potatos".
+  const RuleAct act90007 = Rule(s, kProc, 90007, [&] { return !plural.empty(); });
+  if (!act90007) return false;
   SetS(s, head + WithCaseOf(last, plural));
   return true;
 }
