@@ -323,7 +323,7 @@ Finish LinkRules(State& s) {
   const Finish said = FirstEnding(s, {OpeningRules, JoiningRules});
   if (said != Finish::kGoOn) return said;
   if (auto act100 = Rule(s, kProc, 100, [&] {
-        return IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
+        return (HasBlank(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)))) ||
                (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
       })) {
     return PrepositionBlock(s);

@@ -82,7 +82,7 @@ bool Link13GenitiveOpeningRules(State& s) {
   if (auto act509 = Rule(s, kProc, 509, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                IsCasePreposition(s, s.PendingWord) &&
-               IsEntryOf(u" a an the ", FirstWord(s.slot(-2)));
+               HasBlank(s.slot(-2)) && IsEntryOf(u" a an the ", FirstWord(s.slot(-2)));
       }))
     SetCodeRel(s, -2, kCodeAbsorbed);
   if (auto act510 = Rule(s, kProc, 510, [&] {

@@ -30,8 +30,7 @@ bool EndsInAdessive(std::u16string_view word) { return InWordList(u" lla llä ",
 // The first word of the current slot is an English case preposition; a slot
 // of one word, or one that begins with a blank, has none.
 bool OpensWithCasePreposition(const State& s) {
-  const std::u16string first = FirstWord(Cur(s));
-  return !first.empty() && IsCasePreposition(s, first);
+  return HasBlank(Cur(s)) && IsCasePreposition(s, FirstWord(Cur(s)));
 }
 
 }  // namespace

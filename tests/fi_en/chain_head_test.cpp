@@ -70,6 +70,33 @@ TEST(LinkActions, SubListCallTellsItsAnswerAndFirstCodeIsAtBoundaries) {
   EXPECT_EQ(s.CodeString, u"0950038803");
 }
 
+// The verb tests that read a translation's first word take a one-word
+// translation as its own first word: "can" alone is a modal, "are" alone a
+// finite "be"; the second word is read only when there is one.
+TEST(LinkActions, VerbTestsOnTheFirstWordReadAOneWordTranslationAsIt) {
+  struct Case {
+    std::u16string_view text;
+    bool finite, finite_be;
+  };
+  const Case cases[] = {
+      {u"can", true, false},
+      {u"cannot be", true, false},
+      {u"it is raining", true, false},
+      {u"do not", true, false},
+      {u"not", true, false},
+      {u"go", false, false},
+      {u"are", false, true},
+      {u"were been", false, true},
+      {u"area", false, false},
+      {u"", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(ToUtf8(c.text));
+    EXPECT_EQ(fien::FiniteVerbTranslation(c.text), c.finite);
+    EXPECT_EQ(fien::OpensWithFiniteBe(c.text), c.finite_be);
+  }
+}
+
 TEST_F(ChainHeadTest, IsCasePrepositionRejectsAnEmptyWord) {
   EXPECT_TRUE(fien::IsCasePreposition(s, u"from"));
   EXPECT_FALSE(fien::IsCasePreposition(s, u""));

@@ -38,6 +38,39 @@ class Link13Test : public testing::FiEnHelperTest {
   }
 };
 
+// An article that opens the noun before a noun with a case preposition
+// ("saw the house in ...") is absorbed; a previous slot that is only an
+// article has no noun after its article and keeps its code.
+TEST_F(Link13Test, ArticleLedNounBeforeAPrepositionalNoun) {
+  const Link13Case cases[] = {
+      {{{.what = "the noun before opens with 'the'",
+         .source = {"näki", "talon", "puutarhassa"},
+         .target = {"saw", "the house", "garden"},
+         .codes = "0301",
+         .at = 5,
+         .cls = 1,
+         .codes_out = "0388"},
+        {.pending = "in"}},
+       509,
+       nullptr,
+       nullptr,
+       fien::Link13GenitiveOpeningRules},
+      {{{.what = "the slot before is the one word 'the'",
+         .source = {"näki", "sen", "puutarhassa"},
+         .target = {"saw", "the", "garden"},
+         .codes = "0301",
+         .at = 5,
+         .cls = 1,
+         .codes_out = "0301"},
+        {.pending = "in"}},
+       -509,
+       nullptr,
+       nullptr,
+       fien::Link13GenitiveOpeningRules},
+  };
+  for (const auto& c : cases) Run(c);
+}
+
 TEST_F(Link13Test, OpeningJoinsAndCodes) {
   const Link13Case cases[] = {
       {{{.what = "a capitalised word after a comma joins the noun before it",

@@ -171,6 +171,39 @@ TEST_F(Link4RulesTest, JoinsKeepOneCodePerFinishedWord) {
   }
 }
 
+// A phrase that opens with a case preposition after a degree word ("almost
+// about ten"): the degree word is coded and marked as the phrase's modifier.
+// A one-word slot opens with no preposition, even when it is one.
+TEST_F(Link4RulesTest, DegreeWordBeforeAPrepositionalPhrase) {
+  using namespace fien;
+  const GroupCase cases[] = {
+      {{{.what = "'almost' before 'about ten'",
+         .source = {"melkein", "noin"},
+         .target = {"almost", "about ten"},
+         .codes = "09",
+         .at = 3,
+         .cls = 9,
+         .codes_out = "05",
+         .marks_out = "g1  "}},
+       Link4PossessiveAndNumberRules,
+       152303},
+      {{{.what = "'almost' before the one word 'about'",
+         .source = {"melkein", "noin"},
+         .target = {"almost", "about"},
+         .codes = "09",
+         .at = 3,
+         .cls = 9,
+         .codes_out = "09",
+         .marks_out = "    "}},
+       Link4PossessiveAndNumberRules,
+       -152303},
+  };
+  for (const auto& c : cases) {
+    s.ResetSentenceHead();
+    Run(c);
+  }
+}
+
 // Splits of one slot into a word, a blank and the negation word, and a
 // number that ends the word.
 TEST_F(Link4RulesTest, SplitsAndNumbers) {

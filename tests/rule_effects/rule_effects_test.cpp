@@ -49,6 +49,7 @@
 #include "core/encoding.h"
 #include "state/state.h"
 #include "tests/support/forked_engine.h"
+#include "tools/harness/rule_act_stack.h"
 #include "tools/harness/rule_trace.h"
 
 namespace kelvor::testing {
@@ -98,71 +99,29 @@ bool Closes(const EffectCase& c, const RuleFiring& f, int word) {
 
 bool SpanToLater(const EffectCase& c) { return !c.then.empty() || c.to_word_end; }
 
-// Follows the acts of the rules as they run, as the trace does: a rule's act
-// ends with the block it runs in, or, for a rule with no block of its own,
-// when the next rule fires or the act around it ends. Calls `ended` when the
-// act of the firing marked as the case's ends.
+// Follows the acts of the rules as they run, through the trace's own stack
+// of open acts: a rule's act ends with the block it runs in, or, for a rule
+// with no block of its own, when the next rule fires or the act around it
+// ends. Calls `ended` when the act of the firing marked as the case's ends.
 class ActFollower {
- public:
-  explicit ActFollower(std::function<void()> ended) : ended_(std::move(ended)) {}
-  void Fired(bool the_case) {
-    CloseUnscoped();
-    open_.push_back({the_case, true});
-  }
-  void Ended(bool scoped) {
-    CloseUnscoped();
-    if (open_.empty() || open_.back().scope) return;
-    // A firing with no block of its own inside a scope of rules tested
-    // together has its act to the scope's end (none once its test failed).
-    const Act* around = nullptr;
-    for (size_t k = open_.size() - 1; k-- > 0;) {
-      if (open_[k].held) continue;
-      if (open_[k].scope) around = &open_[k];
-      break;
-    }
-    if (scoped || (around != nullptr && around->released)) {
-      Close();
-    } else if (around != nullptr) {
-      open_.back().held = true;
-    } else {
-      open_.back().scoped = false;
-    }
-  }
-  void Scope(RuleScopeEvent event) {
-    CloseUnscoped();
-    if (event == RuleScopeEvent::kOpen) {
-      open_.push_back({false, true, false, true, false});
-      return;
-    }
-    while (!open_.empty() && !open_.back().scope) Close();
-    if (open_.empty()) return;
-    if (event == RuleScopeEvent::kRelease) {
-      open_.back().released = true;
-    } else {
-      open_.pop_back();
-    }
+  // The stack's `ended`: only the case's own act counts.
+  auto Closer() {
+    return [this](bool the_case, int) {
+      if (the_case) ended_();
+    };
   }
 
+ public:
+  explicit ActFollower(std::function<void()> ended) : ended_(std::move(ended)) { acts_.ActsEnd(); }
+  void Fired(bool the_case) {
+    acts_.Fired([the_case](int) { return the_case; }, Closer());
+  }
+  void Ended(bool scoped) { acts_.End(scoped, Closer()); }
+  void Scope(RuleScopeEvent event) { acts_.Scope(event, Closer()); }
+
  private:
-  struct Act {
-    bool the_case;
-    bool scoped;
-    bool held = false;
-    bool scope = false;
-    bool released = false;
-  };
-  void CloseUnscoped() {
-    while (!open_.empty() && !open_.back().scope && !open_.back().held && !open_.back().scoped) {
-      Close();
-    }
-  }
-  void Close() {
-    const bool the_case = open_.back().the_case;
-    open_.pop_back();
-    if (the_case) ended_();
-  }
   std::function<void()> ended_;
-  std::vector<Act> open_;
+  harness::RuleActStack<bool> acts_;
 };
 
 // What the rule's n-th firing changed, as the trace prints it, or "not fired":

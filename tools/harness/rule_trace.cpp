@@ -94,90 +94,54 @@ std::string RuleTracePrinter::Changes(const Snapshot& before, const Snapshot& af
   return changes.empty() ? " -" : changes;
 }
 
-void RuleTracePrinter::Close(const State& s) {
-  Open top = std::move(open_.back());
-  open_.pop_back();
-  if (!top.shown || !effects_) return;
-  const auto place = places_.find(top.name);
-  groups_[top.group].lines[top.line] =
-      std::string(2 + 2 * static_cast<size_t>(top.depth), ' ') + "[" +
-      std::to_string(top.index) + "] " + top.name + " " +
-      (place == places_.end() ? "(unregistered)" : place->second) + Changes(top.before, Take(s));
-}
-
-void RuleTracePrinter::CloseUnscoped(const State& s) {
-  while (!open_.empty() && !open_.back().scope && !open_.back().held &&
-         (!open_.back().scoped || !acts_end_)) {
-    Close(s);
-  }
+void RuleTracePrinter::Close(Open& act, const State& s) {
+  if (!act.shown) return;
+  --shown_open_;
+  if (!effects_) return;
+  const auto place = places_.find(act.name);
+  groups_[act.group].lines[act.line] =
+      std::string(2 + 2 * static_cast<size_t>(act.depth), ' ') + "[" +
+      std::to_string(act.index) + "] " + act.name + " " +
+      (place == places_.end() ? "(unregistered)" : place->second) + Changes(act.before, Take(s));
 }
 
 void RuleTracePrinter::Add(const RuleFiring& f, const State& s) {
-  CloseUnscoped(s);
-  if (groups_.empty() || f.source_index != index_ || f.word != word_) {
-    if (open_.empty()) Flush();
-    groups_.push_back({f.source_index, ToUtf8(f.word), {}, {}});
-    index_ = f.source_index;
-    word_ = f.word;
-  }
-  Open rule;
-  rule.shown = Shown(f.source_index);
-  rule.group = groups_.size() - 1;
-  for (const Open& o : open_) rule.depth += o.shown ? 1 : 0;
-  if (rule.shown) {
-    rule.name = RuleName(f);
-    rule.index = f.source_index;
-    groups_.back().head += " " + rule.name;
-    if (effects_) {
-      rule.line = groups_.back().lines.size();
-      groups_.back().lines.emplace_back();
-      rule.before = Take(s);
-    }
-  }
-  open_.push_back(std::move(rule));
+  acts_.Fired(
+      [&](int) {
+        if (groups_.empty() || f.source_index != index_ || f.word != word_) {
+          if (acts_.Empty()) Flush();
+          groups_.push_back({f.source_index, ToUtf8(f.word), {}, {}});
+          index_ = f.source_index;
+          word_ = f.word;
+        }
+        Open rule;
+        rule.shown = Shown(f.source_index);
+        rule.group = groups_.size() - 1;
+        rule.depth = shown_open_;
+        if (rule.shown) {
+          ++shown_open_;
+          rule.name = RuleName(f);
+          rule.index = f.source_index;
+          groups_.back().head += " " + rule.name;
+          if (effects_) {
+            rule.line = groups_.back().lines.size();
+            groups_.back().lines.emplace_back();
+            rule.before = Take(s);
+          }
+        }
+        return rule;
+      },
+      Closer(s));
 }
 
-void RuleTracePrinter::End(bool scoped, const State& s) {
-  CloseUnscoped(s);
-  if (open_.empty()) return;
-  if (open_.back().scope) return;
-  // The scope around a firing with no block of its own: the nearest one
-  // below the rules it already holds.
-  const Open* around = nullptr;
-  for (size_t k = open_.size() - 1; k-- > 0;) {
-    if (open_[k].held) continue;
-    if (open_[k].scope) around = &open_[k];
-    break;
-  }
-  if (scoped || (around != nullptr && around->released)) {
-    Close(s);
-  } else if (around != nullptr) {
-    open_.back().held = true;
-  } else {
-    open_.back().scoped = false;
-  }
-}
+void RuleTracePrinter::End(bool scoped, const State& s) { acts_.End(scoped, Closer(s)); }
 
 void RuleTracePrinter::Scope(RuleScopeEvent event, const State& s) {
-  CloseUnscoped(s);
-  if (event == RuleScopeEvent::kOpen) {
-    Open scope;
-    scope.scope = true;
-    open_.push_back(std::move(scope));
-    return;
-  }
-  // The rules the scope holds end: at its end, or at once when its test failed.
-  while (!open_.empty() && !open_.back().scope) Close(s);
-  if (open_.empty()) return;
-  if (event == RuleScopeEvent::kRelease) {
-    open_.back().released = true;
-  } else {
-    open_.pop_back();
-  }
+  acts_.Scope(event, Closer(s));
 }
 
 void RuleTracePrinter::Finish(const State& s) {
-  while (!open_.empty()) Close(s);
+  acts_.Finish(Closer(s));
   Flush();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "state/state.h"
+#include "tools/harness/rule_act_stack.h"
 
 namespace kelvor::harness {
 
@@ -48,7 +49,7 @@ class RuleTracePrinter {
   void Add(const RuleFiring& f, const State& s);
   // From now on End is called at the end of every act (without it, each rule
   // is credited with what changed until the next rule fired).
-  void ActsEnd() { acts_end_ = true; }
+  void ActsEnd() { acts_.ActsEnd(); }
   // Called when the act of the rule fired last and still open ends.
   void End(bool scoped, const State& s);
   // Called where a scope of rules tested together opens, fails and ends.
@@ -63,16 +64,12 @@ class RuleTracePrinter {
     std::u16string codes;
     std::u16string marks;  // up to the last mark written
   };
-  // A rule whose act has not ended yet.
+  // What the trace keeps of a rule whose act has not ended yet.
   struct Open {
     bool shown = false;
-    bool scoped = true;   // false once its firing ended without a block
-    bool held = false;    // its firing ended without a block inside a scope
-    bool scope = false;   // a scope of rules tested together, not a rule
-    bool released = false;  // a scope whose test failed
-    size_t group = 0;     // index into groups_ of its word's lines
-    size_t line = 0;      // its line in that group
-    int depth = 0;        // shown rules open around it
+    size_t group = 0;  // index into groups_ of its word's lines
+    size_t line = 0;   // its line in that group
+    int depth = 0;     // shown rules open around it
     std::string name;
     int index = 0;
     Snapshot before;
@@ -85,8 +82,12 @@ class RuleTracePrinter {
   };
   static Snapshot Take(const State& s);
   static std::string Changes(const Snapshot& before, const Snapshot& after);
-  void Close(const State& s);
-  void CloseUnscoped(const State& s);
+  // Writes the line of a shown rule whose act ended.
+  void Close(Open& act, const State& s);
+  // The stack's `ended` for a change heard with state `s`.
+  auto Closer(const State& s) {
+    return [this, &s](Open& act, int) { Close(act, s); };
+  }
   void Flush();
   bool Shown(int index) const { return only_word_ == 0 || index == only_word_; }
 
@@ -98,8 +99,8 @@ class RuleTracePrinter {
   std::u16string word_;
   // The words' lines not printed yet: printed once no act is open.
   std::vector<Group> groups_;
-  bool acts_end_ = false;
-  std::vector<Open> open_;
+  RuleActStack<Open> acts_;
+  int shown_open_ = 0;  // shown rules whose act is open
 };
 
 // The registry's places keyed "procedure#number".
