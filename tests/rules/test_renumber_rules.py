@@ -86,6 +86,11 @@ CHAIN_SOURCE = """void H(State& s) {
   if (auto act3 = Rule(s, "P", 3,
                        [&] { return s.slot(0) == u"c"; })) { act3.Cancel(); }
 }
+struct Row { int rule; const char16_t* text; };
+constexpr Row kRows[] = {{11, u"x"}, {12, u"y"}};
+void G(State& s) {
+  for (const Row& row : kRows) Rule(s, "P", row.rule, [&] { return true; });
+}
 """
 CHAIN_CASES = "fi\tA.\tP#1>\nfi\tB.\tP#2>\nfi\tC.\tP#3>\n"
 CHAIN_BARE = "const LinkRuleCase kCases[] = {{{}, 1}, {{}, -2}, {{}, 3}};\n"
@@ -108,7 +113,7 @@ class AppliesChainsByFingerprint(unittest.TestCase):
         self.table = self.root / "renumbering.tsv"
         self.saved = renumber_rules.TABLE
         renumber_rules.TABLE = self.table
-        self.prints = self.fingerprints("P#1", "P#2", "P#3")
+        self.prints = self.fingerprints("P#1", "P#2", "P#3", "P#11", "P#12")
 
     def tearDown(self):
         renumber_rules.TABLE = self.saved
@@ -152,10 +157,14 @@ class AppliesChainsByFingerprint(unittest.TestCase):
         self.assertEqual(self.texts(), after)
 
     def test_a_swap_exchanges_two_rules_and_a_second_run_changes_nothing(self):
+        # two rules, and two rows written on one line
         self.write_table(("P", "1", "2", "was first", self.prints["P#1"]),
-                         ("P", "2", "1", "was second", self.prints["P#2"]))
+                         ("P", "2", "1", "was second", self.prints["P#2"]),
+                         ("P", "11", "12", "was row 1", self.prints["P#11"]),
+                         ("P", "12", "11", "was row 2", self.prints["P#12"]))
         self.assertEqual(self.run_tool()[0], 0)
         after = self.texts()
+        self.assertIn('constexpr Row kRows[] = {{12, u"x"}, {11, u"y"}};', after["fi_en/h.cpp"])
         self.assertIn('if (auto act2 = Rule(s, "P", 2, [&] { return s.slot(0) == u"a"; })) { act2.Cancel(); }',
                       after["fi_en/h.cpp"])
         self.assertIn('if (auto act1 = Rule(s, "P", 1, [&] { return s.slot(0) == u"b"; })) {}',
