@@ -73,7 +73,7 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
     if (SplitIntoKnownParts(s, w)) return true;
     s.LookupKey = w.saved_word;
     const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-    if (auto act902 = Rule(s, kUnknownWordProc, 902, [&] { return preposition.has_value(); })) {
+    if (auto act90103 = Rule(s, kUnknownWordProc, 90103, [&] { return preposition.has_value(); })) {
       s.PendingWord = *preposition;
       s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
       s.LookupKey = Upper(Left(s.LookupKey, 1)) + Mid(s.LookupKey, 2);
@@ -84,7 +84,7 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
     s.CurrentClass = kClassName;
     return true;
   }
-  if (auto act903 = Rule(s, kUnknownWordProc, 903,
+  if (auto act902 = Rule(s, kUnknownWordProc, 902,
            [&] { return s.SourceIndex > 2 && Len(s.LookupKey) < 7 && BeginsWithCapital(typed); })) {
     s.FoundFlag = 1;
     s.appendSlot(typed);
@@ -93,11 +93,11 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   }
   // A compound with a case ending: the ending's preposition waits for it.
   const std::optional<std::u16string> preposition = CaseEndingPreposition(s, s.LookupKey);
-  if (auto act904 = Rule(s, kUnknownWordProc, 904, [&] { return preposition.has_value(); })) {
+  if (auto act903 = Rule(s, kUnknownWordProc, 903, [&] { return preposition.has_value(); })) {
     s.LookupKey = Left(s.LookupKey, Len(s.LookupKey) - 3);
     s.PendingWord = *preposition;
     const bool joined = CaseEndingCompound(s, w, *preposition);
-    if (auto act905 = Rule(s, kUnknownWordProc, 905, [&] { return joined; })) return true;
+    if (auto act90304 = Rule(s, kUnknownWordProc, 90304, [&] { return joined; })) return true;
   }
   s.PendingWord.clear();
   // Three equal letters in a row: one of them goes, and the word is read
@@ -121,8 +121,8 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   for (long k = 1; k <= length; ++k) {
     while (kept < static_cast<size_t>(k) && next < key.size()) key[kept++] = key[next++];
     const size_t now = kept + (key.size() - next);  // the key's length
-    const RuleScope acts906(s);
-    if (!Rule(s, kUnknownWordProc, 906, [&] {
+    const RuleScope acts904(s);
+    if (!Rule(s, kUnknownWordProc, 904, [&] {
           // Letters k to k + 2 of the key: the last kept one and the next two.
           if (kept != static_cast<size_t>(k) || static_cast<size_t>(k) + 2 > now) return false;
           const char16_t first = key[kept - 1];
@@ -140,7 +140,7 @@ bool CapitalisedAndCaseEndings(State& s, UnknownWordWork& w) {
   }
   close_up();
   // A capitalised name in the genitive, not first in the sentence.
-  if (auto act907 = Rule(s, kUnknownWordProc, 907, [&] {
+  if (auto act905 = Rule(s, kUnknownWordProc, 905, [&] {
         return s.SourceIndex > 1 && BeginsWithCapital(typed) && EndsWith(typed, u"n");
       })) {
     w.split_bound = EndsWith(typed, u"in") ? 2 : 1;

@@ -115,12 +115,12 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
   Trial candidate(s, Trial::LookupsOnly{});
   if (first_part) {
     const std::optional<std::u16string> modifier = ModifierEnglish(s.LookupKey);
-    if (auto act1201 = Rule(s, kUnknownWordProc, 1201, [&] { return modifier.has_value(); })) {
+    if (auto act120201 = Rule(s, kUnknownWordProc, 120201, [&] { return modifier.has_value(); })) {
       s.appendSlot(*modifier);
       s.CurrentClass = kClassName;
       s.FoundFlag = 1;
     }
-    if (auto act1202 = Rule(s, kUnknownWordProc, 1202,
+    if (auto act120202 = Rule(s, kUnknownWordProc, 120202,
              [&] { return !Found(s) && EndsIn(s.LookupKey, u" elais eläis ", Ending::kIn, 5); })) {
       if (!Look(s, 4)) Look(s, 5, u"i");
     }
@@ -129,7 +129,7 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
   if (Found(s)) {
     if (!first_part && s.CurrentClass > kClassName && s.CurrentClass != kClassModifier) {
       TakeBack(candidate);
-    } else if (auto act1203 = Rule(s, kUnknownWordProc, 1203,
+    } else if (auto act1204 = Rule(s, kUnknownWordProc, 1204,
                     [&] { return first_part && i + 3 >= word_length; })) {
       // A first part that leaves three letters or fewer: a stem and a case
       // ending, not a compound.
@@ -148,14 +148,14 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
     }
   }
   if (!first_part && Found(s)) {
-    if (auto act1204 = Rule(s, kUnknownWordProc, 1204, [&] { return s.slot(0) == u"manure"; })) {
+    if (auto act1206 = Rule(s, kUnknownWordProc, 1206, [&] { return s.slot(0) == u"manure"; })) {
       TakeBack(candidate);
       return Finish::kLeave;
     }
     if (s.CurrentClass == kClassVerb) TakeBack(candidate);
   }
   // A part typed with a hyphen is taken as it stands.
-  if (auto act1205 = Rule(s, kUnknownWordProc, 1205, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
+  if (auto act1207 = Rule(s, kUnknownWordProc, 1207, [&] { return !Found(s) && EndsWith(s.LookupKey, u"-"); })) {
     s.appendSlot(Left(Typed(s), i));
     s.FoundFlag = 1;
     s.CurrentClass = kClassNoun;
@@ -183,14 +183,14 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
   RestTrial rest(s, readable);
   LookRest(s, readable);
   if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
-  if (auto act1206 = Rule(s, kUnknownWordProc, 1206, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
+  if (auto act120804 = Rule(s, kUnknownWordProc, 120804, [&] { return Found(s) && s.CurrentClass == kClassOther; })) {
     if (MovePreposition(s) && StartsWith(s.slot(0), u"the ")) s.setSlot(0, Mid(s.slot(0), 5));
   }
   if (!Found(s)) {
     AnalyseRest(s, w, readable);
     // A rest in -sta read as a verb: a noun without the ending replaces it,
     // or the reading is given up.
-    if (auto act1207 = Rule(s, kUnknownWordProc, 1207, [&] {
+    if (auto act120851 = Rule(s, kUnknownWordProc, 120851, [&] {
           return Found(s) && s.CurrentClass == kClassVerb &&
                  EndsIn(s.LookupKey, u" sta stä ", Ending::kIn, 3);
         })) {
@@ -204,14 +204,14 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
     if (Found(s) && EndsWith(Saved(w), u"miehen")) s.PluralFlag = 0;
     // "ajan" read as "(I) drive" is the genitive of "aika" (time); "ajat" as
     // "(you) drive" its plural.
-    if (auto act1208 = Rule(s, kUnknownWordProc, 1208,
+    if (auto act120853 = Rule(s, kUnknownWordProc, 120853,
              [&] { return Found(s) && s.slot(0) == u"drive" && LowerIs(s.PendingWord, u"i"); })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
       s.setGenitive(0, 1);
     }
-    if (auto act1209 = Rule(s, kUnknownWordProc, 1209,
+    if (auto act120854 = Rule(s, kUnknownWordProc, 120854,
              [&] { return Found(s) && s.slot(0) == u"drive" && LowerIs(s.PendingWord, u"you"); })) {
       s.setSlot(0, u"time");
       s.CurrentClass = kClassNoun;
@@ -219,7 +219,7 @@ Finish Candidate(State& s, UnknownWordWork& w, long i, long word_length, long la
       s.PluralFlag = 1;
     }
   }
-  if (auto act1210 = Rule(s, kUnknownWordProc, 1210, [&] { return Found(s); })) {
+  if (auto act120806 = Rule(s, kUnknownWordProc, 120806, [&] { return Found(s); })) {
     std::u16string slot = s.slot(0);
     if (StartsWith(slot, u"to be ")) {
       slot = Mid(slot, 7);
@@ -254,7 +254,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     s.LookupKey = Mid(s.LookupKey, w.last_split_point + 1);
     SetRemaining(s, w, s.LookupKey);
   }
-  if (auto act1305 = Rule(s, kUnknownWordProc, 1305, [&] { return Key(s, w) == u"vuoden"; })) {
+  if (auto act130205 = Rule(s, kUnknownWordProc, 130205, [&] { return Key(s, w) == u"vuoden"; })) {
     s.FoundFlag = 1;
     s.appendSlot(Words({w.compound_english, u"year"}));
     s.setGenitive(0, 1);
@@ -262,7 +262,7 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     return Finish::kHandled;
   }
   // A capitalised name in -la in the genitive.
-  if (auto act1306 = Rule(s, kUnknownWordProc, 1306,
+  if (auto act130206 = Rule(s, kUnknownWordProc, 130206,
            [&] { return Key(s, w) == u"lan" && BeginsWithCapital(Typed(s)); })) {
     const std::u16string typed = Typed(s);
     s.FoundFlag = 1;
@@ -280,17 +280,17 @@ Finish AfterAcceptedPart(State& s, UnknownWordWork& w) {
     AnalyseRest(s, w, readable);
     if (Found(s) && s.CurrentClass == kClassVerb) rest.TakeBack();
     const std::optional<std::u16string> extra = ExtraModifierEnglish(s.Headword);
-    if (auto act1307 = Rule(s, kUnknownWordProc, 1307, [&] { return Found(s) && extra.has_value(); })) {
+    if (auto act130208 = Rule(s, kUnknownWordProc, 130208, [&] { return Found(s) && extra.has_value(); })) {
       s.setSlot(0, *extra);
     }
   }
-  if (auto act1308 = Rule(s, kUnknownWordProc, 1308, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
+  if (auto act130209 = Rule(s, kUnknownWordProc, 130209, [&] { return Found(s) && s.Headword == u"henkinen"; })) {
     s.setSlot(0, u"person");
   }
   w.key_start = w.remaining_start;
-  if (auto act1309 = Rule(s, kUnknownWordProc, 1309, [&] { return Found(s); })) {
+  if (auto act130211 = Rule(s, kUnknownWordProc, 130211, [&] { return Found(s); })) {
     // "jätti" read as the past of "jättää" (leave) is "giant" in a compound.
-    if (auto act1310 = Rule(s, kUnknownWordProc, 1310, [&] { return s.Headword == u"jättää"; })) {
+    if (auto act130251 = Rule(s, kUnknownWordProc, 130251, [&] { return s.Headword == u"jättää"; })) {
       s.setSlot(0, u"giant");
       s.CurrentClass = kClassNoun;
       s.PendingWord.clear();
@@ -320,7 +320,7 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
   w.split_bound = 0;
   if (StartsWith(s.LookupKey, u"n") && !Found(s)) w.split_bound = 1;
   if (StartsWith(s.LookupKey, u"in") && !Found(s)) w.split_bound = 2;
-  if (auto act1301 = Rule(s, kUnknownWordProc, 1301, [&] { return w.split_bound > 0; })) {
+  if (auto act130103 = Rule(s, kUnknownWordProc, 130103, [&] { return w.split_bound > 0; })) {
     s.FoundFlag = 0;
     s.LookupKey = Mid(s.LookupKey, w.split_bound + 1);
     Trial rest(s);
@@ -334,7 +334,7 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
     }
   }
   if (w.compound_done) return Finish::kGoOn;
-  if (auto act1302 = Rule(s, kUnknownWordProc, 1302, [&] { return w.remaining_word == u"lan"; })) {
+  if (auto act130151 = Rule(s, kUnknownWordProc, 130151, [&] { return w.remaining_word == u"lan"; })) {
     s.PendingWord.clear();
     s.FoundFlag = 0;
     return Finish::kLeave;
@@ -344,13 +344,13 @@ Finish AfterEmptyPass(State& s, UnknownWordWork& w) {
   Look(s);
   if (!Found(s)) Analyse(s);
   if (!Found(s)) return Finish::kGoOn;
-  if (auto act1303 = Rule(s, kUnknownWordProc, 1303, [&] { return s.CurrentClass == kClassVerb; })) {
+  if (auto act130154 = Rule(s, kUnknownWordProc, 130154, [&] { return s.CurrentClass == kClassVerb; })) {
     TakeBack(whole);
     s.PendingWord.clear();
     return Finish::kLeave;
   }
-  const RuleScope acts1304(s);
-  Rule(s, kUnknownWordProc, 1304, [] { return true; });
+  const RuleScope acts130155(s);
+  Rule(s, kUnknownWordProc, 130155, [] { return true; });
   w.part_english = s.slot(0);
   s.TargetIndex -= 1;
   w.compound_done = true;

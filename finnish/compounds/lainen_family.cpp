@@ -24,24 +24,24 @@ using analyser::SuffixRule;
 
 // The -lainen family before the base-form finder's try of -lainen itself.
 constexpr SuffixRule kPeopleOfPlace[] = {
-    {.rule = 404,
+    {.rule = 401,
      .list = u" ilevia ileviä ",
      .looks = {{6, u""}},
      .flags = kPlural,
      .word_class = kClassModifier},
-    {.rule = 405,
+    {.rule = 402,
      .list = u" laisia läisiä ",
      .looks = {{6, u""}, {7, u"i"}},
      .flags = kPlural,
      .word_class = kClassNoun,
      .after = u" resident"},
-    {.rule = 406,
+    {.rule = 403,
      .list = u" laiset läiset ",
      .looks = {{6, u""}, {7, u"i"}},
      .flags = kPlural,
      .word_class = kClassNoun,
      .after = u" person"},
-    {.rule = 407,
+    {.rule = 404,
      .list = u" laisen läisen ",
      .looks = {{6, u""}},
      .flags = kGenitive,
@@ -49,11 +49,11 @@ constexpr SuffixRule kPeopleOfPlace[] = {
 };
 
 constexpr SuffixRule kResidentOfPlace[] = {
-    {.rule = 410, .list = u" elainen eläinen ", .looks = {{7, u"i"}}, .after = u" resident"},
+    {.rule = 406, .list = u" elainen eläinen ", .looks = {{7, u"i"}}, .after = u" resident"},
 };
 
 constexpr SuffixRule kResidentPartitive[] = {
-    {.rule = 413,
+    {.rule = 408,
      .list = u" laista läistä ",
      .looks = {{6, u""}},
      .word_class = kClassNoun,
@@ -139,13 +139,13 @@ bool SenCompound(State& s, UnknownWordWork& w) {
 }  // namespace
 
 bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
-  if (auto act401 = Rule(s, kUnknownWordProc, 401, [&] { return Contains(s.LookupKey, u" "); })) return true;
-  if (auto act402 = Rule(s, kUnknownWordProc, 402, [&] { return Len(s.LookupKey) < 7; })) return true;
+  if (auto act40001 = Rule(s, kUnknownWordProc, 40001, [&] { return Contains(s.LookupKey, u" "); })) return true;
+  if (auto act40002 = Rule(s, kUnknownWordProc, 40002, [&] { return Len(s.LookupKey) < 7; })) return true;
   s.PumpEvents();
   w.saved_word = s.LookupKey;
 
   // vale- ("fake") in front of a rest the dictionary or the analyser reads.
-  if (auto act403 = Rule(s, kUnknownWordProc, 403, [&] { return Left(s.LookupKey, 4) == u"vale"; })) {
+  if (auto act40004 = Rule(s, kUnknownWordProc, 40004, [&] { return Left(s.LookupKey, 4) == u"vale"; })) {
     s.LookupKey = Mid(s.LookupKey, 5);
     Trial rest(s);
     if (!Look(s)) Analyse(s);
@@ -160,13 +160,13 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
   if (RunSuffixRules(s, kPeopleOfPlace, kUnknownWordProc)) return true;
   // The people of a place in the genitive plural: the place name (or the
   // stem itself when the dictionary lacks it) + " resident".
-  if (auto act408 = Rule(s, kUnknownWordProc, 408,
+  if (auto act405 = Rule(s, kUnknownWordProc, 405,
            [&] { return EndsIn(s.LookupKey, u" laisten läisten ", Ending::kIn, 7); })) {
     if (Look(s, 7) || Look(s, 8, u"i")) {
       Head(s, u" resident");
     } else {
-      const RuleScope acts409(s);
-      Rule(s, kUnknownWordProc, 409, [] { return true; });
+      const RuleScope acts40501(s);
+      Rule(s, kUnknownWordProc, 40501, [] { return true; });
       s.FoundFlag = 1;
       s.appendSlot(Left(s.LookupKey, Len(s.LookupKey) - 7) + u" resident");
     }
@@ -176,7 +176,7 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
     return true;
   }
   if (RunSuffixRules(s, kResidentOfPlace, kUnknownWordProc)) return true;
-  if (auto act411 = Rule(s, kUnknownWordProc, 411,
+  if (auto act407 = Rule(s, kUnknownWordProc, 407,
            [&] { return EndsIn(s.LookupKey, u" lainen läinen ", Ending::kIn, 6); })) {
     if (Look(s, 6)) {
       Head(s, u" resident");
@@ -187,7 +187,7 @@ bool ValeAndLainenFamily(State& s, UnknownWordWork& w) {
     if (!BeginsWithCapital(Typed(s))) {
       Trial candidate(s);
       FindNounBaseForm(s, 5, 6, u"");
-      if (auto act412 = Rule(s, kUnknownWordProc, 412, [&] { return Found(s) && s.slot(0) == s.Headword; })) {
+      if (auto act40702 = Rule(s, kUnknownWordProc, 40702, [&] { return Found(s) && s.slot(0) == s.Headword; })) {
         Head(s, u" resident");
         return true;
       }

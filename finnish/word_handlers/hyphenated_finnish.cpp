@@ -260,9 +260,9 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
 
   whole = s.LookupKey;
   // The ending and the letters the lookup cuts.
-  static constexpr TextNumberRow kShortEndings[] = {{504, u"t", 1},  {505, u"n", 1},
-                                                 {506, u"na", 2}, {507, u"nä", 2},
-                                                 {508, u"-vastainen", 10}, {509, u"ja", 2}};
+  static constexpr TextNumberRow kShortEndings[] = {{50401, u"t", 1},  {50402, u"n", 1},
+                                                 {50403, u"na", 2}, {50404, u"nä", 2},
+                                                 {50405, u"-vastainen", 10}, {50406, u"ja", 2}};
   // A lookup that fails leaves the key as it was for the next row.
   if (RunRuleRows(
           s, kProc, kShortEndings,
@@ -271,10 +271,10 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
             return EndsWith(whole, e.looks_for) && LookUp(s, static_cast<int>(e.number));
           },
           [&](const TextNumberRow& e) {
-            if (e.rule == 504 || e.rule == 509) s.PluralFlag = 1;
-            if (e.rule == 505) s.setGenitive(0, 1);
-            if (e.rule == 506 || e.rule == 507) s.PendingWord = u"as";
-            if (e.rule == 508) s.setSlot(0, u"anti-" + s.slot(0));
+            if (e.rule == 50401 || e.rule == 50406) s.PluralFlag = 1;
+            if (e.rule == 50402) s.setGenitive(0, 1);
+            if (e.rule == 50403 || e.rule == 50404) s.PendingWord = u"as";
+            if (e.rule == 50405) s.setSlot(0, u"anti-" + s.slot(0));
             return true;
           }))
     return true;
@@ -282,7 +282,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
 
   const long p = Find(whole, u"-");
   const long q = p > 0 ? Find(whole, u"-", p + 1) : 0;
-  if (auto act510 = Rule(s, kProc, 510, [&] {
+  if (auto act505 = Rule(s, kProc, 505, [&] {
         if (q == 0) return false;
         std::u16string joined;
         s.LookupKey = Left(whole, p - 1);
@@ -302,7 +302,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (auto act511 = Rule(s, kProc, 511, [&] {
+  if (auto act506 = Rule(s, kProc, 506, [&] {
         if (q == 0 || !IsDigit(CharAt(whole, p + 1).c_str()[0])) return false;
         s.LookupKey = Mid(whole, q + 1);
         return LookUpElseAnalyse(s);
@@ -312,7 +312,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (auto act512 = Rule(s, kProc, 512, [&] {
+  if (auto act507 = Rule(s, kProc, 507, [&] {
         if (p != 2) return false;
         s.LookupKey = Mid(whole, 3);
         return LookUpElseAnalyse(s);
@@ -322,7 +322,7 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (auto act513 = (p > 0) ? Rule(s, kProc, 513, [&] {
+  if (auto act508 = (p > 0) ? Rule(s, kProc, 508, [&] {
         s.LookupKey = Left(whole, p - 1);
         if (!LookUp(s)) return false;
         return SecondPartOrGiveBack(s, Mid(whole, p + 1));
@@ -334,12 +334,12 @@ bool NameAndEndingRules(State& s, std::u16string& whole) {
   }
   s.LookupKey = whole;
 
-  if (auto act515 = Rule(s, kProc, 515, [&] { return EndsWith(whole, u"-välin"); })) {
+  if (auto act510 = Rule(s, kProc, 510, [&] { return EndsWith(whole, u"-välin"); })) {
     whole = ReplaceAll(whole, u"-välin", u"");
     s.LookupKey = whole;
     s.setToken(0, whole);
   }
-  if (auto act516 = Rule(s, kProc, 516, [&] { return whole == u"tv-haastattelussa"; })) {
+  if (auto act511 = Rule(s, kProc, 511, [&] { return whole == u"tv-haastattelussa"; })) {
     NewSlot(s, u"tv interview", kClassNoun);
     s.PendingWord = u"in";
     return true;

@@ -49,11 +49,11 @@ std::u16string TitleCase(std::u16string_view word) {
 // Whole-token tests on the word as typed.
 bool WholeTokenRules(State& s) {
   static constexpr TranslationRow kTokens[] = {
-      {101, names::kTokenSurname, names::kTokenSurname, kClassName},
-      {102, u"koske", u"touch", kClassVerb},
-      {103, u"IT", u"IT", kClassName},
-      {104, u"PM", u"PM", kClassName},
-      {105, u"öiden", u"nights", kClassGenitiveEntry}};
+      {10101, names::kTokenSurname, names::kTokenSurname, kClassName},
+      {10102, u"koske", u"touch", kClassVerb},
+      {10103, u"IT", u"IT", kClassName},
+      {10104, u"PM", u"PM", kClassName},
+      {10105, u"öiden", u"nights", kClassGenitiveEntry}};
   if (RunRuleRows(
           s, kProc, kTokens, [&](const TranslationRow& t) { return s.TypedWord == t.looks_for; },
           [&](const TranslationRow& t) {
@@ -61,12 +61,12 @@ bool WholeTokenRules(State& s) {
             return true;
           }))
     return true;
-  if (auto act106 = Rule(s, kProc, 106, [&] { return s.TypedWord == u"US"; })) {
+  if (auto act102 = Rule(s, kProc, 102, [&] { return s.TypedWord == u"US"; })) {
     s.setTypedWord(u"United States");
     s.setToken(0, u"United States");
     s.LookupKey = u"united states";
   }
-  if (auto act107 = Rule(s, kProc, 107, [&] {
+  if (auto act103 = Rule(s, kProc, 103, [&] {
         const std::u16string second = CharAt(s.TypedWord, 2);
         return second == Upper(second);
       })) {
@@ -74,17 +74,17 @@ bool WholeTokenRules(State& s) {
     ExpandAbbreviation(s);
     if (s.FoundFlag > 0) return true;
   }
-  if (auto act108 = Rule(s, kProc, 108, [&] { return s.LookupKey == u"tammi" && s.token(1) == u"- "; })) {
+  if (auto act104 = Rule(s, kProc, 104, [&] { return s.LookupKey == u"tammi" && s.token(1) == u"- "; })) {
     s.LookupKey = u"tammikuu";
     s.setToken(0, u"tammikuu");
   }
   static constexpr KeyAnswer kFighters[] = {
-      {109, u"f-16-hävittäjään", u"F16 fighter plane", kClassNoun, Extras{.pending = u"to"}},
-      {110, u"f-16-hävittäjän", u"F16 fighter plane", kClassNoun, Extras{.genitive = true}},
-      {111, u"f-16-hävittäjä", u"F16 fighter plane", kClassNoun, Extras{}},
+      {10501, u"f-16-hävittäjään", u"F16 fighter plane", kClassNoun, Extras{.pending = u"to"}},
+      {10502, u"f-16-hävittäjän", u"F16 fighter plane", kClassNoun, Extras{.genitive = true}},
+      {10503, u"f-16-hävittäjä", u"F16 fighter plane", kClassNoun, Extras{}},
   };
   if (AnswerFirstKey(s, kFighters)) return true;
-  if (auto act112 = Rule(s, kProc, 112, [&] { return Contains(s.tokenRefRel(0), u":"); })) {
+  if (auto act106 = Rule(s, kProc, 106, [&] { return Contains(s.tokenRefRel(0), u":"); })) {
     s.FoundFlag = 0;
     ExpandAbbreviation(s);
     if (s.FoundFlag > 0) return true;
@@ -178,11 +178,11 @@ bool FirstGroupRules(State& s) {
 // Whole keys answered before the main list.
 bool WholeKeyRules(State& s) {
   static constexpr KeyAnswer kKeys[] = {
-      {113, u"cnn", u"CNN", kClassName, {}},
-      {114, u"uhkaa", u"threaten", kClassVerb, Extras{.plural = true}},
-      {115, u"aa-liike", u"alcoholics anonymous association", kClassName, {}},
-      {116, u"tullut", u"come", kClassVerb, Extras{.past_participle = true}},
-      {117, u"sd", u"SD", kClassName, {}},
+      {10801, u"cnn", u"CNN", kClassName, {}},
+      {10802, u"uhkaa", u"threaten", kClassVerb, Extras{.plural = true}},
+      {10803, u"aa-liike", u"alcoholics anonymous association", kClassName, {}},
+      {10804, u"tullut", u"come", kClassVerb, Extras{.past_participle = true}},
+      {10805, u"sd", u"SD", kClassName, {}},
   };
   if (AnswerFirstKey(s, kKeys)) return true;
   return false;

@@ -63,7 +63,7 @@ TEST(RuleTraceNesting, HelperRuleStandsUnderTheRuleWhoseActCalledIt) {
   EXPECT_EQ(LineOf(trace, "RuleLink5#505"),
             std::make_pair(std::string("  [3] RuleLink5#505 (unregistered) slot3 \"live\"->"
                                        "\"is living\" codes@3 \"\"->\"03\""),
-                           std::string("    [3] MakeIngForm#2702 (unregistered) slot3 "
+                           std::string("    [3] MakeIngForm#27 (unregistered) slot3 "
                                        "\"live\"->\"living\"")))
       << trace;
   // Following the README: the outermost line that shows "is living" names

@@ -1,4 +1,6 @@
 """Tests of tools/rules/renumber_rules.py on a small checkout."""
+import contextlib
+import io
 import pathlib
 import subprocess
 import sys
@@ -76,6 +78,125 @@ class AppliesTheTable(unittest.TestCase):
         self.table.write_text(TABLE + "P\t40201\t40299\tmoved again\n", encoding="utf-8")
         with self.assertRaises(ValueError):
             renumber_rules.read_table(self.table)
+
+
+CHAIN_SOURCE = """void H(State& s) {
+  if (auto act1 = Rule(s, "P", 1, [&] { return s.slot(0) == u"a"; })) { act1.Cancel(); }
+  if (auto act2 = Rule(s, "P", 2, [&] { return s.slot(0) == u"b"; })) {}
+  if (auto act3 = Rule(s, "P", 3,
+                       [&] { return s.slot(0) == u"c"; })) { act3.Cancel(); }
+}
+struct Row { int rule; const char16_t* text; };
+constexpr Row kRows[] = {{11, u"x"}, {12, u"y"}};
+void G(State& s) {
+  for (const Row& row : kRows) Rule(s, "P", row.rule, [&] { return true; });
+}
+"""
+CHAIN_CASES = "fi\tA.\tP#1>\nfi\tB.\tP#2>\nfi\tC.\tP#3>\n"
+CHAIN_BARE = "const LinkRuleCase kCases[] = {{{}, 1}, {{}, -2}, {{}, 3}};\n"
+
+
+class AppliesChainsByFingerprint(unittest.TestCase):
+    """Lines that give a number another line takes away: each names its rule
+    by fingerprint, all apply at once, and a second run changes nothing."""
+
+    FILES = ("fi_en/h.cpp", "tests/effects.tsv", "tests/h_test.cpp")
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = pathlib.Path(self.tmp.name)
+        for rel, text in zip(self.FILES, (CHAIN_SOURCE, CHAIN_CASES, CHAIN_BARE)):
+            (self.root / rel).parent.mkdir(parents=True, exist_ok=True)
+            (self.root / rel).write_text(text, encoding="utf-8")
+        subprocess.run(["git", "init", "-q"], cwd=self.root, check=True)
+        subprocess.run(["git", "add", "."], cwd=self.root, check=True)
+        self.table = self.root / "renumbering.tsv"
+        self.saved = renumber_rules.TABLE
+        renumber_rules.TABLE = self.table
+        self.prints = self.fingerprints("P#1", "P#2", "P#3", "P#11", "P#12")
+
+    def tearDown(self):
+        renumber_rules.TABLE = self.saved
+        self.tmp.cleanup()
+
+    def fingerprints(self, *names):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out):
+            self.assertEqual(renumber_rules.main(["renumber_rules.py", "--fingerprint", str(self.root), *names]), 0)
+        return dict(line.split("\t") for line in out.getvalue().split("\n") if line)
+
+    def write_table(self, *rows):
+        lines = ["@tests/h_test.cpp\tP"] + ["\t".join(row) for row in rows]
+        self.table.write_text("\n".join(lines) + "\n", encoding="utf-8")
+
+    def run_tool(self):
+        err = io.StringIO()
+        with contextlib.redirect_stderr(err):
+            status = renumber_rules.main(["renumber_rules.py", str(self.root)])
+        return status, err.getvalue()
+
+    def texts(self):
+        return {rel: (self.root / rel).read_text(encoding="utf-8") for rel in self.FILES}
+
+    def test_a_chain_moves_each_rule_once_and_a_second_run_changes_nothing(self):
+        # 3 -> 2 while 2 -> 1 while 1 -> 101; the head of the chain needs no fingerprint
+        self.write_table(("P", "3", "2", "third"),
+                         ("P", "2", "1", "second", self.prints["P#2"]),
+                         ("P", "1", "101", "first", self.prints["P#1"]))
+        self.assertEqual(self.run_tool()[0], 0)
+        after = self.texts()
+        source = after["fi_en/h.cpp"]
+        self.assertIn('if (auto act101 = Rule(s, "P", 101, [&] { return s.slot(0) == u"a"; })) { act101.Cancel(); }',
+                      source)
+        self.assertIn('if (auto act1 = Rule(s, "P", 1, [&] { return s.slot(0) == u"b"; })) {}', source)
+        self.assertIn('if (auto act2 = Rule(s, "P", 2,', source)
+        self.assertIn("{ act2.Cancel(); }", source)
+        self.assertEqual(after["tests/effects.tsv"], "fi\tA.\tP#101>\nfi\tB.\tP#1>\nfi\tC.\tP#2>\n")
+        self.assertEqual(after["tests/h_test.cpp"], "const LinkRuleCase kCases[] = {{{}, 101}, {{}, -1}, {{}, 2}};\n")
+        self.assertEqual(self.run_tool()[0], 0)
+        self.assertEqual(self.texts(), after)
+
+    def test_a_swap_exchanges_two_rules_and_a_second_run_changes_nothing(self):
+        # two rules, and two rows written on one line
+        self.write_table(("P", "1", "2", "was first", self.prints["P#1"]),
+                         ("P", "2", "1", "was second", self.prints["P#2"]),
+                         ("P", "11", "12", "was row 1", self.prints["P#11"]),
+                         ("P", "12", "11", "was row 2", self.prints["P#12"]))
+        self.assertEqual(self.run_tool()[0], 0)
+        after = self.texts()
+        self.assertIn('constexpr Row kRows[] = {{12, u"x"}, {11, u"y"}};', after["fi_en/h.cpp"])
+        self.assertIn('if (auto act2 = Rule(s, "P", 2, [&] { return s.slot(0) == u"a"; })) { act2.Cancel(); }',
+                      after["fi_en/h.cpp"])
+        self.assertIn('if (auto act1 = Rule(s, "P", 1, [&] { return s.slot(0) == u"b"; })) {}',
+                      after["fi_en/h.cpp"])
+        self.assertEqual(after["tests/effects.tsv"], "fi\tA.\tP#2>\nfi\tB.\tP#1>\nfi\tC.\tP#3>\n")
+        self.assertEqual(self.run_tool()[0], 0)
+        self.assertEqual(self.texts(), after)
+
+    def test_a_fingerprint_that_matches_no_rule_is_reported(self):
+        before = self.texts()
+        # the rule at P#2 is not the one the line means: nothing changes
+        self.write_table(("P", "2", "1", "second", "fi_en/h.cpp@000000000000"),
+                         ("P", "1", "101", "first", self.prints["P#1"]))
+        status, err = self.run_tool()
+        self.assertEqual(status, 1)
+        self.assertIn("P#2 (table line 2): the fingerprint fi_en/h.cpp@000000000000 matches no rule", err)
+        self.assertEqual(self.texts(), before)
+        # a line whose rule has gone is reported and skipped; the others apply
+        self.write_table(("P", "7", "3", "gone", "fi_en/h.cpp@000000000000"),
+                         ("P", "3", "303", "third", self.prints["P#3"]))
+        status, err = self.run_tool()
+        self.assertEqual(status, 0)
+        self.assertIn("P#7 (table line 2): the fingerprint fi_en/h.cpp@000000000000 matches no rule", err)
+        self.assertIn('Rule(s, "P", 303,', self.read_source())
+
+    def test_a_chain_whose_moved_on_rule_has_no_fingerprint_is_refused(self):
+        self.write_table(("P", "2", "1", "second", self.prints["P#2"]), ("P", "1", "101", "first"))
+        with self.assertRaises(ValueError):
+            renumber_rules.read_table(self.table)
+
+    def read_source(self):
+        return (self.root / "fi_en/h.cpp").read_text(encoding="utf-8")
 
 
 if __name__ == "__main__":

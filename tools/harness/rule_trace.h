@@ -22,7 +22,7 @@ namespace kelvor::harness {
 // changed, in the order slots, target index, codes, marks:
 //
 //   [3] RuleLink2#1403 fi_en/link2/x.cpp:55 slot3 "näki"->"saw" codes "01"->"0102"
-//     [3] MakeIngForm#2702 wordforms/english/y.cpp:20 slot3 "saw"->"seeing"
+//     [3] MakeIngForm#27 wordforms/english/y.cpp:20 slot3 "saw"->"seeing"
 //   [3] RuleLink3#421 fi_en/link3/y.cpp:20 -
 //
 // "-" when nothing of those changed. A rule's act runs from its firing to the

@@ -3,8 +3,9 @@
 identity is written.
 
 renumbering.tsv, beside this file, holds one line per rule: the procedure, its
-old number and its new number (tab-separated; "#" opens a comment line). For
-each line whose old identity the engine still registers, this tool
+old number, its new number, what the rule is, and perhaps the fingerprint of
+the rule the line means (tab-separated; "#" opens a comment line). For each
+line whose rule the engine still registers under its old number, this tool
 
 - rewrites the number at the place the registry reads it from (the third
   argument of the Rule call, or the `rule` field of a table row), and the
@@ -16,16 +17,38 @@ each line whose old identity the engine still registers, this tool
   give a rule by its number alone, and a negative one as a rule that must
   not fire).
 
-A line whose old identity is no longer registered was applied before and is
-skipped, so the tool can be run again after merging other work. It stops,
-changing nothing, when a new identity is already given elsewhere, or when it
-cannot find the number at a rule's place.
+A line without a fingerprint whose old identity is no longer registered was
+applied before and is skipped, so the tool can be run again after merging
+other work; such a line's old number is never given again.
+
+A chain (A -> B while B -> C) or a swap (A -> B, B -> A) gives a number that
+is another line's old one: after a first run the rule at B is the one that
+was at A, and a table of numbers alone would move it on. Every line whose old
+number is also a line's new number therefore carries the fingerprint of the
+rule it means (its file and a hash of the text of its Rule call or table row,
+with the rule's own number and act names left out; `--fingerprint` prints
+it), and it moves only the rule whose fingerprint matches. All the lines
+that apply are applied at once, from the code as it was, so the order of the
+lines does not matter. A fingerprinted line whose fingerprint is found at
+its new number was applied before; one whose old number is registered but
+matches neither rule is reported and nothing is changed; one whose old
+number is gone and whose fingerprint matches nothing is reported and
+skipped. Written identities and bare numbers of a fingerprinted line are
+rewritten only in the run that moves its rule.
+
+It stops, changing nothing, when a new identity is already given elsewhere,
+or when it cannot find the number at a rule's place.
 
 Usage: renumber_rules.py [--dry-run] SOURCE_ROOT
        renumber_rules.py --map FILE   (prints FILE with every old identity of
                                        the table written as its new one: to
                                        compare rule counts taken before)
+       renumber_rules.py --fingerprint SOURCE_ROOT PROCEDURE#N ...
+                                      (prints the fingerprint of each rule as
+                                       the code gives it now)
 """
+import collections
+import hashlib
 import pathlib
 import re
 import subprocess
@@ -39,6 +62,8 @@ TABLE = HERE / "renumbering.tsv"
 # Text files whose written identities follow the code (the sources are
 # rewritten at the rules' places only).
 TEXT_SUFFIXES = (".tsv", ".md", ".txt", ".cpp", ".h", ".py", ".golden")
+
+Row = collections.namedtuple("Row", "proc old new what fingerprint lineno")
 
 
 def read_files(path=None):
@@ -61,9 +86,12 @@ def map_bare_numbers(text, procs, mapping):
     return pattern.sub(lambda m: str(olds[int(m.group(1))]), text)
 
 
-def read_table(path=None):
+def read_rows(path=None):
+    """The table's lines, checked: no rule renumbered twice, no new number
+    given twice, and a line whose old number is another line's new one
+    carries a fingerprint."""
     path = TABLE if path is None else path
-    mapping = {}
+    rows, seen = [], set()
     for lineno, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
         if not line.strip() or line.startswith(("#", "@")):
             continue
@@ -71,19 +99,31 @@ def read_table(path=None):
         if len(fields) < 3:
             raise ValueError("%s:%d: procedure, old number, new number" % (path.name, lineno))
         key = (fields[0], int(fields[1]))
-        if key in mapping:
+        if key in seen:
             raise ValueError("%s:%d: %s#%s is renumbered twice" % (path.name, lineno, *fields[:2]))
-        mapping[key] = int(fields[2])
-    news = {}
-    for (proc, old), new in mapping.items():
-        if (proc, new) in news:
-            raise ValueError("%s#%d is the new number of two rules" % (proc, new))
+        seen.add(key)
+        what = fields[3] if len(fields) > 3 else ""
+        fingerprint = fields[4].strip() if len(fields) > 4 and fields[4].strip() else None
+        rows.append(Row(fields[0], int(fields[1]), int(fields[2]), what, fingerprint, lineno))
+    by_old = {(r.proc, r.old): r for r in rows}
+    news = set()
+    for r in rows:
+        if (r.proc, r.new) in news:
+            raise ValueError("%s#%d is the new number of two rules" % (r.proc, r.new))
+        news.add((r.proc, r.new))
         # a new number that is another line's old one would be moved again
-        # when the table is applied a second time
-        if (proc, new) in mapping:
-            raise ValueError("%s#%d is both a new and an old number" % (proc, new))
-        news[(proc, new)] = old
-    return mapping
+        # when the table is applied a second time, unless that line tells
+        # its rule by the fingerprint
+        moved_on = by_old.get((r.proc, r.new))
+        if moved_on is not None and moved_on.fingerprint is None:
+            raise ValueError("%s#%d is both a new and an old number: the line of %s#%d needs the "
+                             "fingerprint of its rule" % (r.proc, r.new, r.proc, r.new))
+    return rows
+
+
+def read_table(path=None):
+    """{(procedure, old number): new number} of every line."""
+    return {(r.proc, r.old): r.new for r in read_rows(path)}
 
 
 IDENTITY = re.compile(r"\b([A-Z][A-Za-z0-9]*)#(\d+)\b")
@@ -112,41 +152,175 @@ def standalone(number):
     return re.compile(r"(?<![\w.#'])%d(?![\w.'])" % number)
 
 
-def plan_source(root, reg, mapping):
-    """{file: {line index: new line text}} for the rules still to renumber,
-    and the list of problems."""
-    edits, problems, todo = {}, [], []
-    for (proc, old), new in sorted(mapping.items()):
-        if (proc, old) not in reg.identities:
+def number_line(lines, line, number):
+    """The index of the line holding the rule's number: the Rule call's third
+    argument is on its line or, for a call written over several lines, within
+    the next two; with the count of the number on that line (0: not found)."""
+    at = line - 1
+    for k in range(at, min(at + 3, len(lines))):
+        found = len(standalone(number).findall(lines[k]))
+        if found:
+            return k, found
+    return at, 0
+
+
+def rule_text(lines, line, number):
+    """The text of the Rule call or table row that gives `number` at `line`:
+    from the bracket that opens around the number to the one that closes it,
+    the number itself written "#" and act names "act#", blanks closed up."""
+    k, count = number_line(lines, line, number)
+    if count == 0:
+        return None
+    first = max(0, line - 1 - 3)
+    text = "\n".join(lines[first:k + 40])
+    offset = sum(len(lines[j]) + 1 for j in range(first, k))
+    m = standalone(number).search(lines[k])
+    at = offset + m.start()
+    # bracket depth by position, literals skipped
+    in_literal = [False] * len(text)
+    quote = None
+    j = 0
+    while j < len(text):
+        ch = text[j]
+        if quote:
+            in_literal[j] = True
+            if ch == "\\":
+                if j + 1 < len(text):
+                    in_literal[j + 1] = True
+                j += 2
+                continue
+            if ch == quote or ch == "\n":
+                quote = None
+        elif ch in "\"'" and not (ch == "'" and j > 0 and text[j - 1].isalnum()):
+            quote = ch
+            in_literal[j] = True
+        j += 1
+    opens, closes = "({[", ")}]"
+    depth, start = 0, None
+    for j in range(at - 1, -1, -1):
+        if in_literal[j]:
             continue
-        todo.append((proc, old, new))
-        if (proc, new) in reg.identities and (proc, new) not in mapping:
-            problems.append("%s#%d: the new number is given already at %s" % (proc, new,
-                                                                          reg.identities[(proc, new)]))
-    lines_of = {}
-    for proc, old, new in todo:
-        for rel, line in number_token(reg, proc, old):
+        if text[j] in closes:
+            depth += 1
+        elif text[j] in opens:
+            if depth == 0:
+                start = j
+                break
+            depth -= 1
+    if start is None:
+        return None
+    depth, end = 0, None
+    for j in range(start, len(text)):
+        if in_literal[j]:
+            continue
+        if text[j] in opens:
+            depth += 1
+        elif text[j] in closes:
+            depth -= 1
+            if depth == 0:
+                end = j
+                break
+    if end is None:
+        return None
+    body = text[start:at] + "#" + text[m.end() + offset:end + 1]
+    body = re.sub(r"\bacts?\d+\b", "act#", body)
+    return " ".join(body.split())
+
+
+def fingerprint_of(root, reg, proc, number, cache=None):
+    """FILE@HASH of the rule (proc, number) as the code gives it, or None."""
+    where = number_token(reg, proc, number)
+    if len(where) != 1:
+        return None
+    rel, line = where[0]
+    cache = {} if cache is None else cache
+    if rel not in cache:
+        cache[rel] = (root / rel).read_text(encoding="utf-8").split("\n")
+    text = rule_text(cache[rel], line, number)
+    if text is None:
+        return None
+    return "%s@%s" % (rel, hashlib.sha1(text.encode("utf-8")).hexdigest()[:12])
+
+
+def rows_to_apply(root, reg, rows):
+    """The lines to apply in this run, and the problems and notes found."""
+    todo, problems, notes, cache = [], [], [], {}
+    for r in rows:
+        registered = (r.proc, r.old) in reg.identities
+        if r.fingerprint is None:
+            if registered:
+                todo.append(r)
+            continue
+        if registered and fingerprint_of(root, reg, r.proc, r.old, cache) == r.fingerprint:
+            todo.append(r)
+        elif ((r.proc, r.new) in reg.identities
+              and fingerprint_of(root, reg, r.proc, r.new, cache) == r.fingerprint):
+            continue
+        elif registered:
+            problems.append("%s#%d (table line %d): the fingerprint %s matches no rule: %s#%d is %s"
+                            % (r.proc, r.old, r.lineno, r.fingerprint, r.proc, r.old,
+                               fingerprint_of(root, reg, r.proc, r.old, cache)))
+        else:
+            notes.append("%s#%d (table line %d): the fingerprint %s matches no rule; the line is "
+                         "skipped" % (r.proc, r.old, r.lineno, r.fingerprint))
+    moving = {(r.proc, r.old) for r in todo}
+    for r in todo:
+        if (r.proc, r.new) in reg.identities and (r.proc, r.new) not in moving:
+            problems.append("%s#%d: the new number is given already at %s" % (r.proc, r.new,
+                                                                          reg.identities[(r.proc, r.new)]))
+    return todo, problems, notes
+
+
+def plan_source(root, reg, todo):
+    """{file: {line index: {old number: new number}}} for the rules to
+    renumber, the files' lines as they are, and the list of problems."""
+    edits, problems, lines_of = {}, [], {}
+    for r in todo:
+        for rel, line in number_token(reg, r.proc, r.old):
             if rel not in lines_of:
                 lines_of[rel] = (root / rel).read_text(encoding="utf-8").split("\n")
-            lines = edits.setdefault(rel, {})
-            at = line - 1
-            # the number is the Rule call's third argument: on its line or,
-            # for a call written over several lines, within the next two
-            for k in range(at, min(at + 3, len(lines_of[rel]))):
-                text = lines.get(k, lines_of[rel][k])
-                found = standalone(old).findall(text)
-                if len(found) == 1:
-                    text = standalone(old).sub(str(new), text)
-                    text = re.sub(r"\bact%d\b" % old, "act%d" % new, text)
-                    lines[k] = text
-                    break
-                if len(found) > 1:
-                    problems.append("%s:%d: %d appears %d times; renumber %s#%d by hand"
-                                    % (rel, k + 1, old, len(found), proc, old))
-                    break
+            k, found = number_line(lines_of[rel], line, r.old)
+            if found == 1:
+                edits.setdefault(rel, {}).setdefault(k, {})[r.old] = r.new
+            elif found > 1:
+                problems.append("%s:%d: %d appears %d times; renumber %s#%d by hand"
+                                % (rel, k + 1, r.old, found, r.proc, r.old))
             else:
-                problems.append("%s:%d: no number %d for %s#%d" % (rel, line, old, proc, old))
-    return edits, lines_of, problems, todo
+                problems.append("%s:%d: no number %d for %s#%d" % (rel, line, r.old, r.proc, r.old))
+    return edits, lines_of, problems
+
+
+def rewrite_source(reg, todo, rel, lines, line_edits):
+    """The text of `rel` with the numbers at the rules' places and the act
+    names written anew, every change made at once from the text as it was."""
+    moved = {(r.proc, r.old) for r in todo}
+    # a number that another rule of the file keeps: its act name changes at
+    # the moved rule's place only
+    kept = {ident[1] for ident, where in reg.places.items() if ident not in moved
+            for place in where.values() if place.rpartition(":")[0] == rel}
+    everywhere, at_line = {}, {}
+    for r in todo:
+        for place_rel, line in number_token(reg, r.proc, r.old):
+            if place_rel != rel:
+                continue
+            names = {"act%d" % r.old: "act%d" % r.new, "acts%d" % r.old: "acts%d" % r.new}
+            if r.old in kept:
+                k, _ = number_line(lines, line, r.old)
+                at_line.setdefault(k, {}).update(names)
+            else:
+                everywhere.update(names)
+    out = []
+    for k, text in enumerate(lines):
+        numbers = line_edits.get(k)
+        if numbers:
+            pattern = re.compile(r"(?<![\w.#'])(%s)(?![\w.'])"
+                                 % "|".join(str(o) for o in sorted(numbers, reverse=True)))
+            text = pattern.sub(lambda m: str(numbers[int(m.group(1))]), text)
+        names = dict(everywhere, **at_line.get(k, {}))
+        if names:
+            text = re.sub(r"\bacts?\d+\b", lambda m: names.get(m.group(0), m.group(0)), text)
+        out.append(text)
+    return "\n".join(out)
 
 
 def tracked_files(root):
@@ -154,55 +328,60 @@ def tracked_files(root):
     return [root / p for p in out.stdout.split("\n") if p.endswith(TEXT_SUFFIXES)]
 
 
+def print_fingerprints(root, names):
+    reg = rule_registry.Registry(root)
+    reg.scan()
+    status = 0
+    for name in names:
+        proc, _, number = name.partition("#")
+        fp = fingerprint_of(root, reg, proc, int(number)) if number.isdigit() else None
+        if fp is None:
+            print("%s: no single place of a rule with that identity" % name, file=sys.stderr)
+            status = 1
+        else:
+            print("%s\t%s" % (name, fp))
+    return status
+
+
 def main(argv):
     if len(argv) == 3 and argv[1] == "--map":
         sys.stdout.write(map_text(pathlib.Path(argv[2]).read_text(encoding="utf-8"), read_table()))
         return 0
+    if len(argv) >= 4 and argv[1] == "--fingerprint":
+        return print_fingerprints(pathlib.Path(argv[2]).resolve(), argv[3:])
     dry = "--dry-run" in argv
     args = [a for a in argv[1:] if a != "--dry-run"]
     if len(args) != 1:
         print(__doc__, file=sys.stderr)
         return 2
     root = pathlib.Path(args[0]).resolve()
-    mapping = read_table()
+    rows = read_rows()
     reg = rule_registry.Registry(root)
     reg.scan()
-    edits, lines_of, problems, todo = plan_source(root, reg, mapping)
-    for p in problems:
+    todo, problems, notes = rows_to_apply(root, reg, rows)
+    edits, lines_of, place_problems = plan_source(root, reg, todo)
+    for p in notes:
         print(p, file=sys.stderr)
-    if problems or reg.errors:
+    for p in problems + place_problems:
+        print(p, file=sys.stderr)
+    if problems or place_problems or reg.errors:
         return 1
-    # the act names the new numbers leave behind: an act used beyond the
-    # Rule call's line (act431.Cancel()) follows it
-    for rel, lines in edits.items():
-        whole = lines_of[rel]
-        for k, text in lines.items():
-            whole[k] = text
-        moved = {(proc, old) for proc, old, _ in todo}
-        kept = {num for ident, where in reg.places.items() if ident not in moved
-                for place in where.values() if place.rpartition(":")[0] == rel for num in [ident[1]]}
-        renamed = {}
-        for proc, old, new in todo:
-            if old not in kept and any(r == rel for r, _ in number_token(reg, proc, old)):
-                renamed["act%d" % old] = "act%d" % new
-        text = "\n".join(whole)
-        if renamed:
-            text = re.sub(r"\bact\d+\b", lambda m: renamed.get(m.group(0), m.group(0)), text)
-        lines_of[rel] = text
+    texts = {rel: rewrite_source(reg, todo, rel, lines_of[rel], line_edits)
+             for rel, line_edits in edits.items()}
+    # written identities follow a line without a fingerprint always (its
+    # old number is never given again), a fingerprinted one only as it moves
+    applied = {(r.proc, r.old) for r in todo}
+    written = {(r.proc, r.old): r.new for r in rows if r.fingerprint is None or (r.proc, r.old) in applied}
     bare = read_files()
     changed = 0
     for path in tracked_files(root):
         rel = path.relative_to(root).as_posix()
         if path.resolve() == TABLE:
             continue
-        old_text = path.read_text(encoding="utf-8") if rel not in lines_of else None
-        if old_text is None:
-            old_text = (root / rel).read_text(encoding="utf-8")
-            text = map_text(lines_of[rel], mapping)
-        else:
-            text = map_text(old_text, mapping)
+        old_text = path.read_text(encoding="utf-8")
+        text = map_text(texts.get(rel, old_text), written)
         if rel in bare:
-            text = map_bare_numbers(text, bare[rel], mapping)
+            text = map_bare_numbers(text, bare[rel], written)
         if text != old_text:
             changed += 1
             if not dry:

@@ -162,11 +162,13 @@ void IngRegularFormation(State& s) {
   }
   if (auto act25 = Rule(s, kProc, 25, [&] { return IsOneSyllableCvc(word); })) word += word.back();
   s.PumpEvents();
-  if (auto act27 = Rule(s, kProc, 27, [&] { return EndsWith(word, u"ie") && Len(word) >= 3; })) {
+  // Not among the steps: a verb in -ie takes -ying, where the steps write "lieing"
+  // ("Hän makaa sängyssä.": "He is lieing in the bed."; with it "He is lying in the bed.").
+  if (auto act90004 = Rule(s, kProc, 90004, [&] { return EndsWith(word, u"ie") && Len(word) >= 3; })) {
     SetS(s, DropLast(word, 2) + u"ying" + tail);  // lie: lying
     return;
   }
-  if (auto act2702 = Rule(s, kProc, 2702, [&] {
+  if (auto act27 = Rule(s, kProc, 27, [&] {
         return Contains(u" bcdfghjklmnpqrstuvwxyz", CharAt(word, Len(word) - 1)) &&
                Right(word, 1) == u"e";
       })) {
