@@ -460,7 +460,10 @@ class GluedTranslationTest(unittest.TestCase):
           ("lay off", "lay off <v>\nirtisanoa\ndismiss\n"),
           ("morning", "morning <n>\naamu\nearly day\n"),
           ("sun", "sun <n>\naurinko\nstar\n"),
-          ("look", "look <v>\nkatsoa, katsoa perään\nsee\n")]
+          ("look", "look <v>\nkatsoa, katsoa perään\nsee\n"),
+          ("make love", "make love <v>\nrakastella\nhave sex\n"),
+          ("have sex", "have sex <v>\nharrastaa seksiä\nmake love\n"),
+          ("sex", "sex <n>\nseksi, rakastella\nintercourse\n")]
     # WordNet lemmas that the English-Finnish fixture has not.
     WORDNET = {"break of day": {1: 1}, "look after": {3: 3}, "after": {5: 4}}
 
@@ -474,6 +477,8 @@ class GluedTranslationTest(unittest.TestCase):
             ("laantua", bd.VERB, "die down let up", "die down"),
             ("irtisanoa", bd.VERB, "sack lay off", "lay off"),  # a later part translates back
             ("tappaa", bd.VERB, "kill slay", "kill"),  # two words
+            # the part that translates back, not a word of a later part
+            ("rakastella", bd.VERB, "make love have sex", "make love"),
             ("sammua", bd.VERB, "die", "die"),  # a single word
             # headwords of WordNet stay whole, though a word translates back
             ("aamunkoitto", bd.NOUN, "break of day", "break of day"),

@@ -470,24 +470,27 @@ def glued_phrase_part(finnish: str, parts: list[str], forward: TranslationMap,
 def unglued(finnish: str, english: str, forward: TranslationMap,
             headwords: HeadwordClasses | None = None, cls: int = NOUN) -> str:
     """An English translation in which the source lost the commas between
-    several translations ("kill slay", "world Earth", "show present") reads
-    as its first word that the English-Finnish dictionary translates back to
-    the Finnish word, when the phrase is no English headword (`headwords`,
-    else the English-Finnish ones). Failing that, a phrase that cuts into
-    headwords reads as its part that translates back, when the parts are
+    several translations, when the phrase is no English headword
+    (`headwords`, else those of the English-Finnish dictionary): cut into
+    headwords, it reads as its first part that the English-Finnish
+    dictionary translates back to the Finnish word, when the parts are
     translations run together (glued_phrase_part: "go out die" gives "go
-    out"); otherwise it stays whole."""
+    out", "make love have sex" "make love"); else as its first word that
+    translates back ("kill slay", "world Earth", "show present"); else it
+    stays whole."""
     words = english.split()
     key = english_key(english)
     if len(words) < 2 or key in forward or (headwords is not None and key in headwords):
         return english
+    if headwords is not None:
+        part = glued_phrase_part(finnish, headword_parts(words, headwords), forward,
+                                 headwords, cls)
+        if part:
+            return part
     for word in words:
         if finnish in forward.get(word.lower(), {}):
             return word
-    if headwords is None:
-        return english
-    return glued_phrase_part(finnish, headword_parts(words, headwords), forward,
-                             headwords, cls) or english
+    return english
 
 
 def rank_candidates(english: str, senses: list[Sense], back: TranslationMap) -> list[str]:
