@@ -446,10 +446,11 @@ def glued_phrase_part(finnish: str, parts: list[str], forward: TranslationMap,
     dictionary translates back to the Finnish word, when the parts read as
     translations run together ("go out die", "sack lay off") and not as one
     phrase; "" otherwise. The parts read as one phrase where one of them is
-    a grammatical word ("Master of Science in Technology"), where a lone word
-    follows the part outside a verb, being the head of an English compound
-    that the part modifies ("cash flow statement"), or where a lone modifier
-    goes before it ("common horse chestnut")."""
+    a grammatical word ("Master of Science in Technology"); where, in the
+    translation of anything but a verb, one lone word follows the part: the
+    head of an English compound that the part modifies ("cash flow
+    statement"); or where a lone modifier goes before the part ("common
+    horse chestnut")."""
     def lone(part: str, of_class: int) -> bool:
         return " " not in part and of_class in headwords[english_key(part)]
 
