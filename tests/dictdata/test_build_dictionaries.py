@@ -60,6 +60,7 @@ FI_EN = [
     ("suomi", "suomi <pn>\nFinland\nvaltio\n"),
     ("matti", "matti <n>\ncheckmate\nshakki\n"),
     ("esittää", "esittää <v>\nshow present\nnäyttää\n"),  # commas lost in the source
+    ("sammua", "sammua <v>\ngo out die\nlakata palamasta\n"),  # commas lost in the source
 ]
 EN_FI = [
     ("run", "run //ɹʌn// <n>\n1. juoksupeli\nAmerican football: running play\n2. juoksu 2.\nact of running\n"
@@ -97,6 +98,8 @@ EN_FI = [
     ("sorry", "sorry <adj>\npahoillaan\nfeeling regret\n"),
     ("sorry", "sorry <interjection>\nanteeksi\nan apology\n"),
     ("hello", "hello <interjection>\nhei\na greeting\n"),
+    ("go out", "go out <v>\nsammua\nof a fire\n"),
+    ("die", "die <v>\nkuolla\nstop living\n"),
 ]
 
 
@@ -248,6 +251,7 @@ class BuildTest(unittest.TestCase):
             (self.en, "take # walk", ("kävellä", 8)),
             (self.en, "and", ("ja", 9)),
             (self.fi, "tappaa", ("kill", 3)),
+            (self.fi, "sammua", ("go out", 3)),
             (self.fi, "jäätelö", ("ice cream", 1)),
         ]
         for d, key, expected in cases:
@@ -430,6 +434,80 @@ class CommonTranslationTest(unittest.TestCase):
             with self.subTest(text=text):
                 self.assertEqual(bd.common_english(text, words), common)
         self.assertTrue(bd.common_english("plenum", set()))  # no list: no judgement
+
+
+class GluedTranslationTest(unittest.TestCase):
+    """Translations in which the source lost the commas between several
+    translations are cut back to one of them; real English phrases, which
+    the English-Finnish dictionary or WordNet has as headwords or which read
+    as one phrase, stay whole."""
+
+    EN = [("go out", "go out <v>\nsammua\nof a fire\n"),
+          ("die", "die <v>\nkuolla\nstop living\n"),
+          ("die down", "die down <v>\nlaantua\nlose strength\n"),
+          ("let up", "let up <v>\nhellittää\nease\n"),
+          ("kill", "kill <v>\ntappaa\nto end a life\n"),
+          ("slay", "slay <v>\nsurmata\nkill\n"),
+          ("break", "break <n>\n1. tauko\npause\n2. aamunkoitto\ndawn\n"),
+          ("cash flow", "cash flow <n>\nkassavirta, kassavirtalaskelma\nmoney\n"),
+          ("statement", "statement <n>\nlausunto\nsaying\n"),
+          ("horse chestnut", "horse chestnut <n>\nhevoskastanja\ntree\n"),
+          ("common", "common <adj>\nyleinen\nusual\n"),
+          ("Master of Science", "Master of Science <n>\ndiplomi-insinööri\ndegree\n"),
+          ("in", "in <preposition>\nsisällä\ninside\n"),
+          ("technology", "technology <n>\nteknologia\napplied science\n"),
+          ("sack", "sack <v>\nerottaa\ndismiss\n"),
+          ("lay off", "lay off <v>\nirtisanoa\ndismiss\n"),
+          ("morning", "morning <n>\naamu\nearly day\n"),
+          ("sun", "sun <n>\naurinko\nstar\n"),
+          ("look", "look <v>\nkatsoa, katsoa perään\nsee\n"),
+          ("make love", "make love <v>\nrakastella\nhave sex\n"),
+          ("have sex", "have sex <v>\nharrastaa seksiä\nmake love\n"),
+          ("sex", "sex <n>\nseksi, rakastella\nintercourse\n")]
+    # WordNet lemmas that the English-Finnish fixture has not.
+    WORDNET = {"break of day": {1: 1}, "look after": {3: 3}, "after": {5: 4}}
+
+    def test_unglued(self):
+        entries = [bd.parse_entry(text) for _, text in self.EN]
+        forward = bd.translation_map(entries, bd.english_key)
+        headwords = bd.english_headword_classes(entries, self.WORDNET)
+        cases = [
+            # (Finnish, class, translation, what it reads as)
+            ("sammua", bd.VERB, "go out die", "go out"),  # a phrase, then a word
+            ("laantua", bd.VERB, "die down let up", "die down"),
+            ("irtisanoa", bd.VERB, "sack lay off", "lay off"),  # a later part translates back
+            ("tappaa", bd.VERB, "kill slay", "kill"),  # two words
+            # the part that translates back, not a word of a later part
+            ("rakastella", bd.VERB, "make love have sex", "make love"),
+            ("sammua", bd.VERB, "die", "die"),  # a single word
+            # headwords of WordNet stay whole, though a word translates back
+            ("aamunkoitto", bd.NOUN, "break of day", "break of day"),
+            ("katsoa perään", bd.VERB, "look after", "look after"),
+            # a lone noun after the part is the compound's head
+            ("kassavirtalaskelma", bd.NOUN, "cash flow statement", "cash flow statement"),
+            # a lone modifier before the part modifies it
+            ("hevoskastanja", bd.NOUN, "common horse chestnut", "common horse chestnut"),
+            # a grammatical word joins the parts into one phrase
+            ("diplomi-insinööri", bd.NOUN, "Master of Science in Technology",
+             "Master of Science in Technology"),
+            # no part translates back
+            ("aamuaurinko", bd.NOUN, "morning sun", "morning sun"),
+            # a stretch that is no headword
+            ("sammua", bd.VERB, "go out quietly", "go out quietly"),
+        ]
+        for finnish, cls, english, expected in cases:
+            with self.subTest(english=english):
+                self.assertEqual(bd.unglued(finnish, english, forward, headwords, cls), expected)
+
+    def test_headword_parts(self):
+        headwords = {"go": {3}, "go out": {3}, "out": {5}, "die": {3}, "square metre": {1},
+                     "square": {1}, "metre": {1}, "square meter": {1}}
+        for phrase, parts in [("go out die", ["go out", "die"]),
+                              ("square metre square meter", ["square metre", "square meter"]),
+                              ("go out", ["go", "out"]),  # the whole phrase is no part
+                              ("go home", []), ("die", [])]:
+            with self.subTest(phrase=phrase):
+                self.assertEqual(bd.headword_parts(phrase.split(), headwords), parts)
 
 
 class FailureTest(unittest.TestCase):

@@ -336,7 +336,8 @@ def name_before_demonym(key: str, order: list[int], by_cls: dict[int, list[str]]
 def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
                           forward: TranslationMap,
                           name_words: dict[str, str] | None = None,
-                          common=lambda t: True) -> Lexicon:
+                          common=lambda t: True,
+                          headwords: HeadwordClasses | None = None) -> Lexicon:
     """Finnish headwords: translations in Wiktionary's sense order (first
     sense first); the readings ordered by how often the English-Finnish
     dictionary gives the word in that class, then by their number of senses,
@@ -346,7 +347,9 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
     name as a last, proper-name reading; a name that is no headword becomes
     one, with the name as its only reading ("pekka": Pekka). Within a reading other than a
     name, the translations that `common` accepts (common_english) go before
-    the rare ones (mukainen: compatible, not accordant)."""
+    the rare ones (mukainen: compatible, not accordant). A translation in
+    which the source lost its commas is mended (unglued, with the English
+    `headwords`)."""
     name_words = name_words or {}
     lex: dict[str, dict[int, list[str]]] = {}
     senses: dict[str, dict[int, int]] = {}
@@ -360,7 +363,7 @@ def build_finnish_lexicon(entries: list[Entry], uses: ClassCounts,
         count[cls] = count.get(cls, 0) + len(entry.senses)
         for sense in entry.senses:
             for t in sense.translations:
-                t = unglued(key, unquestioned(t), forward)
+                t = unglued(key, unquestioned(t), forward, headwords, cls)
                 if usable_text(t) and t not in found:
                     found.append(t)
     result: Lexicon = {}
@@ -403,14 +406,88 @@ def translation_map(entries: list[Entry], key_of) -> TranslationMap:
     return result
 
 
-def unglued(finnish: str, english: str, forward: TranslationMap) -> str:
+HeadwordClasses = dict[str, set[int]]  # English headword (english_key) -> its class digits
+
+
+def english_headword_classes(entries: list[Entry],
+                             wordnet_counts: dict[str, dict[int, int]]) -> HeadwordClasses:
+    """The English words and phrases that are headwords of the English-Finnish
+    dictionary or of WordNet, with the classes either gives them."""
+    classes: HeadwordClasses = {}
+    for entry in entries:
+        cls = entry_class(entry)
+        if cls is not None:
+            classes.setdefault(english_key(entry.headword), set()).add(cls)
+    for lemma, by_cls in wordnet_counts.items():
+        classes.setdefault(english_key(lemma), set()).update(by_cls)
+    return classes
+
+
+def headword_parts(words: list[str], headwords: HeadwordClasses) -> list[str]:
+    """The words cut into English headwords from the left, the longest
+    headword first, the whole phrase excepted; [] where a stretch is no
+    headword."""
+    parts: list[str] = []
+    i = 0
+    while i < len(words):
+        longest = (j for j in range(len(words), i, -1)
+                   if j - i < len(words) and english_key(" ".join(words[i:j])) in headwords)
+        j = next(longest, None)
+        if j is None:
+            return []
+        parts.append(" ".join(words[i:j]))
+        i = j
+    return parts
+
+
+def glued_phrase_part(finnish: str, parts: list[str], forward: TranslationMap,
+                      headwords: HeadwordClasses, cls: int) -> str:
+    """Of a phrase cut into headwords, the part that the English-Finnish
+    dictionary translates back to the Finnish word, when the parts read as
+    translations run together ("go out die", "sack lay off") and not as one
+    phrase; "" otherwise. The parts read as one phrase where one of them is
+    a grammatical word ("Master of Science in Technology"); where, in the
+    translation of anything but a verb, one lone word follows the part: the
+    head of an English compound that the part modifies ("cash flow
+    statement"); or where a lone modifier goes before the part ("common
+    horse chestnut")."""
+    def lone(part: str, of_class: int) -> bool:
+        return " " not in part and of_class in headwords[english_key(part)]
+
+    if any(lone(p, OTHER) for p in parts):
+        return ""
+    for i, part in enumerate(parts):
+        if finnish not in forward.get(english_key(part), {}):
+            continue
+        after = parts[i + 1:]
+        if cls != VERB and len(after) == 1 and " " not in after[0]:
+            return ""
+        if any(lone(p, MODIFIER) for p in parts[:i]):
+            return ""
+        return part
+    return ""
+
+
+def unglued(finnish: str, english: str, forward: TranslationMap,
+            headwords: HeadwordClasses | None = None, cls: int = NOUN) -> str:
     """An English translation in which the source lost the commas between
-    several translations ("kill slay", "world Earth", "show present") reads
-    as its first word that the English-Finnish dictionary translates back to
-    the Finnish word, when the phrase is no English headword."""
+    several translations, when the phrase is no English headword
+    (`headwords`, else those of the English-Finnish dictionary): cut into
+    headwords, it reads as its first part that the English-Finnish
+    dictionary translates back to the Finnish word, when the parts are
+    translations run together (glued_phrase_part: "go out die" gives "go
+    out", "make love have sex" "make love"); else as its first word that
+    translates back ("kill slay", "world Earth", "show present"); else it
+    stays whole."""
     words = english.split()
-    if len(words) < 2 or english_key(english) in forward:
+    key = english_key(english)
+    if len(words) < 2 or key in forward or (headwords is not None and key in headwords):
         return english
+    if headwords is not None:
+        part = glued_phrase_part(finnish, headword_parts(words, headwords), forward,
+                                 headwords, cls)
+        if part:
+            return part
     for word in words:
         if finnish in forward.get(word.lower(), {}):
             return word
@@ -1286,8 +1363,9 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
         return common_english(text, word_list)
 
     past_forms = frozenset(p for _, pasts, _ in verbs for p in pasts)
+    wordnet_counts = read_wordnet_counts(wordnet)
     bulk_en = build_english_lexicon(en_entries, translation_map(fi_entries, finnish_key),
-                                    read_wordnet_counts(wordnet),
+                                    wordnet_counts,
                                     class_uses(fi_entries, english_key), frequencies)
     dropped_en = os.path.join(core_dir, "en-dropped.txt")
     for key in read_word_list(dropped_en if os.path.isfile(dropped_en) else ""):
@@ -1297,7 +1375,8 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
 
     bulk_fi = build_finnish_lexicon(fi_entries, class_uses(en_entries, finnish_key),
                                     translation_map(en_entries, english_key),
-                                    read_name_words(name_words), common)
+                                    read_name_words(name_words), common,
+                                    english_headword_classes(en_entries, wordnet_counts))
     checked = read_genitives(genitives)
     skipped: list[tuple[str, str, str]] = []
     added = add_reverse_headwords(bulk_fi, en_entries, frequencies, read_word_list(base_forms),
