@@ -56,12 +56,13 @@ bool PlaceHeldVerb(State& s) {
 // words refer back with.
 void JoinFollowingCapitalisedWords(State& s) {
   // Added: the capitalised words after a name join it (not after a word in capitals alone, whose
-  // capitals would spread over them): "arvioi Ace Researchin analyytikko Hideki Yasuda" without:
-  // "analyst to Ace Researc Hideki Yasuda", with: "Analyst Hideki Yasuda to Ace Researc".
+  // capitals would spread over them, nor a hyphenated compound, translated as a word of its own):
+  // "arvioi Ace Researchin analyytikko Hideki Yasuda" without: "analyst to Ace Researc Hideki
+  // Yasuda", with: "Analyst Hideki Yasuda to Ace Researc".
   while (auto act90001 = Rule(s, kProc, 90001, [&] {
            const std::u16string next = s.token(2);
            return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
-                  !Contains(next, u":") && !HasNoLowerCase(s.TypedWord);
+                  !Contains(next, u":") && !Contains(next, u"-") && !HasNoLowerCase(s.TypedWord);
          })) {
     const std::u16string next = s.token(2);
     const std::u16string key = Lower(next);

@@ -127,10 +127,14 @@ TEST_F(CompleteNounPhraseTest, CapitalisedWordsAfterANameJoinIt) {
   EXPECT_EQ(s.TrackedPossessive, u"her");
   EXPECT_EQ(Slot(2), " ") << "the separator slot is left as it was";
 
-  SentenceBuilder(s).Source({"Rouva", "Liisa", "EU:ssa"}).Target({"Mrs"}).At(1).Class(kClassName);
-  s.Headword = u"rouva";
-  CompleteNounPhrase(s);
-  EXPECT_EQ(LiveWords(s), "Mrs Liisa") << "a word joined by a colon is not part of the name";
+  // A word joined by a colon is not part of the name, and a hyphenated
+  // compound is translated as a word of its own.
+  for (const char* after : {"EU:ssa", "Yankees-lippikset"}) {
+    SentenceBuilder(s).Source({"Rouva", "Liisa", after}).Target({"Mrs"}).At(1).Class(kClassName);
+    s.Headword = u"rouva";
+    CompleteNounPhrase(s);
+    EXPECT_EQ(LiveWords(s), "Mrs Liisa") << after;
+  }
 }
 
 TEST_F(CompleteNounPhraseTest, AnUnknownNameInALocalCaseIsLeftForTheNextWord) {
