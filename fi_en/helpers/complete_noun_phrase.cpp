@@ -8,6 +8,7 @@
 #include "state/rule.h"
 #include "state/rule_rows.h"
 #include "state/slot_words.h"
+#include "state/trial.h"
 
 namespace kelvor {
 
@@ -29,6 +30,9 @@ constexpr std::u16string_view kNameNounTranslation = u"story";
 // ("Virtasta").
 constexpr char16_t kCaseEndingsOfAName[] = u" lle lla llä lta ltä ssa ssä ksi ";
 
+// The company forms that close a company's name and stay as written.
+constexpr char16_t kCompanySuffixes[] = u" oy oyj ab ltd ";
+
 // "X ja Y" or "X tai Y" with a capitalised Y: the conjunction (looked for)
 // joins the slot as the English one (written) and Y is translated as the
 // next word.
@@ -46,17 +50,19 @@ bool PlaceHeldVerb(State& s) {
 }
 
 // Capitalised source words that follow the noun belong to the same name:
-// each is looked up (as typed when the dictionary lacks it), its translation
-// joins the slot with a capital, and it is consumed. A first name sets the
-// possessive that later words refer back with.
+// each is looked up and joins the slot with a capital, as its translation
+// when the dictionary reads it as a name or gives it a capitalised one, as
+// typed otherwise, and it is consumed. A first name sets the possessive that later
+// words refer back with.
 void JoinFollowingCapitalisedWords(State& s) {
-  // Added: the name and the capitalised words after it stay one name: "arvioi
-  // Ace Researchin analyytikko Hideki Yasuda" gives "Analyst Hideki Yasuda",
-  // where without it "to Ace Researc" came inside: "analyst to Ace Researc Hideki Yasuda".
+  // Added: the capitalised words after a name join it (not after a word in capitals alone, whose
+  // capitals would spread over them, nor a hyphenated compound, translated as a word of its own):
+  // "arvioi Ace Researchin analyytikko Hideki Yasuda" without: "analyst to Ace Researc Hideki
+  // Yasuda", with: "Analyst Hideki Yasuda to Ace Researc".
   while (auto act90001 = Rule(s, kProc, 90001, [&] {
            const std::u16string next = s.token(2);
            return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
-                  !Contains(next, u":");
+                  !Contains(next, u":") && !Contains(next, u"-") && !HasNoLowerCase(s.TypedWord);
          })) {
     const std::u16string next = s.token(2);
     const std::u16string key = Lower(next);
@@ -66,6 +72,7 @@ void JoinFollowingCapitalisedWords(State& s) {
     const std::u16string separator = s.slot(1);
     const std::u16string key_before = s.LookupKey;
     const int found_before = s.FoundFlag;
+    Trial trial(s, Trial::LookupsOnly{});
     s.LookupKey = key;
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
@@ -82,9 +89,19 @@ void JoinFollowingCapitalisedWords(State& s) {
     }
     std::u16string translation = next;
     if (s.FoundFlag > 0 && s.TargetIndex == current + 1) {
-      translation = s.slot(0);
-      s.setSlot(0, separator);
-      s.TargetIndex = current;
+      // Added: a joined word that the dictionary reads as a common word (a name that is also a
+      // word, a company form) stays as typed: "kaupunginjohtaja Kari Kivi" without: "mayor Rock
+      // Stone", with: "mayor Kari Kivi".
+      if (auto act90002 = Rule(s, kProc, 90002, [&] {
+            return (s.CurrentClass != kClassName && !BeginsWithCapital(s.slot(0))) ||
+                   InWordList(kCompanySuffixes, key);
+          })) {
+        trial.Undo();
+      } else {
+        translation = s.slot(0);
+        s.setSlot(0, separator);
+        s.TargetIndex = current;
+      }
     }
     SetCur(s, Cur(s) + u" " + UpperFirst(translation));
     s.SourceIndex += 2;
@@ -111,19 +128,23 @@ void CompleteNounPhrase(State& s) {
       });
   if (auto act6 = Rule(s, kProc, 6, [&] { return s.token(1) != u" "; })) return;
   if (auto act7 = Rule(s, kProc, 7, [&] { return !s.PendingWord.empty(); })) return;
-  if (auto act8 = Rule(s, kProc, 8, [&] { return SameLower(Cur(s), s.TypedWord); })) s.PluralFlag = 0;
+  if (auto act8 = Rule(s, kProc, 8, [&] { return SameLower(Cur(s), s.TypedWord); }))
+    s.PluralFlag = 0;
   if (auto act9 = Rule(s, kProc, 9, [&] { return s.PluralFlag > 0; })) return;
   if (auto act10 = Rule(s, kProc, 10, [&] { return s.LastLookupClass == kClassOther; })) return;
   if (PlaceHeldVerb(s)) return;
   if (auto act13 = Rule(s, kProc, 13, [&] { return NotUpperStart(s.token(2)); })) return;
-  if (auto act14 = Rule(s, kProc, 14, [&] { return NotUpperStart(s.token(0)) && s.Headword != s.TypedWord; })) {
+  if (auto act14 = Rule(s, kProc, 14,
+                        [&] { return NotUpperStart(s.token(0)) && s.Headword != s.TypedWord; })) {
     return;
   }
   if (auto act15 = Rule(s, kProc, 15, [&] { return s.genitive(0) > 0; })) return;
   if (auto act16 = Rule(s, kProc, 16, [&] { return EndsWith(s.token(2), u":n"); })) return;
-  if (auto act17 = Rule(s, kProc, 17, [&] { return BeginsWithCapital(s.token(0)); })) SetCur(s, UpperFirst(Cur(s)));
-  if (auto act18 = Rule(s, kProc, 18,
-           [&] { return Cur(s) == kNameNounTranslation && s.token(0) == kNameNoun; })) {
+  if (auto act17 = Rule(s, kProc, 17, [&] { return BeginsWithCapital(s.token(0)); }))
+    SetCur(s, UpperFirst(Cur(s)));
+  if (auto act18 = Rule(s, kProc, 18, [&] {
+        return Cur(s) == kNameNounTranslation && s.token(0) == kNameNoun;
+      })) {
     SetCur(s, UpperFirst(s.token(0)));
   }
   if (auto act19 = Rule(s, kProc, 19, [&] {

@@ -99,10 +99,11 @@ TEST_F(WordLoopTest, AllCapitalPassageLoweredFromSecondWord) {
   Run("SE", {u"ON", u" ", u"OLIOLIOLI", u" ", u"ISOISOISO", u" ", u"TAITAITAI", u" ", u"2", u" ",
              u"EU", u". "});
   // A word of the passage after a word still in capitals is lowered before
-  // it is listed; the word after a number keeps its capitals. "TAITAITAI",
-  // read as a past verb, is finished by the rule list before the default
-  // treatment would list it.
-  EXPECT_EQ(host.unknown_words, (std::vector<std::u16string>{u"oliolioli", u"ISOISOISO"}));
+  // it is listed; the word after a number keeps its capitals. "TAITAITAI"
+  // is a word of its own, not a part of a name begun by the word in
+  // capitals before it.
+  EXPECT_EQ(host.unknown_words,
+            (std::vector<std::u16string>{u"oliolioli", u"ISOISOISO", u"taitaitai"}));
   EXPECT_EQ(s.tokenAt(1), u"ON");
   EXPECT_EQ(s.tokenAt(11), u"EU");
 }

@@ -127,10 +127,14 @@ TEST_F(CompleteNounPhraseTest, CapitalisedWordsAfterANameJoinIt) {
   EXPECT_EQ(s.TrackedPossessive, u"her");
   EXPECT_EQ(Slot(2), " ") << "the separator slot is left as it was";
 
-  SentenceBuilder(s).Source({"Rouva", "Liisa", "EU:ssa"}).Target({"Mrs"}).At(1).Class(kClassName);
-  s.Headword = u"rouva";
-  CompleteNounPhrase(s);
-  EXPECT_EQ(LiveWords(s), "Mrs Liisa") << "a word joined by a colon is not part of the name";
+  // A word joined by a colon is not part of the name, and a hyphenated
+  // compound is translated as a word of its own.
+  for (const char* after : {"EU:ssa", "Yankees-lippikset"}) {
+    SentenceBuilder(s).Source({"Rouva", "Liisa", after}).Target({"Mrs"}).At(1).Class(kClassName);
+    s.Headword = u"rouva";
+    CompleteNounPhrase(s);
+    EXPECT_EQ(LiveWords(s), "Mrs Liisa") << after;
+  }
 }
 
 TEST_F(CompleteNounPhraseTest, AnUnknownNameInALocalCaseIsLeftForTheNextWord) {
@@ -143,9 +147,9 @@ TEST_F(CompleteNounPhraseTest, AnUnknownNameInALocalCaseIsLeftForTheNextWord) {
     const char* joined;
     int source_index;
   };
-  const Row rows[] = {{"Pekalle", "Mr", 1},        {"Laineelta", "Mr", 1},
-                      {"Ojassa", "Mr", 1},         {"Jokiseksi", "Mr", 1},
-                      {"Smith", "Mr Smith", 3},    {"Wirtasta", "Mr Wirtasta", 3}};
+  const Row rows[] = {{"Pekalle", "Mr", 1},     {"Laineelta", "Mr", 1},
+                      {"Ojassa", "Mr", 1},      {"Jokiseksi", "Mr", 1},
+                      {"Smith", "Mr Smith", 3}, {"Wirtasta", "Mr Wirtasta", 3}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.next);
     SentenceBuilder(s).Source({"Herra", row.next, "x"}).Target({"Mr"}).At(1).Class(kClassName);
@@ -206,6 +210,65 @@ TEST_F(CompleteNounPhraseTest, FollowingNameTakesItsDictionaryTranslation) {
   EXPECT_EQ(Slot(2), " ");
   EXPECT_EQ(s.TargetIndex, 1);
   EXPECT_EQ(s.SourceIndex, 3);
+}
+
+TEST_F(CompleteNounPhraseTest, JoinedWordThatTheDictionaryReadsAsACommonWordStaysAsTyped) {
+  // Names that are also common words ("Kari" rock, "Kivi" stone, "Jalo"
+  // noble) and a company form keep their letters; a word the dictionary
+  // reads as a name, or translates with a capital, takes its translation.
+  s.UserDatabaseText() =
+      u"\r\nkari{1}rock\r\nkivi{1}stone\r\njalo{5}noble\r\noy{1}Ltd\r\nab{1}av\r\n"
+      u"venäjän{1}Russia's\r\n";
+  struct Row {
+    const char* first;
+    const char* second;
+    const char* joined;
+  };
+  const Row rows[] = {{"Kari", "Kivi", "President Kari Kivi"},
+                      {"Jalo", "Oy", "President Jalo Oy"},
+                      {"Fazer", "Ab", "President Fazer Ab"},
+                      {"Venäjän", "Kari", "President Russia's Kari"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.first);
+    SentenceBuilder(s)
+        .Source({"Presidentti", row.first, row.second, "x"})
+        .Target({"President"})
+        .At(1)
+        .Class(kClassName);
+    s.Headword = u"presidentti";
+    CompleteNounPhrase(s);
+    EXPECT_EQ(LiveWords(s), row.joined);
+    EXPECT_EQ(Slot(2), " ") << "no slot of a refused translation is left behind";
+    EXPECT_EQ(s.TargetIndex, 1);
+    EXPECT_EQ(s.SourceIndex, 5);
+  }
+  // A refused translation leaves the word's state as it was.
+  SentenceBuilder(s)
+      .Source({"Presidentti", "Kari", "x"})
+      .Target({"President"})
+      .At(1)
+      .Class(kClassName);
+  s.Headword = u"presidentti";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(s.CurrentClass, kClassName);
+  EXPECT_EQ(s.Headword, u"presidentti");
+}
+
+TEST_F(CompleteNounPhraseTest, NoWordJoinsAWordTypedInCapitalsAlone) {
+  // Its capitals would later be spread over the whole slot ("JP JALO",
+  // "LSK BUSINESS PARK"); the words after it stay words of their own.
+  for (const char* typed : {"JP", "LSK", "ISOISOISO"}) {
+    SCOPED_TRACE(typed);
+    SentenceBuilder(s).Source({typed, "Jalo", "x"}).Target({typed}).At(1).Class(kClassName);
+    s.Headword = U(typed);
+    CompleteNounPhrase(s);
+    EXPECT_EQ(LiveWords(s), typed);
+    EXPECT_EQ(s.SourceIndex, 1);
+  }
+  SentenceBuilder(s).Source({"Jp", "Jalo", "x"}).Target({"Jp"}).At(1).Class(kClassName);
+  s.Headword = u"Jp";
+  CompleteNounPhrase(s);
+  EXPECT_EQ(LiveWords(s), "Jp Jalo");
 }
 
 }  // namespace

@@ -225,5 +225,20 @@ TEST_F(Link5RulesTest, SplitsAndCoordinatedGenitivesKeepOneCodePerWord) {
   Run([&](State& st) { return fien::Link5ClosingRules(st); }, genitives);
 }
 
+TEST_F(Link5RulesTest, ModifierAfterTheFirstNounIsCodedAsAModifier) {
+  const Link5Case modifier{
+      {{.what = "'kahvi kuuma': the adjective after the noun ends as a modifier",
+        .source = {"kahvi", "kuuma"},
+        .target = {"coffee", "hot"},
+        .codes = "01",
+        .at = 3,
+        .cls = kClassModifier,
+        .words_out = "coffee|hot",
+        .codes_out = "0105",
+        .flag_out = 1}},
+      909};
+  Run([&](State& st) { return fien::Link5ClosingRules(st); }, modifier);
+}
+
 }  // namespace
 }  // namespace kelvor
