@@ -289,6 +289,16 @@ bool IsAdessiveWithSuffix(std::u16string_view word);
 // pronoun ("hänen"), a name ("Aberdeen", "Marian") and a word not in the
 // genitive stay.
 std::u16string GenitiveModifiersInAdessive(std::u16string_view head);
+// Notes that a modifier after a possessive determiner, `nominative`, now
+// stands in the genitive `genitive` ("vanhan" for "vanha"), for the plural
+// adessive below; a word the genitive left as it was is not noted.
+void RememberDeterminerModifier(State& s, std::u16string_view genitive,
+                                std::u16string_view nominative);
+// The modifiers before a plural owner in the adessive ("vanhan uuden "), in
+// the adessive plural as the owner ("vanhoilla uusilla "): a genitive noted
+// above takes the plural adessive of its nominative; any other word (a
+// genitive pronoun, a name, a word the paradigm leaves whole) stays.
+std::u16string ModifiersInPluralAdessive(State& s, std::u16string_view head);
 // A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
 // (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner
 // its adessive and "have" goes ("Onko opettajalla avain?"). Writes the codes

@@ -6,6 +6,7 @@
 
 #include "core/ustr.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
@@ -156,15 +157,31 @@ bool IsAdessiveWithSuffix(std::u16string_view word) {
   return false;
 }
 
-std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
-  static constexpr HaveRewrite kDemonstratives[] = {
-      {u"tämän", u"tällä"}, {u"tuon", u"tuolla"}, {u"sen", u"sillä"}};
-  std::u16string adessive;
+namespace {
+
+// The blank-separated words of `head`, each as change(word) gives it back,
+// with head's blanks (a trailing one included).
+template <typename Change>
+std::u16string WithEachWordChanged(std::u16string_view head, Change&& change) {
+  std::u16string changed;
   size_t start = 0;
   while (start < head.size()) {
     size_t end = head.find(u' ', start);
     if (end == std::u16string_view::npos) end = head.size();
-    std::u16string word(head.substr(start, end - start));
+    changed += change(std::u16string(head.substr(start, end - start)));
+    if (end < head.size()) changed += u' ';
+    start = end + 1;
+  }
+  if (!head.empty() && head.back() == u' ' && (changed.empty() || changed.back() != u' ')) changed += u' ';
+  return changed;
+}
+
+}  // namespace
+
+std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
+  static constexpr HaveRewrite kDemonstratives[] = {
+      {u"tämän", u"tällä"}, {u"tuon", u"tuolla"}, {u"sen", u"sillä"}};
+  return WithEachWordChanged(head, [&](std::u16string word) {
     const std::u16string lower = Lower(word);
     bool demonstrative = false;
     for (const HaveRewrite& row : kDemonstratives) {
@@ -175,12 +192,32 @@ std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
     if (!demonstrative && Len(word) > 2 && EndsWith(word, u"n") && !BeginsWithCapital(word) &&
         !IsEntryOf(u" minun sinun hänen meidän teidän heidän ", lower))
       word = Left(word, Len(word) - 1) + u"ll" + HarmonyA(word);
-    adessive += word;
-    if (end < head.size()) adessive += u' ';
-    start = end + 1;
-  }
-  if (!head.empty() && head.back() == u' ' && (adessive.empty() || adessive.back() != u' ')) adessive += u' ';
-  return adessive;
+    return word;
+  });
+}
+
+void RememberDeterminerModifier(State& s, std::u16string_view genitive,
+                                std::u16string_view nominative) {
+  if (genitive.empty() || Lower(genitive) == Lower(nominative)) return;
+  EnFi(s).DeterminerModifierGenitives.emplace_back(Lower(genitive), Lower(nominative));
+}
+
+std::u16string ModifiersInPluralAdessive(State& s, std::u16string_view head) {
+  const auto& remembered = EnFi(s).DeterminerModifierGenitives;
+  return WithEachWordChanged(head, [&](std::u16string word) {
+    const std::u16string lower = Lower(word);
+    // The latest one, should the sentence give one genitive twice.
+    for (auto row = remembered.rbegin(); row != remembered.rend(); ++row) {
+      if (row->first != lower) continue;
+      std::u16string nominative = row->second;
+      BuildFinnishParadigm(s, kParadigmNoun, nominative);
+      if (ParadigmLeftWhole(s)) break;
+      std::u16string adessive = StemOf(s, nominative) + EndingOf(s, 6) + Harmonised(u"lla", nominative);
+      if (BeginsWithCapital(word)) adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
+      return adessive;
+    }
+    return word;
+  });
 }
 
 void RewritePossessionQuestion(State& s, bool past, bool owner_done) {

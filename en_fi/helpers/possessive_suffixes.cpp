@@ -613,12 +613,18 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       // where they kept the genitive of a phrase's first words ("Onko vanhan
       // opettajallamme avain?"); a possessor's "'s" or a copied name before
       // them stays.
+      const std::u16string owner_noun = StemOf(s, noun) + stem + adessive + suffix;
       std::u16string owner_head = head;
       if (auto act90104 = Rule(s, kSuffixToNounProc, 90104, [&] {
             return owner && !head.empty() && !OwnerHeadKeepsItsForm(s, head);
           }))
         owner_head = GenitiveModifiersInAdessive(head);
-      s.setSlotAt(t - 2, owner_head + StemOf(s, noun) + stem + adessive + suffix);
+      // Added: a plural owner's modifiers agree with it in the plural adessive ("Our new teachers have a car": "Uusilla opettajillamme on auto"), where they kept the singular genitive the determiner gave them ("Uuden opettajillamme on auto"); a possessor's "'s" or a copied name before them stays.
+      if (auto act90105 = Rule(s, kSuffixToNounProc, 90105, [&] {
+            return plural_owner && !head.empty() && !OwnerHeadKeepsItsForm(s, head);
+          }))
+        owner_head = ModifiersInPluralAdessive(s, head);
+      s.setSlotAt(t - 2, owner_head + owner_noun);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else if (called) {

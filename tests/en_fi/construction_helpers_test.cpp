@@ -776,6 +776,40 @@ TEST(GenitiveModifiersInAdessive, EachGenitiveModifierTakesTheAdessive) {
   }
 }
 
+// Before a plural owner, a modifier the determiner put in the genitive
+// takes the plural adessive of its own nominative, which the genitive
+// alone cannot give ("uuden" is "uusi", "rikkaan" "rikas"); a genitive no
+// modifier left (a pronoun, a name, a word whose genitive is the word
+// itself) stays, and a capital stays on the first letter.
+TEST_F(Construction, NotedModifiersTakeThePluralAdessive) {
+  struct Case {
+    const char* head;
+    const char* adessive;
+  };
+  const Case cases[] = {
+      {"vanhan ", "vanhoilla "},
+      {"uuden ", "uusilla "},
+      {"rikkaan ", "rikkailla "},
+      {"nuoren ", "nuorilla "},
+      {"Uuden ", "Uusilla "},
+      {"hänen vanhan ", "hänen vanhoilla "},
+      {"Marian uuden ", "Marian uusilla "},
+      {"vähän ", "vähän "},
+      {"pienen ", "pienen "},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    State& s = Fresh();
+    for (const auto& [genitive, nominative] :
+         {std::pair{u"vanhan", u"vanha"}, std::pair{u"uuden", u"uusi"},
+          std::pair{u"rikkaan", u"rikas"}, std::pair{u"nuoren", u"nuori"},
+          std::pair{u"vähän", u"vähän"}})
+      RememberDeterminerModifier(s, genitive, nominative);
+    EXPECT_EQ(Utf8(ModifiersInPluralAdessive(s, FromUtf8(c.head))), c.adessive);
+  }
+}
+
 TEST_F(Construction, SubjectPronounRestored) {
   struct Case {
     const char* before;
