@@ -34,6 +34,11 @@ struct EnFiSentenceState {
   // the adessive can give them its own number ("vanhan" from "vanha" becomes
   // "vanhoilla", which the genitive alone cannot say).
   std::vector<std::pair<std::u16string, std::u16string>> DeterminerModifierGenitives;
+  // The words of an adjective and plural noun the first stage joined in the
+  // nominative or partitive plural, each as (form, nominative), so that an
+  // owner in the adessive can rebuild them in its case ("vanhat naapurit"
+  // of "vanha naapuri" becomes "vanhoilla naapureilla").
+  std::vector<std::pair<std::u16string, std::u16string>> PluralPhraseNominatives;
   // The output slot of the "we" that an English "let's" became (0 when
   // none): its verb is a suggestion, the Finnish present passive.
   int SuggestionSubjectSlot = 0;

@@ -329,7 +329,15 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       s.setSlot(-4, EnFi(s).RememberedSubjectNoun);
       s.PluralFlag = 1;
     }
-    s.setSlot(-4, AdessiveOf(s, s.slot(-4)));
+    std::u16string phrase;
+    // Added: a plural owner joined with its adjective takes the plural adessive in every word ("The old neighbours have a dog": "Vanhoilla naapureilla on koira"), where the paradigm of the last word gave "Vanhat naapuritilla on koira".
+    if (auto act100029 = Rule(s, kProc, 100029, [&] {
+          phrase = PluralPhraseInAdessive(s, s.slot(-4));
+          return !phrase.empty();
+        }))
+      s.setSlot(-4, phrase);
+    else
+      s.setSlot(-4, AdessiveOf(s, s.slot(-4)));
     s.setSlot(-2, s.slot(-2) == u"had" ? u"oli" : u"on");
     CodeAtSlot(s, -4, u"8888");
   }

@@ -86,6 +86,17 @@ std::u16string WithLastWordInflected(State& s, const std::u16string& text, int k
   return text.substr(0, start) + NounForm(s, word, k);
 }
 
+// An adjective and plural noun in their plural forms, joined with a blank;
+// each form is noted with its nominative, for the phrase's adessive should
+// it own something.
+std::u16string NotedPluralPhrase(State& s, const std::u16string& adjective,
+                                 const std::u16string& adjectives, const std::u16string& noun,
+                                 const std::u16string& nouns) {
+  NotePluralPhraseWord(s, adjectives, adjective);
+  NotePluralPhraseWord(s, nouns, noun);
+  return adjectives + u" " + nouns;
+}
+
 }  // namespace
 
 // The genitive owner of an obligation for each pronoun owner of "on".
@@ -300,7 +311,10 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                  IsEntryOf(kIntensifiers, LowerCased(s.slot(-4))))) &&
                !Contains(s.slot(-2), u" ") && !Contains(Cur(s), u" ");
       })) {
-    FoldIntoPrevious(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
+    const std::u16string adjective = s.slot(-2);
+    const std::u16string noun = Cur(s);
+    FoldIntoPrevious(s, NotedPluralPhrase(s, adjective, WithLastWordInflected(s, adjective, 3), noun,
+                                          NounForm(s, noun, 3)));
     CodeAtSlot(s, 0, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
@@ -321,7 +335,9 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       FoldIntoPrevious(s, NounForm(s, adjective, 6) + u"st" + HarmonyA(adjective) + u" " +
                               NounForm(s, noun, 6) + u"st" + HarmonyA(noun));
     } else {
-      FoldIntoPrevious(s, NounForm(s, adjective, 4) + u" " + NounForm(s, Cur(s), 4));
+      const std::u16string noun = Cur(s);
+      FoldIntoPrevious(
+          s, NotedPluralPhrase(s, adjective, NounForm(s, adjective, 4), noun, NounForm(s, noun, 4)));
     }
     CodeAtSlot(s, 0, u"01");
     return true;

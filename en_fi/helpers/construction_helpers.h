@@ -299,6 +299,14 @@ void RememberDeterminerModifier(State& s, std::u16string_view genitive,
 // above takes the plural adessive of its nominative; any other word (a
 // genitive pronoun, a name, a word the paradigm leaves whole) stays.
 std::u16string ModifiersInPluralAdessive(State& s, std::u16string_view head);
+// Notes a word of an adjective and plural noun joined in a plural form
+// (`form`, "vanhat", of `nominative`, "vanha"), for the plural phrase's
+// adessive below; a form that is its nominative is not noted.
+void NotePluralPhraseWord(State& s, std::u16string_view form, std::u16string_view nominative);
+// A joined adjective and plural noun ("vanhat naapurit", "vanhoja naapureja")
+// in the adessive plural ("vanhoilla naapureilla"), each word from its noted
+// nominative; "" when a word of it is not noted or no paradigm gives it.
+std::u16string PluralPhraseInAdessive(State& s, std::u16string_view phrase);
 // A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
 // (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner
 // its adessive and "have" goes ("Onko opettajalla avain?"). Writes the codes

@@ -3,6 +3,8 @@
 // pronoun put back before a progressive verb.
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/ustr.h"
 #include "en_fi/cascade/stage3_rules.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr const char* kHaveQuestionProc = "RewriteHaveQuestion";
 constexpr const char* kRestoreProc = "RestoreSubjectPronoun";
 constexpr const char* kOwnerAdessiveProc = "PutOwnerInAdessive";
+constexpr const char* kHavePossessionProc = "RewriteHavePossession";
 
 struct HaveRewrite {
   std::u16string_view from;
@@ -125,6 +128,15 @@ void PutOwnerInAdessive(State& s, int o) {
   const std::u16string owner = s.slotAt(o);
   std::u16string adessive(PronounAdessive(Lower(owner)));
   if (adessive.empty()) {
+    std::u16string phrase;
+    // Added: a plural owner joined with its adjective takes the plural adessive in every word ("Do the old neighbours have a car?": "Onko vanhoilla naapureilla auto?"), where the paradigm of the last word gave "Onko vanhoja naapurejalla auto?".
+    if (auto act90002 = Rule(s, kOwnerAdessiveProc, 90002, [&] {
+          phrase = PluralPhraseInAdessive(s, owner);
+          return !phrase.empty();
+        })) {
+      s.setSlotAt(o, phrase);
+      return;
+    }
     const int stem_slot = GetMarkAt(s, o) == kMarkPlural ? 6 : 5;
     s.TargetIndex = o;
     const bool built = ParadigmOfSlot(s, kParadigmNoun, o);
@@ -196,28 +208,58 @@ std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
   });
 }
 
+namespace {
+
+using NotedForms = std::vector<std::pair<std::u16string, std::u16string>>;
+
+void Note(NotedForms& noted, std::u16string_view form, std::u16string_view nominative) {
+  if (form.empty() || Lower(form) == Lower(nominative)) return;
+  noted.emplace_back(Lower(form), Lower(nominative));
+}
+
+// The adessive plural of the nominative noted for `word` ("" when none is
+// noted, or the paradigm leaves the nominative whole), with word's capital.
+std::u16string NotedPluralAdessive(State& s, const NotedForms& noted, const std::u16string& word) {
+  const std::u16string lower = Lower(word);
+  // The latest one, should the sentence give one form twice.
+  for (auto row = noted.rbegin(); row != noted.rend(); ++row) {
+    if (row->first != lower) continue;
+    std::u16string nominative = row->second;
+    BuildFinnishParadigm(s, kParadigmNoun, nominative);
+    if (ParadigmLeftWhole(s)) return {};
+    std::u16string adessive = StemOf(s, nominative) + EndingOf(s, 6) + Harmonised(u"lla", nominative);
+    if (BeginsWithCapital(word)) adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
+    return adessive;
+  }
+  return {};
+}
+
+}  // namespace
+
 void RememberDeterminerModifier(State& s, std::u16string_view genitive,
                                 std::u16string_view nominative) {
-  if (genitive.empty() || Lower(genitive) == Lower(nominative)) return;
-  EnFi(s).DeterminerModifierGenitives.emplace_back(Lower(genitive), Lower(nominative));
+  Note(EnFi(s).DeterminerModifierGenitives, genitive, nominative);
 }
 
 std::u16string ModifiersInPluralAdessive(State& s, std::u16string_view head) {
-  const auto& remembered = EnFi(s).DeterminerModifierGenitives;
   return WithEachWordChanged(head, [&](std::u16string word) {
-    const std::u16string lower = Lower(word);
-    // The latest one, should the sentence give one genitive twice.
-    for (auto row = remembered.rbegin(); row != remembered.rend(); ++row) {
-      if (row->first != lower) continue;
-      std::u16string nominative = row->second;
-      BuildFinnishParadigm(s, kParadigmNoun, nominative);
-      if (ParadigmLeftWhole(s)) break;
-      std::u16string adessive = StemOf(s, nominative) + EndingOf(s, 6) + Harmonised(u"lla", nominative);
-      if (BeginsWithCapital(word)) adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
-      return adessive;
-    }
-    return word;
+    std::u16string adessive = NotedPluralAdessive(s, EnFi(s).DeterminerModifierGenitives, word);
+    return adessive.empty() ? word : adessive;
   });
+}
+
+void NotePluralPhraseWord(State& s, std::u16string_view form, std::u16string_view nominative) {
+  Note(EnFi(s).PluralPhraseNominatives, form, nominative);
+}
+
+std::u16string PluralPhraseInAdessive(State& s, std::u16string_view phrase) {
+  bool every_word = !phrase.empty();
+  std::u16string adessive = WithEachWordChanged(phrase, [&](std::u16string word) {
+    std::u16string form = NotedPluralAdessive(s, EnFi(s).PluralPhraseNominatives, word);
+    if (form.empty()) every_word = false;
+    return form;
+  });
+  return every_word ? adessive : std::u16string();
 }
 
 void RewritePossessionQuestion(State& s, bool past, bool owner_done) {
@@ -250,6 +292,13 @@ Finish RewriteHavePossession(State& s, int mode) {
     s.TargetIndex = t;
     const int stem_slot = s.mark(-4) == kMarkPlural ? 6 : 5;
     if (built) s.setSlotAt(t - 4, SlotStem(s, t - 4) + AdessiveOf(s, stem_slot, owner));
+    std::u16string phrase;
+    // Added: a plural owner joined with its adjective takes the plural adessive in every word ("The old neighbours have a big dog": "Vanhoilla naapureilla on iso koira"), where the last word's paradigm gave "Vanhat naapuriteilla on iso koira".
+    if (auto act90001 = Rule(s, kHavePossessionProc, 90001, [&] {
+          phrase = PluralPhraseInAdessive(s, owner);
+          return !phrase.empty();
+        }))
+      s.setSlotAt(t - 4, phrase);
     s.setSlotAt(t - 2, OnOrOli(s.slotAt(t - 2)));
     SetCodeAt(s, t - 4, u"8888");
     return Finish::kGoOn;

@@ -810,6 +810,34 @@ TEST_F(Construction, NotedModifiersTakeThePluralAdessive) {
   }
 }
 
+// An adjective and plural noun joined in a plural form become the plural
+// adessive word by word, from the nominatives noted for them; a phrase with
+// a word nothing noted (a genitive owner, a word joined otherwise) is left
+// to the owner's own paradigm ("").
+TEST_F(Construction, NotedPluralPhraseTakesThePluralAdessive) {
+  struct Case {
+    const char* phrase;
+    const char* adessive;
+  };
+  const Case cases[] = {
+      {"vanhat naapurit", "vanhoilla naapureilla"},
+      {"Vanhat naapurit", "Vanhoilla naapureilla"},
+      {"isoja yhtiöitä", "isoilla yhtiöillä"},
+      {"talon naapurit", ""},
+      {"vanhat", "vanhoilla"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    State& s = Fresh();
+    for (const auto& [form, nominative] :
+         {std::pair{u"vanhat", u"vanha"}, std::pair{u"naapurit", u"naapuri"},
+          std::pair{u"isoja", u"iso"}, std::pair{u"yhtiöitä", u"yhtiö"}})
+      NotePluralPhraseWord(s, form, nominative);
+    EXPECT_EQ(Utf8(PluralPhraseInAdessive(s, FromUtf8(c.phrase))), c.adessive);
+  }
+}
+
 TEST_F(Construction, SubjectPronounRestored) {
   struct Case {
     const char* before;
