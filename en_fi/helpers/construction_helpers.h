@@ -294,6 +294,8 @@ std::u16string GenitiveModifiersInAdessive(std::u16string_view head);
 // adessive below; a word the genitive left as it was is not noted.
 void RememberDeterminerModifier(State& s, std::u16string_view genitive,
                                 std::u16string_view nominative);
+// Whether `word` is a genitive noted above.
+bool IsNotedDeterminerModifier(const State& s, std::u16string_view word);
 // The modifiers before a plural owner in the adessive ("vanhan uuden "), in
 // the adessive plural as the owner ("vanhoilla uusilla "): a genitive noted
 // above takes the plural adessive of its nominative; any other word (a

@@ -241,6 +241,13 @@ void RememberDeterminerModifier(State& s, std::u16string_view genitive,
   Note(EnFi(s).DeterminerModifierGenitives, genitive, nominative);
 }
 
+bool IsNotedDeterminerModifier(const State& s, std::u16string_view word) {
+  const std::u16string lower = Lower(word);
+  for (const auto& [genitive, nominative] : EnFi(s).DeterminerModifierGenitives)
+    if (genitive == lower) return true;
+  return false;
+}
+
 std::u16string ModifiersInPluralAdessive(State& s, std::u16string_view head) {
   return WithEachWordChanged(head, [&](std::u16string word) {
     std::u16string adessive = NotedPluralAdessive(s, EnFi(s).DeterminerModifierGenitives, word);
