@@ -39,6 +39,10 @@ struct EnFiSentenceState {
   // owner in the adessive can rebuild them in its case ("vanhat naapurit"
   // of "vanha naapuri" becomes "vanhoilla naapureilla").
   std::vector<std::pair<std::u16string, std::u16string>> PluralPhraseNominatives;
+  // The one-word modifiers the first stage joined to their noun in the
+  // nominative ("vanha" of "vanha naapuri"), so that a singular owner in the
+  // adessive can give them its case ("vanhalla naapurilla").
+  std::vector<std::u16string> JoinedModifiers;
   // The output slot of the "we" that an English "let's" became (0 when
   // none): its verb is a suggestion, the Finnish present passive.
   int SuggestionSubjectSlot = 0;

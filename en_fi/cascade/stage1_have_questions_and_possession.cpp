@@ -338,6 +338,16 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       s.setSlot(-4, phrase);
     else
       s.setSlot(-4, AdessiveOf(s, s.slot(-4)));
+    const std::u16string owner = s.slot(-4);
+    const size_t blank = owner.rfind(u' ');
+    std::u16string head;
+    // Added: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour has a dog": "Vanhalla naapurilla on koira"), where it stayed ("Vanha naapurilla on koira").
+    if (auto act100030 = Rule(s, kProc, 100030, [&] {
+          if (!phrase.empty() || s.PluralFlag > 0 || blank == std::u16string::npos) return false;
+          head = JoinedModifiersInAdessive(s, std::u16string_view(owner).substr(0, blank + 1));
+          return !head.empty();
+        }))
+      s.setSlot(-4, head + owner.substr(blank + 1));
     s.setSlot(-2, s.slot(-2) == u"had" ? u"oli" : u"on");
     CodeAtSlot(s, -4, u"8888");
   }

@@ -383,8 +383,10 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // An adjective and its noun, joined through the separator between them.
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
-      }))
+      })) {
+    if (!Contains(s.slot(-2), u" ")) NoteJoinedModifier(s, s.slot(-2));
     MergeWithSeparator(s);
+  }
   if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       }))

@@ -309,6 +309,13 @@ void NotePluralPhraseWord(State& s, std::u16string_view form, std::u16string_vie
 // in the adessive plural ("vanhoilla naapureilla"), each word from its noted
 // nominative; "" when a word of it is not noted or no paradigm gives it.
 std::u16string PluralPhraseInAdessive(State& s, std::u16string_view phrase);
+// Notes a one-word modifier joined to its noun in the nominative ("vanha"),
+// for the singular owner's modifiers below.
+void NoteJoinedModifier(State& s, std::u16string_view modifier);
+// The words before a singular owner in the adessive ("vanha " of "vanha
+// naapurilla") with each noted modifier in the adessive singular ("vanhalla
+// "); "" when none of them is a noted modifier.
+std::u16string JoinedModifiersInAdessive(State& s, std::u16string_view head);
 // A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
 // (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner
 // its adessive and "have" goes ("Onko opettajalla avain?"). Writes the codes

@@ -1,6 +1,7 @@
 // "have" in Finnish: possession as the owner in the adessive and "on", the
 // perfect as a form of "olla" and the past participle, and the subject
 // pronoun put back before a progressive verb.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -142,10 +143,18 @@ void PutOwnerInAdessive(State& s, int o) {
     const bool built = ParadigmOfSlot(s, kParadigmNoun, o);
     s.TargetIndex = t;
     if (built) adessive = SlotStem(s, o) + AdessiveOf(s, stem_slot, owner);
+    const size_t blank = adessive.rfind(u' ');
+    // Added beside 90001: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour does not have a dog": "Vanhalla naapurilla ei ole koiraa"), where it stayed ("Vanha naapurilla ei ole koiraa").
+    std::u16string head;
+    if (auto act90003 = Rule(s, kOwnerAdessiveProc, 90003, [&] {
+          if (!built || stem_slot != 5 || blank == std::u16string::npos) return false;
+          head = JoinedModifiersInAdessive(s, adessive.substr(0, blank + 1));
+          return !head.empty();
+        }))
+      adessive = head + adessive.substr(blank + 1);
     // Added: a singular owner's modifiers agree with it in the adessive
     // ("Does the old teacher have a key?": "vanhalla opettajalla"); the noun
     // alone took it ("Onko vanhan opettajalla avain?").
-    const size_t blank = adessive.rfind(u' ');
     if (auto act90001 = Rule(s, kOwnerAdessiveProc, 90001, [&] {
           return built && stem_slot == 5 && blank != std::u16string::npos;
         }))
@@ -259,6 +268,26 @@ void NotePluralPhraseWord(State& s, std::u16string_view form, std::u16string_vie
   Note(EnFi(s).PluralPhraseNominatives, form, nominative);
 }
 
+void NoteJoinedModifier(State& s, std::u16string_view modifier) {
+  if (!modifier.empty()) EnFi(s).JoinedModifiers.push_back(Lower(modifier));
+}
+
+std::u16string JoinedModifiersInAdessive(State& s, std::u16string_view head) {
+  const auto& noted = EnFi(s).JoinedModifiers;
+  bool any = false;
+  std::u16string adessive = WithEachWordChanged(head, [&](std::u16string word) {
+    if (std::find(noted.begin(), noted.end(), Lower(word)) == noted.end()) return word;
+    std::u16string nominative = Lower(word);
+    BuildFinnishParadigm(s, kParadigmNoun, nominative);
+    if (ParadigmLeftWhole(s)) return word;
+    std::u16string form = StemOf(s, nominative) + EndingOf(s, 5) + Harmonised(u"lla", nominative);
+    if (BeginsWithCapital(word)) form = Upper(form.substr(0, 1)) + form.substr(1);
+    any = true;
+    return form;
+  });
+  return any ? adessive : std::u16string();
+}
+
 std::u16string PluralPhraseInAdessive(State& s, std::u16string_view phrase) {
   bool every_word = !phrase.empty();
   std::u16string adessive = WithEachWordChanged(phrase, [&](std::u16string word) {
@@ -306,6 +335,16 @@ Finish RewriteHavePossession(State& s, int mode) {
           return !phrase.empty();
         }))
       s.setSlotAt(t - 4, phrase);
+    const std::u16string& adessive = s.slotAt(t - 4);
+    const size_t blank = adessive.rfind(u' ');
+    std::u16string head;
+    // Added: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour has a big dog": "Vanhalla naapurilla on iso koira"), where it stayed ("Vanha naapurilla on iso koira").
+    if (auto act90002 = Rule(s, kHavePossessionProc, 90002, [&] {
+          if (!built || stem_slot != 5 || blank == std::u16string::npos) return false;
+          head = JoinedModifiersInAdessive(s, std::u16string_view(adessive).substr(0, blank + 1));
+          return !head.empty();
+        }))
+      s.setSlotAt(t - 4, head + adessive.substr(blank + 1));
     s.setSlotAt(t - 2, OnOrOli(s.slotAt(t - 2)));
     SetCodeAt(s, t - 4, u"8888");
     return Finish::kGoOn;

@@ -838,6 +838,31 @@ TEST_F(Construction, NotedPluralPhraseTakesThePluralAdessive) {
   }
 }
 
+// Before a singular owner, a modifier joined to it in the nominative takes
+// the adessive singular on its own stem ("ystävällinen" on "ystävällise-");
+// a word not noted as such a modifier (a genitive owner, a name) stays, and
+// a head with none of them is left to the owner's rules ("").
+TEST_F(Construction, JoinedModifiersTakeTheAdessive) {
+  struct Case {
+    const char* head;
+    const char* adessive;
+  };
+  const Case cases[] = {
+      {"vanha ", "vanhalla "},
+      {"Uusi ", "Uudella "},
+      {"ystävällinen ", "ystävällisellä "},
+      {"talon vanha ", "talon vanhalla "},
+      {"talon ", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    State& s = Fresh();
+    for (const char16_t* modifier : {u"vanha", u"uusi", u"ystävällinen"}) NoteJoinedModifier(s, modifier);
+    EXPECT_EQ(Utf8(JoinedModifiersInAdessive(s, FromUtf8(c.head))), c.adessive);
+  }
+}
+
 TEST_F(Construction, SubjectPronounRestored) {
   struct Case {
     const char* before;
