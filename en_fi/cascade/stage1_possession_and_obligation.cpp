@@ -86,6 +86,21 @@ std::u16string WithLastWordInflected(State& s, const std::u16string& text, int k
   return text.substr(0, start) + NounForm(s, word, k);
 }
 
+// Whether at most three more words, a blank between each, lead from the
+// current word to "have", "has" or "had" (not "have to", "had been"), or to
+// "do", "does" or "did" and "not have": the word stands in the phrase of
+// an owner.
+bool PhraseBeforeHave(const State& s) {
+  for (int k = 2; k <= 8; k += 2) {
+    if (s.token(k - 1) != u" ") return false;
+    const std::u16string word = Lower(s.token(k));
+    if (IsEntryOf(kHaveForms, word)) return !IsEntryOf(u" to been ", Lower(s.token(k + 2)));
+    if (IsEntryOf(u" do does did ", word))
+      return LowerIs(s.token(k + 2), u"not") && LowerIs(s.token(k + 4), u"have");
+  }
+  return false;
+}
+
 // An adjective and plural noun in their plural forms, joined with a blank;
 // each form is noted with its nominative, for the phrase's adessive should
 // it own something.
@@ -150,7 +165,17 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"nen");
       })) {
+    const std::u16string nominative = Cur(s);
     SetCur(s, ReplaceAll(Cur(s), u"nen", u"sen"));
+    // Unlike 603, which codes the genitive as a modifier: in the phrase of an owner of "have" after the determiner alone it is coded and marked as the later stage codes any other modifier's genitive there, so that the owner's rules reach it ("My friendly neighbours have a dog": "Ystävällisillä naapureillani on koira"), where 603 gave "Ystävällisen naapurejallani on koira".
+    if (auto act100031 = Rule(s, kProc, 100031, [&] {
+          return (Len(s.CodeString) < 4 || !CodesEnd(s, u"9098")) && PhraseBeforeHave(s);
+        })) {
+      RememberDeterminerModifier(s, Cur(s), nominative);
+      AppendCode(s, u"01");
+      SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+      return true;
+    }
     return FinishWith(s, u"05");
   }
   // A -minen noun after a comparative: the -massa (-mässä) form.
