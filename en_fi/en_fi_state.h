@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "state/direction_state.h"
 #include "state/state.h"
@@ -27,6 +29,20 @@ struct EnFiSentenceState {
   // that a plural noun after it can give it the noun's own case.
   std::u16string ObjectModifierNominative;
   int ObjectModifierSlot = 0;
+  // The modifiers the second stage put in the genitive after a possessive
+  // determiner, each as (genitive, nominative), so that a plural owner in
+  // the adessive can give them its own number ("vanhan" from "vanha" becomes
+  // "vanhoilla", which the genitive alone cannot say).
+  std::vector<std::pair<std::u16string, std::u16string>> DeterminerModifierGenitives;
+  // The words of an adjective and plural noun the first stage joined in the
+  // nominative or partitive plural, each as (form, nominative), so that an
+  // owner in the adessive can rebuild them in its case ("vanhat naapurit"
+  // of "vanha naapuri" becomes "vanhoilla naapureilla").
+  std::vector<std::pair<std::u16string, std::u16string>> PluralPhraseNominatives;
+  // The one-word modifiers the first stage joined to their noun in the
+  // nominative ("vanha" of "vanha naapuri"), so that a singular owner in the
+  // adessive can give them its case ("vanhalla naapurilla").
+  std::vector<std::u16string> JoinedModifiers;
   // The output slot of the "we" that an English "let's" became (0 when
   // none): its verb is a suggestion, the Finnish present passive.
   int SuggestionSubjectSlot = 0;

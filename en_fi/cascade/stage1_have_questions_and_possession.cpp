@@ -329,7 +329,25 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
       s.setSlot(-4, EnFi(s).RememberedSubjectNoun);
       s.PluralFlag = 1;
     }
-    s.setSlot(-4, AdessiveOf(s, s.slot(-4)));
+    std::u16string phrase;
+    // Added: a plural owner joined with its adjective takes the plural adessive in every word ("The old neighbours have a dog": "Vanhoilla naapureilla on koira"), where the paradigm of the last word gave "Vanhat naapuritilla on koira".
+    if (auto act100029 = Rule(s, kProc, 100029, [&] {
+          phrase = PluralPhraseInAdessive(s, s.slot(-4));
+          return !phrase.empty();
+        }))
+      s.setSlot(-4, phrase);
+    else
+      s.setSlot(-4, AdessiveOf(s, s.slot(-4)));
+    const std::u16string owner = s.slot(-4);
+    const size_t blank = owner.rfind(u' ');
+    std::u16string head;
+    // Added: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour has a dog": "Vanhalla naapurilla on koira"), where it stayed ("Vanha naapurilla on koira").
+    if (auto act100030 = Rule(s, kProc, 100030, [&] {
+          if (!phrase.empty() || s.PluralFlag > 0 || blank == std::u16string::npos) return false;
+          head = JoinedModifiersInAdessive(s, std::u16string_view(owner).substr(0, blank + 1));
+          return !head.empty();
+        }))
+      s.setSlot(-4, head + owner.substr(blank + 1));
     s.setSlot(-2, s.slot(-2) == u"had" ? u"oli" : u"on");
     CodeAtSlot(s, -4, u"8888");
   }

@@ -86,6 +86,32 @@ std::u16string WithLastWordInflected(State& s, const std::u16string& text, int k
   return text.substr(0, start) + NounForm(s, word, k);
 }
 
+// Whether at most three more words, a blank between each, lead from the
+// current word to "have", "has" or "had" (not "have to", "had been"), or to
+// "do", "does" or "did" and "not have": the word stands in the phrase of
+// an owner.
+bool PhraseBeforeHave(const State& s) {
+  for (int k = 2; k <= 8; k += 2) {
+    if (s.token(k - 1) != u" ") return false;
+    const std::u16string word = Lower(s.token(k));
+    if (IsEntryOf(kHaveForms, word)) return !IsEntryOf(u" to been ", Lower(s.token(k + 2)));
+    if (IsEntryOf(u" do does did ", word))
+      return LowerIs(s.token(k + 2), u"not") && LowerIs(s.token(k + 4), u"have");
+  }
+  return false;
+}
+
+// An adjective and plural noun in their plural forms, joined with a blank;
+// each form is noted with its nominative, for the phrase's adessive should
+// it own something.
+std::u16string NotedPluralPhrase(State& s, const std::u16string& adjective,
+                                 const std::u16string& adjectives, const std::u16string& noun,
+                                 const std::u16string& nouns) {
+  NotePluralPhraseWord(s, adjectives, adjective);
+  NotePluralPhraseWord(s, nouns, noun);
+  return adjectives + u" " + nouns;
+}
+
 }  // namespace
 
 // The genitive owner of an obligation for each pronoun owner of "on".
@@ -139,7 +165,17 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier &&
                EndsWith(Cur(s), u"nen");
       })) {
+    const std::u16string nominative = Cur(s);
     SetCur(s, ReplaceAll(Cur(s), u"nen", u"sen"));
+    // Unlike 603, which codes the genitive as a modifier: in the phrase of an owner of "have" after the determiner alone it is coded and marked as the later stage codes any other modifier's genitive there, so that the owner's rules reach it ("My friendly neighbours have a dog": "Ystävällisillä naapureillani on koira"), where 603 gave "Ystävällisen naapurejallani on koira".
+    if (auto act100031 = Rule(s, kProc, 100031, [&] {
+          return (Len(s.CodeString) < 4 || !CodesEnd(s, u"9098")) && PhraseBeforeHave(s);
+        })) {
+      RememberDeterminerModifier(s, Cur(s), nominative);
+      AppendCode(s, u"01");
+      SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+      return true;
+    }
     return FinishWith(s, u"05");
   }
   // A -minen noun after a comparative: the -massa (-mässä) form.
@@ -300,7 +336,10 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                  IsEntryOf(kIntensifiers, LowerCased(s.slot(-4))))) &&
                !Contains(s.slot(-2), u" ") && !Contains(Cur(s), u" ");
       })) {
-    FoldIntoPrevious(s, WithLastWordInflected(s, s.slot(-2), 3) + u" " + NounForm(s, Cur(s), 3));
+    const std::u16string adjective = s.slot(-2);
+    const std::u16string noun = Cur(s);
+    FoldIntoPrevious(s, NotedPluralPhrase(s, adjective, WithLastWordInflected(s, adjective, 3), noun,
+                                          NounForm(s, noun, 3)));
     CodeAtSlot(s, 0, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
@@ -321,7 +360,9 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
       FoldIntoPrevious(s, NounForm(s, adjective, 6) + u"st" + HarmonyA(adjective) + u" " +
                               NounForm(s, noun, 6) + u"st" + HarmonyA(noun));
     } else {
-      FoldIntoPrevious(s, NounForm(s, adjective, 4) + u" " + NounForm(s, Cur(s), 4));
+      const std::u16string noun = Cur(s);
+      FoldIntoPrevious(
+          s, NotedPluralPhrase(s, adjective, NounForm(s, adjective, 4), noun, NounForm(s, noun, 4)));
     }
     CodeAtSlot(s, 0, u"01");
     return true;
@@ -367,8 +408,10 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // An adjective and its noun, joined through the separator between them.
   if (auto act618 = Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
-      }))
+      })) {
+    if (!Contains(s.slot(-2), u" ")) NoteJoinedModifier(s, s.slot(-2));
     MergeWithSeparator(s);
+  }
   if (auto act619 = Rule(s, kProc, 619, [&] {
         return CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) && s.token(1) != u" ";
       }))

@@ -90,7 +90,9 @@ bool NumeralPossessiveAndPassiveRules(State& s, Stage2Call& /*call*/) {
   if (const RuleScope acts1008(s); acts1008.When(
           Rule(s, kProc, 1008, [&] { return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier; }) &&
           !Rule(s, kProc, 90096, [&] { return CodesEnd(s, u"9098") && !LowerIs(s.token(-4), u"of"); }))) {
-    SetCur(s, NounForm(s, Cur(s), 1 + s.PluralFlag));
+    const std::u16string nominative = Cur(s);
+    SetCur(s, NounForm(s, nominative, 1 + s.PluralFlag));
+    RememberDeterminerModifier(s, Cur(s), nominative);
     // Marked, so that a later rule does not put a second genitive on it.
     return FinishMarked(s, u"01", kMarkGenitive);
   }

@@ -289,6 +289,33 @@ bool IsAdessiveWithSuffix(std::u16string_view word);
 // pronoun ("hänen"), a name ("Aberdeen", "Marian") and a word not in the
 // genitive stay.
 std::u16string GenitiveModifiersInAdessive(std::u16string_view head);
+// Notes that a modifier after a possessive determiner, `nominative`, now
+// stands in the genitive `genitive` ("vanhan" for "vanha"), for the plural
+// adessive below; a word the genitive left as it was is not noted.
+void RememberDeterminerModifier(State& s, std::u16string_view genitive,
+                                std::u16string_view nominative);
+// Whether `word` is a genitive noted above.
+bool IsNotedDeterminerModifier(const State& s, std::u16string_view word);
+// The modifiers before a plural owner in the adessive ("vanhan uuden "), in
+// the adessive plural as the owner ("vanhoilla uusilla "): a genitive noted
+// above takes the plural adessive of its nominative; any other word (a
+// genitive pronoun, a name, a word the paradigm leaves whole) stays.
+std::u16string ModifiersInPluralAdessive(State& s, std::u16string_view head);
+// Notes a word of an adjective and plural noun joined in a plural form
+// (`form`, "vanhat", of `nominative`, "vanha"), for the plural phrase's
+// adessive below; a form that is its nominative is not noted.
+void NotePluralPhraseWord(State& s, std::u16string_view form, std::u16string_view nominative);
+// A joined adjective and plural noun ("vanhat naapurit", "vanhoja naapureja")
+// in the adessive plural ("vanhoilla naapureilla"), each word from its noted
+// nominative; "" when a word of it is not noted or no paradigm gives it.
+std::u16string PluralPhraseInAdessive(State& s, std::u16string_view phrase);
+// Notes a one-word modifier joined to its noun in the nominative ("vanha"),
+// for the singular owner's modifiers below.
+void NoteJoinedModifier(State& s, std::u16string_view modifier);
+// The words before a singular owner in the adessive ("vanha " of "vanha
+// naapurilla") with each noted modifier in the adessive singular ("vanhalla
+// "); "" when none of them is a noted modifier.
+std::u16string JoinedModifiersInAdessive(State& s, std::u16string_view head);
 // A question opened by "do", "does" or "did" whose owner (slot T-4) "has"
 // (T-2) something: slot 1 becomes "onko" ("oliko" after "did"), the owner
 // its adessive and "have" goes ("Onko opettajalla avain?"). Writes the codes

@@ -1,11 +1,15 @@
 // "have" in Finnish: possession as the owner in the adessive and "on", the
 // perfect as a form of "olla" and the past participle, and the subject
 // pronoun put back before a progressive verb.
+#include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/ustr.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
@@ -22,6 +26,7 @@ namespace {
 constexpr const char* kHaveQuestionProc = "RewriteHaveQuestion";
 constexpr const char* kRestoreProc = "RestoreSubjectPronoun";
 constexpr const char* kOwnerAdessiveProc = "PutOwnerInAdessive";
+constexpr const char* kHavePossessionProc = "RewriteHavePossession";
 
 struct HaveRewrite {
   std::u16string_view from;
@@ -124,15 +129,32 @@ void PutOwnerInAdessive(State& s, int o) {
   const std::u16string owner = s.slotAt(o);
   std::u16string adessive(PronounAdessive(Lower(owner)));
   if (adessive.empty()) {
+    std::u16string phrase;
+    // Added: a plural owner joined with its adjective takes the plural adessive in every word ("Do the old neighbours have a car?": "Onko vanhoilla naapureilla auto?"), where the paradigm of the last word gave "Onko vanhoja naapurejalla auto?".
+    if (auto act90002 = Rule(s, kOwnerAdessiveProc, 90002, [&] {
+          phrase = PluralPhraseInAdessive(s, owner);
+          return !phrase.empty();
+        })) {
+      s.setSlotAt(o, phrase);
+      return;
+    }
     const int stem_slot = GetMarkAt(s, o) == kMarkPlural ? 6 : 5;
     s.TargetIndex = o;
     const bool built = ParadigmOfSlot(s, kParadigmNoun, o);
     s.TargetIndex = t;
     if (built) adessive = SlotStem(s, o) + AdessiveOf(s, stem_slot, owner);
+    const size_t blank = adessive.rfind(u' ');
+    // Added beside 90001: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour does not have a dog": "Vanhalla naapurilla ei ole koiraa"), where it stayed ("Vanha naapurilla ei ole koiraa").
+    std::u16string head;
+    if (auto act90003 = Rule(s, kOwnerAdessiveProc, 90003, [&] {
+          if (!built || stem_slot != 5 || blank == std::u16string::npos) return false;
+          head = JoinedModifiersInAdessive(s, adessive.substr(0, blank + 1));
+          return !head.empty();
+        }))
+      adessive = head + adessive.substr(blank + 1);
     // Added: a singular owner's modifiers agree with it in the adessive
     // ("Does the old teacher have a key?": "vanhalla opettajalla"); the noun
     // alone took it ("Onko vanhan opettajalla avain?").
-    const size_t blank = adessive.rfind(u' ');
     if (auto act90001 = Rule(s, kOwnerAdessiveProc, 90001, [&] {
           return built && stem_slot == 5 && blank != std::u16string::npos;
         }))
@@ -156,15 +178,31 @@ bool IsAdessiveWithSuffix(std::u16string_view word) {
   return false;
 }
 
-std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
-  static constexpr HaveRewrite kDemonstratives[] = {
-      {u"tämän", u"tällä"}, {u"tuon", u"tuolla"}, {u"sen", u"sillä"}};
-  std::u16string adessive;
+namespace {
+
+// The blank-separated words of `head`, each as change(word) gives it back,
+// with head's blanks (a trailing one included).
+template <typename Change>
+std::u16string WithEachWordChanged(std::u16string_view head, Change&& change) {
+  std::u16string changed;
   size_t start = 0;
   while (start < head.size()) {
     size_t end = head.find(u' ', start);
     if (end == std::u16string_view::npos) end = head.size();
-    std::u16string word(head.substr(start, end - start));
+    changed += change(std::u16string(head.substr(start, end - start)));
+    if (end < head.size()) changed += u' ';
+    start = end + 1;
+  }
+  if (!head.empty() && head.back() == u' ' && (changed.empty() || changed.back() != u' ')) changed += u' ';
+  return changed;
+}
+
+}  // namespace
+
+std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
+  static constexpr HaveRewrite kDemonstratives[] = {
+      {u"tämän", u"tällä"}, {u"tuon", u"tuolla"}, {u"sen", u"sillä"}};
+  return WithEachWordChanged(head, [&](std::u16string word) {
     const std::u16string lower = Lower(word);
     bool demonstrative = false;
     for (const HaveRewrite& row : kDemonstratives) {
@@ -175,12 +213,89 @@ std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
     if (!demonstrative && Len(word) > 2 && EndsWith(word, u"n") && !BeginsWithCapital(word) &&
         !IsEntryOf(u" minun sinun hänen meidän teidän heidän ", lower))
       word = Left(word, Len(word) - 1) + u"ll" + HarmonyA(word);
-    adessive += word;
-    if (end < head.size()) adessive += u' ';
-    start = end + 1;
+    return word;
+  });
+}
+
+namespace {
+
+using NotedForms = std::vector<std::pair<std::u16string, std::u16string>>;
+
+void Note(NotedForms& noted, std::u16string_view form, std::u16string_view nominative) {
+  if (form.empty() || Lower(form) == Lower(nominative)) return;
+  noted.emplace_back(Lower(form), Lower(nominative));
+}
+
+// The adessive plural of the nominative noted for `word` ("" when none is
+// noted, or the paradigm leaves the nominative whole), with word's capital.
+std::u16string NotedPluralAdessive(State& s, const NotedForms& noted, const std::u16string& word) {
+  const std::u16string lower = Lower(word);
+  // The latest one, should the sentence give one form twice.
+  for (auto row = noted.rbegin(); row != noted.rend(); ++row) {
+    if (row->first != lower) continue;
+    std::u16string nominative = row->second;
+    BuildFinnishParadigm(s, kParadigmNoun, nominative);
+    if (ParadigmLeftWhole(s)) return {};
+    std::u16string adessive = StemOf(s, nominative) + EndingOf(s, 6) + Harmonised(u"lla", nominative);
+    if (BeginsWithCapital(word)) adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
+    return adessive;
   }
-  if (!head.empty() && head.back() == u' ' && (adessive.empty() || adessive.back() != u' ')) adessive += u' ';
-  return adessive;
+  return {};
+}
+
+}  // namespace
+
+void RememberDeterminerModifier(State& s, std::u16string_view genitive,
+                                std::u16string_view nominative) {
+  Note(EnFi(s).DeterminerModifierGenitives, genitive, nominative);
+}
+
+bool IsNotedDeterminerModifier(const State& s, std::u16string_view word) {
+  const std::u16string lower = Lower(word);
+  for (const auto& [genitive, nominative] : EnFi(s).DeterminerModifierGenitives)
+    if (genitive == lower) return true;
+  return false;
+}
+
+std::u16string ModifiersInPluralAdessive(State& s, std::u16string_view head) {
+  return WithEachWordChanged(head, [&](std::u16string word) {
+    std::u16string adessive = NotedPluralAdessive(s, EnFi(s).DeterminerModifierGenitives, word);
+    return adessive.empty() ? word : adessive;
+  });
+}
+
+void NotePluralPhraseWord(State& s, std::u16string_view form, std::u16string_view nominative) {
+  Note(EnFi(s).PluralPhraseNominatives, form, nominative);
+}
+
+void NoteJoinedModifier(State& s, std::u16string_view modifier) {
+  if (!modifier.empty()) EnFi(s).JoinedModifiers.push_back(Lower(modifier));
+}
+
+std::u16string JoinedModifiersInAdessive(State& s, std::u16string_view head) {
+  const auto& noted = EnFi(s).JoinedModifiers;
+  bool any = false;
+  std::u16string adessive = WithEachWordChanged(head, [&](std::u16string word) {
+    if (std::find(noted.begin(), noted.end(), Lower(word)) == noted.end()) return word;
+    std::u16string nominative = Lower(word);
+    BuildFinnishParadigm(s, kParadigmNoun, nominative);
+    if (ParadigmLeftWhole(s)) return word;
+    std::u16string form = StemOf(s, nominative) + EndingOf(s, 5) + Harmonised(u"lla", nominative);
+    if (BeginsWithCapital(word)) form = Upper(form.substr(0, 1)) + form.substr(1);
+    any = true;
+    return form;
+  });
+  return any ? adessive : std::u16string();
+}
+
+std::u16string PluralPhraseInAdessive(State& s, std::u16string_view phrase) {
+  bool every_word = !phrase.empty();
+  std::u16string adessive = WithEachWordChanged(phrase, [&](std::u16string word) {
+    std::u16string form = NotedPluralAdessive(s, EnFi(s).PluralPhraseNominatives, word);
+    if (form.empty()) every_word = false;
+    return form;
+  });
+  return every_word ? adessive : std::u16string();
 }
 
 void RewritePossessionQuestion(State& s, bool past, bool owner_done) {
@@ -213,6 +328,23 @@ Finish RewriteHavePossession(State& s, int mode) {
     s.TargetIndex = t;
     const int stem_slot = s.mark(-4) == kMarkPlural ? 6 : 5;
     if (built) s.setSlotAt(t - 4, SlotStem(s, t - 4) + AdessiveOf(s, stem_slot, owner));
+    std::u16string phrase;
+    // Added: a plural owner joined with its adjective takes the plural adessive in every word ("The old neighbours have a big dog": "Vanhoilla naapureilla on iso koira"), where the last word's paradigm gave "Vanhat naapuriteilla on iso koira".
+    if (auto act90001 = Rule(s, kHavePossessionProc, 90001, [&] {
+          phrase = PluralPhraseInAdessive(s, owner);
+          return !phrase.empty();
+        }))
+      s.setSlotAt(t - 4, phrase);
+    const std::u16string& adessive = s.slotAt(t - 4);
+    const size_t blank = adessive.rfind(u' ');
+    std::u16string head;
+    // Added: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour has a big dog": "Vanhalla naapurilla on iso koira"), where it stayed ("Vanha naapurilla on iso koira").
+    if (auto act90002 = Rule(s, kHavePossessionProc, 90002, [&] {
+          if (!built || stem_slot != 5 || blank == std::u16string::npos) return false;
+          head = JoinedModifiersInAdessive(s, std::u16string_view(adessive).substr(0, blank + 1));
+          return !head.empty();
+        }))
+      s.setSlotAt(t - 4, head + adessive.substr(blank + 1));
     s.setSlotAt(t - 2, OnOrOli(s.slotAt(t - 2)));
     SetCodeAt(s, t - 4, u"8888");
     return Finish::kGoOn;

@@ -543,6 +543,21 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     AppendCode(s, u"01");
     return Finish::kHandled;
   }
+  // Unlike 3, which takes any word but a noun for the end of the phrase: a modifier after the determiner's modifier goes on with the phrase, in the genitive beside it ("My nice old neighbours have": "Kivoilla vanhoilla naapureillani on"), where 3 gave the first one the suffix ("Minun kivani vanha naapurejalla on").
+  if (auto act90106 = Rule(s, kSuffixToNounProc, 90106, [&] {
+        const std::u16string& before = s.slotAt(t - 2);
+        const std::u16string_view last =
+            std::u16string_view(before).substr(before.rfind(u' ') == std::u16string::npos ? 0 : before.rfind(u' ') + 1);
+        return CodesEnd(s, u"9801") && s.CurrentClass == kClassModifier && s.token(1) == u" " &&
+               GetMarkAt(s, t - 2) == kMarkGenitive && IsNotedDeterminerModifier(s, last);
+      })) {
+    const std::u16string nominative = s.slotAt(t);
+    const std::u16string genitive = NounForm(s, nominative, 1);
+    RememberDeterminerModifier(s, genitive, nominative);
+    s.setSlotAt(t - 2, s.slotAt(t - 2) + u" " + genitive);
+    s.TargetIndex = t - 2;
+    return Finish::kHandled;
+  }
   if (auto act3 = Rule(s, kSuffixToNounProc, 3, [&] {
         const std::u16string& phrase = s.slotAt(t - 2);
         const size_t blank = phrase.rfind(u' ');
@@ -613,12 +628,18 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
       // where they kept the genitive of a phrase's first words ("Onko vanhan
       // opettajallamme avain?"); a possessor's "'s" or a copied name before
       // them stays.
+      const std::u16string owner_noun = StemOf(s, noun) + stem + adessive + suffix;
       std::u16string owner_head = head;
       if (auto act90104 = Rule(s, kSuffixToNounProc, 90104, [&] {
             return owner && !head.empty() && !OwnerHeadKeepsItsForm(s, head);
           }))
         owner_head = GenitiveModifiersInAdessive(head);
-      s.setSlotAt(t - 2, owner_head + StemOf(s, noun) + stem + adessive + suffix);
+      // Added: a plural owner's modifiers agree with it in the plural adessive ("Our new teachers have a car": "Uusilla opettajillamme on auto"), where they kept the singular genitive the determiner gave them ("Uuden opettajillamme on auto"); a possessor's "'s" or a copied name before them stays.
+      if (auto act90105 = Rule(s, kSuffixToNounProc, 90105, [&] {
+            return plural_owner && !head.empty() && !OwnerHeadKeepsItsForm(s, head);
+          }))
+        owner_head = ModifiersInPluralAdessive(s, head);
+      s.setSlotAt(t - 2, owner_head + owner_noun);
       if (IsEntryOf(u" my your our minun sinun meidän teidän ", LowerCased(s.slotAt(t - 4))))
         s.setSlotAt(t - 4, u"");
     } else if (called) {

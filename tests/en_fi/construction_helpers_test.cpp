@@ -776,6 +776,93 @@ TEST(GenitiveModifiersInAdessive, EachGenitiveModifierTakesTheAdessive) {
   }
 }
 
+// Before a plural owner, a modifier the determiner put in the genitive
+// takes the plural adessive of its own nominative, which the genitive
+// alone cannot give ("uuden" is "uusi", "rikkaan" "rikas"); a genitive no
+// modifier left (a pronoun, a name, a word whose genitive is the word
+// itself) stays, and a capital stays on the first letter.
+TEST_F(Construction, NotedModifiersTakeThePluralAdessive) {
+  struct Case {
+    const char* head;
+    const char* adessive;
+  };
+  const Case cases[] = {
+      {"vanhan ", "vanhoilla "},
+      {"uuden ", "uusilla "},
+      {"rikkaan ", "rikkailla "},
+      {"nuoren ", "nuorilla "},
+      {"Uuden ", "Uusilla "},
+      {"hänen vanhan ", "hänen vanhoilla "},
+      {"Marian uuden ", "Marian uusilla "},
+      {"vähän ", "vähän "},
+      {"pienen ", "pienen "},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    State& s = Fresh();
+    for (const auto& [genitive, nominative] :
+         {std::pair{u"vanhan", u"vanha"}, std::pair{u"uuden", u"uusi"},
+          std::pair{u"rikkaan", u"rikas"}, std::pair{u"nuoren", u"nuori"},
+          std::pair{u"vähän", u"vähän"}})
+      RememberDeterminerModifier(s, genitive, nominative);
+    EXPECT_EQ(Utf8(ModifiersInPluralAdessive(s, FromUtf8(c.head))), c.adessive);
+  }
+}
+
+// An adjective and plural noun joined in a plural form become the plural
+// adessive word by word, from the nominatives noted for them; a phrase with
+// a word nothing noted (a genitive owner, a word joined otherwise) is left
+// to the owner's own paradigm ("").
+TEST_F(Construction, NotedPluralPhraseTakesThePluralAdessive) {
+  struct Case {
+    const char* phrase;
+    const char* adessive;
+  };
+  const Case cases[] = {
+      {"vanhat naapurit", "vanhoilla naapureilla"},
+      {"Vanhat naapurit", "Vanhoilla naapureilla"},
+      {"isoja yhtiöitä", "isoilla yhtiöillä"},
+      {"talon naapurit", ""},
+      {"vanhat", "vanhoilla"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phrase);
+    State& s = Fresh();
+    for (const auto& [form, nominative] :
+         {std::pair{u"vanhat", u"vanha"}, std::pair{u"naapurit", u"naapuri"},
+          std::pair{u"isoja", u"iso"}, std::pair{u"yhtiöitä", u"yhtiö"}})
+      NotePluralPhraseWord(s, form, nominative);
+    EXPECT_EQ(Utf8(PluralPhraseInAdessive(s, FromUtf8(c.phrase))), c.adessive);
+  }
+}
+
+// Before a singular owner, a modifier joined to it in the nominative takes
+// the adessive singular on its own stem ("ystävällinen" on "ystävällise-");
+// a word not noted as such a modifier (a genitive owner, a name) stays, and
+// a head with none of them is left to the owner's rules ("").
+TEST_F(Construction, JoinedModifiersTakeTheAdessive) {
+  struct Case {
+    const char* head;
+    const char* adessive;
+  };
+  const Case cases[] = {
+      {"vanha ", "vanhalla "},
+      {"Uusi ", "Uudella "},
+      {"ystävällinen ", "ystävällisellä "},
+      {"talon vanha ", "talon vanhalla "},
+      {"talon ", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head);
+    State& s = Fresh();
+    for (const char16_t* modifier : {u"vanha", u"uusi", u"ystävällinen"}) NoteJoinedModifier(s, modifier);
+    EXPECT_EQ(Utf8(JoinedModifiersInAdessive(s, FromUtf8(c.head))), c.adessive);
+  }
+}
+
 TEST_F(Construction, SubjectPronounRestored) {
   struct Case {
     const char* before;
