@@ -140,8 +140,12 @@ Finish NamesNumbersAndModalParticiple(Word& w) {
   }
   if (auto act23 = Rule(s, kProc, 23, [&] {
         return s.EnglishSource() && s.FoundFlag > 0 &&
-               (s.CurrentClass == kClassPendingPreposition ||
-                s.CurrentClass == kClassSubjectPronoun);
+               s.CurrentClass == kClassPendingPreposition;
+      })) {
+    return Finish::kHandled;
+  }
+  if (auto act24 = Rule(s, kProc, 24, [&] {
+        return s.EnglishSource() && s.FoundFlag > 0 && s.CurrentClass == kClassSubjectPronoun;
       })) {
     return Finish::kHandled;
   }

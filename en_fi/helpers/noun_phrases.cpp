@@ -357,10 +357,10 @@ void JoinNounNoun(State& s) {
   Genitive(s, s.TargetIndex);
   // The noun after a verbal noun in "-minen" ("ng") is its genitive
   // modifier's head.
-  if (auto act1 = Rule(s, kJoinProc, 1,
+  if (auto act2 = Rule(s, kJoinProc, 2,
            [&] { return CodesEnd(s, u"0101") && s.mark(-4) == kMarkIngNoun; })) {
     FoldWithBlank(s);
-  } else if (auto act2 = Rule(s, kJoinProc, 2,
+  } else if (auto act3 = Rule(s, kJoinProc, 3,
                   [&] { return CodesEnd(s, u"01") && s.mark(-2) == kMarkIngNoun; })) {
     AppendCode(s, u"01");
     SetMarkAt(s, s.TargetIndex, kMarkGenitive);

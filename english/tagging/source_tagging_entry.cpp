@@ -164,7 +164,7 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   }
   // Added ahead of 209, which reads every irregular past form as the past: a
   // past form that is also the verb's base form ("cost", "put") is the base
-  // form after a modal, "to" or "do" ("Does it cost", "Did you put"), as 20902
+  // form after a modal, "to" or "do" ("Does it cost", "Did you put"), as 90089
   // has it for a participle; read as the past it gave "Tehdä se maksoi".
   if (auto act90057 = Rule(s, kProc, 90057, [&] {
         return verbs.FindPastForm(s.LookupKey) > 0 && verbs.FindBaseForm(s.LookupKey) > 0 &&
@@ -177,14 +177,15 @@ bool NameAndIrregularVerbRules(Tagging& t) {
   }
   if (auto act209 = Rule(s, kProc, 209, [&] { return verbs.FindPastForm(s.LookupKey) > 0; }))
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
-  // A participle that is also the verb's base form ("come", "run") is the
-  // base form after a modal, "to" or "do" ("will come"), the participle after
-  // "have" ("had become").
-  if (auto act20902 = Rule(s, kProc, 20902, [&] {
-        return verbs.FindParticiple(s.LookupKey) > 0 &&
-               !(verbs.FindBaseForm(s.LookupKey) > 0 && AfterModal(s));
-      }))
+  const bool participle = verbs.FindParticiple(s.LookupKey) > 0;
+  const bool base_form_here = participle && verbs.FindBaseForm(s.LookupKey) > 0 &&
+                              !InRange([&] { return !AfterModal(s); });
+  // Departs from 20902, which reads every listed participle as the participle: one that is also the verb's base form is the base form after a modal, "to" or "do", and where the look back for one runs out of the sentence ("I will come": "Minä tulen", "They run fast": "He juoksevat nopean", where 20902 gave "Minä tulin", "He juoksivat nopean"); after "have" it stays the participle ("had become").
+  if (auto act90089 = Rule(s, kProc, 90089, [&] { return base_form_here; })) {
+    // The word goes on as the base form: nothing to lemmatise.
+  } else if (auto act20902 = Rule(s, kProc, 20902, [&] { return participle; })) {
     LemmatiseIrregularVerb(s, t.IrregularVerbForm);
+  }
   if (auto act20903 = Rule(s, kProc, 20903, [&] { return t.IrregularVerbForm > 0; })) {
     if (LookUpAs(s, kAsVerb)) {
       s.VerbForm = t.IrregularVerbForm;

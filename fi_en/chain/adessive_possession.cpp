@@ -21,10 +21,10 @@ constexpr const char* kProc = "BuildAdessivePossession";
 // The Finnish verb of being after the owner, and what follows the owner in
 // English. The tokeniser joins a negation with its verb into one token.
 constexpr TextPairRow kPossessionVerbs[] = {
-    {2, u"on", u" has"},
-    {3, u"ei ole", u" does not have"},
-    {4, u"ei ollut", u" did not have"},
-    {5, u"eivät ole", u" do not have"},
+    {4, u"on", u" has"},
+    {1000402, u"ei ole", u" does not have"},
+    {1000403, u"ei ollut", u" did not have"},
+    {1000404, u"eivät ole", u" do not have"},
 };
 
 }  // namespace
@@ -37,7 +37,7 @@ Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
   // slot, and the owner is what follows it.
   const long blank = s.PendingWord.empty() ? Find(slot, u" ") : 0;
   const std::u16string owner = blank > 0 ? slot.substr(static_cast<size_t>(blank)) : slot;
-  if (auto act1 = Rule(s, kProc, 1, [&] { return s.CurrentClass == kClassOther; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return s.CurrentClass == kClassOther; })) {
     if (blank > 0) s.PendingWord = slot.substr(0, static_cast<size_t>(blank - 1));
     std::u16string bare = slot;
     for (std::u16string_view article : {u" a ", u" an ", u" the "})
@@ -54,7 +54,7 @@ Finish BuildAdessivePossessionAt(State& s, int VerbOffset) {
         s.PendingWord.clear();
         return true;
       });
-  if (auto act1000501 = Rule(s, kProc, 1000501, [&] { return s.PendingWord.empty(); })) {
+  if (auto act5 = Rule(s, kProc, 5, [&] { return s.PendingWord.empty(); })) {
     AppendCode(s, kCodeAbsorbed);
     return Finish::kHandled;
   }

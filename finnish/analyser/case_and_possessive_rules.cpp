@@ -112,14 +112,13 @@ constexpr SuffixRule kAfterRestore[] = {
      .list = u" etta että utta yttä ",
      .looks = {{3, u""}, {3, u"s"}},
      .guard = G::kBelow3},
-    // Otherwise a noun found whole before the ending is its abessive
-    // ("rahatta": without money).
-    {.rule = 229,
+    // Departs from 229, which reads the noun found whole before -tta with nothing recorded: that is the abessive ("Hän lähti rahatta": "He left without money", where 229 gave "He left money").
+    {.rule = 90088,
      .list = u" tta ttä ",
      .looks = {{3, u""}},
      .guard = G::kBelow3,
      .pending = u"without"},
-    {.rule = 229, .looks = {{3, u"s"}}, .guard = G::kBelow3, .flags = kFollowOn},
+    {.rule = 229, .list = u" tta ttä ", .looks = {{3, u""}, {3, u"s"}}, .guard = G::kBelow3},
     {.rule = 230, .list = u" sessa sessä ", .looks = {{5, u"nen"}}, .pending = u"in"},
     {.rule = 231, .list = u" neensa neensä ", .looks = {{2, u""}}},
     {.rule = 231,

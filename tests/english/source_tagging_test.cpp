@@ -196,7 +196,8 @@ TEST_F(SourceTaggingTest, FixedWordsAndForms) {
 
 // "run" is both the base form and the participle: after "have" it is the
 // participle, after a modal (with the subject between in a question) the base
-// form.
+// form, and so it is after a subject that opens the sentence ("They run
+// fast"), where no modal can stand before it.
 TEST_F(SourceTaggingTest, BaseFormThatIsAlsoTheParticiple) {
   s.IrregularVerbList = u"*go#went,gone%*run#ran,run%";
   struct Case {
@@ -212,6 +213,7 @@ TEST_F(SourceTaggingTest, BaseFormThatIsAlsoTheParticiple) {
       {{u"can", u"you"}, 0},
       {{u"will", u"they", u"not"}, 0},
       {{u"have", u"you"}, 2},
+      {{u"they"}, 0},
   };
   for (const Case& c : cases) {
     std::vector<std::u16string> words = c.before;

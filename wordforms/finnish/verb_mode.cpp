@@ -166,6 +166,8 @@ void VerbTableEndings(ParadigmCall& c) {
     found = FindVerbKey(c, n);
     return found > 0;
   };
+  // The look-ups come before the override rules (1101 to 1144) and are
+  // numbered after them.
   s.CutCount = 4;
   if (auto act1151 = Rule(s, kProc, 1151, [&] { return length > 5 && search(6); })) {
     s.CutCount = 6;
