@@ -181,12 +181,12 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   if (source.empty()) return;
   const auto [at, end] = FindSentence(w.copy, source, w.cursor);
   const RuleScope acts90001(s);
-  // Added: a run of blanks in the sentence matches a run of any length in the layout copy, where a plain search missed the sentence and its translation was lost.
+  // Added: the sentence is found in the layout copy where a run of its blanks stands for a run of any length and a straight quote for a typographic one, which a plain search missed ("Hän sanoi “ei” tänään." was kept untranslated, now "He said “no” today.").
   Rule(s, "WriteTranslation", 90001, [&, at = at] {
     return at != std::u16string::npos && w.copy.find(source, w.cursor) != at;
   });
   if (at == std::u16string::npos) {
-    // Added: the user is told of a sentence kept as typed because its place was not found, which was left untranslated without a word.
+    // Added: the user is told of a sentence kept as typed because its place in the layout copy was not found (a sentence the copy lacks, "Kissa istuu." in "Talo on iso.", was left untranslated without a word, now it is listed as kept untranslated).
     if (const RuleScope acts90002(s);
         acts90002.When(!unchanged && !TrimView(source).empty() &&
                        Rule(s, "WriteTranslation", 90002, [] { return true; })))

@@ -342,9 +342,7 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
 void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
   EscapeTypedMarks(text);
-  // Added: typographic double quotes are read as straight ones, as the
-  // rules know only those; the layout copy keeps the typed shapes, and the
-  // writer puts them back ('“ei”' lost its closing quote).
+  // Added: typographic double quotes are read as straight ones, which the rules know; the layout copy keeps the typed shapes for the writer ("Hän sanoi “ei” tänään." gave "He said “the ei” today.", now "He said “no” today.").
   std::u16string quote_shapes;
   if (auto act90066 = Rule(s, "SplitSentences", 90066, [&] {
         return text.find_first_of(u"\u201C\u201D") != std::u16string::npos;
@@ -495,7 +493,7 @@ void SplitSentences(State& s) {
   s.TranslatedSentences = SplitAtMarks(text, s.SentenceGoesOn);
   std::erase(text, kSentenceGoesOn);
   const RuleScope acts90001(s);
-  // Added: a sentence of more words than the token arrays take is translated in pieces (CutIntoPieces); its words past the arrays' end were lost.
+  // Added: a sentence of more words than the token arrays take is translated in pieces (CutIntoPieces) ("talo on iso ja koira on pieni, " typed 300 times was kept untranslated, now translated).
   Rule(s, "SplitSentences", 90001, [&] {
     size_t marks = 0;
     for (size_t at = text.find(u"@@"); at != std::u16string::npos; at = text.find(u"@@", at + 2)) ++marks;
