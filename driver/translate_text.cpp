@@ -181,7 +181,7 @@ void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
     s.TranslatedSentences[i] = s.SourceSentences[i];
-    // Added: the user is told of a sentence kept as typed because it was too long to translate.
+    // Added: the user is told of a sentence kept as typed because it was too long to translate ("Talo on iso. A1a1…a1. Koira on pieni.", the middle word 6,000 characters, kept it without a word, now "kept untranslated: A1a1…").
     if (auto act90005 = (cause == DropCause::kLength) ? Rule(s, "TranslateText", 90005, [] { return true; }) : RuleNotTried())
       NoteKeptSentence(s, s.SourceSentences[i]);
   }
@@ -202,7 +202,7 @@ void DropSuppliedEndMark(State& s) {
   const std::u16string before = Left(last, Len(last) - 1);
   const bool separator = before.empty() || before == u"\"" ||
                          before.find_first_not_of(u')') == std::u16string::npos;
-  // Added: the mark the fix-ups supplied where the user typed none is not shown; the output gained a full stop the user never typed.
+  // Added: the mark the fix-ups supplied where the user typed none is not shown ("Best wishes" gave "Parhain terveisin.", now "Parhain terveisin").
   if (auto act90001 = Rule(s, "TranslateText", 90001, [&] {
         return separator && (EndsWith(last, u".") || EndsWith(last, u":"));
       })) {
@@ -304,7 +304,7 @@ void RestoreTypedMarks(State& s) {
   if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
   const TypedMarks marks = TypedMarksOf(s.SourceSentences[i]);
   const RuleScope acts90061(s);
-  // Departs from the cleaning's round brackets and commas: see above.
+  // Departs from the cleaning's round brackets and commas: the typed brackets, dashes and en dashes come back ("[1] The house is big." gave "(1) talo on iso.", now "[1] talo on iso.").
   if (!Rule(s, "TranslateText", 90061, [&] {
         return marks.commas.find_first_of(std::u16string(u"-\u2014") + kDoubleHyphenComma) !=
                    std::u16string::npos ||
@@ -333,8 +333,7 @@ void PutFinalMarkBackInside(State& s) {
   size_t end = out.size();
   while (end > 0 && out[end - 1] == u' ') --end;
   const RuleScope acts90065(s);
-  // Added: the mark read after the closing quotes or brackets goes back
-  // inside them, where the user typed it.
+  // Added: the mark read after the closing quotes or brackets goes back inside them, where the user typed it ("(The dog is small.)" gave "(Koira on pieni).", now "(Koira on pieni.)").
   if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && out[end - 1] == inside.mark; })) {
     return;
   }
@@ -449,7 +448,7 @@ SentenceEnd TranslateSentence(State& s) {
     return SentenceEnd::kStored;
   }
   if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return SentenceEnd::kReturnFromRun;
-  // Added: a sentence whose word an interrupt stopped half-analysed is written back as typed, not finished from the half-read word.
+  // Added: a sentence whose word an interrupt stopped half-analysed is written back as typed, not finished from the half-read word ("Hei sinä kissakoiratalohevonen ja muut." cut inside its long word gave "Hei sinä kissakoiratalohevonen.", now the sentence as typed).
   if (auto act90069 = Rule(s, "TranslateText", 90069, [&] { return s.WordCutByInterrupt; })) {
     KeepSourceOfDroppedSentence(s, DropCause::kInterrupt);
     return SentenceEnd::kInterrupted;

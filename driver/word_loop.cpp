@@ -432,7 +432,7 @@ class FoldedTab {
     }
     if (lower.find(Lower(current)) == std::u16string::npos) return;
     const size_t seam = Seam(lower, Lower(first), Lower(current));
-    // Added: the tab of a separator a rule folded into a joined slot comes back at the seam; the table lost a column.
+    // Added: the tab of a separator a rule folded into a joined slot comes back at the seam ("Se<TAB>on<TAB>kaunis<TAB>koira." gave "It<TAB>is<TAB>beautiful dog.", now "It<TAB>is<TAB>beautiful<TAB>dog.").
     const RuleAct act90002 = Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; });
     if (!act90002) return;
     joined[seam] = u'\t';
@@ -554,7 +554,7 @@ class FoldedMark {
         std::remove_if(puts.begin(), puts.end(), [](const Put& p) { return p.separator->empty(); }),
         puts.end());
     if (puts.empty()) return;
-    // Departs from the joins that drop the separators: their typed marks stay.
+    // Departs from the joins that drop the separators: their typed marks stay ("Se on hyvä (xyzzy)." gave "It is good xyzzy).", now "It is good (xyzzy).").
     const RuleAct act90001 = Rule(s, "RunRuleCascade", 90001, [] { return true; });
     if (!act90001) return;
     for (const Put& put : puts) joined.replace(put.seam, 1, *put.separator);  // right to left
@@ -676,7 +676,7 @@ std::u16string WithTabsOfTakenSeparators(State& s, int word_start,
     s.setSlotAt(s.TargetIndex, with_tab);
     return separator;
   }
-  // Added: the tabs of the separators a pass took with its words go into the separator after it; the table lost a column.
+  // Added: the tabs of the separators a pass took with its words go into the separator after it ("Minulla<TAB>on auto." gave "I have a car.", now "I have<TAB>a car.").
   const RuleAct act90003 = Rule(s, "TranslateText", 90003, [&] { return !tabs.empty(); });
   if (!act90003) return separator;
   const size_t blank = separator.find(u' ');

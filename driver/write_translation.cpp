@@ -179,14 +179,19 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   ReplaceAllIn(source, kSoftHyphen, u"-");
   // An empty piece has nothing to stand in for.
   if (source.empty()) return;
-  const auto [at, end] = FindSentence(w.copy, source, w.cursor);
+  const std::pair<size_t, size_t> lenient = FindSentence(w.copy, source, w.cursor);
+  const size_t plain = w.copy.find(source, w.cursor);
   const RuleScope acts90001(s);
-  // Added: a run of blanks in the sentence matches a run of any length in the layout copy, where a plain search missed the sentence and its translation was lost.
-  Rule(s, "WriteTranslation", 90001, [&, at = at] {
-    return at != std::u16string::npos && w.copy.find(source, w.cursor) != at;
+  // Added: the sentence is found in the layout copy where a run of its blanks stands for a run of any length and a straight quote for a typographic one, which a plain search missed ("Hän sanoi “ei” tänään." was kept untranslated, now "He said “no” today.").
+  const bool take_lenient = Rule(s, "WriteTranslation", 90001, [&] {
+    return lenient.first != std::u16string::npos && plain != lenient.first;
   });
+  const auto [at, end] =
+      take_lenient || plain == lenient.first
+          ? lenient
+          : std::pair<size_t, size_t>(plain, plain == std::u16string::npos ? plain : plain + source.size());
   if (at == std::u16string::npos) {
-    // Added: the user is told of a sentence kept as typed because its place was not found, which was left untranslated without a word.
+    // Added: the user is told of a sentence kept as typed because its place in the layout copy was not found (a sentence the copy lacks, "Kissa istuu." in "Talo on iso.", was left untranslated without a word, now it is listed as kept untranslated).
     if (const RuleScope acts90002(s);
         acts90002.When(!unchanged && !TrimView(source).empty() &&
                        Rule(s, "WriteTranslation", 90002, [] { return true; })))

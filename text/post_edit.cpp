@@ -127,14 +127,12 @@ void CapitaliseEnglishStart(State& s, std::u16string& out) {
 
 void CapitaliseFinnishStart(State& s, std::u16string& out) {
   const RuleScope acts90002(s);
-  // Added: no capital for a sentence that goes on in small letters, as in
-  // English.
+  // Added: no capital for a sentence that goes on in small letters, as in English ("He said: the dog is small." gave "Hän sanoi: Koira on pieni.", now "Hän sanoi: koira on pieni.").
   const bool goes_on =
       Rule(s, "PostEditFinnishOutput", 90002, [&] { return GoesOnInSmallLetters(s); });
   const size_t at = CapitalAfterOpening(s, out);
   const RuleScope acts90001_2(s);
-  // Departs from upper-casing the first character alone: the capital goes
-  // after the opening brackets and quotes, as in English.
+  // Departs from upper-casing the first character alone: the capital goes after the opening brackets and quotes, as in English ("(The dog is small.)" gave "(koira on pieni.)", now "(Koira on pieni.)").
   const bool after = !goes_on && Rule(s, "PostEditFinnishOutput", 90001,
                                       [&] { return at != std::u16string::npos; });
   CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
@@ -604,7 +602,7 @@ void PostEditFinnishOutput(State& s) {
       word_js.clear();
     const HeldLetters word_elatives(out, word_js, u'j', kHeldNameElativeJ);
     std::vector<size_t> es = HeardFormEs(out);
-    // Departs from the row, which rewrites the letters inside any word.
+    // Departs from the row, which rewrites the letters inside any word ("They have heard it." gave "He ovat kuunet sen.", now "He ovat kuulleet sen.").
     if (const RuleScope acts90151(s);
         acts90151.When(!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })))
       es.clear();

@@ -215,11 +215,22 @@ void CutIntoPieces(const std::u16string& sentence, std::vector<std::u16string>& 
   goes_on.push_back(start > 0);
 }
 
-// The pieces between the sentence marks; a sentence too long to translate at
-// once is cut into several. A piece that holds the mark of a sentence that
-// goes on, and each later piece of a cut sentence, goes on from the one
-// before it; the marks are taken out.
-std::vector<std::u16string> SplitAtMarks(const std::u16string& text, std::vector<bool>& goes_on) {
+// Whether a sentence holds more words than a piece may, so that
+// CutIntoPieces cuts it.
+bool IsOverlong(const std::u16string& sentence) {
+  size_t words = 0;
+  for (size_t i = 0; i < sentence.size(); ++i) {
+    if (TakesASlot(sentence, i) && ++words > kMostWordsInPiece) return true;
+  }
+  return false;
+}
+
+// The pieces between the sentence marks; with cut_overlong, a sentence too
+// long to translate at once is cut into several. A piece that holds the mark
+// of a sentence that goes on, and each later piece of a cut sentence, goes
+// on from the one before it; the marks are taken out.
+std::vector<std::u16string> SplitAtMarks(const std::u16string& text, std::vector<bool>& goes_on,
+                                         bool cut_overlong) {
   std::vector<std::u16string> pieces;
   goes_on.clear();
   size_t start = 0;
@@ -230,7 +241,12 @@ std::vector<std::u16string> SplitAtMarks(const std::u16string& text, std::vector
     const bool marked = piece.find(kSentenceGoesOn) != std::u16string::npos;
     if (marked) std::erase(piece, kSentenceGoesOn);
     const size_t first = pieces.size();
-    CutIntoPieces(piece, pieces, goes_on);
+    if (cut_overlong) {
+      CutIntoPieces(piece, pieces, goes_on);
+    } else {
+      pieces.push_back(std::move(piece));
+      goes_on.push_back(false);
+    }
     if (marked) goes_on[first] = true;
     if (p == std::u16string::npos) return pieces;
     start = p + 2;
@@ -342,9 +358,7 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
 void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
   EscapeTypedMarks(text);
-  // Added: typographic double quotes are read as straight ones, as the
-  // rules know only those; the layout copy keeps the typed shapes, and the
-  // writer puts them back ('“ei”' lost its closing quote).
+  // Added: typographic double quotes are read as straight ones, which the rules know; the layout copy keeps the typed shapes for the writer ("Hän sanoi “ei” tänään." gave "He said “the ei” today.", now "He said “no” today.").
   std::u16string quote_shapes;
   if (auto act90066 = Rule(s, "SplitSentences", 90066, [&] {
         return text.find_first_of(u"\u201C\u201D") != std::u16string::npos;
@@ -492,15 +506,14 @@ void SplitSentences(State& s) {
                   {u"^", u"-"},
                   {u". ", u"@@"}});
 
-  s.TranslatedSentences = SplitAtMarks(text, s.SentenceGoesOn);
+  s.TranslatedSentences = SplitAtMarks(text, s.SentenceGoesOn, false);
+  // Added: a sentence of more words than the token arrays take is translated in pieces (CutIntoPieces) ("talo on iso ja koira on pieni, " typed 300 times was kept untranslated, now translated).
+  if (auto act90001 = Rule(s, "SplitSentences", 90001, [&] {
+        return std::any_of(s.TranslatedSentences.begin(), s.TranslatedSentences.end(), IsOverlong);
+      })) {
+    s.TranslatedSentences = SplitAtMarks(text, s.SentenceGoesOn, true);
+  }
   std::erase(text, kSentenceGoesOn);
-  const RuleScope acts90001(s);
-  // Added: a sentence of more words than the token arrays take is translated in pieces (CutIntoPieces); its words past the arrays' end were lost.
-  Rule(s, "SplitSentences", 90001, [&] {
-    size_t marks = 0;
-    for (size_t at = text.find(u"@@"); at != std::u16string::npos; at = text.find(u"@@", at + 2)) ++marks;
-    return s.TranslatedSentences.size() > marks + 1;
-  });
   s.SourceSentences = s.TranslatedSentences;
   s.SentenceCount = static_cast<int>(s.TranslatedSentences.size()) - 1;
 }

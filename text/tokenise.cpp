@@ -406,12 +406,6 @@ void TokeniseSentence(State& s) {
     working = CleanWithHyphenCommas(read);
     std::replace_if(working.begin(), working.end(), IsDashComma, u',');
   }
-  // Departs from the splitter's hyphen for an en dash between digits: the
-  // sentence keeps the dash, the working copy has the digit hyphen.
-  if (auto act90063 = Rule(s, "TokeniseSentence", 90063,
-           [&] { return working.find(kDigitEnDash) != std::u16string::npos; })) {
-    std::replace(working.begin(), working.end(), kDigitEnDash, kDigitHyphenMark);
-  }
   // Added: a control character typed between two words separates them and
   // comes back in their separator, as a tab does ("Hän<NUL>meni" had made
   // one unknown word of two, and the subject was lost).

@@ -158,8 +158,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
     s.setSlot(-2, PluralAntecedent(s, -4) ? u"jotka" : u"joka");
     PunctuateRelativeClause(s, -2);
   }
-  // The verb of a relative clause, still in its base form, takes its person
-  // ending here, before the stage-2 frame codes it unconjugated.
+  // The verb of a relative clause, still in its base form, takes its person ending here, before the stage-2 frame codes it unconjugated ("The man who works here is my father." gave "Mies, joka työskennellä täällä, on minun isäni.", now "Mies, joka työskentelee täällä, on minun isäni.").
   if (const RuleScope acts90031(s);
       acts90031.When(Rule(s, kProc, 90031,
                           [&] {

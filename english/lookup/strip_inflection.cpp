@@ -77,7 +77,7 @@ HeadwordHit FindHeadword(State& s, const std::u16string& candidate) {
   if (!s.UserDatabaseText().empty()) {
     HeadwordHit user;
     const auto found = [&] { return static_cast<bool>(user = FindUserHeadword(s, candidate)); };
-    // Takes the user's own entry for the word or its stem before the dictionary line, so the user's database comes first here too.
+    // Takes the user's own entry for the word or its stem before the dictionary line, so the user's database comes first here too (with the user's "house{1}linna", "I saw the houses." gave "Minä näin talot.", now "Minä näin linnat.").
     if (auto act90001 = Rule(s, kProcedure, 90001, found)) return user;
   }
   const long position = FindIndexLine(s, candidate);

@@ -90,7 +90,7 @@ bool Link5PastNameRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
+  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire ("Hän tuli kolmen aikaan." gave "He came three around.", now "He came at about three.").
   if (const RuleScope rule_acts(s);
       rule_acts.When(!LeftToClockRule(s, kProc) && Rule(s, kProc, 707, [&] {
         return s.CurrentClass == kClassModifier && s.genitive(0) > 0;

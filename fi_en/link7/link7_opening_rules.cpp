@@ -98,10 +98,9 @@ bool Link7OpeningJoinRules(State& s) {
       })) {
     return FinishMatchedFoldedWithSeparator(s);
   }
-  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire.
-  if (auto act107 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 107, [&] {
+  if (auto act107 = Rule(s, kProc, 107, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      }) : RuleNotTried()) {
+      })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

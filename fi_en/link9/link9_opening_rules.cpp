@@ -119,8 +119,7 @@ bool Link9ParticipleAndFormRules(State& s) {
   if (auto act108 = Rule(s, kProc, 108,
            [&] { return HasBlank(Cur(s)) && IsCasePreposition(s, Lower(FirstWord(Cur(s)))); })) {
     const std::u16string rest = CutFirstWord(Cur(s));
-    // Departs from 108, which lowers the whole slot: a capitalised word after
-    // the preposition is a name and keeps its capital (to London last year).
+    // Departs from 108, which lowers the whole slot: a capitalised word after the preposition keeps its capital ("Hän syntyi toukokuussa." gave "She bore in may.", now "She bore in May.").
     if (auto act90401 = Rule(s, kProc, 90401, [&] { return !NotUpperStart(rest); })) {
       SetCur(s, Lower(FirstWordWithBlank(Cur(s))) + rest);
     } else {

@@ -493,7 +493,7 @@ bool VerbOfPastForm(State& s, const std::u16string& word,
     if (!EndsWith(word, ending)) continue;
     const std::u16string stem = Left(word, Len(word) - Len(ending));
     if (!EndsWith(stem, u"i")) continue;
-    // Added: a past form read through the past stem the verb table gives.
+    // Added: a past form read through the past stem the verb table gives ("Istuin sohvalla koko päivän." gave "The seat on the sofa all day.", now "I sat on the sofa all day.").
     if (auto act90001 = Rule(s, kFiniteProc, 90001, [&] { return VerbOfPastStem(s, stem, table); })) {
       s.VerbForm = 1;
       PersonOf(s, ending);
@@ -521,7 +521,7 @@ bool VerbOfPresentForm(State& s, const std::u16string& word,
   const KeyText& table = s.VerbParadigms[2];
   for (std::u16string_view ending : endings) {
     if (!EndsWith(word, ending) || Len(word) <= Len(ending) + 2) continue;
-    // Added: a present form read through the present stem the verb table gives, with the person of its ending.
+    // Added: a present form read through the present stem the verb table gives, with the person of its ending ("Me menemme kotiin." gave "We menemme home.", now "We go home.").
     if (auto act90004 = Rule(s, kFiniteProc, 90004, [&] {
           return VerbOfPresentStem(s, Left(word, Len(word) - Len(ending)), table);
         })) {
@@ -538,33 +538,6 @@ bool VerbOfPresentForm(State& s, const std::u16string& word,
 bool FindVerbOfPastPersonForm(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (!UsableFiniteKey(word)) return false;
-  // Where the table gives several verbs for one past ("pesi": pesiä and
-  // pestä), the dictionary's own entry for the third person ("pesi" washed)
-  // names the everyday one: the verb whose English it begins with.
-  for (std::u16string_view ending : {u"n", u"t", u"mme", u"tte"}) {
-    if (!EndsWith(word, ending) || Len(word) < Len(ending) + 3) continue;
-    const std::u16string stem = Left(word, Len(word) - Len(ending));
-    if (!EndsWith(stem, u"i")) continue;
-    std::u16string past;
-    {
-      Trial probe(s);
-      if (LookUpAs(s, stem, kClassVerb)) past = Lower(s.slot(0));
-      probe.Undo();
-    }
-    if (Len(past) < 3) break;
-    const KeyText& table = s.VerbParadigms[2];
-    // Added: a past form whose stem the lookup reads as a verb, accepted when its past agrees with the verb table's.
-    if (auto act90005 = Rule(s, kFiniteProc, 90005, [&] {
-          return VerbOfPastStem(s, stem, table, [&] {
-            return StartsWith(past, Left(Lower(s.slot(0)), 3));
-          });
-        })) {
-      s.VerbForm = 1;
-      PersonOf(s, ending);
-      return true;
-    }
-    break;
-  }
   return VerbOfPastForm(s, word, {u"n", u"t", u"mme", u"tte"});
 }
 
@@ -614,7 +587,7 @@ bool FindWordOfCaseStem(State& s) {
     const std::u16string_view ending = EndsWith(word, back) ? back : EndsWith(word, front) ? std::u16string_view(front) : u"";
     if (ending.empty()) continue;
     const std::u16string stem = Left(word, Len(word) - Len(ending));
-    // Added: a case form read as the word of its genitive stem, the case giving the preposition.
+    // Added: a case form read as the word of its genitive stem, the case giving the preposition ("Hän piti sitä kevyenä." gave "He held the kevyenä.", now "He held it as the light.").
     const RuleAct act90001 = Rule(s, kCaseStemProc, 90001, [&] { return WordOfGenitive(s, stem + u"n", true); });
     if (!act90001) return false;
     s.PendingWord = preposition;
@@ -807,11 +780,11 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
   };
   std::u16string_view minen_preposition;
   const bool minen = VerbOfMinenNoun(s, word, minen_preposition);
-  // Added: an inflected -minen noun read as the -ing form of its verb.
+  // Added: an inflected -minen noun read as the -ing form of its verb ("Kuunteleminen on tärkeää." gave "Kuunteleminen is important.", now "Listening is important.").
   if (auto act90003 = Rule(s, kInflectedProc, 90003, [&] { return minen; })) return write_ing_form(kClassNoun, minen_preposition);
   std::u16string_view participle_preposition;
   const bool participle = VerbOfParticiple(s, word, participle_preposition);
-  // Added: an inflected participle read as the -ing form of its verb, used as a modifier.
+  // Added: an inflected participle read as the -ing form of its verb, used as a modifier ("Ne ovat yllättäviä." gave "They are yllättäviä.", now "They are surprising.").
   if (auto act90004 = Rule(s, kInflectedProc, 90004, [&] { return participle; }))
     return write_ing_form(kClassModifier, participle_preposition);
   std::vector<std::u16string> tried;
@@ -844,7 +817,7 @@ bool ReadInflected(State& s, const std::u16string& word, bool before_possessive)
     return false;
   };
   const bool found = find();
-  // Added: a noun or modifier in a case or number read through the paradigm generator's endings.
+  // Added: a noun or modifier in a case or number read through the paradigm generator's endings ("Poika nukkuu sängyllä nyt." gave "The boy sleeps on the sängy now.", now "The boy sleeps on the bed now.").
   const RuleAct act90002 = Rule(s, kInflectedProc, 90002, [&] { return found; });
   if (!act90002) return false;
   s.setGenitive(0, 0);
@@ -876,7 +849,7 @@ bool FindWordOfInflectedForm(State& s) {
     const bool lengthened = suffix.size() == 2 && suffix[1] == u'n';
     if (lengthened && rest.back() != suffix[0]) continue;
     const bool read = ReadInflected(s, rest, true);
-    // Added: a possessive suffix cut off an inflected word, the rest read as an inflected word.
+    // Added: a possessive suffix cut off an inflected word, the rest read as an inflected word ("Pese kätesi." gave "Wash the kätesi.", now "Wash your hand.").
     if (auto act90005 = Rule(s, kInflectedProc, 90005, [&] { return read; })) {
       const std::u16string_view owner = suffix == u"ni"    ? u"my"
                                         : suffix == u"mme" ? u"our"

@@ -294,7 +294,7 @@ bool ConditionalPluralThroughStem(State& s) {
   for (const PluralPerson& p : kPersons) {
     if (KeyEnds(s, p.list)) person = &p;
   }
-  // Reads a plural conditional through its stem in -isi with the verb's conditional table, where the listed endings gave no verb for a stem other than -aa's.
+  // Reads a plural conditional through its stem in -isi with the verb's conditional table, where the listed endings gave no verb for a stem other than -aa's ("Tulisitte huomenna." gave "You camed get tomorrow.", now "You would come tomorrow.").
   const RuleAct act90002 = Rule(s, kProc4, 90002, [&] { return person != nullptr; });
   if (!act90002) return false;
   return ConditionalVerbOfStem(s, 3, person->pending);

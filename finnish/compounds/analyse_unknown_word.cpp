@@ -90,7 +90,7 @@ void AnalyseFinnishUnknownWord(State& s) {
     const bool common = unknown::CommonWord(s) && StartsWith(Lower(typed), key);
     s.LookupKey = Lower(typed);
     const bool read = common && ReadFormOfUnknownWord(s);
-    // Reads an unknown common word as a form of a known verb, adjective or noun before it would be copied as a name, which leaves Finnish in the English.
+    // Reads an unknown common word as a form of a known verb, adjective or noun before it would be copied as a name, which leaves Finnish in the English ("Ostin ohuen takin." gave "I bought the ohue coat.", now "I bought the thin coat.").
     if (auto act90001 = Rule(s, kUnknownWordProc, 90001, [&] { return read; })) return;
     s.LookupKey = key;
     s.FoundFlag = 1;

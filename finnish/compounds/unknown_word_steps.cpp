@@ -215,9 +215,7 @@ void ClosingRules(State& s) {
     s.appendSlot(Left(Typed(s), Len(s.LookupKey)));
     return;
   }
-  // Before a common word is copied as a name, the word-form readers try it
-  // as a verb, degree or case form of a dictionary word: a Finnish word left
-  // in the output is no translation.
+  // Before a common word is copied as a name, the word-form readers try it as a verb, degree or case form of a dictionary word ("Hänet ammuttiin." gave "Him ammuttiin.", now "He was shot.").
   const bool read = s.TargetIndex <= 1 || LowerIs(Typed(s), Typed(s)) ? ReadFormOfUnknownWord(s) : false;
   if (auto act90002 = Rule(s, kUnknownWordProc, 90002, [&] { return read; })) return;
   s.LookupKey = Lower(Typed(s));

@@ -106,6 +106,16 @@ TEST_F(TranslateRunTest, InterruptDuringWordsTakesEffectAfterSentenceStored) {
   EXPECT_EQ(Translate(u"It is red. It is blue."), "Se on red. It is blue.");
 }
 
+// An interrupt that stops the compound splitter inside a long word leaves
+// that sentence as typed: it is not finished from the half-read word.
+TEST_F(TranslateRunTest, SentenceWhoseWordAnInterruptCutIsKeptAsTyped) {
+  host.on_pump = [&] {
+    if (s.SentenceIndex == 0 && s.SourceIndex == 5) s.StopRequested = 1;
+  };
+  EXPECT_EQ(Translate(u"Hei sinä kissakoiratalohevonen ja muut. Toinen lause."),
+            "Hei sinä kissakoiratalohevonen ja muut. Toinen lause.");
+}
+
 TEST_F(TranslateRunTest, RunIsActiveForItsWholeLength) {
   bool active_during_run = false;
   host.on_pump = [&] { active_during_run = s.RunActive; };

@@ -5,6 +5,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "driver/kept_sentences.h"
 #include "driver/translate.h"
 #include "tests/support/recording_host.h"
 
@@ -83,6 +84,31 @@ TEST_F(WriteTranslationTest, TargetPaneIsTheEmptyOne) {
   s.SourceBoxIndex = 0;
   Write("Talo.@@", {u"Talo.", u""}, {u"House is.", u""});
   EXPECT_EQ(s.TargetBoxIndex, 1);
+}
+
+// The sentence is found in the layout copy where a run of its blanks stands
+// for a longer run, and a straight quote for a typographic one; a sentence
+// the copy does not hold stays untranslated and is reported as kept.
+TEST_F(WriteTranslationTest, SentenceIsFoundDespiteBlanksAndQuoteShapesOrReported) {
+  struct Case {
+    const char* layout;
+    std::u16string source;
+    std::u16string translation;
+    const char* written;
+    std::vector<std::u16string> kept;
+  };
+  const Case cases[] = {
+      {"Talo   on iso.@@", u"Talo on iso.", u"The house is big.", "The house is big.", {}},
+      {"\u201CEi.\u201D@@", u"\"Ei.\"", u"\"No.\"", "\u201CNo.\u201D", {}},
+      {"Talo on iso.@@", u"Kissa istuu.", u"The cat sits.", "Talo on iso.", {u"Kissa istuu."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.layout);
+    host.panes[0] = u"source";
+    ForgetKeptSentences(s);
+    EXPECT_EQ(Write(c.layout, {c.source, u""}, {c.translation, u""}), c.written);
+    EXPECT_EQ(SentencesKeptAsTyped(s), c.kept);
+  }
 }
 
 TEST_F(WriteTranslationTest, UserTextIsNotRewritten) {

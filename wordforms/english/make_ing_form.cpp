@@ -153,8 +153,7 @@ void IngRegularFormation(State& s) {
                (IsIrregularPastOnly(s, word) && !EndingInList(u" a \u00e4 ", Lower(s.Headword), 1));
       }))
     return;
-  // Not among the steps: spellings the steps below misspell, from the
-  // word-form table (panicking, dyeing, concurring).
+  // Not among the steps: spellings the steps below misspell, from the word-form table ("Hän on toteuttamassa suunnitelmaa." gave "He is fulfiling a plan.", now "He is fulfilling a plan.").
   const TableVerbForms* table = LookUpTableVerb(word);
   if (auto act90003 = Rule(s, kProc, 90003, [&] { return table != nullptr && !table->ing.empty(); })) {
     SetS(s, std::u16string(table->ing) + tail);
