@@ -253,7 +253,7 @@ void F(State& s) {
   if (Rule(s, "P", 1604, [&] { return true; })) {}
   if (Rule(s, "P", 160402, [&] { return true; })) {}
   for (const auto& [n, w] : {std::pair{11801, u"a"}, std::pair{11802, u"b"}}) Rule(s, "P", n, [&] { return true; });
-  // Keeps the article the list drops before a name: the name is no noun.
+  // Keeps the article the list drops before a name: the name is no noun ("the Beatles").
   if (Rule(s, "P", 90001, [&] { return true; })) {}
   if (Rule(s, "P", 90002, [&] { return true; })) {}  // the same after "ja"
   if (Rule(s, "Q", 905, [&] { return true; })) {}
@@ -278,6 +278,22 @@ void F(State& s) {
                       problems[0])
         self.assertTrue(problems[1].startswith("P#130000 at fi_en/a.cpp:9: neither"))
         self.assertTrue(problems[2].startswith("P#160402 at fi_en/a.cpp:6: neither"))
+
+    def test_a_new_rule_whose_comment_quotes_no_example_fails(self):
+        # The ledger of departures is read from these comments: each names the
+        # input it mends, so that the rule can be judged on it.
+        problems = number_problems({"fi_en/a.cpp": """
+void F(State& s) {
+  // Added: the article before a plural name.
+  if (Rule(s, "P", 90001, [&] { return true; })) {}
+  // Added: \u201cei\u201d alone answers a question.
+  if (Rule(s, "P", 90002, [&] { return true; })) {}
+  if (Rule(s, "P", 90003, [&] { return true; })) {}  // "Koira" gave "Dog"
+}
+"""})
+        self.assertEqual(len(problems), 1, problems)
+        self.assertTrue(problems[0].startswith("P#90001 at fi_en/a.cpp:4: the comment of a rule numbered "
+                                               "from 90001 up quotes its evidence"), problems[0])
 
     def test_a_new_rule_numbered_as_a_place_of_a_listed_rule_fails(self):
         # 90920 next to a rule 909 is that rule's place: a comment that makes
@@ -338,7 +354,7 @@ void F(State& s) {
   if (Rule(s, "S", 1, [&] { return true; })) {}
   if (Rule(s, "S", 103, [&] { return true; })) {}
   if (Rule(s, "S", 10301, [&] { return true; })) {}
-  // Added: a reader the lists lack.
+  // Added: a reader the lists lack ("koirineen" was left unknown).
   if (Rule(s, "S", 90001, [&] { return true; })) {}
 }
 """, }, lists)

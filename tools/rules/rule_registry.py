@@ -40,7 +40,8 @@ number can show them:
   procedure, or, where those are used up, a number from 100001 up whose
   hundred is a multiple of 100 (1000, 1100, ...: no list has a rule 0), is
   a rule the lists lack or a departure from one: it carries a comment at the
-  rule (on its line or just above it);
+  rule (on its line or just above it) that quotes its evidence in double
+  quotes;
 - a number from 90001 to 90999 whose hundred is a rule of the procedure is
   a place of that rule, so its comment does not call it a rule of its own
   ("Added", "Departs", "Unlike" ...);
@@ -804,6 +805,16 @@ def is_new_rule_number(num, own):
     return num > NEXT_NEW_RULE_BAND and base % 100 == 0 and k != 0
 
 
+# A text in straight or typographic double quotes: an input, a word or a
+# mark the rule acts on, or the output it mends.
+QUOTED = re.compile(r'"[^"]+"|\u201c[^\u201d]+\u201d')
+
+
+def quotes_an_example(comment):
+    """Whether the comment quotes an example of what the rule acts on."""
+    return QUOTED.search(comment) is not None
+
+
 def has_comment_at(root, place):
     """Whether the line of `place` ("file:line") holds a // comment, or one of
     the three lines above it is one."""
@@ -894,6 +905,10 @@ def number_problems(reg, root, lists=None):
             if not has_comment_at(root, place):
                 problems.append("%s#%d at %s: a rule numbered from 90001 up carries a comment "
                                 "saying what it does and why" % (proc, num, place))
+            elif not quotes_an_example(comment_at(root, place)):
+                problems.append("%s#%d at %s: the comment of a rule numbered from 90001 up quotes "
+                                "its evidence: an input in double quotes and what it gave"
+                                % (proc, num, place))
             continue
         if FIRST_NEW_RULE <= num <= LAST_NEW_RULE and comment_at(root, place).startswith(NEW_RULE_OPENINGS):
             problems.append("%s#%d at %s: reads as place %d of rule %d of the procedure, but its comment "
