@@ -421,13 +421,20 @@ bool CaseEndingRules(State& s, Phrase& p) {
     Leave(p, Finish::kLeave);
     return true;
   }
-  // A number directly after the preposition. After "at" it is a time of the
-  // clock, which the rule below and the rules of clock times keep.
-  const bool number_after_preposition = CodesEnd(s, u"90") && EndsInDigit(s.slot(0)) &&
-                                        !LowerIs(s.slotAt(ps), u"at");
+  // A number directly after the preposition. After "at", a number that ends
+  // its phrase or that a word of the clock follows ("at 5 o'clock", "at 5
+  // pm") is a time of the clock, which the rule below and the rules of clock
+  // times keep; one before a counted noun counts it ("at 8 percent").
+  const bool number_after_preposition = CodesEnd(s, u"90") && EndsInDigit(s.slot(0));
   const bool number_closes_phrase = number_after_preposition && NumberClosesPhrase(s);
+  const bool clock_time =
+      number_after_preposition && LowerIs(s.slotAt(ps), u"at") &&
+      (number_closes_phrase || InRange([&] {
+         const LowerCased next(s.token(2));
+         return InWordList(kAfterAnHour, next) || InWordList(u" am pm ", next);
+       }));
   // Departs from 207, whose colon no later rule ends: "It grew to 5." gave "Se kasvoi 5:.", the case ending as the numeral is read gives "Se kasvoi 5:een.".
-  if (auto act90808 = Rule(s, kProc, 90808, [&] { return number_closes_phrase; })) {
+  if (auto act90808 = Rule(s, kProc, 90808, [&] { return number_closes_phrase && !clock_time; })) {
     s.setSlot(0, s.slot(0) + u":" +
                      paradigm::NumeralCaseEnding(s.slot(0), NumberCase(s, ps)));
     CloseNumberPhrase(s, ps);
@@ -435,7 +442,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
     return true;
   }
   // Departs from 207 before a counted noun: "in 3 games" gave "3: peleissä"; the number stays bare and the noun takes the case ("3 pelissä").
-  if (auto act90809 = Rule(s, kProc, 90809, [&] { return number_after_preposition; })) {
+  if (auto act90809 = Rule(s, kProc, 90809, [&] { return number_after_preposition && !clock_time; })) {
     AppendCode(s, u"05");
     Leave(p, Finish::kLeave);
     return true;
