@@ -392,9 +392,12 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // left. The joined phrase is finished here, as after a number and an
   // adjective, so that no plural rule inflects it again. A plural kept as a
   // headword of its own has its plural form already and is left to 618.
+  // After a preposition the noun takes the phrase's case instead ("in 3
+  // games last year": "3 pelissä", not "3 peliä").
   if (auto act90029 = Rule(s, kProc, 90029, [&] {
-        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-               s.token(1) == u" " && !Contains(Cur(s), u" ") && IsCardinalAboveOne(s.slot(-2)) &&
+        return CodesEnd(s, u"05") && !CodesEnd(s, u"9005") && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && s.token(1) == u" " && !Contains(Cur(s), u" ") &&
+               IsCardinalAboveOne(s.slot(-2)) &&
                !SameLower(s.token(0), s.Headword);
       })) {
     FoldIntoPrevious(s, s.slot(-2) + s.slot(-1) + NounForm(s, Cur(s), 7));

@@ -16,8 +16,8 @@ namespace {
 
 constexpr const char* kProc = "FindCaseForPreposition";
 
-// The ending of the preposition's column in the case table. A word the
-// table lacks, the empty word included, gets the first column's ending.
+}  // namespace
+
 std::u16string ColumnEnding(const State& s, std::u16string_view preposition) {
   const ColumnTable table{s.CasePrepositions, s.CaseEndings};
   if (!preposition.empty()) {
@@ -26,8 +26,6 @@ std::u16string ColumnEnding(const State& s, std::u16string_view preposition) {
   const std::u16string& endings = s.CaseEndings;
   return Trim(Left(endings, Find(endings, u" ", 2)));
 }
-
-}  // namespace
 
 bool ThanksFor(const State& s, int prepositionSlot) {
   if (s.slotAt(prepositionSlot) != u"for") return false;

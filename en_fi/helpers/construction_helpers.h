@@ -465,6 +465,10 @@ void ChooseHarmonyVowel(State& s, std::u16string& vowel);
 bool ThanksFor(const State& s, int prepositionSlot);
 void FindCaseForPreposition(State& s, std::u16string& word, std::u16string& caseEnding,
                             int& prepositionSlot, std::u16string& stemEnding);
+// The ending of the preposition's column in the case table ("ssa" for "in").
+// A word the table lacks, the empty word included, gets the first column's
+// ending.
+std::u16string ColumnEnding(const State& s, std::u16string_view preposition);
 
 // ----- Verb phrases -------------------------------------------------------------
 

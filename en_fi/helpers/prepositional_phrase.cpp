@@ -8,8 +8,10 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_words.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "wordforms/finnish/degree_forms.h"
+#include "wordforms/finnish/numeral_case_endings.h"
 #include "wordforms/finnish/place_names.h"
 
 namespace kelvor {
@@ -115,14 +117,45 @@ bool YearAfterIn(const State& s, int preposition_slot) {
          s.slot(0) == s.TypedWord;
 }
 
-// "vuonna" and the year; the year closes the phrase, so a noun after it is
-// no part of it.
-void WriteYearAfterIn(State& s, int preposition_slot) {
-  s.setSlot(0, u"vuonna " + s.slot(0));
+// The number in the current slot, written as it is to stand, closes the
+// phrase of the preposition just before it: the preposition is absorbed, so
+// a word after the number is no part of the phrase.
+void CloseNumberPhrase(State& s, int preposition_slot) {
   SetMarkAt(s, s.TargetIndex, kMarkPreposition);
   SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
   s.setSlotAt(preposition_slot, u"");
   AppendCode(s, kCodeAbsorbed);
+}
+
+// "vuonna" and the year.
+void WriteYearAfterIn(State& s, int preposition_slot) {
+  s.setSlot(0, u"vuonna " + s.slot(0));
+  CloseNumberPhrase(s, preposition_slot);
+}
+
+// Words after a number that end the number's phrase: the number counts no
+// noun before them ("from 5 to 10", "to 5 in March", "to 5 and 6").
+constexpr char16_t kAfterAClosingNumber[] =
+    u" and or but than nor after before since until during per over under between against "
+    u"about ago ";
+
+// The number in the current slot ends its phrase: the sentence ends or a mark
+// follows it, or a preposition or a conjunction does.
+bool NumberClosesPhrase(const State& s) {
+  if (!InRange([&] { return s.token(1) == u" "; })) return true;
+  return InRange([&] {
+    const LowerCased next(s.token(2));
+    return InWordList(s.CasePrepositions, next) || InWordList(kAfterAClosingNumber, next);
+  });
+}
+
+// The case ending a number takes after the preposition: the column's, but
+// "to" and "into" ask for the illative ("kasvoi 5:een", "4:ään osaan"), as
+// they do of the nouns whose shape allows it ("prosenttiin", "Helsinkiin").
+std::u16string NumberCase(const State& s, int preposition_slot) {
+  const std::u16string preposition = Lower(s.slotAt(preposition_slot));
+  if (preposition == u"to" || preposition == u"into") return u"n";
+  return ColumnEnding(s, preposition);
 }
 
 // The case ending of a listed place noun after the preposition: "ssa",
@@ -388,6 +421,32 @@ bool CaseEndingRules(State& s, Phrase& p) {
     Leave(p, Finish::kLeave);
     return true;
   }
+  // A number directly after the preposition. After "at", a number that ends
+  // its phrase or that a word of the clock follows ("at 5 o'clock", "at 5
+  // pm") is a time of the clock, which the rule below and the rules of clock
+  // times keep; one before a counted noun counts it ("at 8 percent").
+  const bool number_after_preposition = CodesEnd(s, u"90") && EndsInDigit(s.slot(0));
+  const bool number_closes_phrase = number_after_preposition && NumberClosesPhrase(s);
+  const bool clock_time =
+      number_after_preposition && LowerIs(s.slotAt(ps), u"at") &&
+      (number_closes_phrase || InRange([&] {
+         const LowerCased next(s.token(2));
+         return InWordList(kAfterAnHour, next) || InWordList(u" am pm ", next);
+       }));
+  // Departs from 207, whose colon no later rule ends: "It grew to 5." gave "Se kasvoi 5:.", the case ending as the numeral is read gives "Se kasvoi 5:een.".
+  if (auto act90808 = Rule(s, kProc, 90808, [&] { return number_closes_phrase && !clock_time; })) {
+    s.setSlot(0, s.slot(0) + u":" +
+                     paradigm::NumeralCaseEnding(s.slot(0), NumberCase(s, ps)));
+    CloseNumberPhrase(s, ps);
+    Leave(p, Finish::kLeave);
+    return true;
+  }
+  // Departs from 207 before a counted noun: "in 3 games" gave "3: peleissä"; the number stays bare and the noun takes the case ("3 pelissä").
+  if (auto act90809 = Rule(s, kProc, 90809, [&] { return number_after_preposition && !clock_time; })) {
+    AppendCode(s, u"05");
+    Leave(p, Finish::kLeave);
+    return true;
+  }
   // A number: "2005:", its case ending follows later.
   if (auto act207 = Rule(s, kProc, 207, [&] { return EndsInDigit(s.slot(0)); })) {
     s.setSlot(0, s.slot(0) + u":");
@@ -463,10 +522,38 @@ bool CaseEndingRules(State& s, Phrase& p) {
     p.k = 5;
   }
 
+  // A noun after the preposition and a number in digits, which stays bare
+  // before it (90809): the number in the slot before, a modifier between
+  // them joined to it, or the number joined to the noun in the slot itself.
+  const auto counts = [](std::u16string_view number) {
+    return EndsInDigit(number) && NumericValue(number) > 1;
+  };
+  const bool counted_after_number =
+      ((CodesEnd(s, u"9005") || CodesEnd(s, u"9001")) && counts(FirstWord(s.slot(-2)))) ||
+      (CodesEnd(s, u"90") && Contains(s.slot(0), u" ") && counts(FirstWord(s.slot(0))));
+  // Departs from the plural stem for a noun counted by a number in digits: "in 3 games" gave "3 peleissä", the singular of the case gives "3 pelissä".
+  bool counted_plural = false;
+  if (auto act90810 = Rule(s, kProc, 90810, [&] { return counted_after_number && s.PluralFlag != 0; })) {
+    s.PluralFlag = 0;
+    p.k = 5;
+    counted_plural = true;
+  }
+
   std::u16string word = s.slot(0);
   std::u16string result;
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
   p.appended = p.ending;
+  // Departs from the singular's allative where the counted plural took the illative: "from 5 to 10 euros" gave "10 eurolle" for "10 euroon".
+  if (auto act90811 = Rule(s, kProc, 90811, [&] {
+        const std::u16string& plural_stem = s.ParadigmEndings[6];
+        return counted_plural && p.ending == u"lle" &&
+               s.TargetIndex > 4 && GetCodeAt(s, s.TargetIndex - 4) != u"03" &&
+               (EndsWith(plural_stem, u"oi") || EndsWith(plural_stem, u"\u00f6i"));
+      })) {
+    s.ParadigmEndings[5] = s.ParadigmEndings[8];
+    p.ending = u"n";
+    p.appended = p.ending;
+  }
   // Gives a language after "in" the translative, not the inessive a place takes ("in English": "englanniksi", not "englannissa").
   if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return s.slotAt(p.preposition_slot) == u"in" &&

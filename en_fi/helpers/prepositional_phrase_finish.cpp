@@ -7,6 +7,7 @@
 #include "en_fi/helpers/prepositional_phrase.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_words.h"
 
 namespace kelvor::prepositional_phrase {
 
@@ -307,6 +308,17 @@ void FinishRules(State& s, Phrase& p) {
   if (auto act406 = Rule(s, kProc, 406, [&] { return s.token(1) != u" "; })) s.setSlotAt(ps, u"");
   if (auto act407 = Rule(s, kProc, 407, [&] { return BeginsWithCapital(s.token(0)); })) CapitaliseCurrent(s);
   if (auto act408 = Rule(s, kProc, 408, [&] { return s.token(1) != u", " && s.token(1) != u" "; })) {
+    s.setSlot(0, StemForm(s, p));
+    SetCodeAt(s, ps, kCodeAbsorbed);
+    s.PluralFlag = 0;
+    return;
+  }
+  // Departs from 410, which leaves a number and its counted noun without the case when a word follows: "in 3 games last year" gave "3 peli viime vuonna"; the stem form, as 408 writes it before a mark, gives "3 pelissä viime vuonna".
+  if (auto act90812 = Rule(s, kProc, 90812, [&] {
+        const std::u16string number = FirstWord(s.slot(0));
+        return CodesEnd(s, u"90") && Contains(s.slot(0), u" ") && EndsInDigit(number) &&
+               NumericValue(number) > 0;
+      })) {
     s.setSlot(0, StemForm(s, p));
     SetCodeAt(s, ps, kCodeAbsorbed);
     s.PluralFlag = 0;
