@@ -237,7 +237,12 @@ Finish AttachPossessiveSuffix(State& s) {
     return CodesEnd(s, u"6101") && s.PluralFlag > 0 &&
            (InWordList(s.NumberWords, LowerCased(s.token(-2))) || NumericValue(s.token(-2)) > 1);
   });
-  const std::u16string genitive = SlotStem(s, t) + EndingOf(s, counted ? 1 : s.PluralFlag + 1);
+  std::u16string genitive = SlotStem(s, t) + EndingOf(s, counted ? 1 : s.PluralFlag + 1);
+  // Added: a word shorter than the letters its endings replace keeps its
+  // text, as a slot's form does: a number in digits, whose endings are the
+  // number itself ("He returned after 3 days." gave "33 päivän jälkeen").
+  if (auto act90701 = Rule(s, kSuffixProc, 90701, [&] { return s.CutCount > Len(s.slotAt(t)); }))
+    genitive = s.slotAt(t);
   // The possessed noun with its suffix: in the nominative on the strong
   // singular stem in both numbers ("äitinsä", "kollegansa"); before a
   // postposition the plural is a genitive ("kissojeni kanssa").
