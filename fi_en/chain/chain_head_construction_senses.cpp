@@ -262,6 +262,12 @@ bool ConstructionSenseRules(State& s) {
     SetCur(s, u"as " + GiftArticle(s) + Cur(s));
     return FinishWithMark(s, u"01", kMarkPreposition);
   }
+  // Added: "sisään" right after a verb, with no genitive before it for it to follow and no place after it in the illative, is the direction "in" ("Saako koira tulla sisään?": can the dog come in), where the lookup's "into", which wants a place after it, gave "come into"; after a genitive it stays "into" ("talon sisään": into the house).
+  if (auto act90033 = Rule(s, kProc, 90033, [&] {
+        return typed == u"sis\u00e4\u00e4n" && Cur(s) == u"into" && CodesEnd(s, u"03") &&
+               !(s.token(1) == u" " && EndsWith(Lower(s.token(2)), u"n"));
+      }))
+    SetCur(s, u"in");
   const std::u16string_view price_auxiliary = PriceQuestionAuxiliary(typed);
   // Added: "maksaa" in a question opened by "kuinka paljon" or "paljonko" asks a price: the auxiliary goes after "how much" and the verb takes its base form, "cost" for a thing and "pay" for a payer ("Kuinka paljon liput maksavat?": How much do the tickets cost?), where it gave "How much tickets pay?".
   if (auto act90097 = Rule(s, kProc, 90097, [&] {

@@ -144,17 +144,27 @@ bool NegatedModalFront(std::u16string_view front) {
 
 // The question word of "saada" ("saanko", "saako", "saavatko" ...) stands
 // before the infinitive, with or without a subject between them, or "saa"
-// after a negated question word.
-bool AfterPermissionQuestionWord(const State& s) {
+// after a negated question word. `verb` is the source place of the
+// infinitive relative to the current token: 0, or -2 for a phrase verb read
+// up to its adverb ("tulla sisään").
+bool AfterPermissionQuestionWord(const State& s, int verb = 0) {
   const auto asks = [](std::u16string_view token) {
     const std::u16string word = Lower(token);
     return (StartsWith(word, u"saa") || StartsWith(word, u"saisi")) && EndingInList(u" ko kö ", word, 2);
   };
   // "saa" after the negation's question word: "emmekö saa".
-  const bool negated = LowerIs(s.token(-2), u"saa") &&
-                       IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(-4)));
+  const bool negated = LowerIs(s.token(verb - 2), u"saa") &&
+                       IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(verb - 4)));
   return s.sentenceIsQuestion() &&
-         (asks(s.token(-2)) || asks(s.token(-4)) || negated);
+         (asks(s.token(verb - 2)) || asks(s.token(verb - 4)) || negated);
+}
+
+// "saa" after a negated question word and the subject between them ("eikö
+// hän saa"), the infinitive at `verb` as above.
+bool NegatedPermissionPastSubject(const State& s, int verb = 0) {
+  return s.sentenceIsQuestion() && LowerIs(s.token(verb - 2), u"saa") &&
+         !s.token(verb - 4).empty() && s.token(verb - 3) == u" " && s.token(verb - 5) == u" " &&
+         IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(verb - 6)));
 }
 
 // "saada" before an infinitive in a question asks leave: the front made
@@ -263,10 +273,22 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     // kysyä?": "May I ask?", the conditional "Saisinko puhua?": "Could I
     // speak?"), where its reading "get" gave "Do I get to ask?".
     if (const RuleScope acts90402(s); acts90402.When(
-            Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s))) {
+            (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) ||
+             // Departs from the modal list above as 90402 does, where the subject stands between the negated question word and "saa" ("Eikö hän saa lähteä?": can't he leave), which 90402 does not look past: it gave "Doesn't he get to leave?".
+             Rule(s, kProc, 90004, [&] { return NegatedPermissionPastSubject(s); })) &&
+            AskLeave(s))) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }
+  }
+  // Departs from 213 above, which takes only a verb typed as its headword: an infinitive read with its adverb as one phrase verb asks leave after "saada" as 90402 has it ("Saanko tulla sisään?": "May I come in?"), where the third person after the front gave "Do I get come in?".
+  if (const RuleScope acts90003(s); acts90003.When(
+          Rule(s, kProc, 90003, [&] {
+            return s.TargetIndex > 2 && PhraseVerbOfInfinitive(s) &&
+                   (AfterPermissionQuestionWord(s, -2) || NegatedPermissionPastSubject(s, -2));
+          }) && AskLeave(s))) {
+    AppendCode(s, u"03");
+    return EndBlockHandled(s);
   }
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
