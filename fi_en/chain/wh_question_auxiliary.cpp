@@ -46,8 +46,10 @@ std::u16string NegatedModal(std::u16string_view modal) {
 
 // The front of a negated question built on its verb: a modal takes the
 // negation before the subject ("can't you"), another verb follows "don't"
-// or "doesn't" and the subject in its base form ("don't you want").
-std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16string_view subject) {
+// or "doesn't" and the subject in its base form ("don't you want"); a
+// subject that is no pronoun is in the third person singular when `third`.
+std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16string_view subject,
+                                    bool third = false) {
   const FirstWordSplit verb = SplitFirstWord(verb_text);
   if (wordforms::IsModalVerb(verb.word)) {
     return NegatedModal(verb.word) + u" " + std::u16string(subject) + verb.rest;
@@ -55,7 +57,7 @@ std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16strin
   const std::u16string base = wordforms::HasThirdPersonEnding(verb.word)
                                   ? wordforms::ThirdPersonBase(verb.word)
                                   : verb.word;
-  const bool third = IsEntryOf(u" he she it ", Lower(subject));
+  third = third || IsEntryOf(u" he she it ", Lower(subject));
   return (third ? u"doesn't " : u"don't ") + std::u16string(subject) + u" " + base + verb.rest;
 }
 
@@ -75,6 +77,19 @@ HealthQuestionPerson HealthQuestionPersonOf(std::u16string_view word) {
   if (lower == u"voitte") return {u"are", u"you"};
   if (lower == u"voivat") return {u"are", u"they"};
   return {};
+}
+
+// The verb after "eikö" and its one-slot subject ends as the question's
+// whole front ("Can't he", "Doesn't the dog eat"): "eikö" and the subject
+// give up their slots.
+Finish PutFrontAfterEiko(State& s, const std::u16string& front) {
+  SetCur(s, BeginsWithCapital(s.slot(-4)) ? UpperFirst(front) : front);
+  for (int k : {-4, -2}) {
+    s.setSlot(k, u"");
+    SetCodeRel(s, k, kCodeAbsorbed);
+  }
+  AppendCode(s, u"03");
+  return Finish::kHandled;
 }
 
 }  // namespace
@@ -146,13 +161,20 @@ Finish FixWhQuestionAuxiliary(State& s) {
       })) {
     const std::u16string pronoun = Lower(s.slot(-2));
     const std::u16string front = NegatedQuestionFront(Cur(s), pronoun == u"i" ? u"I" : pronoun);
-    SetCur(s, BeginsWithCapital(s.slot(-4)) ? UpperFirst(front) : front);
-    for (int k : {-4, -2}) {
-      s.setSlot(k, u"");
-      SetCodeRel(s, k, kCodeAbsorbed);
-    }
-    AppendCode(s, u"03");
-    return Finish::kHandled;
+    return PutFrontAfterEiko(s, front);
+  }
+  // Added beside 90402: the same after "eikö" and a one-word noun subject ("Eikö koira voi tulla?": Can't the dog come, "Eikö koira syö lihaa?": Doesn't the dog eat meat), where "eikö" stayed "isn't" ("Isn't dog can come?"); a common noun takes "the", a name stays as it is.
+  if (auto act90403 = Rule(s, kProc, 90403, [&] {
+        return CodesEnd(s, u"01") && s.TargetIndex > 4 && LowerIs(s.token(-4), u"eik\u00f6") &&
+               LowerIs(s.slot(-4), u"isn't") && s.PendingWord.empty() && s.genitive(-2) == 0 &&
+               s.mark(-2) != kMarkGenitive && !s.slot(-2).empty() && !HasBlank(s.slot(-2)) &&
+               s.CurrentClass == kClassVerb && s.VerbForm == 0 && !Cur(s).empty() &&
+               FirstWord(Cur(s)) != u"be";
+      })) {
+    const std::u16string noun = s.slot(-2);
+    const std::u16string subject = BeginsWithCapital(noun) ? noun : u"the " + noun;
+    const std::u16string front = NegatedQuestionFront(Cur(s), subject, true);
+    return PutFrontAfterEiko(s, front);
   }
   if (auto act2 = Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && s.sentenceIsQuestion() && IsEntryOf(kAuxiliaries, Cur(s)) &&

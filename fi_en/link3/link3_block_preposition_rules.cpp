@@ -142,6 +142,18 @@ bool NegatedModalFront(std::u16string_view front) {
          IsEntryOf(u" i you he she it we they ", Trim(split.rest));
 }
 
+// The same front with a noun subject, "the" and a noun or a name ("can't
+// the dog", "can't Pekka").
+bool NegatedModalFrontOfNoun(std::u16string_view front) {
+  const FirstWordSplit split = SplitFirstWord(front);
+  const std::u16string subject = Trim(split.rest);
+  const FirstWordSplit noun = SplitFirstWord(subject);
+  return IsEntryOf(u" can't couldn't shouldn't mustn't won't wouldn't ", Lower(split.word)) &&
+         !subject.empty() && !IsEntryOf(u" i you he she it we they ", Lower(subject)) &&
+         ((noun.word == u"the" && !noun.rest.empty() && !HasBlank(Trim(noun.rest))) ||
+          (!HasBlank(subject) && BeginsWithCapital(subject)));
+}
+
 // The question word of "saada" ("saanko", "saako", "saavatko" ...) stands
 // before the infinitive, with or without a subject between them, or "saa"
 // after a negated question word. `verb` is the source place of the
@@ -252,7 +264,10 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     }
     // Departs from the modal list above, which lacks the negated modal of a
     // question ("Can't you come?" gave "Can't you to come?"): it is a modal.
-    if (auto act90401 = Rule(s, kProc, 90401, [&] { return NegatedModalFront(LowerSlot(s, -2)); })) {
+    if (const RuleScope acts90401(s); acts90401.When(
+            Rule(s, kProc, 90401, [&] { return NegatedModalFront(LowerSlot(s, -2)); }) ||
+            // Departs from the modal list above as 90401 does, for the front of a noun subject ("Eikö koira voi tulla?": Can't the dog come), where it gave "Can't the dog to come?".
+            Rule(s, kProc, 90005, [&] { return NegatedModalFrontOfNoun(s.slot(-2)); }))) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }
