@@ -137,7 +137,19 @@ Finish FixWhQuestionAuxiliary(State& s) {
                s.VerbForm == 0 && !Cur(s).empty();
       })) {
     const bool capital = BeginsWithCapital(s.slotAt(negation));
-    const std::u16string front = NegatedQuestionFront(Cur(s), subject);
+    std::u16string who = subject;
+    // Added beside 90401: a plural noun typed between "eivätkö" and the verb is the subject in the front's place of "they", with "the" ("Eivätkö lapset voi leikkiä?": Can't the children play), where it stayed before the front ("Children can't they play?").
+    if (auto act90404 = Rule(s, kProc, 90404, [&] {
+          return subject == u"they" && s.TargetIndex - 2 == negation + 2 &&
+                 IsEntryOf(u" 01 88 ", s.code(-2)) && s.PreviousClass == kClassNoun &&
+                 s.genitive(-2) == 0 && s.mark(-2) != kMarkGenitive && !s.slot(-2).empty() &&
+                 !HasBlank(s.slot(-2)) && !BeginsWithCapital(s.slot(-2));
+        })) {
+      who = u"the " + s.slot(-2);
+      s.setSlot(-2, u"");
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    }
+    const std::u16string front = NegatedQuestionFront(Cur(s), who);
     SetCur(s, capital ? UpperFirst(front) : front);
     // The subject pronoun typed after the question word ("Eivätkö he voi")
     // is the front's own.
