@@ -142,15 +142,15 @@ bool NegatedModalFront(std::u16string_view front) {
          IsEntryOf(u" i you he she it we they ", Trim(split.rest));
 }
 
-// The same front with a noun subject, "the" and a noun or a name ("can't
-// the dog", "can't Pekka").
+// The same front with a noun subject, "the" and a noun phrase or a name
+// ("can't the dog", "can't the big dog", "can't Pekka").
 bool NegatedModalFrontOfNoun(std::u16string_view front) {
   const FirstWordSplit split = SplitFirstWord(front);
   const std::u16string subject = Trim(split.rest);
   const FirstWordSplit noun = SplitFirstWord(subject);
   return IsEntryOf(u" can't couldn't shouldn't mustn't won't wouldn't ", Lower(split.word)) &&
          !subject.empty() && !IsEntryOf(u" i you he she it we they ", Lower(subject)) &&
-         ((noun.word == u"the" && !noun.rest.empty() && !HasBlank(Trim(noun.rest))) ||
+         ((noun.word == u"the" && !Trim(noun.rest).empty()) ||
           (!HasBlank(subject) && BeginsWithCapital(subject)));
 }
 
@@ -171,12 +171,17 @@ bool AfterPermissionQuestionWord(const State& s, int verb = 0) {
          (asks(s.token(verb - 2)) || asks(s.token(verb - 4)) || negated);
 }
 
-// "saa" after a negated question word and the subject between them ("eikö
-// hän saa"), the infinitive at `verb` as above.
+// "saa" after a negated question word and the subject of one or two words
+// between them ("eikö hän saa", "eikö iso koira saa"), the infinitive at
+// `verb` as above.
 bool NegatedPermissionPastSubject(const State& s, int verb = 0) {
+  const auto negated_question_word = [&](int k) {
+    return IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(k)));
+  };
   return s.sentenceIsQuestion() && LowerIs(s.token(verb - 2), u"saa") &&
          !s.token(verb - 4).empty() && s.token(verb - 3) == u" " && s.token(verb - 5) == u" " &&
-         IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(verb - 6)));
+         (negated_question_word(verb - 6) ||
+          (!s.token(verb - 6).empty() && s.token(verb - 7) == u" " && negated_question_word(verb - 8)));
 }
 
 // "saada" before an infinitive in a question asks leave: the front made
