@@ -31,10 +31,13 @@ constexpr char16_t kQuantityWords[] = u" the all both some any every each no man
 // taken into them), none a name, a number or a determiner ("Saako iso
 // koira", "Syökö koira", "Saavatko pienet lapset").
 bool CommonNounSubjectOfQuestion(const State& s) {
-  // The subject is in the nominative: its base form, or a plural in -t (a
-  // partitive before the infinitive is its object: "Saako vettä juoda?").
+  // The subject is in the nominative: its base form, a phrase read in its
+  // base form ("vanha mies": old man), or a plural in -t (a partitive before
+  // the infinitive is its object: "Saako vettä juoda?").
   const std::u16string typed = Lower(s.TypedWord);
-  const bool nominative = LowerIs(s.Headword, typed) || (s.PluralFlag > 0 && EndsWith(typed, u"t"));
+  const bool nominative = LowerIs(s.Headword, typed) ||
+                          LowerIs(s.Headword, typed + u" " + Lower(s.token(0))) ||
+                          (s.PluralFlag > 0 && EndsWith(typed, u"t"));
   if (s.CurrentClass != kClassNoun || !nominative || s.genitive(0) != 0 || !s.PendingWord.empty() ||
       !s.sentenceIsQuestion() || !EndingInList(u" ko kö ", Lower(s.tokenAt(1)), 2) ||
       BeginsWithCapital(s.TypedWord) || s.slotAt(2) != u" ")
