@@ -233,6 +233,22 @@ bool NoSubjectBefore(const State& s) {
 
 }  // namespace
 
+// The previous slot, whose last word is a form of "leave", with that form
+// of "go" in its place: "left" is "went", or "gone" after a form of "have"
+// ("has left": has gone).
+std::u16string GoingForLeaving(const State& s) {
+  const std::u16string slot = s.slot(-2);
+  const std::u16string last = LastWord(slot);
+  const std::u16string before = Left(slot, Len(slot) - Len(last));
+  const std::u16string lower = Lower(last);
+  const std::u16string have = Lower(LastWord(Trim(before).empty() ? s.slot(-4) : before));
+  std::u16string going = u"go";
+  if (lower == u"leaves") going = u"goes";
+  if (lower == u"leaving") going = u"going";
+  if (lower == u"left") going = IsEntryOf(kHaveForms, have) ? u"gone" : u"went";
+  return before + (BeginsWithCapital(last) ? UpperFirst(going) : going);
+}
+
 bool ConstructionSenseRules(State& s) {
   const std::u16string typed = Lower(s.TypedWord);
   const std::u16string weather =
@@ -262,6 +278,18 @@ bool ConstructionSenseRules(State& s) {
     SetCur(s, u"as " + GiftArticle(s) + Cur(s));
     return FinishWithMark(s, u"01", kMarkPreposition);
   }
+  // Added: "sisään" right after a verb, with no genitive before it for it to follow and no place after it in the illative, is the direction "in" ("Saako koira tulla sisään?": can the dog come in), where the lookup's "into", which wants a place after it, gave "come into"; after a genitive it stays "into" ("talon sisään": into the house).
+  if (auto act90033 = Rule(s, kProc, 90033, [&] {
+        return typed == u"sis\u00e4\u00e4n" && Cur(s) == u"into" && CodesEnd(s, u"03") &&
+               !(s.token(1) == u" " && EndsWith(Lower(s.token(2)), u"n"));
+      }))
+    SetCur(s, u"in");
+  // Added: "pois" after a verb of leaving makes the leaving a going away ("Hän lähti pois.": He went away, "Saanko lähteä pois?": May I go away), where the verb's "leave" and the adverb's "away" gave "left away".
+  if (auto act90034 = Rule(s, kProc, 90034, [&] {
+        return typed == u"pois" && Cur(s) == u"away" && CodesEnd(s, u"03") &&
+               IsEntryOf(kLeavingWords, Lower(LastWord(s.slot(-2))));
+      }))
+    s.setSlot(-2, GoingForLeaving(s));
   const std::u16string_view price_auxiliary = PriceQuestionAuxiliary(typed);
   // Added: "maksaa" in a question opened by "kuinka paljon" or "paljonko" asks a price: the auxiliary goes after "how much" and the verb takes its base form, "cost" for a thing and "pay" for a payer ("Kuinka paljon liput maksavat?": How much do the tickets cost?), where it gave "How much tickets pay?".
   if (auto act90097 = Rule(s, kProc, 90097, [&] {

@@ -103,6 +103,16 @@ inline bool NounPhraseAfterOpeningWord(const State& s) {
   return s.slotAt(2) == u" ";
 }
 
+// Whether the current word is an infinitive that the lookup read together
+// with the adverb after it as one phrase verb ("tulla sisään": come in,
+// "mennä ulos": go out): its headword is the typed infinitive, a blank and
+// the source word the phrase ended on. Such a verb is as bare as the
+// infinitive typed alone, though its headword is not the token in place.
+inline bool PhraseVerbOfInfinitive(const State& s) {
+  return s.CurrentClass == kClassVerb && !s.TypedWord.empty() && HasBlank(s.Headword) &&
+         LowerIs(s.Headword, Lower(s.TypedWord) + u" " + Lower(s.token(0)));
+}
+
 // An earlier slot taken into the words around it: its code becomes "88", so
 // that later code tests no longer see its class.
 inline void AbsorbSlot(State& s, int slot) { SetCodeAt(s, slot, kCodeAbsorbed); }

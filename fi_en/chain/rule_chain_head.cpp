@@ -63,12 +63,24 @@ bool ReadsAsObject(const State& s) {
 // The current word opens the sentence's subject with a thing: a common noun
 // with no case preposition and no genitive, after nothing but modifiers,
 // adverbs and genitives ("Keskuspankki", "Eilen suuri yhtiö", "Pekan yhtiö").
-// A person ("laulaja", a given name the dictionary also has) is no thing.
+// A person ("laulaja", a given name the dictionary also has) is no thing,
+// nor is a noun in its base form with a name after it in apposition, a
+// title or a calling ("kaunotar Kim Kardashian", "tutkija Erkka Railo"): a
+// listed first name, or a capitalised word in no local case ("junavuoro
+// Kotkasta" is a thing) and not all in capitals, as the short name of an
+// organisation is ("keskusjärjestö STTK").
 bool OpensNounSubject(const State& s) {
   if (s.CurrentClass != kClassNoun || !s.PendingWord.empty() || s.genitive(0) != 0) return false;
   const std::u16string typed = Lower(s.TypedWord);
   if (IsPersonNoun(LastWord(Lower(Trim(s.slot(0))))) || IsEntryOf(s.FemaleFirstNames, typed) ||
       IsEntryOf(s.MaleFirstNames, typed))
+    return false;
+  // The noun in apposition is in its base form, as the name after it is.
+  const std::u16string next =
+      s.token(1) == u" " && LowerIs(s.Headword, typed) ? s.token(2) : std::u16string();
+  if (IsEntryOf(s.FemaleFirstNames, Lower(next)) || IsEntryOf(s.MaleFirstNames, Lower(next)) ||
+      (!next.empty() && LowerChar(next[0]) != next[0] && Upper(next) != next &&
+       !EndingInList(u" ssa ssä sta stä lla llä lta ltä lle ", Lower(next), 3)))
     return false;
   for (int k = 1; k <= s.TargetIndex - 2; k += 2) {
     const std::u16string code = GetCodeAt(s, k);
@@ -98,7 +110,7 @@ void OpenChainHead(State& s) {
   const std::u16string t = s.slot(0);
   if (t == u"his") s.TrackedPossessive = u"his";
   if (t == u"their") s.TrackedPossessive = u"their";
-  // Added: a noun subject that names a thing owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her").
+  // Added: a noun subject that names a thing owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her"). A noun with a name in apposition after it names that person ("Anna tuli. Kaunotar Kim Kardashian esittelee raskausvatsaansa.": her).
   if (auto act90045 = Rule(s, kHeadProc, 90045, [&] {
         return s.TrackedPossessive == s.PossessiveAtSentenceHead && OpensNounSubject(s) &&
                s.TrackedPossessive != (s.PluralFlag > 0 ? u"their" : u"its");

@@ -46,8 +46,10 @@ std::u16string NegatedModal(std::u16string_view modal) {
 
 // The front of a negated question built on its verb: a modal takes the
 // negation before the subject ("can't you"), another verb follows "don't"
-// or "doesn't" and the subject in its base form ("don't you want").
-std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16string_view subject) {
+// or "doesn't" and the subject in its base form ("don't you want"); a
+// subject that is no pronoun is in the third person singular when `third`.
+std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16string_view subject,
+                                    bool third = false) {
   const FirstWordSplit verb = SplitFirstWord(verb_text);
   if (wordforms::IsModalVerb(verb.word)) {
     return NegatedModal(verb.word) + u" " + std::u16string(subject) + verb.rest;
@@ -55,7 +57,7 @@ std::u16string NegatedQuestionFront(std::u16string_view verb_text, std::u16strin
   const std::u16string base = wordforms::HasThirdPersonEnding(verb.word)
                                   ? wordforms::ThirdPersonBase(verb.word)
                                   : verb.word;
-  const bool third = IsEntryOf(u" he she it ", Lower(subject));
+  third = third || IsEntryOf(u" he she it ", Lower(subject));
   return (third ? u"doesn't " : u"don't ") + std::u16string(subject) + u" " + base + verb.rest;
 }
 
@@ -75,6 +77,44 @@ HealthQuestionPerson HealthQuestionPersonOf(std::u16string_view word) {
   if (lower == u"voitte") return {u"are", u"you"};
   if (lower == u"voivat") return {u"are", u"they"};
   return {};
+}
+
+// The verb after "eikö" and its subject ends as the question's whole front
+// ("Can't he", "Doesn't the dog eat"): "eikö", in slot `first`, and the
+// subject after it give up their slots.
+Finish PutFrontAfterEiko(State& s, const std::u16string& front, int first) {
+  SetCur(s, BeginsWithCapital(s.slotAt(first)) ? UpperFirst(front) : front);
+  for (int k = first; k <= s.TargetIndex - 2; k += 2) {
+    s.setSlotAt(k, u"");
+    SetCodeAt(s, k, kCodeAbsorbed);
+  }
+  AppendCode(s, u"03");
+  return Finish::kHandled;
+}
+
+// The noun subject between the opening "eikö" ("isn't") and the current
+// verb, with "the" for a common noun: modifiers and the noun (often joined
+// in its slot), none a genitive and none a determiner ("iso koira": the big
+// dog), or a name of one word ("Pekka"); "" for any other words.
+std::u16string NounSubjectAfterEiko(const State& s) {
+  if (s.TargetIndex < 5 || !LowerIs(s.tokenAt(1), u"eik\u00f6") || !LowerIs(s.slotAt(1), u"isn't") ||
+      s.slotAt(2) != u" " || GetCodeAt(s, s.TargetIndex - 2) != u"01")
+    return u"";
+  std::u16string words;
+  for (int k = 3; k <= s.TargetIndex - 2; k += 2) {
+    const std::u16string word = s.slotAt(k);
+    if (word.empty() || s.genitiveAt(k) != 0 ||
+        s.mark(k - s.TargetIndex) == kMarkGenitive || s.slotAt(k + 1) != u" " ||
+        (k < s.TargetIndex - 2 && (GetCodeAt(s, k) != u"05" || BeginsWithCapital(word))))
+      return u"";
+    words += (words.empty() ? u"" : u" ") + word;
+  }
+  if (BeginsWithCapital(words)) return HasBlank(words) ? u"" : words;
+  // A subject with its own determiner or owner takes no "the".
+  if (IsEntryOf(u" the a an my your his her its our their this that these those some any all every each no ",
+                Lower(FirstWord(words))))
+    return u"";
+  return u"the " + words;
 }
 
 }  // namespace
@@ -122,7 +162,19 @@ Finish FixWhQuestionAuxiliary(State& s) {
                s.VerbForm == 0 && !Cur(s).empty();
       })) {
     const bool capital = BeginsWithCapital(s.slotAt(negation));
-    const std::u16string front = NegatedQuestionFront(Cur(s), subject);
+    std::u16string who = subject;
+    // Added beside 90401: a plural noun typed between "eivätkö" and the verb is the subject in the front's place of "they", with "the" ("Eivätkö lapset voi leikkiä?": Can't the children play), where it stayed before the front ("Children can't they play?").
+    if (auto act90404 = Rule(s, kProc, 90404, [&] {
+          return subject == u"they" && s.TargetIndex - 2 == negation + 2 &&
+                 IsEntryOf(u" 01 88 ", s.code(-2)) && s.PreviousClass == kClassNoun &&
+                 s.genitive(-2) == 0 && s.mark(-2) != kMarkGenitive && !s.slot(-2).empty() &&
+                 !HasBlank(s.slot(-2)) && !BeginsWithCapital(s.slot(-2));
+        })) {
+      who = u"the " + s.slot(-2);
+      s.setSlot(-2, u"");
+      SetCodeRel(s, -2, kCodeAbsorbed);
+    }
+    const std::u16string front = NegatedQuestionFront(Cur(s), who);
     SetCur(s, capital ? UpperFirst(front) : front);
     // The subject pronoun typed after the question word ("Eivätkö he voi")
     // is the front's own.
@@ -146,13 +198,16 @@ Finish FixWhQuestionAuxiliary(State& s) {
       })) {
     const std::u16string pronoun = Lower(s.slot(-2));
     const std::u16string front = NegatedQuestionFront(Cur(s), pronoun == u"i" ? u"I" : pronoun);
-    SetCur(s, BeginsWithCapital(s.slot(-4)) ? UpperFirst(front) : front);
-    for (int k : {-4, -2}) {
-      s.setSlot(k, u"");
-      SetCodeRel(s, k, kCodeAbsorbed);
-    }
-    AppendCode(s, u"03");
-    return Finish::kHandled;
+    return PutFrontAfterEiko(s, front, s.TargetIndex - 4);
+  }
+  // Added beside 90402: the same after "eikö" and a noun subject, its modifiers before it ("Eikö koira voi tulla?": Can't the dog come, "Eikö iso koira syö lihaa?": Doesn't the big dog eat meat), where "eikö" stayed "isn't" ("Isn't dog can come?"); a common noun takes "the", a name stays as it is.
+  const std::u16string noun_subject = NounSubjectAfterEiko(s);
+  if (auto act90403 = Rule(s, kProc, 90403, [&] {
+        return !noun_subject.empty() && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && !Cur(s).empty() && FirstWord(Cur(s)) != u"be";
+      })) {
+    const std::u16string front = NegatedQuestionFront(Cur(s), noun_subject, true);
+    return PutFrontAfterEiko(s, front, 1);
   }
   if (auto act2 = Rule(s, kProc, 2, [&] {
         return CodesEnd(s, u"8801") && s.sentenceIsQuestion() && IsEntryOf(kAuxiliaries, Cur(s)) &&

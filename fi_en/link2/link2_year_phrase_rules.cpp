@@ -196,17 +196,23 @@ bool TimeWordAndJoinRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   const bool held_get = EndsWith(s.slot(-2), u" get");
+  // The question "saako" + its subject + a verb, the verb read alone or with
+  // its adverb.
+  const auto after_saako_subject = [&] {
+    return s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
+           IsEntryOf(u" saako saavatko ", Lower(s.tokenAt(1))) &&
+           IsEntryOf(u" does do ", Lower(s.slotAt(1))) && NounPhraseAfterOpeningWord(s) &&
+           (held_get || !Contains(s.slot(-2), u" "));
+  };
   // Departs from 1030 below, which gives a verb after a noun its third person: after "saako" and its noun subject the verb asks leave ("Saako koira tulla sisään?": can the dog come in; "Saako iso koira tulla sisään?"), where the held "get" and the third person gave "Does dog get come".
   // The same where no "get" was held after the subject: a subject of a
   // possessive and its noun ("Saako minun ystäväni jäädä?" gave "Does my
   // friend to stay?") or a plural one after "saavatko" ("Saavatko lapset
   // jäädä?" gave "Do children get stay?").
-  if (auto act90006 = Rule(s, kProc, 90006, [&] {
-        return s.TypedWord == s.Headword && s.CurrentClass == kClassVerb &&
-               s.sentenceIsQuestion() && IsEntryOf(u" saako saavatko ", Lower(s.tokenAt(1))) &&
-               IsEntryOf(u" does do ", Lower(s.slotAt(1))) && NounPhraseAfterOpeningWord(s) &&
-               (held_get || !Contains(s.slot(-2), u" "));
-      })) {
+  if (const RuleScope acts90006(s); acts90006.When(
+          Rule(s, kProc, 90006, [&] { return s.TypedWord == s.Headword && after_saako_subject(); }) ||
+          // Departs from 1030 as 90006 does, for an infinitive read with its adverb as one phrase verb ("Saako hän mennä ulos?": can he go out), which 90006 does not take as typed alone: the held "get" and the third person gave "Does he get go out?".
+          Rule(s, kProc, 90008, [&] { return PhraseVerbOfInfinitive(s) && after_saako_subject(); }))) {
     s.setSlotAt(1, BeginsWithCapital(s.slotAt(1)) ? u"Can" : u"can");
     if (held_get) s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
     return FinishWith(s, u"03");

@@ -142,19 +142,46 @@ bool NegatedModalFront(std::u16string_view front) {
          IsEntryOf(u" i you he she it we they ", Trim(split.rest));
 }
 
+// The same front with a noun subject, "the" and a noun phrase or a name
+// ("can't the dog", "can't the big dog", "can't Pekka").
+bool NegatedModalFrontOfNoun(std::u16string_view front) {
+  const FirstWordSplit split = SplitFirstWord(front);
+  const std::u16string subject = Trim(split.rest);
+  const FirstWordSplit noun = SplitFirstWord(subject);
+  return IsEntryOf(u" can't couldn't shouldn't mustn't won't wouldn't ", Lower(split.word)) &&
+         !subject.empty() && !IsEntryOf(u" i you he she it we they ", Lower(subject)) &&
+         ((noun.word == u"the" && !Trim(noun.rest).empty()) ||
+          (!HasBlank(subject) && BeginsWithCapital(subject)));
+}
+
 // The question word of "saada" ("saanko", "saako", "saavatko" ...) stands
 // before the infinitive, with or without a subject between them, or "saa"
-// after a negated question word.
-bool AfterPermissionQuestionWord(const State& s) {
+// after a negated question word. `verb` is the source place of the
+// infinitive relative to the current token: 0, or -2 for a phrase verb read
+// up to its adverb ("tulla sisään").
+bool AfterPermissionQuestionWord(const State& s, int verb = 0) {
   const auto asks = [](std::u16string_view token) {
     const std::u16string word = Lower(token);
     return (StartsWith(word, u"saa") || StartsWith(word, u"saisi")) && EndingInList(u" ko kö ", word, 2);
   };
   // "saa" after the negation's question word: "emmekö saa".
-  const bool negated = LowerIs(s.token(-2), u"saa") &&
-                       IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(-4)));
+  const bool negated = LowerIs(s.token(verb - 2), u"saa") &&
+                       IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(verb - 4)));
   return s.sentenceIsQuestion() &&
-         (asks(s.token(-2)) || asks(s.token(-4)) || negated);
+         (asks(s.token(verb - 2)) || asks(s.token(verb - 4)) || negated);
+}
+
+// "saa" after a negated question word and the subject of one or two words
+// between them ("eikö hän saa", "eikö iso koira saa"), the infinitive at
+// `verb` as above.
+bool NegatedPermissionPastSubject(const State& s, int verb = 0) {
+  const auto negated_question_word = [&](int k) {
+    return IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(k)));
+  };
+  return s.sentenceIsQuestion() && LowerIs(s.token(verb - 2), u"saa") &&
+         !s.token(verb - 4).empty() && s.token(verb - 3) == u" " && s.token(verb - 5) == u" " &&
+         (negated_question_word(verb - 6) ||
+          (!s.token(verb - 6).empty() && s.token(verb - 7) == u" " && negated_question_word(verb - 8)));
 }
 
 // "saada" before an infinitive in a question asks leave: the front made
@@ -242,7 +269,10 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     }
     // Departs from the modal list above, which lacks the negated modal of a
     // question ("Can't you come?" gave "Can't you to come?"): it is a modal.
-    if (auto act90401 = Rule(s, kProc, 90401, [&] { return NegatedModalFront(LowerSlot(s, -2)); })) {
+    if (const RuleScope acts90401(s); acts90401.When(
+            Rule(s, kProc, 90401, [&] { return NegatedModalFront(LowerSlot(s, -2)); }) ||
+            // Departs from the modal list above as 90401 does, for the front of a noun subject ("Eikö koira voi tulla?": Can't the dog come), where it gave "Can't the dog to come?".
+            Rule(s, kProc, 90005, [&] { return NegatedModalFrontOfNoun(s.slot(-2)); }))) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }
@@ -263,10 +293,22 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     // kysyä?": "May I ask?", the conditional "Saisinko puhua?": "Could I
     // speak?"), where its reading "get" gave "Do I get to ask?".
     if (const RuleScope acts90402(s); acts90402.When(
-            Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s))) {
+            (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) ||
+             // Departs from the modal list above as 90402 does, where the subject stands between the negated question word and "saa" ("Eikö hän saa lähteä?": can't he leave), which 90402 does not look past: it gave "Doesn't he get to leave?".
+             Rule(s, kProc, 90004, [&] { return NegatedPermissionPastSubject(s); })) &&
+            AskLeave(s))) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }
+  }
+  // Departs from 213 above, which takes only a verb typed as its headword: an infinitive read with its adverb as one phrase verb asks leave after "saada" as 90402 has it ("Saanko tulla sisään?": "May I come in?"), where the third person after the front gave "Do I get come in?".
+  if (const RuleScope acts90003(s); acts90003.When(
+          Rule(s, kProc, 90003, [&] {
+            return s.TargetIndex > 2 && PhraseVerbOfInfinitive(s) &&
+                   (AfterPermissionQuestionWord(s, -2) || NegatedPermissionPastSubject(s, -2));
+          }) && AskLeave(s))) {
+    AppendCode(s, u"03");
+    return EndBlockHandled(s);
   }
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return s.CodeString == u"01" && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&
