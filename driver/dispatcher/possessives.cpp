@@ -40,9 +40,7 @@ Finish WordBeforePunctuation(State& s) {
 Finish AuxiliaryWill(Word& w) {
   State& s = w.s;
   if (auto act131 = Rule(s, kProc, 131, [&] { return NextWord(s) == u"be"; })) {
-    Put(s, u"tule", kClassAuxiliary);
-    ConsumeNextWord(s);
-    return Finish::kLeave;
+    return FinishWithNextWord(s, u"tule", kClassAuxiliary);
   }
   if (auto act132 = Rule(s, kProc, 132,
            [&] { return !InWordList(u" my your our their his her its a an the ", s.token(-2)); })) {

@@ -21,6 +21,14 @@ void ResplitAndRebuild(State& s) {
   RebuildParadigm(s);
 }
 
+// The verb rebuilt as its past passive participle (form 3), coded as a
+// modifier ("05").
+bool FinishRebuiltAsPassiveParticiple(State& s, VerbCall& c) {
+  ResplitAndRebuild(s);
+  BuildForm(s, c, 3);
+  return Finish(s, c, u"05");
+}
+
 }  // namespace
 
 bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
@@ -54,14 +62,10 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
     return Finish(s, c);
   }
   if (auto act704 = Rule(s, kProc, 704, [&] { return CodesEnd(s, kCodeAbsorbed) && PastVerb(s); })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 3);
-    return Finish(s, c, u"05");
+    return FinishRebuiltAsPassiveParticiple(s, c);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] { return s.TargetIndex == 1 && PastVerb(s); })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 3);
-    return Finish(s, c, u"05");
+    return FinishRebuiltAsPassiveParticiple(s, c);
   }
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && PastVerb(s) &&
@@ -94,9 +98,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   if (auto act709 = Rule(s, kProc, 709, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 3);
-    return Finish(s, c, u"05");
+    return FinishRebuiltAsPassiveParticiple(s, c);
   }
   if (auto act710 = Rule(s, kProc, 710,
            [&] { return s.TargetIndex > 2 && PastVerb(s) && s.token(-2) == u"not"; })) {

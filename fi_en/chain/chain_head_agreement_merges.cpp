@@ -156,10 +156,7 @@ bool PossessiveMerges(State& s) {
                s.genitive(0) == 0 && NotUpperStart(s.TypedWord) && s.TargetIndex > 3 &&
                s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }
   if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -122,9 +122,7 @@ bool Link10BlockParticleRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] { return Cur(s) == u"for long"; })) {
-    SetCur(s, u"long");
-    s.CurrentClass = kClassModifier;
-    s.PendingWord = u"for";
+    ReadAsModifierAfter(s, u"long", u"for");
   }
   if (auto act623 = Rule(s, kProc, 623, [&] { return Cur(s) == u"take" && TokenBeforeLast(s) == u"vastaan"; })) {
     SetCur(s, u"accept");

@@ -364,9 +364,7 @@ bool Link11NegationPassiveRules(State& s) {
         return !HasCode(s, kCodeNegation) && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 1;
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    return FinishWithMark(s, u"05", kMarkGenitive);
+    return FinishConjugatedAsGenitiveModifier(s);
   }
   if (auto act614 = Rule(s, kProc, 614,
            [&] { return HasCode(s, kCodeNegation) && StartsWith(Cur(s), u"can "); })) {

@@ -317,9 +317,7 @@ bool Link12SentenceOpeningRules(State& s) {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"exactly" &&
                s.token(-2) == u"tarkasti";
       })) {
-    s.setSlot(-2, u"checked");
-    SetCodeRel(s, -2, u"03");
-    SetMarkRel(s, -2, kMarkPastTense);
+    RewritePreviousAsPastVerb(s, u"checked");
   }
   if (auto act1028 = Rule(s, kProc, 1028, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&

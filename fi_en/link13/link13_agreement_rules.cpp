@@ -172,8 +172,7 @@ bool Link13PhraseMergeRules(State& s) {
                s.PreviousPluralFlag > 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"are " + Cur(s));
-    return FinishAsPastParticiple(s);
+    return FinishAsPastParticipleAfter(s, u"are ");
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");

@@ -11,6 +11,7 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -254,9 +255,7 @@ bool PluralSenseAndFirstNameRules(State& s) {
   if (auto act244 = Rule(s, kProc, 244, [&] { return Contains(Cur(s), u"people"); }))
     s.TrackedPossessive = u"their";
   if (auto act245 = Rule(s, kProc, 245, [&] { return Cur(s) == u"young women"; })) {
-    SetCur(s, u"young woman");
-    s.PluralFlag = 1;
-    s.CurrentClass = kClassNoun;
+    ReadAsPluralNoun(s, u"young woman");
   }
   if (auto act246 = Rule(s, kProc, 246, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -41,8 +41,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
       s.setSlotAt(auxiliary, u"has");
     if (auto act80402 = Rule(s, kProc, 80402, [&] { return s.VerbForm == 3; })) {
       ConjugateEnglishVerb(s);
-      SetCur(s, u"been " + Cur(s));
-      return FinishAsPastParticiple(s);
+      return FinishAsPastParticipleAfter(s, u"been ");
     }
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {

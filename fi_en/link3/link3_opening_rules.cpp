@@ -352,10 +352,7 @@ bool Link3PairRules(State& s) {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) && s.token(2) == u"ja" &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
-    return FinishWith(s, u"01");
+    return FinishMatchedTakingAnd(s, u"01");
   }
   if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&

@@ -214,9 +214,7 @@ bool Link4VerbFormRules(State& s) {
         return Cur(s) == u"clock" && NumericValue(s.token(2)) > 0 && s.token(4) == u"asti";
       })) {
     // "kello 5 asti": "until 5".
-    SetCur(s, u"until " + s.token(2));
-    s.SourceIndex += 4;
-    s.CurrentClass = kClassPhrase;
+    ReadAsPhraseWithNumber(s, u"until ");
   }
   if (auto act818 = Rule(s, kProc, 818, [&] { return Cur(s) == u"countries" && s.token(0) == u"maata"; }))
     SetCur(s, u"country");
@@ -381,9 +379,7 @@ bool Link4NumberAndNounPhraseRules(State& s) {
                NotUpperStart(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                BeginsWithCapital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u"'s ");
   }
   if (auto act915 = Rule(s, kProc, 915, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"to times" && IsEntryOf(s.NumberWords, s.slot(-2));

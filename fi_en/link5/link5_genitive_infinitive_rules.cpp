@@ -66,18 +66,12 @@ bool Link5GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"threatens" && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"threat");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 0;
+    ReadAsNoun(s, u"threat", 0);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

@@ -87,9 +87,7 @@ bool Link6MergeParticipleRules(State& s) {
       })) {
     // "by selling the house": the phrase before its object, coded as a
     // whole.
-    FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, s.slot(-1));
   }
   if (auto act911 = Rule(s, kProc, 911, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&

@@ -51,9 +51,7 @@ bool Link6NameComparativeRules(State& s) {
         return Cur(s) == u"for years" && EndsInDigit(s.token(2)) && s.token(4) == u"saakka";
       })) {
     // The year and "saakka" are consumed.
-    SetCur(s, u"until the year " + s.token(2));
-    s.SourceIndex += 4;
-    s.CurrentClass = kClassPhrase;
+    ReadAsPhraseWithNumber(s, u"until the year ");
   }
   if (auto act705 = Rule(s, kProc, 705, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;

@@ -177,9 +177,7 @@ bool Link7OpeningSenseRules(State& s) {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
       })) {
     // "the father" + "made by": "made by the father".
-    FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, s.slot(-1));
   }
   if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"rise" && s.CurrentToken == u"nousua" &&

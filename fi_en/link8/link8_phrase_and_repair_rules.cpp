@@ -367,9 +367,7 @@ bool Link8ClosingRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                s.PreviousPendingWord == u"at" && StartsWith(Cur(s), u"at ");
       })) {
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
-    FoldWithBlank(s);
-    return true;
+    return FinishPlacedOrFoldedWithBlank(s);
   }
   if (auto act250 = Rule(s, kProc, 250, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"mental" && s.mark(-2) == kMarkGenitive;

@@ -211,9 +211,7 @@ bool Link9AuxiliaryRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && StartsWith(s.slot(-2), u"to be ");
       })) {
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
-    FoldWithBlank(s);
-    return true;
+    return FinishPlacedOrFoldedWithBlank(s);
   }
   return false;
 }

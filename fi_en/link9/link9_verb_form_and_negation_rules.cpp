@@ -151,8 +151,7 @@ bool Link9ThirdFormRules(State& s) {
                s.VerbForm == 2 && s.PreviousPluralFlag == 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"is " + Cur(s));
-    return FinishAsPastParticiple(s);
+    return FinishAsPastParticipleAfter(s, u"is ");
   }
   if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
