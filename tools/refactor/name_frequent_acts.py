@@ -45,7 +45,8 @@ and listed. The script includes the helpers' header where a file lacks it.
 SAME_JOINS lists the folder-own names of FoldWithSeparator and
 MergeWithSeparator; their calls are renamed (their definitions went by hand).
 
-Run from the top of a checkout: tools/refactor/name_frequent_acts.py [--dry-run]
+Run from the top of a checkout: tools/refactor/name_frequent_acts.py [--dry-run | --check]
+(--check names nothing and fails when there is an act left to name).
 It can be run again, and on a tree that changed since (after a merge): it
 names every written-out act of the table it finds, and a tree already
 rewritten is left as it is. Nothing changes in what any rule does.
@@ -542,7 +543,8 @@ def rewrite_tails(text, allowed):
 
 
 def main(argv):
-    dry = "--dry-run" in argv
+    check = "--check" in argv
+    dry = "--dry-run" in argv or check
     root = pathlib.Path.cwd()
     missing = []
     for name in NAMES:
@@ -583,7 +585,7 @@ def main(argv):
     print("joins given their shared names: %d" % renamed)
     for place in skipped:
         print("left alone (a comment after a statement): %s" % place)
-    return 0
+    return 1 if check and (total or renamed) else 0
 
 
 if __name__ == "__main__":
