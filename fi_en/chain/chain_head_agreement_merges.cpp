@@ -190,9 +190,7 @@ bool PossessiveMerges(State& s) {
   if (auto act1312 = Rule(s, kProc, 1312, [&] {
         return Cur(s) == u"referring" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to ");
       })) {
-    FoldIntoPrevious(s, u"referring " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"referring ");
   }
   return false;
 }

@@ -376,24 +376,79 @@ inline bool FinishMatchedFoldedInFrontOfPreviousMarked(State& s, std::u16string_
   return true;
 }
 
-// The word matched and folded into the slot before it after the pending word
-// (a preposition) and "the": pending word, "the", the previous words and the
-// word ("in the old town"); the joined slot is marked as a preposition phrase.
-inline bool FinishMatchedFoldedAfterPendingWordAndThe(State& s) {
-  MatchCapitalisationAndPlural(s);
-  FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
+// The word folded into the slot before it after the pending word (a
+// preposition): the pending word, `words` (" " or " the "), the previous
+// words, `between` (a blank or the separator) and the word ("in the old
+// town"); the joined slot is marked as a preposition phrase.
+inline bool FinishFoldedAfterPendingWord(State& s, std::u16string_view words,
+                                         std::u16string_view between) {
+  std::u16string joined = s.PendingWord;
+  joined += words;
+  joined += s.slot(-2);
+  joined += between;
+  joined += Cur(s);
+  FoldIntoPrevious(s, joined);
   SetMarkAt(s, s.TargetIndex, kMarkPreposition);
   return true;
+}
+
+// The same for the matched word.
+inline bool FinishMatchedFoldedAfterPendingWord(State& s, std::u16string_view words,
+                                                std::u16string_view between) {
+  MatchCapitalisationAndPlural(s);
+  return FinishFoldedAfterPendingWord(s, words, between);
+}
+
+// `words` (with its blank: " and", " ago"), which translate the source word
+// after the current one, put after the word; that source word is used up.
+inline void TakeNextSourceWordAs(State& s, std::u16string_view words) {
+  SetCur(s, Cur(s) + std::u16string(words));
+  s.SourceIndex += 2;
 }
 
 // The word matched and "and" put after it, the Finnish "ja" after the word
 // used up; the word is coded `code`.
 inline bool FinishMatchedTakingAnd(State& s, std::u16string_view code) {
   MatchCapitalisationAndPlural(s);
-  SetCur(s, Cur(s) + u" and");
-  s.SourceIndex += 2;
+  TakeNextSourceWordAs(s, u" and");
   AppendCode(s, code);
   return true;
+}
+
+// `words` (with its blank: "near the ", "in place of ") put in front of the
+// words of the slot before, in place of the current word (a postposition:
+// "talon lähellä": near the house); the joined slot is coded absorbed ("88").
+inline bool FinishWithWordsBeforePrevious(State& s, std::u16string_view words) {
+  FoldIntoPrevious(s, std::u16string(words) + s.slot(-2));
+  SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
+  return true;
+}
+
+// The current word and `words` after it, which say again what the slot
+// before said ("it" for "sitä", "is responsible" for "vastaa"), in place of
+// that slot; the joined slot is coded absorbed ("88").
+inline bool FinishWithPreviousAfter(State& s, std::u16string_view words) {
+  FoldIntoPrevious(s, Cur(s) + std::u16string(words));
+  SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
+  return true;
+}
+
+// `before` and `after` put around the current word (a number: "for 5
+// years"), the `used` source slots after it, which they translate, used up;
+// coded absorbed ("88").
+inline bool FinishBetweenWords(State& s, std::u16string_view before, std::u16string_view after,
+                               int used) {
+  SetCur(s, std::u16string(before) + Cur(s) + std::u16string(after));
+  s.SourceIndex += used;
+  return FinishWith(s, kCodeAbsorbed);
+}
+
+// The current slot read as the English verb `english`, coded as a verb
+// ("03").
+inline bool FinishAsVerb(State& s, std::u16string_view english) {
+  SetCur(s, english);
+  s.CurrentClass = kClassVerb;
+  return FinishWith(s, u"03");
 }
 
 // The word matched, then `words` (with its blank: "the ", "to the ") put
@@ -546,6 +601,15 @@ inline void TakePerCentWithTo(State& s) {
 inline void ConjugateAsPerfectParticiple(State& s) {
   s.VerbForm = 2;
   ConjugateEnglishVerb(s);
+}
+
+// The slot before rewritten as the perfect's auxiliary `auxiliary` ("could
+// have", "should have") and the verb as its past participle, coded as a verb
+// ("03").
+inline bool FinishAsPerfectWithPrevious(State& s, std::u16string_view auxiliary) {
+  s.setSlot(-2, auxiliary);
+  ConjugateAsPerfectParticiple(s);
+  return FinishWith(s, u"03");
 }
 
 // The slot before the current one given the genitive flag and mark.

@@ -84,9 +84,7 @@ void Link10BlockNameRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act614 = Rule(s, kProc, 614, [&] { return s.token(0) == u"jätti"; })) {
-    SetCur(s, u"leave");
-    s.VerbForm = 1;
-    s.CurrentClass = kClassVerb;
+    ReadAsPastVerb(s, u"leave");
   }
   if (auto act615 = Rule(s, kProc, 615,
            [&] { return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"their"; }))

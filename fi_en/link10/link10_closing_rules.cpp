@@ -303,9 +303,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.slot(-2) == u"it" && s.token(-2) == u"sitä";
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" it");
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithPreviousAfter(s, u" it");
   }
   return false;
 }

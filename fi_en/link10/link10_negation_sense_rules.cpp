@@ -348,9 +348,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"accompanied";
       })) {
-    s.setSlot(-2, u"could have");
-    ConjugateAsPerfectParticiple(s);
-    return FinishWith(s, u"03");
+    return FinishAsPerfectWithPrevious(s, u"could have");
   }
   if (auto act255 = Rule(s, kProc, 255, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && Cur(s) == u"action" &&

@@ -213,9 +213,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentToken == u"lähellä" &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
-    FoldIntoPrevious(s, u"near the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"near the ");
   }
   return false;
 }

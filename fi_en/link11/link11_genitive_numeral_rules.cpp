@@ -191,9 +191,7 @@ bool Link11NumeralCoordinationRules(State& s) {
   }
   if (auto act523 = Rule(s, kProc, 523,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"your name" && s.mark(-2) == kNoMark; })) {
-    SetCur(s, u"name");
-    s.VerbForm = 1;
-    s.CurrentClass = kClassVerb;
+    ReadAsPastVerb(s, u"name");
   }
   if (auto act524 = Rule(s, kProc, 524, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"difference" && NotUpperStart(s.token(-2));

@@ -217,8 +217,7 @@ bool Link12QuantityWordRules(State& s) {
         return s.token(1) == u"- " && s.token(2) == u"ja" && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
       })) {
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" and");
     return FinishWith(s, u"01");
   }
   if (auto act1211 = Rule(s, kProc, 1211, [&] {

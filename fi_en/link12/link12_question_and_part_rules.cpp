@@ -91,8 +91,7 @@ bool Link12QuestionArticleRules(State& s) {
     return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] { return CodesEnd(s, u"01") && s.token(0) == u"vedoten"; })) {
-    s.setSlot(-2, u"citing " + s.slot(-2));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, u"citing " + s.slot(-2));
     return true;
   }
   if (auto act412 = Rule(s, kProc, 412, [&] {

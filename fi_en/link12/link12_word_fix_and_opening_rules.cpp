@@ -72,8 +72,7 @@ bool Link12WordFixRules(State& s) {
         return CodesEnd(s, u"05") && Cur(s) == u"in the position" && s.token(0) == u"kohdalla" &&
                EndsWith(s.token(-2), u"n");
       })) {
-    s.setSlot(-2, u"for those " + s.slot(-2));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, u"for those " + s.slot(-2));
     return true;
   }
   if (auto act906 = Rule(s, kProc, 906,

@@ -265,9 +265,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"while starting" &&
                BeginsWithPositiveNumber(s.slot(-2));
       })) {
-    FoldIntoPrevious(s, u"since the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"since the ");
   }
   ApplyVerbSense(s, 434);
   if (auto act435 = Rule(s, kProc, 435, [&] { return Cur(s) == u"has set"; })) return CodeVerb(s);

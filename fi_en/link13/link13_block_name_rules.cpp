@@ -125,9 +125,7 @@ bool WordSenseRules(State& s) {
     s.PluralFlag = 1;
   }
   if (auto act217 = Rule(s, kProc, 217, [&] { return Cur(s) == u"belongs"; })) {
-    SetCur(s, u"belongs to");
-    s.CurrentClass = kClassVerb;
-    return FinishWith(s, u"03");
+    return FinishAsVerb(s, u"belongs to");
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return Cur(s) == u"lives" && s.token(0) == u"asuu"; })) {
     ReadAsThirdPersonVerb(s, u"live");

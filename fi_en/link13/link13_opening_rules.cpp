@@ -246,16 +246,12 @@ bool Link13GenitivePhraseRules(State& s) {
   if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"tilalle" && s.genitive(-2) > 0;
       })) {
-    FoldIntoPrevious(s, u"in place of " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"in place of ");
   }
   if (auto act133 = Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"when intervening" && s.genitive(-2) > 0;
       })) {
-    FoldIntoPrevious(s, u"when lacking " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"when lacking ");
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"foster child" && s.PreviousPendingWord.empty() &&

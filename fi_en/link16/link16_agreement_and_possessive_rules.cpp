@@ -266,9 +266,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
     return FinishPrefixedWith(s, u"to be ", u"03");
   }
   if (auto act738 = Rule(s, kProc, 738, [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
-    SetCur(s, u"to " + Cur(s) + u" years");
-    s.SourceIndex += 2;
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishBetweenWords(s, u"to ", u" years", 2);
   }
   if (auto act739 = Rule(s, kProc, 739, [&] { return Cur(s) == u"is not worth"; })) {
     return FinishWith(s, kCodeAbsorbed);

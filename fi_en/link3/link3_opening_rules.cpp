@@ -369,10 +369,7 @@ bool Link3PairRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" ", u" ");
   }
   if (auto act229 = Rule(s, kProc, 229, [&] {
         return s.CodeString.empty() && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&

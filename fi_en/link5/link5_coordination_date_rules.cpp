@@ -325,7 +325,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.TargetIndex > 3 && Link5Capital(s.slot(-2)) && !s.slot(-2).empty();
       })) {
-    return FinishMatchedFoldedAfterPendingWordAndThe(s);
+    return FinishMatchedFoldedAfterPendingWord(s, u" the ", u" ");
   }
   return false;
 }

@@ -196,9 +196,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
         return call.NegationPosition == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                InBaseForm(s) && IsEntryOf(u" voinut voineet ", s.token(-2));
       })) {
-    s.setSlot(-2, u"could have");
-    ConjugateAsPerfectParticiple(s);
-    return FinishWith(s, u"03");
+    return FinishAsPerfectWithPrevious(s, u"could have");
   }
   if (auto act429 = Rule(s, kProc, 429, [&] {
         return s.CurrentClass == kClassModifier && IsEntryOf(s.NumberWords, Cur(s)) &&

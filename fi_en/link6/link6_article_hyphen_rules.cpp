@@ -276,10 +276,7 @@ bool Link6SenseCoordinationRules(State& s) {
       return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
     }
     if (auto act83702 = Rule(s, kProc, 83702, [&] { return !s.PendingWord.empty() && after_hyphen_pair; })) {
-      MatchCapitalisationAndPlural(s);
-      FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-      SetMarkRel(s, 0, kMarkPreposition);
-      return true;
+      return FinishMatchedFoldedAfterPendingWord(s, u" ", s.slot(-1));
     }
     if (auto act83703 = Rule(s, kProc, 83703, [&] { return s.genitive(-2) > 0 && after_hyphen_pair; })) {
       MatchCapitalisationAndPlural(s);

@@ -202,8 +202,7 @@ bool Link6ClosingSenseRules(State& s) {
     if (s.mark(-2) == kMarkGenitive)
       s.setSlot(-2, s.slot(-2) + std::u16string(PossessiveEnding(s)));
     MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" and");
     return FinishWith(s, u"01");
   }
   if (auto act925 = Rule(s, kProc, 925, [&] {
@@ -291,9 +290,7 @@ bool Link6ClosingSenseRules(State& s) {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"from" && Cur(s) == u"starting" &&
                s.CurrentToken == u"alkaen";
       })) {
-    FoldIntoPrevious(s, u"starting " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"starting ");
   }
   return false;
 }

@@ -103,8 +103,7 @@ bool Link6NameComparativeRules(State& s) {
   }
   if (auto act713 = Rule(s, kProc, 713,
            [&] { return Cur(s) == u"last" && s.genitive(0) > 0 && EndsInDigit(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
     return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {

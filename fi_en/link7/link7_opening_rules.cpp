@@ -195,9 +195,7 @@ bool Link7OpeningSenseRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"over" && s.CurrentToken == u"yli" &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, u"over the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"over the ");
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&

@@ -441,7 +441,7 @@ bool Link9ClosingLastRules(State& s) {
         return CodesEnd(s, u"0301") && Link9Noun(s) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-4), u"to ") && s.mark(-2) == kMarkGenitive;
       })) {
-    return FinishMatchedFoldedAfterPendingWordAndThe(s);
+    return FinishMatchedFoldedAfterPendingWord(s, u" the ", u" ");
   }
   if (auto act571 = Rule(s, kProc, 571, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -455,8 +455,7 @@ bool Link9ClosingLastRules(State& s) {
   if (auto act572 = Rule(s, kProc, 572, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"up to" && StartsWith(s.slot(-2), u"to ");
       })) {
-    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to ", u"until "));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"to ", u"until "));
     return true;
   }
   if (auto act573 = Rule(s, kProc, 573, [&] {

@@ -65,7 +65,7 @@ FOLDER = "fi_en"
 # the rules of en_fi/ are named with these alone.
 SLOT_ACTIONS = "state/slot_actions.h"
 STATE_NAMES = {"ReadAsPluralNoun", "ReadAsPluralGenitiveNoun", "ReadAsGenitiveNoun",
-               "ReadAsGenitiveModifier", "JoinNextSourceWord"}
+               "ReadAsGenitiveModifier", "JoinNextSourceWord", "ReadAsModifierWithNumber"}
 
 M = "MatchCapitalisationAndPlural(s);"
 SEP = "FoldIntoPrevious(s,s.slot(-2)+ s.slot(-1)+ Cur(s));"
@@ -241,9 +241,15 @@ SHAPES = [
      'return true;', ['return FinishWithForInFrontOfPrevious(s);']),
     (M_ + 'FoldIntoPrevious(s, Cur(s) + @W@ + s.slot(-2)); SetMarkRel(s, 0, @M@); return true;',
      ['return FinishMatchedFoldedInFrontOfPreviousMarked(s, {0}, {1});']),
-    (M_ + 'FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s)); '
+    (M_ + 'FoldIntoPrevious(s, s.PendingWord + @W@ + s.slot(-2) + @W@ + Cur(s)); '
      'SetMarkRel(s, 0, kMarkPreposition); return true;',
-     ['return FinishMatchedFoldedAfterPendingWordAndThe(s);']),
+     ['return FinishMatchedFoldedAfterPendingWord(s, {0}, {1});']),
+    ('FoldIntoPrevious(s, s.PendingWord + @W@ + s.slot(-2) + @W@ + Cur(s)); '
+     'SetMarkRel(s, 0, kMarkPreposition); return true;',
+     ['return FinishFoldedAfterPendingWord(s, {0}, {1});']),
+    (M_ + 'FoldIntoPrevious(s, s.PendingWord + @W@ + s.slot(-2) + s.slot(-1) + Cur(s)); '
+     'SetMarkRel(s, 0, kMarkPreposition); return true;',
+     ['return FinishMatchedFoldedAfterPendingWord(s, {0}, s.slot(-1));']),
     (M_ + 'FoldWithSeparator(s); s.setGenitive(0, 0); SetMarkRel(s, 0, kNoMark); return true;',
      ['return FinishMatchedFoldedWithSeparatorNoGenitive(s);']),
     ('SetCur(s, Cur(s) + u" " + s.token(2)); s.SourceIndex += 2; '
@@ -273,6 +279,38 @@ SHAPES = [
      ['ReadAsPhraseWithNumber(s, {0});']),
     ('s.setSlot(-2, @W@); SetCodeRel(s, -2, u"03"); SetMarkRel(s, -2, kMarkPastTense);',
      ['RewritePreviousAsPastVerb(s, {0});']),
+    ('FoldIntoPrevious(s, @W@ + s.slot(-2)); SetCodeRel(s, 0, kCodeAbsorbed); return true;',
+     ['return FinishWithWordsBeforePrevious(s, {0});']),
+    ('s.setSlot(-2, @W@ + s.slot(-2)); s.TargetIndex -= 2; return true;',
+     ['FoldIntoPrevious(s, {0} + s.slot(-2));', 'return true;']),
+    ('s.setSlot(-2, ReplaceWholeWords(s.slot(-2), @W@, @W@)); s.TargetIndex -= 2; return true;',
+     ['FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), {0}, {1}));', 'return true;']),
+    ('FoldIntoPrevious(s, Cur(s) + @W@ + s.slot(-2)); AbsorbSlot(s, s.TargetIndex); return true;',
+     ['return FinishInFrontOfPrevious(s, {0});']),
+    ('SetCur(s, @W@); s.VerbForm = 1; s.CurrentClass = kClassVerb;', ['ReadAsPastVerb(s, {0});']),
+    ('SetCur(s, @W@); s.CurrentClass = kClassVerb; return FinishWith(s, u"03");',
+     ['return FinishAsVerb(s, {0});']),
+    ('SetCur(s, @W@); s.CurrentClass = kClassVerb; s.PluralFlag = 1; return FinishWith(s, u"03");',
+     ['ReadAsThirdPersonVerb(s, {0});', 'return FinishWith(s, u"03");']),
+    ('s.setSlot(-2, @W@); ConjugateAsPerfectParticiple(s); return FinishWith(s, u"03");',
+     ['return FinishAsPerfectWithPrevious(s, {0});']),
+    ('SetCur(s, Cur(s) + @W@); s.SourceIndex += 2; return FinishWith(s, @C@);',
+     ['TakeNextSourceWordAs(s, {0});', 'return FinishWith(s, {1});']),
+    (M_ + 'SetCur(s, Cur(s) + @W@); s.SourceIndex += 2;',
+     ['MatchCapitalisationAndPlural(s);', 'TakeNextSourceWordAs(s, {0});']),
+    (M_ + 'SetCur(s, s.PendingWord + u" " + Cur(s)); SetMarkRel(s, 0, kMarkPreposition); '
+     'return FinishWith(s, @C@);', ['return FinishMatchedAfterPendingWord(s, {0});']),
+    (M_ + 'SetCur(s, s.PendingWord + u" the " + Cur(s)); SetMarkRel(s, 0, kMarkPreposition); '
+     'return FinishWith(s, @C@);', ['return FinishMatchedAfterPendingWordAndThe(s, {0});']),
+    ('SetCur(s, Cur(s) + u" " + s.token(2)); s.SourceIndex += 2; return FinishWithMark(s, @C@, @M@);',
+     ['JoinNextSourceWord(s);', 'return FinishWithMark(s, {0}, {1});']),
+    ('FoldIntoPrevious(s, Cur(s) + @W@); SetCodeRel(s, 0, kCodeAbsorbed); return true;',
+     ['return FinishWithPreviousAfter(s, {0});']),
+    ('SetCur(s, @W@ + Cur(s) + @W@); s.SourceIndex += @N@; return FinishWith(s, kCodeAbsorbed);',
+     ['return FinishBetweenWords(s, {0}, {1}, {2});']),
+    # Both directions.
+    ('SetCur(s, @W@ + s.token(2)); s.SourceIndex += 2; s.CurrentClass = kClassModifier;',
+     ['ReadAsModifierWithNumber(s, {0});']),
     # The English-to-Finnish rules.
     ('ConjugateVerbSlot(s, s.TargetIndex, 3, u""); s.CurrentClass = kClassModifier; s.VerbForm = 0;',
      ['ConjugateAsPassiveParticipleModifier(s);']),
@@ -282,8 +320,14 @@ SHAPES = [
      'return true;', ['return FinishFoldedInNounForm(s, {0}, {1});']),
     ('ResplitAndRebuild(s); BuildForm(s, c, 3); return Finish(s, c, u"05");',
      ['return FinishRebuiltAsPassiveParticiple(s, c);']),
+    ('AppendCode(s, @C@); Leave(p, Finish::kHandled); return true;',
+     ['return FinishPhraseWith(s, p, {0});']),
+    ('ResplitAndRebuild(s); BuildForm(s, c, @N@); return Finish(s, c);',
+     ['return FinishRebuiltInForm(s, c, {0});']),
     # The Finnish word-form analysis and the special words.
     ('s.VerbForm = 1; PersonOf(s, ending); return true;', ['return FinishAsPastOfPerson(s, ending);']),
+    ('PluralStep(s); s.setSlot(0, s.slot(0) + @W@); s.SourceIndex += @N@; Finish(s); return true;',
+     ['return FinishOwnerWith(s, {0}, {1});']),
     ('WriteSlot(s, @W@, kClassPhrase); s.HeldVerb = @W@; return true;',
      ['return FinishHoldingVerb(s, {0}, {1});']),
     ('WriteSlot(s, @W@, kClassVerb); s.VerbForm = 2; return true;',
@@ -317,7 +361,10 @@ OWN_HEADERS = {
     "FinishFoldedInNounForm": ("en_fi/cascade/stage3_rules.h", ("en_fi/cascade/",)),
     "FinishRebuiltAsPassiveParticiple": (
         "en_fi/verb_phrase/participle_and_progressive_rules.cpp", ()),
+    "FinishRebuiltInForm": ("en_fi/verb_phrase/participle_and_progressive_rules.cpp", ()),
     "FinishAsPastOfPerson": ("finnish/analyser/degree_forms.cpp", ()),
+    "FinishOwnerWith": ("finnish/stems/adessive.cpp", ()),
+    "FinishPhraseWith": ("en_fi/helpers/prepositional_phrase.h", ("en_fi/helpers/",)),
     "FinishHoldingVerb": ("finnish/analyser/suffix_rules.h", ("finnish/analyser/",)),
     "FinishAsPerfectParticiple": ("finnish/analyser/suffix_rules.h", ("finnish/analyser/",)),
     "FinishAsVerbAfter": ("finnish/analyser/suffix_rules.h", ("finnish/analyser/",)),
@@ -325,7 +372,8 @@ OWN_HEADERS = {
     "FinishWithNextWord": ("driver/dispatcher/late_steps.h", ("driver/dispatcher/",)),
 }
 # Names the shapes use that were there before them, defined elsewhere.
-KNOWN = {"ConjugateEnglishVerb", "FinishWith", "DropLastCode", "EndBlockHandled"}
+KNOWN = {"ConjugateEnglishVerb", "FinishWith", "DropLastCode", "EndBlockHandled",
+         "FoldIntoPrevious", "MatchCapitalisationAndPlural"}
 
 # The word ends with a code of its own: the shared FinishWith says it.
 ENDS_WITH_CODE = re.compile(r'AppendCode\(s,(u"\w*"|k\w+)\);return true;')
