@@ -55,6 +55,17 @@ TEST(NamedActs, LeaveTheSentenceAsTheirRulesWroteIt) {
          SentenceBuilder(s).Source({"yli", "20", "vuotta"}).Target({"over"}).At(1);
        },
        [](State& s) { return FinishAsNumeralPhrase(s, u"over "); }, "over 20", "05", 3},
+      {"the pending preposition, the slot before, its separator and the word",
+       [](State& s) {
+         SentenceBuilder(s).Source({"vanhaan", "kaupunkiin"}).Target({"old", "town"})
+             .TargetAt(2, "-").Codes("05").At(3).Pending("to");
+       },
+       [](State& s) { return FinishMatchedFoldedAfterPendingWord(s, u" the ", s.slot(-1)); },
+       "to the old-town", "05", 0},
+      {"words in place of a postposition, in front of the slot before",
+       [](State& s) { SentenceBuilder(s).Target({"the house", "near"}).Codes("01").At(3); },
+       [](State& s) { return FinishWithWordsBeforePrevious(s, u"near "); }, "near the house",
+       "88", 0},
       {"the Finnish 'ja' after the word used up",
        [](State& s) {
          SentenceBuilder(s).Source({"koira", "ja", "kissa"}).Target({"dog"}).At(1);
