@@ -500,18 +500,6 @@ inline bool FinishAsPastParticipleAfter(State& s, std::u16string_view words) {
   return FinishAsPastParticiple(s);
 }
 
-// One slot split into three: `first`, a blank and `second` ("and not": "and",
-// " ", "not"), the last of them the current slot; `codes` are the codes of
-// the two words.
-inline bool FinishSplitInTwo(State& s, std::u16string_view first, std::u16string_view second,
-                             std::u16string_view codes) {
-  SetCur(s, first);
-  s.appendSlot(u" ");
-  s.appendSlot(second);
-  AppendCode(s, codes);
-  return true;
-}
-
 // ----- Acts that go on with the word --------------------------------------
 
 // The current slot read as the English noun `english`, its PluralFlag

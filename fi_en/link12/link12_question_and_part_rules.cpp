@@ -54,7 +54,8 @@ bool Link12QuestionArticleRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act406 = Rule(s, kProc, 406, [&] { return Cur(s) == u"that not"; })) {
-    return FinishSplitInTwo(s, u"that", u"not", u"8878");
+    SplitIntoTwoSlots(s, u"that", u"not", u"8878");
+    return true;
   }
   if (auto act407 = Rule(s, kProc, 407, [&] { return FindCode(s, u"95") > 0 && s.token(1) != u" "; }))
     SetCodeAt(s, static_cast<int>(FindCode(s, u"95")), kCodeAbsorbed);

@@ -195,7 +195,8 @@ bool Link5GenitiveAndRules(State& s) {
   }
   if (auto act831 = Rule(s, kProc, 831, [&] { return Cur(s) == u"and not"; })) {
     // "and" is finished; "not" goes into a slot of its own as a negation.
-    return FinishSplitInTwo(s, u"and", u"not", u"8878");
+    SplitIntoTwoSlots(s, u"and", u"not", u"8878");
+    return true;
   }
   const long first_blank = FirstBlank(Cur(s));
   if (auto act832 = Rule(s, kProc, 832, [&] {

@@ -221,7 +221,8 @@ bool Link6ParticleNegationRules(State& s) {
   }
   if (auto act129 = Rule(s, kProc, 129, [&] { return Cur(s) == u"that not"; })) {
     // "that" and "not" in two slots, each with its code.
-    return FinishSplitInTwo(s, u"that", u"not", u"8878");
+    SplitIntoTwoSlots(s, u"that", u"not", u"8878");
+    return true;
   }
   if (auto act130 = Rule(s, kProc, 130,
            [&] { return Cur(s) == u"is belonging" && NumericValue(s.token(2)) > 0; })) {

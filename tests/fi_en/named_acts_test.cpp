@@ -28,7 +28,11 @@ TEST(NamedActs, LeaveTheSentenceAsTheirRulesWroteIt) {
   const NamedActCase cases[] = {
       {"a word, a blank and a second word out of one slot",
        [](State& s) { SentenceBuilder(s).Target({"they", "and not"}).Codes("03").At(3); },
-       [](State& s) { return FinishSplitInTwo(s, u"and", u"not", u"8878"); }, "they|and|not",
+       [](State& s) {
+         fien::SplitIntoTwoSlots(s, u"and", u"not", u"8878");
+         return true;
+       },
+       "they|and|not",
        "038878", 0},
       {"a comma and its blank between the slot before and the word",
        [](State& s) {

@@ -263,11 +263,11 @@ SHAPES = [
      ['s.IngFormFlag = 1;', 'return FinishAsIngFormAfter(s, {0});']),
     # One slot split into a word, a blank and a second word, written three ways.
     ('SetCur(s, @W@); s.appendSlot(u" "); s.appendSlot(@W@); return FinishWith(s, @C@);',
-     ['return FinishSplitInTwo(s, {0}, {1}, {2});']),
+     ['SplitIntoTwoSlots(s, {0}, {1}, {2});', 'return true;']),
     ('SetCur(s, @W@); s.TargetIndex += 1; SetCur(s, u" "); s.TargetIndex += 1; SetCur(s, @W@); '
-     'return FinishWith(s, @C@);', ['return FinishSplitInTwo(s, {0}, {1}, {2});']),
+     'return FinishWith(s, @C@);', ['SplitIntoTwoSlots(s, {0}, {1}, {2});', 'return true;']),
     ('SetCur(s, @W@); s.setSlot(1, u" "); s.setSlot(2, @W@); s.TargetIndex += 2; '
-     'return FinishWith(s, @C@);', ['return FinishSplitInTwo(s, {0}, {1}, {2});']),
+     'return FinishWith(s, @C@);', ['SplitIntoTwoSlots(s, {0}, {1}, {2});', 'return true;']),
     ('SetCur(s, @W@); s.PluralFlag = 1; s.CurrentClass = kClassNoun;', ['ReadAsPluralNoun(s, {0});']),
     ('SetCur(s, @W@); s.CurrentClass = kClassNoun; s.PluralFlag = @N@;',
      ['ReadAsNoun(s, {0}, {1});']),
@@ -356,6 +356,7 @@ SHAPE_PATTERNS = [(shape_pattern(written), statements) for written, statements i
 # that file), and the folders whose rules may use them.
 OWN_HEADERS = {
     "FinishPlacedOrFoldedWithBlank": ("fi_en/chain/link_actions.h", ("fi_en/",)),
+    "SplitIntoTwoSlots": ("fi_en/chain/link_actions.h", ("fi_en/",)),
     "ConjugateAsPassiveParticipleModifier": ("en_fi/helpers/construction_helpers.h", ("en_fi/",)),
     "InflectAsPassiveParticipleModifier": ("en_fi/cascade/stage3_rules.h", ("en_fi/cascade/",)),
     "FinishFoldedInNounForm": ("en_fi/cascade/stage3_rules.h", ("en_fi/cascade/",)),
