@@ -122,6 +122,13 @@ inline void ReadAsGenitiveModifier(State& s) {
   s.CurrentClass = kClassModifier;
   s.setGenitive(0, 1);
 }
+// The current slot read as a modifier: `words` (with its blank: "next ",
+// "noin ") and the number after the word (source token 2), which is used up.
+inline void ReadAsModifierWithNumber(State& s, std::u16string_view words) {
+  SetCur(s, std::u16string(words) + s.token(2));
+  s.SourceIndex += 2;
+  s.CurrentClass = kClassModifier;
+}
 // The next source word joined after a blank to the current slot and used up.
 inline void JoinNextSourceWord(State& s) {
   SetCur(s, Cur(s) + u" " + s.token(2));

@@ -25,9 +25,7 @@ Finish AnalyserRetryAndPronouns(Word& w) {
     return Finish::kLeave;
   }
   if (auto act2 = Rule(s, kProc, 2, [&] { return Token(s) == u"I" && NextWord(s) == u"do"; })) {
-    Put(s, u"teen", kClassPhrase);
-    ConsumeNextWord(s);
-    return Finish::kLeave;
+    return FinishWithNextWord(s, u"teen", kClassPhrase);
   }
   if (auto act3 = Rule(s, kProc, 3, [&] { return key == u"or"; })) {
     Put(s, u"tai", kClassPhrase);
@@ -42,9 +40,7 @@ Finish AnalyserRetryAndPronouns(Word& w) {
     return Finish::kLeave;
   }
   if (auto act6 = Rule(s, kProc, 6, [&] { return key == u"for" && NextWord(s) == u"her"; })) {
-    Put(s, u"hänelle", kClassPhrase);
-    ConsumeNextWord(s);
-    return Finish::kLeave;
+    return FinishWithNextWord(s, u"hänelle", kClassPhrase);
   }
   if (auto act7 = Rule(s, kProc, 7, [&] { return key == u"over" && NextWord(s) == u"its"; })) {
     Put(s, u"from", kClassPendingPreposition);

@@ -22,6 +22,13 @@ bool NextWordExists(const State& s);
 // The word's one slot gets text with the class: appended when the word has
 // none yet, written over its candidate otherwise. FoundFlag is 1.
 void Put(State& s, std::u16string_view text, int word_class);
+// `text` put for the word and the next source word together, which is used
+// up ("for her": "hänelle"); the word is left as it stands (kLeave).
+inline Finish FinishWithNextWord(State& s, std::u16string_view text, int word_class) {
+  Put(s, text, word_class);
+  ConsumeNextWord(s);
+  return Finish::kLeave;
+}
 // The same, with the genitive flag of the slot set.
 void PutGenitive(State& s, std::u16string_view text, int word_class);
 

@@ -152,9 +152,7 @@ Finish NumbersAndObligation(Word& w) {
     return Finish::kLeave;
   }
   if (auto act15 = Rule(s, kProc, 15, [&] { return key == u"tuo" && NextWord(s) == u"mukaan"; })) {
-    Put(s, u"brings along", kClassPhrase);
-    ConsumeNextWord(s);
-    return Finish::kLeave;
+    return FinishWithNextWord(s, u"brings along", kClassPhrase);
   }
   if (auto act16 = Rule(s, kProc, 16,
            [&] { return token == kFiveLetterGivenName || token == kSixLetterGivenName; })) {

@@ -40,9 +40,7 @@ Finish WordBeforePunctuation(State& s) {
 Finish AuxiliaryWill(Word& w) {
   State& s = w.s;
   if (auto act1001301 = Rule(s, kProc, 1001301, [&] { return NextWord(s) == u"be"; })) {
-    Put(s, u"tule", kClassAuxiliary);
-    ConsumeNextWord(s);
-    return Finish::kLeave;
+    return FinishWithNextWord(s, u"tule", kClassAuxiliary);
   }
   if (auto act1001302 = Rule(s, kProc, 1001302,
            [&] { return !InWordList(u" my your our their his her its a an the ", s.token(-2)); })) {

@@ -137,9 +137,7 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     s.setToken(0, key);
   }
   if (auto act17 = Rule(s, kProc, 17, [&] { return key == u"t-paidassa"; })) {
-    AnswerHandled(s, u"T-shirt", kClassNoun);
-    s.PendingWord = u"in";
-    return Finish::kHandled;
+    return AnswerHandledAfter(s, u"T-shirt", kClassNoun, u"in");
   }
 
   // Fixed tokens, compared as typed.

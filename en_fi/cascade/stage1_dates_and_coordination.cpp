@@ -7,6 +7,7 @@
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::enfi {
 
@@ -133,9 +134,7 @@ bool DateParticipleAndCoordinationRules(State& s, Stage1Call& call) {
       }))
     MergeWithBlank(s);
   if (auto act1016 = Rule(s, kProc, 1016, [&] { return Cur(s) == u"noin" && HoldsNumber(s.token(2)); })) {
-    SetCur(s, u"noin " + s.token(2));
-    s.SourceIndex += 2;
-    s.CurrentClass = kClassModifier;
+    ReadAsModifierWithNumber(s, u"noin ");
   }
   if (auto act1017 = Rule(s, kProc, 1017, [&] {
         return HoldsNumber(Cur(s)) && IsMonth(s, s.token(2)) && CodesEnd(s, u"01");

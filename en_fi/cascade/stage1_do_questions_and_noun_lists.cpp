@@ -5,6 +5,7 @@
 // in the genitive; adjectives and nouns joined; "ja" coordination; plural
 // nouns; possessive suffixes; "ei ole" before an -ing verb.
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
 
@@ -221,9 +222,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
         return blank != std::u16string::npos && before.find(u' ', blank + 1) == std::u16string::npos &&
                IsCardinalAboveOne(before.substr(0, blank));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
-    CodeAtSlot(s, 0, u"01");
-    return true;
+    return FinishFoldedInNounForm(s, 7, u"01");
   }
   // Added before the next rule: after an owner with "'s" or "s'" a plural
   // noun is the owned things themselves, the nominative plural ("lasten

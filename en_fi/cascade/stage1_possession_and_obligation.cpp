@@ -5,6 +5,7 @@
 // speech noun, nouns coordinated after "of", the number of a noun, plural
 // nouns after an adjective, and a plural subject before "have".
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
@@ -319,9 +320,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                 (s.PluralFlag > 0 && (IsCardinalAboveOne(s.slot(-2)) ||
                                       IsEntryOf(u" monta muutama ", LowerCased(s.slot(-2))))));
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 7));
-    CodeAtSlot(s, 0, u"01");
-    return true;
+    return FinishFoldedInNounForm(s, 7, u"01");
   }
   // Added: an adjective and plural noun that open the sentence are its
   // subject, both in the nominative plural ("isot autot"), marked plural so
@@ -372,9 +371,7 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
-    CodeAtSlot(s, 0, u"01");
-    return true;
+    return FinishFoldedInNounForm(s, 4, u"01");
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, kCodeAbsorbed) && s.CurrentClass == kClassVerb &&

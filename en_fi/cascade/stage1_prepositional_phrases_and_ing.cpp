@@ -6,6 +6,7 @@
 #include <string>
 
 #include "en_fi/cascade/stage1_late_support.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -106,9 +107,7 @@ bool PrepositionalPhraseAndIngRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"05") && call.AdpositionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                s.PluralFlag > 0 && s.token(2) != u"of";
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
-    CodeAtSlot(s, 0, u"01");
-    return true;
+    return FinishFoldedInNounForm(s, 4, u"01");
   }
   if (auto act1407 = Rule(s, kProc, 1407, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && EndsWith(s.TypedWord, u"ing") &&

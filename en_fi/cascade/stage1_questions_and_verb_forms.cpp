@@ -4,6 +4,7 @@
 // the auxiliaries after them, the question forms of "be" and "have" and the
 // perfect participle after them, verbs after function words.
 #include "en_fi/cascade/stage1_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
@@ -152,9 +153,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
   if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"61") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
-    SetCur(s, VerbFormOf(s, Cur(s), 3));
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    InflectAsPassiveParticipleModifier(s);
   }
   // A word left as typed after a preposition joins the word before it.
   if (auto act206 = Rule(s, kProc, 206, [&] {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "en_fi/cascade/stage1_late_support.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 
 namespace kelvor::enfi {
@@ -85,9 +86,7 @@ bool WithOfAndPassiveJoinRules(State& s, Stage1Call& call) {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && call.AdpositionCodeSeen == 0 &&
                s.CurrentClass == kClassNoun && s.PluralFlag > 0;
       })) {
-    FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), 4));
-    CodeAtSlot(s, 0, u"01");
-    return true;
+    return FinishFoldedInNounForm(s, 4, u"01");
   }
   // The negative present passive: "ei" + the past passive with "tiin" made
   // the present's long vowel.

@@ -7,6 +7,7 @@
 
 #include "en_fi/cascade/stage2_late_support.h"
 #include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
 
@@ -78,9 +79,7 @@ bool GenitiveMergeAndFiniteVerbRules(State& s, Stage2Call& call) {
         return s.SourceIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                IsEntryOf(u" a an the ", s.token(-2)) && !Contains(Cur(s), u" ");
       })) {
-    SetCur(s, VerbFormOf(s, Cur(s), 3));
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    InflectAsPassiveParticipleModifier(s);
   }
   // A verb after a noun: the third person singular of the present.
   if (auto act1309 = Rule(s, kProc, 1309, [&] {

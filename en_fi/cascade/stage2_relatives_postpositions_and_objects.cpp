@@ -7,6 +7,7 @@
 
 #include "en_fi/cascade/stage2_late_support.h"
 #include "en_fi/cascade/stage2_rules.h"
+#include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
@@ -118,9 +119,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
         return CodesEnd(s, u"01") && s.PreviousClass == kClassModifier &&
                s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
-    SetCur(s, VerbFormOf(s, Cur(s), 3));
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    InflectAsPassiveParticipleModifier(s);
   }
   // A postposition, a noun, then no noun: the noun goes before the
   // postposition.
@@ -262,9 +261,7 @@ bool RelativePostpositionAndObjectCaseRules(State& s, Stage2Call& /*call*/) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassVerb && s.VerbForm > 0 &&
                s.IrregularFormKind == 0;
       })) {
-    ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsPassiveParticipleModifier(s);
   }
   // Added before the rules below, which code the "much" of an opening "How
   // much" as a modifier: with "how" it made the question word "paljonko", and

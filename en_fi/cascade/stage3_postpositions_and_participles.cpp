@@ -196,9 +196,7 @@ void SenseNameAndIngRules(State& s) {
   if (auto act1107 = Rule(s, kProc, 1107, [&] {
         return CodesEnd(s, u"90") && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
-    ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsPassiveParticipleModifier(s);
   }
   if (auto act1108 = Rule(s, kProc, 1108, [&] {
         return s.slotAt(1) == u"Sallia" && s.TargetIndex == 5 && s.CurrentClass == kClassVerb;

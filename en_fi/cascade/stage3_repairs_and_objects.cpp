@@ -50,9 +50,7 @@ bool VerbRepairAndNameJoinRules(State& s) {
         return (CodesEnd(s, u"90") || CodesEnd(s, u"91")) && s.CurrentClass == kClassVerb &&
                s.VerbForm == 3;
       })) {
-    ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
-    s.CurrentClass = kClassModifier;
-    s.VerbForm = 0;
+    ConjugateAsPassiveParticipleModifier(s);
   }
   if (auto act1503 = Rule(s, kProc, 1503, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&

@@ -52,6 +52,21 @@ inline void SwapSlotsRel(State& s, int k1, int k2) {
 // cut is given back unchanged.
 std::u16string NounForm(State& s, std::u16string_view word, int k);
 std::u16string VerbFormOf(State& s, std::u16string_view word, int k);
+// The current word as its verb-paradigm form 3, the past passive
+// participle, read as a modifier in no verb form of its own.
+inline void InflectAsPassiveParticipleModifier(State& s) {
+  SetCur(s, VerbFormOf(s, Cur(s), 3));
+  s.CurrentClass = kClassModifier;
+  s.VerbForm = 0;
+}
+// The current word, the form `k` of its noun paradigm, folded after a blank
+// into the slot before it, which is then coded `code` (a plural noun after
+// an adjective in the partitive plural: "uusia" + "kirjoja").
+inline bool FinishFoldedInNounForm(State& s, int k, std::u16string_view code) {
+  FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), k));
+  SetCodeAt(s, s.TargetIndex, code);
+  return true;
+}
 // The word after BuildFinnishParadigm ran on it, without its last CutCount
 // letters (the word itself when too short).
 std::u16string StemOf(const State& s, std::u16string_view word);

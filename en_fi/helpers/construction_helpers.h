@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "state/codes.h"
 #include "state/finish.h"
 #include "state/state.h"
 
@@ -18,6 +19,13 @@ namespace kelvor {
 // after a front-vowel verb takes "ä" for "a". A verb shorter than the
 // letters to cut keeps its text.
 void ConjugateVerbSlot(State& s, int slot, int form, std::u16string_view ending);
+// The verb of the current slot conjugated as its past passive participle
+// (form 3) and read as a modifier, in no verb form of its own.
+inline void ConjugateAsPassiveParticipleModifier(State& s) {
+  ConjugateVerbSlot(s, s.TargetIndex, 3, u"");
+  s.CurrentClass = kClassModifier;
+  s.VerbForm = 0;
+}
 
 // The conditional of a verb after "olisi" (slot TargetIndex - 2): the verb
 // takes the conditional and "olisi" goes, or with a following "and" the two

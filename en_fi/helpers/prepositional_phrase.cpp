@@ -298,9 +298,7 @@ bool EntryRules(State& s, Phrase& p) {
   }
   if (auto act107 = Rule(s, kProc, 107, [&] { return s.slot(-2) == u"for" && s.slot(0) == u"sadat"; })) {
     s.setSlot(0, u"satoihin");
-    AppendCode(s, u"01");
-    Leave(p, Finish::kHandled);
-    return true;
+    return FinishPhraseWith(s, p, u"01");
   }
   // Unlike 108, whose list lacks them: "enemmän" and "eniten" take no case
   // either, and the preposition waits for the words after them; coded as a
@@ -311,14 +309,10 @@ bool EntryRules(State& s, Phrase& p) {
                IsEntryOf(u" more most ", LowerCased(s.token(0))) &&
                !IsEntryOf(u" of than and or ", LowerCased(s.token(2)));
       })) {
-    AppendCode(s, u"05");
-    Leave(p, Finish::kHandled);
-    return true;
+    return FinishPhraseWith(s, p, u"05");
   }
   if (auto act108 = Rule(s, kProc, 108, [&] { return InWordList(kCaselessWords, s.slot(0)); })) {
-    AppendCode(s, u"05");
-    Leave(p, Finish::kHandled);
-    return true;
+    return FinishPhraseWith(s, p, u"05");
   }
   if (auto act109 = Rule(s, kProc, 109,
            [&] { return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier; })) {

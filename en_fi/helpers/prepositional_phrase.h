@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "state/codes.h"
 #include "state/finish.h"
 #include "state/slot_actions.h"
 #include "state/state.h"
@@ -63,5 +64,11 @@ bool PassesLowerCaseTest(std::u16string_view text);
 void CodeFinishedPhrase(State& s, const Phrase& p);
 // Ends the phrase with an answer for the caller.
 void Leave(Phrase& p, Finish said);
+// The noun coded `code` and the phrase ended as handled.
+inline bool FinishPhraseWith(State& s, Phrase& p, std::u16string_view code) {
+  AppendCode(s, code);
+  Leave(p, Finish::kHandled);
+  return true;
+}
 
 }  // namespace kelvor::prepositional_phrase

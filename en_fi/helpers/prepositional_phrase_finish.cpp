@@ -166,9 +166,7 @@ bool WordShapeRules(State& s, Phrase& p) {
                !InWordList(u" to into ", s.slotAt(ps));
       })) {
     if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
-    AppendCode(s, u"01");
-    Leave(p, Finish::kHandled);
-    return true;
+    return FinishPhraseWith(s, p, u"01");
   }
   // Departs from the rule below, which gives an emoji after "to" or "into"
   // the illative of a name ("😀iin taloon"): it is copied as typed, with no ending.
@@ -176,9 +174,7 @@ bool WordShapeRules(State& s, Phrase& p) {
         return s.CurrentClass < kClassVerb && CodesEnd(s, u"90") && IsTwoCharacterSymbol(s.slot(0)) &&
                s.slotAt(ps) == u"to";
       })) {
-    AppendCode(s, u"01");
-    Leave(p, Finish::kHandled);
-    return true;
+    return FinishPhraseWith(s, p, u"01");
   }
   // A foreign name ending in a consonant: Boston, Bostonissa. Not for a word
   // that has just become its own illative.
@@ -201,9 +197,7 @@ bool WordShapeRules(State& s, Phrase& p) {
       p.ending = u"in";
     if (s.SourceIndex + 2 >= s.SourceTokenCount) s.setSlotAt(ps, u"");
     s.setSlot(0, s.slot(0) + u"i" + p.ending);
-    AppendCode(s, u"01");
-    Leave(p, Finish::kHandled);
-    return true;
+    return FinishPhraseWith(s, p, u"01");
   }
   // A second noun after a preposition and a noun joins the first.
   if (auto act315 = Rule(s, kProc, 315,

@@ -21,6 +21,19 @@ void ResplitAndRebuild(State& s) {
   RebuildParadigm(s);
 }
 
+// The verb rebuilt in its form `form`, coded `code` (a verb's by default).
+bool FinishRebuiltInForm(State& s, VerbCall& c, int form, std::u16string_view code = u"03") {
+  ResplitAndRebuild(s);
+  BuildForm(s, c, form);
+  return Finish(s, c, code);
+}
+
+// The verb rebuilt as its past passive participle (form 3), coded as a
+// modifier ("05").
+bool FinishRebuiltAsPassiveParticiple(State& s, VerbCall& c) {
+  return FinishRebuiltInForm(s, c, 3, u"05");
+}
+
 }  // namespace
 
 bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
@@ -43,25 +56,17 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   }
   if (auto act702 = Rule(s, kProc, 702,
            [&] { return CodesEnd(s, u"05") && PastVerb(s) && EndsWith(s.slot(-2), u"sti"); })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 4);
-    return Finish(s, c);
+    return FinishRebuiltInForm(s, c, 4);
   }
   if (auto act703 = Rule(s, kProc, 703,
            [&] { return CodesEnd(s, u"01") && PastVerb(s) && s.PreviousPluralFlag == 0; })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 2);
-    return Finish(s, c);
+    return FinishRebuiltInForm(s, c, 2);
   }
   if (auto act704 = Rule(s, kProc, 704, [&] { return CodesEnd(s, kCodeAbsorbed) && PastVerb(s); })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 3);
-    return Finish(s, c, u"05");
+    return FinishRebuiltAsPassiveParticiple(s, c);
   }
   if (auto act705 = Rule(s, kProc, 705, [&] { return s.TargetIndex == 1 && PastVerb(s); })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 3);
-    return Finish(s, c, u"05");
+    return FinishRebuiltAsPassiveParticiple(s, c);
   }
   if (auto act706 = Rule(s, kProc, 706, [&] {
         return s.TargetIndex > 2 && PastVerb(s) &&
@@ -94,9 +99,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   if (auto act709 = Rule(s, kProc, 709, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 3;
       })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 3);
-    return Finish(s, c, u"05");
+    return FinishRebuiltAsPassiveParticiple(s, c);
   }
   if (auto act710 = Rule(s, kProc, 710,
            [&] { return s.TargetIndex > 2 && PastVerb(s) && s.token(-2) == u"not"; })) {
@@ -115,9 +118,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
         return s.TargetIndex > 4 && PastVerb(s) && IsEntryOf(u" and or ", s.token(-2)) &&
                s.mark(-4) == u"33";
       })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 3);
-    return Finish(s, c);
+    return FinishRebuiltInForm(s, c, 3);
   }
   if (auto act713 = Rule(s, kProc, 713, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"pitäisi olla";
@@ -144,9 +145,7 @@ bool ParticipleAndProgressiveRules(State& s, VerbCall& c) {
   }
   if (auto act717 = Rule(s, kProc, 717,
            [&] { return CodesEnd(s, u"95") && PastVerb(s) && s.slot(-2) == u"eivät"; })) {
-    ResplitAndRebuild(s);
-    BuildForm(s, c, 5);
-    return Finish(s, c);
+    return FinishRebuiltInForm(s, c, 5);
   }
   if (auto act718 = Rule(s, kProc, 718,
            [&] { return CodesEnd(s, u"95") && PastVerb(s) && s.slot(-2) == u"olisi"; })) {

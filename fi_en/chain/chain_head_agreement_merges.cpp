@@ -156,10 +156,7 @@ bool PossessiveMerges(State& s) {
                s.genitive(0) == 0 && NotUpperStart(s.TypedWord) && s.TargetIndex > 3 &&
                s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }
   if (auto act1308 = Rule(s, kProc, 1308, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -193,9 +190,7 @@ bool PossessiveMerges(State& s) {
   if (auto act1312 = Rule(s, kProc, 1312, [&] {
         return Cur(s) == u"referring" && s.TargetIndex > 2 && StartsWith(s.slot(-2), u"to ");
       })) {
-    FoldIntoPrevious(s, u"referring " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"referring ");
   }
   return false;
 }

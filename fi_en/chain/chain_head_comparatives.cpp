@@ -46,9 +46,7 @@ bool RewriteRules(State& s) {
         return CodesEnd(s, u"01") && EndsWith(s.token(0), u"miseen") && EndsWith(Cur(s), u"ing");
       })) {
     // "for doing" + the object noun.
-    FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithForInFrontOfPrevious(s);
   }
   if (auto act1403 = Rule(s, kProc, 1403, [&] {
         return IsNounClass(s.CurrentClass) && s.TargetIndex > 2 &&
@@ -97,17 +95,13 @@ bool ComparativeRules(State& s) {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && NotUpperStart(s.TypedWord) &&
                s.TargetIndex > 3 && s.mark(-2) == kMarkGenitive && BeginsWithCapital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u"'s ");
   }
   if (auto act1409 = Rule(s, kProc, 1409, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) &&
                s.TrackedPossessive == s.PendingWord;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", kCodeAbsorbed);
   }
   if (auto act1410 = Rule(s, kProc, 1410, [&] {
         return (CodesEnd(s, u"01") || CodesEnd(s, u"05")) && s.CurrentClass == kClassModifier &&

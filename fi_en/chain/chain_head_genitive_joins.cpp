@@ -196,10 +196,7 @@ bool GenitiveAndArticleRules(State& s) {
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     // The general genitive join: "house's door".
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }
   return false;
 }

@@ -137,9 +137,7 @@ bool NameRules(State& s) {
   if (auto act319 = Rule(s, kProc, 319, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"is ordering" && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"amount");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 2;
+    ReadAsNoun(s, u"amount", 2);
   }
   if (auto act320 = Rule(s, kProc, 320, [&] {
         return CodesEnd(s, u"038801") && s.CurrentClass == kClassModifier &&

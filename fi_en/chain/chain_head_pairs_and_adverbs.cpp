@@ -44,8 +44,7 @@ bool PairAndComparativeRules(State& s) {
       })) {
     // "talo- ja asuntomarkkinat": the hyphen stays with the first member
     // ("house- and"), as the rules for the second member expect.
-    SetCur(s, Cur(s) + u"- and");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u"- and");
     return FinishWith(s, u"01");
   }
   if (auto act905 = Rule(s, kProc, 905, [&] {

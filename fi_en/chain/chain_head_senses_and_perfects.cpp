@@ -101,10 +101,7 @@ bool SenseAndTenseRules(State& s) {
     // A name the lookup left untranslated and the capitalised word after
     // it, under the pending preposition. A lower-case word copied unchanged
     // (an unknown verb) is no part of the name.
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" ", u" ");
   }
   if (auto act2114 = Rule(s, kProc, 2114, [&] {
         return StartsWith(Cur(s), u"sunk ") && s.CurrentClass == kClassVerb && s.VerbForm > 0;

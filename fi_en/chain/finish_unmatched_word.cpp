@@ -51,8 +51,7 @@ bool EarlyRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"towards" && s.CurrentToken == u"kohden";
       })) {
     // "per person": the word itself is dropped.
-    s.setSlot(-2, u"per " + s.slot(-2));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, u"per " + s.slot(-2));
     return true;
   }
   if (auto act4 = Rule(s, kProc, 4, [&] {

@@ -52,6 +52,14 @@ bool RunTested(State& s, SubList&& sub_list) {
   return sub_list(s) != Finish::kGoOn;
 }
 
+// The noun placed with its modifiers (PlaceNounModifier); when that did not
+// finish it, folded after a blank into the slot before it.
+inline bool FinishPlacedOrFoldedWithBlank(State& s) {
+  if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
+  FoldWithBlank(s);
+  return true;
+}
+
 // A noun finished as the genitive of the word after it: capitals and number
 // matched to the source, coded as a noun, marked genitive.
 inline void FinishGenitiveNoun(State& s) {

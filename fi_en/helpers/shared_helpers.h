@@ -256,14 +256,21 @@ inline bool FinishAsOpeningGenitive(State& s) {
   return true;
 }
 
-// The current word put in front of the words of the slot before it, with
-// `between` (" ", " the ") between them; the joined slot is coded absorbed
-// ("88").
-inline bool FinishInFrontOfPrevious(State& s, std::u16string_view between) {
+// The current word folded into the slot before it in front of that slot's
+// words, with `between` (" ", " the ") between them; the joined slot keeps
+// its code.
+inline void FoldInFrontOfPrevious(State& s, std::u16string_view between) {
   std::u16string joined = Cur(s);
   joined += between;
   joined += s.slot(-2);
   FoldIntoPrevious(s, joined);
+}
+
+// The current word put in front of the words of the slot before it, with
+// `between` (" ", " the ") between them; the joined slot is coded absorbed
+// ("88").
+inline bool FinishInFrontOfPrevious(State& s, std::u16string_view between) {
+  FoldInFrontOfPrevious(s, between);
   SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
   return true;
 }
@@ -321,7 +328,213 @@ inline bool FinishWithChosenArticle(State& s) {
   return true;
 }
 
+// The word matched and folded after a blank into the slot before it, which
+// is then coded `code` and marked `mark`.
+inline bool FinishMatchedFoldedWithBlankAsMarked(State& s, std::u16string_view code,
+                                                 std::u16string_view mark) {
+  FinishMatchedFoldedWithBlankAs(s, code);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// The word matched and folded into the slot before it after `between`
+// ("'s " for "Finland's capital", ", "); the joined slot keeps its code.
+inline bool FinishMatchedFoldedAfter(State& s, std::u16string_view between) {
+  MatchCapitalisationAndPlural(s);
+  std::u16string joined = s.slot(-2);
+  joined += between;
+  joined += Cur(s);
+  FoldIntoPrevious(s, joined);
+  return true;
+}
+
+// The same, the joined slot then marked `mark`.
+inline bool FinishMatchedFoldedAfterMarked(State& s, std::u16string_view between,
+                                           std::u16string_view mark) {
+  FinishMatchedFoldedAfter(s, between);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// The word matched and folded, with the separator before it, into the slot
+// before it, which then has no genitive flag and no mark.
+inline bool FinishMatchedFoldedWithSeparatorNoGenitive(State& s) {
+  FinishMatchedFoldedWithSeparator(s);
+  s.setGenitive(0, 0);
+  SetMarkAt(s, s.TargetIndex, kNoMark);
+  return true;
+}
+
+// The word matched and folded into the slot before it, put in front of its
+// words with `between` between them; the joined slot keeps its code and is
+// marked `mark`.
+inline bool FinishMatchedFoldedInFrontOfPreviousMarked(State& s, std::u16string_view between,
+                                                       std::u16string_view mark) {
+  MatchCapitalisationAndPlural(s);
+  FoldInFrontOfPrevious(s, between);
+  SetMarkAt(s, s.TargetIndex, mark);
+  return true;
+}
+
+// The word folded into the slot before it after the pending word (a
+// preposition): the pending word, `words` (" " or " the "), the previous
+// words, `between` (a blank or the separator) and the word ("in the old
+// town"); the joined slot is marked as a preposition phrase.
+inline bool FinishFoldedAfterPendingWord(State& s, std::u16string_view words,
+                                         std::u16string_view between) {
+  std::u16string joined = s.PendingWord;
+  joined += words;
+  joined += s.slot(-2);
+  joined += between;
+  joined += Cur(s);
+  FoldIntoPrevious(s, joined);
+  SetMarkAt(s, s.TargetIndex, kMarkPreposition);
+  return true;
+}
+
+// The same for the matched word.
+inline bool FinishMatchedFoldedAfterPendingWord(State& s, std::u16string_view words,
+                                                std::u16string_view between) {
+  MatchCapitalisationAndPlural(s);
+  return FinishFoldedAfterPendingWord(s, words, between);
+}
+
+// `words` (with its blank: " and", " ago"), which translate the source word
+// after the current one, put after the word; that source word is used up.
+inline void TakeNextSourceWordAs(State& s, std::u16string_view words) {
+  SetCur(s, Cur(s) + std::u16string(words));
+  s.SourceIndex += 2;
+}
+
+// The word matched and "and" put after it, the Finnish "ja" after the word
+// used up; the word is coded `code`.
+inline bool FinishMatchedTakingAnd(State& s, std::u16string_view code) {
+  MatchCapitalisationAndPlural(s);
+  TakeNextSourceWordAs(s, u" and");
+  AppendCode(s, code);
+  return true;
+}
+
+// `words` (with its blank: "near the ", "in place of ") put in front of the
+// words of the slot before, in place of the current word (a postposition:
+// "talon lähellä": near the house); the joined slot is coded absorbed ("88").
+inline bool FinishWithWordsBeforePrevious(State& s, std::u16string_view words) {
+  FoldIntoPrevious(s, std::u16string(words) + s.slot(-2));
+  SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
+  return true;
+}
+
+// The current word and `words` after it, which say again what the slot
+// before said ("it" for "sitä", "is responsible" for "vastaa"), in place of
+// that slot; the joined slot is coded absorbed ("88").
+inline bool FinishWithPreviousAfter(State& s, std::u16string_view words) {
+  FoldIntoPrevious(s, Cur(s) + std::u16string(words));
+  SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
+  return true;
+}
+
+// `before` and `after` put around the current word (a number: "for 5
+// years"), the `used` source slots after it, which they translate, used up;
+// coded absorbed ("88").
+inline bool FinishBetweenWords(State& s, std::u16string_view before, std::u16string_view after,
+                               int used) {
+  SetCur(s, std::u16string(before) + Cur(s) + std::u16string(after));
+  s.SourceIndex += used;
+  return FinishWith(s, kCodeAbsorbed);
+}
+
+// The current slot read as the English verb `english`, coded as a verb
+// ("03").
+inline bool FinishAsVerb(State& s, std::u16string_view english) {
+  SetCur(s, english);
+  s.CurrentClass = kClassVerb;
+  return FinishWith(s, u"03");
+}
+
+// The word matched, then `words` (with its blank: "the ", "to the ") put
+// before it, which is coded `code` and marked `mark`.
+inline bool FinishMatchedPrefixedWithMark(State& s, std::u16string_view words,
+                                          std::u16string_view code, std::u16string_view mark) {
+  MatchCapitalisationAndPlural(s);
+  SetCur(s, std::u16string(words) + Cur(s));
+  return FinishWithMark(s, code, mark);
+}
+
+// The participle conjugated (ConjugateEnglishVerb) and read as a modifier of
+// a genitive noun: coded as a modifier ("05") and marked genitive.
+inline bool FinishConjugatedAsGenitiveModifier(State& s) {
+  ConjugateEnglishVerb(s);
+  s.CurrentClass = kClassModifier;
+  return FinishWithMark(s, u"05", kMarkGenitive);
+}
+
+// "for", the current word and a blank put in front of the words of the slot
+// before ("for cleaning" + "the room"); the joined slot is coded absorbed
+// ("88").
+inline bool FinishWithForInFrontOfPrevious(State& s) {
+  FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2));
+  SetCodeAt(s, s.TargetIndex, kCodeAbsorbed);
+  return true;
+}
+
+// `words` (with its blank: "over ", "well over ") and the number after the
+// word (source token 2) as one numeral modifier: the number used up, coded
+// "05" and marked numeral ("over 20").
+inline bool FinishAsNumeralPhrase(State& s, std::u16string_view words) {
+  SetCur(s, std::u16string(words) + s.token(2));
+  s.SourceIndex += 2;
+  return FinishWithMark(s, u"05", kMarkNumeral);
+}
+
+// The verb's -ing form after `words` (with its blank: "is "), coded as a verb
+// ("03").
+inline bool FinishAsIngFormAfter(State& s, std::u16string_view words) {
+  MakeIngForm(s);
+  return FinishPrefixedWith(s, words, u"03");
+}
+
+// `words` (with its blank: "was ", "is ") put before the verb, which ends as
+// a past participle.
+inline bool FinishAsPastParticipleAfter(State& s, std::u16string_view words) {
+  SetCur(s, std::u16string(words) + Cur(s));
+  return FinishAsPastParticiple(s);
+}
+
 // ----- Acts that go on with the word --------------------------------------
+
+// The current slot read as the English noun `english`, its PluralFlag
+// `plural`.
+inline void ReadAsNoun(State& s, std::u16string_view english, int plural) {
+  SetCur(s, english);
+  s.CurrentClass = kClassNoun;
+  s.PluralFlag = plural;
+}
+
+// The current slot read as the English modifier `english` with `pending`
+// pending before it ("for long": "long", "for" pending).
+inline void ReadAsModifierAfter(State& s, std::u16string_view english,
+                                std::u16string_view pending) {
+  SetCur(s, english);
+  s.CurrentClass = kClassModifier;
+  s.PendingWord = pending;
+}
+
+// The current slot read as a phrase: `words` (with its blank: "until ") and
+// the number after the word (source token 2); the number and the word after
+// it are used up ("kello 5 asti": until 5).
+inline void ReadAsPhraseWithNumber(State& s, std::u16string_view words) {
+  SetCur(s, std::u16string(words) + s.token(2));
+  s.SourceIndex += 4;
+  s.CurrentClass = kClassPhrase;
+}
+
+// The slot before the current one rewritten as the English verb `english`
+// in the simple past: coded as a verb ("03") and marked past tense.
+inline void RewritePreviousAsPastVerb(State& s, std::u16string_view english) {
+  s.setSlot(-2, english);
+  SetCodeAt(s, s.TargetIndex - 2, u"03");
+  SetMarkAt(s, s.TargetIndex - 2, kMarkPastTense);
+}
 
 // The verb conjugated (ConjugateEnglishVerb) and then read as a modifier of
 // the noun after it, in no verb form of its own.
@@ -376,6 +589,15 @@ inline void TakePerCentWithTo(State& s) {
 inline void ConjugateAsPerfectParticiple(State& s) {
   s.VerbForm = 2;
   ConjugateEnglishVerb(s);
+}
+
+// The slot before rewritten as the perfect's auxiliary `auxiliary` ("could
+// have", "should have") and the verb as its past participle, coded as a verb
+// ("03").
+inline bool FinishAsPerfectWithPrevious(State& s, std::u16string_view auxiliary) {
+  s.setSlot(-2, auxiliary);
+  ConjugateAsPerfectParticiple(s);
+  return FinishWith(s, u"03");
 }
 
 // The slot before the current one given the genitive flag and mark.

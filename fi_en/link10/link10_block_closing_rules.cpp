@@ -84,9 +84,7 @@ void Link10BlockNameRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   if (auto act614 = Rule(s, kProc, 614, [&] { return s.token(0) == u"jätti"; })) {
-    SetCur(s, u"leave");
-    s.VerbForm = 1;
-    s.CurrentClass = kClassVerb;
+    ReadAsPastVerb(s, u"leave");
   }
   if (auto act615 = Rule(s, kProc, 615,
            [&] { return EndsWith(s.PendingWord, u" his") && s.TrackedPossessive == u"their"; }))
@@ -122,9 +120,7 @@ bool Link10BlockParticleRules(State& s) {
     s.setGenitive(0, 1);
   }
   if (auto act622 = Rule(s, kProc, 622, [&] { return Cur(s) == u"for long"; })) {
-    SetCur(s, u"long");
-    s.CurrentClass = kClassModifier;
-    s.PendingWord = u"for";
+    ReadAsModifierAfter(s, u"long", u"for");
   }
   if (auto act623 = Rule(s, kProc, 623, [&] { return Cur(s) == u"take" && TokenBeforeLast(s) == u"vastaan"; })) {
     SetCur(s, u"accept");

@@ -132,9 +132,7 @@ bool Link10NounMergeRules(State& s) {
   if (auto act721 = Rule(s, kProc, 721, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkGenitive);
+    return FinishMatchedPrefixedWithMark(s, u"the ", u"01", kMarkGenitive);
   }
   if (auto act722 = Rule(s, kProc, 722, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -305,9 +303,7 @@ bool Link10QuestionAndPerfectRules(State& s, Link10Locals& v) {
         return s.token(0) == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                s.slot(-2) == u"it" && s.token(-2) == u"sitä";
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" it");
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithPreviousAfter(s, u" it");
   }
   return false;
 }
@@ -334,11 +330,7 @@ bool Link10AbsorbAndProgressiveRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsInDigit(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act747 = Rule(s, kProc, 747, [&] { return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier; }))
     SetCodeRel(s, -2, kCodeAbsorbed);

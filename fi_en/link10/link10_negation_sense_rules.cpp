@@ -187,10 +187,7 @@ bool Link10CoordinationRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && !s.PreviousPendingWord.empty() && s.token(2) == u"ja";
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
-    return FinishWith(s, u"01");
+    return FinishMatchedTakingAnd(s, u"01");
   }
   if (auto act228 = Rule(s, kProc, 228, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
@@ -351,9 +348,7 @@ bool Link10AuxiliaryAndKinshipRules(State& s) {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
                s.PendingWord.empty() && s.slot(-2) == u"accompanied";
       })) {
-    s.setSlot(-2, u"could have");
-    ConjugateAsPerfectParticiple(s);
-    return FinishWith(s, u"03");
+    return FinishAsPerfectWithPrevious(s, u"could have");
   }
   if (auto act255 = Rule(s, kProc, 255, [&] {
         return CodesEnd(s, u"01") && s.PreviousPendingWord.empty() && Cur(s) == u"action" &&

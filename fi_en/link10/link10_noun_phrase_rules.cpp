@@ -119,9 +119,7 @@ bool Link10ParticipleAndPrepositionJoins(State& s, Link10Locals& v) {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
                s.PendingWord != s.PreviousPendingWord && MarkIs(s, -2, kMarkNumeral);
       })) {
-    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishFoldedAfterPendingWord(s, u" ", u" ");
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -311,9 +309,7 @@ bool Link10CasePrepositionRules(State& s, Link10Locals& v) {
                !s.PendingWord.empty() && EndsWith(s.slot(-2), u"ly") && MarkIs(s, -2, kNoMark);
       })) {
     ConjugateEnglishVerb(s);
-    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishFoldedAfterPendingWord(s, u" the ", u" ");
   }
   return false;
 }

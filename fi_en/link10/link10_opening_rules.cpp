@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link10/link10_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -164,9 +165,7 @@ bool Link10GenitiveAndNumberJoins(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", kCodeAbsorbed);
   }
   if (auto act129 = Rule(s, kProc, 129, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -208,17 +207,13 @@ bool Link10GenitiveAndNumberJoins(State& s) {
         return Cur(s) == u"even" && s.CurrentToken == u"jopa" && ValueOf(s.token(2)) > 0 &&
                EndsInDigit(s.token(2));
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
-    return FinishWithMark(s, u"05", kMarkNumeral);
+    return FinishAsNumeralPhrase(s, Cur(s) + u" ");
   }
   if (auto act135 = Rule(s, kProc, 135, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.CurrentToken == u"lähellä" &&
                MarkIs(s, -2, kMarkGenitive);
       })) {
-    FoldIntoPrevious(s, u"near the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"near the ");
   }
   return false;
 }
@@ -362,9 +357,7 @@ bool Link10GatedOpeningRules(State& s, Link10Locals& v) {
         return s.TargetIndex > 2 && Cur(s) == u"loading" && s.token(0) == u"latausta" &&
                ValueOf(s.token(-2)) > 0;
       })) {
-    SetCur(s, u"download");
-    s.PluralFlag = 1;
-    s.CurrentClass = kClassNoun;
+    ReadAsPluralNoun(s, u"download");
   }
   if (auto act151 = Rule(s, kProc, 151, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&

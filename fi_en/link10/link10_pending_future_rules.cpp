@@ -67,9 +67,7 @@ bool Link10PendingWordRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) &&
                s.PendingWord == s.TrackedPossessive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, u"01");
+    return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", u"01");
   }
   if (auto act608 = Rule(s, kProc, 608, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -200,11 +198,7 @@ bool Link10PerfectAndPossessiveRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && BeginsWithCapital(s.slot(-2)) && !Contains(s.slot(-2), u"'s");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    s.setGenitive(0, 0);
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedWithSeparatorNoGenitive(s);
   }
   if (auto act630 = Rule(s, kProc, 630, [&] {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

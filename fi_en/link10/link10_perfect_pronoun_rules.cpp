@@ -242,9 +242,7 @@ bool Link10WordClassRules(State& s) {
            [&] { return Contains(Cur(s), u" its ") && s.TrackedPossessive == u"his"; }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" his "));
   if (auto act336 = Rule(s, kProc, 336, [&] { return Cur(s) == u"as warm"; })) {
-    SetCur(s, u"warm");
-    s.CurrentClass = kClassModifier;
-    s.PendingWord = u"as";
+    ReadAsModifierAfter(s, u"warm", u"as");
   }
   if (auto act337 = Rule(s, kProc, 337, [&] { return s.CurrentClass == kClassOther && !Contains(Cur(s), u" "); }))
     s.CurrentClass = kClassPhrase;

@@ -55,10 +55,7 @@ bool Link10PrepositionalPhraseRules(State& s, Link10Locals& v) {
         return CodesEnd(s, u"01") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.slot(-2)) && MarkIs(s, -2, kMarkGenitive);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" the ", u" ");
   }
   if (auto act506 = Rule(s, kProc, 506, [&] {
         return CodesEnd(s, u"03") && !s.PendingWord.empty() && IsNounClass(s.CurrentClass);

@@ -88,9 +88,7 @@ bool ResolveVerbAndNameSenses(State& s) {
     SetCur(s, s.CurrentToken);
   }
   if (auto act812 = Rule(s, kProc, 812, [&] { return Cur(s) == u"goes"; })) {
-    SetCur(s, u"is going");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"is going");
     return FinishWith(s, u"03");
   }
   if (auto act813 = Rule(s, kProc, 813, [&] { return EndsWith(Cur(s), u" for") && s.token(1) != u" "; }))

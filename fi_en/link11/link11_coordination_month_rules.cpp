@@ -331,9 +331,7 @@ bool Link11AgentPossessiveRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                s.VerbForm == 0 && StartsWith(s.slot(-2), u"to ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"to " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkPreposition);
+    return FinishMatchedPrefixedWithMark(s, u"to ", u"01", kMarkPreposition);
   }
   if (auto act814 = Rule(s, kProc, 814, [&] {
         return s.SourceIndex > 2 && Cur(s) == u"year" && s.genitive(0) > 0 &&
@@ -418,9 +416,7 @@ bool Link11AuxiliaryBracketRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"to the " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkPreposition);
+    return FinishMatchedPrefixedWithMark(s, u"to the ", u"01", kMarkPreposition);
   }
   if (auto act830 = Rule(s, kProc, 830, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&

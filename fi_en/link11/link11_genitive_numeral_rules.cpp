@@ -191,9 +191,7 @@ bool Link11NumeralCoordinationRules(State& s) {
   }
   if (auto act523 = Rule(s, kProc, 523,
            [&] { return CodesEnd(s, u"01") && Cur(s) == u"your name" && s.mark(-2) == kNoMark; })) {
-    SetCur(s, u"name");
-    s.VerbForm = 1;
-    s.CurrentClass = kClassVerb;
+    ReadAsPastVerb(s, u"name");
   }
   if (auto act524 = Rule(s, kProc, 524, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"difference" && NotUpperStart(s.token(-2));
@@ -364,9 +362,7 @@ bool Link11NegationPassiveRules(State& s) {
         return !HasCode(s, kCodeNegation) && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
                s.genitive(0) == 1;
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    return FinishWithMark(s, u"05", kMarkGenitive);
+    return FinishConjugatedAsGenitiveModifier(s);
   }
   if (auto act614 = Rule(s, kProc, 614,
            [&] { return HasCode(s, kCodeNegation) && StartsWith(Cur(s), u"can "); })) {

@@ -62,9 +62,7 @@ bool Link11CommaAndToBeRules(State& s) {
                LowerIs(s.slot(-2), u"which");
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    SetCur(s, u"is " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsIngFormAfter(s, u"is ");
   }
   return false;
 }

@@ -185,15 +185,13 @@ bool Link11InfinitiveCoordinationRules(State& s) {
         return IsNounClass(s.CurrentClass) && s.token(1) == u" " && s.token(2) == u"ja";
       })) {
     MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" and");
   }
   if (auto act324 = Rule(s, kProc, 324, [&] {
         return IsNounClass(s.CurrentClass) && s.token(1) == u" " && s.token(2) == u"tai";
       })) {
     MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" or");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" or");
   }
   if (auto act325 = Rule(s, kProc, 325, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && EndsWith(s.slot(-2), u"- and");

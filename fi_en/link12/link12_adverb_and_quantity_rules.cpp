@@ -60,9 +60,7 @@ bool Link12AdverbAndNameRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) > 0 && StartsWith(s.slot(-2), u"is ") && EndsWith(s.slot(-2), u"ing");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkGenitive);
+    return FinishMatchedPrefixedWithMark(s, u"the ", u"01", kMarkGenitive);
   }
   const auto capitalised_after_preposition = [&] {
     return BeginsWithCapital(s.CurrentToken) && !s.PreviousPendingWord.empty() &&
@@ -219,8 +217,7 @@ bool Link12QuantityWordRules(State& s) {
         return s.token(1) == u"- " && s.token(2) == u"ja" && s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0;
       })) {
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" and");
     return FinishWith(s, u"01");
   }
   if (auto act1211 = Rule(s, kProc, 1211, [&] {

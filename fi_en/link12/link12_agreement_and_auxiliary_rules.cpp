@@ -295,9 +295,7 @@ bool Link12AuxiliaryRewriteRules(State& s) {
         return InWordList(s.NumberWords, Cur(s)) && s.token(2) == u"aikaan" &&
                s.token(4) == u"päivällä";
       })) {
-    SetCur(s, u"at about " + Cur(s) + u" in the day");
-    s.SourceIndex += 4;
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishBetweenWords(s, u"at about ", u" in the day", 4);
   }
   if (auto act1722 = Rule(s, kProc, 1722,
            [&] { return InWordList(s.NumberWords, Cur(s)) && s.token(2) == u"aikaan"; })) {

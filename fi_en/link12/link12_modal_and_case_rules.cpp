@@ -358,8 +358,7 @@ bool Link12AgeAndPronounRules(State& s) {
         return s.PendingWord == u"would be" && s.CurrentClass == kClassVerb && s.VerbForm > 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishPrefixedWith(s, s.PendingWord + u" ", u"03");
   }
   if (auto act803 = Rule(s, kProc, 803, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -452,8 +451,7 @@ bool Link12AgeAndPronounRules(State& s) {
   }
   if (auto act815 = Rule(s, kProc, 815, [&] { return subject_pronoun(1); })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishPrefixedWith(s, s.PendingWord + u" ", u"03");
   }
   if (const RuleScope acts816(s);
       acts816.When(Rule(s, kProc, 816,

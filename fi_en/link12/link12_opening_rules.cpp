@@ -204,11 +204,7 @@ bool Link12InfinitiveAndGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    s.setGenitive(0, 0);
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedWithSeparatorNoGenitive(s);
   }
   if (auto act219 = Rule(s, kProc, 219, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"near" && s.token(0) == u"lähellä" &&

@@ -54,12 +54,8 @@ bool Link12QuestionArticleRules(State& s) {
     return FinishWith(s, u"03");
   }
   if (auto act406 = Rule(s, kProc, 406, [&] { return Cur(s) == u"that not"; })) {
-    SetCur(s, u"that");
-    s.TargetIndex += 1;
-    SetCur(s, u" ");
-    s.TargetIndex += 1;
-    SetCur(s, u"not");
-    return FinishWith(s, u"8878");
+    SplitIntoTwoSlots(s, u"that", u"not", u"8878");
+    return true;
   }
   if (auto act407 = Rule(s, kProc, 407, [&] { return FindCode(s, u"95") > 0 && s.token(1) != u" "; }))
     SetCodeAt(s, static_cast<int>(FindCode(s, u"95")), kCodeAbsorbed);
@@ -96,8 +92,7 @@ bool Link12QuestionArticleRules(State& s) {
     return FinishMatchedFoldedWithSeparator(s);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] { return CodesEnd(s, u"01") && s.token(0) == u"vedoten"; })) {
-    s.setSlot(-2, u"citing " + s.slot(-2));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, u"citing " + s.slot(-2));
     return true;
   }
   if (auto act412 = Rule(s, kProc, 412, [&] {

@@ -72,8 +72,7 @@ bool Link12WordFixRules(State& s) {
         return CodesEnd(s, u"05") && Cur(s) == u"in the position" && s.token(0) == u"kohdalla" &&
                EndsWith(s.token(-2), u"n");
       })) {
-    s.setSlot(-2, u"for those " + s.slot(-2));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, u"for those " + s.slot(-2));
     return true;
   }
   if (auto act906 = Rule(s, kProc, 906,
@@ -317,9 +316,7 @@ bool Link12SentenceOpeningRules(State& s) {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"exactly" &&
                s.token(-2) == u"tarkasti";
       })) {
-    s.setSlot(-2, u"checked");
-    SetCodeRel(s, -2, u"03");
-    SetMarkRel(s, -2, kMarkPastTense);
+    RewritePreviousAsPastVerb(s, u"checked");
   }
   if (auto act1028 = Rule(s, kProc, 1028, [&] {
         return s.TargetIndex == 1 && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&

@@ -172,8 +172,7 @@ bool Link13PhraseMergeRules(State& s) {
                s.PreviousPluralFlag > 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"are " + Cur(s));
-    return FinishAsPastParticiple(s);
+    return FinishAsPastParticipleAfter(s, u"are ");
   }
   if (auto act418 = Rule(s, kProc, 418, [&] { return Cur(s) == u"be" && s.CurrentToken == u"olivat"; })) {
     SetCur(s, u"were");
@@ -266,9 +265,7 @@ bool Link13NegatedPerfectAndBeRules(State& s) {
         return s.TargetIndex > 2 && Cur(s) == u"while starting" &&
                BeginsWithPositiveNumber(s.slot(-2));
       })) {
-    FoldIntoPrevious(s, u"since the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"since the ");
   }
   ApplyVerbSense(s, 434);
   if (auto act435 = Rule(s, kProc, 435, [&] { return Cur(s) == u"has set"; })) return CodeVerb(s);

@@ -60,9 +60,7 @@ bool InfinitiveAndPerfectRules(State& s) {
         return s.TargetIndex > 2 && s.genitive(0) > 0 && s.slot(-2) == u"and giant" &&
                s.token(-2) == u"ja jätti";
       })) {
-    s.setSlot(-2, u"and left");
-    SetCodeRel(s, -2, u"03");
-    SetMarkRel(s, -2, kMarkPastTense);
+    RewritePreviousAsPastVerb(s, u"and left");
   }
   if (auto act306 = Rule(s, kProc, 306, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.slot(-2) == u"i can";
@@ -199,8 +197,7 @@ bool HeldVerbAndArticleRules(State& s) {
                s.VerbForm == 2 && s.PreviousPluralFlag > 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"were " + Cur(s));
-    return FinishAsPastParticiple(s);
+    return FinishAsPastParticipleAfter(s, u"were ");
   }
   if (auto act329 = Rule(s, kProc, 329, [&] {
         return s.CurrentClass == kClassVerb && s.PendingWord.empty() && s.IngFormFlag > 0;

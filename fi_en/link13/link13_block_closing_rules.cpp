@@ -284,11 +284,8 @@ bool PossessiveAndAdpositionRules(State& s) {
       }))
     s.CurrentClass = kClassAdposition;
   if (auto act848 = Rule(s, kProc, 848, [&] { return Cur(s) == u"and is not"; })) {
-    SetCur(s, u"and");
-    s.setSlot(1, u" ");
-    s.setSlot(2, u"is not");
-    s.TargetIndex += 2;
-    return FinishWith(s, u"8878");
+    SplitIntoTwoSlots(s, u"and", u"is not", u"8878");
+    return true;
   }
   if (auto act849 = Rule(s, kProc, 849, [&] {
         return CodesEnd(s, u"018801") && s.CurrentClass == kClassAdposition &&

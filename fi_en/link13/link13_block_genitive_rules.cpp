@@ -122,9 +122,7 @@ bool GenitiveJoinRules(State& s) {
         return s.CurrentClass == kClassVerb && LastLettersIn(u" vat vät ", s.CurrentToken, 3);
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    SetCur(s, u"are " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsIngFormAfter(s, u"are ");
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {
         return CodesEnd(s, u"018801") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -146,9 +144,7 @@ bool VerbFixRules(State& s) {
   if (auto act715 = Rule(s, kProc, 715, [&] {
         return s.CurrentClass == kClassVerb && s.VerbForm == 3 && s.genitive(0) > 0;
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    return FinishWithMark(s, u"05", kMarkGenitive);
+    return FinishConjugatedAsGenitiveModifier(s);
   }
   if (auto act716 = Rule(s, kProc, 716,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))

@@ -11,6 +11,7 @@
 #include "fi_en/link13/link13_block_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -124,9 +125,7 @@ bool WordSenseRules(State& s) {
     s.PluralFlag = 1;
   }
   if (auto act217 = Rule(s, kProc, 217, [&] { return Cur(s) == u"belongs"; })) {
-    SetCur(s, u"belongs to");
-    s.CurrentClass = kClassVerb;
-    return FinishWith(s, u"03");
+    return FinishAsVerb(s, u"belongs to");
   }
   if (auto act218 = Rule(s, kProc, 218, [&] { return Cur(s) == u"lives" && s.token(0) == u"asuu"; })) {
     ReadAsThirdPersonVerb(s, u"live");
@@ -254,9 +253,7 @@ bool PluralSenseAndFirstNameRules(State& s) {
   if (auto act244 = Rule(s, kProc, 244, [&] { return Contains(Cur(s), u"people"); }))
     s.TrackedPossessive = u"their";
   if (auto act245 = Rule(s, kProc, 245, [&] { return Cur(s) == u"young women"; })) {
-    SetCur(s, u"young woman");
-    s.PluralFlag = 1;
-    s.CurrentClass = kClassNoun;
+    ReadAsPluralNoun(s, u"young woman");
   }
   if (auto act246 = Rule(s, kProc, 246, [&] {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -115,9 +115,7 @@ bool Link13ClosingRules(State& s) {
                s.PendingWord.empty() && s.slot(-2) == u"is not";
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" is not");
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithPreviousAfter(s, u" is not");
   }
   if (auto act816 = Rule(s, kProc, 816, [&] {
         return s.code(-2) == u"05" && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&

@@ -122,9 +122,7 @@ bool Link13GenitivePairAndSenseRules(State& s) {
         return IsNounClass(s.CurrentClass) && s.PendingWord == s.TrackedPossessive &&
                EndsWith(s.token(0), u"n");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", kCodeAbsorbed);
   }
   RunRuleRows(
       s, kProc, kSenseFixes,

@@ -157,8 +157,7 @@ bool Link13InfinitiveAndParticipleRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"regardless of" &&
                s.PreviousPendingWord == u"from";
       })) {
-    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"from ", u"regardless of "));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"from ", u"regardless of "));
     return true;
   }
   if (auto act317 = Rule(s, kProc, 317, [&] {

@@ -80,9 +80,7 @@ bool Link13InnerBlockAndPassiveRules(State& s) {
         return s.CurrentClass == kClassVerb && !s.PendingWord.empty() && s.VerbForm == 0 &&
                s.IngFormFlag == 0 && IsEntryOf(u" i you we they he she it ", s.PendingWord);
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", u"03");
   }
   if (auto act611 = Rule(s, kProc, 611, [&] {
         return CodesEnd(s, u"01") && s.genitive(0) > 0 && BeginsWithCapital(s.CurrentToken) &&

@@ -89,9 +89,7 @@ bool Link13NameAndNumberRules(State& s) {
         return Cur(s) == u"from year" && BeginsWithPositiveNumber(s.token(2)) &&
                s.token(4) == u"alkaen";
       })) {
-    SetCur(s, u"since the year " + s.token(2));
-    s.SourceIndex += 4;
-    s.CurrentClass = kClassPhrase;
+    ReadAsPhraseWithNumber(s, u"since the year ");
   }
   if (auto act1213 = Rule(s, kProc, 1213,
            [&] { return Cur(s) == u"may" && StartsWith(s.CurrentToken, u"touko"); }))

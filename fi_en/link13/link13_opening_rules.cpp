@@ -9,6 +9,7 @@
 #include "fi_en/link13/link13_rules.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -69,9 +70,7 @@ bool Link13OpeningRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                BeginsWithCapital(s.token(0)) && s.slot(-1) == u", ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u", ");
   }
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassVerb && s.Headword == s.token(0) &&
@@ -112,9 +111,7 @@ bool Link13OpeningRules(State& s) {
   }
   if (auto act109 = Rule(s, kProc, 109,
            [&] { return Cur(s) == u"impact on" && s.token(0) == u"vaikutukset"; })) {
-    SetCur(s, u"impact");
-    s.PluralFlag = 1;
-    s.CurrentClass = kClassNoun;
+    ReadAsPluralNoun(s, u"impact");
   }
   if (auto act110 = Rule(s, kProc, 110, [&] {
         return s.TargetIndex == 1 && IsNounClass(s.CurrentClass) && s.PendingWord.empty();
@@ -249,16 +246,12 @@ bool Link13GenitivePhraseRules(State& s) {
   if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"01") && s.token(0) == u"tilalle" && s.genitive(-2) > 0;
       })) {
-    FoldIntoPrevious(s, u"in place of " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"in place of ");
   }
   if (auto act133 = Rule(s, kProc, 133, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"when intervening" && s.genitive(-2) > 0;
       })) {
-    FoldIntoPrevious(s, u"when lacking " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"when lacking ");
   }
   if (auto act134 = Rule(s, kProc, 134, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"foster child" && s.PreviousPendingWord.empty() &&

@@ -104,9 +104,7 @@ bool Link13GenitiveOpeningRules(State& s) {
   if (auto act512 = Rule(s, kProc, 512, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"to" && s.PreviousPendingWord == u"from";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u" to " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u" to ");
   }
   if (auto act513 = Rule(s, kProc, 513, [&] {
         return CodesEnd(s, u"01") && StartsWith(Cur(s), u"to be ") && VaParticiple(s) &&
@@ -240,8 +238,7 @@ bool Link13VerbFormRules(State& s) {
     s.PendingWord = s.PreviousPluralFlag > 0 ? u"were" : u"was";
     if (InRange([&] { return EndsWith(s.slot(-2), u"old"); })) s.PendingWord = u"was";
     ConjugateEnglishVerb(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishPrefixedWith(s, s.PendingWord + u" ", u"03");
   }
   if (const RuleScope acts533(s); acts533.When(
           Rule(s, kProc, 533,

@@ -41,8 +41,7 @@ bool PossessiveAndAuxiliaryRules(State& s) {
       s.setSlotAt(auxiliary, u"has");
     if (auto act80402 = Rule(s, kProc, 80402, [&] { return s.VerbForm == 3; })) {
       ConjugateEnglishVerb(s);
-      SetCur(s, u"been " + Cur(s));
-      return FinishAsPastParticiple(s);
+      return FinishAsPastParticipleAfter(s, u"been ");
     }
   }
   if (auto act805 = Rule(s, kProc, 805, [&] {
@@ -231,9 +230,7 @@ bool ParticipleAndPerfectRules(State& s) {
 
 bool WordSenseRules(State& s) {
   if (auto act833 = Rule(s, kProc, 833, [&] { return EndsInDigit(Cur(s)) && s.token(2) == u"vuoteen"; })) {
-    SetCur(s, u"for " + Cur(s) + u" years");
-    s.SourceIndex += 2;
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishBetweenWords(s, u"for ", u" years", 2);
   }
   if (auto act834 = Rule(s, kProc, 834, [&] { return EndsWith(Cur(s), u" is"); })) {
     // The translation and a new slot for "is", each with its code.

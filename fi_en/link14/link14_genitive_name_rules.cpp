@@ -146,10 +146,7 @@ bool NameAndPendingWordRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsUpper(s.token(0)) &&
                !s.PendingWord.empty() && BeginsUpper(s.token(-2)) && s.genitive(-2) > 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" ", s.slot(-1));
   }
   return false;
 }

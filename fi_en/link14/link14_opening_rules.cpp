@@ -56,8 +56,7 @@ bool Link14NegationAndAgoRules(State& s, Link14Locals& l) {
                s.token(2) == u"sitten" && IsTimeUnit(Cur(s));
       })) {
     MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" ago");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" ago");
   }
   if (auto act104 = Rule(s, kProc, 104, [&] { return Cur(s) == u"no" && s.token(1) != u" "; })) {
     return FinishWith(s, kCodeAbsorbed);

@@ -201,9 +201,7 @@ bool ProgressiveAndPrepositionRules(State& s) {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to have ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"to " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkPreposition);
+    return FinishMatchedPrefixedWithMark(s, u"to ", u"01", kMarkPreposition);
   }
   if (auto act727 = Rule(s, kProc, 727, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&

@@ -93,9 +93,7 @@ bool SharedPrepositionRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                Left(s.slot(-2), 3) == u"is " && EndsWith(s.slot(-2), u"ing");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkGenitive);
+    return FinishMatchedPrefixedWithMark(s, u"the ", u"01", kMarkGenitive);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.Headword == s.CurrentToken &&

@@ -8,6 +8,7 @@
 #include "fi_en/link15/link15_rules.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -175,9 +176,7 @@ bool Link15QuantityAndIntensifierRules(State& s) {
     s.SourceIndex += 4;
   }
   if (auto act422 = Rule(s, kProc, 422, [&] { return Cur(s) == u"even" && EndsInDigit(s.token(2)); })) {
-    SetCur(s, u"as much as " + s.token(2));
-    s.SourceIndex += 2;
-    s.CurrentClass = kClassModifier;
+    ReadAsModifierWithNumber(s, u"as much as ");
   }
   if (auto act423 = Rule(s, kProc, 423, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -275,19 +274,14 @@ bool Link15QuantityAndIntensifierRules(State& s) {
         return SourceWordIsHeadword(s) && s.TargetIndex > 2 && IsNounClass(s.CurrentClass) &&
                s.token(-2) == u"vastaa";
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" is responsible");
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithPreviousAfter(s, u" is responsible");
   }
   if (auto act439 = Rule(s, kProc, 439, [&] {
         return CodesEnd(s, u"01") && BeginsWithCapital(s.token(0)) && !s.PendingWord.empty() &&
                IsNounClass(s.CurrentClass) && LastLettersIn(u" nsa nsä ", s.token(-2), 3) &&
                NotUpperStart(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return FinishWith(s, u"01");
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   return false;
 }

@@ -263,10 +263,7 @@ bool Link15PrepositionAndNameRules(State& s) {
                IsNounClass(s.CurrentClass) && s.PendingWord == s.PreviousPendingWord &&
                NextToLast(s.token(-2)) != NextToLast(s.token(0));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" the " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return FinishWith(s, u"01");
+    return FinishMatchedAfterPendingWordAndThe(s, u"01");
   }
   if (auto act239 = Rule(s, kProc, 239, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PendingWord == u"as" &&

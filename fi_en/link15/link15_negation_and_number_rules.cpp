@@ -195,9 +195,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
         return CodesEnd(s, u"01") && s.token(0) == u"vastaa" && s.PreviousPluralFlag == 0 &&
                s.PreviousPendingWord.empty();
       })) {
-    SetCur(s, u"answers");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"answers");
     return FinishWith(s, u"03");
   }
   if (auto act720 = Rule(s, kProc, 720, [&] {
@@ -225,9 +223,7 @@ bool Link15PossessiveAndPassiveRules(State& s) {
                IsNounClass(s.PreviousClass) && LowerIs(s.token(-2), s.PreviousHeadword) &&
                s.token(0) == u"lisää";
       })) {
-    SetCur(s, u"increases");
-    s.CurrentClass = kClassVerb;
-    return FinishWith(s, u"03");
+    return FinishAsVerb(s, u"increases");
   }
   if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.slot(-2) == u"it" &&
@@ -378,10 +374,7 @@ bool Link15NumberAndSenseRules(State& s) {
                !s.PreviousPendingWord.empty() && s.PendingWord == s.PreviousPendingWord &&
                NotUpperStart(s.slot(-2)) && BeginsWithCapital(s.token(0));
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return FinishWith(s, u"01");
+    return FinishMatchedAfterPendingWord(s, u"01");
   }
   return false;
 }

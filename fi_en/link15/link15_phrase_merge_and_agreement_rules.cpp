@@ -251,9 +251,7 @@ bool Link15AgreementAndWordFixRules(State& s) {
     SetMarkAt(s, static_cast<int>(Find(s.MarkString, u"Nuu")), u" Nu");
   if (auto act626 = Rule(s, kProc, 626,
            [&] { return s.token(0) == u"takaa" && EndsWith(s.token(2), u"lle"); })) {
-    SetCur(s, u"guarantees");
-    s.CurrentClass = kClassVerb;
-    s.PluralFlag = 1;
+    ReadAsThirdPersonVerb(s, u"guarantees");
     return FinishWith(s, u"03");
   }
   if (auto act627 = Rule(s, kProc, 627, [&] { return s.token(0) == u"ylensi"; })) {

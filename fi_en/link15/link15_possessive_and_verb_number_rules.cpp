@@ -304,9 +304,7 @@ bool Link15TrackedPossessiveAndFixRules(State& s) {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == s.TrackedPossessive &&
                BeginsWithCapital(s.token(0)) && !s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, u"01");
+    return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", u"01");
   }
   if (auto act539 = Rule(s, kProc, 539, [&] {
         return s.TargetIndex > 2 && s.PendingWord == u"for" &&

@@ -158,8 +158,7 @@ bool Link16AgreementRules(State& s) {
                s.PendingWord == s.TrackedPossessive;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishPrefixedWith(s, s.PendingWord + u" ", kCodeAbsorbed);
   }
   if (auto act724 = Rule(s, kProc, 724, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.VerbForm == 3 &&
@@ -224,11 +223,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
                s.PendingWord.empty() && s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive &&
                s.PreviousPluralFlag == 0;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithSeparator(s);
-    s.setGenitive(0, 0);
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedWithSeparatorNoGenitive(s);
   }
   if (auto act733 = Rule(s, kProc, 733, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && EndsWith(Cur(s), u"ing") &&
@@ -252,10 +247,7 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedInFrontOfPreviousMarked(s, u" ", kNoMark);
   }
   if (auto act736 = Rule(s, kProc, 736, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -271,13 +263,10 @@ bool Link16GenitiveAndFirstWordRules(State& s) {
                EndsWith(s.token(0), u"i");
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"to be " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishPrefixedWith(s, u"to be ", u"03");
   }
   if (auto act738 = Rule(s, kProc, 738, [&] { return NumericValue(Cur(s)) > 0 && s.token(2) == u"vuoteen"; })) {
-    SetCur(s, u"to " + Cur(s) + u" years");
-    s.SourceIndex += 2;
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishBetweenWords(s, u"to ", u" years", 2);
   }
   if (auto act739 = Rule(s, kProc, 739, [&] { return Cur(s) == u"is not worth"; })) {
     return FinishWith(s, kCodeAbsorbed);

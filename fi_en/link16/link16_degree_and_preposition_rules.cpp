@@ -274,9 +274,7 @@ bool Link16NumeralAndPrepositionRules(State& s) {
                IsEntryOf(u" only almost over under above nearly about different ", LowerCased(Cur(s))) &&
                EndsWithDigit(s.token(2)) && !Contains(s.token(2), u"-");
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
-    return FinishWithMark(s, u"05", kMarkNumeral);
+    return FinishAsNumeralPhrase(s, Cur(s) + u" ");
   }
   const auto noun_after_modifier = [&] {
     return CodesEnd(s, u"05") && s.CurrentClass == kClassNoun;

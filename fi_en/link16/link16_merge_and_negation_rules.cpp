@@ -314,9 +314,7 @@ bool Link16AuxiliaryAndNegativeVerbRules(State& s) {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"to the " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkPreposition);
+    return FinishMatchedPrefixedWithMark(s, u"to the ", u"01", kMarkPreposition);
   }
   return false;
 }

@@ -7,6 +7,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link16/link16_rules.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -168,9 +169,7 @@ bool Link16OpeningRules(State& s) {
         return s.CurrentClass == kClassVerb && s.VerbForm == 2 && EndsWith(Cur(s), u" by") &&
                s.genitive(0) > 0;
       })) {
-    ConjugateEnglishVerb(s);
-    s.CurrentClass = kClassModifier;
-    return FinishWithMark(s, u"05", kMarkGenitive);
+    return FinishConjugatedAsGenitiveModifier(s);
   }
   if (auto act123 = Rule(s, kProc, 123, [&] { return IsEntryOf(s.NumberWords, LowerCased(Cur(s))); }))
     SetMarkRel(s, 0, kMarkNumeral);
@@ -239,9 +238,7 @@ bool Link16ReflexiveAndAdpositionRules(State& s) {
     s.PendingWord = u"way";
   }
   if (auto act131 = Rule(s, kProc, 131, [&] { return Cur(s) == u"wolves"; })) {
-    SetCur(s, u"wolf");
-    s.PluralFlag = 1;
-    s.CurrentClass = kClassNoun;
+    ReadAsPluralNoun(s, u"wolf");
   }
   if (auto act132 = Rule(s, kProc, 132, [&] { return !s.HeldVerb.empty() && !s.HeldPhraseVerb.empty(); }))
     s.HeldPhraseVerb.clear();

@@ -121,9 +121,7 @@ bool Link17NounAndRoadRules(State& s) {
     return FinishMatchedWith(s, u"01");
   }
   if (auto act831 = Rule(s, kProc, 831, [&] { return s.token(0) == u"anna" && Cur(s) == u"anna"; })) {
-    SetCur(s, u"give");
-    s.CurrentClass = kClassVerb;
-    return FinishWith(s, u"03");
+    return FinishAsVerb(s, u"give");
   }
   if (auto act832 = Rule(s, kProc, 832, [&] { return s.token(0) == u"seuraa" && s.TargetIndex == 1; })) {
     SetCur(s, u"follow");

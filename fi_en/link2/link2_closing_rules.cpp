@@ -110,10 +110,7 @@ bool NeighbourAndConjunctionRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.Headword == s.TypedWord &&
                s.token(2) == u"ja" && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
-    return FinishWith(s, u"01");
+    return FinishMatchedTakingAnd(s, u"01");
   }
   return false;
 }

@@ -131,11 +131,7 @@ bool GenitiveClosingRules(State& s) {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
     // "my" + "old" (genitive): one genitive noun slot.
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act1415 = Rule(s, kProc, 1415, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

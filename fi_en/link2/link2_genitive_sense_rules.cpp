@@ -63,8 +63,7 @@ bool GenitiveJoinRules(State& s) {
                s.PendingWord == u"was" && s.PreviousPluralFlag == 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"was " + Cur(s));
-    return FinishAsPastParticiple(s);
+    return FinishAsPastParticipleAfter(s, u"was ");
   }
   if (auto act108 = Rule(s, kProc, 108, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&

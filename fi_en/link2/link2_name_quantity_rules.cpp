@@ -132,9 +132,7 @@ bool NameAndQuantityNounRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.token(-1) == u"-,";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u", ");
   }
   // A noun after "has" / "had" takes no article when it is a partitive or a
   // plural ("has money", "had books"); a singular in its base form is one

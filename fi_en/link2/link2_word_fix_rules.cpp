@@ -15,13 +15,6 @@ namespace {
 
 constexpr const char* kProc = kLink2Proc;
 
-// The current word put in front of the slot before it ("man in the house"),
-// which keeps its place and is absorbed: the word is finished.
-void FoldInFrontOfPrevious(State& s) {
-  FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-  SetCodeRel(s, 0, kCodeAbsorbed);
-}
-
 // Capitals and verb forms; never ends the word.
 void CapitalAndVerbFormRules(State& s) {
   if (auto act801 = Rule(s, kProc, 801, [&] {
@@ -68,8 +61,7 @@ bool CodedWordAndJoinRules(State& s) {
                s.genitive(0) == 0 && s.Headword != s.TypedWord && s.mark(-2) == kMarkPreposition;
       })) {
     MatchCapitalisationAndPlural(s);
-    FoldInFrontOfPrevious(s);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   // Never fires: the link's opening rules end every word that passes this
   // test, before this rule is reached.
@@ -89,8 +81,7 @@ bool CodedWordAndJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                EndsWith(s.TypedWord, u"misen") && s.mark(-2) == kMarkGenitive;
       })) {
-    FoldInFrontOfPrevious(s);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   return false;
 }

@@ -123,13 +123,11 @@ bool PlainNounAfterNoun(const State& s) {
 // Rules 11 to 20.
 Finish Link3BlockJoinAdpositionRules(State& s) {
   if (auto act411 = Rule(s, kProc, 411, [&] { return PlainNounAfterNoun(s) && EndsWith(s.slot(-2), u" and"); })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
+    FinishMatchedFoldedWithBlank(s);
     return EndBlockHandled(s);
   }
   if (auto act412 = Rule(s, kProc, 412, [&] { return PlainNounAfterNoun(s) && s.token(-1) == u" -"; })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
+    FinishMatchedFoldedWithBlank(s);
     return EndBlockHandled(s);
   }
   if (auto act413 = Rule(s, kProc, 413, [&] {

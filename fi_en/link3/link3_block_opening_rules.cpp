@@ -114,9 +114,8 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.Headword == s.TypedWord &&
                s.slot(-2) == u"can be";
       })) {
-    s.VerbForm = 2;
-    ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
+    ConjugateAsPerfectParticiple(s);
+    FinishWith(s, u"03");
     return EndBlockHandled(s);
   }
   if (auto act118 = Rule(s, kProc, 118, [&] {
@@ -131,8 +130,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
         return CodesEnd(s, u"01") && s.Headword == s.TypedWord && s.CurrentClass == kClassVerb &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"to " + Cur(s));
-    AppendCode(s, u"03");
+    FinishAsToInfinitive(s);
     return EndBlockHandled(s);
   }
   const auto genitive_after_verb = [&] {
@@ -144,8 +142,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   // kieli": "Karelia's language", not "the Karelia's language").
   if (auto act90001 = Rule(s, kProc, 90001, [&] { return genitive_after_verb() && BeginsWithCapital(Cur(s)); })) {
     MatchCapitalisationAndPlural(s);
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishWithMark(s, u"01", kMarkGenitive);
     return EndBlockHandled(s);
   }
   // Rule 121 for the object of a question verb in -ko/-kö ("Näitkö ottelun?"),
@@ -160,8 +157,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
       })) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
+    FinishWithMark(s, u"01", kMarkGenitive);
     return EndBlockHandled(s);
   }
   if (auto act121 = Rule(s, kProc, 121, genitive_after_verb)) {
@@ -226,8 +222,7 @@ Finish Link3BlockNameRules(State& s) {
         return CodesEnd(s, u"01") && UntranslatedName(s) && IsNounClass(s.CurrentClass) &&
                BeginsWithCapital(s.token(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
+    FinishMatchedFoldedWithBlank(s);
     return EndBlockHandled(s);
   }
   if (auto act128 = Rule(s, kProc, 128, [&] {
@@ -254,8 +249,7 @@ Finish Link3BlockNameRules(State& s) {
                IsNounClass(s.CurrentClass) && s.genitive(0) == 0 && s.PluralFlag == 0 &&
                s.PreviousHeadword == LowerToken(s, -2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
+    FinishMatchedFoldedWithBlank(s);
     return EndBlockHandled(s);
   }
   if (auto act132 = Rule(s, kProc, 132, [&] {

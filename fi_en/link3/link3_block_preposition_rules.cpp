@@ -43,8 +43,7 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
         return CodesEnd(s, u"950301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
+    FinishMatchedFoldedWithBlank(s);
     return EndBlockHandled(s);
   }
   if (auto act205 = Rule(s, kProc, 205, [&] {
@@ -114,18 +113,14 @@ Finish Link3BlockJoinPrepositionRules(State& s) {
                s.VerbForm != 1 && IsEntryOf(u" hän se ", LowerToken(s, -2));
       })) {
     s.PluralFlag = 1;
-    PluraliseEnglishNoun(s);
-    AppendCode(s, u"03");
+    FinishPluralisedWith(s, u"03");
     return EndBlockHandled(s);
   }
   if (auto act210 = Rule(s, kProc, 210, [&] {
         return CodesEnd(s, u"01") && Contains(s.PendingWord, u" ") && IsNounClass(s.CurrentClass) &&
                s.mark(-2) == kNoMark;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    AppendCode(s, u"01");
-    SetMarkRel(s, 0, kMarkPreposition);
+    FinishMatchedAfterPendingWord(s, u"01");
     return EndBlockHandled(s);
   }
   // A noun that still carries its pending word is left to the link's rules.

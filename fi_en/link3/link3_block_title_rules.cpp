@@ -211,8 +211,7 @@ Finish Link3BlockInversionArticleRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther && StartsWith(Cur(s), u"for ") &&
                EndsWith(s.Headword, u"miseksi");
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
+    FinishInFrontOfPrevious(s, u" ");
     return EndBlockHandled(s);
   }
   if (auto act326 = Rule(s, kProc, 326, [&] {
@@ -220,13 +219,11 @@ Finish Link3BlockInversionArticleRules(State& s) {
                s.PendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    AppendCode(s, u"03");
-    SetMarkRel(s, 0, kMarkPastTense);
+    FinishWithMark(s, u"03", kMarkPastTense);
     return EndBlockHandled(s);
   }
   if (auto act327 = Rule(s, kProc, 327, [&] { return NumericValue(Cur(s)) > 0 && CodesEnd(s, u"05"); })) {
-    FoldWithBlank(s);
-    SetMarkRel(s, 0, kMarkNumeral);
+    FinishFoldedWithBlankMarked(s, kMarkNumeral);
     return EndBlockHandled(s);
   }
   return Finish::kGoOn;

@@ -155,10 +155,7 @@ bool Link3CoordinationClosingRules(State& s) {
         return !CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
                s.token(2) == u"ja" && !CodesEnd(s, u"0103");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
-    return FinishWith(s, u"01");
+    return FinishMatchedTakingAnd(s, u"01");
   }
   if (auto act1230 = Rule(s, kProc, 1230, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
@@ -183,10 +180,7 @@ bool Link3CoordinationClosingRules(State& s) {
                EndingInList(u" lainen läinen ", s.Headword, 6) && s.genitive(0) == 0 &&
                s.PendingWord.empty() && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }
   if (auto act1233 = Rule(s, kProc, 1233, [&] {
         return CodesEnd(s, u"01") && s.TypedWord == u"voita" && Cur(s) == u"butter" &&

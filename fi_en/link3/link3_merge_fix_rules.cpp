@@ -64,10 +64,7 @@ bool Link3MergeWordFixRules(State& s) {
         return CodesEnd(s, u"0301") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.token(1) != u" " && s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedInFrontOfPreviousMarked(s, u" ", kNoMark);
   }
   // Departs from 503, which leaves a noun phrase opening the sentence bare ("Big dog is barking."): a singular count noun after one plain modifier takes "the" before both.
   if (auto act90031 = Rule(s, kProc, 90031, [&] {

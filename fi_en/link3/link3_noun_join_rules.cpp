@@ -79,10 +79,7 @@ bool Link3JoinIngRules(State& s) {
         return CodesEnd(s, u"0103") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.token(2) == u"ja";
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
-    return FinishWith(s, u"01");
+    return FinishMatchedTakingAnd(s, u"01");
   }
   if (auto act303 = Rule(s, kProc, 303, [&] {
         return CodesEnd(s, u"05") && s.PreviousClass == kClassModifier && s.PendingWord == u"as" &&

@@ -352,10 +352,7 @@ bool Link3PairRules(State& s) {
         return s.CodeString == u"0105" && IsNounClass(s.CurrentClass) && s.token(2) == u"ja" &&
                s.PendingWord.empty() && s.genitive(0) == 0 && s.mark(-4, 4) == u"pr  ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
-    return FinishWith(s, u"01");
+    return FinishMatchedTakingAnd(s, u"01");
   }
   if (auto act226 = Rule(s, kProc, 226, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.mark(-2) == kNoMark &&
@@ -372,10 +369,7 @@ bool Link3PairRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                LowerSlot(s, -2) == LowerToken(s, -2);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" ", u" ");
   }
   if (auto act229 = Rule(s, kProc, 229, [&] {
         return s.CodeString.empty() && s.CurrentClass == kClassModifier && s.genitive(0) == 0 &&

@@ -91,9 +91,7 @@ bool Link3PerfectNumeralRules(State& s) {
                EndsWith(s.TypedWord, u"iin");
       })) {
     s.PendingWord = u"to";
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"to " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkPreposition);
+    return FinishMatchedPrefixedWithMark(s, u"to ", u"01", kMarkPreposition);
   }
   if (auto act815 = Rule(s, kProc, 815, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&

@@ -204,9 +204,7 @@ bool Link3WithBracketRules(State& s) {
   }
   if (auto act1126 = Rule(s, kProc, 1126, [&] { return s.TypedWord == u"Kelan"; })) s.setGenitive(0, 1);
   if (auto act1127 = Rule(s, kProc, 1127, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the middle"; })) {
-    FoldIntoPrevious(s, u"in the middle of the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"in the middle of the ");
   }
   return false;
 }

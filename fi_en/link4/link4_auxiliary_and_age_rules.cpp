@@ -99,12 +99,8 @@ bool Link4AuxiliaryAndAgeRules(State& s) {
   }
   if (auto act410 = Rule(s, kProc, 410, [&] { return Cur(s) == u"indeed not"; })) {
     // One slot split into "indeed", a blank and the negation word "not".
-    SetCur(s, u"indeed");
-    s.TargetIndex += 1;
-    SetCur(s, u" ");
-    s.TargetIndex += 1;
-    SetCur(s, u"not");
-    return FinishWith(s, u"8878");
+    SplitIntoTwoSlots(s, u"indeed", u"not", u"8878");
+    return true;
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return s.TargetIndex > 4 && s.slot(-4) == u"hold" && s.CurrentClass == kClassVerb &&

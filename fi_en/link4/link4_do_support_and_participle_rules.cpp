@@ -159,11 +159,8 @@ bool Link4ParticipleAndPhraseRules(State& s) {
     return true;
   }
   if (auto act1705 = Rule(s, kProc, 1705, [&] { return Cur(s) == u"even though does not"; })) {
-    SetCur(s, u"even though");
-    s.setSlot(1, u" ");
-    s.setSlot(2, u"no");
-    s.TargetIndex += 2;
-    return FinishWith(s, u"8878");
+    SplitIntoTwoSlots(s, u"even though", u"no", u"8878");
+    return true;
   }
   const int negation = Link4CodePosition(s, kCodeNegation);
   if (auto act1706 = Rule(s, kProc, 1706, [&] {

@@ -256,9 +256,7 @@ bool Link4PerfectAndPhraseRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass < kClassVerb && !s.PendingWord.empty() &&
                s.PendingWord == s.PreviousPendingWord && s.token(1) == u", " && s.slot(-1) == u", ";
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u", " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u", ");
   }
   if (auto act712 = Rule(s, kProc, 712, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"ahead" && s.mark(-2) == kMarkGenitive;

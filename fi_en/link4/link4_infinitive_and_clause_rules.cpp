@@ -230,9 +230,7 @@ bool Link4ClauseRules(State& s) {
   }
   if (auto act1302 = Rule(s, kProc, 1302,
            [&] { return VerbalNounAfterNoun(s) && Right(s.TypedWord, 6) == u"miseen"; })) {
-    FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithForInFrontOfPrevious(s);
   }
   if (auto act1303 = Rule(s, kProc, 1303,
            [&] { return VerbalNounAfterNoun(s) && Right(s.TypedWord, 6) == u"misena"; })) {
@@ -306,10 +304,7 @@ bool Link4ClauseRules(State& s) {
                s.genitive(0) == 0 && s.token(1) == u" " && s.token(2) == u"ja" &&
                s.mark(-2) == kMarkPreposition;
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
-    return FinishWith(s, u"01");
+    return FinishMatchedTakingAnd(s, u"01");
   }
   if (auto act1314 = Rule(s, kProc, 1314, [&] {
         if (s.PendingWord != u"when" || s.CurrentClass != kClassVerb || s.IngFormFlag <= 0)

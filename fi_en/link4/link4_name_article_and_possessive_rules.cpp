@@ -74,8 +74,7 @@ bool Link4NameAndArticleRules(State& s) {
         return Cur(s) == u"past" && s.token(1) == u" " && s.CurrentClass < kClassVerb &&
                s.genitive(0) > 0 && EndsInDigit(s.token(2));
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
     return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act1407 = Rule(s, kProc, 1407, [&] {
@@ -263,9 +262,7 @@ bool Link4PossessiveAndNumberRules(State& s) {
                IsCasePreposition(s, s.PendingWord) && s.slot(-1) == u" " &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishFoldedAfterPendingWord(s, u" the ", u" ");
   }
   if (auto act1510 = Rule(s, kProc, 1510, [&] {
         return CodesEnd(s, u"01") && s.PendingWord == u"is" && s.CurrentClass == kClassVerb &&

@@ -108,9 +108,7 @@ bool Link4PhraseMergeRules(State& s) {
                s.slot(-1) != u" ";
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    SetCur(s, u"is " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsIngFormAfter(s, u"is ");
   }
   if (auto act315 = Rule(s, kProc, 315, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb && s.TypedWord == s.Headword &&

@@ -178,9 +178,7 @@ bool Link4NegationAndNumberRules(State& s) {
                LowerIs(s.token(-2), u"liian");
       })) {
     // "liian" + "big" with "in": "in too big", one prepositional phrase.
-    FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishFoldedAfterPendingWord(s, u" ", u" ");
   }
   if (auto act202 = Rule(s, kProc, 202, [&] { return Cur(s) == u"year" && NumericValue(s.token(2)) > 0; })) {
     JoinNextSourceWord(s);

@@ -14,6 +14,7 @@
 #include "fi_en/link4/link4_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -206,17 +207,13 @@ bool Link4VerbFormRules(State& s) {
   if (auto act816 = Rule(s, kProc, 816, [&] {
         return Cur(s) == u"next" && s.genitive(0) > 0 && NumericValue(s.token(2)) > 0;
       })) {
-    SetCur(s, u"next " + s.token(2));
-    s.SourceIndex += 2;
-    s.CurrentClass = kClassModifier;
+    ReadAsModifierWithNumber(s, u"next ");
   }
   if (auto act817 = Rule(s, kProc, 817, [&] {
         return Cur(s) == u"clock" && NumericValue(s.token(2)) > 0 && s.token(4) == u"asti";
       })) {
     // "kello 5 asti": "until 5".
-    SetCur(s, u"until " + s.token(2));
-    s.SourceIndex += 4;
-    s.CurrentClass = kClassPhrase;
+    ReadAsPhraseWithNumber(s, u"until ");
   }
   if (auto act818 = Rule(s, kProc, 818, [&] { return Cur(s) == u"countries" && s.token(0) == u"maata"; }))
     SetCur(s, u"country");
@@ -381,16 +378,12 @@ bool Link4NumberAndNounPhraseRules(State& s) {
                NotUpperStart(s.TypedWord) && s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() &&
                BeginsWithCapital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u"'s ");
   }
   if (auto act915 = Rule(s, kProc, 915, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"to times" && IsEntryOf(s.NumberWords, s.slot(-2));
       })) {
-    FoldIntoPrevious(s, u"around " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"around ");
   }
   return false;
 }

@@ -92,8 +92,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
                s.token(2) == u"oli" && LastLettersIn(u" lla llä ", s.token(0), 3);
       })) {
     // "isällä oli": "father had".
-    SetCur(s, Cur(s) + u" had");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" had");
     return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act602 = Rule(s, kProc, 602, [&] {
@@ -113,9 +112,7 @@ bool Link5GenitiveAdpositionRules(State& s) {
       }))
     AbsorbPrevious(s);
   if (auto act605 = Rule(s, kProc, 605, [&] { return CodesEnd(s, u"01") && Cur(s) == u"in the war between"; })) {
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    AbsorbSlot(s, s.TargetIndex);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   if (auto act606 = Rule(s, kProc, 606, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&

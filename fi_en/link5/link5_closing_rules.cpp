@@ -209,9 +209,7 @@ bool Link5ModalAgreementRules(State& s) {
         return CodesEnd(s, u"01") && IsEntryOf(u" over under ", Cur(s)) &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    AbsorbSlot(s, s.TargetIndex);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act926 = Rule(s, kProc, 926, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0 && s.slot(-1) == u" " &&
@@ -221,9 +219,7 @@ bool Link5ModalAgreementRules(State& s) {
   if (auto act927 = Rule(s, kProc, 927, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassAdposition && s.slot(-1) == u") ";
       })) {
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    AbsorbSlot(s, s.TargetIndex);
-    return true;
+    return FinishInFrontOfPrevious(s, u" ");
   }
   if (auto act928 = Rule(s, kProc, 928, [&] {
         return CodesEnd(s, u"01") && s.PreviousPluralFlag == 0 && StartsWith(Cur(s), u"were ");
@@ -255,10 +251,7 @@ bool Link5InfinitiveAgreementRules(State& s) {
                !s.PendingWord.empty() && Link5Small(s.TypedWord) && !s.slot(-2).empty() &&
                Link5Capital(s.slot(-2)) && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + s.slot(-1) + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" the ", s.slot(-1));
   }
   if (auto act933 = Rule(s, kProc, 933, [&] {
         return Link5NoNegation(s) && CodesEnd(s, u"01") && s.CurrentClass == kClassVerb &&

@@ -49,9 +49,7 @@ bool Link5HyphenQuestionRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"from" &&
                EndsWith(s.slot(-2), u"per cent");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u" of the " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u" of the ");
   }
   for (const QuestionSupport& q : kQuestionSupport)
     if (auto act205 = Rule(s, kProc, 205,
@@ -286,11 +284,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.PluralFlag > 0 && s.mark(-2) == kMarkNumeral;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act242 = Rule(s, kProc, 242, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -331,10 +325,7 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.TargetIndex > 3 && Link5Capital(s.slot(-2)) && !s.slot(-2).empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" the ", u" ");
   }
   return false;
 }

@@ -66,18 +66,12 @@ bool Link5GenitiveJoinRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act410 = Rule(s, kProc, 410, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"threatens" && s.mark(-2) == kMarkGenitive;
       })) {
-    SetCur(s, u"threat");
-    s.CurrentClass = kClassNoun;
-    s.PluralFlag = 0;
+    ReadAsNoun(s, u"threat", 0);
   }
   if (auto act411 = Rule(s, kProc, 411, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -202,9 +196,7 @@ bool Link5FirstWordModalRules(State& s, Link5Call& call) {
         return call.NegationPosition == 0 && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                InBaseForm(s) && IsEntryOf(u" voinut voineet ", s.token(-2));
       })) {
-    s.setSlot(-2, u"could have");
-    ConjugateAsPerfectParticiple(s);
-    return FinishWith(s, u"03");
+    return FinishAsPerfectWithPrevious(s, u"could have");
   }
   if (auto act429 = Rule(s, kProc, 429, [&] {
         return s.CurrentClass == kClassModifier && IsEntryOf(s.NumberWords, Cur(s)) &&

@@ -72,9 +72,7 @@ bool Link5NumberMergeRules(State& s) {
     s.SourceIndex += 2;
   }
   if (auto act809 = Rule(s, kProc, 809, [&] { return Cur(s) == u"over" && EndsInDigit(s.token(2)); })) {
-    SetCur(s, u"over " + s.token(2));
-    s.SourceIndex += 2;
-    return FinishWithMark(s, u"05", kMarkNumeral);
+    return FinishAsNumeralPhrase(s, u"over ");
   }
   if (auto act810 = Rule(s, kProc, 810, [&] { return Cur(s) == u"take" && s.ParticlePosition > 0; })) {
     // "ottaa kiinni": the particle is part of the verb.
@@ -88,9 +86,7 @@ bool Link5NumberMergeRules(State& s) {
         return LowerIs(Cur(s), u"fair") && LowerIs(Left(s.TypedWord, 5), u"reilu") &&
                NumericValue(s.token(2)) > 0 && EndsInDigit(s.token(2));
       })) {
-    SetCur(s, u"well over " + s.token(2));
-    s.SourceIndex += 2;
-    return FinishWithMark(s, u"05", kMarkNumeral);
+    return FinishAsNumeralPhrase(s, u"well over ");
   }
   if (auto act813 = Rule(s, kProc, 813, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
@@ -199,10 +195,8 @@ bool Link5GenitiveAndRules(State& s) {
   }
   if (auto act831 = Rule(s, kProc, 831, [&] { return Cur(s) == u"and not"; })) {
     // "and" is finished; "not" goes into a slot of its own as a negation.
-    SetCur(s, u"and");
-    s.appendSlot(u" ");
-    s.appendSlot(u"not");
-    return FinishWith(s, u"8878");
+    SplitIntoTwoSlots(s, u"and", u"not", u"8878");
+    return true;
   }
   const long first_blank = FirstBlank(Cur(s));
   if (auto act832 = Rule(s, kProc, 832, [&] {

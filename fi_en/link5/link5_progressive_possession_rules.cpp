@@ -313,8 +313,7 @@ bool Link5WhilePossessionRules(State& s) {
     if (RunTested(s, BuildAdessivePossession)) return true;
     if (Link5PlaceModifierFinished(s)) return true;
     s.PendingWord.clear();
-    SetCur(s, Cur(s) + u" has");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" has");
     return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act538 = Rule(s, kProc, 538, [&] {

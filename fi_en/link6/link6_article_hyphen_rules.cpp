@@ -170,10 +170,7 @@ bool Link6ArticleGenitiveRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive && !Contains(s.slot(-2), u"'s");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }
   return false;
 }
@@ -196,8 +193,7 @@ bool Link6SenseCoordinationRules(State& s) {
                !IsEntryOf(u" is are was were ", s.PendingWord);
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishPrefixedWith(s, s.PendingWord + u" ", u"03");
   }
   if (auto act824 = Rule(s, kProc, 824, [&] {
         return CodesEnd(s, u"95") && s.CurrentClass == kClassVerb && s.PendingWord.empty() &&
@@ -280,10 +276,7 @@ bool Link6SenseCoordinationRules(State& s) {
       return FinishMatchedFoldedWithSeparatorMarked(s, kMarkGenitive);
     }
     if (auto act83702 = Rule(s, kProc, 83702, [&] { return !s.PendingWord.empty() && after_hyphen_pair; })) {
-      MatchCapitalisationAndPlural(s);
-      FoldIntoPrevious(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
-      SetMarkRel(s, 0, kMarkPreposition);
-      return true;
+      return FinishMatchedFoldedAfterPendingWord(s, u" ", s.slot(-1));
     }
     if (auto act83703 = Rule(s, kProc, 83703, [&] { return s.genitive(-2) > 0 && after_hyphen_pair; })) {
       MatchCapitalisationAndPlural(s);

@@ -63,9 +63,7 @@ bool Link6InfinitiveGenitiveRules(State& s) {
                s.mark(-2) == kMarkGenitive;
       })) {
     // The postposition before its genitive noun; the phrase is no noun.
-    FoldIntoPrevious(s, Cur(s) + u" the " + s.slot(-2));
-    AbsorbSlot(s, s.TargetIndex);
-    return true;
+    return FinishInFrontOfPrevious(s, u" the ");
   }
   if (auto act205 = Rule(s, kProc, 205, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -191,8 +189,7 @@ bool Link6ProgressivePerfectRules(State& s) {
     PlaceNounModifier(s);
     if (WordFinished(s)) return true;
     // "ei" is consumed: "the car has no ...".
-    SetCur(s, Cur(s) + u" has no");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" has no");
     return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {

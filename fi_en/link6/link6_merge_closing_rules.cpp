@@ -87,9 +87,7 @@ bool Link6MergeParticipleRules(State& s) {
       })) {
     // "by selling the house": the phrase before its object, coded as a
     // whole.
-    FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, s.slot(-1));
   }
   if (auto act911 = Rule(s, kProc, 911, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.Headword == s.CurrentToken &&
@@ -204,8 +202,7 @@ bool Link6ClosingSenseRules(State& s) {
     if (s.mark(-2) == kMarkGenitive)
       s.setSlot(-2, s.slot(-2) + std::u16string(PossessiveEnding(s)));
     MatchCapitalisationAndPlural(s);
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" and");
     return FinishWith(s, u"01");
   }
   if (auto act925 = Rule(s, kProc, 925, [&] {
@@ -293,9 +290,7 @@ bool Link6ClosingSenseRules(State& s) {
         return CodesEnd(s, u"01") && s.PreviousPendingWord == u"from" && Cur(s) == u"starting" &&
                s.CurrentToken == u"alkaen";
       })) {
-    FoldIntoPrevious(s, u"starting " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"starting ");
   }
   return false;
 }

@@ -51,9 +51,7 @@ bool Link6NameComparativeRules(State& s) {
         return Cur(s) == u"for years" && EndsInDigit(s.token(2)) && s.token(4) == u"saakka";
       })) {
     // The year and "saakka" are consumed.
-    SetCur(s, u"until the year " + s.token(2));
-    s.SourceIndex += 4;
-    s.CurrentClass = kClassPhrase;
+    ReadAsPhraseWithNumber(s, u"until the year ");
   }
   if (auto act705 = Rule(s, kProc, 705, [&] { return IsEntryOf(u" my your our their his her its ", Cur(s)); }))
     s.CurrentClass = kClassPossessive;
@@ -105,8 +103,7 @@ bool Link6NameComparativeRules(State& s) {
   }
   if (auto act713 = Rule(s, kProc, 713,
            [&] { return Cur(s) == u"last" && s.genitive(0) > 0 && EndsInDigit(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
     return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act714 = Rule(s, kProc, 714, [&] {

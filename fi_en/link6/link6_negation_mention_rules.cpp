@@ -221,10 +221,8 @@ bool Link6ParticleNegationRules(State& s) {
   }
   if (auto act129 = Rule(s, kProc, 129, [&] { return Cur(s) == u"that not"; })) {
     // "that" and "not" in two slots, each with its code.
-    SetCur(s, u"that");
-    s.appendSlot(u" ");
-    s.appendSlot(u"not");
-    return FinishWith(s, u"8878");
+    SplitIntoTwoSlots(s, u"that", u"not", u"8878");
+    return true;
   }
   if (auto act130 = Rule(s, kProc, 130,
            [&] { return Cur(s) == u"is belonging" && NumericValue(s.token(2)) > 0; })) {
@@ -276,9 +274,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
         return Cur(s) == u"from year" && NumericValue(s.token(2)) > 0 && s.token(4) == u"lähtien";
       })) {
     // The year and "lähtien" are consumed.
-    SetCur(s, u"as from the year " + s.token(2));
-    s.SourceIndex += 4;
-    s.CurrentClass = kClassPhrase;
+    ReadAsPhraseWithNumber(s, u"as from the year ");
   }
   if (auto act138 = Rule(s, kProc, 138, [&] { return Cur(s) == u"more" && s.token(1) != u" "; })) {
     return FinishWith(s, u"05");
@@ -335,10 +331,7 @@ bool Link6FixedSenseGenitiveRules(State& s) {
                NotUpperStart(s.TypedWord) && s.PendingWord.empty() && s.mark(-2) == kMarkGenitive &&
                !Contains(s.slot(-2), u"'s") && BeginsWithCapital(s.slot(-2));
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }
   return false;
 }

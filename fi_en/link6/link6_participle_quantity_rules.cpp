@@ -127,9 +127,7 @@ bool Link6ParticipleGenitiveRules(State& s) {
     return true;
   if (auto act615 = Rule(s, kProc, 615,
            [&] { return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.token(1) != u" "; })) {
-    FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, s.slot(-1));
   }
   if (auto act616 = Rule(s, kProc, 616, [&] {
         return CodesEnd(s, u"0105") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
@@ -308,9 +306,7 @@ bool Link6QuantityClassRules(State& s) {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PendingWord == u"to" &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"to the " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkPreposition);
+    return FinishMatchedPrefixedWithMark(s, u"to the ", u"01", kMarkPreposition);
   }
   return false;
 }

@@ -227,9 +227,7 @@ bool Link7AgentNumberRules(State& s, Link7Run& run) {
   if (auto act730 = Rule(s, kProc, 730, [&] {
         return Cur(s) == u"at least" && s.token(1) == u" " && EndsInDigit(s.token(2));
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
-    return FinishWithMark(s, u"05", kMarkNumeral);
+    return FinishAsNumeralPhrase(s, Cur(s) + u" ");
   }
   return false;
 }

@@ -175,9 +175,7 @@ bool Link7ClosingQuantityRules(State& s, Link7Run& run) {
   }
   if (auto act818 = Rule(s, kProc, 818, [&] { return Cur(s) == u"ample" && EndsInDigit(s.token(2)); })) {
     // "runsaat 20": "well over 20".
-    SetCur(s, u"well over " + s.token(2));
-    s.SourceIndex += 2;
-    return FinishWithMark(s, u"05", kMarkNumeral);
+    return FinishAsNumeralPhrase(s, u"well over ");
   }
   if (auto act819 = Rule(s, kProc, 819, [&] {
         return s.TargetIndex > 2 && s.CurrentClass != kClassVerb &&

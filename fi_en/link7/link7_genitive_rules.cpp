@@ -224,9 +224,7 @@ bool Link7GenitivePhraseRules(State& s, Link7Run& run) {
                EndsWith(s.CurrentToken, u"miseksi") &&
                InWordList(kPossessives, s.PreviousPendingWord);
       })) {
-    FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithForInFrontOfPrevious(s);
   }
   if (RunRuleRows(
           s, kProc, kVerbalNounRows,

@@ -249,9 +249,7 @@ bool Link7NegationNumberRules(State& s, Link7Run& run) {
                s.PreviousPendingWord.empty();
       })) {
     s.IngFormFlag = 1;
-    MakeIngForm(s);
-    SetCur(s, u"is " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishAsIngFormAfter(s, u"is ");
   }
   return false;
 }
@@ -313,10 +311,7 @@ bool Link7NegationVerbRules(State& s, Link7Run& run) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&
                s.genitive(0) == 0 && StartsWith(s.slot(-2), u"between ");
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, Cur(s) + u" " + s.slot(-2));
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedInFrontOfPreviousMarked(s, u" ", kNoMark);
   }
   if (auto act535 = Rule(s, kProc, 535, [&] {
         return CodesEnd(s, u"01") && InWordList(u" väliä välistä ", s.token(0)) &&

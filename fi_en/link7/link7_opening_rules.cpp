@@ -101,9 +101,7 @@ bool Link7OpeningJoinRules(State& s) {
   if (auto act107 = Rule(s, kProc, 107, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
       })) {
-    AppendCode(s, u"05");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishWithMark(s, u"05", kMarkGenitive);
   }
   if (auto act108 = Rule(s, kProc, 108, [&] { return BeginsWithCapital(s.token(0)) && s.token(2) == u"Oy:n"; })) {
     SetCur(s, Cur(s) + u" Ltd");
@@ -176,9 +174,7 @@ bool Link7OpeningSenseRules(State& s) {
         return CodesEnd(s, u"01") && EndsWith(Cur(s), u" by") && s.mark(-2) == kMarkGenitive;
       })) {
     // "the father" + "made by": "made by the father".
-    FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishInFrontOfPrevious(s, s.slot(-1));
   }
   if (auto act119 = Rule(s, kProc, 119, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"rise" && s.CurrentToken == u"nousua" &&
@@ -196,9 +192,7 @@ bool Link7OpeningSenseRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"over" && s.CurrentToken == u"yli" &&
                s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, u"over the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"over the ");
   }
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"05") && s.PendingWord.empty() && s.CurrentClass == kClassVerb &&

@@ -95,10 +95,8 @@ bool Link7QuantityPhraseRules(State& s, Link7Run& run) {
   }
   if (auto act210 = Rule(s, kProc, 210, [&] { return Cur(s) == u"are not"; })) {
     // Two words, so that a later verb can take the negation from "not".
-    SetCur(s, u"are");
-    s.appendSlot(u" ");
-    s.appendSlot(u"not");
-    return FinishWith(s, u"9578");
+    SplitIntoTwoSlots(s, u"are", u"not", u"9578");
+    return true;
   }
   if (auto act211 = Rule(s, kProc, 211,
            [&] { return s.TrackedPossessive == u"her" && Contains(Cur(s), u" he "); }))

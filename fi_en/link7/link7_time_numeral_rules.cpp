@@ -59,9 +59,7 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
   if (auto act306 = Rule(s, kProc, 306, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"at the time" && s.mark(-2) == kMarkGenitive;
       })) {
-    FoldIntoPrevious(s, u"at the time of the " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"at the time of the ");
   }
   if (auto act307 = Rule(s, kProc, 307, [&] {
         return CodesEnd(s, u"05") && Cur(s) == u"from the beginning" &&
@@ -176,9 +174,7 @@ bool Link7TimeNumeralOpeningRules(State& s, Link7Run&) {
   if (auto act323 = Rule(s, kProc, 323, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"plenty of" && s.PreviousPluralFlag > 0;
       })) {
-    FoldIntoPrevious(s, u"plenty of " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"plenty of ");
   }
   return false;
 }

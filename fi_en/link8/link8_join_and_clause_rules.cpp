@@ -153,11 +153,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
                IsNounClass(s.CurrentClass) && s.PreviousClass == kClassModifier;
       })) {
     // The possessive suffix repeats the determiner already written.
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act120 = Rule(s, kProc, 120, [&] {
         return CodesEnd(s, kCodeNegation) && s.genitive(0) == 0 && IsNounClass(s.CurrentClass) &&
@@ -174,11 +170,7 @@ bool Link8PossessiveAndPerfectRules(State& s) {
   if (auto act122 = Rule(s, kProc, 122, [&] {
         return CodesEnd(s, u"98") && s.PendingWord.empty() && IsNounClass(s.CurrentClass);
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act123 = Rule(s, kProc, 123, [&] {
         return s.PendingWord == u"also with" && s.TargetIndex > 2 &&
@@ -265,9 +257,7 @@ bool Link8ClauseAndNumberRules(State& s) {
         return s.TargetIndex > 2 && StartsWith(Cur(s), u"to be ") &&
                StartsWith(s.slot(-2), u"to be ");
       })) {
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
-    FoldWithBlank(s);
-    return true;
+    return FinishPlacedOrFoldedWithBlank(s);
   }
   if (auto act132 = Rule(s, kProc, 132, [&] {
         return CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && !s.PendingWord.empty();
@@ -365,8 +355,7 @@ bool Link8CoordinationAndPassiveRules(State& s) {
                s.CurrentClass == kClassVerb && s.VerbForm == 2;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"will be " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishPrefixedWith(s, u"will be ", u"03");
   }
   return false;
 }

@@ -137,8 +137,7 @@ bool Link8PhraseRules(State& s) {
         return CodesEnd(s, u"05") && Cur(s) == u"year" && s.CurrentToken == u"vuoden" &&
                NumericValue(s.token(2)) > 0;
       })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
-    s.SourceIndex += 2;
+    JoinNextSourceWord(s);
     return FinishWithMark(s, u"01", kMarkGenitive);
   }
   if (auto act212 = Rule(s, kProc, 212, [&] {
@@ -161,9 +160,7 @@ bool Link8FixedWordRules(State& s) {
         return CodesEnd(s, u"01") && Cur(s) == u"way" && s.token(0) == u"tapaa" &&
                !s.PreviousPendingWord.empty();
       })) {
-    FoldIntoPrevious(s, u"way " + s.slot(-2));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    return true;
+    return FinishWithWordsBeforePrevious(s, u"way ");
   }
   if (auto act214 = Rule(s, kProc, 214, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
@@ -367,9 +364,7 @@ bool Link8ClosingRules(State& s) {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassOther &&
                s.PreviousPendingWord == u"at" && StartsWith(Cur(s), u"at ");
       })) {
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
-    FoldWithBlank(s);
-    return true;
+    return FinishPlacedOrFoldedWithBlank(s);
   }
   if (auto act250 = Rule(s, kProc, 250, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"mental" && s.mark(-2) == kMarkGenitive;

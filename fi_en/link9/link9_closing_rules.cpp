@@ -312,11 +312,7 @@ bool Link9ClosingGenitiveRules(State& s) {
         return CodesEnd(s, u"05") && Link9Noun(s) && s.genitive(0) > 0 &&
                s.mark(-2) == kMarkNumeral;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kMarkGenitive);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kMarkGenitive);
   }
   if (auto act550 = Rule(s, kProc, 550, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && s.genitive(0) > 0 &&
@@ -334,9 +330,7 @@ bool Link9ClosingGenitiveRules(State& s) {
                s.mark(-2) == kMarkGenitive && !s.slot(-2).empty() && BeginsWithCapital(s.slot(-2));
       })) {
     // "Nokian johtaja": Nokia's director.
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.slot(-2) + u"'s " + Cur(s));
-    return true;
+    return FinishMatchedFoldedAfter(s, u"'s ");
   }
   if (auto act553 = Rule(s, kProc, 553, [&] {
         return CodesEnd(s, u"01") && Link9Noun(s) && !s.PendingWord.empty() &&
@@ -409,8 +403,7 @@ bool Link9ClosingLastRules(State& s) {
                FindCode(s, kCodeNegation) == 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"would be " + Cur(s));
-    return FinishWith(s, u"03");
+    return FinishPrefixedWith(s, u"would be ", u"03");
   }
   if (auto act565 = Rule(s, kProc, 565, [&] {
         return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.VerbForm == 2 &&
@@ -448,10 +441,7 @@ bool Link9ClosingLastRules(State& s) {
         return CodesEnd(s, u"0301") && Link9Noun(s) && !s.PendingWord.empty() &&
                StartsWith(s.slot(-4), u"to ") && s.mark(-2) == kMarkGenitive;
       })) {
-    MatchCapitalisationAndPlural(s);
-    FoldIntoPrevious(s, s.PendingWord + u" the " + s.slot(-2) + u" " + Cur(s));
-    SetMarkRel(s, 0, kMarkPreposition);
-    return true;
+    return FinishMatchedFoldedAfterPendingWord(s, u" the ", u" ");
   }
   if (auto act571 = Rule(s, kProc, 571, [&] {
         return CodesEnd(s, u"98") && s.CurrentClass == kClassModifier && !s.PendingWord.empty() &&
@@ -465,8 +455,7 @@ bool Link9ClosingLastRules(State& s) {
   if (auto act572 = Rule(s, kProc, 572, [&] {
         return CodesEnd(s, u"01") && Cur(s) == u"up to" && StartsWith(s.slot(-2), u"to ");
       })) {
-    s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"to ", u"until "));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"to ", u"until "));
     return true;
   }
   if (auto act573 = Rule(s, kProc, 573, [&] {
@@ -481,11 +470,7 @@ bool Link9ClosingLastRules(State& s) {
       })) {
     // The possessive phrase of rule 576 takes its noun; the joined slot is a
     // noun phrase and loses the phrase mark.
-    MatchCapitalisationAndPlural(s);
-    FoldWithBlank(s);
-    SetCodeRel(s, 0, u"01");
-    SetMarkRel(s, 0, kNoMark);
-    return true;
+    return FinishMatchedFoldedWithBlankAsMarked(s, u"01", kNoMark);
   }
   if (auto act575 = Rule(s, kProc, 575,
            [&] { return s.TargetIndex == 1 && Link9Noun(s) && !s.PendingWord.empty(); })) {

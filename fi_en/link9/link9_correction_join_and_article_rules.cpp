@@ -414,9 +414,7 @@ bool Link9FourthArticleRules(State& s) {
            !(Len(s.CodeString) >= 4 && CodesEnd(s, u"0103")) && IsNounClass(s.CurrentClass);
   });
   if (auto act456 = Rule(s, kProc, 456, [&] { return after_verb && s.genitive(0) > 0; })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, u"the " + Cur(s));
-    return FinishWithMark(s, u"01", kMarkGenitive);
+    return FinishMatchedPrefixedWithMark(s, u"the ", u"01", kMarkGenitive);
   }
   if (auto act457 = Rule(s, kProc, 457, [&] { return after_verb && s.token(0) == s.Headword; })) {
     Link9PutChosenArticle(s, s.TargetIndex);

@@ -39,8 +39,7 @@ bool Link9PhraseJoinRules(State& s) {
       })) {
     // "8 alkaen": starting at 8; the word's own slot is given up.
     SetCur(s, u"starting at");
-    s.setSlot(-2, u"starting at " + s.slot(-2));
-    s.TargetIndex -= 2;
+    FoldIntoPrevious(s, u"starting at " + s.slot(-2));
     return true;
   }
   if (auto act202 = Rule(s, kProc, 202, [&] {
@@ -108,8 +107,7 @@ bool Link9PhraseJoinRules(State& s) {
              [&] { return s.CurrentClass == kClassVerb && EndsWith(s.slot(-2), u" do"); }))
       s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u" do", u""));
     if (auto act211 = Rule(s, kProc, 211, [&] { return StartsWith(s.slot(-2), u"is ") && Cur(s) == u"still"; })) {
-      s.setSlot(-2, ReplaceWholeWords(s.slot(-2), u"is ", u"is still "));
-      s.TargetIndex -= 2;
+      FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"is ", u"is still "));
       return true;
     }
   }
@@ -190,8 +188,7 @@ bool Link9AuxiliaryRules(State& s) {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && s.token(1) == u"- " &&
                s.token(2) == u"ja";
       })) {
-    SetCur(s, Cur(s) + u" and");
-    s.SourceIndex += 2;
+    TakeNextSourceWordAs(s, u" and");
     return FinishWith(s, u"01");
   }
   if (auto act225 = Rule(s, kProc, 225, [&] {
@@ -211,9 +208,7 @@ bool Link9AuxiliaryRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassOther &&
                StartsWith(Cur(s), u"to be ") && StartsWith(s.slot(-2), u"to be ");
       })) {
-    if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true;
-    FoldWithBlank(s);
-    return true;
+    return FinishPlacedOrFoldedWithBlank(s);
   }
   return false;
 }
@@ -390,9 +385,7 @@ bool Link9ArticleAndRecodeRules(State& s) {
   if (s.TargetIndex > 2) {
     if (auto act246 = Rule(s, kProc, 246,
              [&] { return StartsWith(Cur(s), u"in order to ") && s.slot(-2) == u"its"; })) {
-      FoldIntoPrevious(s, Cur(s) + u" it");
-      SetCodeRel(s, 0, kCodeAbsorbed);
-      return true;
+      return FinishWithPreviousAfter(s, u" it");
     }
     if (auto act247 = Rule(s, kProc, 247, [&] { return CodesEnd(s, u"01") && NumericValue(s.token(-2)) > 0; }))
       SetCodeRel(s, -2, u"05");

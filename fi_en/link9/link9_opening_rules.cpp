@@ -245,8 +245,7 @@ bool Link9PendingAndJoinRules(State& s) {
                s.VerbForm == 2 && !s.PreviousPendingWord.empty();
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"is being " + Cur(s));
-    return FinishAsPastParticiple(s);
+    return FinishAsPastParticipleAfter(s, u"is being ");
   }
   if (auto act118 = Rule(s, kProc, 118, [&] { return IsEntryOf(s.MonthWords, Cur(s)); }))
     SetCur(s, UpperFirst(Cur(s)));
@@ -311,9 +310,7 @@ bool Link9PendingAndJoinRules(State& s) {
         return CodesEnd(s, u"01") && IsEntryOf(s.MonthWords, LowerFirst(Cur(s))) &&
                !s.PendingWord.empty();
       })) {
-    MatchCapitalisationAndPlural(s);
-    SetCur(s, s.PendingWord + u" " + Cur(s));
-    return FinishWith(s, kCodeAbsorbed);
+    return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", kCodeAbsorbed);
   }
   return false;
 }

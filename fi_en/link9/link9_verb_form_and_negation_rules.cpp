@@ -34,9 +34,7 @@ bool Link9ThirdInnerRules(State& s) {
                s.VerbForm == 0;
       })) {
     // "piti mennä": should have gone.
-    s.setSlot(-2, u"should have");
-    ConjugateAsPerfectParticiple(s);
-    return FinishWith(s, u"03");
+    return FinishAsPerfectWithPrevious(s, u"should have");
   }
   if (auto act304 = Rule(s, kProc, 304, [&] {
         return Cur(s) == u"attempts" && s.token(0) == u"yrityksiä" && s.mark(-2) == kMarkGenitive;
@@ -151,8 +149,7 @@ bool Link9ThirdFormRules(State& s) {
                s.VerbForm == 2 && s.PreviousPluralFlag == 0;
       })) {
     ConjugateEnglishVerb(s);
-    SetCur(s, u"is " + Cur(s));
-    return FinishAsPastParticiple(s);
+    return FinishAsPastParticipleAfter(s, u"is ");
   }
   if (auto act324 = Rule(s, kProc, 324, [&] {
         return CodesEnd(s, u"01") && s.PendingWord.empty() && IsNounClass(s.CurrentClass) &&
@@ -403,9 +400,7 @@ bool Link9ThirdNegationRules(State& s) {
   }
   if (auto act356 = Rule(s, kProc, 356,
            [&] { return Cur(s) == u"space" && s.token(0) == u"tilaa" && s.TargetIndex == 1; })) {
-    SetCur(s, u"order");
-    s.CurrentClass = kClassVerb;
-    return FinishWith(s, u"03");
+    return FinishAsVerb(s, u"order");
   }
   if (auto act357 = Rule(s, kProc, 357, [&] { return EndsWith(Cur(s), u"woman"); })) s.TrackedPossessive = u"her";
   if (auto act358 = Rule(s, kProc, 358, [&] { return Cur(s) == u"week ago" && s.genitive(0) > 0; })) {
@@ -415,9 +410,7 @@ bool Link9ThirdNegationRules(State& s) {
     return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act360 = Rule(s, kProc, 360, [&] { return Cur(s) == u"got"; })) {
-    SetCur(s, u"get");
-    s.VerbForm = 1;
-    s.CurrentClass = kClassVerb;
+    ReadAsPastVerb(s, u"get");
   }
   if (auto act361 = Rule(s, kProc, 361, [&] { return Cur(s) == u"until"; })) {
     return FinishWith(s, kCodeAbsorbed);

@@ -484,6 +484,13 @@ void PersonOf(State& s, std::u16string_view ending) {
   if (ending == u"tte") s.PendingWord = u"you";
 }
 
+// The word read as a simple past with the subject its person ending carries.
+bool FinishAsPastOfPerson(State& s, std::u16string_view ending) {
+  s.VerbForm = 1;
+  PersonOf(s, ending);
+  return true;
+}
+
 // The simple past behind word with one of the person endings given: the
 // table's past, or it with a person ending.
 bool VerbOfPastForm(State& s, const std::u16string& word,
@@ -495,15 +502,11 @@ bool VerbOfPastForm(State& s, const std::u16string& word,
     if (!EndsWith(stem, u"i")) continue;
     // Added: a past form read through the past stem the verb table gives ("Istuin sohvalla koko päivän." gave "The seat on the sofa all day.", now "I sat on the sofa all day.").
     if (auto act90001 = Rule(s, kFiniteProc, 90001, [&] { return VerbOfPastStem(s, stem, table); })) {
-      s.VerbForm = 1;
-      PersonOf(s, ending);
-      return true;
+      return FinishAsPastOfPerson(s, ending);
     }
     // Added: a past in -oi/-öi that no record of the verb table gives but the paradigm generator's rules do ("laitoin": laittaa, which was read as a noun).
     if (auto act90501 = Rule(s, kFiniteProc, 90501, [&] { return VerbOfGeneratedPast(s, stem); })) {
-      s.VerbForm = 1;
-      PersonOf(s, ending);
-      return true;
+      return FinishAsPastOfPerson(s, ending);
     }
   }
   return false;

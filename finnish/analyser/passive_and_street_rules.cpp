@@ -3,6 +3,7 @@
 // -essa forms, passive participles, verb persons and the perfect infinitive.
 #include "core/ustr.h"
 #include "finnish/analyser/analyse_word_form_rules.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/analyser/temporal_construction.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -273,9 +274,7 @@ bool InessiveAndPassiveRules(State& s, Batch& b) {
     s.setToken(0, s.LookupKey);
   }
   if (auto act519 = Rule(s, kProc, 519, [&] { return s.LookupKey == u"pelkäämään"; })) {
-    WriteSlot(s, u"fear", kClassVerb);
-    s.PendingWord = u"to";
-    return true;
+    return FinishAsVerbAfter(s, u"fear", u"to");
   }
   s.LookupKey = b.saved_word;
   if (auto act521 = Rule(s, kProc, 521, [&] { return s.LookupKey == u"degette"; })) return true;

@@ -4,6 +4,7 @@
 // participles.
 #include "core/ustr.h"
 #include "finnish/analyser/analyse_word_form_rules.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -359,9 +360,7 @@ bool ClosingRules(State& s, Batch&) {
   }
   if (RunSuffixRules(s, kTtavaParticiples)) return true;
   if (auto act1906 = Rule(s, kProc, 1906, [&] { return s.LookupKey == u"jääkö"; })) {
-    WriteSlot(s, u"does", kClassPhrase);
-    s.HeldVerb = u"stay";
-    return true;
+    return FinishHoldingVerb(s, u"does", u"stay");
   }
   // A negated form after a negation word: the negation word's slot is
   // emptied and the verb takes "is not".

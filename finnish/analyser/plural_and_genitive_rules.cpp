@@ -3,6 +3,7 @@
 // -essa forms after a noun, past participles and -lainen derivations.
 #include "core/ustr.h"
 #include "finnish/analyser/analyse_word_form_rules.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
@@ -186,9 +187,7 @@ bool ComitativeIllativeAndGenitiveRules(State& s, Batch&) {
   if (RunSuffixRules(s, kComitativesAndPlurals)) return true;
   // The past participle of "alkaa" in the passive: "start".
   if (auto act823 = Rule(s, kProc, 823, [&] { return s.LookupKey == u"alettu"; })) {
-    WriteSlot(s, u"start", kClassVerb);
-    s.VerbForm = 2;
-    return true;
+    return FinishAsPerfectParticiple(s, u"start");
   }
   return false;
 }

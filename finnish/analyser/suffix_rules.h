@@ -348,6 +348,27 @@ bool CaseForm(State& s);
 bool LookUpFirst(State& s, std::initializer_list<Look> looks);
 // A new slot written without a lookup.
 void WriteSlot(State& s, std::u16string_view text, int word_class);
+// A question's auxiliary written as a phrase ("does", "do") with the verb
+// held for after the subject ("jääkö": does ... stay); the word is found.
+inline bool FinishHoldingVerb(State& s, std::u16string_view auxiliary, std::u16string_view verb) {
+  WriteSlot(s, auxiliary, kClassPhrase);
+  s.HeldVerb = verb;
+  return true;
+}
+// The English verb `english` written as the past participle of a perfect
+// ("alettu": started); the word is found.
+inline bool FinishAsPerfectParticiple(State& s, std::u16string_view english) {
+  WriteSlot(s, english, kClassVerb);
+  s.VerbForm = 2;
+  return true;
+}
+// The English verb `english` written with `pending` pending before it
+// ("pelkäämään": to fear); the word is found.
+inline bool FinishAsVerbAfter(State& s, std::u16string_view english, std::u16string_view pending) {
+  WriteSlot(s, english, kClassVerb);
+  s.PendingWord = pending;
+  return true;
+}
 
 namespace detail {
 // The rule rows of a table (not the follow-ons) whose ending test the masks

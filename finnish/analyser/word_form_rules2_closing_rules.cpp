@@ -4,6 +4,7 @@
 // partitive pronoun before a passive (it becomes the subject), whole-word
 // questions and verbs, abessives and translative comparatives.
 #include "core/ustr.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/analyser/word_form_rules2.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -235,14 +236,10 @@ bool WholeWordRules(State& s) {
     return true;
   }
   if (auto act266 = Rule(s, kProc2, 266, [&] { return s.LookupKey == u"maannut"; })) {
-    WriteSlot(s, u"lay", kClassVerb);
-    s.VerbForm = 2;
-    return true;
+    return FinishAsPerfectParticiple(s, u"lay");
   }
   if (auto act267 = Rule(s, kProc2, 267, [&] { return s.LookupKey == u"miettisi"; })) {
-    WriteSlot(s, u"consider", kClassVerb);
-    s.PendingWord = u"would";
-    return true;
+    return FinishAsVerbAfter(s, u"consider", u"would");
   }
   return false;
 }

@@ -4,6 +4,7 @@
 // participle in -ttamasta.
 #include "core/ustr.h"
 #include "finnish/analyser/question_clitic.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/analyser/word_form_rules2.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -155,9 +156,7 @@ bool AfterPluralImperativeNegation(const State& s) {
 // "pannaanko" and the yes/no questions in -ko/-kö.
 bool QuestionRules(State& s) {
   if (auto act209 = Rule(s, kProc2, 209, [&] { return s.LookupKey == u"pannaanko"; })) {
-    WriteSlot(s, u"do", kClassPhrase);
-    s.HeldVerb = u"put";
-    return true;
+    return FinishHoldingVerb(s, u"do", u"put");
   }
   // Departs from the question rule below, which reads every -ko/-kö word as
   // a question ("Älkää menkö sinne!": "Not menkö there!"): after the plural

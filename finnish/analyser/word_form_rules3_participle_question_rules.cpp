@@ -5,6 +5,7 @@
 // capitalised words, four whole words, and a passive participle before
 // "enemmän" or "vähemmän".
 #include "core/ustr.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/analyser/word_form_rules3.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -327,9 +328,7 @@ bool WholeWordAndContextRules(State& s) {
     return true;
   }
   if (auto act255 = Rule(s, kProc3, 255, [&] { return s.LookupKey == u"paraneeko"; })) {
-    WriteSlot(s, u"do", kClassPhrase);
-    s.HeldVerb = u"improve";
-    return true;
+    return FinishHoldingVerb(s, u"do", u"improve");
   }
   // A partitive after a pronoun or a singular noun.
   if (const RuleScope acts256(s);

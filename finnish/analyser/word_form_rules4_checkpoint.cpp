@@ -6,6 +6,7 @@
 // participle after "is" ("must") and the -neet participles with "have".
 #include "core/ustr.h"
 #include "finnish/analyser/base_form_finders.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/analyser/word_form_rules4.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -100,9 +101,7 @@ bool Checkpoint(State& s) {
   }
   s.PumpEvents();
   if (auto act80041 = Rule(s, kProc4, 80041, [&] { return s.LookupKey == u"uusinut"; })) {
-    WriteSlot(s, u"renew", kClassVerb);
-    s.VerbForm = 2;
-    return true;
+    return FinishAsPerfectParticiple(s, u"renew");
   }
   if (auto act80042 = Rule(s, kProc4, 80042, [&] { return s.LookupKey == u"kuuden"; })) {
     WriteSlot(s, u"six", kClassNoun);
@@ -122,9 +121,7 @@ bool Checkpoint(State& s) {
     return true;
   }
   if (auto act80045 = Rule(s, kProc4, 80045, [&] { return s.LookupKey == u"etsimä"; })) {
-    WriteSlot(s, u"search by", kClassVerb);
-    s.VerbForm = 2;
-    return true;
+    return FinishAsPerfectParticiple(s, u"search by");
   }
   if (auto act80005 = Rule(s, kProc4, 80005, [&] {
         return Contains(s.LookupKey, u", ") || Contains(s.LookupKey, u" .") || Len(s.LookupKey) < 2;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/ustr.h"
+#include "finnish/analyser/suffix_rules.h"
 #include "finnish/analyser/word_form_rules4.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
@@ -259,9 +260,7 @@ bool PossessiveCaseAndPluralRules(State& s, FourthBatch& b) {
   }
   if (RunSuffixRules(s, kCliticsAndIllatives, kProc4)) return true;
   if (auto act720 = Rule(s, kProc4, 720, [&] { return s.LookupKey == u"veivätkö"; })) {
-    WriteSlot(s, u"does", kClassPhrase);
-    s.HeldVerb = u"take";
-    return true;
+    return FinishHoldingVerb(s, u"does", u"take");
   }
   if (auto act721 = Rule(s, kProc4, 721, [&] { return KeyEnds(s, u" ta tä ") && s.SourceIndex < 2; })) {
     if (Keep(s, {{1, u"taa"}})) return true;

@@ -44,6 +44,16 @@ bool PluralStep(State& s) {
   return true;
 }
 
+// The owner (made plural first when it is) followed by `words` (" had"), the
+// `used` source slots after it used up, and finished as a phrase.
+bool FinishOwnerWith(State& s, std::u16string_view words, int used) {
+  PluralStep(s);
+  s.setSlot(0, s.slot(0) + std::u16string(words));
+  s.SourceIndex += used;
+  Finish(s);
+  return true;
+}
+
 // The owner's slot followed by the verb phrase of its number.
 void AppendPhrase(State& s, std::u16string_view singular, std::u16string_view plural) {
   const bool many = PluralStep(s);
@@ -80,18 +90,10 @@ bool PossessionOnKey(State& s) {
     return true;
   }
   if (auto act102 = Rule(s, kAdessive, 102, [&] { return s.token(2) == u"oli ollut"; })) {
-    PluralStep(s);
-    s.setSlot(0, s.slot(0) + u" had been");
-    s.SourceIndex += 2;
-    Finish(s);
-    return true;
+    return FinishOwnerWith(s, u" had been", 2);
   }
   if (auto act103 = Rule(s, kAdessive, 103, [&] { return s.token(2) == u"ei ollut"; })) {
-    PluralStep(s);
-    s.setSlot(0, s.slot(0) + u" did not have");
-    s.SourceIndex += 2;
-    Finish(s);
-    return true;
+    return FinishOwnerWith(s, u" did not have", 2);
   }
   if (auto act104 = Rule(s, kAdessive, 104,
            [&] { return s.token(2) == u"on" && WordEndsIn(s.token(4), u" ava ävä ", 3); })) {
@@ -180,11 +182,7 @@ bool PossessionOnTypedWord(State& s) {
     return true;
   }
   if (auto act213 = Rule(s, kAdessive, 213, [&] { return s.token(2) == u"on" && s.token(4) == u"voitu"; })) {
-    PluralStep(s);
-    s.setSlot(0, s.slot(0) + u" had");
-    s.SourceIndex += 4;
-    Finish(s);
-    return true;
+    return FinishOwnerWith(s, u" had", 4);
   }
   if (auto act214 = Rule(s, kAdessive, 214, [&] { return s.token(2) == u"oltava"; })) {
     // The owner stays plural for the rules after it.

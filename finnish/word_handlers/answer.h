@@ -21,4 +21,13 @@ inline Finish AnswerHandled(State& s, std::u16string_view text, int word_class) 
   return Finish::kHandled;
 }
 
+// The same with `pending` (a preposition) pending before the word
+// ("a-studiossa": in, "a-studio").
+inline Finish AnswerHandledAfter(State& s, std::u16string_view text, int word_class,
+                                 std::u16string_view pending) {
+  AnswerWord(s, text, word_class);
+  s.PendingWord = pending;
+  return Finish::kHandled;
+}
+
 }  // namespace kelvor

@@ -63,9 +63,7 @@ Finish TranslateSpecialWord(State& s) {
     return AnswerHandled(s, u"Social Democrats", kClassName);
   }
   if (auto act13 = Rule(s, kProc, 13, [&] { return key == u"lsd:llä"; })) {
-    AnswerHandled(s, u"LSD", kClassName);
-    s.PendingWord = u"with";
-    return Finish::kHandled;
+    return AnswerHandledAfter(s, u"LSD", kClassName, u"with");
   }
   // Departs from rule 14 below, which gives the third person plural "olivat" as "was": it is "were", which the plural subject needs also where no plural noun stands right before it to mend it ("Naiset, jotka tulivat, olivat iloisia": "Women ... was happy").
   if (auto act90301 = Rule(s, kProc, 90301, [&] { return key == u"olivat"; })) {
@@ -124,25 +122,17 @@ Finish TranslateSpecialWord(State& s) {
     return Finish::kHandled;
   }
   if (auto act23 = Rule(s, kProc, 23, [&] { return key == u"a-studiossa"; })) {
-    AnswerHandled(s, u"a-studio", kClassNoun);
-    s.PendingWord = u"in";
-    return Finish::kHandled;
+    return AnswerHandledAfter(s, u"a-studio", kClassNoun, u"in");
   }
   if (auto act24 = Rule(s, kProc, 24, [&] { return token() == u"X:ssä"; })) {
-    AnswerHandled(s, u"X", kClassName);
-    s.PendingWord = u"in";
-    return Finish::kHandled;
+    return AnswerHandledAfter(s, u"X", kClassName, u"in");
   }
   if (auto act25 = Rule(s, kProc, 25, [&] { return token() == u"kolarissa"; })) {
-    AnswerHandled(s, u"collision", kClassNoun);
-    s.PendingWord = u"in";
-    return Finish::kHandled;
+    return AnswerHandledAfter(s, u"collision", kClassNoun, u"in");
   }
   // The place name, not the common noun.
   if (auto act26 = Rule(s, kProc, 26, [&] { return token() == u"Kolarissa"; })) {
-    AnswerHandled(s, u"Kolari", kClassName);
-    s.PendingWord = u"in";
-    return Finish::kHandled;
+    return AnswerHandledAfter(s, u"Kolari", kClassName, u"in");
   }
   if (auto act27 = Rule(s, kProc, 27, [&] { return StartsWith(key, u"ex-"); })) {
     s.LookupKey = Mid(key, 4);

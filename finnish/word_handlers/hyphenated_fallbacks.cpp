@@ -9,6 +9,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 
 namespace kelvor::hyphenated {
 
@@ -363,8 +364,7 @@ bool PartByPartRule(State& s) {
     }
     if (auto act1114 = Rule(s, kProc, 1114,
              [&] { return s.FoundFlag > 0 && s.CurrentClass == kClassGenitiveEntry; })) {
-      s.CurrentClass = kClassNoun;
-      s.setGenitive(0, 1);
+      ReadAsGenitiveNoun(s);
     }
     if (auto act1115 = Rule(s, kProc, 1115,
              [&] { return s.CurrentClass > kClassName && s.CurrentClass != kClassModifier; })) {

@@ -11,12 +11,26 @@ reads it, and the statement(s) that say it with the named helpers, e.g.
     AppendCode(s, u"03");             becomes    return FinishAsToInfinitive(s);
     return true;
 
+SHAPES are acts that differ only in their literals (the words, codes,
+marks, classes or numbers the rules write), each with holes for them: one
+helper takes them as its parameters, e.g. "'s " or ", " between the slot
+before and the word (FinishMatchedFoldedAfter), "the " or "to the " before it
+(FinishMatchedPrefixedWithMark). A literal the folding closes (u", " read as
+u",") is put back as the act writes it.
+
 The helpers are written by hand: those of the Finnish-to-English rules in
 fi_en/helpers/shared_helpers.h, the few both directions use (STATE_NAMES) in
-state/slot_actions.h. The rules of fi_en/ are rewritten with all of them,
-those of en_fi/ and driver/ with the shared ones only. A helper that ends the
-word answers true, so the act's `return true;` becomes `return Helper(...);`;
-an act that goes on with the word stays a statement.
+state/slot_actions.h, and those of one folder's rules (OWN_HEADERS) beside
+them: the links' in fi_en/chain/link_actions.h, the English-to-Finnish
+cascade's, the Finnish analyser's, the special words' (which the dispatcher
+gives too) and the dispatcher's in their folders' headers, and those of one
+file's rules in that file. The rules of fi_en/ are rewritten with all of the
+first two, those of en_fi/, driver/ and finnish/ with the shared ones and
+their folders' own. A helper that ends the word answers true (or its
+procedure's Finish), so the act's `return true;` becomes
+`return Helper(...);`; an act that goes on with the word stays a statement.
+Link 3's inner blocks end with `return EndBlockHandled(s);` where the links
+answer true; such an act is named as it would be there when that is shorter.
 
 The same acts closing a longer act are named too: the act's last statements,
 each on a line of its own at the act's own depth and after a finished
@@ -31,7 +45,8 @@ and listed. The script includes the helpers' header where a file lacks it.
 SAME_JOINS lists the folder-own names of FoldWithSeparator and
 MergeWithSeparator; their calls are renamed (their definitions went by hand).
 
-Run from the top of a checkout: tools/refactor/name_frequent_acts.py [--dry-run]
+Run from the top of a checkout: tools/refactor/name_frequent_acts.py [--dry-run | --check]
+(--check names nothing and fails when there is an act left to name).
 It can be run again, and on a tree that changed since (after a merge): it
 names every written-out act of the table it finds, and a tree already
 rewritten is left as it is. Nothing changes in what any rule does.
@@ -50,7 +65,7 @@ FOLDER = "fi_en"
 # the rules of en_fi/ are named with these alone.
 SLOT_ACTIONS = "state/slot_actions.h"
 STATE_NAMES = {"ReadAsPluralNoun", "ReadAsPluralGenitiveNoun", "ReadAsGenitiveNoun",
-               "ReadAsGenitiveModifier", "JoinNextSourceWord"}
+               "ReadAsGenitiveModifier", "JoinNextSourceWord", "ReadAsModifierWithNumber"}
 
 M = "MatchCapitalisationAndPlural(s);"
 SEP = "FoldIntoPrevious(s,s.slot(-2)+ s.slot(-1)+ Cur(s));"
@@ -191,6 +206,176 @@ PATTERNS = [
 ]
 
 
+# Acts that differ only in their words, codes, marks or numbers, one entry a
+# shape: the act as written (comments and blanks as rule_repeats.py folds
+# them), with @W@ for a string literal, @C@ for a code (a literal or a
+# constant), @M@ for a mark, @K@ for a class and @N@ for a number, and the
+# statement(s) naming it, {0}, {1} ... for those in order. Each helper here
+# means one thing; its parameters are what the rules write differently.
+M_ = "MatchCapitalisationAndPlural(s); "
+SHAPES = [
+    (M_ + 'FoldWithBlank(s); SetCodeRel(s, 0, @C@); SetMarkRel(s, 0, @M@); return true;',
+     ['return FinishMatchedFoldedWithBlankAsMarked(s, {0}, {1});']),
+    (M_ + 'SetCur(s, Cur(s) + u" and"); s.SourceIndex += 2; return FinishWith(s, @C@);',
+     ['return FinishMatchedTakingAnd(s, {0});']),
+    (M_ + 'FoldIntoPrevious(s, s.slot(-2) + @W@ + Cur(s)); SetMarkRel(s, 0, @M@); return true;',
+     ['return FinishMatchedFoldedAfterMarked(s, {0}, {1});']),
+    (M_ + 'FoldIntoPrevious(s, s.slot(-2) + @W@ + Cur(s)); return true;',
+     ['return FinishMatchedFoldedAfter(s, {0});']),
+    (M_ + 'SetCur(s, s.PendingWord + u" " + Cur(s)); return FinishWith(s, @C@);',
+     ['return FinishMatchedPrefixedWith(s, s.PendingWord + u" ", {0});']),
+    (M_ + 'SetCur(s, @W@ + Cur(s)); return FinishWithMark(s, @C@, @M@);',
+     ['return FinishMatchedPrefixedWithMark(s, {0}, {1}, {2});']),
+    ('ConjugateEnglishVerb(s); SetCur(s, s.PendingWord + u" " + Cur(s)); return FinishWith(s, @C@);',
+     ['ConjugateEnglishVerb(s);', 'return FinishPrefixedWith(s, s.PendingWord + u" ", {0});']),
+    ('ConjugateEnglishVerb(s); SetCur(s, @W@ + Cur(s)); return FinishWith(s, @C@);',
+     ['ConjugateEnglishVerb(s);', 'return FinishPrefixedWith(s, {0}, {1});']),
+    ('ConjugateEnglishVerb(s); SetCur(s, @W@ + Cur(s)); return FinishAsPastParticiple(s);',
+     ['ConjugateEnglishVerb(s);', 'return FinishAsPastParticipleAfter(s, {0});']),
+    ('ConjugateEnglishVerb(s); s.CurrentClass = kClassModifier; '
+     'return FinishWithMark(s, u"05", kMarkGenitive);',
+     ['return FinishConjugatedAsGenitiveModifier(s);']),
+    ('FoldIntoPrevious(s, Cur(s) + s.slot(-1) + s.slot(-2)); SetCodeRel(s, 0, kCodeAbsorbed); '
+     'return true;', ['return FinishInFrontOfPrevious(s, s.slot(-1));']),
+    ('FoldIntoPrevious(s, u"for " + Cur(s) + u" " + s.slot(-2)); SetCodeRel(s, 0, kCodeAbsorbed); '
+     'return true;', ['return FinishWithForInFrontOfPrevious(s);']),
+    (M_ + 'FoldIntoPrevious(s, Cur(s) + @W@ + s.slot(-2)); SetMarkRel(s, 0, @M@); return true;',
+     ['return FinishMatchedFoldedInFrontOfPreviousMarked(s, {0}, {1});']),
+    (M_ + 'FoldIntoPrevious(s, s.PendingWord + @W@ + s.slot(-2) + @W@ + Cur(s)); '
+     'SetMarkRel(s, 0, kMarkPreposition); return true;',
+     ['return FinishMatchedFoldedAfterPendingWord(s, {0}, {1});']),
+    ('FoldIntoPrevious(s, s.PendingWord + @W@ + s.slot(-2) + @W@ + Cur(s)); '
+     'SetMarkRel(s, 0, kMarkPreposition); return true;',
+     ['return FinishFoldedAfterPendingWord(s, {0}, {1});']),
+    (M_ + 'FoldIntoPrevious(s, s.PendingWord + @W@ + s.slot(-2) + s.slot(-1) + Cur(s)); '
+     'SetMarkRel(s, 0, kMarkPreposition); return true;',
+     ['return FinishMatchedFoldedAfterPendingWord(s, {0}, s.slot(-1));']),
+    (M_ + 'FoldWithSeparator(s); s.setGenitive(0, 0); SetMarkRel(s, 0, kNoMark); return true;',
+     ['return FinishMatchedFoldedWithSeparatorNoGenitive(s);']),
+    ('SetCur(s, Cur(s) + u" " + s.token(2)); s.SourceIndex += 2; '
+     'return FinishWithMark(s, u"05", kMarkNumeral);',
+     ['return FinishAsNumeralPhrase(s, Cur(s) + u" ");']),
+    ('SetCur(s, @W@ + s.token(2)); s.SourceIndex += 2; return FinishWithMark(s, u"05", kMarkNumeral);',
+     ['return FinishAsNumeralPhrase(s, {0});']),
+    ('if (RunTested(s, PlaceNounModifier) || WordFinished(s)) return true; FoldWithBlank(s); '
+     'return true;', ['return FinishPlacedOrFoldedWithBlank(s);']),
+    ('s.IngFormFlag = 1; MakeIngForm(s); SetCur(s, @W@ + Cur(s)); return FinishWith(s, u"03");',
+     ['s.IngFormFlag = 1;', 'return FinishAsIngFormAfter(s, {0});']),
+    # One slot split into a word, a blank and a second word, written three ways.
+    ('SetCur(s, @W@); s.appendSlot(u" "); s.appendSlot(@W@); return FinishWith(s, @C@);',
+     ['SplitIntoTwoSlots(s, {0}, {1}, {2});', 'return true;']),
+    ('SetCur(s, @W@); s.TargetIndex += 1; SetCur(s, u" "); s.TargetIndex += 1; SetCur(s, @W@); '
+     'return FinishWith(s, @C@);', ['SplitIntoTwoSlots(s, {0}, {1}, {2});', 'return true;']),
+    ('SetCur(s, @W@); s.setSlot(1, u" "); s.setSlot(2, @W@); s.TargetIndex += 2; '
+     'return FinishWith(s, @C@);', ['SplitIntoTwoSlots(s, {0}, {1}, {2});', 'return true;']),
+    ('SetCur(s, @W@); s.PluralFlag = 1; s.CurrentClass = kClassNoun;', ['ReadAsPluralNoun(s, {0});']),
+    ('SetCur(s, @W@); s.CurrentClass = kClassNoun; s.PluralFlag = @N@;',
+     ['ReadAsNoun(s, {0}, {1});']),
+    ('SetCur(s, @W@); s.PluralFlag = @N@; s.CurrentClass = kClassNoun;',
+     ['ReadAsNoun(s, {0}, {1});']),
+    ('SetCur(s, @W@); s.CurrentClass = kClassModifier; s.PendingWord = @W@;',
+     ['ReadAsModifierAfter(s, {0}, {1});']),
+    ('SetCur(s, @W@ + s.token(2)); s.SourceIndex += 4; s.CurrentClass = kClassPhrase;',
+     ['ReadAsPhraseWithNumber(s, {0});']),
+    ('s.setSlot(-2, @W@); SetCodeRel(s, -2, u"03"); SetMarkRel(s, -2, kMarkPastTense);',
+     ['RewritePreviousAsPastVerb(s, {0});']),
+    ('FoldIntoPrevious(s, @W@ + s.slot(-2)); SetCodeRel(s, 0, kCodeAbsorbed); return true;',
+     ['return FinishWithWordsBeforePrevious(s, {0});']),
+    ('s.setSlot(-2, @W@ + s.slot(-2)); s.TargetIndex -= 2; return true;',
+     ['FoldIntoPrevious(s, {0} + s.slot(-2));', 'return true;']),
+    ('s.setSlot(-2, ReplaceWholeWords(s.slot(-2), @W@, @W@)); s.TargetIndex -= 2; return true;',
+     ['FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), {0}, {1}));', 'return true;']),
+    ('FoldIntoPrevious(s, Cur(s) + @W@ + s.slot(-2)); AbsorbSlot(s, s.TargetIndex); return true;',
+     ['return FinishInFrontOfPrevious(s, {0});']),
+    ('SetCur(s, @W@); s.VerbForm = 1; s.CurrentClass = kClassVerb;', ['ReadAsPastVerb(s, {0});']),
+    ('SetCur(s, @W@); s.CurrentClass = kClassVerb; return FinishWith(s, u"03");',
+     ['return FinishAsVerb(s, {0});']),
+    ('SetCur(s, @W@); s.CurrentClass = kClassVerb; s.PluralFlag = 1; return FinishWith(s, u"03");',
+     ['ReadAsThirdPersonVerb(s, {0});', 'return FinishWith(s, u"03");']),
+    ('s.setSlot(-2, @W@); ConjugateAsPerfectParticiple(s); return FinishWith(s, u"03");',
+     ['return FinishAsPerfectWithPrevious(s, {0});']),
+    ('SetCur(s, Cur(s) + @W@); s.SourceIndex += 2; return FinishWith(s, @C@);',
+     ['TakeNextSourceWordAs(s, {0});', 'return FinishWith(s, {1});']),
+    (M_ + 'SetCur(s, Cur(s) + @W@); s.SourceIndex += 2;',
+     ['MatchCapitalisationAndPlural(s);', 'TakeNextSourceWordAs(s, {0});']),
+    (M_ + 'SetCur(s, s.PendingWord + u" " + Cur(s)); SetMarkRel(s, 0, kMarkPreposition); '
+     'return FinishWith(s, @C@);', ['return FinishMatchedAfterPendingWord(s, {0});']),
+    (M_ + 'SetCur(s, s.PendingWord + u" the " + Cur(s)); SetMarkRel(s, 0, kMarkPreposition); '
+     'return FinishWith(s, @C@);', ['return FinishMatchedAfterPendingWordAndThe(s, {0});']),
+    ('SetCur(s, Cur(s) + u" " + s.token(2)); s.SourceIndex += 2; return FinishWithMark(s, @C@, @M@);',
+     ['JoinNextSourceWord(s);', 'return FinishWithMark(s, {0}, {1});']),
+    ('FoldIntoPrevious(s, Cur(s) + @W@); SetCodeRel(s, 0, kCodeAbsorbed); return true;',
+     ['return FinishWithPreviousAfter(s, {0});']),
+    ('SetCur(s, @W@ + Cur(s) + @W@); s.SourceIndex += @N@; return FinishWith(s, kCodeAbsorbed);',
+     ['return FinishBetweenWords(s, {0}, {1}, {2});']),
+    # Both directions.
+    ('SetCur(s, @W@ + s.token(2)); s.SourceIndex += 2; s.CurrentClass = kClassModifier;',
+     ['ReadAsModifierWithNumber(s, {0});']),
+    # The English-to-Finnish rules.
+    ('ConjugateVerbSlot(s, s.TargetIndex, 3, u""); s.CurrentClass = kClassModifier; s.VerbForm = 0;',
+     ['ConjugateAsPassiveParticipleModifier(s);']),
+    ('SetCur(s, VerbFormOf(s, Cur(s), 3)); s.CurrentClass = kClassModifier; s.VerbForm = 0;',
+     ['InflectAsPassiveParticipleModifier(s);']),
+    ('FoldIntoPrevious(s, s.slot(-2) + u" " + NounForm(s, Cur(s), @N@)); CodeAtSlot(s, 0, @C@); '
+     'return true;', ['return FinishFoldedInNounForm(s, {0}, {1});']),
+    ('ResplitAndRebuild(s); BuildForm(s, c, 3); return Finish(s, c, u"05");',
+     ['return FinishRebuiltAsPassiveParticiple(s, c);']),
+    ('AppendCode(s, @C@); Leave(p, Finish::kHandled); return true;',
+     ['return FinishPhraseWith(s, p, {0});']),
+    ('ResplitAndRebuild(s); BuildForm(s, c, @N@); return Finish(s, c);',
+     ['return FinishRebuiltInForm(s, c, {0});']),
+    # The Finnish word-form analysis and the special words.
+    ('s.VerbForm = 1; PersonOf(s, ending); return true;', ['return FinishAsPastOfPerson(s, ending);']),
+    ('PluralStep(s); s.setSlot(0, s.slot(0) + @W@); s.SourceIndex += @N@; Finish(s); return true;',
+     ['return FinishOwnerWith(s, {0}, {1});']),
+    ('WriteSlot(s, @W@, kClassPhrase); s.HeldVerb = @W@; return true;',
+     ['return FinishHoldingVerb(s, {0}, {1});']),
+    ('WriteSlot(s, @W@, kClassVerb); s.VerbForm = 2; return true;',
+     ['return FinishAsPerfectParticiple(s, {0});']),
+    ('WriteSlot(s, @W@, kClassVerb); s.PendingWord = @W@; return true;',
+     ['return FinishAsVerbAfter(s, {0}, {1});']),
+    ('AnswerHandled(s, @W@, @K@); s.PendingWord = @W@; return Finish::kHandled;',
+     ['return AnswerHandledAfter(s, {0}, {1}, {2});']),
+    ('Put(s, @W@, @K@); ConsumeNextWord(s); return Finish::kLeave;',
+     ['return FinishWithNextWord(s, {0}, {1});']),
+]
+HOLES = {"@W@": WORD, "@C@": r'(u"\w*"|k\w+)', "@M@": r"(k\w+)", "@K@": r"(k\w+)",
+         "@N@": r"(\d+)"}
+
+
+def shape_pattern(written):
+    """The regular expression of a shape, matched against a folded act."""
+    folded = rule_repeats.normalise(written)
+    parts = re.split(r"(@[A-Z]@)", folded)
+    return re.compile("".join(HOLES[p] if p in HOLES else re.escape(p) for p in parts))
+
+
+SHAPE_PATTERNS = [(shape_pattern(written), statements) for written, statements in SHAPES]
+
+# Helpers kept beside the rules of one folder (or, for one file's rules, in
+# that file), and the folders whose rules may use them.
+OWN_HEADERS = {
+    "FinishPlacedOrFoldedWithBlank": ("fi_en/chain/link_actions.h", ("fi_en/",)),
+    "SplitIntoTwoSlots": ("fi_en/chain/link_actions.h", ("fi_en/",)),
+    "ConjugateAsPassiveParticipleModifier": ("en_fi/helpers/construction_helpers.h", ("en_fi/",)),
+    "InflectAsPassiveParticipleModifier": ("en_fi/cascade/stage3_rules.h", ("en_fi/cascade/",)),
+    "FinishFoldedInNounForm": ("en_fi/cascade/stage3_rules.h", ("en_fi/cascade/",)),
+    "FinishRebuiltAsPassiveParticiple": (
+        "en_fi/verb_phrase/participle_and_progressive_rules.cpp", ()),
+    "FinishRebuiltInForm": ("en_fi/verb_phrase/participle_and_progressive_rules.cpp", ()),
+    "FinishAsPastOfPerson": ("finnish/analyser/degree_forms.cpp", ()),
+    "FinishOwnerWith": ("finnish/stems/adessive.cpp", ()),
+    "FinishPhraseWith": ("en_fi/helpers/prepositional_phrase.h", ("en_fi/helpers/",)),
+    "FinishHoldingVerb": ("finnish/analyser/suffix_rules.h", ("finnish/analyser/",)),
+    "FinishAsPerfectParticiple": ("finnish/analyser/suffix_rules.h", ("finnish/analyser/",)),
+    "FinishAsVerbAfter": ("finnish/analyser/suffix_rules.h", ("finnish/analyser/",)),
+    "AnswerHandledAfter": ("finnish/word_handlers/answer.h", ("finnish/", "driver/")),
+    "FinishWithNextWord": ("driver/dispatcher/late_steps.h", ("driver/dispatcher/",)),
+}
+# Names the shapes use that were there before them, defined elsewhere.
+KNOWN = {"ConjugateEnglishVerb", "FinishWith", "DropLastCode", "EndBlockHandled",
+         "FoldIntoPrevious", "MatchCapitalisationAndPlural"}
+
 # The word ends with a code of its own: the shared FinishWith says it.
 ENDS_WITH_CODE = re.compile(r'AppendCode\(s,(u"\w*"|k\w+)\);return true;')
 
@@ -206,12 +391,32 @@ def named(act):
         m = pattern.fullmatch(act)
         if m:
             return [statement % m.group(1)]
-    return None
+    for pattern, statements in SHAPE_PATTERNS:
+        m = pattern.fullmatch(act)
+        if m:
+            return [line.format(*m.groups()) for line in statements]
+    return ending_block(act)
 
 
-NAMES = sorted({m.group(1) for lines in ACTS.values() for line in lines
+# Link 3's inner blocks end a finished word with `return EndBlockHandled(s);`
+# where the links answer true: the act before it is named as it would be
+# there, when that says it in fewer statements.
+END_BLOCK = "return EndBlockHandled(s);"
+
+
+def ending_block(act):
+    if not act.endswith(END_BLOCK) or act.count(";") < 3:
+        return None
+    new = named(act[:-len(END_BLOCK)] + "return true;")
+    if not new or not new[-1].startswith("return ") or len(new) + 1 >= act.count(";"):
+        return None
+    return new[:-1] + [new[-1][len("return "):], END_BLOCK]
+
+
+NAMES = sorted({m.group(1) for lines in list(ACTS.values()) + [s for _, s in SHAPES]
+                for line in lines
                 for m in [re.match(r"(?:return )?([A-Za-z]+)\(", line)] if m}
-               - {"ConjugateEnglishVerb", "FinishWith", "DropLastCode"}
+               - KNOWN
                | {re.match(r"([A-Za-z]+)\(", p[1]).group(1) for p in PATTERNS})
 
 
@@ -267,7 +472,40 @@ def act_spans(text):
 
 
 def header_of(name):
+    if name in OWN_HEADERS:
+        return OWN_HEADERS[name][0]
     return SLOT_ACTIONS if name in STATE_NAMES else HEADER
+
+
+def allowed_in(path):
+    """The helper names the rules of a file (a path from the top) may use."""
+    allowed = set(STATE_NAMES)
+    if path.startswith(FOLDER + "/"):
+        allowed |= set(NAMES) - set(OWN_HEADERS)
+    for name, (header, folders) in OWN_HEADERS.items():
+        if header == path or path.startswith(folders):
+            allowed.add(name)
+    return allowed
+
+
+LITERAL = re.compile(r'u?"(?:[^"\\]|\\.)*"')
+
+
+def as_written(new, body):
+    """The naming statements with their string literals as the act writes
+    them (folding the act closed the blanks after a comma or a bracket inside
+    a literal, u", " read u","), or None when a literal cannot be told."""
+    code = "\n".join(l for l in body.split("\n") if not l.strip().startswith("//"))
+    written = LITERAL.findall(code)
+    folded = LITERAL.findall(rule_repeats.normalise(code))
+    if len(written) != len(folded):
+        return None
+    restore = {}
+    for f, w in zip(folded, written):
+        if restore.setdefault(f, w) != w:
+            return None
+    new = [LITERAL.sub(lambda m: restore.get(m.group(0), m.group(0)), line) for line in new]
+    return new if all(lit in body for line in new for lit in LITERAL.findall(line)) else None
 
 
 def named_with(act, allowed):
@@ -288,7 +526,8 @@ def rewrite(text, path, skipped, allowed):
     for open_, close in act_spans(text):
         body = text[open_ + 1:close]
         new, names = named_with(rule_repeats.normalise(body), allowed)
-        if new is None:
+        new = new and as_written(new, body)
+        if not new:
             continue
         kept, trailing = [], False
         for line in body.split("\n"):
@@ -338,7 +577,8 @@ def rewrite_tails(text, allowed):
                     and (before.rstrip().endswith((";", "}")) or before.strip().startswith("//"))):
                 continue
             new, names = named_with(rule_repeats.normalise("\n".join(tail)), allowed)
-            if new is None:
+            new = new and as_written(new, "\n".join(tail))
+            if not new:
                 continue
             body = "\n".join([lines[0]] + inner[:-k] + [base + line for line in new] + [lines[-1]])
             pieces.append(text[last:open_ + 1])
@@ -352,20 +592,20 @@ def rewrite_tails(text, allowed):
 
 
 def main(argv):
-    dry = "--dry-run" in argv
+    check = "--check" in argv
+    dry = "--dry-run" in argv or check
     root = pathlib.Path.cwd()
     missing = []
     for name in NAMES:
         header = (root / header_of(name)).read_text(encoding="utf-8")
-        if "inline bool %s(" % name not in header and "inline void %s(" % name not in header:
+        if not re.search(r"^(?:inline )?(?:bool|void|Finish) %s\(" % name, header, re.M):
             missing.append("%s (%s)" % (name, header_of(name)))
     if missing:
         print("no definition of %s: apply the hand-written commit that defines them first"
               % ", ".join(missing))
         return 1
     total, files, skipped, renamed = 0, 0, [], 0
-    for folder, allowed in ((FOLDER, set(NAMES)), ("en_fi", STATE_NAMES),
-                            ("driver", STATE_NAMES)):
+    for folder in (FOLDER, "en_fi", "driver", "finnish"):
         for path in sorted((root / folder).rglob("*")):
             if path.suffix not in (".cpp", ".h", ".inc") or not path.is_file():
                 continue
@@ -373,6 +613,7 @@ def main(argv):
                 continue
             text = path.read_text(encoding="utf-8")
             name = path.relative_to(root).as_posix()
+            allowed = allowed_in(name)
             # The joins first: a join given its shared name can complete an act of the table.
             new, folds = one_name_for_joins(text, name)
             new, n, used = rewrite(new, name, skipped, allowed)
@@ -381,18 +622,19 @@ def main(argv):
             used |= tail_used
             renamed += folds
             if n or folds:
-                for header in sorted({header_of(name) for name in used}):
-                    new = add_include_of(new, '#include "%s"\n' % header)
+                for header in sorted({header_of(h) for h in used} - {name}):
+                    if header.endswith(".h"):
+                        new = add_include_of(new, '#include "%s"\n' % header)
                 total += n
                 files += 1 if n else 0
                 if not dry:
                     path.write_text(new, encoding="utf-8")
     print("acts named: %d in %d files (%d acts and %d shapes in the table, %d helper names)"
-          % (total, files, len(ACTS), len(PATTERNS), len(NAMES)))
+          % (total, files, len(ACTS), len(PATTERNS) + len(SHAPES), len(NAMES)))
     print("joins given their shared names: %d" % renamed)
     for place in skipped:
         print("left alone (a comment after a statement): %s" % place)
-    return 0
+    return 1 if check and (total or renamed) else 0
 
 
 if __name__ == "__main__":
