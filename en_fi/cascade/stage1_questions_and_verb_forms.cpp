@@ -34,8 +34,8 @@ void AgreeWithPluralSubject(State& s, int k) {
   if (s.slot(k) == u"on") s.setSlot(k, u"ovat");
 }
 // Whether the modifiers coded "05" right before the current word hold a
-// number or a word of quantity that counts the noun ("kolme", "5",
-// "monta", "muutama"), any other modifiers standing between them and the
+// number or a word of quantity that counts the noun ("kolme", "5", "monta",
+// "muutama", "miljoona"), any other modifiers standing between them and the
 // noun ("kolme iso", "5 uusi"). A plain adjective, or one after a word that
 // is no modifier, counts nothing.
 bool CountedByModifiers(const State& s) {
@@ -46,7 +46,7 @@ bool CountedByModifiers(const State& s) {
       if (end == std::u16string_view::npos) end = text.size();
       const std::u16string_view word = text.substr(start, end - start);
       if (!word.empty() && (IsDigit(word.front()) || IsCardinalAboveOne(word) ||
-                            IsEntryOf(u" monta muutama ", LowerCased(word))))
+                            IsEntryOf(u" monta muutama miljoona miljardi ", LowerCased(word))))
         return true;
       start = end + 1;
     }
