@@ -237,6 +237,21 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, kCodeAbsorbed);
     return true;
   }
+  // Added after 208: "people", read as "ihmiset", after a number or a word
+  // of quantity is counted as any noun is, in the partitive singular ("Three
+  // people came." gave "Kolme ihmiset tuli." for "Kolme ihmistä tuli."). A
+  // possessor before "have" is left to the possession rules.
+  if (auto act100033 = Rule(s, kProc, 100033, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && Cur(s) == u"ihmiset" &&
+               (s.SourceIndex + 2 > s.SourceTokenCount ||
+                !IsEntryOf(u" has have had ", LowerCased(s.token(2)))) &&
+               CountedByModifiers(s);
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" ihmistä");
+    CodeAtSlot(s, 0, u"01");
+    s.PluralFlag = 0;
+    return true;
+  }
   if (auto act209 = Rule(s, kProc, 209, [&] { return CodesEnd(s, u"8701") && s.CurrentClass == kClassVerb; }))
     CodeAtSlot(s, -4, u"8888");
   if (auto act210 = Rule(s, kProc, 210, [&] {

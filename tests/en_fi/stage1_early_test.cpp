@@ -236,6 +236,14 @@ const RewriteCase kRewriteCases[] = {
     {"PluralNounAfterNumberAndAdjective", enfi::QuestionAuxiliaryAndVerbFormRules,
      {"x", "3", "big", "cats"}, {"x", "3", "iso", "kissa"},
      "010505", kClassNoun, 1, "  ", true, "x|3|iso kissaa", "010588"},
+    // "people" after a number is counted too ("kolme ihmistä"), but not as
+    // the possessor before "have", which the possession rules build.
+    {"PeopleAfterNumber", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "three", "people"}, {"x", "kolme", "ihmiset"},
+     "0105", kClassNoun, 0, "  ", true, "x|kolme ihmistä", "0101"},
+    {"PeopleBeforeHaveIsLeftAlone", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "three", "people", "have"}, {"x", "kolme", "ihmiset"},
+     "0105", kClassNoun, 0, "  ", false, "x|kolme|ihmiset", "0105"},
     // After a plain adjective the plural noun is counted by nothing: it
     // stays as it is for the plural rules, also when a number stands
     // before a word that is no modifier.
