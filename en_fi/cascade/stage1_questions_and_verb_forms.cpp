@@ -34,6 +34,26 @@ void AgreeWithPluralSubject(State& s, int k) {
   if (s.slot(k) == u"oli") s.setSlot(k, u"olivat");
   if (s.slot(k) == u"on") s.setSlot(k, u"ovat");
 }
+// Whether the modifiers coded "05" right before the current word hold a
+// number or a word of quantity that counts the noun ("kolme", "5", "monta",
+// "muutama", "miljoona"), any other modifiers standing between them and the
+// noun ("kolme iso", "5 uusi"). A plain adjective, or one after a word that
+// is no modifier, counts nothing.
+bool CountedByModifiers(const State& s) {
+  for (int k = -2; s.TargetIndex + k >= 1 && GetCodeAt(s, s.TargetIndex + k) == u"05"; k -= 2) {
+    const std::u16string_view text = s.slot(k);
+    for (size_t start = 0; start <= text.size();) {
+      size_t end = text.find(u' ', start);
+      if (end == std::u16string_view::npos) end = text.size();
+      const std::u16string_view word = text.substr(start, end - start);
+      if (!word.empty() && (IsDigit(word.front()) || IsCardinalAboveOne(word) ||
+                            IsEntryOf(u" monta muutama miljoona miljardi ", LowerCased(word))))
+        return true;
+      start = end + 1;
+    }
+  }
+  return false;
+}
 // "What" asking for the subject after "be" is in the nominative of the
 // subject's number ("Mikä on hinta?", "Mitkä olivat tulokset?").
 // Only where the question ends with the subject: before a verb ("What is
@@ -196,8 +216,17 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
            EnFi(s).ObjectModifierSlot == s.TargetIndex - 2 &&
            !EnFi(s).ObjectModifierNominative.empty();
   });
+  // Departs from 208, which takes a plural noun after any modifier as
+  // counted: only a number or a word of quantity counts it. "Big dogs bark."
+  // gave "Iso koiraa haukkua." for "Isot koirat haukkuvat."; the noun is left
+  // to the plural rules.
+  const bool uncounted = !object_adjective && Rule(s, kProc, 100032, [&] {
+    const std::u16string last = Right(Cur(s), 1);
+    return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+           (last.empty() || last == u"a" || last == u"ä") && !CountedByModifiers(s);
+  });
   // A plural noun in -a after a number: "kertaa", joined to the number.
-  if (auto act208 = !object_adjective ? Rule(s, kProc, 208, [&] {
+  if (auto act208 = !object_adjective && !uncounted ? Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (last.empty() || last == u"a" || last == u"ä");
@@ -205,6 +234,21 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     SetCur(s, Cur(s) + Right(Cur(s), 1));
     FoldWithBlank(s);
     CodeAtSlot(s, 0, kCodeAbsorbed);
+    return true;
+  }
+  // Added after 208: "people", read as "ihmiset", after a number or a word
+  // of quantity is counted as any noun is, in the partitive singular ("Three
+  // people came." gave "Kolme ihmiset tuli." for "Kolme ihmistä tuli."). A
+  // possessor before "have" is left to the possession rules.
+  if (auto act100033 = Rule(s, kProc, 100033, [&] {
+        return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && Cur(s) == u"ihmiset" &&
+               (s.SourceIndex + 2 > s.SourceTokenCount ||
+                !IsEntryOf(u" has have had ", LowerCased(s.token(2)))) &&
+               CountedByModifiers(s);
+      })) {
+    FoldIntoPrevious(s, s.slot(-2) + u" ihmistä");
+    CodeAtSlot(s, 0, u"01");
+    s.PluralFlag = 0;
     return true;
   }
   if (auto act209 = Rule(s, kProc, 209, [&] { return CodesEnd(s, u"8701") && s.CurrentClass == kClassVerb; }))

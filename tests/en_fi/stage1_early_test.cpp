@@ -225,6 +225,34 @@ const RewriteCase kRewriteCases[] = {
     {"PluralNounAfterNumber", enfi::QuestionAuxiliaryAndVerbFormRules,
      {"x", "3", "times"}, {"x", "3", "kerta"},
      "0105", kClassNoun, 1, "  ", true, "x|3 kertaa", "0188"},
+    // So also after a quantity word, and after a number with an adjective
+    // between it and the noun.
+    {"PluralNounAfterQuantityWord", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "many", "times"}, {"x", "monta", "kerta"},
+     "0105", kClassNoun, 1, "  ", true, "x|monta kertaa", "0188"},
+    {"PluralNounAfterMillion", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "million", "viewers"}, {"x", "miljoona", "katsoja"},
+     "0105", kClassNoun, 1, "  ", true, "x|miljoona katsojaa", "0188"},
+    {"PluralNounAfterNumberAndAdjective", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "3", "big", "cats"}, {"x", "3", "iso", "kissa"},
+     "010505", kClassNoun, 1, "  ", true, "x|3|iso kissaa", "010588"},
+    // "people" after a number is counted too ("kolme ihmistä"), but not as
+    // the possessor before "have", which the possession rules build.
+    {"PeopleAfterNumber", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "three", "people"}, {"x", "kolme", "ihmiset"},
+     "0105", kClassNoun, 0, "  ", true, "x|kolme ihmistä", "0101"},
+    {"PeopleBeforeHaveIsLeftAlone", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "three", "people", "have"}, {"x", "kolme", "ihmiset"},
+     "0105", kClassNoun, 0, "  ", false, "x|kolme|ihmiset", "0105"},
+    // After a plain adjective the plural noun is counted by nothing: it
+    // stays as it is for the plural rules, also when a number stands
+    // before a word that is no modifier.
+    {"PluralNounAfterAdjectiveIsNotCounted", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"x", "big", "cats"}, {"x", "iso", "kissa"},
+     "0105", kClassNoun, 1, "  ", false, "x|iso|kissa", "0105"},
+    {"NumberBeforeANounCountsNoLaterNoun", enfi::QuestionAuxiliaryAndVerbFormRules,
+     {"3", "cats", "big", "cats"}, {"3", "kissa", "iso", "kissa"},
+     "050105", kClassNoun, 1, "  ", false, "3|kissa|iso|kissa", "050105"},
     // A preposition, a number and a month: one date phrase, a noun.
     {"DateAfterPreposition", enfi::DateParticipleAndCoordinationRules,
      {"on", "5", "May"}, {"on", "5", "toukokuu"},
