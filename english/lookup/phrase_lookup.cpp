@@ -15,6 +15,8 @@
 #include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "wordforms/english/word_form_text.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor {
 
@@ -227,6 +229,20 @@ Finish LookUpPhraseByFirstWord(State& s) {
         return best.end > 0 && best.word_class == 3 && EndsInDeterminerOfNoun(s, best.end);
       })) {
     best = shorter;
+  }
+
+  // A verb phrase read from a Finnish verb that was already given in the
+  // third person singular ("käy" goes) keeps that person on its first word.
+  const FirstWordSplit single = SplitFirstWord(single_word);
+  const FirstWordSplit phrase = SplitFirstWord(best.translation);
+  // Added: "Hän käy usein elokuvissa." gave "He frequent in the films." (the phrase lost the verb's -s), now "He frequents".
+  if (auto act90402 = Rule(s, "LookUpPhraseByFirstWord", 90402, [&] {
+        return best.end > 0 && best.word_class == 3 && s.FinnishSource() &&
+               wordforms::HasThirdPersonEnding(single.word) && Len(phrase.word) >= 2 &&
+               phrase.word != u"be" && !wordforms::HasThirdPersonEnding(phrase.word) &&
+               phrase.word == Lower(phrase.word);
+      })) {
+    best.translation = EnglishThirdPerson(phrase.word) + (phrase.rest.empty() ? u"" : u" " + phrase.rest);
   }
 
   if (best.end > 0) {

@@ -254,18 +254,6 @@ bool ParticipleAndDeterminerRules(State& s) {
 // The negative verb stands alone ("en", "ei", not "ei ole"), and the
 // current word is an active past participle, not a passive one in -tu/-ty
 // or -teta/-tetä: together they are the past of the negation.
-// The third person singular present of an English verb other than "be"
-// ("drinks", "goes", "tries", "has").
-std::u16string ThirdPersonOf(const std::u16string& verb) {
-  if (verb == u"have") return u"has";
-  if (Len(verb) > 1 && EndsWith(verb, u"y") && !IsEntryOf(u" a e i o u ", Right(verb, 2).substr(0, 1)))
-    return Left(verb, Len(verb) - 1) + u"ies";
-  for (std::u16string_view ending : {u"s", u"sh", u"ch", u"x", u"z", u"o"}) {
-    if (EndsWith(verb, ending)) return verb + u"es";
-  }
-  return verb + u"s";
-}
-
 bool PastOfNegation(const State& s) {
   const std::u16string source = NegationVerbToken(s);
   return !source.empty() && !Contains(source, u"ole") &&
@@ -363,7 +351,7 @@ bool AuxiliaryAndNegationRules(State& s) {
       s.setSlot(-2, u"is");
       SetCur(s, u"never" + rest);
     } else {
-      SetCur(s, ThirdPersonOf(split.word) + rest);
+      SetCur(s, EnglishThirdPerson(split.word) + rest);
     }
     return FinishWith(s, u"03");
   }

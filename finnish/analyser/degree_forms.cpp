@@ -20,7 +20,9 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "state/trial.h"
+#include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -31,6 +33,11 @@ namespace {
 constexpr const char* kPresentStemProc = "FindVerbOfPresentStem";
 constexpr const char* kDegreeProc = "AnalyseDegreeForm";
 constexpr const char* kCaseStemProc = "FindWordOfCaseStem";
+
+// The forms of the negation verb, alone or joined to a conjunction or a
+// clitic, before which a verb stands in its stem.
+constexpr std::u16string_view kNegationVerbs =
+    u" ei en et emme ette eivät älä ettei jottei ellei eikä enkä etkä eikö enkö etkö ";
 
 // Looks candidate up; keeps the reading only when it has the class wanted,
 // and leaves no trace otherwise, a miss included.
@@ -459,6 +466,19 @@ bool VerbOfGeneratedPast(State& s, const std::u16string& stem,
 
 }  // namespace
 
+namespace {
+
+// A negation verb opens the word before, or the one before that ("ei enää
+// käy", "ei se käy"), whose tokens may hold a joined phrase ("ei enää").
+bool AfterNegationVerb(const State& s) {
+  for (int k : {-2, -4}) {
+    if (IsEntryOf(kNegationVerbs, SplitFirstWord(Lower(s.token(k))).word)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool FindVerbOfPresentStem(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (Len(word) < 3 || Contains(word, u" ")) return false;
@@ -470,6 +490,21 @@ bool FindVerbOfPresentStem(State& s) {
     return false;
   }
   s.VerbForm = 0;
+  // A stem ending in a long vowel or a diphthong is also the third person
+  // singular ("käy", "juo", "saa"): the English verb takes its -s here, as
+  // the dictionary gives it for the lengthened third persons ("lukee"
+  // reads). After a negation verb (and one word between, "ei enää käy")
+  // the stem stays the connegative, and with no word before it the imperative.
+  const long n = Len(word);
+  const FirstWordSplit verb = SplitFirstWord(s.slot(0));
+  const bool third_person = IsFinnishVowel(word[n - 1]) && IsFinnishVowel(word[n - 2]) &&
+                            s.SourceIndex > 2 && !AfterNegationVerb(s) &&
+                            Len(verb.word) >= 2 && verb.word != u"be" &&
+                            !wordforms::HasThirdPersonEnding(verb.word);
+  // Added: "Kello käy." gave "Clock go." (the stem read with no person); the third person takes its -s: "Clock goes."
+  if (auto act90002 = Rule(s, kPresentStemProc, 90002, [&] { return third_person; })) {
+    s.setSlot(0, EnglishThirdPerson(verb.word) + (verb.rest.empty() ? u"" : u" " + verb.rest));
+  }
   return true;
 }
 

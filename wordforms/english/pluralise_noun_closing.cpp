@@ -5,9 +5,11 @@
 #include "core/ustr.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "wordforms/english/pluralise_noun_steps.h"
 #include "wordforms/english/word_form_tables.h"
 #include "wordforms/english/word_form_text.h"
+#include "wordforms/english/word_forms.h"
 
 namespace kelvor::wordforms {
 
@@ -317,3 +319,17 @@ void PluralRegularFormation(State& s) {
 }
 
 }  // namespace kelvor::wordforms
+
+namespace kelvor {
+
+std::u16string EnglishThirdPerson(std::u16string_view verb) {
+  if (verb == u"have") return u"has";
+  if (Len(verb) > 1 && EndsWith(verb, u"y") && !IsEntryOf(u" a e i o u ", Right(verb, 2).substr(0, 1)))
+    return Left(verb, Len(verb) - 1) + u"ies";
+  for (std::u16string_view ending : {u"s", u"sh", u"ch", u"x", u"z", u"o"}) {
+    if (EndsWith(verb, ending)) return std::u16string(verb) + u"es";
+  }
+  return std::u16string(verb) + u"s";
+}
+
+}  // namespace kelvor

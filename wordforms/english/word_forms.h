@@ -32,6 +32,10 @@ void MatchCapitalisationAndPlural(State& s);
 // third-person singular present.
 void PluraliseEnglishNoun(State& s);
 
+// The third person singular present of an English verb other than "be"
+// ("drinks", "goes", "tries", "has").
+std::u16string EnglishThirdPerson(std::u16string_view verb);
+
 // Whether `noun`, the English common noun of the current word, opens the
 // sentence as a definite subject or owner and so takes "the": the first slot
 // (or the slot after one opening modifier, coded "05", for the caller to judge),
