@@ -49,7 +49,9 @@ bool CommonNounSubjectOfQuestion(const State& s) {
 }
 
 void GiveQuestionSubjectItsArticle(State& s, const char* procedure, int number) {
-  if (auto rule_act = Rule(s, procedure, number, [&] { return CommonNounSubjectOfQuestion(s); })) {
+  if (auto rule_act = Rule(s, procedure, number, [&] {
+        return (!s.HeldVerb.empty() || !s.HeldPhraseVerb.empty()) && CommonNounSubjectOfQuestion(s);
+      })) {
     const std::u16string first = s.slotAt(3);
     const std::u16string word = Lower(FirstWord(first));
     if (word == u"a" || word == u"an") {

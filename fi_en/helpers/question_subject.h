@@ -13,7 +13,8 @@ namespace kelvor::fien {
 bool CommonNounSubjectOfQuestion(const State& s);
 
 // The rule `number` of `procedure`: the common noun subject of a question
-// (slot 3 and the current word) takes "the", in place of an "a" a modifier
+// whose verb or phrase verb is held for it (slot 3 and the current word)
+// takes "the", in place of an "a" a modifier
 // before it was given. A helper that takes its number, not a Rule call: the
 // subject is finished by one link when the question's verb waits for it and
 // by the rule-chain head when a phrase verb does, each under its own identity.
