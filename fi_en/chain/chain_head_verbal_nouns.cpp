@@ -4,6 +4,7 @@
 // participle and relative clauses and the wh-question word order.
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/question_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/participles/participle_clause.h"
 #include "state/rule.h"
@@ -191,6 +192,8 @@ bool QuantityAndAgreementRules(State& s) {
   if (auto act419 = Rule(s, kProc, 419, [&] {
         return CodesEnd(s, u"87") && !s.HeldPhraseVerb.empty() && IsNounClass(s.CurrentClass);
       })) {
+    // Departs from 419, which finishes the subject of a question whose phrase verb is held with no article: a common noun subject takes "the" ("Osaako koira uida?": does the dog know how to swim), where it gave "Does dog know how to swim?".
+    GiveQuestionSubjectItsArticle(s, kProc, 90072);
     return FinishMatchedWith(s, u"01");
   }
   return false;

@@ -217,12 +217,22 @@ bool TimeWordAndJoinRules(State& s) {
     if (held_get) s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4));
     return FinishWith(s, u"03");
   }
+  const auto dictionary_form_verb = [&] {
+    return s.TypedWord == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb;
+  };
+  const auto after_base_form_noun = [&] {
+    return s.token(-2) == s.PreviousHeadword && IsNounClass(s.PreviousClass);
+  };
+  // Departs from 1030 below, which gives a verb after a noun its third person: after the "know how" of "osata" held for its noun subject the verb is an infinitive with "to" ("Osaako koira uida?": does the dog know how to swim), where it gave "Does dog know how swim?".
+  if (auto act90071 = Rule(s, kProc, 90071, [&] {
+        return dictionary_form_verb() && after_base_form_noun() && EndsWith(s.slot(-2), u" know how");
+      })) {
+    return FinishAsToInfinitive(s);
+  }
   if (auto act1030 = Rule(s, kProc, 1030, [&] {
         // A verb in its dictionary form after a comma, or after a noun in its
         // base form.
-        return s.TypedWord == s.Headword && s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               (s.slot(-1) == u", " ||
-                (s.token(-2) == s.PreviousHeadword && IsNounClass(s.PreviousClass)));
+        return dictionary_form_verb() && (s.slot(-1) == u", " || after_base_form_noun());
       })) {
     if (s.slot(-1) != u", ") {
       s.PluralFlag = 1;

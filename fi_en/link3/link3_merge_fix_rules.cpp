@@ -4,6 +4,7 @@
 // words, place held verbs and pending prepositions (with or without "the")
 // and build "as the ...'s" phrases.
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/question_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -81,6 +82,8 @@ bool Link3MergeWordFixRules(State& s) {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&
                s.PendingWord.empty();
       })) {
+    // Departs from 503, which folds the subject of a question whose phrase verb is held into its modifier with no article: a common noun subject takes "the" ("Osaako pieni koira uida?": does the small dog know how to swim), where it gave "Does small dog know how to swim?".
+    GiveQuestionSubjectItsArticle(s, kProc, 90033);
     return FinishMatchedFoldedWithBlankAs(s, u"01");
   }
   if (auto act504 = Rule(s, kProc, 504, [&] {

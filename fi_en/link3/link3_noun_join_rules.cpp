@@ -6,6 +6,7 @@
 // participle attributes to the participle rules.
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
+#include "fi_en/helpers/question_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link3/link3_rules.h"
 #include "fi_en/link3/link3_steps.h"
@@ -21,52 +22,6 @@ constexpr const char* kProc = kLink3Proc;
 
 // The word lists the sense rules choose by, kept in data/sense-lists/.
 #include "fi_en/sense_lists.inc"
-
-// Words that open a noun phrase with its own determiner or quantity, so that
-// no article goes before it.
-constexpr char16_t kQuantityWords[] = u" the all both some any every each no many much few several other another ";
-
-// The current noun is the subject of a yes/no question, right after the
-// question word's slot: before it in the subject only modifiers (and words
-// taken into them), none a name, a number or a determiner ("Saako iso
-// koira", "Syökö koira", "Saavatko pienet lapset").
-bool CommonNounSubjectOfQuestion(const State& s) {
-  // The subject is in the nominative: its base form, a phrase read in its
-  // base form ("vanha mies": old man), or a plural in -t (a partitive before
-  // the infinitive is its object: "Saako vettä juoda?").
-  const std::u16string typed = Lower(s.TypedWord);
-  const bool nominative = LowerIs(s.Headword, typed) ||
-                          LowerIs(s.Headword, typed + u" " + Lower(s.token(0))) ||
-                          (s.PluralFlag > 0 && EndsWith(typed, u"t"));
-  if (s.CurrentClass != kClassNoun || !nominative || s.genitive(0) != 0 || !s.PendingWord.empty() ||
-      !s.sentenceIsQuestion() || !EndingInList(u" ko kö ", Lower(s.tokenAt(1)), 2) ||
-      BeginsWithCapital(s.TypedWord) || s.slotAt(2) != u" ")
-    return false;
-  for (int k = 3; k <= s.TargetIndex - 2; k += 2) {
-    if (!IsEntryOf(u" 05 88 ", GetCodeAt(s, k)) || s.slotAt(k).empty() ||
-        BeginsWithCapital(s.slotAt(k)) || s.slotAt(k + 1) != u" ")
-      return false;
-  }
-  const std::u16string first = Lower(FirstWord(s.slotAt(3)));
-  return !IsEntryOf(kOwners, first) && !IsEntryOf(kDemonstratives, first) &&
-         !IsEntryOf(kSubjectPronouns, first) && !IsEntryOf(kQuantityWords, first) &&
-         !IsEntryOf(s.NumberWords, first) && NumericValue(first) == 0;
-}
-
-// The common noun subject of a question whose verb is held for it takes
-// "the", in place of an "a" a modifier before it was given.
-void GiveHeldVerbSubjectItsArticle(State& s) {
-  // Departs from 322 below, which ends the subject noun with the held verb before any article is chosen: a common noun subject of a yes/no question takes "the" ("Saako iso koira tulla sisään?": can the big dog come in, "Syökö koira lihaa?": does the dog eat meat), where it gave "Can big dog come in?" and "Does dog eat meat?".
-  if (auto act90006 = Rule(s, kProc, 90006, [&] { return CommonNounSubjectOfQuestion(s); })) {
-    const std::u16string first = s.slotAt(3);
-    const std::u16string word = Lower(FirstWord(first));
-    if (word == u"a" || word == u"an") {
-      s.setSlotAt(3, u"the" + Mid(first, Len(word) + 1));
-    } else {
-      s.setSlotAt(3, u"the " + first);
-    }
-  }
-}
 
 // Joins with the word before and -ing forms: true when one ended the word.
 bool Link3JoinIngRules(State& s) {
@@ -209,7 +164,8 @@ bool Link3CapitalAdpositionRules(State& s) {
   }
   if (auto act322 = Rule(s, kProc, 322, [&] { return IsNounClass(s.CurrentClass) && !s.HeldVerb.empty(); })) {
     if (s.PluralFlag > 0) PluraliseEnglishNoun(s);
-    GiveHeldVerbSubjectItsArticle(s);
+    // Departs from 322, which ends the subject noun with the held verb before any article is chosen: a common noun subject of a yes/no question takes "the" ("Saako iso koira tulla sisään?": can the big dog come in, "Syökö koira lihaa?": does the dog eat meat), where it gave "Can big dog come in?" and "Does dog eat meat?".
+    GiveQuestionSubjectItsArticle(s, kProc, 90006);
     SetCur(s, Cur(s) + u" " + s.HeldVerb);
     s.HeldVerb.clear();
     s.HeldPhraseVerb.clear();
