@@ -24,7 +24,7 @@ TEST(NumeralCaseEndings, IllativeAndInessiveByTheNumeralReadLast) {
       {"9", "ään", "ssä"},   {"0", "aan", "ssa"},
       // Round numbers end in their largest word: kymmeneen, sataan, tuhanteen.
       {"10", "een", "ssä"},  {"20", "een", "ssä"}, {"100", "aan", "ssa"}, {"300", "aan", "ssa"},
-      {"1000", "teen", "ssa"}, {"2000", "teen", "ssa"}, {"1000000", "aan", "ssa"},
+      {"1000", "een", "ssa"},  {"2000", "een", "ssa"}, {"1000000", "aan", "ssa"},
       {"3000000000", "iin", "ssa"},
       // The teens inflect their unit (kahteentoista, neljässätoista).
       {"12", "een", "ssa"},  {"14", "ään", "ssä"},

@@ -28,7 +28,7 @@ constexpr NumeralReading kUnits[] = {
 // millions, and what is larger.
 constexpr NumeralReading kTens{u"kymmenen", u"een", true};
 constexpr NumeralReading kHundreds{u"sata", u"aan", false};
-constexpr NumeralReading kThousands{u"tuhat", u"teen", false};
+constexpr NumeralReading kThousands{u"tuhat", u"een", false};
 constexpr NumeralReading kMillions{u"miljoona", u"aan", false};
 constexpr NumeralReading kMilliards{u"miljardi", u"iin", false};
 
