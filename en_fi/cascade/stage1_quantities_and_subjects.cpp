@@ -137,21 +137,26 @@ Finish BuildQuestionAroundAdverb(State& s, Finish (*build)(State&)) {
     s.CodeString = codes;
     return said;
   }
-  const std::u16string verb = s.slotAt(1);
-  if (s.TargetIndex == 1) {
+  // The question opens the sentence (its opening word is what the span is
+  // found from), so the builder writes the question verb in the sentence's
+  // first slot; a builder that took the whole question leaves the index there.
+  constexpr int kOpening = 1;
+  const std::u16string verb = s.slotAt(kOpening);
+  if (s.TargetIndex == kOpening) {
     // The verb, a subject that stays after it, the adverb, then the rest.
     size_t blank = verb.find(u' ');
     if (blank != std::u16string::npos && SplitFirstWord(verb.substr(blank + 1)).word == asked_subject)
       blank = verb.find(u' ', blank + 1);
-    s.setSlotAt(1, blank == std::u16string::npos
-                       ? verb + u" " + adverb
-                       : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
+    s.setSlotAt(kOpening, blank == std::u16string::npos
+                              ? verb + u" " + adverb
+                              : verb.substr(0, blank) + u" " + adverb + verb.substr(blank));
     return said;
   }
   const size_t blank = verb.find(u' ');
   const std::u16string rest = blank == std::u16string::npos ? u"" : verb.substr(blank);
-  s.setSlotAt(1, verb.substr(0, blank));
-  s.setSlotAt(3, (s.slotAt(3).empty() ? u"" : s.slotAt(3) + u" ") + adverb + rest);
+  s.setSlotAt(kOpening, verb.substr(0, blank));
+  const std::u16string after = s.slotAt(kOpening + 2);
+  s.setSlotAt(kOpening + 2, (after.empty() ? u"" : after + u" ") + adverb + rest);
   return said;
 }
 

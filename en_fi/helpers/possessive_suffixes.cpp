@@ -241,7 +241,7 @@ Finish AttachPossessiveSuffix(State& s) {
   // Added: a word shorter than the letters its endings replace keeps its
   // text, as a slot's form does: a number in digits, whose endings are the
   // number itself ("He returned after 3 days." gave "33 päivän jälkeen").
-  if (auto act90701 = Rule(s, kSuffixProc, 90701, [&] { return s.CutCount > Len(s.slotAt(t)); }))
+  if (auto act90701 = Rule(s, kSuffixProc, 90701, [&] { return SlotKeepsItsText(s, t); }))
     genitive = s.slotAt(t);
   // The possessed noun with its suffix: in the nominative on the strong
   // singular stem in both numbers ("äitinsä", "kollegansa"); before a

@@ -29,11 +29,11 @@ const std::u16string& EndingOf(const State& s, int k) {
 
 std::u16string SlotStem(const State& s, int slot) { return StemOf(s, s.slotAt(slot)); }
 
+bool SlotKeepsItsText(const State& s, int slot) { return s.CutCount > Len(s.slotAt(slot)); }
+
 void SetSlotForm(State& s, int mode, int slot, int k, std::u16string_view after) {
   if (!ParadigmOfSlot(s, mode, slot)) return;
-  // A word shorter than the letters its endings replace (a digit such as
-  // "2", whose endings are the number itself) keeps its text.
-  if (s.CutCount > Len(s.slotAt(slot))) return;
+  if (SlotKeepsItsText(s, slot)) return;
   const std::u16string form =
       mode == kParadigmVerb && k == kPresentPassiveSlot ? PresentPassive(s) : EndingOf(s, k);
   s.setSlotAt(slot, SlotStem(s, slot) + form + std::u16string(after));

@@ -22,6 +22,10 @@ const std::u16string& EndingOf(const State& s, int k);
 // The slot's text without its last CutCount letters (the whole text when it
 // is shorter).
 std::u16string SlotStem(const State& s, int slot);
+// The slot is shorter than the letters the last generator call's endings
+// replace: a number in digits ("2"), whose endings are the number itself.
+// Such a slot keeps its text; an ending joined to it would write it twice.
+bool SlotKeepsItsText(const State& s, int slot);
 // The paradigm of `mode` runs on the slot, which becomes its stem + ending k
 // + `after`.
 void SetSlotForm(State& s, int mode, int slot, int k, std::u16string_view after = {});
