@@ -17,7 +17,8 @@
 // exist is false, whatever its value. A rule that fires is reported to the
 // state's trace, so the harness can print per word which rules fired, and
 // counted while rule counting is on (rule_counts.h). A rule that does not
-// fire costs nothing beyond its test.
+// fire costs nothing beyond its test. A rule switched off for the run
+// (rule_switches.h) never fires: its test counts as false.
 //
 // The rule's act is the block its RuleAct is alive in: the trace is told
 // when the act ends, so what the act changed (the changes of rules fired
@@ -46,6 +47,7 @@
 
 #include "core/ustr.h"
 #include "state/rule_counts.h"
+#include "state/rule_switches.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -124,7 +126,9 @@ template <typename Test>
   const unsigned long before = OutOfRangeCount();
   const bool result = test();
   if (!result || OutOfRangeCount() != before) return RuleAct(false, nullptr);
-  if (s.RuleTrace || RuleCountingOn()) [[unlikely]] {
+  if (s.RuleTrace || RuleHooksOn()) [[unlikely]] {
+    // A rule switched off (rule_switches.h) has its test count as false.
+    if (RuleHooksOn() && RuleSwitchedOff(procedure, number)) return RuleAct(false, nullptr);
     return RuleAct(true, NoteFiredRule(s, procedure, number));
   }
   return RuleAct(true, nullptr);

@@ -12,6 +12,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "state/rule_switches.h"
+
 namespace kelvor {
 
 namespace rule_counts_detail {
@@ -69,7 +71,10 @@ const bool kCountingFromEnvironment = [] {
 
 }  // namespace
 
-void StartRuleCounting() { rule_counts_detail::counting = true; }
+void StartRuleCounting() {
+  rule_counts_detail::counting = true;
+  TurnRuleHooksOn();
+}
 
 void CountFiredRule(const char* procedure, int number) {
   std::lock_guard<std::mutex> lock(CountsMutex());

@@ -21,6 +21,7 @@
 #include "lexicon/files.h"
 #include "state/rule_counts.h"
 #include "state/rule_registry.h"
+#include "state/rule_switches.h"
 #include "state/state.h"
 #include "tools/harness/harness_run.h"
 #include "tools/harness/rule_trace.h"
@@ -37,12 +38,15 @@ struct Options {
   int trace_word = 0;  // 0: every word
   bool rule_counts = false;
   bool headwords = false;
+  // --without: each value a list of identities or @FILE
+  std::vector<std::string> without;
 };
 
 void Usage() {
   std::fputs(
       "usage: kelvor-translate --from fi|en [--data DIR] [--user DIR] [--unknown] [--stats] "
-      "[--trace] [--trace-word N] [--rule-counts] [--headwords]\n",
+      "[--trace] [--trace-word N] [--rule-counts] [--headwords] "
+      "[--without Proc#N[,Proc#N...] | --without @FILE]\n",
       stderr);
 }
 
@@ -77,6 +81,8 @@ bool ParseOptions(int argc, char** argv, Options& opt) {
       opt.rule_counts = true;
     } else if (a == "--headwords") {
       opt.headwords = true;
+    } else if (a == "--without" && has_value) {
+      opt.without.push_back(argv[++i]);
     } else {
       return false;
     }
@@ -179,6 +185,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.data_dir.empty()) opt.data_dir = kelvor::harness::ProgramFolder(argv[0]);
+  // The rules named by --without have their tests count as false for the run.
+  for (const std::string& value : opt.without) {
+    std::string problem;
+    const std::vector<std::string> identities =
+        value.starts_with("@") ? kelvor::ReadRuleListFile(value.substr(1), problem)
+                               : kelvor::SplitRuleList(value);
+    if (problem.empty()) problem = kelvor::SwitchOffRules(identities);
+    if (!problem.empty()) {
+      std::cerr << "kelvor-translate: --without: " << problem << "\n";
+      return 2;
+    }
+  }
   // The typed text is read, taken into UTF-16 and its bytes freed before the
   // run, so that a long text is held as few times as possible.
   std::u16string typed;
