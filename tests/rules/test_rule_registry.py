@@ -1,5 +1,7 @@
 """The rule registry tool on small engine sources: every way a rule call can
 be given its procedure and number, and the calls it must refuse."""
+import contextlib
+import io
 import pathlib
 import sys
 import tempfile
@@ -387,3 +389,45 @@ void F(State& s) {
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class ChecksTheEvidenceTable(unittest.TestCase):
+    SOURCE = """
+void F(State& s) {
+  if (Rule(s, "P", 101, [&] { return true; })) {}
+  if (Rule(s, "P", 90001, [&] { return true; })) {}  // "Koira" gave "Dog"
+  if (Rule(s, "P", 90002, [&] { return true; })) {}  // "Kissa" gave "Cat"
+}
+"""
+
+    def problems(self, table):
+        def use(reg, root):
+            (root / "tools" / "rules").mkdir(parents=True)
+            (root / rule_registry.EVIDENCE).write_text(table, encoding="utf-8")
+            err = io.StringIO()
+            with contextlib.redirect_stderr(err):
+                code = rule_registry.check_evidence(root)
+            return code, err.getvalue().splitlines()
+        return registry({"fi_en/a.cpp": self.SOURCE}, use)
+
+    def test_every_departure_needs_a_row_and_every_row_a_departure(self):
+        code, problems = self.problems(
+            "# head\n"
+            "P#90001\tmend\tfi\tKoira.\tDog.\tThe dog.\n"
+            "P#101\tmend\tfi\tKissa.\tCat.\tThe cat.\n"
+            "P#90009\tmend\ttest\tSuite.Name\n"
+            "convention:code-boundary-search\tconvention\ttest\tCodes.Boundaries\n"
+            "P#90001\tmend\n")
+        self.assertEqual(code, 1)
+        self.assertEqual(problems, [
+            "tools/rules/departure-evidence.tsv:6: not a row: P#90001\tmend",
+            "no evidence row: P#90002 (fi_en/a.cpp:5)",
+            "evidence row for P#101, which is no departure the registry holds",
+            "evidence row for P#90009, which is no departure the registry holds",
+        ])
+
+    def test_a_complete_table_passes(self):
+        code, problems = self.problems(
+            "P#90001\tmend\tfi\tKoira.\tDog.\tThe dog.\n"
+            "P#90002\tconvention\ttest\tSuite.Name\n")
+        self.assertEqual((code, problems), (0, []))

@@ -35,14 +35,8 @@ QUOTED = re.compile(r'"([^"]{2,200})"')
 def departures(root):
     reg = rule_registry.Registry(root)
     reg.scan()
-    numbers = {}
-    for (proc, num) in reg.identities:
-        numbers.setdefault(proc, set()).add(num)
-    out = []
-    for (proc, num), place in sorted(reg.identities.items()):
-        if rule_registry.is_new_rule_number(num, numbers[proc]):
-            out.append(("%s#%d" % (proc, num), place, rule_registry.comment_at(root, place)))
-    return out
+    return [(identity, place, rule_registry.comment_at(root, place))
+            for identity, place in rule_registry.departure_places(reg)]
 
 
 def directions_of(place):
@@ -90,13 +84,7 @@ def corpus_inputs(root):
 
 
 def kept_identities(root):
-    path = root / "tools" / "rules" / "departure-evidence.tsv"
-    kept = set()
-    if path.exists():
-        for line in path.read_text(encoding="utf-8").split("\n"):
-            if line and not line.startswith("#"):
-                kept.add(line.split("\t", 1)[0])
-    return kept
+    return set(rule_registry.evidence_rows(root)[0])
 
 
 def main(argv):

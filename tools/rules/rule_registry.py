@@ -57,16 +57,20 @@ Usage: rule_registry.py SOURCE_ROOT OUT_CPP OUT_TSV
        rule_registry.py --check-numbers SOURCE_ROOT
        rule_registry.py --departures SOURCE_ROOT
        rule_registry.py --held SOURCE_ROOT
+       rule_registry.py --check-evidence SOURCE_ROOT
 The first writes OUT_CPP (the registry compiled into the engine) and OUT_TSV
 (one line per identity: procedure, number, place), each only when its text
 changes. The second writes nothing and fails when an identity is given at
 more than one place, listing them. The third writes nothing and fails when
 a number breaks the conventions above, listing them. The fourth prints, as
 a Markdown table, every rule numbered from 90001 up (a rule the written lists
-lack or a departure from one) with its place and the comment at the rule:
-the ledger of departures as the code states it. The fifth prints every rule
-numbered in a written list beyond its last rule that rule_lists.tsv still
-holds (the numbers left to renumber).
+lack or a departure from one) with its place, the kinds of its rows in
+departure-evidence.tsv and the comment at the rule: the ledger of
+departures as the code states it; on standard error it lists the rules that
+have no evidence row yet. The fifth prints every rule numbered in a written
+list beyond its last rule that rule_lists.tsv still holds (the numbers left
+to renumber). The sixth fails when a departure has no evidence row or a row
+names a rule that is no departure.
 """
 import pathlib
 import re
@@ -959,26 +963,85 @@ def comment_at(root, place):
     return " ".join(above)
 
 
+EVIDENCE = "tools/rules/departure-evidence.tsv"
+# An evidence row for a convention built without a rule identity of its own
+# (a search, a reader) is named "convention:WHAT" and points to a unit test.
+CONVENTION_PREFIX = "convention:"
+
+
+def departure_places(reg):
+    """(identity, place) of every rule numbered from 90001 up as a rule of
+    its own (90502 next to a rule 905 is that rule's second place)."""
+    numbers = {}
+    for (proc, num) in reg.identities:
+        numbers.setdefault(proc, set()).add(num)
+    return [("%s#%d" % (proc, num), place)
+            for (proc, num), place in sorted(reg.identities.items())
+            if is_new_rule_number(num, numbers[proc])]
+
+
+def evidence_rows(root):
+    """identity -> the kinds of its rows in the evidence table, and the
+    identities of rows that are not well formed, with their line numbers."""
+    rows = {}
+    faults = []
+    path = pathlib.Path(root) / EVIDENCE
+    if not path.exists():
+        return rows, faults
+    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) < 4:
+            faults.append((number, line))
+            continue
+        rows.setdefault(fields[0], []).append(fields[1])
+    return rows, faults
+
+
 def departures(root):
     root = pathlib.Path(root).resolve()
     reg = Registry(root)
     reg.scan()
     for e in reg.errors:
         print(e, file=sys.stderr)
-    print("| rule | place | what it does, and how it differs |")
-    print("|---|---|---|")
-    numbers = {}
-    for (proc, num) in reg.identities:
-        numbers.setdefault(proc, set()).add(num)
-    count = 0
-    for (proc, num), place in sorted(reg.identities.items()):
-        # 90502 next to a rule 905 is that rule's second place, not a new rule.
-        if is_new_rule_number(num, numbers[proc]):
-            text = comment_at(root, place).replace("|", "\\|")
-            print("| %s#%d | %s | %s |" % (proc, num, place, text))
-            count += 1
-    print("%d rules numbered from %d up" % (count, FIRST_NEW_RULE), file=sys.stderr)
+    rows, _ = evidence_rows(root)
+    print("| rule | place | evidence | what it does, and how it differs |")
+    print("|---|---|---|---|")
+    places = departure_places(reg)
+    missing = []
+    for identity, place in places:
+        text = comment_at(root, place).replace("|", "\\|")
+        kinds = ", ".join(sorted(set(rows.get(identity, [])))) or "none"
+        print("| %s | %s | %s | %s |" % (identity, place, kinds, text))
+        if identity not in rows:
+            missing.append((identity, place))
+    print("%d rules numbered from %d up, %d without an evidence row in %s"
+          % (len(places), FIRST_NEW_RULE, len(missing), EVIDENCE), file=sys.stderr)
+    for identity, place in missing:
+        print("no evidence: %s %s" % (identity, place), file=sys.stderr)
     return 1 if reg.errors else 0
+
+
+def check_evidence(root):
+    """Fails when a departure has no row in the evidence table, or a row
+    names a rule that is no departure (gone, or a listed rule's number)."""
+    root = pathlib.Path(root).resolve()
+    reg = Registry(root)
+    reg.scan()
+    rows, faults = evidence_rows(root)
+    places = dict(departure_places(reg))
+    problems = ["%s:%d: not a row: %s" % (EVIDENCE, n, line) for n, line in faults]
+    for identity, place in places.items():
+        if identity not in rows:
+            problems.append("no evidence row: %s (%s)" % (identity, place))
+    for identity in rows:
+        if identity not in places and not identity.startswith(CONVENTION_PREFIX):
+            problems.append("evidence row for %s, which is no departure the registry holds"
+                            % identity)
+    for p in problems:
+        print(p, file=sys.stderr)
+    return 1 if problems or reg.errors else 0
 
 
 def held(root):
@@ -1006,6 +1069,8 @@ def main(argv):
         return held(argv[2])
     if len(argv) == 3 and argv[1] == "--departures":
         return departures(argv[2])
+    if len(argv) == 3 and argv[1] == "--check-evidence":
+        return check_evidence(argv[2])
     if len(argv) == 3 and argv[1] == "--check-unique":
         return check_unique(argv[2])
     if len(argv) == 3 and argv[1] == "--check-numbers":
