@@ -232,6 +232,16 @@ void BM_BlanklessLetterPartsEnglishToFinnish(benchmark::State& state) {
   BlanklessHyphenatedLine(state, true, u"a-b-c-");
 }
 
+// Parts of one letter that the lookup finds ("a") or that the analyser
+// reads ("x"), repeated: every part is read, so the whole line is one word
+// read part by part.
+void BM_RepeatedLetterPartsFinnishToEnglish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, false, u"a-");
+}
+void BM_RepeatedUnknownLetterPartsFinnishToEnglish(benchmark::State& state) {
+  BlanklessHyphenatedLine(state, false, u"x-");
+}
+
 // The blankless lines at 100,000, 400,000 and 1.6 million characters.
 void LineLengths(benchmark::internal::Benchmark* b) {
   b->Arg(100000)->Arg(400000)->Arg(1600000)->Unit(benchmark::kMillisecond);
@@ -242,6 +252,18 @@ BENCHMARK(BM_BlanklessHyphenatedLineEnglishToFinnish)->Apply(LineLengths);
 BENCHMARK(BM_BlanklessHyphenatedLineFinnishToEnglish)->Apply(LineLengths);
 BENCHMARK(BM_BlanklessLetterPartsEnglishToFinnish)->Apply(LineLengths);
 BENCHMARK(BM_BlanklessLetterPartsFinnishToEnglish)->Apply(LineLengths);
+
+// The repeated parts at 62,500, 250,000 and a million characters.
+BENCHMARK(BM_RepeatedLetterPartsFinnishToEnglish)
+    ->Arg(62500)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepeatedUnknownLetterPartsFinnishToEnglish)
+    ->Arg(62500)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_LongFinnishWordOfOneLetter)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongFinnishWordOfParts)

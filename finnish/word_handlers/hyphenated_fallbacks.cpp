@@ -291,6 +291,11 @@ bool PartByPartRule(State& s) {
   size_t from = 0;
   const int next_slot = s.TargetIndex + 1;
   while (true) {
+    // Added: an interrupt stops a word of many parts between two of them, which would otherwise go on for the whole word ("a-a-a-…" typed as one 1 MB line).
+    if (auto act90003 = Rule(s, kProc, 90003, [&] { return s.StopRequested > 0; })) {
+      s.WordCutByInterrupt = true;
+      return true;
+    }
     s.FoundFlag = 0;
     const size_t dash = word.find(u'-', from);
     const size_t length = dash == std::u16string::npos ? word.npos : dash - from;
@@ -320,7 +325,9 @@ bool PartByPartRule(State& s) {
     if (s.FoundFlag == 0) {
       s.LookupKey = part;
       Analyse(s);
-      if (Contains(s.slot(0), u"-") && s.FoundFlag == 1) s.setSlot(0, part);
+      // The flag first: after a failed analysis the slot is the parts
+      // joined so far, which grows with the word.
+      if (s.FoundFlag == 1 && Contains(s.slot(0), u"-")) s.setSlot(0, part);
     }
     if (auto act1109 = Rule(s, kProc, 1109, [&] {
           return s.FoundFlag > 0 && s.CurrentClass == kClassOther && Contains(s.slot(0), u" ");
