@@ -72,6 +72,9 @@ void SetUpRun(State& s) {
   s.UserDatabaseName = s.SourceLetter() == u'E' ? u"English.oma" : u"Finnish.oma";
   // A damaged file is named to the user by the windows, never passed over.
   s.host->UserDatabaseRead(ReadUserDatabase(s));
+  // The user's own words meet the typed text's keys and go into the output
+  // as the typed text does ("brûlée" keeps its "û", "taxxi" matches).
+  EscapeUserDatabaseText(s.UserDatabaseText());
   InitWordLists(s);
   ExtendFinnishPostpositions(s);
   OpenWordFile(s);

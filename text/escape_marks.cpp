@@ -100,6 +100,11 @@ void EscapeMarkCharacters(std::u16string& text) {
   }
 }
 
+void EscapeUserDatabaseText(std::u16string& text) {
+  EscapeTypedPrivateUse(text);
+  EscapeMarkCharacters(text);
+}
+
 void RestoreEscapedText(std::u16string& text) {
   for (char16_t& c : text) {
     switch (c) {

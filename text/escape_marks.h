@@ -78,6 +78,12 @@ void EscapeTypedPrivateUse(std::u16string& text);
 // the sentence nor meets the rows that tidy stray full stops. Idempotent.
 void EscapeMarkCharacters(std::u16string& text);
 
+// The text of the user's database, read for a translation: its private-use
+// characters and the characters the engine uses as marks are set apart as
+// the typed text's are, so that a key holding them matches the typed word
+// and a translation holding them comes back letter for letter.
+void EscapeUserDatabaseText(std::u16string& text);
+
 // Turns every stand-in back into the typed character, the typed private-use
 // characters last. Call it once on the text that leaves the engine (the
 // target pane, a word listed as unknown).
