@@ -1,6 +1,8 @@
 #include "state/rule_switches.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <utility>
@@ -47,6 +49,19 @@ bool Registered(const std::string& procedure, int number) {
   }
   return false;
 }
+
+// With the environment variable KELVOR_WITHOUT set to a list of identities
+// ("A#1,B#2"), every program that links the engine runs without those rules
+// from start-up: how a unit test is shown to need a rule (the evidence
+// table's test rows). A list the registry does not hold is named on
+// standard error and switches nothing off.
+const bool kSwitchedFromEnvironment = [] {
+  const char* list = std::getenv("KELVOR_WITHOUT");
+  if (list == nullptr || *list == '\0') return false;
+  const std::string problem = SwitchOffRules(SplitRuleList(list));
+  if (!problem.empty()) std::fprintf(stderr, "KELVOR_WITHOUT: %s\n", problem.c_str());
+  return problem.empty();
+}();
 
 }  // namespace
 

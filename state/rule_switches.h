@@ -5,7 +5,9 @@
 // rule changes, and what the text would be if it were not there, without
 // editing and rebuilding. Nothing is switched off unless asked; the rule
 // evaluator looks at the switches only after a rule's test held, and only
-// while a switch is set (see rule.h).
+// while a switch is set (see rule.h). The environment variable
+// KELVOR_WITHOUT ("A#1,B#2") switches rules off from start-up in every
+// program that links the engine, for its unit tests.
 #pragma once
 
 #include <string>
