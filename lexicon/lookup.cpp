@@ -187,16 +187,27 @@ bool NameOfItsOwn(const State& s) {
 // name lists is read only for the word itself, or for a word written with a
 // capital that is one of the name's cases ("Pekalle": Pekka). A small word that a cut
 // ending makes look like one ("kalleimman", "YK-joukot"), or a compound that
-// begins like one ("Kaukoliikenne"), is no name.
+// begins like one ("Kaukoliikenne"), is no name. In a hyphenated word each
+// part is a word of its own ("Anna-Liisan", "Ben-Amor").
 bool TypedAsName(const State& s) {
   if (!InWordList(s.MaleFirstNames, s.StemKey) && !InWordList(s.FemaleFirstNames, s.StemKey)) {
     return true;
   }
-  const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
-  if (LowerIs(token, s.StemKey)) return true;
-  if (token.empty() || !IsLetter(token[0]) || !BeginsWithCapital(token)) return false;
-  return Len(s.StemKey) >= 3 && StartsWith(Lower(token), Left(s.StemKey, 3)) &&
-         Len(token) - Len(s.StemKey) <= 4;
+  const std::u16string_view whole = SourceToken(s, s.SourceIndex).value_or(u"");
+  const auto typed_as_name = [&](std::u16string_view token) {
+    if (LowerIs(token, s.StemKey)) return true;
+    if (token.empty() || !IsLetter(token[0]) || !BeginsWithCapital(token)) return false;
+    return Len(s.StemKey) >= 3 && StartsWith(Lower(token), Left(s.StemKey, 3)) &&
+           Len(token) - Len(s.StemKey) <= 4;
+  };
+  if (typed_as_name(whole)) return true;
+  size_t start = 0;
+  for (size_t hyphen = whole.find(u'-'); hyphen != std::u16string_view::npos;
+       hyphen = whole.find(u'-', start)) {
+    if (typed_as_name(whole.substr(start, hyphen - start))) return true;
+    start = hyphen + 1;
+  }
+  return start > 0 && typed_as_name(whole.substr(start));
 }
 
 // Whether the Finnish word being looked up was typed with a small first
@@ -560,7 +571,7 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
 
   s.FoundFlag = 1;
   ChooseReading(s, strip_count, ending);
-  // Added: a first name of the name lists that the word is no case of ("kalleimman": Kalle, "Kaukoliikenne") is withdrawn, so the word goes on to the analysers; the name made a common word a person.
+  // Added: a first name of the name lists that the word is no case of ("kalleimman": Kalle, "Kaukoliikenne") is withdrawn, so the word goes on to the analysers; the name made a common word a person. A part of a hyphenated name is tested by itself ("Anna-Liisan": Anna-Liisa, where the whole word withdrew the name and gave "Give-Liisan").
   if (auto act90004 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90004, [&] { return NameOfItsOwn(s) && !TypedAsName(s); }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);

@@ -5,6 +5,7 @@
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/analyse_unknown_word.h"
+#include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -472,6 +473,21 @@ bool WordReadsAsVerb(State& s, const std::u16string& word) {
 
 bool NextWordReadsAsVerb(State& s) { return WordReadsAsVerb(s, NextWord(s)); }
 
+// Whether a word reads as a present passive ("tehdään", "sanotaan"), which
+// neither the lookup nor the finite-form finder above reads as a verb; the
+// analysis leaves no trace.
+bool WordReadsAsPresentPassive(State& s, const std::u16string& word) {
+  const std::u16string key = Lower(word);
+  if (!EndsWith(key, u"aan") && !EndsWith(key, u"\u00e4\u00e4n")) return false;
+  Trial probe(s);
+  s.LookupKey = key;
+  s.FoundFlag = 0;
+  AnalysePassiveVerb(s);
+  const bool passive = s.FoundFlag > 0 && IsVerb(s);
+  probe.Undo();
+  return passive;
+}
+
 // What the plain lookup makes of the word when a verb may stand in its
 // place: nothing, a word the verb may look like (a noun, name or modifier),
 // or a word that stays (a verb, a function word, a numeral). The lookup
@@ -499,8 +515,10 @@ bool SingleWordKey(const State& s) {
 // reading where the words after it show it is not the clause's verb: a
 // subject pronoun of another person follows it ("Näin se käy", "Näin hän
 // sanoi"), or the next word or the one after it reads as a verb ("Puhelin
-// soi", "Kukin kerta on"); a past verb has its object or adverb there
-// ("Näin hänet eilen", "Istuin sohvalla"). The lookups leave no trace.
+// soi", "Kukin kerta on"), a present passive among them ("Näin tehdään":
+// so it is done, where the past verb gave "I saw is does"); a past verb has
+// its object or adverb there ("Näin hänet eilen", "Istuin sohvalla"). The
+// lookups leave no trace.
 bool OpeningWordIsNoPastVerb(State& s) {
   if (s.SourceIndex != 1 || s.token(1) != u" " || !SingleWordKey(s)) return false;
   if (PlainReadingInVerbPlace(s) == PlainReading::kNone) return false;
@@ -512,7 +530,7 @@ bool OpeningWordIsNoPastVerb(State& s) {
       return true;
     break;
   }
-  if (NextWordReadsAsVerb(s)) return true;
+  if (NextWordReadsAsVerb(s) || WordReadsAsPresentPassive(s, NextWord(s))) return true;
   return s.token(3) == u" " && WordReadsAsVerb(s, s.token(4));
 }
 

@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
 #include "state/rule.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::fien {
 
@@ -46,12 +47,36 @@ constexpr char16_t kVerbsWithObject[] =
     // The past forms of them that the dictionary holds as words of their own.
     u" lähetti antoi näki näin otti vei kertoi pesi luki söi joi nosti ";
 
+// Whether the word after the current one, in the same clause, has the
+// ending of a total or partial object: a genitive-accusative in "-n"
+// ("koiran", "ison") or a partitive ("kalaa", "leipää", "vettä",
+// "omenoita"), and is no adverb ("eilen", "ulkona") nor the genitive of a
+// pronoun, which more often opens a phrase of time ("tämän vuoden").
+bool ObjectFollows(const State& s) {
+  // A noun that ends the sentence has nothing after it to read.
+  if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
+  const std::u16string next = Lower(s.token(2));
+  if (Len(next) < 4 || !IsLetter(next[0]) || IsFinnishAdverb(next) ||
+      InWordList(u" t\u00e4m\u00e4n tuon sen minun sinun h\u00e4nen meid\u00e4n teid\u00e4n heid\u00e4n"
+                 u" n\u00e4iden noiden niiden jonkin saman ",
+                 next))
+    return false;
+  if (EndsWith(next, u"n")) return true;
+  const std::u16string tail = Right(next, 2);
+  return Len(tail) == 2 && Contains(u"a\u00e4", Right(tail, 1)) &&
+         Contains(u"aeiouy\u00e4\u00f6tj", Left(tail, 1));
+}
+
 // The word before a noun in a case is the object of the finite verb before
 // it, not the noun's owner: a genitive right after one of the verbs above
 // ("Kirjoitin kirjeen äidille": "I wrote the letter to mother").
 // The verb is coded as a verb, or is a question verb in -ko/-kö coded as the
 // finished phrase "did you see".
+// Not when an object of the verb follows the noun in a case ("Näin
+// naapurin pihalla koiran", "Söimme isän mökillä kalaa"): the genitive is
+// then the owner of that noun.
 bool GenitiveIsObjectOfVerb(const State& s) {
+  if (ObjectFollows(s)) return false;
   const bool after_verb =
       CodesEnd(s, u"0301") ||
       (CodesEnd(s, u"8801") && IsEntryOf(u" ko kö ", Lower(Right(s.token(-4), 2))) &&
@@ -146,6 +171,8 @@ bool PossessiveAndNumberRules(State& s) {
   // 209 made it the owner of the next noun ("I wrote to the letter's
   // mother"); the object is coded finished, without its genitive mark, and
   // the noun takes its preposition and article as after any finished phrase.
+  // Not when the verb's object follows the noun ("Näin naapurin pihalla
+  // koiran." gave "I saw the neighbour on the yard, dog.").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);

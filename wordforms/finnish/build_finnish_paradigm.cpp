@@ -81,8 +81,17 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
   s.CutCount = 0;
   ParadigmCall c{s, mode, word, CurrentSlotText(s), IsCurrentSlot(s, word)};
 
-  // Words that stay as they are.
-  if (auto act101 = Rule(s, kProc, 101, [&] { return InWordList(kUninflectedWords, word); })) return;
+  // Words that stay as they are, read in the current output slot.
+  const bool slot_uninflected = InWordList(kUninflectedWords, c.saved);
+  const bool word_uninflected = InWordList(kUninflectedWords, word);
+  // Departs from 101 where a caller inflects another slot's word: the word passed is tested, not the current slot ("carbohydrates, which": the slot "joka" left "hiilihydraatti" without its plural ending, "his dropped catch" gave "saalisnsa"; with the word, "hiilihydraatit", "saaliinsa").
+  if (auto act90016 = Rule(s, kProc, 90016, [&] {
+        return !c.word_is_current && slot_uninflected != word_uninflected;
+      })) {
+    if (word_uninflected) return;
+  } else if (auto act101 = Rule(s, kProc, 101, [&] { return slot_uninflected; })) {
+    return;
+  }
   // Added: an adverb, or a phrase that ends in one ("viime vuonna"), is left whole in noun mode: the noun rows put case endings on it ("kotonassa").
   if (auto act90004 = Rule(s, kProc, 90004, [&] {
         if (mode != kParadigmNoun) return false;
@@ -91,12 +100,14 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
         return InWordList(kAdverbs, blank == std::u16string::npos ? lower : lower.substr(blank + 1));
       }))
     return;
-  // A singular adjective in "-n" other than "-nen" ("oman") keeps its form;
-  // the class and number tested are the current word's, so only for it.
-  if (auto act102 = Rule(s, kProc, 102, [&] {
-        return c.word_is_current && EndsWith(word, u"n") && !EndsWith(word, u"nen") &&
-               mode == kParadigmNoun && s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
-      })) {
+  // A singular adjective in "-n" other than "-nen" ("oman") keeps its form.
+  const bool singular_adjective_in_n = EndsWith(word, u"n") && !EndsWith(word, u"nen") &&
+                                       mode == kParadigmNoun && s.PluralFlag == 0 &&
+                                       s.CurrentClass == kClassModifier;
+  // Departs from 102 for another slot's word: the class and number tested are the current word's, so they say nothing of it ("at seven" gave "seitsemän" for "seitsemältä" and "Did they find the key?" "avain" for "avaimen", while the current word was a modifier).
+  if (auto act90017 = Rule(s, kProc, 90017,
+                           [&] { return singular_adjective_in_n && !c.word_is_current; })) {
+  } else if (auto act102 = Rule(s, kProc, 102, [&] { return singular_adjective_in_n; })) {
     return;
   }
   if (WholeWordLayer(c)) {
@@ -156,7 +167,8 @@ thread_local BuiltParadigmReuse reuse;
 // What a build reads of the state besides the word and the mode: whether
 // there is a current output slot (the put-back writes it), the class and
 // number test of the "-n" adjectives (only for the current slot's own word
-// in noun mode) and the plural test of the verb rules. Whether the word is
+// in noun mode), the plural test of the verb rules and what the rules for
+// another slot's word read of the current one. Whether the word is
 // the current slot itself matters to the put-back alone: it is kept with
 // the build.
 char16_t ReadState(const State& s, int mode, bool word_is_current) {
@@ -165,8 +177,15 @@ char16_t ReadState(const State& s, int mode, bool word_is_current) {
   const bool singular_modifier = mode == kParadigmNoun && word_is_current &&
                                  s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
   const bool plural_verb = mode == kParadigmVerb && s.PluralFlag > 0;
+  // What decides whether the rules for another slot's word fire: the
+  // current slot's text on the list of uninflected words, and the class and
+  // number of the current word.
+  const bool uninflected_slot = InWordList(kUninflectedWords, CurrentSlotText(s));
+  const bool other_slot_beside_modifier = mode == kParadigmNoun && !word_is_current &&
+                                          s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
   return static_cast<char16_t>(mode | (in_range ? 8 : 0) | (singular_modifier ? 16 : 0) |
-                               (plural_verb ? 32 : 0));
+                               (plural_verb ? 32 : 0) | (uninflected_slot ? 64 : 0) |
+                               (other_slot_beside_modifier ? 128 : 0));
 }
 
 // The "joka" rule rewrites every earlier slot that holds the word, which

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/ustr.h"
+#include "lexicon/compound_parts.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "wordforms/finnish/paradigm_call.h"
@@ -93,18 +94,6 @@ bool IsInflectedEnding(const std::u16string& word) {
 
 }  // namespace
 
-// A compound whose last part has only e and i takes front endings whatever
-// the first part has ("kilometri": kilometriä, "sanomalehti": sanomalehteä);
-// these are the everyday such last parts.
-bool EndsWithNeutralCompoundPart(const std::u16string& word) {
-  static constexpr std::u16string_view kParts[] = {
-      u"metri", u"lehti", u"tie", u"vesi", u"kieli", u"mieli", u"tiede", u"kirje", u"merkki", u"kivi",
-      u"piiri", u"veli", u"henki", u"peli", u"liike", u"tili", u"nimi", u"viesti", u"ilme", u"hetki"};
-  for (const std::u16string_view part : kParts)
-    if (word.size() > part.size() + 1 && EndsWith(word, part)) return true;
-  return false;
-}
-
 void NounTableEndings(ParadigmCall& c) {
   State& s = c.s;
   const std::u16string& word = c.word;
@@ -172,12 +161,17 @@ void NounTableEndings(ParadigmCall& c) {
   // written for a front word: "todistetta", where it gave "todistettä". A
   // word with both ("yläosa", "työura") keeps the row's endings, for the
   // endings carry letters of its stem.
-  // Only the last word of a phrase counts ("juuri metri": metrejä).
+  // Only the last word of a phrase counts ("juuri metri": metrejä), and of a
+  // compound its last part: one whose last part has only e and i keeps the
+  // row's front endings ("punaviini": punaviiniä, "kahvinkeitin":
+  // kahvinkeitintä, where back endings gave "punaviinia").
   const std::u16string last_word = Lower(word.substr(word.find_last_of(u" -") + 1));
   if (auto act90001 = Rule(s, kProc, 90001, [&] {
-        return c.found != 0 && HasBackVowel(last_word) &&
-               last_word.find_first_of(u"\u00e4\u00f6y") == std::u16string::npos &&
-               !EndsWithNeutralCompoundPart(last_word);
+        if (c.found == 0 || !HasBackVowel(last_word) ||
+            last_word.find_first_of(u"\u00e4\u00f6y") != std::u16string::npos)
+          return false;
+        const std::u16string_view last_part = FinnishCompoundLastPart(s, last_word);
+        return last_part.empty() || last_part.find_first_of(u"aou") != std::u16string_view::npos;
       })) {
     for (int k = 1; k <= 9; ++k) {
       for (char16_t& ch : Ending(c, k)) {

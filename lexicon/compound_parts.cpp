@@ -1,0 +1,120 @@
+#include "lexicon/compound_parts.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+
+namespace kelvor {
+
+namespace {
+
+// A rest the word file alone knows is taken from this length on: shorter
+// lines of the file ("isi", "setti") end too many words that are no
+// compounds.
+constexpr size_t kShortestWordFileRest = 6;
+constexpr size_t kShortestPart = 3;
+
+// The lines of the open Finnish word file, indexed once per loaded file.
+struct WordFileLines {
+  const char* data = nullptr;
+  size_t size = 0;
+  std::unordered_set<std::string_view> lines;
+};
+
+thread_local WordFileLines word_file_lines;
+
+const std::unordered_set<std::string_view>* FinnishWordFileLines(const State& s) {
+  // The file open is the target language's (OpenWordFile).
+  if (!s.WordFileOpen || s.TargetLetter() == u'E') return nullptr;
+  WordFileLines& w = word_file_lines;
+  const std::string& bytes = s.WordFileBytes;
+  if (w.data != bytes.data() || w.size != bytes.size()) {
+    w.lines.clear();
+    w.data = bytes.data();
+    w.size = bytes.size();
+    size_t start = 0;
+    while (start < bytes.size()) {
+      size_t end = bytes.find_first_of("\r\n", start);
+      if (end == std::string::npos) end = bytes.size();
+      if (end > start) w.lines.emplace(bytes.data() + start, end - start);
+      start = end + 1;
+    }
+  }
+  return &w.lines;
+}
+
+bool InFinnishWordFile(const State& s, std::u16string_view word) {
+  const auto* lines = FinnishWordFileLines(s);
+  if (lines == nullptr || !FitsCp1252(word)) return false;
+  return lines->contains(ToCp1252(word));
+}
+
+}  // namespace
+
+bool IsFinnishHeadword(const State& s, std::u16string_view word) {
+  if (word.size() < kShortestPart) return false;
+  const auto block = s.FinnishBlocks.find(std::u16string(word.substr(0, 3)));
+  if (block == s.FinnishBlocks.end()) return false;
+  std::u16string line;
+  line.reserve(word.size() + 2);
+  line += u'\n';
+  line += word;
+  line += u';';
+  return block->second.find(line) != std::u16string::npos;
+}
+
+namespace {
+
+// A first part that is no word of its own ("puna", "valko") counts when
+// at least kBoundFirstPartCompounds other headwords are it followed by a
+// headword ("punahattu", "punakivi"); the first part and the rest must then
+// be longer, for short ones begin and end many words that are no compounds
+// ("pro-sentti", "kor-setti").
+constexpr size_t kShortestBoundFirstPart = 4;
+constexpr size_t kShortestBoundRest = 5;
+constexpr int kBoundFirstPartCompounds = 5;
+
+bool IsCompoundFirstPart(const State& s, std::u16string_view first, std::u16string_view word) {
+  const auto block = s.FinnishBlocks.find(std::u16string(first.substr(0, 3)));
+  if (block == s.FinnishBlocks.end()) return false;
+  const std::u16string& text = block->second;
+  std::u16string start(1, u'\n');
+  start += first;
+  int compounds = 0;
+  for (size_t at = text.find(start); at != std::u16string::npos; at = text.find(start, at + 1)) {
+    const size_t semicolon = text.find(u';', at);
+    const size_t line_end = text.find(u'\r', at);
+    if (semicolon == std::u16string::npos || semicolon > line_end) continue;
+    const std::u16string_view headword =
+        std::u16string_view(text).substr(at + 1, semicolon - at - 1);
+    if (headword == word || headword.size() < first.size() + kShortestPart) continue;
+    if (IsFinnishHeadword(s, headword.substr(first.size())) &&
+        ++compounds >= kBoundFirstPartCompounds)
+      return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view word) {
+  if (word.size() < 2 * kShortestPart) return {};
+  for (size_t k = kShortestPart; k + kShortestPart <= word.size(); ++k) {
+    const std::u16string_view first = word.substr(0, k);
+    const std::u16string_view rest = word.substr(k);
+    if (IsFinnishHeadword(s, first) ||
+        (word[k - 1] == u'n' && IsFinnishHeadword(s, word.substr(0, k - 1)))) {
+      if (IsFinnishHeadword(s, rest) ||
+          (rest.size() >= kShortestWordFileRest && InFinnishWordFile(s, rest)))
+        return rest;
+    } else if (first.size() >= kShortestBoundFirstPart && rest.size() >= kShortestBoundRest &&
+               IsFinnishHeadword(s, rest) && IsCompoundFirstPart(s, first, word)) {
+      return rest;
+    }
+  }
+  return {};
+}
+
+}  // namespace kelvor
