@@ -69,7 +69,10 @@ bool FinishAsObject(State& s) {
       !name && Rule(s, kProc, 90071, [&] { return ObjectOfPartitiveVerb(s); });
   const RuleScope acts90072(s);
   // Unlike 411: an ongoing action ("is reading a book") has a partitive
-  // object; the genitive says the book gets read through ("lukee kirjan").
+  // object, its modifier too; the genitive says the book gets read through
+  // ("lukee kirjan"). Only after a form of "be": "After reading the book"
+  // has no progressive ("He was telling the full story.": "kertoi täyttä
+  // kertomusta", not "täyden kertomusta").
   const bool ongoing =
       !name && !partitive_verb && Rule(s, kProc, 90072, [&] { return ObjectOfOngoingAction(s); });
   const RuleScope acts90073(s);
@@ -80,6 +83,7 @@ bool FinishAsObject(State& s) {
   });
   if (partitive_verb || ongoing || amount) {
     InflectPartitiveObject(s);
+    if (ongoing) PartitiveObjectModifier(s);
     return Finish(s, u"01");
   }
   // Unlike 411: the total object of an imperative is in the nominative

@@ -139,6 +139,11 @@ bool LengthOfTimeAfter(const State& s, int back);
 // The current word is the object of an ongoing action, an -ing verb after a
 // form of "be" ("she is reading a book": "hän lukee kirjaa").
 bool ObjectOfOngoingAction(const State& s);
+// The source word after the current one, past a single blank, is a finite
+// verb of its own: an auxiliary or modal ("were", "can", "don't") or a past
+// form ("had", "needed"). A noun before it is that verb's subject, not the
+// object of the verb before the noun ("He said students were late.").
+bool VerbOfItsOwnFollows(const State& s);
 // The current word follows its verb with no article or determiner: an
 // indefinite amount of a substance or of things ("I drink coffee": "juon
 // kahvia"; "we bought apples": "ostimme omenoita"). A name typed with a
@@ -151,6 +156,11 @@ bool ObjectOfImperative(const State& s);
 // The word in slot T in the partitive, singular or plural by PluralFlag
 // ("lihaa", "elokuvia"). Writes no code, mark or flag.
 void InflectPartitiveObject(State& s);
+// The modifier that opens the object phrase in slot T, put in the genitive
+// for a total object and noted with its nominative, in the partitive of
+// the noun's number ("täyttä kertomusta", not "täyden kertomusta"). Nothing
+// when no such modifier was noted for the slot.
+void PartitiveObjectModifier(State& s);
 // The English object pronoun in the current source word stands where Finnish
 // puts a pronoun object in the partitive: after a negated verb, an ongoing
 // action or a verb whose object is always partitive ("en nähnyt häntä",

@@ -1,11 +1,13 @@
 // A word in an output slot put into one of its paradigm forms, a verb
 // conjugated in its slot or for the subject pronoun before it, and the
 // current word joined to the previous slot.
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "core/ustr.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "english/lookup/lookup_helpers.h"
@@ -384,6 +386,14 @@ struct PrepositionalVerb {
 // conjunctions and the particles of phrasal verbs.
 constexpr char16_t kNoVerbBefore[] =
     u" a an the of to for in on at with from by and or up off out away down over back ";
+// The forms of "be" before the -ing verb of an ongoing action, contracted
+// ones as the tokeniser leaves them.
+constexpr char16_t kFormsOfBe[] = u" am is are was were be been 'm 're 's ";
+constexpr char16_t kSubjectPronouns[] = u" i you he she it we they ";
+// The auxiliaries and modals that stand as a clause's own finite verb.
+constexpr char16_t kFiniteAuxiliaries[] =
+    u" am is are was were has have had do does did will would can could shall should may"
+    u" might must ";
 // Nouns that English uses without an article though they are no amount:
 // "go home", "includes breakfast".
 constexpr char16_t kBareCountNouns[] = u" home breakfast lunch dinner supper ";
@@ -493,10 +503,36 @@ bool ObjectOfPartitiveVerb(const State& s) {
 }
 
 bool ObjectOfOngoingAction(const State& s) {
-  // The form of "be" may already have gone into the subject's slot, and its
-  // source word with it; an -ing verb coded as the verb is the progressive.
-  const std::u16string verb = Lower(s.token(ObjectVerbOffset(s)));
-  return IsIngVerb(verb) && !MomentaryIngVerb(verb) && CodesEnd(s, u"03");
+  // An -ing verb coded as the verb is the progressive when the source word
+  // before it (or before its adverb: "was still reading") is a form of "be",
+  // or the subject pronoun that the lookup read together with its "be" ("I
+  // am", "they are": the pronoun's token stays, the "be" is gone). Without
+  // either the -ing word opens a phrase of its own ("After reading the book").
+  int offset = ObjectVerbOffset(s);
+  if (!IsIngVerb(Lower(s.token(offset)))) {
+    // The -ing verb stands before the phrase's words that the current slot
+    // holds ("a long letter": "pitkän kirje"), and before their article.
+    const auto words = std::count(s.slot(0).begin(), s.slot(0).end(), u' ') + 1;
+    offset = -2 * static_cast<int>(words);
+    if (s.SourceIndex + offset >= 1 && IsEntryOf(u" a an the ", LowerCased(s.token(offset))))
+      offset -= 2;
+  }
+  if (s.SourceIndex + offset < 1) return false;
+  const std::u16string verb = Lower(s.token(offset));
+  if (!IsIngVerb(verb) || MomentaryIngVerb(verb) || !CodesEnd(s, u"03")) return false;
+  for (const int back : {offset - 2, offset - 4}) {
+    if (s.SourceIndex + back < 1) return false;
+    const LowerCased word(s.token(back));
+    if (IsEntryOf(kFormsOfBe, word) || IsEntryOf(kSubjectPronouns, word)) return true;
+  }
+  return false;
+}
+
+bool VerbOfItsOwnFollows(const State& s) {
+  if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
+  const std::u16string next = Lower(s.token(2));
+  if (IsEntryOf(kFiniteAuxiliaries, next) || EndsWith(next, u"n't")) return true;
+  return Len(next) > 3 && (EndsWith(next, u"ed") || s.IrregularVerbList.FindPastForm(next) > 0);
 }
 
 bool ObjectWithoutArticle(const State& s) {
@@ -719,6 +755,17 @@ bool PronounOfRecipient(const State& s) {
 
 void InflectPartitiveObject(State& s) {
   SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 4 : 7);
+}
+
+void PartitiveObjectModifier(State& s) {
+  const EnFiState& noted = EnFi(s);
+  if (noted.ObjectModifierSlot != s.TargetIndex || noted.ObjectModifierNominative.empty()) return;
+  const std::u16string phrase = s.slot(0);
+  const size_t blank = phrase.find(u' ');
+  if (blank == std::u16string::npos || phrase.substr(0, blank) == noted.ObjectModifierNominative)
+    return;
+  s.setSlot(0, NounForm(s, noted.ObjectModifierNominative, s.PluralFlag > 0 ? 4 : 7) +
+                   phrase.substr(blank));
 }
 
 void InflectElativeObject(State& s) {
