@@ -21,6 +21,22 @@ using namespace enfi;
 
 namespace {
 
+// An English verb with the preposition that Finnish leaves out, the noun
+// after it being the verb's object, in the partitive or in the object's
+// usual case ("odotan bussia", "pyysi laskun").
+struct PrepositionalVerb {
+  std::u16string_view forms, preposition;
+  bool partitive;
+};
+
+// The English verbs whose Finnish verb takes its object in the partitive
+// (kPartitiveVerbForms), the -ing forms of verbs of a moment or of motion
+// (kMomentaryIngVerbs) and the verbs with a preposition Finnish leaves out
+// (kPrepositionalVerbs), the verbs of putting or leaving a thing somewhere
+// (kPlacingVerbs, kLeavingVerbs) and the objects a verb of leaving puts
+// nowhere (kUnplacedObjects), compiled in from data/object-case/.
+#include "en_fi/object_case_lists.inc"
+
 // How a subject pronoun ends the verb after it.
 enum class SubjectVerbPerson { kFixed, kThirdPlural, kThirdSingular };
 
@@ -190,22 +206,22 @@ namespace {
 constexpr char16_t kAnswerVerbs[] =
     u" answer answers answered answering reply replies replied replying ";
 
-// Verbs of putting or leaving a thing somewhere.
-constexpr char16_t kPlacingVerbs[] =
-    u" put puts putting place places placed placing set sets setting hang hangs hung hanging"
-    u" leave leaves left leaving lay lays laid laying ";
-
 // Words that end the clause a verb of putting is looked for in.
 constexpr char16_t kClauseBreaks[] =
     u" and but or when because if that who which while after before , . ";
 
 // A verb of putting stands before the source word `at` words from the
 // current one with at least one word (its object) between, in one clause.
-// After an article or a determiner the word is a noun ("the sets").
+// After an article or a determiner the word is a noun ("the sets"). A verb
+// of leaving or setting puts its object somewhere only when that is a
+// thing: the object, the word right before the preposition, is no place,
+// gathering, post or mark ("left the party in a hurry").
 bool PlacingVerbBefore(const State& s, int at) {
   for (int k = at - 4; k >= at - 12 && s.SourceIndex + k >= 1; k -= 2) {
     const std::u16string word = Lower(s.token(k));
-    if (InWordList(kPlacingVerbs, word))
+    const bool leaving = InWordList(kLeavingVerbs, word);
+    if (leaving && IsEntryOf(kUnplacedObjects, LowerCased(s.token(at - 2)))) return false;
+    if (leaving || InWordList(kPlacingVerbs, word))
       return s.SourceIndex + k < 3 ||
              !IsEntryOf(u" the a an this that these those my your his her its our their ",
                         LowerCased(s.token(k - 2)));
@@ -368,19 +384,6 @@ bool ObjectOfNegatedVerb(const State& s) { return VerbSlotNegated(s, -2); }
 
 namespace {
 
-// An English verb with the preposition that Finnish leaves out, the noun
-// after it being the verb's object, in the partitive or in the object's
-// usual case ("odotan bussia", "pyysi laskun").
-struct PrepositionalVerb {
-  std::u16string_view forms, preposition;
-  bool partitive;
-};
-
-// The English verbs whose Finnish verb takes its object in the partitive
-// (kPartitiveVerbForms), the -ing forms of verbs of a moment or of motion
-// (kMomentaryIngVerbs) and the verbs with a preposition Finnish leaves out
-// (kPrepositionalVerbs), compiled in from data/object-case/.
-#include "en_fi/object_case_lists.inc"
 
 // Words that stand before a noun where no verb does: articles, prepositions,
 // conjunctions and the particles of phrasal verbs.
