@@ -55,6 +55,15 @@ bool FinishAsObject(State& s) {
     InflectAnsweredObject(s);
     return Finish(s, u"01");
   }
+  // Added beside 100002: the person asked ("kysyä") is in the ablative;
+  // "He asked the doctor." gave "Hän kysyi lääkärin." (asked for the doctor),
+  // now "Hän kysyi lääkäriltä.". What is asked ("a question") keeps its case.
+  if (auto act100005 = Rule(s, kProc, 100005, [&] {
+        return ObjectOfAsking(s) && (AnsweredPerson(s) || IsGivenName(s));
+      })) {
+    InflectAblativeObject(s);
+    return Finish(s, u"01");
+  }
   // Unlike 411, 1108 and 1109, which give the object the genitive: the object of a negated verb is in the partitive ("En syö lihaa", not "En syö lihan").
   if (auto act90004 = Rule(s, kProc, 90004, [&] { return ObjectOfNegatedVerb(s); })) {
     InflectPartitiveObject(s);

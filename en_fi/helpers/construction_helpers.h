@@ -90,6 +90,20 @@ void InflectAnsweredObject(State& s);
 bool PossessorAnswered(const State& s, int back);
 // The English noun of the current word names a person (one answered).
 bool AnsweredPerson(const State& s);
+// The current word follows "ask" read as "kysyä", right after the verb or
+// after its determiner: the one asked, in the ablative ("kysyin
+// opettajalta").
+bool ObjectOfAsking(const State& s);
+// The possessive determiner `back` words and slots before the current word
+// follows "ask" read as "kysyä" ("kysyi isältäni").
+bool PossessorAsked(const State& s, int back);
+// The word in slot T in the ablative, singular or plural by PluralFlag
+// ("opettajalta", "vanhemmilta"). Writes no code, mark or flag.
+void InflectAblativeObject(State& s);
+// The ablative ending and a possessive suffix after it, the vowel by the
+// word's harmony: "lta" + "ni", "mme"; the third person's "nsa"/"nsä" is
+// "an"/"än" after the ending ("isältään").
+std::u16string AblativePossessiveSuffix(std::u16string_view suffix, std::u16string_view word);
 // Where the current noun ends up when the preposition before it (at most
 // three source words back, its determiner and modifier between) names no
 // place it is at: "on" or "in" after a verb of putting or leaving and its
@@ -190,6 +204,14 @@ bool PronounBeforeDirectObject(const State& s);
 // The allative of an English object pronoun, the case of the one given,
 // sent or told to ("annoin sen hänelle"); empty for any other word.
 std::u16string_view AllativePronoun(std::u16string_view english);
+// The ablative of an English object pronoun, the case of the one asked
+// ("kysyin häneltä"); empty for any other word.
+std::u16string_view AblativePronoun(std::u16string_view english);
+// The Finnish form of the object pronoun in the current source word right
+// after "answer" or "reply" read as "vastata" or "call" read as "soittaa",
+// the allative ("vastasin heille", "soitin hänelle"), or after "ask" read as "kysyä", the ablative ("kysyin
+// häneltä"); empty elsewhere, and for "it" and for "her" before its noun.
+std::u16string_view PronounOfAnswerOrAsking(const State& s);
 // The current source word is an object pronoun after "to", the one given,
 // sent or told to ("to me", "to them"); not after "listen", whose object
 // is the partitive ("kuuntele minua"), nor in a phrase that "to" closes

@@ -37,6 +37,15 @@ struct PrepositionalVerb {
 // nowhere (kUnplacedObjects), compiled in from data/object-case/.
 #include "en_fi/object_case_lists.inc"
 
+// The forms of "answer" and "reply", read as "vastata", and of "ask", read
+// as "kysyä".
+constexpr char16_t kAnswerVerbs[] =
+    u" answer answers answered answering reply replies replied replying ";
+constexpr char16_t kAskingVerbs[] = u" ask asks asked asking ";
+// The forms of "call", "phone" and "ring", read as "soittaa".
+constexpr char16_t kCallingVerbs[] =
+    u" call calls called calling phone phones phoned phoning ring rings rang ";
+
 // How a subject pronoun ends the verb after it.
 enum class SubjectVerbPerson { kFixed, kThirdPlural, kThirdSingular };
 
@@ -153,9 +162,7 @@ bool ObjectOfVerbRead(const State& s, std::u16string_view determiners, std::u16s
 
 bool ObjectTakesAllative(const State& s) {
   // "call" translated as "soittaa" (not "kutsua", to name or to invite).
-  return ObjectOfVerbRead(s, u" a an the ",
-                          u" call calls called calling phone phones phoned phoning ring rings rang ",
-                          u"soit");
+  return ObjectOfVerbRead(s, u" a an the ", kCallingVerbs, u"soit");
 }
 
 namespace {
@@ -187,24 +194,50 @@ bool ObjectOfVisit(const State& s) {
 
 bool ObjectOfAnswer(const State& s) {
   // "answer" translated as "vastata".
-  return ObjectOfVerbRead(s, u" a an the this that these those ",
-                          u" answer answers answered answering reply replies replied replying ",
-                          u"vast");
+  return ObjectOfVerbRead(s, u" a an the this that these those ", kAnswerVerbs, u"vast");
 }
 
-bool PossessorAnswered(const State& s, int back) {
-  if (!StartsWith(Lower(s.slot(-back - 2)), u"vast") && !StartsWith(Lower(s.slot(-back - 4)), u"vast"))
+namespace {
+
+// The possessive determiner `back` words and slots before the current word
+// follows one of the English `verbs` translated by a Finnish verb that
+// begins with `finnish` (in a question the verb stands before the subject).
+bool PossessorAfterVerbRead(const State& s, int back, std::u16string_view verbs,
+                            std::u16string_view finnish) {
+  if (!StartsWith(Lower(s.slot(-back - 2)), finnish) &&
+      !StartsWith(Lower(s.slot(-back - 4)), finnish))
     return false;
-  return IsEntryOf(u" answer answers answered answering reply replies replied replying ",
-                   LowerCased(s.token(-back - 2)));
+  return IsEntryOf(verbs, LowerCased(s.token(-back - 2)));
+}
+
+}  // namespace
+
+bool PossessorAnswered(const State& s, int back) {
+  return PossessorAfterVerbRead(s, back, kAnswerVerbs, u"vast");
 }
 
 bool AnsweredPerson(const State& s) { return IsEntryOf(kVisitedPersons, LowerCased(s.TypedWord)); }
 
-namespace {
+bool ObjectOfAsking(const State& s) {
+  // "ask" translated as "kysyä" (not "pyytää", to ask for).
+  return ObjectOfVerbRead(s, u" a an the this that these those ", kAskingVerbs, u"kysy");
+}
 
-constexpr char16_t kAnswerVerbs[] =
-    u" answer answers answered answering reply replies replied replying ";
+bool PossessorAsked(const State& s, int back) {
+  return PossessorAfterVerbRead(s, back, kAskingVerbs, u"kysy");
+}
+
+void InflectAblativeObject(State& s) {
+  const std::u16string word = s.slot(0);
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"lt" + HarmonyA(word));
+}
+
+std::u16string AblativePossessiveSuffix(std::u16string_view suffix, std::u16string_view word) {
+  const std::u16string a = HarmonyA(std::u16string(word));
+  return u"lt" + a + (StartsWith(suffix, u"ns") ? a + u"n" : std::u16string(suffix));
+}
+
+namespace {
 
 // Words that end the clause a verb of putting is looked for in.
 constexpr char16_t kClauseBreaks[] =
@@ -321,8 +354,7 @@ bool PossessorCalled(const State& s, int back) {
   const std::u16string determiner = Lower(s.slot(-back));
   for (int k = back; k <= back + 8 && s.SourceIndex - k - 2 >= 1; k += 2) {
     if (Lower(s.token(-k)) != determiner) continue;
-    return IsEntryOf(u" call calls called calling phone phones phoned phoning ring rings rang ",
-                     LowerCased(s.token(-k - 2)));
+    return IsEntryOf(kCallingVerbs, LowerCased(s.token(-k - 2)));
   }
   return false;
 }
@@ -699,17 +731,21 @@ bool RecipientBeforeObject(const State& s, int back) {
 
 namespace {
 
-// An English object pronoun's accusative, the case of a total object, and
-// its allative, the case of the one given or told to.
+// An English object pronoun's accusative, the case of a total object, its
+// allative, the case of the one given or told to, and its ablative, the
+// case of the one asked.
 struct PronounCases {
-  std::u16string_view english, accusative, allative;
+  std::u16string_view english, accusative, allative, ablative;
 };
 
 constexpr PronounCases kPronounCases[] = {
-    {u"me", u"minut", u"minulle"},    {u"you", u"sinut", u"sinulle"},
-    {u"us", u"meid\u00e4t", u"meille"}, {u"them", u"heid\u00e4t", u"heille"},
-    {u"him", u"h\u00e4net", u"h\u00e4nelle"}, {u"her", u"h\u00e4net", u"h\u00e4nelle"},
-    {u"it", u"sen", u"sille"}};
+    {u"me", u"minut", u"minulle", u"minulta"},
+    {u"you", u"sinut", u"sinulle", u"sinulta"},
+    {u"us", u"meid\u00e4t", u"meille", u"meilt\u00e4"},
+    {u"them", u"heid\u00e4t", u"heille", u"heilt\u00e4"},
+    {u"him", u"h\u00e4net", u"h\u00e4nelle", u"h\u00e4nelt\u00e4"},
+    {u"her", u"h\u00e4net", u"h\u00e4nelle", u"h\u00e4nelt\u00e4"},
+    {u"it", u"sen", u"sille", u"silt\u00e4"}};
 
 const PronounCases* CasesOf(std::u16string_view english) {
   for (const PronounCases& row : kPronounCases)
@@ -728,6 +764,12 @@ std::u16string_view AllativePronoun(std::u16string_view english) {
   const PronounCases* row = CasesOf(english);
   return row ? row->allative : std::u16string_view();
 }
+
+std::u16string_view AblativePronoun(std::u16string_view english) {
+  const PronounCases* row = CasesOf(english);
+  return row ? row->ablative : std::u16string_view();
+}
+
 
 namespace {
 
@@ -754,6 +796,22 @@ bool HerBeforeItsNoun(const State& s) {
 bool PronounOfRecipient(const State& s) {
   return LowerIs(s.token(-2), u"to") && !AllativePronoun(LowerCased(s.token(0))).empty() &&
          !IsEntryOf(kNoRecipientBeforeTo, LowerCased(s.token(-4))) && !HerBeforeItsNoun(s);
+}
+
+std::u16string_view PronounOfAnswerOrAsking(const State& s) {
+  if (s.SourceIndex < 3) return {};
+  const std::u16string pronoun = Lower(s.token(0));
+  if (pronoun == u"it" || (pronoun == u"her" && HerBeforeItsNoun(s))) return {};
+  // In a question the verb ("kysyitkö") stands before the subject's slot.
+  const auto verb_read = [&](std::u16string_view finnish) {
+    return StartsWith(Lower(s.slot(-2)), finnish) || StartsWith(Lower(s.slot(-4)), finnish);
+  };
+  const std::u16string verb = Lower(s.token(-2));
+  if ((IsEntryOf(kAnswerVerbs, verb) && verb_read(u"vast")) ||
+      (IsEntryOf(kCallingVerbs, verb) && verb_read(u"soit")))
+    return AllativePronoun(pronoun);
+  if (IsEntryOf(kAskingVerbs, verb) && verb_read(u"kysy")) return AblativePronoun(pronoun);
+  return {};
 }
 
 void InflectPartitiveObject(State& s) {
