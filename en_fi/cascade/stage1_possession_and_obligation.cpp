@@ -116,9 +116,10 @@ std::u16string NotedPluralPhrase(State& s, const std::u16string& adjective,
 // Whether the number before the current noun counts it: a number that an
 // article or determiner stands before ("the 2016 budget") or a name does
 // ("Channel 4 chairman") dates or names the thing and counts nothing. A
-// capital on the sentence's first word says nothing.
+// capital on the sentence's first word says nothing, nor does a word that a
+// comma or a mark parts from the number ("In January, three students").
 bool CountingNumberBefore(const State& s) {
-  if (s.SourceIndex < 5) return true;
+  if (s.SourceIndex < 5 || s.token(-3) != u" ") return true;
   const std::u16string before = s.token(-4);
   if (IsEntryOf(u" the a an this that these those my your his her its our their ",
                 LowerCased(before)))
