@@ -139,6 +139,17 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  // Added beside 90040: the persons asked ("kysyä") are in the ablative;
+  // "He asked the children." gave "kysyi lapset", now "kysyi lapsilta".
+  if (auto act100035 = Rule(s, kProc, 100035, [&] {
+        return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               ObjectOfAsking(s) && AnsweredPerson(s);
+      })) {
+    InflectAblativeObject(s);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
   // Added before the next rule, which gives every plural object the
   // nominative plural: the object of a verb that takes the elative ("pitää
   // kissoista") and of a negated verb (the partitive, "en näe kissoja"),
@@ -173,9 +184,12 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   // Unlike 917, which gives every plural object the nominative plural: the
   // plural object of a partitive verb, of an ongoing action or with no
-  // article is an indefinite number of things ("ostimme omenoita").
+  // article is an indefinite number of things ("ostimme omenoita"). A noun
+  // that a verb of its own follows is that verb's subject, left to 917
+  // ("He said students were late.": "opiskelijat olivat", not "opiskelijoita").
   if (auto act90071 = Rule(s, kProc, 90071, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               !VerbOfItsOwnFollows(s) &&
                (ObjectOfPartitiveVerb(s) || ObjectOfOngoingAction(s) || ObjectWithoutArticle(s));
       })) {
     InflectPartitiveObject(s);

@@ -113,6 +113,20 @@ std::u16string NotedPluralPhrase(State& s, const std::u16string& adjective,
   return adjectives + u" " + nouns;
 }
 
+// Whether the number before the current noun counts it: a number that an
+// article or determiner stands before ("the 2016 budget") or a name does
+// ("Channel 4 chairman") dates or names the thing and counts nothing. A
+// capital on the sentence's first word says nothing, nor does a word that a
+// comma or a mark parts from the number ("In January, three students").
+bool CountingNumberBefore(const State& s) {
+  if (s.SourceIndex < 5 || s.token(-3) != u" ") return true;
+  const std::u16string before = s.token(-4);
+  if (IsEntryOf(u" the a an this that these those my your his her its our their ",
+                LowerCased(before)))
+    return false;
+  return s.SourceIndex - 4 == 1 || Lower(before) == before;
+}
+
 }  // namespace
 
 // The genitive owner of an obligation for each pronoun owner of "on".
@@ -311,12 +325,15 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
   // partitive plural whatever comes before: after a numeral, or "monta" and
   // "muutama", the partitive singular ("kaksi taloa", "monta vuotta", not
   // "kaksi taloja"); so also a noun English leaves singular after a number
-  // ("7 percent"), unless a preposition's case ending is still to come.
+  // ("7 percent"), unless a preposition's case ending is still to come. A
+  // singular noun only after a number that counts: "The 2016 budget" and
+  // "Channel 4 chairman" are no amounts ("2016 budjettia" said so).
   if (auto act90006 = Rule(s, kProc, 90006, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&
                // The second word too: one code alone is no "9005" tail.
                ((IsCardinalAboveOne(s.slot(-2)) &&
-                 (Len(s.CodeString) < 4 || !CodesEnd(s, u"9005"))) ||
+                 (Len(s.CodeString) < 4 || !CodesEnd(s, u"9005")) &&
+                 (s.PluralFlag > 0 || CountingNumberBefore(s))) ||
                 (s.PluralFlag > 0 && (IsCardinalAboveOne(s.slot(-2)) ||
                                       IsEntryOf(u" monta muutama ", LowerCased(s.slot(-2))))));
       })) {

@@ -140,6 +140,20 @@ bool PronounFormRules(State& s, Stage1Call& call) {
     DropLastCode(s);
     return true;
   }
+  // Added: an object pronoun right after "answer", "call" or "ask" is the
+  // one answered or called, in the allative, or the one asked, in the ablative, joined to
+  // the verb as the one given to is, so that what is asked takes its case
+  // after it; the lookup's object form gave "She asked me." as "Hän kysyi
+  // minut." (now "Hän kysyi minulta."), with no entry for each pronoun.
+  const std::u16string_view answered_or_asked = PronounOfAnswerOrAsking(s);
+  if (auto act100034 = Rule(s, kProc, 100034, [&] {
+        return AfterVerbOrItsSubject(s) && !answered_or_asked.empty() &&
+               IsEntryOf(u" minut sinut sinä meidät heidät hänet minua sinua meitä heitä häntä ",
+                         Lower(Cur(s)));
+      })) {
+    FoldGivenTo(s, answered_or_asked);
+    return true;
+  }
   const RuleScope acts90072(s);
   // Unlike 708, which gives an object pronoun after any verb its genitive,
   // the subject of an infinitive after "let" ("anna minun mennä"): after

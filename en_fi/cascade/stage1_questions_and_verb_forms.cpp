@@ -416,6 +416,24 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     // The person ending names a first or second person subject.
     if (IsEntryOf(u" minä sinä me ", LowerCased(Cur(s)))) SetCur(s, u"");
   }
+  // Added before 213: "what time" and a form of "be" with "it" ask the
+  // clock's time, "paljonko kello" and "olla" in the tense of "be", the "it"
+  // giving no word; word by word "What time was it?" gave "Mitä aika oliko
+  // sitä?", now "Paljonko kello oli?".
+  if (auto act100036 = Rule(s, kProc, 100036, [&] {
+        return CodesEnd(s, u"95") && s.sentenceIsQuestion() && LowerIs(s.token(0), u"it") &&
+               s.SourceIndex >= 7 && LowerIs(s.token(-6), u"what") &&
+               LowerIs(s.token(-4), u"time") && LowerIn(u" is was ", s.token(-2)) &&
+               s.token(-5) == u" " && s.token(-3) == u" " && s.token(-1) == u" " &&
+               (s.SourceIndex == 7 || s.token(-7) == u", ");
+      })) {
+    s.setSlot(-6, BeginsWithCapital(s.token(-6)) ? u"Paljonko" : u"paljonko");
+    s.setSlot(-4, u"kello");
+    s.setSlot(-2, LowerIs(s.token(-2), u"was") ? u"oli" : u"on");
+    CodeAtSlot(s, -2, u"03");
+    SetCur(s, u"");
+    return FinishWith(s, kCodeAbsorbed);
+  }
   if (auto act213 = Rule(s, kProc, 213, [&] {
         return CodesEnd(s, u"95") && s.sentenceIsQuestion() &&
                QuestionFormOf(Lower(s.slot(-2))) != nullptr;

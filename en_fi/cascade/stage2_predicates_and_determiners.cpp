@@ -159,6 +159,14 @@ bool PredicateAdjectiveAndDeterminerRules(State& s, Stage2Call& call) {
         SetCur(s, StemWith(s, built, Left(illative, Len(illative) - 1)) + suffix);
       }
     }
+    // Added beside 90043: the person asked and owned is in the ablative with
+    // the suffix; "He asked my father." gave "kysyi minun isäni", now
+    // "kysyi isältäni".
+    if (auto act100006 = Rule(s, kProc, 100006, [&] {
+          return distance == 2 && PossessorAsked(s, 2) && AnsweredPerson(s);
+        }))
+      SetCur(s, StemWith(s, built, s.ParadigmEndings[5 + (s.PluralFlag > 0 ? 1 : 0)]) +
+                    AblativePossessiveSuffix(suffix, built));
     // Added beside 90043: the person visited is at whose place, the genitive
     // with the suffix and "luona" ("hän kävi ystävänsä luona", "vanhempiensa
     // luona"); the nominative said the friend was gone through.

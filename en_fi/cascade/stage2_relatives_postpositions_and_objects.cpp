@@ -55,6 +55,15 @@ bool FinishAsObject(State& s) {
     InflectAnsweredObject(s);
     return Finish(s, u"01");
   }
+  // Added beside 100002: the person asked ("kysyä") is in the ablative;
+  // "He asked the doctor." gave "Hän kysyi lääkärin." (asked for the doctor),
+  // now "Hän kysyi lääkäriltä.". What is asked ("a question") keeps its case.
+  if (auto act100005 = Rule(s, kProc, 100005, [&] {
+        return ObjectOfAsking(s) && (AnsweredPerson(s) || IsGivenName(s));
+      })) {
+    InflectAblativeObject(s);
+    return Finish(s, u"01");
+  }
   // Unlike 411, 1108 and 1109, which give the object the genitive: the object of a negated verb is in the partitive ("En syö lihaa", not "En syö lihan").
   if (auto act90004 = Rule(s, kProc, 90004, [&] { return ObjectOfNegatedVerb(s); })) {
     InflectPartitiveObject(s);
@@ -69,7 +78,10 @@ bool FinishAsObject(State& s) {
       !name && Rule(s, kProc, 90071, [&] { return ObjectOfPartitiveVerb(s); });
   const RuleScope acts90072(s);
   // Unlike 411: an ongoing action ("is reading a book") has a partitive
-  // object; the genitive says the book gets read through ("lukee kirjan").
+  // object, its modifier too; the genitive says the book gets read through
+  // ("lukee kirjan"). Only after a form of "be": "After reading the book"
+  // has no progressive ("He was telling the full story.": "kertoi täyttä
+  // kertomusta", not "täyden kertomusta").
   const bool ongoing =
       !name && !partitive_verb && Rule(s, kProc, 90072, [&] { return ObjectOfOngoingAction(s); });
   const RuleScope acts90073(s);
@@ -80,6 +92,7 @@ bool FinishAsObject(State& s) {
   });
   if (partitive_verb || ongoing || amount) {
     InflectPartitiveObject(s);
+    if (ongoing) PartitiveObjectModifier(s);
     return Finish(s, u"01");
   }
   // Unlike 411: the total object of an imperative is in the nominative

@@ -90,6 +90,20 @@ void InflectAnsweredObject(State& s);
 bool PossessorAnswered(const State& s, int back);
 // The English noun of the current word names a person (one answered).
 bool AnsweredPerson(const State& s);
+// The current word follows "ask" read as "kysyä", right after the verb or
+// after its determiner: the one asked, in the ablative ("kysyin
+// opettajalta").
+bool ObjectOfAsking(const State& s);
+// The possessive determiner `back` words and slots before the current word
+// follows "ask" read as "kysyä" ("kysyi isältäni").
+bool PossessorAsked(const State& s, int back);
+// The word in slot T in the ablative, singular or plural by PluralFlag
+// ("opettajalta", "vanhemmilta"). Writes no code, mark or flag.
+void InflectAblativeObject(State& s);
+// The ablative ending and a possessive suffix after it, the vowel by the
+// word's harmony: "lta" + "ni", "mme"; the third person's "nsa"/"nsä" is
+// "an"/"än" after the ending ("isältään").
+std::u16string AblativePossessiveSuffix(std::u16string_view suffix, std::u16string_view word);
 // Where the current noun ends up when the preposition before it (at most
 // three source words back, its determiner and modifier between) names no
 // place it is at: "on" or "in" after a verb of putting or leaving and its
@@ -139,6 +153,11 @@ bool LengthOfTimeAfter(const State& s, int back);
 // The current word is the object of an ongoing action, an -ing verb after a
 // form of "be" ("she is reading a book": "hän lukee kirjaa").
 bool ObjectOfOngoingAction(const State& s);
+// The source word after the current one, past a single blank, is a finite
+// verb of its own: an auxiliary or modal ("were", "can", "don't") or a past
+// form ("had", "needed"). A noun before it is that verb's subject, not the
+// object of the verb before the noun ("He said students were late.").
+bool VerbOfItsOwnFollows(const State& s);
 // The current word follows its verb with no article or determiner: an
 // indefinite amount of a substance or of things ("I drink coffee": "juon
 // kahvia"; "we bought apples": "ostimme omenoita"). A name typed with a
@@ -151,6 +170,11 @@ bool ObjectOfImperative(const State& s);
 // The word in slot T in the partitive, singular or plural by PluralFlag
 // ("lihaa", "elokuvia"). Writes no code, mark or flag.
 void InflectPartitiveObject(State& s);
+// The modifier that opens the object phrase in slot T, put in the genitive
+// for a total object and noted with its nominative, in the partitive of
+// the noun's number ("täyttä kertomusta", not "täyden kertomusta"). Nothing
+// when no such modifier was noted for the slot.
+void PartitiveObjectModifier(State& s);
 // The English object pronoun in the current source word stands where Finnish
 // puts a pronoun object in the partitive: after a negated verb, an ongoing
 // action or a verb whose object is always partitive ("en nähnyt häntä",
@@ -180,6 +204,14 @@ bool PronounBeforeDirectObject(const State& s);
 // The allative of an English object pronoun, the case of the one given,
 // sent or told to ("annoin sen hänelle"); empty for any other word.
 std::u16string_view AllativePronoun(std::u16string_view english);
+// The ablative of an English object pronoun, the case of the one asked
+// ("kysyin häneltä"); empty for any other word.
+std::u16string_view AblativePronoun(std::u16string_view english);
+// The Finnish form of the object pronoun in the current source word right
+// after "answer" or "reply" read as "vastata" or "call" read as "soittaa",
+// the allative ("vastasin heille", "soitin hänelle"), or after "ask" read as "kysyä", the ablative ("kysyin
+// häneltä"); empty elsewhere, and for "it" and for "her" before its noun.
+std::u16string_view PronounOfAnswerOrAsking(const State& s);
 // The current source word is an object pronoun after "to", the one given,
 // sent or told to ("to me", "to them"); not after "listen", whose object
 // is the partitive ("kuuntele minua"), nor in a phrase that "to" closes

@@ -646,7 +646,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // after "money" ("rahaa uuteen autoon"); "pöydällä" and "autossa" said
   // where the putting was done, "viestille" answered the message as a
   // person, "uudeksi autoksi" made the money the car. A modifier before the
-  // noun takes the same case ("isoon laatikkoon").
+  // noun takes the same case ("isoon laatikkoon"). "leave" and "set" put
+  // only a thing somewhere: "She left the party in a hurry." keeps the
+  // inessive ("kiireessä", not "kiireeseen").
   GoalCase goal = GoalCase::kNone;
   if (auto act90009 = Rule(s, kProc, 90009, [&] {
         if (p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending) ||

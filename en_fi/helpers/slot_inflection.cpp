@@ -1,11 +1,13 @@
 // A word in an output slot put into one of its paradigm forms, a verb
 // conjugated in its slot or for the subject pronoun before it, and the
 // current word joined to the previous slot.
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "core/ustr.h"
 #include "en_fi/cascade/stage3_rules.h"
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "english/lookup/lookup_helpers.h"
@@ -18,6 +20,31 @@ namespace kelvor {
 using namespace enfi;
 
 namespace {
+
+// An English verb with the preposition that Finnish leaves out, the noun
+// after it being the verb's object, in the partitive or in the object's
+// usual case ("odotan bussia", "pyysi laskun").
+struct PrepositionalVerb {
+  std::u16string_view forms, preposition;
+  bool partitive;
+};
+
+// The English verbs whose Finnish verb takes its object in the partitive
+// (kPartitiveVerbForms), the -ing forms of verbs of a moment or of motion
+// (kMomentaryIngVerbs) and the verbs with a preposition Finnish leaves out
+// (kPrepositionalVerbs), the verbs of putting or leaving a thing somewhere
+// (kPlacingVerbs, kLeavingVerbs) and the objects a verb of leaving puts
+// nowhere (kUnplacedObjects), compiled in from data/object-case/.
+#include "en_fi/object_case_lists.inc"
+
+// The forms of "answer" and "reply", read as "vastata", and of "ask", read
+// as "kysyä".
+constexpr char16_t kAnswerVerbs[] =
+    u" answer answers answered answering reply replies replied replying ";
+constexpr char16_t kAskingVerbs[] = u" ask asks asked asking ";
+// The forms of "call", "phone" and "ring", read as "soittaa".
+constexpr char16_t kCallingVerbs[] =
+    u" call calls called calling phone phones phoned phoning ring rings rang ";
 
 // How a subject pronoun ends the verb after it.
 enum class SubjectVerbPerson { kFixed, kThirdPlural, kThirdSingular };
@@ -135,9 +162,7 @@ bool ObjectOfVerbRead(const State& s, std::u16string_view determiners, std::u16s
 
 bool ObjectTakesAllative(const State& s) {
   // "call" translated as "soittaa" (not "kutsua", to name or to invite).
-  return ObjectOfVerbRead(s, u" a an the ",
-                          u" call calls called calling phone phones phoned phoning ring rings rang ",
-                          u"soit");
+  return ObjectOfVerbRead(s, u" a an the ", kCallingVerbs, u"soit");
 }
 
 namespace {
@@ -169,29 +194,50 @@ bool ObjectOfVisit(const State& s) {
 
 bool ObjectOfAnswer(const State& s) {
   // "answer" translated as "vastata".
-  return ObjectOfVerbRead(s, u" a an the this that these those ",
-                          u" answer answers answered answering reply replies replied replying ",
-                          u"vast");
+  return ObjectOfVerbRead(s, u" a an the this that these those ", kAnswerVerbs, u"vast");
 }
 
-bool PossessorAnswered(const State& s, int back) {
-  if (!StartsWith(Lower(s.slot(-back - 2)), u"vast") && !StartsWith(Lower(s.slot(-back - 4)), u"vast"))
+namespace {
+
+// The possessive determiner `back` words and slots before the current word
+// follows one of the English `verbs` translated by a Finnish verb that
+// begins with `finnish` (in a question the verb stands before the subject).
+bool PossessorAfterVerbRead(const State& s, int back, std::u16string_view verbs,
+                            std::u16string_view finnish) {
+  if (!StartsWith(Lower(s.slot(-back - 2)), finnish) &&
+      !StartsWith(Lower(s.slot(-back - 4)), finnish))
     return false;
-  return IsEntryOf(u" answer answers answered answering reply replies replied replying ",
-                   LowerCased(s.token(-back - 2)));
+  return IsEntryOf(verbs, LowerCased(s.token(-back - 2)));
+}
+
+}  // namespace
+
+bool PossessorAnswered(const State& s, int back) {
+  return PossessorAfterVerbRead(s, back, kAnswerVerbs, u"vast");
 }
 
 bool AnsweredPerson(const State& s) { return IsEntryOf(kVisitedPersons, LowerCased(s.TypedWord)); }
 
+bool ObjectOfAsking(const State& s) {
+  // "ask" translated as "kysyä" (not "pyytää", to ask for).
+  return ObjectOfVerbRead(s, u" a an the this that these those ", kAskingVerbs, u"kysy");
+}
+
+bool PossessorAsked(const State& s, int back) {
+  return PossessorAfterVerbRead(s, back, kAskingVerbs, u"kysy");
+}
+
+void InflectAblativeObject(State& s) {
+  const std::u16string word = s.slot(0);
+  SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 6 : 5, u"lt" + HarmonyA(word));
+}
+
+std::u16string AblativePossessiveSuffix(std::u16string_view suffix, std::u16string_view word) {
+  const std::u16string a = HarmonyA(std::u16string(word));
+  return u"lt" + a + (StartsWith(suffix, u"ns") ? a + u"n" : std::u16string(suffix));
+}
+
 namespace {
-
-constexpr char16_t kAnswerVerbs[] =
-    u" answer answers answered answering reply replies replied replying ";
-
-// Verbs of putting or leaving a thing somewhere.
-constexpr char16_t kPlacingVerbs[] =
-    u" put puts putting place places placed placing set sets setting hang hangs hung hanging"
-    u" leave leaves left leaving lay lays laid laying ";
 
 // Words that end the clause a verb of putting is looked for in.
 constexpr char16_t kClauseBreaks[] =
@@ -199,11 +245,16 @@ constexpr char16_t kClauseBreaks[] =
 
 // A verb of putting stands before the source word `at` words from the
 // current one with at least one word (its object) between, in one clause.
-// After an article or a determiner the word is a noun ("the sets").
+// After an article or a determiner the word is a noun ("the sets"). A verb
+// of leaving or setting puts its object somewhere only when that is a
+// thing: the object, the word right before the preposition, is no place,
+// gathering, post or mark ("left the party in a hurry").
 bool PlacingVerbBefore(const State& s, int at) {
   for (int k = at - 4; k >= at - 12 && s.SourceIndex + k >= 1; k -= 2) {
     const std::u16string word = Lower(s.token(k));
-    if (InWordList(kPlacingVerbs, word))
+    const bool leaving = InWordList(kLeavingVerbs, word);
+    if (leaving && IsEntryOf(kUnplacedObjects, LowerCased(s.token(at - 2)))) return false;
+    if (leaving || InWordList(kPlacingVerbs, word))
       return s.SourceIndex + k < 3 ||
              !IsEntryOf(u" the a an this that these those my your his her its our their ",
                         LowerCased(s.token(k - 2)));
@@ -303,8 +354,7 @@ bool PossessorCalled(const State& s, int back) {
   const std::u16string determiner = Lower(s.slot(-back));
   for (int k = back; k <= back + 8 && s.SourceIndex - k - 2 >= 1; k += 2) {
     if (Lower(s.token(-k)) != determiner) continue;
-    return IsEntryOf(u" call calls called calling phone phones phoned phoning ring rings rang ",
-                     LowerCased(s.token(-k - 2)));
+    return IsEntryOf(kCallingVerbs, LowerCased(s.token(-k - 2)));
   }
   return false;
 }
@@ -366,24 +416,19 @@ bool ObjectOfNegatedVerb(const State& s) { return VerbSlotNegated(s, -2); }
 
 namespace {
 
-// An English verb with the preposition that Finnish leaves out, the noun
-// after it being the verb's object, in the partitive or in the object's
-// usual case ("odotan bussia", "pyysi laskun").
-struct PrepositionalVerb {
-  std::u16string_view forms, preposition;
-  bool partitive;
-};
-
-// The English verbs whose Finnish verb takes its object in the partitive
-// (kPartitiveVerbForms), the -ing forms of verbs of a moment or of motion
-// (kMomentaryIngVerbs) and the verbs with a preposition Finnish leaves out
-// (kPrepositionalVerbs), compiled in from data/object-case/.
-#include "en_fi/object_case_lists.inc"
 
 // Words that stand before a noun where no verb does: articles, prepositions,
 // conjunctions and the particles of phrasal verbs.
 constexpr char16_t kNoVerbBefore[] =
     u" a an the of to for in on at with from by and or up off out away down over back ";
+// The forms of "be" before the -ing verb of an ongoing action, contracted
+// ones as the tokeniser leaves them.
+constexpr char16_t kFormsOfBe[] = u" am is are was were be been 'm 're 's ";
+constexpr char16_t kSubjectPronouns[] = u" i you he she it we they ";
+// The auxiliaries and modals that stand as a clause's own finite verb.
+constexpr char16_t kFiniteAuxiliaries[] =
+    u" am is are was were has have had do does did will would can could shall should may"
+    u" might must ";
 // Nouns that English uses without an article though they are no amount:
 // "go home", "includes breakfast".
 constexpr char16_t kBareCountNouns[] = u" home breakfast lunch dinner supper ";
@@ -493,10 +538,36 @@ bool ObjectOfPartitiveVerb(const State& s) {
 }
 
 bool ObjectOfOngoingAction(const State& s) {
-  // The form of "be" may already have gone into the subject's slot, and its
-  // source word with it; an -ing verb coded as the verb is the progressive.
-  const std::u16string verb = Lower(s.token(ObjectVerbOffset(s)));
-  return IsIngVerb(verb) && !MomentaryIngVerb(verb) && CodesEnd(s, u"03");
+  // An -ing verb coded as the verb is the progressive when the source word
+  // before it (or before its adverb: "was still reading") is a form of "be",
+  // or the subject pronoun that the lookup read together with its "be" ("I
+  // am", "they are": the pronoun's token stays, the "be" is gone). Without
+  // either the -ing word opens a phrase of its own ("After reading the book").
+  int offset = ObjectVerbOffset(s);
+  if (!IsIngVerb(Lower(s.token(offset)))) {
+    // The -ing verb stands before the phrase's words that the current slot
+    // holds ("a long letter": "pitkän kirje"), and before their article.
+    const auto words = std::count(s.slot(0).begin(), s.slot(0).end(), u' ') + 1;
+    offset = -2 * static_cast<int>(words);
+    if (s.SourceIndex + offset >= 1 && IsEntryOf(u" a an the ", LowerCased(s.token(offset))))
+      offset -= 2;
+  }
+  if (s.SourceIndex + offset < 1) return false;
+  const std::u16string verb = Lower(s.token(offset));
+  if (!IsIngVerb(verb) || MomentaryIngVerb(verb) || !CodesEnd(s, u"03")) return false;
+  for (const int back : {offset - 2, offset - 4}) {
+    if (s.SourceIndex + back < 1) return false;
+    const LowerCased word(s.token(back));
+    if (IsEntryOf(kFormsOfBe, word) || IsEntryOf(kSubjectPronouns, word)) return true;
+  }
+  return false;
+}
+
+bool VerbOfItsOwnFollows(const State& s) {
+  if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
+  const std::u16string next = Lower(s.token(2));
+  if (IsEntryOf(kFiniteAuxiliaries, next) || EndsWith(next, u"n't")) return true;
+  return Len(next) > 3 && (EndsWith(next, u"ed") || s.IrregularVerbList.FindPastForm(next) > 0);
 }
 
 bool ObjectWithoutArticle(const State& s) {
@@ -660,17 +731,21 @@ bool RecipientBeforeObject(const State& s, int back) {
 
 namespace {
 
-// An English object pronoun's accusative, the case of a total object, and
-// its allative, the case of the one given or told to.
+// An English object pronoun's accusative, the case of a total object, its
+// allative, the case of the one given or told to, and its ablative, the
+// case of the one asked.
 struct PronounCases {
-  std::u16string_view english, accusative, allative;
+  std::u16string_view english, accusative, allative, ablative;
 };
 
 constexpr PronounCases kPronounCases[] = {
-    {u"me", u"minut", u"minulle"},    {u"you", u"sinut", u"sinulle"},
-    {u"us", u"meid\u00e4t", u"meille"}, {u"them", u"heid\u00e4t", u"heille"},
-    {u"him", u"h\u00e4net", u"h\u00e4nelle"}, {u"her", u"h\u00e4net", u"h\u00e4nelle"},
-    {u"it", u"sen", u"sille"}};
+    {u"me", u"minut", u"minulle", u"minulta"},
+    {u"you", u"sinut", u"sinulle", u"sinulta"},
+    {u"us", u"meid\u00e4t", u"meille", u"meilt\u00e4"},
+    {u"them", u"heid\u00e4t", u"heille", u"heilt\u00e4"},
+    {u"him", u"h\u00e4net", u"h\u00e4nelle", u"h\u00e4nelt\u00e4"},
+    {u"her", u"h\u00e4net", u"h\u00e4nelle", u"h\u00e4nelt\u00e4"},
+    {u"it", u"sen", u"sille", u"silt\u00e4"}};
 
 const PronounCases* CasesOf(std::u16string_view english) {
   for (const PronounCases& row : kPronounCases)
@@ -689,6 +764,12 @@ std::u16string_view AllativePronoun(std::u16string_view english) {
   const PronounCases* row = CasesOf(english);
   return row ? row->allative : std::u16string_view();
 }
+
+std::u16string_view AblativePronoun(std::u16string_view english) {
+  const PronounCases* row = CasesOf(english);
+  return row ? row->ablative : std::u16string_view();
+}
+
 
 namespace {
 
@@ -717,8 +798,35 @@ bool PronounOfRecipient(const State& s) {
          !IsEntryOf(kNoRecipientBeforeTo, LowerCased(s.token(-4))) && !HerBeforeItsNoun(s);
 }
 
+std::u16string_view PronounOfAnswerOrAsking(const State& s) {
+  if (s.SourceIndex < 3) return {};
+  const std::u16string pronoun = Lower(s.token(0));
+  if (pronoun == u"it" || (pronoun == u"her" && HerBeforeItsNoun(s))) return {};
+  // In a question the verb ("kysyitkö") stands before the subject's slot.
+  const auto verb_read = [&](std::u16string_view finnish) {
+    return StartsWith(Lower(s.slot(-2)), finnish) || StartsWith(Lower(s.slot(-4)), finnish);
+  };
+  const std::u16string verb = Lower(s.token(-2));
+  if ((IsEntryOf(kAnswerVerbs, verb) && verb_read(u"vast")) ||
+      (IsEntryOf(kCallingVerbs, verb) && verb_read(u"soit")))
+    return AllativePronoun(pronoun);
+  if (IsEntryOf(kAskingVerbs, verb) && verb_read(u"kysy")) return AblativePronoun(pronoun);
+  return {};
+}
+
 void InflectPartitiveObject(State& s) {
   SetSlotForm(s, kParadigmNoun, s.TargetIndex, s.PluralFlag > 0 ? 4 : 7);
+}
+
+void PartitiveObjectModifier(State& s) {
+  const EnFiState& noted = EnFi(s);
+  if (noted.ObjectModifierSlot != s.TargetIndex || noted.ObjectModifierNominative.empty()) return;
+  const std::u16string phrase = s.slot(0);
+  const size_t blank = phrase.find(u' ');
+  if (blank == std::u16string::npos || phrase.substr(0, blank) == noted.ObjectModifierNominative)
+    return;
+  s.setSlot(0, NounForm(s, noted.ObjectModifierNominative, s.PluralFlag > 0 ? 4 : 7) +
+                   phrase.substr(blank));
 }
 
 void InflectElativeObject(State& s) {

@@ -151,6 +151,9 @@ Finish LookUpPhraseByFirstWord(State& s) {
   }
   if (s.LookupKey.empty() || !BufferHoldsBeforeBlank(s, s.LookupKey)) return Finish::kGoOn;
 
+  // The first word's headword differs from the word as typed when the key
+  // is built on a verb's base form ("bit": "bite").
+  const bool first_word_as_typed = Lower(SourceWordAt(s, s.SourceIndex)) == s.Headword;
   s.LookupKey = s.Headword;
   int position = s.SourceIndex;
   const std::u16string single_word = TargetSlotAt(s, s.TargetIndex);
@@ -227,6 +230,17 @@ Finish LookUpPhraseByFirstWord(State& s) {
   // match is kept.
   if (auto act90401 = Rule(s, "LookUpPhraseByFirstWord", 90401, [&] {
         return best.end > 0 && best.word_class == 3 && EndsInDeterminerOfNoun(s, best.end);
+      })) {
+    best = shorter;
+  }
+
+  // Unlike the longest match the lookup keeps, an exclamation of the bulk
+  // dictionary ("bite me": "haista home") is a fixed expression, kept only as
+  // typed: read from an inflected verb, "The dog bit me." gave "Koira haista
+  // home."; the shorter match is kept ("Koira puri minua.").
+  if (auto act90403 = Rule(s, "LookUpPhraseByFirstWord", 90403, [&] {
+        return best.end > 0 && best.word_class == kClassOther && !first_word_as_typed &&
+               !s.FinnishSource();
       })) {
     best = shorter;
   }

@@ -23,6 +23,9 @@ class Builder(unittest.TestCase):
             (data / "partitive-verbs.txt").write_text(partitive, encoding="utf-8")
             (data / "momentary-ing-verbs.txt").write_text(momentary, encoding="utf-8")
             (data / "prepositional-verbs.txt").write_text(prepositional, encoding="utf-8")
+            for name, words in (("placing-verbs.txt", "put puts\n"), ("leaving-verbs.txt", "leave\n"),
+                                ("unplaced-objects.txt", "party parties\n")):
+                (data / name).write_text(words, encoding="utf-8")
             output = root / "out" / "lists.inc"
             errors = io.StringIO()
             with contextlib.redirect_stderr(errors):
@@ -36,6 +39,8 @@ class Builder(unittest.TestCase):
         self.assertEqual(status, 0)
         self.assertIn('kPartitiveVerbForms[] = u" love loves loved loving hit hits hitting ";', text)
         self.assertIn('kMomentaryIngVerbs[] = u" noting going ";', text)
+        self.assertIn('kPlacingVerbs[] = u" put puts ";', text)
+        self.assertIn('kUnplacedObjects[] = u" party parties ";', text)
 
     def test_prepositional_verbs_are_rows_in_file_order(self):
         status, text, _ = self.build("love\n", "going\n",

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the English verb lists that choose a Finnish object's case.
 
-Reads data/object-case/partitive-verbs.txt (the forms of one verb a line)
-and data/object-case/momentary-ing-verbs.txt (one -ing form a line) and
-writes a C++ fragment with each list as one blank-separated text, padded
-with a blank at both ends for a whole-word search; and from
-data/object-case/prepositional-verbs.txt (a preposition, the object's case
-and the verb's forms, tab-separated) the rows of kPrepositionalVerbs in the
-file's order. Included by en_fi/helpers/slot_inflection.cpp.
+Reads data/object-case/partitive-verbs.txt (the forms of one verb a line),
+data/object-case/momentary-ing-verbs.txt (one -ing form a line), the verbs
+of putting and of leaving a thing somewhere (placing-verbs.txt,
+leaving-verbs.txt) and the objects a verb of leaving puts nowhere
+(unplaced-objects.txt), and writes a C++ fragment with each list as one
+blank-separated text, padded with a blank at both ends for a whole-word
+search; and from data/object-case/prepositional-verbs.txt (a preposition,
+the object's case and the verb's forms, tab-separated) the rows of
+kPrepositionalVerbs in the file's order. Included by en_fi/helpers/slot_inflection.cpp.
 
     make_object_case_lists.py --source-dir DIR --output FILE
 """
@@ -24,6 +26,9 @@ WORD = re.compile(r"^[a-z]+$")
 LISTS = (
     ("kPartitiveVerbForms", "partitive-verbs.txt", False),
     ("kMomentaryIngVerbs", "momentary-ing-verbs.txt", True),
+    ("kPlacingVerbs", "placing-verbs.txt", False),
+    ("kLeavingVerbs", "leaving-verbs.txt", False),
+    ("kUnplacedObjects", "unplaced-objects.txt", False),
 )
 
 
