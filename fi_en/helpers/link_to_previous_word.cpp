@@ -236,7 +236,7 @@ Finish PrepositionBlock(State& s) {
     if (s.slot(-2) == u"are considered") s.setSlot(-2, u"are being held");
   }
   TakeFirstWordAsPending(s);
-  SetCur(s, CutFirstWord(Cur(s)));
+  if (HasBlank(Cur(s))) SetCur(s, CutFirstWord(Cur(s)));
   for (std::u16string_view article : {u"a ", u"an ", u"the "}) {
     if (StartsWith(Cur(s), article)) SetCur(s, Mid(Cur(s), Len(article) + 1));
   }
@@ -323,7 +323,7 @@ Finish LinkRules(State& s) {
   const Finish said = FirstEnding(s, {OpeningRules, JoiningRules});
   if (said != Finish::kGoOn) return said;
   if (auto act100 = Rule(s, kProc, 100, [&] {
-        return (HasBlank(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)))) ||
+        return !HasBlank(Cur(s)) || IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
                (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
       })) {
     return PrepositionBlock(s);
