@@ -65,6 +65,18 @@ TEST_F(LinkToPreviousWordTest, OpeningRules) {
        .codes_out = "8801",
        .flag_out = 1,
        .marks_out = "  pr"},
+      // Cutting the first word keeps a slot without a blank whole: after a
+      // number the one word joins it and is not lost.
+      {.what = "a one-word slot after a number joins it whole",
+       .source = {"kolme", "talo"},
+       .target = {"three", "house"},
+       .codes = "05",
+       .at = 3,
+       .marks = {{1, "Nu"}},
+       .words_out = " three house",
+       .codes_out = "01",
+       .flag_out = 1,
+       .marks_out = "pr"},
       {.what = "a genitive phrase keeps its text",
        .source = {"vanhan", "Helsinki"},
        .target = {"old car", "helsinki"},
