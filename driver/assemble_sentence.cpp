@@ -40,8 +40,8 @@ std::u16string_view OllaFor(std::u16string_view pronoun) {
       {u"hän", u"on"},
       {u"se", u"on"},
   }};
-  for (const auto& [word, form] : kForms) {
-    if (word == pronoun) return form;
+  for (const Replacement& form : kForms) {
+    if (form.find == pronoun) return form.replace;
   }
   return {};
 }
@@ -110,8 +110,8 @@ void FixFinnishSlot(State& s, int i) {
   if (InWordList(u" the of to in at ", lower)) set(u"");
   static constexpr std::array<Replacement, 3> kWords{
       {{u"nämät", u"näitä"}, {u"näee", u"näkee"}, {u"teee", u"tekee"}}};
-  for (const auto& [wrong, right] : kWords) {
-    if (lower == wrong) set(right);
+  for (const Replacement& word : kWords) {
+    if (lower == word.find) set(word.replace);
   }
   if (TrimView(lower) == u"tei") set(u"teki");
   if (std::u16string text = s.slotAt(i); MendCliticPronouns(text)) set(text);

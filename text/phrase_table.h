@@ -2,6 +2,7 @@
 // over its keys. Internal to the text layer.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,11 +19,27 @@ namespace kelvor {
 // names the rows whose key stands in it, and only those are applied. After a
 // row changes the text, the pass is made again for the rows after it, so a
 // key that an earlier row wrote is still found.
+// The listed row in the place of a table row that carries a rule number:
+// its key and replacement, both "" where the listed table has no row there.
+struct ListedRow {
+  int rule;
+  std::u16string_view find;
+  std::u16string_view replace;
+};
+
+// Applies a row that carries a rule number, or the listed row in its place.
+using DepartedRowAct =
+    std::function<void(const Replacement& row, const ListedRow& listed, std::u16string& text)>;
+
 class PhraseTable {
  public:
-  explicit PhraseTable(std::span<const Replacement> rows);
+  // `listed` gives the listed row of each row that carries a rule number;
+  // its key is looked for as well, so that the listed row can apply.
+  explicit PhraseTable(std::span<const Replacement> rows, std::span<const ListedRow> listed = {});
 
-  void ApplyTo(std::u16string& text) const;
+  // A row that carries a rule number is applied by `departed` (as it stands
+  // when there is none).
+  void ApplyTo(std::u16string& text, const DepartedRowAct& departed = {}) const;
 
  private:
   struct Node {
@@ -39,7 +56,11 @@ class PhraseTable {
   // The rows whose key stands in text, in table order, each once.
   void RowsIn(std::u16string_view text, std::vector<int>& rows) const;
 
+  void AddKey(std::u16string_view key, int row);
+
   std::span<const Replacement> rows_;
+  // The listed row of each row, nullptr for a row without a rule number.
+  std::vector<const ListedRow*> listed_;
   std::vector<Node> nodes_;
 };
 

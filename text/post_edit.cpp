@@ -25,17 +25,79 @@ constexpr Replacement kFinnishPhrases[] = {
 #include "text/finnish_phrases.inc"
 };
 
+// The rows of the phrase tables that depart from the listed table's row at
+// their place, or that the listed table lacks: for each, the listed row,
+// which applies where the rule's test counts as false. The rule's test is
+// that the listed row's key (an added row's own key) stands in the sentence.
+constexpr ListedRow kEnglishListedRows[] = {
+    // Departs from row 13, which puts commas around "but" ("Huone on pieni mutta siisti." gave "The room is small, but, clean."): the key is written back ("The room is small but clean.").
+    {90007, u" but ", u", but,  "},
+    // Departs from row 14, which puts a quote before "if" and a comma after it ("Tulen, jos hän soittaa." gave "I come,' if, he calls."): the key is written back ("I come, if he calls.").
+    {90008, u" if ", u"' if,  "},
+    // Departs from row 15, which puts a comma after every "that" ("Asun tuossa talossa." gave "I live in that, house."): the key is written back ("I live in that house.").
+    {90009, u" that ", u" that,  "},
+    // Departs from row 77, which drops the blank after its replacement ("Hän työskentelee yhtiölle." gave "He is working forthe company."): the blank stays ("He is working for the company.").
+    {90010, u" working to ", u" working for"},
+    // Departs from row 122, which drops the blank before its replacement ("It was a soldier-police operation." became "It was amilitary-police operation."): the blank stays ("It was a military-police operation.").
+    {90011, u" soldier-", u"military-"},
+    // Departs from row 263, which drops the blank after its replacement ("Have it rained?" became "Has itrained?"): the blank stays ("Has it rained?").
+    {90012, u"Have it ", u"Has it"},
+    // Departs from row 529, which drops the blank before its replacement ("Now my has a dog." became "NowI have a dog."): the blank stays ("Now I have a dog.").
+    {90013, u" my has ", u"I have "},
+    // Departs from row 532, which drops the blank before its replacement ("Now your has a dog." became "Nowyou have a dog."): the blank stays ("Now you have a dog.").
+    {90014, u" your has ", u"you have "},
+    // Departs from row 594, which drops the blank after its replacement ("He gave it to their on Monday." became "He gave it to them onMonday."): the blank stays ("He gave it to them on Monday.").
+    {90015, u" to their on ", u" to them on"},
+    // Departs from row 1098, which drops the blank before its replacement ("He eivät asu täällä." gave "Theydo not live here."): the blank stays ("They do not live here.").
+    {90016, u" do does ", u"do "},
+};
+
+constexpr ListedRow kFinnishListedRows[] = {
+    // Departs from the row "Olen " -> " olen ", whose key has no blank before it: it acts inside a word ("Kolen") and at a sentence's start ("I am a teacher." gave " olen opettaja."); the whole word inside the sentence is meant ("Olen opettaja.").
+    {90004, u"Olen ", u" olen "},
+    // Departs from the row "ee " -> "e ", which cuts every word that ends in "ee" ("He does it." gave "Hän teke sen."): only the tripled "e" an earlier row can write is shortened ("Hän tekee sen.").
+    {90005, u"ee ", u"e "},
+    // Added: no blank before a question mark ("Do you come?" gave "Tuletko ?", now "Tuletko?").
+    {90006, u"", u""},
+};
+
+// Runs the rule of a departed row where the row stands in its table: the
+// row applies when the rule fires, the listed row in its place otherwise.
+template <size_t N>
+void ApplyDepartedRow(State& s, const char* procedure, const ListedRow (&listed)[N],
+                      const Replacement& row, std::u16string& text) {
+  for (const ListedRow& l : listed) {
+    if (l.rule != row.rule) continue;
+    const std::u16string_view key = l.find.empty() ? row.find : l.find;
+    if (auto rule_act = Rule(s, procedure, l.rule, [&] { return Contains(text, key); })) {
+      ReplaceAllIn(text, row.find, row.replace);
+    } else if (!l.find.empty()) {
+      ReplaceAllIn(text, l.find, l.replace);
+    }
+    return;
+  }
+}
+
+void ApplyEnglishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
+  ApplyDepartedRow(s, "PostEditEnglishOutput", kEnglishListedRows, row, text);
+}
+void ApplyFinnishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
+  ApplyDepartedRow(s, "PostEditFinnishOutput", kFinnishListedRows, row, text);
+}
+
 // The English table is long enough that the windows get a turn after this
 // many of its rows.
 constexpr size_t kEnglishRowsBeforePause = 993;
 
 // The tables' automatons, built the first time a sentence needs them.
 const PhraseTable& EnglishRowsBeforePause() {
-  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).first(kEnglishRowsBeforePause)};
+  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).first(kEnglishRowsBeforePause),
+                                 kEnglishListedRows};
   return table;
 }
 const PhraseTable& EnglishRowsAfterPause() {
-  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).subspan(kEnglishRowsBeforePause)};
+  static const PhraseTable table{std::span<const Replacement>(kEnglishPhrases).subspan(kEnglishRowsBeforePause),
+                                 kEnglishListedRows};
   return table;
 }
 const PhraseTable& SecondEnglishRows() {
@@ -43,7 +105,7 @@ const PhraseTable& SecondEnglishRows() {
   return table;
 }
 const PhraseTable& FinnishRows() {
-  static const PhraseTable table(kFinnishPhrases);
+  static const PhraseTable table(kFinnishPhrases, kFinnishListedRows);
   return table;
 }
 
@@ -503,9 +565,13 @@ void PostEditEnglishOutput(State& s) {
       if (!EndsWith(before, u" o'") && !EndsWith(before, u" o")) out[at + 1] = u's';
     }
   }
-  EnglishRowsBeforePause().ApplyTo(out);
+  const DepartedRowAct english_departed = [&](const Replacement& row, const ListedRow&,
+                                               std::u16string& text) {
+    ApplyEnglishDepartedRow(s, row, text);
+  };
+  EnglishRowsBeforePause().ApplyTo(out, english_departed);
   s.PumpEvents();
-  EnglishRowsAfterPause().ApplyTo(out);
+  EnglishRowsAfterPause().ApplyTo(out, english_departed);
   const auto small_i_before_mark = [&] {
     std::vector<size_t> found;
     for (size_t at = out.find(u" i"); at != std::u16string::npos; at = out.find(u" i", at + 1)) {
@@ -607,7 +673,9 @@ void PostEditFinnishOutput(State& s) {
         acts90151.When(!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })))
       es.clear();
     const HeldLetters heard_forms(out, es, u'e', kHeldKuulleE);
-    FinnishRows().ApplyTo(out);
+    FinnishRows().ApplyTo(out, [&](const Replacement& row, const ListedRow&, std::u16string& text) {
+      ApplyFinnishDepartedRow(s, row, text);
+    });
   }
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.

@@ -10,10 +10,14 @@
 
 namespace kelvor {
 
-// One literal replacement of an ordered normalisation table.
+// One literal replacement of an ordered normalisation table. A row of a
+// post-editor's phrase table that departs from the listed table's row at its
+// place, or that the listed table lacks, carries its rule number (0 for a
+// listed row); the post-editor runs that rule where the row stands.
 struct Replacement {
   std::u16string_view find;
   std::u16string_view replace;
+  int rule = 0;
 };
 
 // One bit for each character of text, by its value modulo 64: a key with a

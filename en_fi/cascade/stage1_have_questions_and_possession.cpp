@@ -136,10 +136,11 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     DropPersonPronoun(s, -6);
     return true;
   }
-  // Added beside the rule above: after a form of "voida" in a person the
+  // Added beside the rule above, which reads "could" and "not" only right
+  // before a verb of one word: after a form of "voida" in a person the
   // negation verb takes that person and goes before the modal, which keeps
-  // its tense, and the verb its first infinitive ("En voisi nukkua"; rule
-  // 802 gave "Minä voisin ei nuku").
+  // its tense, and the verb its first infinitive ("I could not give up
+  // now." gave "Minä voisin ei luovuta nyt.", now "En voisi luovuttaa nyt.").
   if (auto act90098 = Rule(s, kProc, 90098, [&] {
         return s.TargetIndex > 4 && s.CurrentClass == kClassVerb && LowerIs(s.slot(-2), u"ei") &&
                !TableWord(kNegatedVoida, Lower(s.slot(-4))).empty();

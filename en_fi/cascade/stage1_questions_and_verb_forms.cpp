@@ -206,27 +206,18 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     CodeAtSlot(s, 0, u"01");
     return true;
   }
-  const RuleScope acts90035(s);
-  // Unlike 208, which takes any modifier before a plural noun in -a or -ä
-  // for a number: after the adjective of a verb's object the noun is left
-  // to the object's plural rule ("tarvitsen uusia kenkiä"), where 208 made
-  // it one shoe ("uuden kenkää").
-  const bool object_adjective = Rule(s, kProc, 90035, [&] {
-    return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
-           EnFi(s).ObjectModifierSlot == s.TargetIndex - 2 &&
-           !EnFi(s).ObjectModifierNominative.empty();
-  });
+  const RuleScope acts100032(s);
   // Departs from 208, which takes a plural noun after any modifier as
   // counted: only a number or a word of quantity counts it. "Big dogs bark."
   // gave "Iso koiraa haukkua." for "Isot koirat haukkuvat."; the noun is left
   // to the plural rules.
-  const bool uncounted = !object_adjective && Rule(s, kProc, 100032, [&] {
+  const bool uncounted = Rule(s, kProc, 100032, [&] {
     const std::u16string last = Right(Cur(s), 1);
     return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
            (last.empty() || last == u"a" || last == u"ä") && !CountedByModifiers(s);
   });
   // A plural noun in -a after a number: "kertaa", joined to the number.
-  if (auto act208 = !object_adjective && !uncounted ? Rule(s, kProc, 208, [&] {
+  if (auto act208 = !uncounted ? Rule(s, kProc, 208, [&] {
         const std::u16string last = Right(Cur(s), 1);
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (last.empty() || last == u"a" || last == u"ä");

@@ -173,8 +173,6 @@ bool PrepositionalPhraseRules(State& s) {
       s.setSlot(-2, u"ei voidaan");
       s.CurrentClass = kClassPhrase;
     }
-    // Unlike 130302, whose "ei voidaan" is ungrammatical: a negated passive takes the connegative ("ei voida korjata").
-    if (auto act90001 = Rule(s, kProc, 90001, [&] { return s.slot(-2) == u"ei voidaan"; })) s.setSlot(-2, u"ei voida");
     for (const std::u16string_view modal : {u"pitäisi", u"voi", u"voisi", u"olisi"}) {
       if (auto act130303 = Rule(s, kProc, 130303, [&] { return Cur(s) == modal; })) {
         return FinishWith(s, kCodeFinnishModal);

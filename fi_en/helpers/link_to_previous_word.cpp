@@ -51,6 +51,11 @@ std::u16string HeldPossessionForm(const State& s) {
   return {};
 }
 
+// The slot without its first word; a slot without a blank stays whole.
+std::u16string CutFirst(std::u16string_view slot) {
+  return HasBlank(slot) ? CutFirstWord(slot) : std::u16string(slot);
+}
+
 void TakeFirstWordAsPending(State& s) {
   if (HasBlank(Cur(s))) s.PendingWord = FirstWord(Cur(s));
 }
@@ -130,7 +135,7 @@ Finish OpeningRules(State& s) {
 
 // "with X" opening a sentence before "on", "oli" or "ei ole": "X has".
 Finish OpeningAdessive(State& s) {
-  SetCur(s, CutFirstWord(Cur(s)));
+  SetCur(s, CutFirst(Cur(s)));
   StripLeadingArticle(s, s.TargetIndex);
   const std::u16string held = HeldPossessionForm(s);
   if (held.empty()) return Finish::kGoOn;
@@ -147,12 +152,12 @@ Finish OpeningAdessive(State& s) {
 // A word after a modifier that carries the same preposition joins it.
 Finish JoinSamePreposition(State& s) {
   s.PendingWord = s.PreviousPendingWord;
-  SetCur(s, CutFirstWord(Cur(s)));
+  SetCur(s, CutFirst(Cur(s)));
   if (HasBlank(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s)))) {
     const std::u16string possessive = FirstWord(Cur(s));
     s.PendingWord += u" " + (IsEntryOf(kThirdPersonPossessives, possessive) ? s.TrackedPossessive
                                                                                : possessive);
-    SetCur(s, CutFirstWord(Cur(s)));
+    SetCur(s, CutFirst(Cur(s)));
     s.setSlot(-2,
               ReplaceWholeWords(s.slot(-2), s.PreviousPendingWord + u" ", s.PendingWord + u" "));
   }
@@ -188,7 +193,7 @@ Finish JoiningRules(State& s) {
   }
   if (auto act16 = Rule(s, kProc, 16,
            [&] { return CodesEnd(s, u"01") && s.PendingWord == s.PreviousPendingWord; })) {
-    SetCur(s, CutFirstWord(Cur(s)));
+    SetCur(s, CutFirst(Cur(s)));
     StripLeadingArticle(s, s.TargetIndex);
     MatchCapitalisationAndPlural(s);
     MergeInto(s, s.slot(-2) + s.slot(-1) + Cur(s));
@@ -210,7 +215,7 @@ Finish JoiningRules(State& s) {
   }
   TakeFirstWordAsPending(s);
   if (auto act19 = Rule(s, kProc, 19, [&] { return CodesEnd(s, u"05") && s.mark(-2) == kMarkNumeral; })) {
-    SetCur(s, CutFirstWord(Cur(s)));
+    SetCur(s, CutFirst(Cur(s)));
     StripLeadingArticle(s, s.TargetIndex);
     MatchCapitalisationAndPlural(s);
     MergeInto(s, s.PendingWord + u" " + s.slot(-2) + s.slot(-1) + Cur(s));
@@ -236,7 +241,7 @@ Finish PrepositionBlock(State& s) {
     if (s.slot(-2) == u"are considered") s.setSlot(-2, u"are being held");
   }
   TakeFirstWordAsPending(s);
-  SetCur(s, CutFirstWord(Cur(s)));
+  SetCur(s, CutFirst(Cur(s)));
   for (std::u16string_view article : {u"a ", u"an ", u"the "}) {
     if (StartsWith(Cur(s), article)) SetCur(s, Mid(Cur(s), Len(article) + 1));
   }
@@ -298,7 +303,7 @@ Finish PrepositionBlock(State& s) {
   if (auto act109 = Rule(s, kProc, 109,
            [&] { return HasBlank(Cur(s)) && IsEntryOf(kPossessives, FirstWord(Cur(s))); })) {
     s.PendingWord += u" " + FirstWord(Cur(s));
-    SetCur(s, CutFirstWord(Cur(s)));
+    SetCur(s, CutFirst(Cur(s)));
   }
   s.CurrentClass = IsEntryOf(s.NumberWords, Cur(s)) ? kClassModifier : kClassName;
   return Finish::kGoOn;
@@ -323,7 +328,7 @@ Finish LinkRules(State& s) {
   const Finish said = FirstEnding(s, {OpeningRules, JoiningRules});
   if (said != Finish::kGoOn) return said;
   if (auto act100 = Rule(s, kProc, 100, [&] {
-        return (HasBlank(Cur(s)) && IsEntryOf(s.CasePrepositions, FirstWord(Cur(s)))) ||
+        return !HasBlank(Cur(s)) || IsEntryOf(s.CasePrepositions, FirstWord(Cur(s))) ||
                (StartsWith(Cur(s), u"with ") && LastLettersIn(kAdessiveEndings, s.token(0), 3));
       })) {
     return PrepositionBlock(s);

@@ -227,6 +227,24 @@ TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
   }
 }
 
+// Whether the -inen rule ends the phrase is told by that call's own change
+// alone: after a call that ended the phrase at "suomalainen", a modifier of
+// another shape in the next call of the same sentence still goes on to the
+// case ending, coded as the noun of the phrase. The answer of one call is
+// never kept for the next, so no flag raised before the call ends it.
+TEST(InflectPrepositionalPhrase, AnEarlierEndedPhraseDoesNotEndTheNextModifier) {
+  State s;
+  EnglishCaseTable(s);
+  SentenceBuilder(s).Source({"in", "x", "y"}).Target({"in"}).Codes("90").At(3).Class(kClassModifier);
+  s.setSlotAt(3, u"suomalainen");
+  EXPECT_NE(InflectPrepositionalPhrase(s), Finish::kGoOn);
+  EXPECT_EQ(ToUtf8(s.CodeString), "9005");
+  SentenceBuilder(s).Source({"in", "x", "y"}).Target({"in"}).Codes("90").At(3).Class(kClassModifier);
+  s.setSlotAt(3, u"nopea");
+  InflectPrepositionalPhrase(s);
+  EXPECT_EQ(ToUtf8(s.CodeString), "9001");
+}
+
 // The entry rules of the prepositional phrase: -minen nouns, names of
 // several words, "ihmisiä", quantity words and adverbs, a modifier after a
 // modifier, a slot already seen and superlatives. Each case names the rule

@@ -34,6 +34,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,46 @@ class GoldenFile : public ::testing::Test {
   bool english_source_;
 };
 
+// Every input is stated one way in its direction: two lines of one
+// direction's case files with the same input give the same right translation
+// (a right case's expected text, a known fault's right one), so no input is
+// a right case in one file and a known fault in another, nor right in two
+// ways. A line that states it otherwise fails, naming the line before it.
+class OneWayPerInput : public ::testing::Test {
+ public:
+  explicit OneWayPerInput(std::vector<fs::path> files) : files_(std::move(files)) {}
+
+  void TestBody() override {
+    struct Stated {
+      std::string place;
+      std::string right;
+      bool known_fault;
+    };
+    std::map<std::pair<std::string, std::string>, Stated> first;  // (direction, input)
+    for (const fs::path& path : files_) {
+      const std::string direction = path.parent_path().filename().string();
+      const std::string name = path.string();
+      for (const GoldenCase& c : ReadCaseFile(path).cases) {
+        const std::string right = c.known_fault() ? c.right : c.expected;
+        const std::string place = name + ":" + std::to_string(c.line);
+        const auto [at, added] = first.insert({{direction, c.input}, {place, right, c.known_fault()}});
+        if (added || at->second.right == right) continue;
+        const auto said = [](bool fault, const std::string& text) {
+          return (fault ? "a known fault whose right translation is \"" : "a right case \"") + text +
+                 "\"";
+        };
+        ADD_FAILURE_AT(name.c_str(), c.line)
+            << "\n  input stated two ways: " << c.input << "\n  here:  "
+            << said(c.known_fault(), right) << "\n  " << at->second.place << ": "
+            << said(at->second.known_fault, at->second.right);
+      }
+    }
+  }
+
+ private:
+  std::vector<fs::path> files_;
+};
+
 // Registers one test per case file; false for a file outside a direction's
 // folder.
 bool RegisterCaseFile(const fs::path& path) {
@@ -257,6 +298,16 @@ std::vector<fs::path> AllCaseFiles() {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  // --one-way: only the check that every input is stated one way, over all
+  // the case files.
+  if (argc == 2 && std::string(argv[1]) == "--one-way") {
+    ::testing::RegisterTest("GoldenFiles", "EachInputStatedOneWay", nullptr, nullptr, __FILE__,
+                            __LINE__, []() -> ::testing::Test* {
+                              return new kelvor::testing::OneWayPerInput(
+                                  kelvor::testing::AllCaseFiles());
+                            });
+    return RUN_ALL_TESTS();
+  }
   std::vector<std::filesystem::path> files(argv + 1, argv + argc);
   if (files.empty()) files = kelvor::testing::AllCaseFiles();
   if (files.empty()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/encoding.h"
+#include "state/rule_switches.h"
 #include "text/phrase_table.h"
 
 namespace kelvor {
@@ -240,7 +241,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 14), " if  =>  if ");
   EXPECT_EQ(row(english, 502), " would not be could  =>  could not ");
   EXPECT_EQ(row(english, 503), " their would  =>  they could ");
-  EXPECT_EQ(row(english, 590), " collide to   =>  collide with ");
+  EXPECT_EQ(row(english, 590), " collide to   =>  collide with");
   EXPECT_EQ(row(english, 688), " ff  =>  of ");
   EXPECT_EQ(row(english, 993), " affected from  =>  seemed like ");
   EXPECT_EQ(row(english, 994), "Should do  => should ");
@@ -323,6 +324,50 @@ TEST(PhraseTables, GiveWhatRowByRowGives) {
       automaton.ApplyTo(fast);
       EXPECT_EQ(ToUtf8(fast), ToUtf8(ApplyRowByRow(text, table))) << "row " << i + 1;
     }
+  }
+}
+
+// The rows of the phrase tables that depart from the listed rows at their
+// place: each sentence comes out right with the row, and as the listed row
+// makes it, plainly wrong, with the row's rule switched off.
+TEST(PhraseTables, DepartedRowsMendWhatTheListedRowsGetWrong) {
+  struct Case {
+    const char* rule;
+    const char* sentence;
+    const char* with;
+    const char* without;
+  };
+  const Case cases[] = {
+      {"PostEditEnglishOutput#90007", "He came but she left.", "He came but she left.", "He came, but, she left."},
+      {"PostEditEnglishOutput#90008", "He comes if she calls.", "He comes if she calls.", "He comes' if, she calls."},
+      {"PostEditEnglishOutput#90009", "He said that it rains.", "He said that it rains.", "He said that, it rains."},
+      {"PostEditEnglishOutput#90010", "He is working to the company.", "He is working for the company.", "He is working forthe company."},
+      {"PostEditEnglishOutput#90011", "It was a soldier-police operation.", "It was a military-police operation.", "It was amilitary-police operation."},
+      {"PostEditEnglishOutput#90012", "Have it rained?", "Has it rained?", "Has itrained?"},
+      {"PostEditEnglishOutput#90013", "Now my has a dog.", "Now I have a dog.", "NowI have a dog."},
+      {"PostEditEnglishOutput#90014", "Now your has a dog.", "Now you have a dog.", "Nowyou have a dog."},
+      {"PostEditEnglishOutput#90015", "He gave it to their on Monday.", "He gave it to them on Monday.", "He gave it to them onMonday."},
+      {"PostEditEnglishOutput#90016", "They do does not live here.", "They do not live here.", "Theydo not live here."},
+      {"PostEditFinnishOutput#90004", "Olen opettaja.", "Olen opettaja.", " olen opettaja."},
+      {"PostEditFinnishOutput#90005", "Hän tekee sen.", "Hän tekee sen.", "Hän teke sen."},
+      {"PostEditFinnishOutput#90006", "Tuletko ?", "Tuletko?", "Tuletko ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rule);
+    const bool finnish = std::string_view(c.rule).starts_with("PostEditFinnishOutput");
+    const auto edit = [&] {
+      if (!finnish) return EditEnglish(c.sentence, std::string_view(c.sentence).ends_with("?") ? u"?" : u".");
+      State s;
+      s.SourceTokens = {u"", u"x", u"."};
+      s.SourceTokenCount = 2;
+      s.OutputSentence = FromUtf8(c.sentence);
+      PostEditFinnishOutput(s);
+      return ToUtf8(s.OutputSentence);
+    };
+    EXPECT_EQ(edit(), c.with);
+    ASSERT_EQ(SwitchOffRules({c.rule}), "");
+    EXPECT_EQ(edit(), c.without);
+    ClearRuleSwitches();
   }
 }
 

@@ -228,15 +228,13 @@ void VerbRegularEd(State& s, std::u16string word, const std::u16string& tail) {
     SetS(s, word + word.back() + u"ed" + tail);  // patrol: patrolled
     return;
   }
-  // Departs from the rule below for a verb capitalised at the start of the
-  // sentence, whose capital first vowel that rule reads as a consonant
-  // ("Open": "Openned", "Order": "Orderred"): the word is tested in lower case.
-  const bool capitalised = Lower(word) != word;
-  if (auto act90601 = Rule(s, kProc, 90601, [&] { return capitalised && IsOneSyllableCvc(Lower(word)); })) {
-    SetS(s, word + word.back() + u"ed" + tail);  // Stop: Stopped
-    return;
-  }
-  if (auto act405 = Rule(s, kProc, 405, [&] { return !capitalised && IsOneSyllableCvc(word); })) {
+  const RuleScope acts90601(s);
+  // Departs from the rule below for a capitalised verb, whose capital first
+  // vowel that rule reads as a consonant ("Avasin ikkunan." gave "I openned
+  // the window.", now "I opened the window."): the word is tested in lower
+  // case ("Stop": "Stopped").
+  const bool in_lower_case = Rule(s, kProc, 90601, [&] { return Lower(word) != word; });
+  if (auto act405 = Rule(s, kProc, 405, [&] { return IsOneSyllableCvc(in_lower_case ? Lower(word) : word); })) {
     SetS(s, word + word.back() + u"ed" + tail);  // stop: stopped
     return;
   }

@@ -47,15 +47,20 @@ bool ClosingAgreement(State& s) {
     return true;
   }
   // Departs from the rule above, which sees only an auxiliary right before
-  // the verb: in a question opened by a modal ("can he call") the subject
-  // stands between them, and the verb takes no ending either. As rule 413
-  // finds a question's subject, the modal is the opening word and the
-  // subject pronoun the word after it; the verb is the first after the
-  // subject, past at most one modifier ("can he really call").
+  // the verb: in a question opened by a modal the subject stands between
+  // them, and the verb takes no ending either ("Voiko hän auttaa meitä?"
+  // gave "Can he helps us?", now "Can he help us?"). As rule 413 finds a
+  // question's subject, the modal is the opening word and the subject
+  // pronoun the word after it; only modifiers stand between the subject
+  // and the verb ("can he really call").
   if (auto act90002 = Rule(s, kProc, 90002, [&] {
-        return s.CurrentClass == kClassVerb && InWordList(s.AuxiliaryWords, Lower(s.slotAt(1))) &&
-               GetCodeAt(s, 3) == u"29" &&
-               (s.TargetIndex == 5 || (s.TargetIndex == 7 && GetCodeAt(s, 5) == u"05"));
+        if (s.CurrentClass != kClassVerb || s.TargetIndex < 5 ||
+            !InWordList(s.AuxiliaryWords, Lower(s.slotAt(1))) || GetCodeAt(s, 3) != u"29")
+          return false;
+        for (int k = 5; k < s.TargetIndex; k += 2) {
+          if (GetCodeAt(s, k) != u"05") return false;
+        }
+        return true;
       })) {
     return true;
   }

@@ -54,9 +54,10 @@ bool PluralFirstSpecialGroup(State& s, PluralCall& call) {
   // A plural -minen noun: the plural of its English noun.
   if (auto act104 = Rule(s, kProc, 104, [&] { return EndsWith(s.token(0), u"miset"); })) {
     const std::u16string word = Lower(S(s));
-    // Unlike 104, which adds "s" to every translation: an uncountable noun, an -ing noun or a phrase takes no plural ending ("tightening", not "tightenings"; "information", not "informations").
+    // Unlike 104, which adds "s" to every translation: an uncountable noun or an -ing noun, a phrase judged by its last word, takes no plural ending ("Juomiset loppuivat." gave "Drinkings ended.", now "Drinking ended."); a phrase that ends in a countable noun takes it ("home visit appointments").
     if (auto act90003 = Rule(s, kProc, 90003, [&] {
-          return IsUncountableNoun(word) || TakesNoPluralEnding(word) || Contains(word, u" ");
+          const std::u16string last = LastWord(word);
+          return IsUncountableNoun(last) || TakesNoPluralEnding(last);
         }))
       return true;
     // Unlike 104's plain "s": a consonant and "y" make "ies" ("adversities", not "adversitys").
