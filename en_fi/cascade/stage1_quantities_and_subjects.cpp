@@ -73,6 +73,14 @@ bool WordBetweenSubjectAndVerb(std::u16string_view slot) {
 // rule gave them after the modal ("Voitko sinä": "voi sinun").
 constexpr char16_t kGenitiveSubjectPronouns[] = u" minun sinun meidän heidän hänen sen ";
 
+// The current word stands right after the subject of a question opened by
+// "do", "does" or "did": the subject (a pronoun, or a noun phrase the
+// earlier rules gave one slot) in the slot after the opening word, and this
+// verb after it, where the do-question builder takes the question's verb.
+bool VerbAfterDoQuestionSubject(const State& s) {
+  return OpensDoQuestion(s) && s.TargetIndex - 2 == QuestionSubjectSlot(s);
+}
+
 // The number of words between a question's subject pronoun and its verb,
 // the current word; -1 when the words are not so. The subject is the word
 // right after the question's opening word (the auxiliary or modal in slot
@@ -623,13 +631,17 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 4, kCodeAbsorbed);
     return true;
   }
-  // The verb of a question that opens with "do", "does" or "did" and a
-  // subject is left to the do-question builder, which gives it the subject's
-  // person and the question clitic.
-  if (auto act515 = Rule(s, kProc, 515, [&] {
-        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
-               !(s.TargetIndex == 5 && OpensDoQuestion(s));
-      })) {
+  // Departs from rule 515, which conjugates every verb after a subject
+  // pronoun: the verb right after the subject of a question opened by "do",
+  // "does" or "did" is left to the do-question builder, which gives it the
+  // subject's person and the question clitic ("Do you speak English?" gave
+  // "Tehdä sinä puhut englantia?", now "Puhutko englantia?").
+  const bool do_question_verb = Rule(s, kProc, 100034, [&] {
+    return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && VerbAfterDoQuestionSubject(s);
+  });
+  if (auto act515 = !do_question_verb ? Rule(s, kProc, 515, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb;
+      }) : RuleNotTried()) {
     ConjugateForSubject(s);
     return true;
   }
@@ -668,11 +680,20 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
+  // Departs from rule 518, which builds the verb phrase of any verb in a
+  // question whose first word is a verb: the verb right after the subject of
+  // a question opened by "do", "does" or "did" is left to the do-question
+  // builder, which gives it the subject's person; rule 518 left a bare stem
+  // ("Does the train stop here?" gave "Pysähdykö juna täällä?", now
+  // "Pysähtyykö juna täällä?").
+  const bool do_question_verb_opening = Rule(s, kProc, 100035, [&] {
+    return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
+           VerbAfterDoQuestionSubject(s);
+  });
   // A verb opening a question.
-  if (auto act518 = Rule(s, kProc, 518, [&] {
-        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
-               !(s.TargetIndex == 5 && OpensDoQuestion(s));
-      })) {
+  if (auto act518 = !do_question_verb_opening ? Rule(s, kProc, 518, [&] {
+        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb;
+      }) : RuleNotTried()) {
     s.VerbForm = IsEntryOf(kPastOfTehda, s.slotAt(1)) ? 1 : 0;
     SetCodeAt(s, 1, kCodeQuestion);
     if (VerbPhraseBuilt(s)) return true;
