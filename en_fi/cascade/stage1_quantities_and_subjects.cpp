@@ -73,6 +73,37 @@ bool WordBetweenSubjectAndVerb(std::u16string_view slot) {
 // rule gave them after the modal ("Voitko sinä": "voi sinun").
 constexpr char16_t kGenitiveSubjectPronouns[] = u" minun sinun meidän heidän hänen sen ";
 
+// The number of words, none or one, between the subject in slot `subject`
+// and the current word, each word after a blank separator; -1 when the
+// words are not so.
+int SlotsBetweenSubjectAndVerb(const State& s, int subject) {
+  const int between = (s.TargetIndex - subject - 2) / 2;
+  if (s.TargetIndex < subject + 2 || (s.TargetIndex - subject) % 2 != 0 || between > 1) return -1;
+  for (int slot = subject + 1; slot < s.TargetIndex; slot += 2)
+    if (s.slotAt(slot) != u" ") return -1;
+  return between;
+}
+
+// The current verb follows the subject pronoun that stands after the "did"
+// of a question opened by a question word: the question word, "did" (its
+// slot absorbed) and the pronoun in the first three slots, then at most one
+// word that may stand before a verb ("never" included), and the verb's
+// source words begin right after them ("What did you buy", "What did you
+// really buy"); a later clause's verb is not the question's ("What did you
+// say he wants").
+bool VerbAfterSubjectOfDid(const State& s) {
+  constexpr int kSubjectSlot = 5;
+  if (GetCodeAt(s, 3) != kCodeAbsorbed ||
+      !IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(kSubjectSlot))))
+    return false;
+  const int between = SlotsBetweenSubjectAndVerb(s, kSubjectSlot);
+  if (between < 0) return false;
+  if (between == 1 && !WordBetweenSubjectAndVerb(s.slot(-2)) && !LowerIs(s.slot(-2), u"ei koskaan"))
+    return false;
+  const int did_word = LowerIs(s.tokenAt(3), u"did") ? 3 : 5;
+  return VerbBeginsAtWord(s, did_word + 4 + 2 * between);
+}
+
 // The current word stands right after the subject of a question opened by
 // "do", "does" or "did": the subject (a pronoun, or a noun phrase the
 // earlier rules gave one slot) in the slot after the opening word, and this
@@ -98,10 +129,8 @@ int WordsBetweenQuestionSubjectAndVerb(const State& s, bool genitive) {
   if (!IsEntryOf(kQuestionSubjectPronouns, subject) &&
       !(genitive && IsEntryOf(kGenitiveSubjectPronouns, subject)))
     return -1;
-  const int between = (s.TargetIndex - first - 2) / 2;
-  if (s.TargetIndex < first + 2 || (s.TargetIndex - first) % 2 != 0 || between > 1) return -1;
-  for (int slot = first + 1; slot < s.TargetIndex; slot += 2)
-    if (s.slotAt(slot) != u" ") return -1;
+  const int between = SlotsBetweenSubjectAndVerb(s, first);
+  if (between < 0) return -1;
   if (between == 1 && !WordBetweenSubjectAndVerb(s.slot(-2))) return -1;
   return VerbBeginsAtWord(s, 5 + 2 * between) ? between : -1;
 }
@@ -445,6 +474,16 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     if (WordEnded(s, adverb_before_ing ? BuildQuestionAroundAdverb(s, BuildDoQuestion) : BuildDoQuestion(s)))
       return true;
   }
+  // Added ahead of rule 515: the verb after "did", which went from a question
+  // opened by a question word ("What did you buy?"), is in the past, also
+  // with an adverb between the subject and the verb ("What did you really
+  // buy?" gave "Mitä sinä ostat todella?", now "Mitä sinä ostit todella?").
+  if (auto act90051 = Rule(s, kProc, 90051, [&] {
+        return s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
+               AuxiliaryAfterQuestionWord(s) == u"did" && QuestionWordInFirstSlot(s) &&
+               VerbAfterSubjectOfDid(s);
+      }))
+    s.VerbForm = 1;
   // Added ahead of rule 515, which conjugates a verb right after its subject
   // pronoun: a subject pronoun and an adverb before the verb (rule 218 took
   // the pronoun's subject code). The verb takes the subject's person and the
@@ -540,14 +579,6 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
                SentenceHasWould(s);
       }))
     s.setSlot(-2, s.slot(-2) + u"si");
-  // Added ahead of rule 515: the verb after "did", which went from a question
-  // opened by a question word ("What did you buy?"), is in the past.
-  if (auto act90051 = Rule(s, kProc, 90051, [&] {
-        return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
-               s.sentenceIsQuestion() && AuxiliaryAfterQuestionWord(s) == u"did" &&
-               QuestionWordInFirstSlot(s);
-      }))
-    s.VerbForm = 1;
   // Added: a plural noun after a question word and "do" or "did" is the
   // question's subject, in the nominative plural and marked plural for its
   // verb ("Milloin kaupat avataan?"); the plural-noun rules took it for an
