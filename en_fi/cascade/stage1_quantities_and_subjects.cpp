@@ -73,6 +73,41 @@ bool WordBetweenSubjectAndVerb(std::u16string_view slot) {
 // rule gave them after the modal ("Voitko sinä": "voi sinun").
 constexpr char16_t kGenitiveSubjectPronouns[] = u" minun sinun meidän heidän hänen sen ";
 
+// The current noun ends a question's subject that begins at slot
+// `subject`, alone or after one adjective there ("the big shops", "the last
+// train"): the adjective alone in its slot and a blank after it. A numeral
+// counts its noun in the partitive ("kaksi lippua"), and the owner of a
+// "have" is given the adessive by the possession question from the forms
+// the object rules gave it ("Onko vanhalla opettajalla avain?"); neither is
+// taken here.
+bool NounEndsQuestionSubject(const State& s, int subject) {
+  if (s.TargetIndex == subject) return true;
+  const std::u16string adjective = s.slotAt(subject);
+  return s.TargetIndex == subject + 2 && GetCodeAt(s, subject) == u"05" &&
+         s.slotAt(subject + 1) == u" " && !adjective.empty() && !Contains(adjective, u" ") &&
+         !Contains(Cur(s), u" ") && !IsCardinalAboveOne(adjective) &&
+         NumericValue(adjective) == 0 && !IsEntryOf(kHaveForms, LowerCased(s.token(2)));
+}
+
+// The adjective and the current noun that make a question's subject,
+// folded into the adjective's slot in the nominative of the noun's number
+// (`plural`), coded as a noun and marked plural for the verb; an adjective
+// an earlier rule put in the genitive as an object's takes back its
+// nominative.
+bool FoldQuestionSubjectPhrase(State& s, bool plural) {
+  const int slot = s.TargetIndex - 2;
+  std::u16string adjective = s.slotAt(slot);
+  if (EnFi(s).ObjectModifierSlot == slot && !EnFi(s).ObjectModifierNominative.empty())
+    adjective = EnFi(s).ObjectModifierNominative;
+  EnFi(s).ObjectModifierSlot = 0;
+  const std::u16string noun = Cur(s);
+  FoldIntoPrevious(s, plural ? NounForm(s, adjective, 3) + u" " + NounForm(s, noun, 3)
+                             : adjective + u" " + noun);
+  SetCodeAt(s, s.TargetIndex, u"01");
+  SetMarkAt(s, s.TargetIndex, plural ? kMarkPlural : kNoMark);
+  return true;
+}
+
 // The number of words, none or one, between the subject in slot `subject`
 // and the current word, each word after a blank separator; -1 when the
 // words are not so.
@@ -581,19 +616,39 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlot(-2, s.slot(-2) + u"si");
   // Added: a plural noun after a question word and "do" or "did" is the
   // question's subject, in the nominative plural and marked plural for its
-  // verb ("Milloin kaupat avataan?"); the plural-noun rules took it for an
-  // object and gave the partitive ("Milloin kauppoja avaa?").
+  // verb ("Milloin kaupat avaavat?"); the plural-noun rules took it for an
+  // object and gave the partitive ("Milloin kauppoja avaa?"). The subject
+  // begins right after the absorbed auxiliary, and an adjective opening it
+  // agrees ("Milloin isot kaupat avaavat?", not "Milloin iso kauppoja avaa?").
+  const int asked_subject = 5;
   if (auto act90085 = Rule(s, kProc, 90085, [&] {
-        return s.TargetIndex == 5 && CodesEnd(s, u"8788") && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0 && s.sentenceIsQuestion() &&
-               QuestionWordInFirstSlot(s) &&
-               IsEntryOf(u" do did ", AuxiliaryAfterQuestionWord(s));
+        return GetCodeAt(s, 3) == kCodeAbsorbed && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && s.sentenceIsQuestion() && QuestionWordInFirstSlot(s) &&
+               IsEntryOf(u" do did ", AuxiliaryAfterQuestionWord(s)) &&
+               NounEndsQuestionSubject(s, asked_subject);
       })) {
-    SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
-    AppendCode(s, u"01");
-    SetMarkAt(s, s.TargetIndex, kMarkPlural);
-    return true;
+    if (s.TargetIndex == asked_subject) {
+      SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
+      AppendCode(s, u"01");
+      SetMarkAt(s, s.TargetIndex, kMarkPlural);
+      return true;
+    }
+    return FoldQuestionSubjectPhrase(s, true);
   }
+  // Added beside the rule above: in a question opened by "do", "does" or
+  // "did", an adjective and its noun right after the opening word are the
+  // question's subject, in the nominative of the noun's number, one slot
+  // after the opening word as a noun subject alone is ("Did the small
+  // children sleep?": "Nukkuivatko pienet lapset?", "Does the last train stop
+  // here?": "Pysähtyykö viimeinen juna täällä?"); the adjective and noun rules
+  // took them for the object of "tehdä" ("Nukkuiko pieni lapsia?",
+  // "Pysähtyykö viimeisen junan täällä?").
+  if (auto act100037 = Rule(s, kProc, 100037, [&] {
+        return OpensDoQuestion(s) && IsNounClass(s.CurrentClass) &&
+               s.TargetIndex > QuestionSubjectSlot(s) &&
+               NounEndsQuestionSubject(s, QuestionSubjectSlot(s));
+      }))
+    return FoldQuestionSubjectPhrase(s, s.PluralFlag > 0);
   // Added ahead of rule 90053: "take" in a question opened by "how long" is
   // how long something lasts, "kestää" ("Kuinka kauan matka kestää?");
   // "ottaa" said the trip was taken in hand.
