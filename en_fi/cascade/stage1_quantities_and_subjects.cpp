@@ -91,20 +91,23 @@ bool NounEndsQuestionSubject(const State& s, int subject) {
 
 // The adjective and the current noun that make a question's subject,
 // folded into the adjective's slot in the nominative of the noun's number
-// (`plural`), coded as a noun and marked plural for the verb; an adjective
+// (`plural`), or its genitive (`genitive`), coded as a noun and marked
+// plural, or genitive, for the verb; an adjective
 // an earlier rule put in the genitive as an object's takes back its
 // nominative.
-bool FoldQuestionSubjectPhrase(State& s, bool plural) {
+bool FoldQuestionSubjectPhrase(State& s, bool plural, bool genitive) {
   const int slot = s.TargetIndex - 2;
   std::u16string adjective = s.slotAt(slot);
   if (EnFi(s).ObjectModifierSlot == slot && !EnFi(s).ObjectModifierNominative.empty())
     adjective = EnFi(s).ObjectModifierNominative;
   EnFi(s).ObjectModifierSlot = 0;
   const std::u16string noun = Cur(s);
-  FoldIntoPrevious(s, plural ? NounForm(s, adjective, 3) + u" " + NounForm(s, noun, 3)
-                             : adjective + u" " + noun);
+  const int form = genitive ? (plural ? 2 : 1) : 3;
+  FoldIntoPrevious(s, plural || genitive
+                          ? NounForm(s, adjective, form) + u" " + NounForm(s, noun, form)
+                          : adjective + u" " + noun);
   SetCodeAt(s, s.TargetIndex, u"01");
-  SetMarkAt(s, s.TargetIndex, plural ? kMarkPlural : kNoMark);
+  SetMarkAt(s, s.TargetIndex, genitive ? kMarkGenitive : plural ? kMarkPlural : kNoMark);
   return true;
 }
 
@@ -633,22 +636,28 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       SetMarkAt(s, s.TargetIndex, kMarkPlural);
       return true;
     }
-    return FoldQuestionSubjectPhrase(s, true);
+    return FoldQuestionSubjectPhrase(s, true, false);
   }
+  const bool modal_question =
+      s.sentenceIsQuestion() &&
+      IsEntryOf(u" can could may might would should must ", LowerCased(s.tokenAt(1)));
   // Added beside the rule above: in a question opened by "do", "does" or
-  // "did", an adjective and its noun right after the opening word are the
-  // question's subject, in the nominative of the noun's number, one slot
-  // after the opening word as a noun subject alone is ("Did the small
-  // children sleep?": "Nukkuivatko pienet lapset?", "Does the last train stop
-  // here?": "Pysähtyykö viimeinen juna täällä?"); the adjective and noun rules
-  // took them for the object of "tehdä" ("Nukkuiko pieni lapsia?",
-  // "Pysähtyykö viimeisen junan täällä?").
+  // "did", or by a modal, an adjective and its noun right after the opening
+  // word are the question's subject, in the nominative of the noun's number
+  // (the genitive after "should" and "must"), one slot after the opening
+  // word as a noun subject alone is ("Did the small children sleep?":
+  // "Nukkuivatko pienet lapset?", "Does the last train stop here?":
+  // "Pysähtyykö viimeinen juna täällä?", "Can the small children swim?":
+  // "Voivatko pienet lapset uida?"); the adjective and noun rules took them
+  // for the object of "tehdä" or of the modal ("Nukkuiko pieni lapsia?",
+  // "Pysähtyykö viimeisen junan täällä?", "Uiko pieniä lapsia?").
   if (auto act100037 = Rule(s, kProc, 100037, [&] {
-        return OpensDoQuestion(s) && IsNounClass(s.CurrentClass) &&
+        return (OpensDoQuestion(s) || modal_question) && IsNounClass(s.CurrentClass) &&
                s.TargetIndex > QuestionSubjectSlot(s) &&
                NounEndsQuestionSubject(s, QuestionSubjectSlot(s));
       }))
-    return FoldQuestionSubjectPhrase(s, s.PluralFlag > 0);
+    return FoldQuestionSubjectPhrase(s, s.PluralFlag > 0,
+                                     IsEntryOf(u" should must ", LowerCased(s.tokenAt(1))));
   // Added ahead of rule 90053: "take" in a question opened by "how long" is
   // how long something lasts, "kestää" ("Kuinka kauan matka kestää?");
   // "ottaa" said the trip was taken in hand.
