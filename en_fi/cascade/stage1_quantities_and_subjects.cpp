@@ -53,10 +53,6 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
-// The Finnish adverbs of the English ones that stand between a subject and
-// its verb ("never", "ei koskaan", is tested apart).
-constexpr char16_t kFinnishAdverbsBeforeAVerb[] =
-    u" usein tavallisesti joskus aina harvoin jo vielä juuri myös todella yleensä ";
 
 // The subject pronouns a question verb takes its person from: Finnish, or
 // the "they" a "They"-less subject slot keeps until the verb reads it.
