@@ -88,9 +88,8 @@ bool NounEndsQuestionSubject(const State& s, int subject) {
 // The adjective and the current noun that make a question's subject,
 // folded into the adjective's slot in the nominative of the noun's number
 // (`plural`), or its genitive (`genitive`), coded as a noun and marked
-// plural, or genitive, for the verb; an adjective
-// an earlier rule put in the genitive as an object's takes back its
-// nominative.
+// plural, or genitive, for the verb; an adjective an earlier rule put in the
+// genitive as an object's takes back its nominative.
 bool FoldQuestionSubjectPhrase(State& s, bool plural, bool genitive) {
   const int slot = s.TargetIndex - 2;
   std::u16string adjective = s.slotAt(slot);
@@ -644,9 +643,10 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // word as a noun subject alone is ("Did the small children sleep?":
   // "Nukkuivatko pienet lapset?", "Does the last train stop here?":
   // "Pysähtyykö viimeinen juna täällä?", "Can the small children swim?":
-  // "Voivatko pienet lapset uida?"); the adjective and noun rules took them
-  // for the object of "tehdä" or of the modal ("Nukkuiko pieni lapsia?",
-  // "Pysähtyykö viimeisen junan täällä?", "Uiko pieniä lapsia?").
+  // "Voivatko pienet lapset uida?"); rules 615 and 618, ahead of which it
+  // acts, took them for the object of "tehdä" or of the modal ("Nukkuiko
+  // pieni lapsia?", "Pysähtyykö viimeisen junan täällä?", "Voiko pieniä
+  // lapsia uida?").
   if (auto act100037 = Rule(s, kProc, 100037, [&] {
         return (OpensDoQuestion(s) || modal_question) && IsNounClass(s.CurrentClass) &&
                s.TargetIndex > QuestionSubjectSlot(s) &&
