@@ -310,6 +310,14 @@ std::u16string_view RequestFormOf(std::u16string_view modal, std::u16string_view
   return {};
 }
 
+// The owner phrase that "I have" or "we have" becomes: the Finnish subject
+// pronoun's adessive and "on"; empty for another word.
+std::u16string_view OwnerPhraseOf(std::u16string_view pronoun) {
+  if (pronoun == u"minä") return u"minulla on";
+  if (pronoun == u"me") return u"meillä on";
+  return {};
+}
+
 // A source word of the sentence is "would".
 bool SentenceHasWould(const State& s) {
   for (int k = 1; k <= s.SourceTokenCount; ++k) {
@@ -747,15 +755,37 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.CodeString = kCodeQuestion;
     return true;
   }
+  const int subject = QuestionSubjectSlot(s);
+  const bool adverb_before_have =
+      LowerIs(s.token(0), u"have") && SlotsBetweenSubjectAndVerb(s, subject) == 1 &&
+      WordBetweenSubjectAndVerb(s.slot(-2));
+  const std::u16string owner =
+      adverb_before_have ? std::u16string(OwnerPhraseOf(Lower(s.slotAt(subject)))) : Lower(Cur(s));
   // Added ahead of rule 518: "Can I have", "May I have" or "Could we have"
   // opening a question asks for something: "saada" in the owner's person
   // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
   // 518 read the owner phrase as the question's verb ("Onko minulla lasku?").
+  // An adverb between the subject and "have" keeps the subject pronoun and
+  // the English "have" apart; it follows the request ("Can I also have the
+  // bill?": "Saanko myös laskun?", where it gave "Voi minä myös onko
+  // lasku?").
   if (auto act90090 = Rule(s, kProc, 90090, [&] {
-        return s.TargetIndex == 3 && s.sentenceIsQuestion() &&
-               !RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))).empty();
+        return (s.TargetIndex == 3 || adverb_before_have) && s.sentenceIsQuestion() &&
+               !RequestFormOf(Lower(s.slotAt(1)), owner).empty();
       })) {
-    s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))));
+    s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), owner));
+    if (adverb_before_have) {
+      // The adverb takes the subject's slot, after the request, and the
+      // word ends there, as the request without it does.
+      s.setSlotAt(subject, s.slot(-2));
+      for (int slot = subject + 1; slot <= s.TargetIndex; ++slot) {
+        s.setSlotAt(slot, u"");
+        SetMarkAt(s, slot, kNoMark);
+      }
+      s.TargetIndex = subject;
+      s.CodeString.resize(static_cast<size_t>(subject - 1));
+      return FinishWith(s, kCodeAbsorbed);
+    }
     SetCur(s, u"");
     return FinishWith(s, kCodeAbsorbed);
   }
