@@ -154,7 +154,7 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   // opening a question is its subject, not an object ("Do you speak
   // English?" gave "Puhuuko englantia sinun?", now "Puhutko englantia?");
   // a pronoun after any later verb of the question is left to 708.
-  const bool do_question_subject = Rule(s, kProc, 100036, [&] {
+  const bool do_question_subject = Rule(s, kProc, 100040, [&] {
     return CodesEnd(s, u"03") && OpensDoQuestion(s) && s.TargetIndex - 2 == 1;
   });
   if (auto act708 = !verb_object && !do_question_subject ? Rule(s, kProc, 708, [&] {

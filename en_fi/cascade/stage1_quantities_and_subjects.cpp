@@ -655,7 +655,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // acts, took them for the object of "tehdä" or of the modal ("Nukkuiko
   // pieni lapsia?", "Pysähtyykö viimeisen junan täällä?", "Voiko pieniä
   // lapsia uida?").
-  if (auto act100037 = Rule(s, kProc, 100037, [&] {
+  if (auto act100041 = Rule(s, kProc, 100041, [&] {
         return (OpensDoQuestion(s) || modal_question) && IsNounClass(s.CurrentClass) &&
                s.TargetIndex > QuestionSubjectSlot(s) &&
                NounEndsQuestionSubject(s, QuestionSubjectSlot(s));
@@ -735,7 +735,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // "does" or "did" is left to the do-question builder, which gives it the
   // subject's person and the question clitic ("Do you speak English?" gave
   // "Tehdä sinä puhut englantia?", now "Puhutko englantia?").
-  const bool do_question_verb = Rule(s, kProc, 100034, [&] {
+  const bool do_question_verb = Rule(s, kProc, 100038, [&] {
     return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && VerbAfterDoQuestionSubject(s);
   });
   if (auto act515 = !do_question_verb ? Rule(s, kProc, 515, [&] {
@@ -807,7 +807,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // builder, which gives it the subject's person; rule 518 left a bare stem
   // ("Does the train stop here?" gave "Pysähdykö juna täällä?", now
   // "Pysähtyykö juna täällä?").
-  const bool do_question_verb_opening = Rule(s, kProc, 100035, [&] {
+  const bool do_question_verb_opening = Rule(s, kProc, 100039, [&] {
     return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
            VerbAfterDoQuestionSubject(s);
   });
