@@ -98,15 +98,30 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
   }
+  const bool adverb_after_please = s.TargetIndex == 5 && s.slotAt(4) == u" " &&
+                                   IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) &&
+                                   LowerIs(s.token(-4), u"please");
   // Added: a verb after the "ole kiltti" of a sentence-opening "Please" is
   // the imperative, as a verb opening the sentence is, joined to it by "ja"
   // unless a comma stands between; nothing gave it a form ("Ole kiltti
-  // sulkea oven" for "Please close the door").
+  // sulkea oven" for "Please close the door"). An adverb between them
+  // follows the imperative in its slot ("Please always close the door.":
+  // "Ole kiltti ja sulje aina ovi", where it gave "Ole kiltti aina sulkea
+  // oven").
   if (auto act90095 = Rule(s, kProc, 90095, [&] {
-        return s.TargetIndex == 3 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               LowerIs(s.slotAt(1), u"ole kiltti") && LowerIs(s.token(-2), u"please");
+        return (s.TargetIndex == 3 || adverb_after_please) && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && LowerIs(s.slotAt(1), u"ole kiltti") &&
+               (LowerIs(s.token(-2), u"please") || adverb_after_please);
       })) {
     if (s.slotAt(2) == u" ") s.setSlotAt(1, s.slotAt(1) + u" ja");
+    if (adverb_after_please) {
+      const std::u16string adverb = s.slot(-2);
+      FoldIntoPrevious(s, Cur(s));
+      ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
+      SetCur(s, Cur(s) + u" " + adverb);
+      SetCodeAt(s, s.TargetIndex, u"03");
+      return true;
+    }
     ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
     return FinishWith(s, u"03");
   }

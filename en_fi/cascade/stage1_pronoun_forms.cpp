@@ -164,11 +164,15 @@ bool PronounFormRules(State& s, Stage1Call& call) {
            !IsEntryOf(u" let lets allow allows allowed ", LowerCased(s.token(-2))) &&
            IsEntryOf(u" minut sinut meidät heidät hänet heitä ", Lower(Cur(s)));
   });
-  // The pronoun after "do"/"does"/"did" opening a question is its subject,
-  // not an object ("Do you speak ...?").
-  if (auto act708 = !verb_object ? Rule(s, kProc, 708, [&] {
-        return CodesEnd(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty() &&
-               !OpensDoQuestion(s);
+  // Departs from 708: the pronoun right after the "do", "does" or "did"
+  // opening a question is its subject, not an object ("Do you speak
+  // English?" gave "Puhuuko englantia sinun?", now "Puhutko englantia?");
+  // a pronoun after any later verb of the question is left to 708.
+  const bool do_question_subject = Rule(s, kProc, 100040, [&] {
+    return CodesEnd(s, u"03") && OpensDoQuestion(s) && s.TargetIndex - 2 == 1;
+  });
+  if (auto act708 = !verb_object && !do_question_subject ? Rule(s, kProc, 708, [&] {
+        return CodesEnd(s, u"03") && !TableWord(kObjectPronounGenitives, Lower(Cur(s))).empty();
       }) : RuleNotTried())
     SetCur(s, TableWord(kObjectPronounGenitives, Lower(Cur(s))));
   if (auto act709 = Rule(s, kProc, 709, [&] {

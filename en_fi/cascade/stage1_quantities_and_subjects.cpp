@@ -53,10 +53,6 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
-// The Finnish adverbs of the English ones that stand between a subject and
-// its verb ("never", "ei koskaan", is tested apart).
-constexpr char16_t kFinnishAdverbsBeforeAVerb[] =
-    u" usein tavallisesti joskus aina harvoin jo vielä juuri myös todella yleensä ";
 
 // The subject pronouns a question verb takes its person from: Finnish, or
 // the "they" a "They"-less subject slot keeps until the verb reads it.
@@ -72,6 +68,82 @@ bool WordBetweenSubjectAndVerb(std::u16string_view slot) {
 // The subject pronouns a modal's question reads in the genitive an earlier
 // rule gave them after the modal ("Voitko sinä": "voi sinun").
 constexpr char16_t kGenitiveSubjectPronouns[] = u" minun sinun meidän heidän hänen sen ";
+
+// The current noun ends a question's subject that begins at slot
+// `subject`, alone or after one adjective there ("the big shops", "the last
+// train"): the adjective alone in its slot and a blank after it. A numeral
+// counts its noun in the partitive ("kaksi lippua"), and the owner of a
+// "have" is given the adessive by the possession question from the forms
+// the object rules gave it ("Onko vanhalla opettajalla avain?"); neither is
+// taken here.
+bool NounEndsQuestionSubject(const State& s, int subject) {
+  if (s.TargetIndex == subject) return true;
+  const std::u16string adjective = s.slotAt(subject);
+  return s.TargetIndex == subject + 2 && GetCodeAt(s, subject) == u"05" &&
+         s.slotAt(subject + 1) == u" " && !adjective.empty() && !Contains(adjective, u" ") &&
+         !Contains(Cur(s), u" ") && !IsCardinalAboveOne(adjective) &&
+         NumericValue(adjective) == 0 && !IsEntryOf(kHaveForms, LowerCased(s.token(2)));
+}
+
+// The adjective and the current noun that make a question's subject,
+// folded into the adjective's slot in the nominative of the noun's number
+// (`plural`), or its genitive (`genitive`), coded as a noun and marked
+// plural, or genitive, for the verb; an adjective an earlier rule put in the
+// genitive as an object's takes back its nominative.
+bool FoldQuestionSubjectPhrase(State& s, bool plural, bool genitive) {
+  const int slot = s.TargetIndex - 2;
+  std::u16string adjective = s.slotAt(slot);
+  if (EnFi(s).ObjectModifierSlot == slot && !EnFi(s).ObjectModifierNominative.empty())
+    adjective = EnFi(s).ObjectModifierNominative;
+  EnFi(s).ObjectModifierSlot = 0;
+  const std::u16string noun = Cur(s);
+  const int form = genitive ? (plural ? 2 : 1) : 3;
+  FoldIntoPrevious(s, plural || genitive
+                          ? NounForm(s, adjective, form) + u" " + NounForm(s, noun, form)
+                          : adjective + u" " + noun);
+  SetCodeAt(s, s.TargetIndex, u"01");
+  SetMarkAt(s, s.TargetIndex, genitive ? kMarkGenitive : plural ? kMarkPlural : kNoMark);
+  return true;
+}
+
+// The number of words, none or one, between the subject in slot `subject`
+// and the current word, each word after a blank separator; -1 when the
+// words are not so.
+int SlotsBetweenSubjectAndVerb(const State& s, int subject) {
+  const int between = (s.TargetIndex - subject - 2) / 2;
+  if (s.TargetIndex < subject + 2 || (s.TargetIndex - subject) % 2 != 0 || between > 1) return -1;
+  for (int slot = subject + 1; slot < s.TargetIndex; slot += 2)
+    if (s.slotAt(slot) != u" ") return -1;
+  return between;
+}
+
+// The current verb follows the subject pronoun that stands after the "did"
+// of a question opened by a question word: the question word, "did" (its
+// slot absorbed) and the pronoun in the first three slots, then at most one
+// word that may stand before a verb ("never" included), and the verb's
+// source words begin right after them ("What did you buy", "What did you
+// really buy"); a later clause's verb is not the question's ("What did you
+// say he wants").
+bool VerbAfterSubjectOfDid(const State& s) {
+  constexpr int kSubjectSlot = 5;
+  if (GetCodeAt(s, 3) != kCodeAbsorbed ||
+      !IsEntryOf(kQuestionSubjectPronouns, Lower(s.slotAt(kSubjectSlot))))
+    return false;
+  const int between = SlotsBetweenSubjectAndVerb(s, kSubjectSlot);
+  if (between < 0) return false;
+  if (between == 1 && !WordBetweenSubjectAndVerb(s.slot(-2)) && !LowerIs(s.slot(-2), u"ei koskaan"))
+    return false;
+  const int did_word = LowerIs(s.tokenAt(3), u"did") ? 3 : 5;
+  return VerbBeginsAtWord(s, did_word + 4 + 2 * between);
+}
+
+// The current word stands right after the subject of a question opened by
+// "do", "does" or "did": the subject (a pronoun, or a noun phrase the
+// earlier rules gave one slot) in the slot after the opening word, and this
+// verb after it, where the do-question builder takes the question's verb.
+bool VerbAfterDoQuestionSubject(const State& s) {
+  return OpensDoQuestion(s) && s.TargetIndex - 2 == QuestionSubjectSlot(s);
+}
 
 // The number of words between a question's subject pronoun and its verb,
 // the current word; -1 when the words are not so. The subject is the word
@@ -90,10 +162,8 @@ int WordsBetweenQuestionSubjectAndVerb(const State& s, bool genitive) {
   if (!IsEntryOf(kQuestionSubjectPronouns, subject) &&
       !(genitive && IsEntryOf(kGenitiveSubjectPronouns, subject)))
     return -1;
-  const int between = (s.TargetIndex - first - 2) / 2;
-  if (s.TargetIndex < first + 2 || (s.TargetIndex - first) % 2 != 0 || between > 1) return -1;
-  for (int slot = first + 1; slot < s.TargetIndex; slot += 2)
-    if (s.slotAt(slot) != u" ") return -1;
+  const int between = SlotsBetweenSubjectAndVerb(s, first);
+  if (between < 0) return -1;
   if (between == 1 && !WordBetweenSubjectAndVerb(s.slot(-2))) return -1;
   return VerbBeginsAtWord(s, 5 + 2 * between) ? between : -1;
 }
@@ -237,6 +307,14 @@ std::u16string_view RequestFormOf(std::u16string_view modal, std::u16string_view
   for (const WordTriple& row : kRequests) {
     if (row.first == modal && row.second == owner) return row.third;
   }
+  return {};
+}
+
+// The owner phrase that "I have" or "we have" becomes: the Finnish subject
+// pronoun's adessive and "on"; empty for another word.
+std::u16string_view OwnerPhraseOf(std::u16string_view pronoun) {
+  if (pronoun == u"minä") return u"minulla on";
+  if (pronoun == u"me") return u"meillä on";
   return {};
 }
 
@@ -437,6 +515,16 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     if (WordEnded(s, adverb_before_ing ? BuildQuestionAroundAdverb(s, BuildDoQuestion) : BuildDoQuestion(s)))
       return true;
   }
+  // Added ahead of rule 515: the verb after "did", which went from a question
+  // opened by a question word ("What did you buy?"), is in the past, also
+  // with an adverb between the subject and the verb ("What did you really
+  // buy?" gave "Mitä sinä ostat todella?", now "Mitä sinä ostit todella?").
+  if (auto act90051 = Rule(s, kProc, 90051, [&] {
+        return s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
+               AuxiliaryAfterQuestionWord(s) == u"did" && QuestionWordInFirstSlot(s) &&
+               VerbAfterSubjectOfDid(s);
+      }))
+    s.VerbForm = 1;
   // Added ahead of rule 515, which conjugates a verb right after its subject
   // pronoun: a subject pronoun and an adverb before the verb (rule 218 took
   // the pronoun's subject code). The verb takes the subject's person and the
@@ -532,29 +620,48 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
                SentenceHasWould(s);
       }))
     s.setSlot(-2, s.slot(-2) + u"si");
-  // Added ahead of rule 515: the verb after "did", which went from a question
-  // opened by a question word ("What did you buy?"), is in the past.
-  if (auto act90051 = Rule(s, kProc, 90051, [&] {
-        return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb && s.TargetIndex == 7 &&
-               s.sentenceIsQuestion() && AuxiliaryAfterQuestionWord(s) == u"did" &&
-               QuestionWordInFirstSlot(s);
-      }))
-    s.VerbForm = 1;
   // Added: a plural noun after a question word and "do" or "did" is the
   // question's subject, in the nominative plural and marked plural for its
-  // verb ("Milloin kaupat avataan?"); the plural-noun rules took it for an
-  // object and gave the partitive ("Milloin kauppoja avaa?").
+  // verb ("Milloin kaupat avaavat?"); the plural-noun rules took it for an
+  // object and gave the partitive ("Milloin kauppoja avaa?"). The subject
+  // begins right after the absorbed auxiliary, and an adjective opening it
+  // agrees ("Milloin isot kaupat avaavat?", not "Milloin iso kauppoja avaa?").
+  const int asked_subject = 5;
   if (auto act90085 = Rule(s, kProc, 90085, [&] {
-        return s.TargetIndex == 5 && CodesEnd(s, u"8788") && IsNounClass(s.CurrentClass) &&
-               s.PluralFlag > 0 && s.sentenceIsQuestion() &&
-               QuestionWordInFirstSlot(s) &&
-               IsEntryOf(u" do did ", AuxiliaryAfterQuestionWord(s));
+        return GetCodeAt(s, 3) == kCodeAbsorbed && IsNounClass(s.CurrentClass) &&
+               s.PluralFlag > 0 && s.sentenceIsQuestion() && QuestionWordInFirstSlot(s) &&
+               IsEntryOf(u" do did ", AuxiliaryAfterQuestionWord(s)) &&
+               NounEndsQuestionSubject(s, asked_subject);
       })) {
-    SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
-    AppendCode(s, u"01");
-    SetMarkAt(s, s.TargetIndex, kMarkPlural);
-    return true;
+    if (s.TargetIndex == asked_subject) {
+      SetSlotForm(s, kParadigmNoun, s.TargetIndex, 3);
+      AppendCode(s, u"01");
+      SetMarkAt(s, s.TargetIndex, kMarkPlural);
+      return true;
+    }
+    return FoldQuestionSubjectPhrase(s, true, false);
   }
+  const bool modal_question =
+      s.sentenceIsQuestion() &&
+      IsEntryOf(u" can could may might would should must ", LowerCased(s.tokenAt(1)));
+  // Added beside the rule above: in a question opened by "do", "does" or
+  // "did", or by a modal, an adjective and its noun right after the opening
+  // word are the question's subject, in the nominative of the noun's number
+  // (the genitive after "should" and "must"), one slot after the opening
+  // word as a noun subject alone is ("Did the small children sleep?":
+  // "Nukkuivatko pienet lapset?", "Does the last train stop here?":
+  // "Pysähtyykö viimeinen juna täällä?", "Can the small children swim?":
+  // "Voivatko pienet lapset uida?"); rules 615 and 618, ahead of which it
+  // acts, took them for the object of "tehdä" or of the modal ("Nukkuiko
+  // pieni lapsia?", "Pysähtyykö viimeisen junan täällä?", "Voiko pieniä
+  // lapsia uida?").
+  if (auto act100041 = Rule(s, kProc, 100041, [&] {
+        return (OpensDoQuestion(s) || modal_question) && IsNounClass(s.CurrentClass) &&
+               s.TargetIndex > QuestionSubjectSlot(s) &&
+               NounEndsQuestionSubject(s, QuestionSubjectSlot(s));
+      }))
+    return FoldQuestionSubjectPhrase(s, s.PluralFlag > 0,
+                                     IsEntryOf(u" should must ", LowerCased(s.tokenAt(1))));
   // Added ahead of rule 90053: "take" in a question opened by "how long" is
   // how long something lasts, "kestää" ("Kuinka kauan matka kestää?");
   // "ottaa" said the trip was taken in hand.
@@ -623,13 +730,17 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 4, kCodeAbsorbed);
     return true;
   }
-  // The verb of a question that opens with "do", "does" or "did" and a
-  // subject is left to the do-question builder, which gives it the subject's
-  // person and the question clitic.
-  if (auto act515 = Rule(s, kProc, 515, [&] {
-        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb &&
-               !(s.TargetIndex == 5 && OpensDoQuestion(s));
-      })) {
+  // Departs from rule 515, which conjugates every verb after a subject
+  // pronoun: the verb right after the subject of a question opened by "do",
+  // "does" or "did" is left to the do-question builder, which gives it the
+  // subject's person and the question clitic ("Do you speak English?" gave
+  // "Tehdä sinä puhut englantia?", now "Puhutko englantia?").
+  const bool do_question_verb = Rule(s, kProc, 100038, [&] {
+    return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb && VerbAfterDoQuestionSubject(s);
+  });
+  if (auto act515 = !do_question_verb ? Rule(s, kProc, 515, [&] {
+        return CodesEnd(s, u"29") && s.CurrentClass == kClassVerb;
+      }) : RuleNotTried()) {
     ConjugateForSubject(s);
     return true;
   }
@@ -644,15 +755,37 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.CodeString = kCodeQuestion;
     return true;
   }
+  const int subject = QuestionSubjectSlot(s);
+  const bool adverb_before_have =
+      LowerIs(s.token(0), u"have") && SlotsBetweenSubjectAndVerb(s, subject) == 1 &&
+      WordBetweenSubjectAndVerb(s.slot(-2));
+  const std::u16string owner =
+      adverb_before_have ? std::u16string(OwnerPhraseOf(Lower(s.slotAt(subject)))) : Lower(Cur(s));
   // Added ahead of rule 518: "Can I have", "May I have" or "Could we have"
   // opening a question asks for something: "saada" in the owner's person
   // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
   // 518 read the owner phrase as the question's verb ("Onko minulla lasku?").
+  // An adverb between the subject and "have" keeps the subject pronoun and
+  // the English "have" apart; it follows the request ("Can I also have the
+  // bill?": "Saanko myös laskun?", where it gave "Voi minä myös onko
+  // lasku?").
   if (auto act90090 = Rule(s, kProc, 90090, [&] {
-        return s.TargetIndex == 3 && s.sentenceIsQuestion() &&
-               !RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))).empty();
+        return (s.TargetIndex == 3 || adverb_before_have) && s.sentenceIsQuestion() &&
+               !RequestFormOf(Lower(s.slotAt(1)), owner).empty();
       })) {
-    s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), Lower(Cur(s))));
+    s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), owner));
+    if (adverb_before_have) {
+      // The adverb takes the subject's slot, after the request, and the
+      // word ends there, as the request without it does.
+      s.setSlotAt(subject, s.slot(-2));
+      for (int slot = subject + 1; slot <= s.TargetIndex; ++slot) {
+        s.setSlotAt(slot, u"");
+        SetMarkAt(s, slot, kNoMark);
+      }
+      s.TargetIndex = subject;
+      s.CodeString.resize(static_cast<size_t>(subject - 1));
+      return FinishWith(s, kCodeAbsorbed);
+    }
     SetCur(s, u"");
     return FinishWith(s, kCodeAbsorbed);
   }
@@ -668,11 +801,20 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
+  // Departs from rule 518, which builds the verb phrase of any verb in a
+  // question whose first word is a verb: the verb right after the subject of
+  // a question opened by "do", "does" or "did" is left to the do-question
+  // builder, which gives it the subject's person; rule 518 left a bare stem
+  // ("Does the train stop here?" gave "Pysähdykö juna täällä?", now
+  // "Pysähtyykö juna täällä?").
+  const bool do_question_verb_opening = Rule(s, kProc, 100039, [&] {
+    return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
+           VerbAfterDoQuestionSubject(s);
+  });
   // A verb opening a question.
-  if (auto act518 = Rule(s, kProc, 518, [&] {
-        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
-               !(s.TargetIndex == 5 && OpensDoQuestion(s));
-      })) {
+  if (auto act518 = !do_question_verb_opening ? Rule(s, kProc, 518, [&] {
+        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb;
+      }) : RuleNotTried()) {
     s.VerbForm = IsEntryOf(kPastOfTehda, s.slotAt(1)) ? 1 : 0;
     SetCodeAt(s, 1, kCodeQuestion);
     if (VerbPhraseBuilt(s)) return true;

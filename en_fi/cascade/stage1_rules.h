@@ -40,6 +40,10 @@ struct Stage1Call {
 // subject-pronoun code), looked for at code boundaries.
 void TakeCodeCensus(State& s, Stage1Call& call, bool first);
 
+// The Finnish adverbs of the English ones that stand between a subject and
+// its verb ("never", "ei koskaan", is tested apart).
+inline constexpr std::u16string_view kFinnishAdverbsBeforeAVerb =
+    u" usein tavallisesti joskus aina harvoin jo vielä juuri myös todella yleensä ";
 // The forms of "have" that possession and perfect rules look for.
 inline constexpr std::u16string_view kHaveForms = u" has have had ";
 // Three words that belong together: a rule's table row.

@@ -174,9 +174,16 @@ constexpr char16_t kSubjectDeterminers[] =
     u" my your his her its our their the a an this that these those ";
 
 // The source word that ends a question's subject after its opening word:
-// 5 after a determiner ("Can your sister ...?"), else 3.
+// 5 after a determiner ("Can your sister ...?"), else 3; 7 after an article,
+// which gives no word, and an adjective the cascade joined to its noun in
+// the subject's slot ("Can the small children ...?": "pienet lapset").
 int SubjectEndsAt(const State& s) {
-  return InWordList(kSubjectDeterminers, LowerCased(s.tokenAt(3))) ? 5 : 3;
+  const std::u16string first = Lower(s.tokenAt(3));
+  const std::u16string subject = s.slotAt(QuestionSubjectSlot(s));
+  if (QuestionSubjectSlot(s) == 3 && InWordList(u" the a an ", first) &&
+      GetCodeAt(s, 3) == u"01" && std::count(subject.begin(), subject.end(), u' ') == 1)
+    return 7;
+  return InWordList(kSubjectDeterminers, first) ? 5 : 3;
 }
 
 // The two English words that open a question about a time, a length or how

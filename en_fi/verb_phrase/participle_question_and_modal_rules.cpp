@@ -3,6 +3,7 @@
 // question pronouns, past forms after nouns and pronouns, agent participles
 // before "by", and possession phrases or forms of "olla" turned back into
 // the subject.
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -110,9 +111,15 @@ bool FirstRules(State& s, VerbCall& c) {
   // Added: "nobody", "no one" or "nothing" as the subject is "kukaan" or
   // "mikään" and the negation verb, the verb its negative form ("kukaan ei
   // soittanut", "mikään ei toimi"); the object reading "ei kukaan" left the
-  // verb affirmative ("ei kukaan soitti").
+  // verb affirmative ("ei kukaan soitti"). The subject is the source word
+  // right before the verb, or before the first word of a verb read as a
+  // phrase entry ("called me"), wherever the clause begins ("Yesterday
+  // nobody called.": "Eilen kukaan ei soittanut").
+  const auto verb_words = std::count(s.Headword.begin(), s.Headword.end(), u' ') + 1;
   if (auto act90084 = Rule(s, kProc, 90084, [&] {
-        return s.TargetIndex == 3 && s.FunctionCodeSeen == 0 && s.VerbForm < 3 &&
+        return s.FunctionCodeSeen == 0 && s.VerbForm < 3 &&
+               IsEntryOf(u" nobody nothing one ",
+                         LowerCased(s.token(-2 * static_cast<int>(verb_words)))) &&
                (LowerIs(s.slot(-2), u"ei kukaan") || LowerIs(s.slot(-2), u"ei mitään"));
       })) {
     s.setSlot(-2, LowerIs(s.slot(-2), u"ei kukaan") ? u"kukaan ei" : u"mikään ei");
