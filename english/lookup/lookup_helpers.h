@@ -24,12 +24,6 @@ PossessorStem IrregularPluralPossessor(std::u16string_view key);
 // "sing"): no -ing form of another verb.
 bool VerbBaseEndsInIng(std::u16string_view word);
 
-// Whether the source word at `last` is "her" and the word after it a noun,
-// which "her" is then the determiner of ("called her sister"), not an adverb
-// that may follow an object ("called her back", "called her today"). Looks
-// the next word up and leaves no trace of the lookup.
-bool EndsInDeterminerOfNoun(State& s, int last);
-
 // The word a two-word verb phrase of the dictionary, the verb `verb` (a base
 // form) and `word`, gives after its verb ("go home": "mennä kotiin" gives
 // "kotiin"); empty when the dictionary holds no such phrase. Leaves no trace

@@ -89,19 +89,6 @@ bool EndsBeforeFixedPhrase(State& s, int last) {
 
 }  // namespace
 
-bool EndsInDeterminerOfNoun(State& s, int last) {
-  if (Lower(SourceWordAt(s, last)) != u"her" || !IsSingleBlank(s, last + 1) ||
-      !HasNonEmptyWord(s, last + 2))
-    return false;
-  const std::u16string next = Lower(s.SourceTokens[static_cast<size_t>(last + 2)]);
-  if (InWordList(u" back home again today tomorrow yesterday tonight now later soon there here up"
-                 u" down out off away ",
-                 next))
-    return false;
-  const int word_class = ProbeClass(s, next);
-  return word_class == 1 || word_class == 2;
-}
-
 std::u16string VerbPhraseTail(State& s, std::u16string_view verb, std::u16string_view word) {
   if (verb.empty() || word.empty() || Contains(verb, u" ")) return u"";
   std::u16string key(verb);
@@ -223,17 +210,6 @@ Finish LookUpPhraseByFirstWord(State& s) {
       })) {
     best = shorter;
   }
-  // Unlike the longest match the lookup keeps, a verb phrase that ends in
-  // "her" before a noun ("call her": "soittaa hänelle") is not kept: "her" is
-  // there that noun's determiner, and the noun was left the verb's object
-  // ("Hän soitti hänelle sisarta" for "She called her sister"); the shorter
-  // match is kept.
-  if (auto act90401 = Rule(s, "LookUpPhraseByFirstWord", 90401, [&] {
-        return best.end > 0 && best.word_class == 3 && EndsInDeterminerOfNoun(s, best.end);
-      })) {
-    best = shorter;
-  }
-
   // Unlike the longest match the lookup keeps, an exclamation of the bulk
   // dictionary ("bite me": "haista home") is a fixed expression, kept only as
   // typed: read from an inflected verb, "The dog bit me." gave "Koira haista

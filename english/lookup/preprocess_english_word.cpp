@@ -191,18 +191,8 @@ Finish PreprocessEnglishWord(State& s) {
     LookUpPhraseKey(s, token, plural_possessive, pass);
     // No longer entry can begin with this key.
     if (s.FoundFlag == 0 && !BufferHoldsBeforeBlank(s, s.LookupKey)) break;
-    // Unlike 17, which keeps every phrase found as the longest so far: a verb
-    // phrase that ends in "her" before a noun ("call her" in "Did she call
-    // her mother?") is not kept, as "her" is that noun's determiner; it gave
-    // "Soittiko hänelle hän on äitinä?".
-    const auto determiner_of_noun = [&] {
-      return Rule(s, kProcedure, 90401, [&] {
-        return s.CurrentClass == 3 && EndsInDeterminerOfNoun(s, position);
-      });
-    };
     if (auto act17 = Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
-      if (!determiner_of_noun())
-        best = {position,
+      best = {position,
                 TargetSlotAt(s, s.TargetIndex),
                 s.FoundFlag,
                 s.CurrentClass,
