@@ -157,12 +157,16 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   const RuleScope acts90072(s);
   // Unlike 708, which gives an object pronoun after any verb its genitive,
   // the subject of an infinitive after "let" ("anna minun mennä"): after
-  // another verb the pronoun is its object ("he kutsuivat minut", "näin
-  // heitä eilen"), and the genitive there is wrong.
+  // another verb the pronoun is its object ("They invited me." gave "He
+  // kutsuivat minun.", now "He kutsuivat minut."; "näin heitä eilen"). Under
+  // a negation it keeps only the partitive "heitä" ("en nähnyt heitä"), not
+  // an accusative, which is wrong there ("Nobody saw us." kept "meidät").
   const bool verb_object = Rule(s, kProc, 90072, [&] {
     return CodesEnd(s, u"03") &&
            !IsEntryOf(u" let lets allow allows allowed ", LowerCased(s.token(-2))) &&
-           IsEntryOf(u" minut sinut meidät heidät hänet heitä ", Lower(Cur(s)));
+           IsEntryOf(PronounObjectUnderNegation(s) ? u" heitä "
+                                                   : u" minut sinut meidät heidät hänet heitä ",
+                     Lower(Cur(s)));
   });
   // Departs from 708: the pronoun right after the "do", "does" or "did"
   // opening a question is its subject, not an object ("Do you speak

@@ -690,18 +690,6 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     SetCodeAt(s, s.TargetIndex - 2, u"01");
     return true;
   }
-  // Added ahead of rule 515: in a clause opened by "kun" or "jossa" a first
-  // or second person subject goes into the verb's person ending ("kun
-  // saavut", "jossa asumme"), as in the object relative clause above.
-  if (auto act90052 = Rule(s, kProc, 90052, [&] {
-        return CodesEnd(s, u"8829") && s.CurrentClass == kClassVerb &&
-               IsEntryOf(u" kun jossa ", LowerCased(s.slot(-4))) &&
-               IsEntryOf(u" minä sinä me te ", LowerCased(s.slot(-2)));
-      })) {
-    ConjugateForSubject(s);
-    s.setSlot(-2, u"");
-    return true;
-  }
   // Added ahead of rule 515: the verb after the "we" of "let's" is a
   // suggestion, the present passive in the subject's place ("Mennään
   // kotiin."); rule 515 gave it the first person plural of a statement

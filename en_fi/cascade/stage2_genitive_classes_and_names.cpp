@@ -144,8 +144,9 @@ bool GenitiveClassAndNameMergeRules(State& s, Stage2Call& /*call*/) {
     MergeWithBlank(s);
     s.CurrentClass = kClassNoun;
   }
-  // Unlike 926, a Finnish month or weekday name keeps its small letter: the
-  // capital of the English name made "ennen Lauantai".
+  // Unlike 926, a Finnish month or weekday name keeps its small letter, where
+  // the English name's capital went over to it: "This September was warm."
+  // gave "Tämä Syyskuu oli lämmin.", now "Tämä syyskuu oli lämmin.".
   if (auto act90040 = Rule(s, kProc, 90040, [&] {
         return BeginsWithCapital(s.TypedWord) && IsFinnishMonthOrWeekday(Cur(s));
       })) {

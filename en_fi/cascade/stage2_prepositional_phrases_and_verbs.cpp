@@ -184,14 +184,6 @@ bool PrepositionalVerbAndObjectRules(State& s, Stage2Call& call) {
            [&] { return CodesEnd(s, u"03") && ObjectPronounOf(s.Headword) != nullptr; })) {
     SetCur(s, ObjectPronounOf(s.Headword)->finnish);
     s.CurrentClass = kClassPhrase;
-    // Unlike 726, which gives every object pronoun the partitive: a total
-    // object takes the accusative ("näin hänet", not "näin häntä"), except
-    // after a negation, an ongoing action or a partitive verb.
-    if (auto act90076 = Rule(s, kProc, 90076, [&] {
-          return !PronounObjectIsPartial(s) && !PronounBeforeDirectObject(s) &&
-                 PronounObjectAtClauseEnd(s);
-        }))
-      SetCur(s, AccusativePronoun(s.Headword));
   }
   if (auto act727 = Rule(s, kProc, 727,
            [&] { return CodesEnd(s, u"9005") && s.CurrentClass != kClassModifier; }))

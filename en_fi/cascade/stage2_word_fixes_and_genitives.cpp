@@ -133,8 +133,9 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
       }))
     SetCur(s, VisitedPronoun(LowerCased(s.token(0))));
   // Unlike the lexicon's reading of an object pronoun after a verb, always the
-  // partitive ("häntä"): a total object takes the accusative ("tunnen hänet"),
-  // except after a negation, an ongoing action or a partitive verb.
+  // partitive ("heitä"): a total object takes the accusative, except after a
+  // negation, an ongoing action or a partitive verb ("We found them
+  // yesterday." gave "Me löysimme heitä eilen.", now "Me löysimme heidät eilen.").
   if (auto act90075 = Rule(s, kProc, 90075, [&] {
         return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) &&
                !AccusativePronoun(LowerCased(s.token(0))).empty() &&

@@ -181,6 +181,9 @@ void PartitiveObjectModifier(State& s);
 // "autoin häntä"). Read from the source words, so that it holds before the
 // pronoun has a slot.
 bool PronounObjectIsPartial(const State& s);
+// The part of it that is a negation: "not", "never" or "cannot" before the
+// verb, or a negative subject ("nobody saw us", "no one has met them").
+bool PronounObjectUnderNegation(const State& s);
 // An English measure, singular or plural, that takes the thing measured
 // with "of" ("cup", "bottles", "kilo").
 bool IsEnglishMeasure(std::u16string_view word);

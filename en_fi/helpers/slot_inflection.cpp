@@ -607,8 +607,22 @@ bool PronounObjectIsPartial(const State& s) {
   // After the preposition of a phrasal verb ("look at it") the verb's own
   // case stays.
   if (IsEntryOf(kNoVerbBefore, verb)) return true;
-  // "did not see", "have never met", "cannot find": the negation before the verb.
-  return IsEntryOf(u" not never cannot ", back(4)) || IsEntryOf(u" not never ", back(6));
+  return PronounObjectUnderNegation(s);
+}
+
+bool PronounObjectUnderNegation(const State& s) {
+  const auto back = [&](int k) {
+    return s.SourceIndex - k >= 1 ? Lower(s.token(-k)) : std::u16string();
+  };
+  // "did not see", "have never met", "cannot find": the negation before the
+  // verb; "nobody saw", "no one has met": a negative subject, whose "ei"
+  // negates the verb ("kukaan ei nähnyt meitä").
+  constexpr std::u16string_view kNegativeSubjects = u" nobody nothing ";
+  const auto negative_subject = [&](int k) {
+    return IsEntryOf(kNegativeSubjects, back(k)) || (back(k) == u"one" && back(k + 2) == u"no");
+  };
+  return IsEntryOf(u" not never cannot ", back(4)) || IsEntryOf(u" not never ", back(6)) ||
+         negative_subject(4) || negative_subject(6);
 }
 
 namespace {

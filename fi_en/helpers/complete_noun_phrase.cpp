@@ -25,11 +25,6 @@ constexpr std::u16string_view kTitles =
 constexpr std::u16string_view kNameNoun = u"satu";
 constexpr std::u16string_view kNameNounTranslation = u"story";
 
-// The endings of the local cases and the translative, three letters each;
-// not the elative, whose "-sta" is also the partitive of a surname in -nen
-// ("Virtasta").
-constexpr char16_t kCaseEndingsOfAName[] = u" lle lla llä lta ltä ssa ssä ksi ";
-
 // The company forms that close a company's name and stay as written.
 constexpr char16_t kCompanySuffixes[] = u" oy oyj ab ltd ";
 
@@ -70,23 +65,10 @@ void JoinFollowingCapitalisedWords(State& s) {
     if (InWordList(s.FemaleFirstNames, key)) s.TrackedPossessive = u"her";
     const int current = s.TargetIndex;
     const std::u16string separator = s.slot(1);
-    const std::u16string key_before = s.LookupKey;
-    const int found_before = s.FoundFlag;
     Trial trial(s, Trial::LookupsOnly{});
     s.LookupKey = key;
     s.FoundFlag = 0;
     LookUpWord(s, 0, u"");
-    // A name in a local case or the translative that the dictionary lacks as
-    // written ("Pekalle", "Laineelle") is not copied into the name: it is
-    // left to be translated as the next word, whose analysis gives the name
-    // in its base form and the case's preposition.
-    if (auto act90501 = Rule(s, kProc, 90501, [&] {
-          return s.FoundFlag == 0 && LastLettersIn(kCaseEndingsOfAName, key, 3);
-        })) {
-      s.LookupKey = key_before;
-      s.FoundFlag = found_before;
-      return;
-    }
     std::u16string translation = next;
     if (s.FoundFlag > 0 && s.TargetIndex == current + 1) {
       // Added: a joined word that the dictionary reads as a common word (a name that is also a

@@ -46,14 +46,6 @@ Finish AgreeDoAuxiliary(State& s) {
     AppendCode(s, u"01");
     return Finish::kHandled;
   }
-  // Added: the question's "do" before a subject pronoun agrees with it
-  // where the held verb is placed after the pronoun ("Asuuko hän täällä?"
-  // gave "Do he live here?").
-  if (auto act90401 = Rule(s, kProc, 90401, [&] {
-        return !s.HeldPhraseVerb.empty() && s.TargetIndex > 4 && s.CurrentClass > kClassName &&
-               CodesEnd(s, u"29");
-      }))
-    fien::AgreeDoWithPronoun(s, -4, s.slot(-2));
   if (auto act2 = Rule(s, kProc, 2, [&] {
         return !s.HeldPhraseVerb.empty() && s.TargetIndex > 2 && s.CurrentClass > kClassName;
       })) {

@@ -381,6 +381,23 @@ bool PresentOfLongVowelVerb(State& s) {
   return true;
 }
 
+// Departs from rule 17, which gives "-uuko"/"-yykö", a third person
+// singular, the auxiliary "do" whatever follows: before "hän" or "se", or a
+// first name, the subject right after the verb, it is "does", as rule 32
+// gives it before "se" and "hän" ("Asuuko hän Helsingissä?" gave "Do he
+// live in Helsinki?", now "Does he live in Helsinki?"). A noun there may
+// be no subject ("Asuuko Helsingissä ...") and is not read.
+void ThirdPersonSubjectTakesDoes(State& s, const std::u16string& key) {
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
+        if (s.slot(0) != u"do" || !EndsIn(key, u" uuko yykö ", Ending::kIn)) return false;
+        const std::u16string subject = Lower(s.token(2));
+        return s.token(1) == u" " &&
+               (InWordList(u" se hän ", subject) || InWordList(s.MaleFirstNames, subject) ||
+                InWordList(s.FemaleFirstNames, subject));
+      }))
+    s.setSlot(0, u"does");
+}
+
 // A third-person plural in -vatko/-vätkö: the infinitive first, then the
 // present-tense table.
 bool ThirdPersonPlural(State& s) {
@@ -423,7 +440,11 @@ void AnalyseQuestionClitic(State& s) {
   }
   if (TryRules(s, kVerbTypes)) return;
   if (ConditionalWithSubject(s)) return;
-  if (TryRules(s, kPersonAndPlural)) return;
+  const std::u16string clitic_key = s.LookupKey;
+  if (TryRules(s, kPersonAndPlural)) {
+    ThirdPersonSubjectTakesDoes(s, clitic_key);
+    return;
+  }
   if (auto act25 = Rule(s, kProc, 25, [&] { return s.LookupKey == u"saako"; })) {
     WriteSlot(s, u"can", kClassVerb);
     return;

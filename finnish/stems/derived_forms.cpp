@@ -62,17 +62,22 @@ bool ComparativeStem(State& s) {
   if (!Rule(s, kProc, 101, [&] { return KeyEndsIn(s, u" mman mmän mmat mmät mmin ", 4); })) {
     return false;
   }
-  // Departs from the cuts below for a superlative in -imma- ("halvimmat", "suurimmat"): the degree reader gives the superlative ("cheapest"), where the cuts found a noun in the stem ("halva": more halvas) or "more" + the adjective.
   const bool plural = KeyEndsIn(s, u" mmat mm\u00e4t ", 4);
-  if (auto act90701 = Rule(s, kProc, 90701, [&] {
-        const std::u16string key = s.LookupKey;
-        if (!EndsWith(Left(Lower(key), Len(key) - 4), u"i")) return false;
-        Trial trial(s);
-        if (AnalyseDegreeForm(s) && EndsWith(Lower(s.slot(0)), u"est")) return true;
-        trial.Undo();
-        s.LookupKey = key;
-        return false;
-      })) {
+  const std::u16string key = s.LookupKey;
+  // Departs from the cuts below for a superlative in -imma- ("pienimmät",
+  // "isoimmat"): the degree reader gives the superlative, where the cuts gave
+  // the positive or "more" + the adjective ("Pienimmät lapset leikkivät."
+  // gave "The small children play.", now "The smallest children play.").
+  if (const RuleScope acts90701(s);
+      acts90701.When(Rule(s, kProc, 90701,
+                          [&] { return EndsWith(Left(Lower(key), Len(key) - 4), u"i"); }) &&
+                     [&] {
+                       Trial trial(s);
+                       if (AnalyseDegreeForm(s) && EndsWith(Lower(s.slot(0)), u"est")) return true;
+                       trial.Undo();
+                       s.LookupKey = key;
+                       return false;
+                     }())) {
     if (plural) s.PluralFlag = 1;
     return true;
   }

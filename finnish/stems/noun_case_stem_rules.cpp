@@ -161,15 +161,15 @@ void SomewhatAdjective(State& s, Call& c) {
 // that modifier: "kuude-" is the stem of kuusi, six, while the noun kuusi,
 // spruce, inflects with "kuuse-".
 void ModifierDeStem(State& s, Call& c) {
-  if (!Stem(s, u" de ")) return;
-  bool read = false;
-  {
-    const AdjectiveReadingScope modifier;
-    read = TryStemRule(s, c, {.tries = {{2, u"si"}}, .guard = G::kClass5});
+  // Added ahead of row 415, whose lookup takes the noun by the word's place:
+  // a -de- stem of a word whose entry gives a modifier first is read as that
+  // modifier ("kuudella" gave "On the spruce", now "On six").
+  if (const RuleScope acts90101(s);
+      acts90101.When(Rule(s, kNounCase, 90101, [&] { return Stem(s, u" de "); }) && [&] {
+        const AdjectiveReadingScope modifier;
+        return TryStemRule(s, c, {.tries = {{2, u"si"}}, .guard = G::kClass5});
+      }())) {
   }
-  const RuleScope acts90101(s);
-  // Added: reads a -de- stem of a word whose entry gives a modifier first as that modifier before row 415, whose lookup takes the noun by the word's place ("kuudelta" gave "from the spruce").
-  Rule(s, kNounCase, 90101, [&] { return read; });
 }
 
 bool FirstBlock(State& s, Call& c) {

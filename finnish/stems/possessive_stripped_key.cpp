@@ -194,17 +194,20 @@ bool NounCaseUnderSuffix(State& s, Possessive& p) {
 // ----- Last tries and the close ---------------------------------------------
 
 void LastBaseFormTries(State& s, Possessive& p) {
-  // A partitive in -ta/-tä after a long vowel under the suffix ("päätä-ni")
-  // is a form of a noun; only a noun reading is kept.
-  const bool partitive = !Found(s) && KeyEndsIn(s, u" ta t\u00E4 ", 2) && [&] {
-    Trial probe(s);
-    if (FindWordOfInflectedForm(s) && s.CurrentClass == kClassNoun) return true;
-    probe.Undo();
-    return false;
-  }();
-  const RuleScope acts90101(s);
-  // Added: reads a noun's partitive under the suffix as that noun ("päätäni": my head) before rule 701's verb tables read its stem as a verb ("päättää": decide).
-  Rule(s, kProc, 90101, [&] { return partitive; });
+  // Added ahead of rule 701: a partitive in -ta/-tä after a long vowel under
+  // the suffix ("päätä-ni") is read as a noun's partitive, and only a noun
+  // reading is kept; rule 701's verb tables read its stem as a verb
+  // ("Päätäni särkee." gave "My decide aches.", now "My head aches.").
+  if (const RuleScope acts90101(s);
+      acts90101.When(Rule(s, kProc, 90101,
+                          [&] { return !Found(s) && KeyEndsIn(s, u" ta t\u00E4 ", 2); }) &&
+                     [&] {
+                       Trial probe(s);
+                       if (FindWordOfInflectedForm(s) && s.CurrentClass == kClassNoun) return true;
+                       probe.Undo();
+                       return false;
+                     }())) {
+  }
   if (auto act701 = Rule(s, kProc, 701, [&] { return !Found(s); })) {
     TryChain(s, p, {VerbTable(1, 0, u""), VerbTable(2, 0, u"")});
   }

@@ -124,7 +124,11 @@ TEST_F(EnglishWordFormsTable, WordsThatAreNoVerbsOrAlreadyPastTakeNoEnding) {
       {"associated", "associated"}, {"took", "took"}, {"published", "published"},
       {"claimed", "claimed"},       {"said", "said"},
   };
-  for (const auto& c : already_past) EXPECT_EQ(Ing(c.in), U(c.out)) << c.in;
+  for (const auto& c : already_past) {
+    EXPECT_EQ(Ing(c.in), U(c.out)) << c.in;
+    EXPECT_EQ(Conjugated(c.in, 1), U(c.out)) << c.in;
+  }
+  EXPECT_EQ(Conjugated("revealed", 1), u"revealed");
   // Verbs that end like those words still take their endings.
   EXPECT_EQ(Ing("note"), u"noting");
   EXPECT_EQ(Ing("need"), u"needing");

@@ -137,31 +137,6 @@ TEST_F(CompleteNounPhraseTest, CapitalisedWordsAfterANameJoinIt) {
   }
 }
 
-TEST_F(CompleteNounPhraseTest, AnUnknownNameInALocalCaseIsLeftForTheNextWord) {
-  // "Pekalle" and the like are not in the dictionary as written: joined as
-  // typed they came out untranslated, while their own analysis gives the
-  // name and the case's preposition. An unknown word without such an ending
-  // is still joined as typed; so is an elative, also a surname's partitive.
-  struct Row {
-    const char* next;
-    const char* joined;
-    int source_index;
-  };
-  const Row rows[] = {{"Pekalle", "Mr", 1},     {"Laineelta", "Mr", 1},
-                      {"Ojassa", "Mr", 1},      {"Jokiseksi", "Mr", 1},
-                      {"Smith", "Mr Smith", 3}, {"Wirtasta", "Mr Wirtasta", 3}};
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.next);
-    SentenceBuilder(s).Source({"Herra", row.next, "x"}).Target({"Mr"}).At(1).Class(kClassName);
-    s.Headword = u"herra";
-    s.LookupKey = u"herra";
-    CompleteNounPhrase(s);
-    EXPECT_EQ(LiveWords(s), row.joined);
-    EXPECT_EQ(s.SourceIndex, row.source_index);
-    EXPECT_EQ(s.LookupKey, row.source_index == 1 ? u"herra" : Lower(U(row.next)));
-  }
-}
-
 TEST_F(CompleteNounPhraseTest, NoCapitalOrTitleMergeForGenitivesOrBeforeAColonForm) {
   SentenceBuilder(s)
       .Source({"presidentti", "Sauli", "Niinistö"})

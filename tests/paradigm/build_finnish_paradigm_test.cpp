@@ -14,6 +14,7 @@
 #include "state/codes.h"
 #include "state/state.h"
 #include "tests/support/shipped_morphology.h"
+#include "tests/support/text_case.h"
 
 namespace kelvor {
 namespace {
@@ -218,6 +219,23 @@ TEST_F(ParadigmShipped, WordsBuildTheirForms) {
   BuildInOtherSlot(s, kParadigmVerb, u"mennä");
   EXPECT_EQ(s.ParadigmEndings[1], u"ene");
   EXPECT_EQ(s.ParadigmEndings[2], u"eni");
+}
+
+// A word that a rule hands over already in a case ("sellaisen", "tavoitteen",
+// "erityisen") or the nominative plural ("useat") takes no second case: the
+// table row keyed on its last letters wrote "sellaisenin", "erityisenessä".
+TEST_F(ParadigmShipped, AFormAlreadyInflectedTakesNoSecondCase) {
+  State& s = *state;
+  const testing::TextCase genitives[] = {
+      {"sellaisen", "sellaise"}, {"tavoitteen", "tavoittee"}, {"erityisen", "erityise"},
+      {"todellisen", "todellise"}, {"oman", "oma"},
+  };
+  for (const auto& c : genitives) {
+    SCOPED_TRACE(c.in);
+    BuildInOtherSlot(s, kParadigmNoun, FromUtf8(c.in));
+    EXPECT_EQ(ToUtf8(Form(s, s.TargetTokens[2], 1)), c.in);
+    EXPECT_EQ(ToUtf8(Form(s, s.TargetTokens[2], 5)), c.out);
+  }
 }
 
 TEST_F(ParadigmShipped, RewrittenCurrentSlotIsPutBackWithItsForms) {

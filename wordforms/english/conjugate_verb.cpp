@@ -278,7 +278,9 @@ void VerbFormation(State& s) {
   // A verb the dictionary already gave with the third-person ending is
   // conjugated from its base: "Chisu palasi" gave "returnsed" without it.
   if (auto act90002 = Rule(s, kProc, 90002, [&] { return HasThirdPersonEnding(word); })) word = ThirdPersonBase(word);
-  // A word that is no verb keeps its form: "Se ei liity" gave "notted" without it.
+  // A word that is no verb ("not", "him", "it"), which a rule may hand to the
+  // builder, keeps its form: "Se ei liity asiaan." gave "It notted attach to
+  // the matter." (now "It not attach ...", the "does" still missing).
   if (auto act90003 = Rule(s, kProc, 90003, [&] { return IsNoVerbWord(word); })) return;
   if (auto act402 = Rule(s, kProc, 402, [&] { return word == u"visit"; })) {
     SetS(s, u"visited" + tail);
@@ -293,8 +295,10 @@ void VerbFormation(State& s) {
     SetS(s, form + tail);
     return;
   }
-  // A verb the dictionary already gave in a past form keeps it: "Suomi
-  // liittyi unioniin" gave "associateded" without it.
+  // A verb the dictionary already gave in a past form ("revealed",
+  // "associated", "took") keeps it, where -ed went on after it: "Totuus
+  // paljastui." gave "The truth revealeded." (now "The truth revealed.", the
+  // passive still missing).
   if (auto act90004 = Rule(s, kProc, 90004, [&] { return HasRegularPastEnding(word) || IsDictionaryPastForm(word); }))
     return;
   const TableVerbForms* table = LookUpTableVerb(Lower(word));

@@ -116,9 +116,11 @@ void NounTableEndings(ParadigmCall& c) {
     return;
   }
   // Added: a lower-case word that ends like a genitive or illative ("tavoitteen",
-  // "vuoden", "oman", "lasten") or a nominative plural ("useat",
-  // "tehneet") is a form already inflected, for no Finnish nominative ends so: a row keyed on its last letters would put a second
-  // case on it ("tavoitteenin"), so it stays whole.
+  // "vuoden", "oman", "lasten") or a nominative plural ("useat", "tehneet")
+  // is a form already inflected, for no Finnish nominative ends so, and it
+  // stays whole: a row keyed on its last letters put a second case on it
+  // ("The response is inadequate to the situation." gave "tilanteeenille",
+  // "sellaisen" gave "sellaisenten").
   if (auto act90008 = Rule(s, kProc, 90008, [&] { return IsInflectedEnding(word); })) return;
   // Added: a noun used only in the plural ("häät", "housut") keeps no row,
   // so that the close of noun mode gives it the plural's endings; a row
@@ -199,10 +201,13 @@ void NounTableEndings(ParadigmCall& c) {
 void CloseNounMode(ParadigmCall& c) {
   State& s = c.s;
   const std::u16string& word = c.word;
-  // Added: a lower-case word no row matched that already carries an ending: a
-  // nominative plural in "-t" after a vowel ("ihmiset", "aivot") or a
-  // genitive in "-n" after a vowel ("oman", "vanhan"). Names ("Stephen")
-  // are written capitalised and take the endings below.
+  // Added: a lower-case word no row matched that already carries an ending,
+  // a nominative plural in "-t" after a vowel ("ihmiset", "aivot") or a
+  // genitive in "-n" after a vowel ("oman", "vanhan"), takes its forms from
+  // that ending; the endings below went on after it ("The people's choice
+  // was clear." gave "Ihmisetin valinta oli selvä.", now "Ihmisten valinta
+  // oli selvä."). Names ("Stephen") are written capitalised and take the
+  // endings below.
   if (const RuleScope acts90005(s); acts90005.When(
           Rule(s, kProc, 90005,
                [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); }) ||

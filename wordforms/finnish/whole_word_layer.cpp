@@ -102,12 +102,17 @@ bool PronounsAndNames(ParadigmCall& c) {
     return Finish(c, 3);
   }
   // Departs from the rule below for two characters that are no letters or
-  // digits (an emoji is two of them): no case ending is written after them
-  // ("😀:n pizza").
+  // digits (an emoji is two of them): the genitive, the partitive and the
+  // plural forms are the symbol as typed, so that one before a noun is
+  // copied bare ("He ate 😀 pizza." gave "Hän söi 😀:n pizza.", now "Hän söi
+  // 😀 pizza."); the stems keep the colon, so that a local case written on
+  // them is "😀:stä" as the rule below gives it, not "😀stä".
   if (auto act90011 = Rule(s, kProc, 90011, [&] {
         return IsTwoCharacterSymbol(word);
       })) {
     SetAll(c, word);
+    Ending(c, 5) = word + u":";
+    Ending(c, 6) = word + u":";
     return Finish(c, 2);
   }
   if (auto act217 = Rule(s, kProc, 217, [&] { return word.size() == 2 && word != u"yö"; })) {
