@@ -553,10 +553,16 @@ constexpr std::u16string_view kObjectPronouns =
 // first word of a noun phrase agreeing in case ("Täyttä hölynpölyä", "Muuta
 // ainesta"), unless that word is an object pronoun; a function word ("Tuo"), a numeral ("Sata"), a modifier in its
 // base form ("Vaikea"), a name of the dictionary ("Suomi") and the subject of
-// "on", "oli" or a negation stay too. The lookups leave no trace.
+// "on", "oli" or a negation stay too, and so does a word in a local case
+// before a passive, which has no subject and takes no imperative before it
+// ("Työstä puhutaan": of the work). The lookups leave no trace.
 bool OpeningImperativePlace(State& s) {
   if (s.SourceIndex != 1 || s.token(1) != u" " || !SingleWordKey(s)) return false;
   const std::u16string next = Lower(NextWord(s));
+  if (EndingIn(s, u" ssa ss\u00E4 sta st\u00E4 lla ll\u00E4 lta lt\u00E4 lle ", 3) &&
+      InWordList(u" taan t\u00E4\u00E4n daan d\u00E4\u00E4n laan l\u00E4\u00E4n naan n\u00E4\u00E4n raan r\u00E4\u00E4n tiin ",
+                 Right(next, 4)))
+    return false;
   if (next.empty() ||
       InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", next) ||
       InWordList(s.FinnishPostpositions, next) ||
@@ -816,7 +822,7 @@ Finish FirstFinnishAttempt(State& s) {
   if (auto act90401 = Rule(s, kProc, 90401, [&] { return ImperativeVerbPlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }
-  // Added: the first word of a sentence before an object or adverb is the imperative's verb, read through its first person form ("laita": "laitan") where the plain lookup takes it for a noun or modifier that looks like it or the analyser for another word ("Laita kengät eteiseen" gave "Edge shoes", "Muista avaimet" "From other keys"); the imperative has no subject of its own.
+  // Added: the first word of a sentence before an object or adverb is the imperative's verb, read through its first person form ("laita": "laitan") where the plain lookup takes it for a noun or modifier that looks like it or the analyser for another word ("Laita kengät eteiseen" gave "Edge shoes", "Muista avaimet" "From other keys"); the imperative has no subject of its own. Not a local case before a passive ("Työstä puhutaan paljon.": "From the work is being spoken").
   if (auto act90501 = Rule(s, kProc, 90501, [&] { return OpeningImperativePlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }
