@@ -61,6 +61,23 @@ bool ReadsAsObject(const State& s) {
   }
 }
 
+// The current word is a case phrase or a number and the next word is a
+// partitive, the object of the verbs that read with a preposition
+// ("odottaa", "etsiä", "kuunnella"): "Odotin PSG:ltä voittoa", "Odotin
+// kaksi tuntia". The partitive ends in -a or -ä in no essive and no local
+// case but the elative, whose -sta is also the partitive of a noun in -s
+// ("vastausta").
+bool PartitiveAfterCasePhrase(const State& s) {
+  const bool case_phrase = !s.PendingWord.empty() ||
+                           EndingInList(u" lta ltä lla llä lle ssa ssä sta stä ", Lower(s.TypedWord), 3);
+  if (!case_phrase && NumericValue(s.token(0)) == 0 && !IsEntryOf(s.NumberWords, Lower(s.token(0))))
+    return false;
+  if (s.token(1) != u" " || s.SourceIndex + 2 > s.SourceTokenCount) return false;
+  const std::u16string next = Lower(s.token(2));
+  return EndingInList(u" a ä ", next, 1) && !EndingInList(u" na nä ", next, 2) &&
+         !EndingInList(u" ssa ssä lla llä lta ltä ", next, 3);
+}
+
 // An English noun whose ending marks a person ("gunman", "singer",
 // "ambassador", "pianist", "actress", "politician"), or a Finnish agent
 // noun ("ampuja", "myyjä") or feminine noun in -tar ("kaunotar"): a noun
@@ -166,9 +183,10 @@ void OpenChainHead(State& s) {
                !s.token(1).empty();
       }))
     s.setSlot(0, WithoutLastWord(s.slot(0)));
-  // Added: the previous verb's preposition goes when no object follows it ("odottaa kauan": "wait long", "Kuunteleminen on": "Listening is", where they gave "wait for long" and "Listening to is").
+  // Added: the previous verb's preposition goes when no object follows it in its clause ("odottaa kauan": "wait long", "Kuunteleminen on": "Listening is", where they gave "wait for long" and "Listening to is"); a partitive after a case phrase or number is its object ("Odotin PSG:ltä voittoa.": "waited for", where it gave "waited a victory").
   if (auto act90018 = Rule(s, kHeadProc, 90018, [&] {
-        return s.TargetIndex > 2 && CarriesObjectPreposition(s.slot(-2)) && !ReadsAsObject(s);
+        return s.TargetIndex > 2 && CarriesObjectPreposition(s.slot(-2)) && !ReadsAsObject(s) &&
+               !PartitiveAfterCasePhrase(s);
       }))
     s.setSlot(-2, WithoutLastWord(s.slot(-2)));
 }
