@@ -703,14 +703,6 @@ Finish FirstFinnishAttempt(State& s) {
     Append(s, u"with which", kClassPhrase);
     return Finish::kLeave;
   }
-  // Added: "et" and "ette" before "voi", which the tokeniser leaves apart, are read with it as the joined forms above are ("Et voi tulla": "You cannot come", where it gave "You can do not come").
-  if (auto act90013 = Rule(s, kProc, 90013, [&] {
-        return (s.LookupKey == u"et" || s.LookupKey == u"ette") && Lower(NextWord(s)) == u"voi";
-      })) {
-    Append(s, SubjectOnce(s, NegatedCan(s.LookupKey + u" voi")), kClassVerb);
-    ConsumeNextWord(s);
-    return Finish::kLeave;
-  }
   if (auto act801 = Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
     return Finish::kLeave;
