@@ -221,18 +221,25 @@ Finish UnknownCapitalisedWord(State& s) {
     AnalyseUnknownWord(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (!NameLike(s)) return Finish::kGoOn;
-  for (const auto& [number, ending] : {std::pair{80802, u"in"}, std::pair{80803, u"n"}}) {
-    const std::u16string_view cut(ending);
-    if (auto rule_act = Rule(s, kProc, number, [&] {
-          return EndsWith(s.LookupKey, cut) &&
-                 KnownWordOrName(s, Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
-        })) {
-      s.setTypedWord(Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
-      AppendGenitive(s, s.TypedWord, kClassName);
-      return Finish::kLeave;
+  static constexpr std::u16string_view kGenitiveCuts[] = {u"in", u"n"};
+  const auto cut_genitive = [&](std::u16string_view cut) {
+    s.setTypedWord(Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
+    AppendGenitive(s, s.TypedWord, kClassName);
+    return Finish::kLeave;
+  };
+  // Departs from the two cuts below, which take a final -in or -n of any capitalised word the analyser left for a name's genitive: the cut is made only where what is left is a known word or name, so a verb form the analyser missed is not made a name ("Tulen huomenna.": "I come tomorrow.", where the cuts gave "Tule tomorrow."), and a word that does not start with a letter or holds a code's colon is none.
+  if (auto act90022 = Rule(s, kProc, 90022, [&] { return EndsWith(s.LookupKey, u"n"); })) {
+    if (!NameLike(s)) return Finish::kGoOn;
+    for (std::u16string_view cut : kGenitiveCuts) {
+      if (EndsWith(s.LookupKey, cut) && KnownWordOrName(s, Left(s.TypedWord, Len(s.TypedWord) - Len(cut))))
+        return cut_genitive(cut);
     }
+    return Finish::kGoOn;
   }
+  if (auto act80802 = Rule(s, kProc, 80802, [&] { return EndsWith(s.LookupKey, kGenitiveCuts[0]); }))
+    return cut_genitive(kGenitiveCuts[0]);
+  if (auto act80803 = Rule(s, kProc, 80803, [&] { return EndsWith(s.LookupKey, kGenitiveCuts[1]); }))
+    return cut_genitive(kGenitiveCuts[1]);
   return Finish::kGoOn;
 }
 
