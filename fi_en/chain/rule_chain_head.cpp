@@ -66,7 +66,8 @@ bool ReadsAsObject(const State& s) {
 // ("odottaa", "etsiä", "kuunnella"): "Odotin PSG:ltä voittoa", "Odotin
 // kaksi tuntia". The partitive ends in -a or -ä in no essive and no local
 // case but the elative, whose -sta is also the partitive of a noun in -s
-// ("vastausta").
+// ("vastausta"); a conjunction or adverb in -a or -ä ("ja", "mutta",
+// "vielä") is none.
 bool PartitiveAfterCasePhrase(const State& s) {
   const bool case_phrase = !s.PendingWord.empty() ||
                            EndingInList(u" lta ltä lla llä lle ssa ssä sta stä ", Lower(s.TypedWord), 3);
@@ -74,8 +75,9 @@ bool PartitiveAfterCasePhrase(const State& s) {
     return false;
   if (s.token(1) != u" " || s.SourceIndex + 2 > s.SourceTokenCount) return false;
   const std::u16string next = Lower(s.token(2));
-  return EndingInList(u" a ä ", next, 1) && !EndingInList(u" na nä ", next, 2) &&
-         !EndingInList(u" ssa ssä lla llä lta ltä ", next, 3);
+  return Len(next) >= 3 && EndingInList(u" a ä ", next, 1) && !EndingInList(u" na nä ", next, 2) &&
+         !EndingInList(u" ssa ssä lla llä lta ltä ", next, 3) &&
+         !IsEntryOf(u" sekä mutta jotta koska kanssa vielä ehkä ", next);
 }
 
 // An English noun whose ending marks a person ("gunman", "singer",
