@@ -222,18 +222,25 @@ Finish UnknownCapitalisedWord(State& s) {
     AnalyseUnknownWord(s);
     if (s.FoundFlag > 0) return Finish::kLeave;
   }
-  if (!NameLike(s)) return Finish::kGoOn;
-  for (const auto& [number, ending] : {std::pair{80802, u"in"}, std::pair{80803, u"n"}}) {
-    const std::u16string_view cut(ending);
-    if (auto rule_act = Rule(s, kProc, number, [&] {
-          return EndsWith(s.LookupKey, cut) &&
-                 KnownWordOrName(s, Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
-        })) {
-      s.setTypedWord(Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
-      AppendGenitive(s, s.TypedWord, kClassName);
-      return Finish::kLeave;
+  static constexpr std::u16string_view kGenitiveCuts[] = {u"in", u"n"};
+  const auto cut_genitive = [&](std::u16string_view cut) {
+    s.setTypedWord(Left(s.TypedWord, Len(s.TypedWord) - Len(cut)));
+    AppendGenitive(s, s.TypedWord, kClassName);
+    return Finish::kLeave;
+  };
+  // Departs from the two cuts below, which take a final -in or -n of any capitalised word the analyser left for a name's genitive: the cut is made only where what is left is a known word or name, so a verb form the analyser missed is not made a name ("Tulen huomenna.": "I come tomorrow.", where the cuts gave "Tule tomorrow."), and a word that does not start with a letter or holds a code's colon is none.
+  if (auto act90022 = Rule(s, kProc, 90022, [&] { return EndsWith(s.LookupKey, u"n"); })) {
+    if (!NameLike(s)) return Finish::kGoOn;
+    for (std::u16string_view cut : kGenitiveCuts) {
+      if (EndsWith(s.LookupKey, cut) && KnownWordOrName(s, Left(s.TypedWord, Len(s.TypedWord) - Len(cut))))
+        return cut_genitive(cut);
     }
+    return Finish::kGoOn;
   }
+  if (auto act80802 = Rule(s, kProc, 80802, [&] { return EndsWith(s.LookupKey, kGenitiveCuts[0]); }))
+    return cut_genitive(kGenitiveCuts[0]);
+  if (auto act80803 = Rule(s, kProc, 80803, [&] { return EndsWith(s.LookupKey, kGenitiveCuts[1]); }))
+    return cut_genitive(kGenitiveCuts[1]);
   return Finish::kGoOn;
 }
 
@@ -571,10 +578,16 @@ constexpr std::u16string_view kObjectPronouns =
 // first word of a noun phrase agreeing in case ("Täyttä hölynpölyä", "Muuta
 // ainesta"), unless that word is an object pronoun; a function word ("Tuo"), a numeral ("Sata"), a modifier in its
 // base form ("Vaikea"), a name of the dictionary ("Suomi") and the subject of
-// "on", "oli" or a negation stay too. The lookups leave no trace.
+// "on", "oli" or a negation stay too, and so does a word in a local case
+// before a passive, which has no subject and takes no imperative before it
+// ("Työstä puhutaan": of the work). The lookups leave no trace.
 bool OpeningImperativePlace(State& s) {
   if (s.SourceIndex != 1 || s.token(1) != u" " || !SingleWordKey(s)) return false;
   const std::u16string next = Lower(NextWord(s));
+  if (EndingIn(s, u" ssa ss\u00E4 sta st\u00E4 lla ll\u00E4 lta lt\u00E4 lle ", 3) &&
+      InWordList(u" taan t\u00E4\u00E4n daan d\u00E4\u00E4n laan l\u00E4\u00E4n naan n\u00E4\u00E4n raan r\u00E4\u00E4n tiin ",
+                 Right(next, 4)))
+    return false;
   if (next.empty() ||
       InWordList(u" on oli ei ovat olivat eiv\u00E4t olisi ja tai sek\u00E4 ", next) ||
       InWordList(s.FinnishPostpositions, next) ||
@@ -715,14 +728,6 @@ Finish FirstFinnishAttempt(State& s) {
     Append(s, u"with which", kClassPhrase);
     return Finish::kLeave;
   }
-  // Added: "et" and "ette" before "voi", which the tokeniser leaves apart, are read with it as the joined forms above are ("Et voi tulla": "You cannot come", where it gave "You can do not come").
-  if (auto act90013 = Rule(s, kProc, 90013, [&] {
-        return (s.LookupKey == u"et" || s.LookupKey == u"ette") && Lower(NextWord(s)) == u"voi";
-      })) {
-    Append(s, SubjectOnce(s, NegatedCan(s.LookupKey + u" voi")), kClassVerb);
-    ConsumeNextWord(s);
-    return Finish::kLeave;
-  }
   if (auto act801 = Rule(s, kProc, 801, [&] { return s.LookupKey == u"en"; })) {
     Append(s, u"i do not", kClassNegation);
     return Finish::kLeave;
@@ -834,7 +839,7 @@ Finish FirstFinnishAttempt(State& s) {
   if (auto act90401 = Rule(s, kProc, 90401, [&] { return ImperativeVerbPlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }
-  // Added: the first word of a sentence before an object or adverb is the imperative's verb, read through its first person form ("laita": "laitan") where the plain lookup takes it for a noun or modifier that looks like it or the analyser for another word ("Laita kengät eteiseen" gave "Edge shoes", "Muista avaimet" "From other keys"); the imperative has no subject of its own.
+  // Added: the first word of a sentence before an object or adverb is the imperative's verb, read through its first person form ("laita": "laitan") where the plain lookup takes it for a noun or modifier that looks like it or the analyser for another word ("Laita kengät eteiseen" gave "Edge shoes", "Muista avaimet" "From other keys"); the imperative has no subject of its own. Not a local case before a passive ("Työstä puhutaan paljon.": "From the work is being spoken").
   if (auto act90501 = Rule(s, kProc, 90501, [&] { return OpeningImperativePlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }

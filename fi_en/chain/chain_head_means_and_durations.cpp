@@ -150,27 +150,6 @@ bool ForBefore(const State& s, int k) {
   return InRange([&] { return EndsWith(Lower(s.slot(k)), u" for"); });
 }
 
-// The slot that ends with the number, with "for" before the number and the
-// words that qualify it ("only three", "about 20"), behind any word the
-// number was joined to ("sick two": "sick for two").
-std::u16string WithFor(std::u16string_view slot, bool add) {
-  if (!add) return std::u16string(slot);
-  std::u16string head(slot);
-  std::u16string tail;
-  for (bool number = true;; number = false) {
-    const long blank = FindLast(head, u" ");
-    const std::u16string last = blank > 0 ? Mid(head, blank + 1) : head;
-    if (!number && !IsEntryOf(kNumberQualifiers, Lower(last))) break;
-    tail = tail.empty() ? last : last + u" " + tail;
-    if (blank == 0) {
-      head.clear();
-      break;
-    }
-    head = Left(head, blank - 1);
-  }
-  return head.empty() ? u"for " + tail : head + u" for " + tail;
-}
-
 }  // namespace
 
 bool MeansAndDurationRules(State& s) {
@@ -205,7 +184,6 @@ bool MeansAndDurationRules(State& s) {
   // Guards read before the rules: a word out of range there is none.
   const bool may_end = DurationMayEnd(s) && !AfterVerbOfSpan(s);
   const bool ends_phrase = SpanEndsPhrase(s);
-  const bool for_before_number = ForBefore(s, -4);
   const bool for_before_unit = ForBefore(s, -2);
   const bool agreeing_before = AgreeingWordBefore(s);
   const bool ago_after = InRange([&] { return s.token(2) == u"sitten"; });
@@ -219,26 +197,6 @@ bool MeansAndDurationRules(State& s) {
     SetCodeRel(s, 0, kCodeAbsorbed);
     SetMarkRel(s, 0, kNoMark);
     s.SourceIndex += 2;
-    return true;
-  }
-  // "puoli" right after the verb is read as the noun "a half" or "the half".
-  const bool half_noun = InRange([&] {
-    const std::u16string before = Lower(s.slot(-2));
-    return before == u"a half" || before == u"the half";
-  });
-  // Added: a number and a time unit in the partitive after the verb ("asuin siellä kaksi vuotta", "olen odottanut kolme tuntia") is how long it went on, "for two years", where the number and its noun stood bare ("I lived there two years", "three hour").
-  if (auto act90037 = Rule(s, kProc, 90037, [&] {
-        return s.TargetIndex > 2 && (CodesEnd(s, u"05") || (half_noun && CodesEnd(s, u"01"))) &&
-               IsNounClass(s.CurrentClass) &&
-               s.PendingWord.empty() && !TimeUnitOf(s.slot(0)).empty() &&
-               EndingInList(u" a ä ", Lower(s.TypedWord), 1) && NumberBefore(s) &&
-               AfterVerb(s) && may_end;
-      })) {
-    if (half_noun) s.setSlot(-2, u"half");
-    FoldIntoPrevious(s, WithFor(s.slot(-2), !for_before_number) + u" " +
-                            SpanUnit(s.slot(-2), TimeUnitOf(s.slot(0))));
-    SetCodeRel(s, 0, kCodeAbsorbed);
-    SetMarkRel(s, 0, kNoMark);
     return true;
   }
   // Added: one time unit in the accusative after the verb, ending its phrase ("olin siellä viikon", "odotimme tunnin"), is "for a week", "for an hour", where it stood bare or as the verb's object ("I was there week", "We waited for the hour").

@@ -5,6 +5,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/relative_antecedent.h"
+#include "fi_en/helpers/shared_helpers.h"
 
 namespace kelvor {
 
@@ -60,6 +61,51 @@ bool ReadsAsObject(const State& s) {
   }
 }
 
+// The current word is a case phrase or a number and the next word is a
+// partitive, the object of the verbs that read with a preposition
+// ("odottaa", "etsiä", "kuunnella"): "Odotin PSG:ltä voittoa", "Odotin
+// kaksi tuntia". The partitive ends in -a or -ä in no essive and no local
+// case but the elative, whose -sta is also the partitive of a noun in -s
+// ("vastausta"); a conjunction or adverb in -a or -ä ("ja", "mutta",
+// "vielä") is none.
+bool PartitiveAfterCasePhrase(const State& s) {
+  const bool case_phrase = !s.PendingWord.empty() ||
+                           EndingInList(u" lta ltä lla llä lle ssa ssä sta stä ", Lower(s.TypedWord), 3);
+  if (!case_phrase && NumericValue(s.token(0)) == 0 && !IsEntryOf(s.NumberWords, Lower(s.token(0))))
+    return false;
+  if (s.token(1) != u" " || s.SourceIndex + 2 > s.SourceTokenCount) return false;
+  const std::u16string next = Lower(s.token(2));
+  return Len(next) >= 3 && EndingInList(u" a ä ", next, 1) && !EndingInList(u" na nä ", next, 2) &&
+         !EndingInList(u" ssa ssä lla llä lta ltä ", next, 3) &&
+         !IsEntryOf(u" sekä mutta jotta koska kanssa vielä ehkä ", next);
+}
+
+// An English noun whose ending marks a person ("gunman", "singer",
+// "ambassador", "pianist", "actress", "politician"), or a Finnish agent
+// noun ("ampuja", "myyjä") or feminine noun in -tar ("kaunotar"): a noun
+// the person-noun list lacks may still name a person, and only a noun with
+// no such mark is taken for a thing.
+bool FormMarksPerson(std::u16string_view english, std::u16string_view finnish) {
+  static constexpr std::u16string_view kPersonEndings[] = {u"man", u"men", u"er", u"ers", u"or", u"ors",
+                                                           u"ist", u"ists", u"ess", u"ian", u"ians"};
+  for (std::u16string_view ending : kPersonEndings) {
+    if (EndsWith(english, ending)) return true;
+  }
+  const long n = Len(finnish);
+  return (n >= 6 && EndingInList(u" ja jä ", finnish, 2) && std::u16string_view(u"aeiouy\u00E4\u00F6").find(finnish[n - 3]) != std::u16string_view::npos) ||
+         EndingInList(u" tar tär ", finnish, 3) || EndingInList(u" lainen läinen ", finnish, 6);
+}
+
+// The next source word is a noun in its base form, so that the current
+// noun is not the last of its subject ("Tosi-tv kaunotar": the beauty is
+// the subject). The look-up leaves no trace.
+bool NounInBaseFormFollows(State& s) {
+  if (s.token(1) != u" ") return false;
+  const WordAhead next = ReadWordAhead(s, 2);
+  return next.found && next.word_class == kClassNoun && next.pending.empty() && !next.genitive &&
+         LowerIs(next.headword, Lower(s.token(2)));
+}
+
 // The current word opens the sentence's subject with a thing: a common noun
 // with no case preposition and no genitive, after nothing but modifiers,
 // adverbs and genitives ("Keskuspankki", "Eilen suuri yhtiö", "Pekan yhtiö").
@@ -69,7 +115,7 @@ bool ReadsAsObject(const State& s) {
 // listed first name, or a capitalised word in no local case ("junavuoro
 // Kotkasta" is a thing) and not all in capitals, as the short name of an
 // organisation is ("keskusjärjestö STTK").
-bool OpensNounSubject(const State& s) {
+bool OpensNounSubject(State& s) {
   if (s.CurrentClass != kClassNoun || !s.PendingWord.empty() || s.genitive(0) != 0) return false;
   const std::u16string typed = Lower(s.TypedWord);
   if (IsPersonNoun(LastWord(Lower(Trim(s.slot(0))))) || IsEntryOf(s.FemaleFirstNames, typed) ||
@@ -110,10 +156,12 @@ void OpenChainHead(State& s) {
   const std::u16string t = s.slot(0);
   if (t == u"his") s.TrackedPossessive = u"his";
   if (t == u"their") s.TrackedPossessive = u"their";
-  // Added: a noun subject that names a thing owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her"). A noun with a name in apposition after it names that person ("Anna tuli. Kaunotar Kim Kardashian esittelee raskausvatsaansa.": her).
+  // Added: a noun subject that names a thing owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her"). Not a noun whose form marks a person ("Ampuja ampui tyttöystävänsä.": his girlfriend), nor the first of several nouns of the subject ("Tosi-tv kaunotar Kim Kardashian": her).
   if (auto act90045 = Rule(s, kHeadProc, 90045, [&] {
-        return s.TrackedPossessive == s.PossessiveAtSentenceHead && OpensNounSubject(s) &&
-               s.TrackedPossessive != (s.PluralFlag > 0 ? u"their" : u"its");
+        return s.TrackedPossessive == s.PossessiveAtSentenceHead &&
+               s.TrackedPossessive != (s.PluralFlag > 0 ? u"their" : u"its") && OpensNounSubject(s) &&
+               !FormMarksPerson(LastWord(Lower(Trim(s.slot(0)))), Lower(s.Headword)) &&
+               !NounInBaseFormFollows(s);
       }))
     s.TrackedPossessive = s.PluralFlag > 0 ? u"their" : u"its";
   if (StartsWith(t, u"his ") && s.TrackedPossessive == u"her")
@@ -137,9 +185,10 @@ void OpenChainHead(State& s) {
                !s.token(1).empty();
       }))
     s.setSlot(0, WithoutLastWord(s.slot(0)));
-  // Added: the previous verb's preposition goes when no object follows it ("odottaa kauan": "wait long", "Kuunteleminen on": "Listening is", where they gave "wait for long" and "Listening to is").
+  // Added: the previous verb's preposition goes when no object follows it in its clause ("odottaa kauan": "wait long", "Kuunteleminen on": "Listening is", where they gave "wait for long" and "Listening to is"); a partitive after a case phrase or number is its object ("Odotin PSG:ltä voittoa.": "waited for", where it gave "waited a victory").
   if (auto act90018 = Rule(s, kHeadProc, 90018, [&] {
-        return s.TargetIndex > 2 && CarriesObjectPreposition(s.slot(-2)) && !ReadsAsObject(s);
+        return s.TargetIndex > 2 && CarriesObjectPreposition(s.slot(-2)) && !ReadsAsObject(s) &&
+               !PartitiveAfterCasePhrase(s);
       }))
     s.setSlot(-2, WithoutLastWord(s.slot(-2)));
 }

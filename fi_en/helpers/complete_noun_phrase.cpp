@@ -25,6 +25,11 @@ constexpr std::u16string_view kTitles =
 constexpr std::u16string_view kNameNoun = u"satu";
 constexpr std::u16string_view kNameNounTranslation = u"story";
 
+// The endings of the local cases (the illative's long vowel and -n
+// included) and the translative, three letters each.
+constexpr char16_t kCaseEndingsOfAName[] =
+    u" lle lla llä lta ltä ssa ssä sta stä ksi aan ään een iin oon uun yyn öön ";
+
 // The company forms that close a company's name and stay as written.
 constexpr char16_t kCompanySuffixes[] = u" oy oyj ab ltd ";
 
@@ -32,6 +37,54 @@ constexpr char16_t kCompanySuffixes[] = u" oy oyj ab ltd ";
 // joins the slot as the English one (written) and Y is translated as the
 // next word.
 constexpr TextPairRow kConjunctionsBeforeCapital[] = {{4, u"ja", u" and"}, {5, u"tai", u" or"}};
+
+// A capitalised word that may join the name before it: a blank before it,
+// no number, no code's colon, no hyphen. A word beyond the sentence is
+// none, and is not read.
+bool JoinableCapitalised(const State& s, int k) {
+  if (s.SourceIndex + k > s.SourceTokenCount) return false;
+  const std::u16string word = s.token(k);
+  return s.token(k - 1) == u" " && !NotUpperStart(word) && NumericValue(word) == 0 &&
+         !Contains(word, u":") && !Contains(word, u"-");
+}
+
+// The source word k is in a local case, by its ending ("Helsingistä",
+// "Oulussa", "Helsinkiin").
+bool InLocalCase(const State& s, int k) {
+  return LastLettersIn(kCaseEndingsOfAName, Lower(s.token(k)), 3);
+}
+
+// The source word k is in the genitive: the dictionary's genitive, an -n
+// whose cut leaves a known word or name, or the -sen of a name in -nen
+// ("Virtasen"); a name that ends in -n in its base form ("Kardashian") is
+// none.
+bool InGenitive(State& s, int k) {
+  const std::u16string key = Lower(s.token(k));
+  if (!EndsWith(key, u"n")) return false;
+  if (EndsWith(key, u"sen") || KnownWordOrName(s, Left(key, Len(key) - 1)) ||
+      (EndsWith(key, u"in") && KnownWordOrName(s, Left(key, Len(key) - 2))))
+    return true;
+  const WordAhead word = ReadWordAhead(s, k);
+  return word.found && word.genitive;
+}
+
+// The next word may not join the name: it is in a local case, which goes to
+// its own analysis for the base form and the case's preposition
+// ("pääkaupunki Helsingistä": "capital from Helsinki"; the words before it
+// stay joined, "Hideki Yasuda Reutersille"), or the capitalised words from
+// it end in the genitive, which is the case of the whole name ("tutkija Kim
+// Virtasen": "researcher Kim Virtanen's"), as a local case is after a listed
+// first name ("laulaja Toni Wirtasta").
+bool NextWordKeepsItsCase(State& s) {
+  if (InLocalCase(s, 2)) return true;
+  const std::u16string key = Lower(s.token(2));
+  if ((InWordList(s.MaleFirstNames, key) || InWordList(s.FemaleFirstNames, key)) && JoinableCapitalised(s, 4) &&
+      InLocalCase(s, 4))
+    return true;
+  int k = 2;
+  while (JoinableCapitalised(s, k + 2) && !InLocalCase(s, k + 2)) k += 2;
+  return InGenitive(s, k);
+}
 
 // Places a held verb after the noun; true when one was placed.
 bool PlaceHeldVerb(State& s) {
@@ -51,13 +104,12 @@ bool PlaceHeldVerb(State& s) {
 // words refer back with.
 void JoinFollowingCapitalisedWords(State& s) {
   // Added: the capitalised words after a name join it (not after a word in capitals alone, whose
-  // capitals would spread over them, nor a hyphenated compound, translated as a word of its own):
-  // "arvioi Ace Researchin analyytikko Hideki Yasuda" without: "analyst to Ace Researc Hideki
-  // Yasuda", with: "Analyst Hideki Yasuda to Ace Researc".
+  // capitals would spread over them, nor a hyphenated compound, translated as a word of its own,
+  // nor words whose last is in a local case or the genitive, "pääkaupunki Helsingistä": "capital
+  // from Helsinki"): "arvioi Ace Researchin analyytikko Hideki Yasuda" without: "analyst to Ace
+  // Researc Hideki Yasuda", with: "Analyst Hideki Yasuda to Ace Researc".
   while (auto act90001 = Rule(s, kProc, 90001, [&] {
-           const std::u16string next = s.token(2);
-           return s.token(1) == u" " && !NotUpperStart(next) && NumericValue(next) == 0 &&
-                  !Contains(next, u":") && !Contains(next, u"-") && !HasNoLowerCase(s.TypedWord);
+           return JoinableCapitalised(s, 2) && !HasNoLowerCase(s.TypedWord) && !NextWordKeepsItsCase(s);
          })) {
     const std::u16string next = s.token(2);
     const std::u16string key = Lower(next);

@@ -19,6 +19,19 @@
 
 namespace kelvor {
 
+// How the dictionary reads a later source word (`k` tokens on), looked up
+// as the word itself would be; the look-up leaves no trace, not even the
+// class and readings it notes for the current slot. `found` is false for a
+// word the dictionary lacks as written.
+struct WordAhead {
+  bool found = false;
+  int word_class = 0;
+  bool genitive = false;
+  std::u16string pending;
+  std::u16string headword;
+};
+WordAhead ReadWordAhead(State& s, int k);
+
 // The article ("", "a", "an" or "the") for the word in output slot `slot`.
 // On its way it may join a following "ja"/"tai" coordination into the current
 // slot (consuming the conjunction and the second noun); a rejected candidate

@@ -4,12 +4,35 @@
 
 #include "core/ustr.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
+#include "state/trial.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor {
+
+WordAhead ReadWordAhead(State& s, int k) {
+  WordAhead ahead;
+  const std::u16string word = Lower(s.token(k));
+  if (word.empty()) return ahead;
+  const int current = s.TargetIndex;
+  const int last_class = s.LastLookupClass;
+  const bool has_readings = current >= 0 && current < static_cast<int>(s.SlotReadings.size());
+  const std::u16string readings = has_readings ? s.SlotReadings[static_cast<size_t>(current)] : u"";
+  Trial trial(s);
+  s.LookupKey = word;
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  if (s.FoundFlag > 0 && s.TargetIndex == current + 1) {
+    ahead = {true, s.CurrentClass, s.genitive(0) > 0, s.PendingWord, s.Headword};
+  }
+  trial.Undo();
+  s.LastLookupClass = last_class;
+  if (has_readings) s.SlotReadings[static_cast<size_t>(current)] = readings;
+  return ahead;
+}
 
 bool FinishGenitiveAfterNoun(State& s, const char* procedure, int number) {
   const RuleScope rule_acts(s);

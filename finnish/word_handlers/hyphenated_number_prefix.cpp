@@ -267,10 +267,12 @@ bool NumberPrefixRules(State& s, const std::u16string& whole_key, int base, int 
   // Added: a number and an adjective in -inen made of a noun, in any case
   // ("1,7-litraisella", "150-hevosvoimaisen"), which the listed rules leave
   // to the part-by-part split: the English compound adjective, the noun in
-  // the singular: "1,6-litrainen" gave "1,6 litrainen" without it.
-  if (auto rule_act = Rule(s, kProc, second_pass ? 90002 : 90001, [&] {
+  // the singular: "1,6-litrainen" gave "1,6 litrainen" without it. The
+  // first pass has tried it on the same key, so the second does not.
+  if (auto rule_act = !second_pass ? Rule(s, kProc, 90001, [&] {
         return NumericValue(first) > 0 && NounOfInenAdjective(s, tail);
-      })) {
+      })
+                                   : RuleNotTried()) {
     s.setSlot(0, ReplaceAll(first, u",", u".") + u"-" + s.slot(0));
     s.CurrentClass = kClassModifier;
     s.PendingWord.clear();

@@ -137,6 +137,33 @@ TEST_F(CompleteNounPhraseTest, CapitalisedWordsAfterANameJoinIt) {
   }
 }
 
+TEST_F(CompleteNounPhraseTest, ANameInALocalCaseOrTheGenitiveIsLeftForTheNextWord) {
+  // "Pekalle", "Helsingistä" and the like, joined as typed, came out
+  // untranslated, while their own analysis gives the name and the case's
+  // preposition; so is a surname's genitive in -sen. An unknown word
+  // without such an ending is still joined as typed, and so is a name that
+  // ends in -n in its base form.
+  struct Row {
+    const char* next;
+    const char* joined;
+    int source_index;
+  };
+  const Row rows[] = {{"Pekalle", "Mr", 1},          {"Laineelta", "Mr", 1},   {"Ojassa", "Mr", 1},
+                      {"Jokiseksi", "Mr", 1},        {"Helsingistä", "Mr", 1}, {"Helsinkiin", "Mr", 1},
+                      {"Virtasen", "Mr", 1},         {"Smith", "Mr Smith", 3},
+                      {"Kardashian", "Mr Kardashian", 3}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.next);
+    SentenceBuilder(s).Source({"Herra", row.next, "x"}).Target({"Mr"}).At(1).Class(kClassName);
+    s.Headword = u"herra";
+    s.LookupKey = u"herra";
+    CompleteNounPhrase(s);
+    EXPECT_EQ(LiveWords(s), row.joined);
+    EXPECT_EQ(s.SourceIndex, row.source_index);
+    EXPECT_EQ(s.LookupKey, row.source_index == 1 ? u"herra" : Lower(U(row.next)));
+  }
+}
+
 TEST_F(CompleteNounPhraseTest, NoCapitalOrTitleMergeForGenitivesOrBeforeAColonForm) {
   SentenceBuilder(s)
       .Source({"presidentti", "Sauli", "Niinistö"})

@@ -39,7 +39,6 @@ LISTS = (
     ("kPayerBeforePrice", "payer-before-price.txt", False),
     ("kOwningVerbs", "owning-verbs.txt", False),
     ("kSpanObjectVerbs", "span-object-verbs.txt", False),
-    ("kNumberQualifiers", "number-qualifiers.txt", False),
     ("kLoneReplies", "lone-replies.txt", False),
     ("kStatementVerbs", "statement-verbs.txt", False),
     ("kSubjectPronouns", "subject-pronouns.txt", False),
