@@ -23,6 +23,13 @@ std::vector<std::pair<std::string, int>>& Switched() {
   return *switched;
 }
 
+// The switches the process started with (KELVOR_WITHOUT), which a test's
+// ClearRuleSwitches keeps.
+std::vector<std::pair<std::string, int>>& StartSwitches() {
+  static auto* switched = new std::vector<std::pair<std::string, int>>();
+  return *switched;
+}
+
 std::string_view Trimmed(std::string_view text) {
   const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
@@ -60,6 +67,7 @@ const bool kSwitchedFromEnvironment = [] {
   if (list == nullptr || *list == '\0') return false;
   const std::string problem = SwitchOffRules(SplitRuleList(list));
   if (!problem.empty()) std::fprintf(stderr, "KELVOR_WITHOUT: %s\n", problem.c_str());
+  StartSwitches() = Switched();
   return problem.empty();
 }();
 
@@ -124,8 +132,8 @@ bool RuleSwitchedOff(const char* procedure, int number) {
 const std::vector<std::pair<std::string, int>>& SwitchedOffRules() { return Switched(); }
 
 void ClearRuleSwitches() {
-  Switched().clear();
-  rule_hooks_detail::on = RuleCountingOn();
+  Switched() = StartSwitches();
+  rule_hooks_detail::on = RuleCountingOn() || !Switched().empty();
 }
 
 }  // namespace kelvor

@@ -40,7 +40,8 @@ std::vector<std::string> ReadRuleListFile(const std::string& path, std::string& 
 bool RuleSwitchedOff(const char* procedure, int number);
 // Every switch set so far.
 const std::vector<std::pair<std::string, int>>& SwitchedOffRules();
-// Puts every switch back on (for tests that set switches in one process).
+// Puts every switch back on but those the process started with
+// (KELVOR_WITHOUT), for tests that set switches in one process.
 void ClearRuleSwitches();
 
 }  // namespace kelvor
