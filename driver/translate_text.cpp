@@ -228,9 +228,11 @@ void RestoreOpeningQuote(State& s) {
     return std::count(text.begin(), text.end(), u'"') +
            std::count(text.begin(), text.end(), u'\u201C');
   };
-  // Added: the opening quote is also missing where the output holds fewer
+  // Added: the opening quote is also put back where the output holds fewer
   // quotes than the sentence and opens with none, though an even number
-  // came through ('"Talo", "koira" ja "kissa".' lost it).
+  // (none at all) came through: a quotation that runs on into the next
+  // sentence ('"Hänellä on kiinteät yhteydet Serbiaan.' gave 'He has solid
+  // connections to Serbia.', now '"He has solid connections to Serbia.').
   if (const RuleScope acts90063(s); acts90063.When(
           quotes(out) % 2 == 0 && !StartsWith(out, u"\"") &&
           Rule(s, "TranslateText", 90063, [&] { return quotes(out) < quotes(source); }))) {

@@ -68,23 +68,6 @@ inline void FinishGenitiveNoun(State& s) {
   SetMarkRel(s, 0, kMarkGenitive);
 }
 
-// A number before "aikaan" ("kolmen aikaan"): a time of day that the clock
-// rules of a later link turn into "at about three", so the earlier links that
-// finish a genitive modifier leave it to them.
-// Only words of the sentence are read, so a number that ends the sentence
-// leaves the calling rule's test as it was.
-inline bool NumberBeforeAikaan(const State& s) {
-  return s.SourceIndex + 2 <= s.SourceTokenCount && s.token(2) == u"aikaan" &&
-         InWordList(s.NumberWords, Cur(s));
-}
-
-// Departs from the calling link's genitive-modifier rule, which it guards:
-// a number before "aikaan" is left to the clock rule of the later link,
-// where the modifier rule finished it first and gave "I come three around".
-inline bool LeftToClockRule(State& s, const char* procedure) {
-  return Rule(s, procedure, 90001, [&] { return NumberBeforeAikaan(s); });
-}
-
 // The slot of the first occurrence of a code in CodeString, looked for at
 // code boundaries only (the engine convention: a search of CodeString for a
 // code looks only at code boundaries, and a match never straddles two

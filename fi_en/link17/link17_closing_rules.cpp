@@ -83,14 +83,9 @@ bool EndingPairAhead(const State& s) {
 }  // namespace
 
 bool Link17ClosingRules(State& s) {
-  if (const RuleScope acts101(s); acts101.When(
-          Rule(
-              s, kProc, 101,
-              [&] { return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"finnish"; }) ||
-          // Like 101 for the language's name with the capital that English gives it, which the
-          // lookup now keeps ("Finnish").
-          Rule(s, kProc, 90001,
-               [&] { return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"Finnish"; })))
+  if (auto act101 = Rule(s, kProc, 101, [&] {
+        return CodesEnd(s, u"0103") && s.token(1) == u" " && Cur(s) == u"finnish";
+      }))
     FinnishBeforeWord(s);
   if (auto act102 = Rule(s, kProc, 102, [&] {
         return s.TargetIndex == 3 && IsNounClass(s.CurrentClass) && s.PendingWord.empty() &&

@@ -125,8 +125,9 @@ bool NumeralAndJoinRules(State& s) {
   }
   // Departs from 1313 and 1314, which take the source word two back for the word before the
   // current one: after a phrase read as one word ("koko ajan", "yhä enemmän") it is the
-  // phrase's own first word, and the phrase was joined into the verb before it ("He to Moved
-  // last moment Tampere" for "muutti viime tingassa Tampereelle").
+  // phrase's own first word, and the phrase was joined into the words before it ("Ja se on
+  // yhä enemmän totta." gave "And the will be more and more true.", now "And it is more and
+  // more true.").
   const auto joining_word_before = [&](std::u16string_view joining_words) {
     return IsEntryOf(joining_words, LowerCased(s.token(-2))) &&
            !Rule(s, kProc, 90070, [&] {

@@ -8,7 +8,7 @@ namespace kelvor::fien {
 
 bool Link2OpeningRules(State& s) {
   s.PumpEvents();
-  return GenitiveAndSenseRules(s) || PassiveAndPossessiveRules(s) ||
+  return ClockTimeAfterNumber(s) || GenitiveAndSenseRules(s) || PassiveAndPossessiveRules(s) ||
          ContinuousAndAdessiveRules(s) || NameAndQuantityRules(s) || YearAndAgeRules(s) ||
          TitleMonthAndNumberRules(s);
 }

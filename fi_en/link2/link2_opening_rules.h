@@ -10,6 +10,8 @@
 
 namespace kelvor::fien {
 
+// "aikaan" after a number word as the time of day the number names.
+bool ClockTimeAfterNumber(State& s);
 // Genitive re-coding, "was" with a participle, translatives after a
 // genitive, a few word senses, "kello" + number + "jälkeen", the perfect.
 bool GenitiveAndSenseRules(State& s);

@@ -123,6 +123,25 @@ bool PostpositionAndNumberRules(State& s) {
 
 }  // namespace
 
+bool ClockTimeAfterNumber(State& s) {
+  // Added: "aikaan" after a number word is the time of day it names ("kolmen aikaan", "viiden
+  // aikaan", "huomenna kahdeksan aikaan": at about three), which the rules that finish the
+  // number first as a count or a genitive modifier left as two words ("Tulen viiden aikaan."
+  // gave "I come five around.", now "I come at about five.").
+  if (auto act90072 = Rule(s, kProc, 90072, [&] {
+        return s.TargetIndex > 2 && s.token(0) == u"aikaan" && s.token(-1) == u" " &&
+               IsEntryOf(s.NumberWords, LowerCased(s.slot(-2))) &&
+               (s.SourceIndex < 5 || !IsEntryOf(u" kello klo ", LowerCased(s.token(-4))));
+      })) {
+    const std::u16string at = BeginsWithCapital(s.slot(-2)) ? u"At about " : u"at about ";
+    FoldIntoPrevious(s, at + Lower(s.slot(-2)));
+    SetCodeRel(s, 0, kCodeAbsorbed);
+    SetMarkRel(s, 0, kNoMark);
+    return true;
+  }
+  return false;
+}
+
 bool TitleMonthAndNumberRules(State& s) {
   return NameAndMonthRules(s) || PostpositionAndNumberRules(s);
 }

@@ -137,14 +137,6 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.genitive(0) > 0 &&
            NotUpperStart(s.TypedWord);
   };
-  // Rule 121 without its "the " for a name read from a lower-case word: the
-  // article before a proper name's genitive is wrong English ("karjalan
-  // kieli": "Karelia's language", not "the Karelia's language").
-  if (auto act90001 = Rule(s, kProc, 90001, [&] { return genitive_after_verb() && BeginsWithCapital(Cur(s)); })) {
-    MatchCapitalisationAndPlural(s);
-    FinishWithMark(s, u"01", kMarkGenitive);
-    return EndBlockHandled(s);
-  }
   // Rule 121 for the object of a question verb in -ko/-kö ("Näitkö ottelun?"),
   // whose verb phrase ("did you see") is coded as a finished phrase, not as a
   // verb: 121 never saw it, and the object lost its article ("Did you see

@@ -169,7 +169,7 @@ bool AfterPermissionQuestionWord(const State& s, int verb = 0) {
 // "saa" after a negated question word and the subject of one or two words
 // between them ("eikö hän saa", "eikö iso koira saa"), the infinitive at
 // `verb` as above.
-bool NegatedPermissionPastSubject(const State& s, int verb = 0) {
+bool NegatedPermissionPastSubject(const State& s, int verb) {
   const auto negated_question_word = [&](int k) {
     return IsEntryOf(u" enkö etkö eikö emmekö ettekö eivätkö ", LowerCased(s.token(k)));
   };
@@ -255,13 +255,6 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }
-    // Departs from the modal list above, which lacks "have to": the infinitive after it is bare ("we have to clean"), where the rules after it gave "have to to clean".
-    if (auto act90407 = Rule(s, kProc, 90407, [&] {
-          return LowerSlot(s, -2) == u"have to" || LowerSlot(s, -2) == u"has to";
-        })) {
-      AppendCode(s, u"03");
-      return EndBlockHandled(s);
-    }
     // Departs from the modal list above, which lacks the negated modal of a
     // question ("Can't you come?" gave "Can't you to come?"): it is a modal.
     if (const RuleScope acts90401(s); acts90401.When(
@@ -288,10 +281,7 @@ Finish Link3BlockAuxiliaryPossessionRules(State& s) {
     // kysyä?": "May I ask?", the conditional "Saisinko puhua?": "Could I
     // speak?"), where its reading "get" gave "Do I get to ask?".
     if (const RuleScope acts90402(s); acts90402.When(
-            (Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) ||
-             // Departs from the modal list above as 90402 does, where the subject stands between the negated question word and "saa" ("Eikö hän saa lähteä?": can't he leave), which 90402 does not look past: it gave "Doesn't he get to leave?".
-             Rule(s, kProc, 90004, [&] { return NegatedPermissionPastSubject(s); })) &&
-            AskLeave(s))) {
+            Rule(s, kProc, 90402, [&] { return AfterPermissionQuestionWord(s); }) && AskLeave(s))) {
       AppendCode(s, u"03");
       return EndBlockHandled(s);
     }

@@ -37,16 +37,10 @@ bool Link3ClassPossessionRules(State& s) {
     SetCur(s, u"hardest");
     s.CurrentClass = kClassModifier;
   }
-  const RuleScope acts90030(s);
-  // Departs from 1205, which takes every "'s" out of the slot before: the
-  // person's home of "luona", "luokse", "luota" (at Virtanen's place) keeps it.
-  const bool persons_home = Rule(s, kProc, 90030, [&] {
-    return EndsWith(s.slot(-2), u"'s place") && IsEntryOf(u" luona luokse luota ", s.token(-2));
-  });
-  if (auto act1205 = !persons_home ? Rule(s, kProc, 1205, [&] {
+  if (auto act1205 = Rule(s, kProc, 1205, [&] {
         return s.TargetIndex > 2 && s.CurrentClass > kClassModifier &&
                s.CurrentClass != kClassAuxiliary;
-      }) : RuleNotTried())
+      }))
     s.setSlot(-2, ReplaceAll(s.slot(-2), u"'s", u""));
   if (auto act1206 = Rule(s, kProc, 1206,
            [&] { return s.TargetIndex == 1 && s.CurrentClass == kClassAdposition; })) {

@@ -145,10 +145,9 @@ bool Link3WithBracketRules(State& s) {
                s.PluralFlag > 0 && s.mark(-2) == kMarkGenitive && s.PreviousPluralFlag == 0;
       }))
     AbsorbPrevious(s);
-  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire ("Hän tuli kolmen aikaan." gave "He came three around.", now "He came at about three.").
-  if (auto act1118 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 1118, [&] {
+  if (auto act1118 = Rule(s, kProc, 1118, [&] {
         return !CodesEnd(s, u"05") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      }) : RuleNotTried()) {
+      })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

@@ -90,11 +90,9 @@ bool Link5PastNameRules(State& s) {
     FoldWithBlank(s);
     return true;
   }
-  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire ("Hän tuli kolmen aikaan." gave "He came three around.", now "He came at about three.").
-  if (const RuleScope rule_acts(s);
-      rule_acts.When(!LeftToClockRule(s, kProc) && Rule(s, kProc, 707, [&] {
+  if (auto act707 = Rule(s, kProc, 707, [&] {
         return s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      }))) {
+      })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

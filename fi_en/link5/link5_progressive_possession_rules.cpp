@@ -189,9 +189,14 @@ bool Link5ClockPerfectRules(State& s) {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
                IsEntryOf(u" hold held ", s.slot(-2));
       })) {
+    const bool past = s.slot(-2) == u"held";
     s.setSlot(-2, u"should");
-    // Departs from the rule above, which leaves the possessive of a genitive
-    // pronoun before the new "should" ("my should go"): it is the subject.
+    // Departs from the line above for the past "held" ("piti"): a need in the past is "had to",
+    // as the earlier link reads "piti" before a plain infinitive, where "should" made it advice
+    // for now ("Sinun piti mennä kotiin." gave "Your should go home.", now "You had to go home.").
+    if (auto act90034 = Rule(s, kProc, 90034, [&] { return past; })) s.setSlot(-2, u"had to");
+    // Departs from the rule above, which leaves the possessive of a genitive pronoun before the
+    // new modal ("Minun piti mennä kotiin." gave "My should go home."): it is the subject.
     GenitivePronounBeforeNewModal(s, kProc, 90002);
   }
   if (auto act523 = Rule(s, kProc, 523, [&] {

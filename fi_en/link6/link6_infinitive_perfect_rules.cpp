@@ -114,10 +114,9 @@ bool Link6InfinitiveGenitiveRules(State& s) {
   if (auto act215 = Rule(s, kProc, 215, [&] { return s.genitive(0) > 0 && Cur(s) == u"hundreds of"; })) {
     ReadAsGenitiveModifier(s);
   }
-  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire ("Hän tuli kolmen aikaan." gave "He came three around.", now "He came at about three.").
-  if (auto act216 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 216, [&] {
+  if (auto act216 = Rule(s, kProc, 216, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      }) : RuleNotTried()) {
+      })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

@@ -270,7 +270,8 @@ bool Link6DateArticleRules(State& s) {
   if (s.TargetIndex > 4 && s.mark(-4, 4) == u"prpp") article_flag = 0;
   // Departs from 738, which writes an article before a modifier after a verb and codes it as a
   // noun: a quantifier ("monta": many) counts the noun after it, so it takes no article and is
-  // coded and marked as a numeral ("Näin monta lintua" gave "I saw many a bird").
+  // coded and marked as a numeral ("Hän näki monta lasta." gave "He saw many child.", now "He
+  // saw many children.").
   if (auto act90003 = Rule(s, kProc, 90003, [&] {
         return article_flag == 1 && s.CurrentClass == kClassModifier &&
                InWordList(u" many several ", Lower(Cur(s)));

@@ -305,10 +305,9 @@ bool Link9PrepositionRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + u" " + s.PendingWord + u" " + Cur(s));
     return true;
   }
-  // Leaves a genitive modifier before a clock time to the clock rule, which this rule would otherwise never let fire ("Hän tuli kolmen aikaan." gave "He came three around.", now "He came at about three.").
-  if (auto act236 = (!LeftToClockRule(s, kProc)) ? Rule(s, kProc, 236, [&] {
+  if (auto act236 = Rule(s, kProc, 236, [&] {
         return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.genitive(0) > 0;
-      }) : RuleNotTried()) {
+      })) {
     AppendCode(s, u"05");
     SetMarkRel(s, 0, kMarkGenitive);
     return true;

@@ -335,11 +335,26 @@ constexpr SuffixRule kParticiplesAndJen[] = {
     {.rule = 831, .list = u" euteen ", .looks = {{4, u"s"}}, .pending = u"to"},
 };
 
+// Whether the last guess of the stem of a word in -n ("asuin": "astia")
+// finds a word; the trial leaves no trace.
+bool LastStemGuessFinds(State& s) {
+  Trial probe(s);
+  const bool found = LookUpFirst(s, {{3, u"tia"}});
+  probe.Undo();
+  return found;
+}
+
 bool EndingN(State& s) {
   if (auto act812 = Rule(s, kProc5, 812, [&] { return KeyEnds(s, u" n "); })) {
     bool found = LookUpFirst(s, {{1, u""}, {1, u"da"}});
-    // Reads a first-person past ("asuin": asua) through the verb table before the last guess of the stem gives another word ("astia").
-    if (auto act90001 = !found ? Rule(s, kProc5, 90001, [&] { return FindVerbOfPastPersonForm(s); }) : RuleNotTried()) return true;
+    if (!found && LastStemGuessFinds(s)) {
+      Trial verb_probe(s);
+      bool verb = false;
+      // Reads a first-person past through the verb table where the last guess of the stem below gives another word ("Kun asuin Turussa" gave "When dish in Turku", the "astia" of "asuin", now "When I lived in Turku"); a word that guess does not find ("eri sanoin": in different words) is left to the readings after it.
+      if (auto act90001 = Rule(s, kProc5, 90001, [&] { return verb = FindVerbOfPastPersonForm(s); }))
+        return true;
+      if (verb) verb_probe.Undo();
+    }
     if (found || LookUpFirst(s, {{3, u"tia"}})) {
       if (s.CurrentClass == kClassVerb) {
         s.PendingWord = u"i";

@@ -138,9 +138,12 @@ bool TranslateHourAfterBefore(State& s) {
   if (hour.empty() || !InWordList(kHourNumbers, hour)) return false;
   Trial probe(s);
   const bool found = LookUpHour(s, hour, probe);
-  // Added: a number word from one to twelve in the partitive after "ennen" is the hour ("ennen seitsemää": before seven), where the analysis read "kuutta" as the moon and left "seitsemää" untranslated.
+  // Added: a number word from one to twelve in the partitive after "ennen" is the hour ("ennen seitsemää": before seven), where the analysis read "kuutta" as the moon and left "seitsemää" untranslated ("Tule kotiin ennen kuutta." gave "Come home before the moon.", now "Come home before six."); a rejected reading leaves no trace.
   const RuleAct act90102 = Rule(s, kProc, 90102, [&] { return found; });
-  if (!act90102) return false;
+  if (!act90102) {
+    if (found) probe.Undo();
+    return false;
+  }
   s.FoundFlag = 1;
   s.PendingWord.clear();
   s.CurrentClass = kClassPhrase;
