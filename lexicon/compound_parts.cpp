@@ -1,5 +1,7 @@
 #include "lexicon/compound_parts.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_set>
 
@@ -16,16 +18,26 @@ namespace {
 constexpr size_t kShortestWordFileRest = 6;
 constexpr size_t kShortestPart = 3;
 
+// A short hash of a line (FNV-1a): the index is built once per loaded file
+// from some seventy thousand lines, where the library's hash costs more.
+struct LineHash {
+  size_t operator()(std::string_view line) const {
+    uint64_t h = 14695981039346656037u;
+    for (const char c : line) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+    return static_cast<size_t>(h);
+  }
+};
+
 // The lines of the open Finnish word file, indexed once per loaded file.
 struct WordFileLines {
   const char* data = nullptr;
   size_t size = 0;
-  std::unordered_set<std::string_view> lines;
+  std::unordered_set<std::string_view, LineHash> lines;
 };
 
 thread_local WordFileLines word_file_lines;
 
-const std::unordered_set<std::string_view>* FinnishWordFileLines(const State& s) {
+const std::unordered_set<std::string_view, LineHash>* FinnishWordFileLines(const State& s) {
   // The file open is the target language's (OpenWordFile).
   if (!s.WordFileOpen || s.TargetLetter() == u'E') return nullptr;
   WordFileLines& w = word_file_lines;
@@ -34,12 +46,13 @@ const std::unordered_set<std::string_view>* FinnishWordFileLines(const State& s)
     w.lines.clear();
     w.data = bytes.data();
     w.size = bytes.size();
+    // One pass over the bytes, a line end being CR or LF.
+    w.lines.reserve(bytes.size() / 12);
     size_t start = 0;
-    while (start < bytes.size()) {
-      size_t end = bytes.find_first_of("\r\n", start);
-      if (end == std::string::npos) end = bytes.size();
-      if (end > start) w.lines.emplace(bytes.data() + start, end - start);
-      start = end + 1;
+    for (size_t i = 0; i <= bytes.size(); ++i) {
+      if (i < bytes.size() && bytes[i] != '\r' && bytes[i] != '\n') continue;
+      if (i > start) w.lines.emplace(bytes.data() + start, i - start);
+      start = i + 1;
     }
   }
   return &w.lines;
@@ -99,9 +112,10 @@ bool IsCompoundFirstPart(const State& s, std::u16string_view first, std::u16stri
 
 }  // namespace
 
-std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view word) {
+std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view word,
+                                            size_t first_at_least) {
   if (word.size() < 2 * kShortestPart) return {};
-  for (size_t k = kShortestPart; k + kShortestPart <= word.size(); ++k) {
+  for (size_t k = std::max(kShortestPart, first_at_least); k + kShortestPart <= word.size(); ++k) {
     const std::u16string_view first = word.substr(0, k);
     const std::u16string_view rest = word.substr(k);
     if (IsFinnishHeadword(s, first) ||

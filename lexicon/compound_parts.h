@@ -17,7 +17,10 @@ bool IsFinnishHeadword(const State& s, std::u16string_view word);
 // followed by a rest of at least three letters that is a headword, or a
 // Finnish word of the open word file of at least six letters ("keitin",
 // which the dictionary holds only as a translation). Empty when word is no
-// such compound.
-std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view word);
+// such compound. With `first_at_least`, only first parts of at least that
+// many letters are tried: a caller that needs only a last part within the
+// word's last letters does not pay for the splits before them.
+std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view word,
+                                            size_t first_at_least = 0);
 
 }  // namespace kelvor

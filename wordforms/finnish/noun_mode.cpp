@@ -172,7 +172,11 @@ void NounTableEndings(ParadigmCall& c) {
         if (c.found == 0 || !HasBackVowel(last_word) ||
             last_word.find_first_of(u"\u00e4\u00f6y") != std::u16string::npos)
           return false;
-        const std::u16string_view last_part = FinnishCompoundLastPart(s, last_word);
+        // Only a last part after the word's last back vowel can hold no back
+        // vowel, so the splits before it are not tried.
+        const size_t last_back = last_word.find_last_of(u"aou");
+        const std::u16string_view last_part =
+            FinnishCompoundLastPart(s, last_word, last_back + 1);
         return last_part.empty() || last_part.find_first_of(u"aou") != std::u16string_view::npos;
       })) {
     for (int k = 1; k <= 9; ++k) {
