@@ -428,8 +428,8 @@ void InflectPossessedNoun(State& s) {
   // the noun in the nominative ("hän asuu vanha asunnossaan"): each
   // modifier takes the noun's case ending in its own vowel harmony
   // ("vanhassa asunnossaan", "isossa uudessa talossamme"); a genitive in -n
-  // and a word the paradigm leaves whole (an adverb, "hyvin") stay as they
-  // are.
+  // (not an adjective in -nen) and a word the paradigm leaves whole (an
+  // adverb, "hyvin") stay as they are.
   const size_t blank = s.slotAt(t).rfind(u' ');
   std::u16string modifiers;
   if (auto act90401 = Rule(s, kPossessedProc, 90401, [&] {
@@ -438,7 +438,7 @@ void InflectPossessedNoun(State& s) {
           return false;
         bool any = false;
         modifiers = WithEachWordChanged(s.slotAt(t).substr(0, blank + 1), [&](std::u16string word) {
-          if (word.empty() || EndsWith(word, u"n")) return word;
+          if (word.empty() || (EndsWith(word, u"n") && !EndsWith(word, u"nen"))) return word;
           BuildFinnishParadigm(s, kParadigmNoun, word);
           if (ParadigmLeftWhole(s)) return word;
           any = true;
