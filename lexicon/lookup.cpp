@@ -10,6 +10,7 @@
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
 #include "state/codes.h"
+#include "state/slot_words.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -120,13 +121,14 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
     const RuleScope acts90101(s);
     // Departs from the noun choice for the first word: a determiner that the rules join with
     // the noun after it keeps its modifier reading there ("Koko perhe": all the family), where
-    // the noun reading gave "Size family". Before a form of "olla" or the negation verb there
-    // is no noun to join, and the word is the subject ("Koko on väärä": the size is wrong).
+    // the noun reading gave "Size family". Before a form of "olla" or the negation verb (a token
+    // may hold it with its verb, "ei ole") there is no noun to join, and the word is the
+    // subject ("Koko on väärä": the size is wrong).
     const bool joining_determiner = Rule(s, kProc, 90101, [&] {
       const auto after = SourceToken(s, s.SourceIndex + 2);
       return s.FinnishSource() && s.CodeString.empty() && next && IsBlank(*next) &&
              InWordList(kJoiningDeterminers, s.StemKey) && after &&
-             !InWordList(kVerbsAfterSubject, Lower(*after));
+             !InWordList(kVerbsAfterSubject, Lower(FirstWord(*after)));
     });
     // The previous word is a noun or a name, or this is the first word.
     if (!counting_numeral && !joining_determiner && NumericValue(Right(s.CodeString, 2)) < 3)
