@@ -10,6 +10,7 @@
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
 #include "state/codes.h"
+#include "state/slot_words.h"
 #include "state/rule.h"
 #include "state/trial.h"
 
@@ -72,8 +73,31 @@ std::optional<std::u16string> ReadReadingLine(const State& s, std::u16string_vie
 constexpr std::u16string_view kFinnishCardinals =
     u" kaksi kolme nelj\u00E4 viisi kuusi seitsem\u00E4n kahdeksan yhdeks\u00E4n kymmenen sata tuhat ";
 
+// Whether word is itself a headword of the dictionary that it gives as a verb
+// ("kasvaa": grow), read from the word's index line. The block of the key
+// being looked up is selected again afterwards.
+bool HeadwordIsVerb(State& s, std::u16string_view word) {
+  std::u16string key = Lower(word);
+  if (key.empty()) return false;
+  SelectDictionaryBlock(s, key);
+  bool verb = false;
+  if (const long found = FindIndexLine(s, key); found > 0) {
+    const std::u16string& buffer = SearchBufferText(s);
+    const long cr = Find(buffer, u"\r", found + 1);
+    verb = cr > 0 && Contains(Mid(buffer, found + 1, cr - found - 1), u":3");
+  }
+  std::u16string own = s.StemKey;
+  SelectDictionaryBlock(s, own);
+  return verb;
+}
+
 // Finnish determiners that the rules join with the noun after them.
 constexpr std::u16string_view kJoiningDeterminers = u" koko eri viime ";
+
+// Forms of "olla" and of the negation verb, which follow a subject and join
+// no noun to the word before them.
+constexpr std::u16string_view kVerbsAfterSubject =
+    u" on oli ovat olivat olisi ei eiv\u00E4t ";
 
 // Steps 4 to 6 of the reading choice: the context decides between an
 // adjective and a noun reading.
@@ -86,20 +110,25 @@ void ChooseClassFromContext(State& s, std::u16string& wanted, std::u16string_vie
     const RuleScope acts90601(s);
     // Departs from the noun choice for the first word or a word after a noun: a Finnish cardinal
     // with a noun reading before a partitive counts that word ("Kuusi lasta leikki": six
-    // children), where the noun reading gave "Spruce child".
+    // children), where the noun reading gave "Spruce child". A verb the dictionary holds as it
+    // stands ("kasvaa") is no partitive: the noun is its subject ("Kuusi kasvaa metsässä").
     const bool counting_numeral = Rule(s, kProc, 90601, [&] {
       const auto after = SourceToken(s, s.SourceIndex + 2);
       return s.FinnishSource() && next && IsBlank(*next) && after && Len(*after) > 1 &&
              (after->back() == u'a' || after->back() == u'\u00E4') &&
-             InWordList(kFinnishCardinals, s.StemKey);
+             InWordList(kFinnishCardinals, s.StemKey) && !HeadwordIsVerb(s, *after);
     });
     const RuleScope acts90101(s);
     // Departs from the noun choice for the first word: a determiner that the rules join with
     // the noun after it keeps its modifier reading there ("Koko perhe": all the family), where
-    // the noun reading gave "Size family".
+    // the noun reading gave "Size family". Before a form of "olla" or the negation verb (a token
+    // may hold it with its verb, "ei ole") there is no noun to join, and the word is the
+    // subject ("Koko on väärä": the size is wrong).
     const bool joining_determiner = Rule(s, kProc, 90101, [&] {
+      const auto after = SourceToken(s, s.SourceIndex + 2);
       return s.FinnishSource() && s.CodeString.empty() && next && IsBlank(*next) &&
-             InWordList(kJoiningDeterminers, s.StemKey);
+             InWordList(kJoiningDeterminers, s.StemKey) && after &&
+             !InWordList(kVerbsAfterSubject, Lower(FirstWord(*after)));
     });
     // The previous word is a noun or a name, or this is the first word.
     if (!counting_numeral && !joining_determiner && NumericValue(Right(s.CodeString, 2)) < 3)
@@ -377,21 +406,13 @@ void TryFinnishCaseEndings(State& s) {
   };
   long cut = 0;
   bool found_in = false;
-  const RuleScope acts90001(s);
-  // Reads a name in "iin" as the illative of its "i" stem, not as a genitive in "in" ("Ruotsiin": to Sweden, "Pariisiin"), whose genitive ends in a single "in".
-  const bool illative_of_i_stem = Rule(s, kProc, 90001, [&] {
-    const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
-    return EndsWith(s.StemKey, u"iin") && !token.empty() && IsLetter(token[0]) &&
-           BeginsWithCapital(token) && LowerIs(token, s.StemKey);
-  });
   const RuleScope acts90002(s);
   // Unlike the cut below, which reads every key in "in" as a genitive: a key in "iin" whose stem ends in "i" is that stem's illative ("lääkäriin": to the doctor, "bussiin"), since an "i" stem's genitive ends in a single "in" ("lääkärin"); it is left to the word-form analysis, which gives the case its "to". Before "päin" (towards) the stem stays as the cut below reads it.
-  const bool illative_of_common_i_stem =
-      !illative_of_i_stem && Rule(s, kProc, 90002, [&] {
+  const bool illative_of_common_i_stem = Rule(s, kProc, 90002, [&] {
         return EndsWith(s.StemKey, u"iin") &&
                !LowerIs(SourceToken(s, s.SourceIndex + 2).value_or(u""), u"p\u00e4in");
       });
-  if (EndsWith(s.StemKey, u"in") && !illative_of_i_stem && !illative_of_common_i_stem) {
+  if (EndsWith(s.StemKey, u"in") && !illative_of_common_i_stem) {
     s.FoundPosition = search(2);
     if (s.FoundPosition > 0) {
       s.setGenitiveAt(s.TargetIndex + 1, 1);

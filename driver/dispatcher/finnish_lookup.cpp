@@ -7,6 +7,7 @@
 #include "finnish/compounds/analyse_unknown_word.h"
 #include "finnish/stems/case_and_possessive_stems.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "fi_en/helpers/relative_antecedent.h"
 #include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "lexicon/lookup.h"
@@ -608,6 +609,18 @@ bool OpeningImperativePlace(State& s) {
   return !NextWordReadsAsVerb(s);
 }
 
+// A sentence's first word before a noun that a form of "olla" or of the
+// negation verb follows: that noun's clause has its own verb, and the first
+// word is its genitive modifier ("Lähden vesi on kylmää": the spring's
+// water). A pronoun after the first word is a subject of its own ("Uskon se
+// on totta") and leaves the first word the verb.
+bool GenitiveBeforeClauseVerb(const State& s) {
+  return s.SourceIndex == 1 && s.token(1) == u" " && s.token(3) == u" " &&
+         !InWordList(u" min\u00E4 sin\u00E4 h\u00E4n se me te he ne t\u00E4m\u00E4 tuo n\u00E4m\u00E4 nuo ",
+                     Lower(s.token(2))) &&
+         InWordList(u" on oli ovat olivat ei eiv\u00E4t olisi ", Lower(s.token(4)));
+}
+
 PresentPerson PresentPersonReading(State& s) {
   if (!PersonFormPlace(s, kPresentPersons) && !AfterClauseConjunction(s)) {
     return PresentPerson::kLookup;
@@ -847,9 +860,10 @@ Finish FirstFinnishAttempt(State& s) {
   if (auto act90502 = Rule(s, kProc, 90502, [&] { return NegatedVerbPlace(s); })) {
     if (verb_of_first_person()) return Finish::kGoOn;
   }
-  // Reads a present person form in its clause's verb place as that verb where the plain lookup reads it as a case of a noun it is no form of ("Tunnen": tunne, whose genitive is "tunteen"; "Lähden": lähde).
+  // Reads a present person form in its clause's verb place as that verb where the plain lookup reads it as a case of a noun it is no form of ("Tunnen": tunne, whose genitive is "tunteen"; "Lähden": lähde); not before a noun whose clause has its own verb ("Lähden vesi on kylmää").
   const PresentPerson present = PresentPersonReading(s);
-  if (auto act90100 = Rule(s, kProc, 90100, [&] { return present == PresentPerson::kVerbNow; })) {
+  if (auto act90100 = Rule(s, kProc, 90100,
+                           [&] { return present == PresentPerson::kVerbNow && !GenitiveBeforeClauseVerb(s); })) {
     if (PresentVerbFound(s)) return Finish::kGoOn;
   }
   // Reads a third-person singular past right after "hän" as that verb where the plain lookup would take a noun that looks like it ("Hän muisti": memory, "Hän oppi": learning, "Hän vietti": drive); "hän" is never a determiner, so no noun phrase starts there.
@@ -961,8 +975,22 @@ Finish SecondFinnishAttempt(State& s) {
 }
 
 
+// A verb form with a first- or second-person ending ("maksan", "maksoin",
+// "maksamme", "maksoit"): its subject is a person. The third person plural
+// in "-vat" is none.
+bool FirstOrSecondPersonForm(const std::u16string& typed) {
+  const std::u16string key = Lower(typed);
+  if (EndsWith(key, u"vat") || EndsWith(key, u"v\u00E4t")) return false;
+  for (const PersonEnding& p : kPresentPersons) {
+    if (EndsWith(key, p.ending)) return true;
+  }
+  return false;
+}
+
 // The word after the current one names a price (a number, a number word,
-// "paljon"), and the word before is no person who could pay it.
+// "paljon"), and the word before is no person who could pay it: no payer
+// pronoun, no noun the previous slot gives as a person ("Isä": father) and
+// no given name.
 bool PriceFollows(const State& s) {
   const std::u16string next = Lower(s.token(2));
   const bool price =
@@ -970,7 +998,12 @@ bool PriceFollows(const State& s) {
       InWordList(kPriceWords, next) ||
       EndsWith(next, u"kymment\u00E4") || EndsWith(next, u"toista");
   const std::u16string before = s.SourceIndex > 2 ? Lower(s.token(-2)) : u"";
-  return price && !InWordList(kPayerBeforePrice, before);
+  // The previous word's slot: the one before the verb's, past a blank one.
+  const std::u16string previous = Trim(s.slot(-1)).empty() ? Trim(s.slot(-2)) : Trim(s.slot(-1));
+  const bool person_before =
+      !before.empty() && (fien::IsPersonNoun(LastWord(Lower(previous))) ||
+                          IsEntryOf(s.FemaleFirstNames, before) || IsEntryOf(s.MaleFirstNames, before));
+  return price && !InWordList(kPayerBeforePrice, before) && !person_before;
 }
 
 // The English verb "pay" in the form the slot gives it, as "cost".
@@ -989,10 +1022,11 @@ Finish OrdinaryFinnishLookup(Word& w) {
   if (s.FinnishSource() && s.FoundFlag == 0 && (TranslateAblativeHour(s) || TranslateHourAfterBefore(s)))
     return Finish::kLeave;
   const Finish finish = OrdinaryFinnishLookupSteps(w);
-  // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer; the passive ("maksetaan") has a payer and stays "pay".
+  // Added: "maksaa" before a price, with no person as its subject, is "cost" ("Lippu maksaa kymmenen euroa": the ticket costs ten euros), where "pay" made the thing the payer; the passive ("maksetaan"), a first or second person ("Maksoin 5 euroa": I paid) and a person noun before it ("Isä maksaa") have a payer and stay "pay".
   if (auto act90103 = Rule(s, kProc, 90103, [&] {
         return s.FinnishSource() && s.FoundFlag > 0 && s.CurrentClass == kClassVerb &&
                s.Headword == u"maksaa" && !StartsWith(LowerCased(s.TypedWord), u"makset") &&
+               !FirstOrSecondPersonForm(s.TypedWord) &&
                CostForPay(s.slot(0)) != s.slot(0) && PriceFollows(s);
       })) {
     s.setSlot(0, CostForPay(s.slot(0)));

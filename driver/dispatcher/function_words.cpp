@@ -265,14 +265,20 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return InWordList(u" on ovat oli olivat olen olet olemme olette olin olit olimme olitte ",
                       LowerCased(LastWord(s.slot(-1))));
   };
+  // A negated form of "be" before the word ("is not", "was never", "isn't").
+  // The previous output word, when it is the form of "olla" after a
+  // negation ("se ei ole", "hän ei ollut").
+  const auto after_negated_olla = [&] {
+    return InWordList(u" ole ollut olleet ", LowerCased(LastWord(s.slot(-1))));
+  };
   const RuleScope acts90801(s);
   // Added: after a verb, "as" + a word + "as" is the comparison of equals,
   // "yhtä ... kuin", where both were the preposition "as" and came out "kun"
-  // ("runs as fast as": "juoksee kun nopea kun"). After "is" and its kin the
-  // word choices make it. "as soon as", "as long as", "as far as" and "as
+  // ("runs as fast as": "juoksee kun nopea kun"). After "is" and its kin,
+  // negated too ("is not as easy as"), the word choices make it. "as soon as", "as long as", "as far as" and "as
   // well as" are other constructions.
   const bool equal_first = Rule(s, kProc, 90801, [&] {
-    return s.EnglishSource() && key == u"as" && !after_be(-2) && !after_olla() &&
+    return s.EnglishSource() && key == u"as" && !after_be(-2) && !after_olla() && !after_negated_olla() &&
            s.token(1) == u" " && s.token(3) == u" " && LowerIs(s.token(4), u"as") &&
            !s.token(2).empty() &&
            LowerChar(s.token(2)[0]) == s.token(2)[0] &&

@@ -99,15 +99,16 @@ Finish PluralVerbAfterNoun(State& s) {
   // verb as its present ("Opiskelijat halusivat": halua, "Students want"): a -sivat form goes on
   // to the analyser, which reads it as that past.
   if (auto act90101 = Rule(s, kProc, 90101, [&] { return EndingIn(s, u" sivat sivät ", 5); })) return Finish::kGoOn;
-  // Departs from the step: a stem is taken only as a verb, where any reading
-  // was, and "söivät" less five letters plus "a" read "sa", "you" ("Miehet
-  // söivät kalaa": "Men you a fish"); the word is then analysed as usual.
-  if (auto act90004 = Rule(s, kProc, 90004, [&] { return InRange([&] { return EndsWith(s.token(-2), u"t"); }); })) {
+  // The verb's stems, only after a plural noun subject (the word two back
+  // ends in "t").
+  if (InRange([&] { return EndsWith(s.token(-2), u"t"); })) {
     for (const auto& [cut, ending] :
          {std::pair{0, u""}, std::pair{3, u"a"}, std::pair{3, u"da"}, std::pair{5, u"a"}}) {
-      if (TryCandidate(
-              s, [&, cut = cut, ending = ending] { Lookup(s, cut, ending); },
-              [&] { return s.CurrentClass == kClassVerb; }))
+      if (const RuleScope acts90004(s); acts90004.When(TryCandidate(
+              s, [&, cut = cut, ending = ending] { Lookup(s, cut, ending); }, [&] {
+                // Departs from the step: a stem is taken only as a verb, where any reading was, and "söivät" less five letters plus "a" read "sa", "you" ("Miehet söivät kalaa" gave "Men you fish", now "Men ate fish"); the word is then analysed as usual.
+                return !Rule(s, kProc, 90004, [&] { return s.CurrentClass != kClassVerb; });
+              })))
         return Finish::kLeave;
     }
   }
@@ -153,6 +154,23 @@ Finish NumberExpression(State& s) {
 
 }  // namespace
 
+// Whether the pronoun's clause holds the Finnish negation verb in an output
+// slot before it, written with a negative subject ("Nobody saw us": "kukaan
+// ei nähnyt", "Nothing stopped him": "ei mitään"). The slots are read back to
+// the clause's start, a comma or a word that opens a clause.
+bool NegationInClauseBefore(const State& s) {
+  static constexpr std::u16string_view kNegations[] = {u"ei", u"en", u"et", u"emme", u"ette", u"eiv\u00e4t"};
+  for (int k = -1; s.TargetIndex + k >= 1; --k) {
+    const std::u16string slot = Lower(s.slot(k));
+    if (Contains(slot, u",") || InWordList(u" ett\u00e4 kun koska jos ja mutta joka ", LastWord(Trim(slot))))
+      return false;
+    for (std::u16string_view negation : kNegations) {
+      if (ContainsWholeWords(slot, negation)) return true;
+    }
+  }
+  return false;
+}
+
 Finish OpeningRules(Word& w) {
   State& s = w.s;
   const std::u16string& key = s.LookupKey;
@@ -197,9 +215,11 @@ Finish OpeningRules(Word& w) {
     if (recipient || given_to) form = std::u16string(AllativePronoun(key));
     // Unlike 2, which gives every object pronoun the partitive: after a verb
     // a total object takes the accusative ("näin hänet."), except after a
-    // negation, an ongoing action or a partitive verb ("autoin häntä.").
+    // negation, an ongoing action or a partitive verb ("autoin häntä."), and
+    // after a negative subject ("Nobody saw us": "kukaan ei nähnyt meitä").
     if (auto act90701 = (!compared && !recipient && !given_to) ? Rule(s, kProc, 90701, [&] {
-          return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s);
+          return (CodesEnd(s, u"03") || CodesEnd(s, u"0388")) && !PronounObjectIsPartial(s) &&
+                 !NegationInClauseBefore(s);
         }) : RuleNotTried()) {
       form = std::u16string(AccusativePronoun(key));
     }

@@ -538,4 +538,21 @@ struct FunctionCodes {
 };
 FunctionCodes FindFunctionCodes(const State& s);
 
+// The blank-separated words of `head`, each as change(word) gives it back,
+// with head's blanks (a trailing one included).
+template <typename Change>
+std::u16string WithEachWordChanged(std::u16string_view head, Change&& change) {
+  std::u16string changed;
+  size_t start = 0;
+  while (start < head.size()) {
+    size_t end = head.find(u' ', start);
+    if (end == std::u16string_view::npos) end = head.size();
+    changed += change(std::u16string(head.substr(start, end - start)));
+    if (end < head.size()) changed += u' ';
+    start = end + 1;
+  }
+  if (!head.empty() && head.back() == u' ' && (changed.empty() || changed.back() != u' ')) changed += u' ';
+  return changed;
+}
+
 }  // namespace kelvor

@@ -144,7 +144,7 @@ void PutOwnerInAdessive(State& s, int o) {
     s.TargetIndex = t;
     if (built) adessive = SlotStem(s, o) + AdessiveOf(s, stem_slot, owner);
     const size_t blank = adessive.rfind(u' ');
-    // Added beside 90001: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour does not have a dog": "Vanhalla naapurilla ei ole koiraa"), where it stayed ("Vanha naapurilla ei ole koiraa").
+    // Added: a modifier the first stage joined to the singular owner in the nominative takes the adessive too ("The old neighbour does not have a dog": "Vanhalla naapurilla ei ole koiraa"), where it stayed ("Vanha naapurilla ei ole koiraa").
     std::u16string head;
     if (auto act90003 = Rule(s, kOwnerAdessiveProc, 90003, [&] {
           if (!built || stem_slot != 5 || blank == std::u16string::npos) return false;
@@ -152,13 +152,6 @@ void PutOwnerInAdessive(State& s, int o) {
           return !head.empty();
         }))
       adessive = head + adessive.substr(blank + 1);
-    // Added: a singular owner's modifiers agree with it in the adessive
-    // ("Does the old teacher have a key?": "vanhalla opettajalla"); the noun
-    // alone took it ("Onko vanhan opettajalla avain?").
-    if (auto act90001 = Rule(s, kOwnerAdessiveProc, 90001, [&] {
-          return built && stem_slot == 5 && blank != std::u16string::npos;
-        }))
-      adessive = GenitiveModifiersInAdessive(adessive.substr(0, blank + 1)) + adessive.substr(blank + 1);
   } else if (BeginsWithCapital(owner)) {
     adessive = Upper(adessive.substr(0, 1)) + adessive.substr(1);
   }
@@ -177,27 +170,6 @@ bool IsAdessiveWithSuffix(std::u16string_view word) {
   }
   return false;
 }
-
-namespace {
-
-// The blank-separated words of `head`, each as change(word) gives it back,
-// with head's blanks (a trailing one included).
-template <typename Change>
-std::u16string WithEachWordChanged(std::u16string_view head, Change&& change) {
-  std::u16string changed;
-  size_t start = 0;
-  while (start < head.size()) {
-    size_t end = head.find(u' ', start);
-    if (end == std::u16string_view::npos) end = head.size();
-    changed += change(std::u16string(head.substr(start, end - start)));
-    if (end < head.size()) changed += u' ';
-    start = end + 1;
-  }
-  if (!head.empty() && head.back() == u' ' && (changed.empty() || changed.back() != u' ')) changed += u' ';
-  return changed;
-}
-
-}  // namespace
 
 std::u16string GenitiveModifiersInAdessive(std::u16string_view head) {
   static constexpr HaveRewrite kDemonstratives[] = {

@@ -424,22 +424,30 @@ void InflectPossessedNoun(State& s) {
   } else {
     s.setSlotAt(t, SlotStem(s, t) + EndingOf(s, stem_slot) + case_ending + suffix);
   }
-  // Unlike 4, which leaves the modifier it (or an earlier rule) joined to
-  // the noun in the nominative ("hän asuu vanha asunnossaan"): a one-word
+  // Unlike 4, which leaves the modifiers it (or an earlier rule) joined to
+  // the noun in the nominative ("hän asuu vanha asunnossaan"): each
   // modifier takes the noun's case ending in its own vowel harmony
-  // ("vanhassa asunnossaan", "uudessa talossamme").
-  const size_t blank = s.slotAt(t).find(u' ');
+  // ("vanhassa asunnossaan", "isossa uudessa talossamme"); a genitive in -n
+  // (not an adjective in -nen) and a word the paradigm leaves whole (an
+  // adverb, "hyvin") stay as they are.
+  const size_t blank = s.slotAt(t).rfind(u' ');
+  std::u16string modifiers;
   if (auto act90401 = Rule(s, kPossessedProc, 90401, [&] {
-        return (joined || !IsEntryOf(u" my your our their his her its ", LowerCased(s.token(-2)))) &&
-               !case_ending.empty() && blank != std::u16string::npos &&
-               s.slotAt(t).find(u' ', blank + 1) == std::u16string::npos &&
-               !EndsWith(s.slotAt(t).substr(0, blank), u"n");
+        if (!(joined || !IsEntryOf(u" my your our their his her its ", LowerCased(s.token(-2)))) ||
+            case_ending.empty() || blank == std::u16string::npos)
+          return false;
+        bool any = false;
+        modifiers = WithEachWordChanged(s.slotAt(t).substr(0, blank + 1), [&](std::u16string word) {
+          if (word.empty() || (EndsWith(word, u"n") && !EndsWith(word, u"nen"))) return word;
+          BuildFinnishParadigm(s, kParadigmNoun, word);
+          if (ParadigmLeftWhole(s)) return word;
+          any = true;
+          const std::u16string ending = Harmonised(ReplaceAll(case_ending, u"\u00e4", u"a"), word);
+          return StemOf(s, word) + EndingOf(s, stem_slot) + ending;
+        });
+        return any;
       })) {
-    std::u16string modifier = s.slotAt(t).substr(0, blank);
-    const std::u16string rest = s.slotAt(t).substr(blank);
-    BuildFinnishParadigm(s, kParadigmNoun, modifier);
-    const std::u16string ending = Harmonised(ReplaceAll(case_ending, u"\u00e4", u"a"), modifier);
-    s.setSlotAt(t, StemOf(s, modifier) + EndingOf(s, stem_slot) + ending + rest);
+    s.setSlotAt(t, modifiers + s.slotAt(t).substr(blank + 1));
   }
   // The pronoun stands before the noun, both in the slots of the
   // preposition and the determiner.

@@ -348,8 +348,12 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // case of its own waits coded "90", and for it the genitive loses the case
   // ("is in the kitchen" became "on keittiön"): the next rule keeps such a
   // preposition for its case, so the genitive rule after it does not fire.
+  // An adverb the paradigm leaves whole ("hieman", "hyvin") is not the
+  // phrase's noun: the genitive rule passes it on bare, and the modifier and
+  // noun after it take the case ("on hyvin isossa talossa").
   const bool case_after_auxiliary = Rule(s, kProc, 90003, [&] {
-    return CodesEnd(s, u"9590") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2)));
+    return CodesEnd(s, u"9590") && InWordList(s.CasePrepositions, LowerCased(s.slot(-2))) &&
+           !ParadigmLeftWhole(s);
   });
   if (auto act201 = !case_after_auxiliary ? Rule(s, kProc, 201, [&] { return CodesEnd(s, u"9590"); }) : RuleNotTried()) {
     const std::u16string word = s.slot(0);
@@ -483,7 +487,8 @@ bool CaseEndingRules(State& s, Phrase& p) {
     const std::u16string word = s.slot(0);
     // Departs from 209's doubled last letter for a noun that ends in a
     // consonant: its illative is the paradigm's ("keskukseen"); the doubling
-    // wrote no word ("keskussn").
+    // wrote no word ("She went to the school meeting." gave "kouluun
+    // kokoussn", now "kouluun kokoukseen").
     if (auto act90008 = Rule(s, kProc, 90008, [&] { return !Contains(u"aeiouy\u00e4\u00f6", Right(word, 1)); }))
       s.setSlot(0, Left(word, Len(word) - s.CutCount) + s.ParadigmEndings[p.k == 6 ? 9 : 8]);
     else
@@ -630,8 +635,10 @@ bool CaseEndingRules(State& s, Phrase& p) {
         if (s.PluralFlag != 0 || p.ending.empty() || !EndsWith(s.ParadigmEndings[p.k], p.ending))
           return false;
         if (s.slotAt(ps) == u"until") return true;
-        return s.slotAt(ps) == u"for" && LengthOfTimeAfter(s, -4) &&
-               !PlannedStretchVerbBefore(s, -4);
+        // A number before the unit keeps the table's translative, in which
+        // the number agrees ("kahdeksi yöksi").
+        return s.slotAt(ps) == u"for" && IsEntryOf(u" a an ", Lower(s.token(-2))) &&
+               LengthOfTimeAfter(s, -4) && !PlannedStretchVerbBefore(s, -4);
       })) {
     std::u16string& stem = s.ParadigmEndings[p.k];
     stem = s.ParadigmEndings[s.slotAt(ps) == u"until" ? 8 : 1];
@@ -694,7 +701,8 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
   // After another vowel the ending follows the word's harmony vowel, where
   // the rule above keeps the lookup's back ending after a front word
-  // ("Helsinki": "ssa").
+  // ("Helsinki": "ssa"; "He used it as an example." gave "esimerkinä", now
+  // "esimerkkinä").
   if (auto act90001 = Rule(s, kProc, 90001, [&] {
         return !s.slot(0).empty() && Contains(u"aeiouy", Right(s.slot(0), 1));
       }))
@@ -705,8 +713,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
     s.ParadigmEndings[p.k].clear();
   }
   // A word the paradigm leaves whole (an adverb such as "vain", "nyt",
-  // "takaisin") takes no case ending: glued on, it made "nytllä",
-  // "takaisinlla".
+  // "takaisin", "viime vuonna") takes no case ending: glued on, it made
+  // "nytllä", "takaisinlla" ("Prices rose on last year." gave "viime
+  // vuonnalla", now "viime vuonna").
   if (auto act90004 = Rule(s, kProc, 90004, [&] { return left_whole && !s.slot(0).empty(); })) {
     p.ending.clear();
     s.ParadigmEndings[p.k].clear();
@@ -743,8 +752,9 @@ Finish InflectPrepositionalPhrase(State& s) {
       s.setSlot(0, hour);
   }
   // Added: the phrase of a "since" read as "from" ends in "lähtien"
-  // ("maanantaista lähtien", "aamusta lähtien"), the elative alone
-  // saying where from.
+  // ("maanantaista lähtien", "aamusta lähtien"): after a verb of speaking or
+  // thinking the elative alone is what it is about ("They have talked since
+  // morning." gave "He ovat puhuneet aamusta", now "aamusta lähtien").
   if (auto act90202 = Rule(s, kProc, 90202, [&] {
         const bool since = LowerIs(s.token(-2), u"since") ||
                            (LowerIs(s.token(-4), u"since") && LowerIs(s.token(-2), u"the"));
@@ -752,7 +762,9 @@ Finish InflectPrepositionalPhrase(State& s) {
       }))
     s.setSlot(0, s.slot(0) + u" l\u00e4htien");
   // Added: the phrase of an "until" read as the preposition ends in "asti"
-  // ("kuuteen asti"), the illative alone saying where to.
+  // ("kuuteen asti"): after a verb that takes the illative the case alone is
+  // its object ("They focused until evening." gave "He keskittyivät iltaan",
+  // now "iltaan asti").
   if (auto act90602 = Rule(s, kProc, 90602, [&] {
         const bool until = LowerIs(s.token(-2), u"until") ||
                            (LowerIs(s.token(-4), u"until") && LowerIs(s.token(0), u"o'clock"));

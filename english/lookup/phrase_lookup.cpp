@@ -128,9 +128,19 @@ Finish LookUpPhraseByFirstWord(State& s) {
   // Added: the phrases of a headword of two letters ("go to bed") stand in
   // the block of the key and a blank, not in the block that the headword's
   // own line loaded; that block is loaded for the test below, which never
-  // found "went to bed" and gave "menin makaamaan" (lay down).
+  // found "went to bed" and gave "menin makaamaan" (lay down). A participle
+  // after "have" before a preposition ("gone to bed") is left to the
+  // perfect's own rules: the phrase ends past the preposition, which the
+  // perfect then took for the passive's ("I have gone to bed" became
+  // "Minulla on menty nukkumaan").
   if (auto act90002 = Rule(s, "LookUpPhraseByFirstWord", 90002, [&] {
-        return Len(s.LookupKey) == 2 && IsSingleBlank(s, s.SourceIndex + 1) &&
+        // "have" before the participle stands in the slot before as its
+        // possessive form ("minulla on", "hänellä oli").
+        const std::u16string before = Trim(s.slot(-1)).empty() ? Trim(s.slot(-2)) : Trim(s.slot(-1));
+        const bool after_have = CodesEnd(s, u"95") && Contains(before, u" ") &&
+                                InWordList(u" on oli ", LastWord(Lower(before))) &&
+                                InWordList(s.CasePrepositions, Lower(SourceWordAt(s, s.SourceIndex + 2)));
+        return !after_have && Len(s.LookupKey) == 2 && IsSingleBlank(s, s.SourceIndex + 1) &&
                HasNonEmptyWord(s, s.SourceIndex + 2) && !BufferHoldsBeforeBlank(s, s.LookupKey);
       })) {
     std::u16string block_key = s.LookupKey + u" " + Lower(SourceWordAt(s, s.SourceIndex + 2));

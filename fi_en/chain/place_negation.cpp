@@ -93,12 +93,6 @@ Finish PlaceNegation(State& s) {
     AppendCode(s, u"03");
     return Finish::kHandled;
   }
-  // Departs from the step below, which writes "does not" for a singular previous word whatever stood there: a negation that already reads "... not" (the first and second persons' "do not") keeps its text, as the step before keeps it ("En muista hänen nimeään": "I do not remember", where it gave "I does not remember").
-  if (auto act90003 = Rule(s, kProc, 90003, [&] { return plain_verb() && EndsWith(s.slotAt(negation), u" not"); })) {
-    RetireNegation(s, negation, s.slotAt(negation));
-    AppendCode(s, u"03");
-    return Finish::kHandled;
-  }
   if (auto act5 = Rule(s, kProc, 5, [&] { return plain_verb(); })) {
     // A pending word waits for the verb: the negation keeps its own slot.
     RetireNegation(s, negation, s.PreviousPluralFlag == 0 ? u"does not" : u"do not ");

@@ -99,11 +99,6 @@ bool FindVerbOfPresentPersonForm(State& s);
 // adjective behind the stem, found through the genitive table, and its
 // English degree form ("cheaper", "longest", "strangely"). True when found.
 bool AnalyseDegreeForm(State& s);
-// A noun or adjective in a local case or the essive whose stem the ending
-// rules left unread ("keväällä", "halvalla", "lyhyen"): the word whose
-// genitive is the stem + "n", kept when the paradigm generator gives it that
-// genitive, with the case's preposition. True when found.
-bool FindWordOfCaseStem(State& s);
 // A noun or adjective in a plural or singular form no ending rule read
 // ("tehtaista", "hirveää", "valmiit", "hyödykkeisiin"): the candidate base
 // forms behind the stems its possible endings leave, kept when the dictionary

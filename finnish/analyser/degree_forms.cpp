@@ -32,7 +32,6 @@ namespace {
 
 constexpr const char* kPresentStemProc = "FindVerbOfPresentStem";
 constexpr const char* kDegreeProc = "AnalyseDegreeForm";
-constexpr const char* kCaseStemProc = "FindWordOfCaseStem";
 
 // The forms of the negation verb, alone or joined to a conjunction or a
 // clitic, before which a verb stands in its stem.
@@ -120,16 +119,14 @@ std::vector<std::u16string> NominativeShapes(const std::u16string& genitive) {
 // "voimakkaan" voimakas, "oudon" outo): each nominative the genitive may
 // belong to is looked up, and a modifier is kept when the paradigm generator
 // gives it that genitive. A reading that is no modifier leaves no trace.
-bool WordOfGenitive(State& s, const std::u16string& genitive, bool nouns_too) {
+bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
   if (Len(genitive) < 3) return false;
   for (const std::u16string& shape : NominativeShapes(genitive)) {
     std::vector<std::u16string> candidates = Graded(shape);
     candidates.insert(candidates.begin(), shape);
     for (const std::u16string& candidate : candidates) {
       Trial trial(s);
-      const bool found = LookUpAs(s, candidate, kClassModifier) ||
-                         (nouns_too && LookUpAs(s, candidate, kClassNoun));
-      if (!found || Contains(s.slot(0), u" ")) {
+      if (!LookUpAs(s, candidate, kClassModifier) || Contains(s.slot(0), u" ")) {
         trial.Undo();
         continue;
       }
@@ -146,9 +143,6 @@ bool WordOfGenitive(State& s, const std::u16string& genitive, bool nouns_too) {
   return false;
 }
 
-bool AdjectiveOfGenitive(State& s, const std::u16string& genitive) {
-  return WordOfGenitive(s, genitive, false);
-}
 
 bool BackVowels(std::u16string_view word) {
   return word.find_first_of(u"aou") != std::u16string_view::npos;
@@ -613,28 +607,6 @@ bool FindVerbOfPresentPersonForm(State& s) {
   return VerbOfPresentForm(s, word, {u"mme", u"tte", u"n", u"t"});
 }
 
-bool FindWordOfCaseStem(State& s) {
-  const std::u16string word = Lower(s.LookupKey);
-  if (Len(word) < 6 || Contains(word, u" ") || Contains(word, u"-")) return false;
-  static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 6> kCases = {{
-      {u"ssa", u"in"}, {u"sta", u"from"}, {u"lla", u"on"}, {u"lta", u"from"}, {u"lle", u"to"},
-      {u"na", u"as"},
-  }};
-  for (const auto& [back, preposition] : kCases) {
-    const std::u16string front = Front(back);
-    const std::u16string_view ending = EndsWith(word, back) ? back : EndsWith(word, front) ? std::u16string_view(front) : u"";
-    if (ending.empty()) continue;
-    const std::u16string stem = Left(word, Len(word) - Len(ending));
-    // Added: a case form read as the word of its genitive stem, the case giving the preposition ("Hän piti sitä kevyenä." gave "He held the kevyenä.", now "He held it as the light.").
-    const RuleAct act90001 = Rule(s, kCaseStemProc, 90001, [&] { return WordOfGenitive(s, stem + u"n", true); });
-    if (!act90001) return false;
-    s.PendingWord = preposition;
-    return true;
-  }
-  return false;
-}
-
-
 namespace {
 
 constexpr const char* kInflectedProc = "FindWordOfInflectedForm";
@@ -911,7 +883,7 @@ namespace kelvor {
 bool ReadFormOfUnknownWord(State& s) {
   const std::u16string key = s.LookupKey;
   for (bool (*reader)(State&) : {FindVerbOfPresentStem, FindVerbOfFiniteForm, AnalyseDegreeForm,
-                                 FindWordOfCaseStem, FindWordOfInflectedForm}) {
+                                 FindWordOfInflectedForm}) {
     s.LookupKey = key;
     if (reader(s)) return true;
   }
