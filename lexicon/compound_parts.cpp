@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/encoding.h"
@@ -66,16 +67,43 @@ bool InFinnishWordFile(const State& s, std::u16string_view word) {
 
 }  // namespace
 
+namespace {
+
+// The headwords of each Finnish index block, read once per block while the
+// same dictionaries are loaded: the split asks of one word many times.
+struct BlockHeadwords {
+  unsigned load = 0;
+  std::unordered_map<const std::u16string*, std::unordered_set<std::u16string_view>> words;
+};
+
+thread_local BlockHeadwords block_headwords;
+
+const std::unordered_set<std::u16string_view>& HeadwordsOf(const State& s,
+                                                           const std::u16string& block) {
+  BlockHeadwords& known = block_headwords;
+  if (known.load != s.DictionaryLoad) {
+    known.words.clear();
+    known.load = s.DictionaryLoad;
+  }
+  auto [at, fresh] = known.words.try_emplace(&block);
+  if (!fresh) return at->second;
+  // A line of a block is LF, the headword, ";" and the rest of the line.
+  for (size_t line = block.find(u'\n'); line != std::u16string::npos;
+       line = block.find(u'\n', line + 1)) {
+    const size_t semicolon = block.find_first_of(u";\r\n", line + 1);
+    if (semicolon == std::u16string::npos || block[semicolon] != u';') continue;
+    at->second.emplace(std::u16string_view(block).substr(line + 1, semicolon - line - 1));
+  }
+  return at->second;
+}
+
+}  // namespace
+
 bool IsFinnishHeadword(const State& s, std::u16string_view word) {
   if (word.size() < kShortestPart) return false;
   const auto block = s.FinnishBlocks.find(std::u16string(word.substr(0, 3)));
   if (block == s.FinnishBlocks.end()) return false;
-  std::u16string line;
-  line.reserve(word.size() + 2);
-  line += u'\n';
-  line += word;
-  line += u';';
-  return block->second.find(line) != std::u16string::npos;
+  return HeadwordsOf(s, block->second).contains(word);
 }
 
 namespace {
@@ -112,9 +140,47 @@ bool IsCompoundFirstPart(const State& s, std::u16string_view first, std::u16stri
 
 }  // namespace
 
+namespace {
+
+// The splits found so far, per word and shortest first part, for the
+// dictionaries loaded now: a noun met again is not split again. The
+// length of the last part found, 0 for none.
+struct KnownSplits {
+  unsigned load = 0;
+  const char* word_file = nullptr;  // the word file open, or null
+  std::unordered_map<std::u16string, size_t> last_part_length;
+};
+
+thread_local KnownSplits known_splits;
+
+std::u16string_view SplitOnce(const State& s, std::u16string_view word, size_t first_at_least);
+
+}  // namespace
+
 std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view word,
                                             size_t first_at_least) {
   if (word.size() < 2 * kShortestPart) return {};
+  KnownSplits& known = known_splits;
+  const char* word_file = FinnishWordFileLines(s) == nullptr ? nullptr : s.WordFileBytes.data();
+  if (known.load != s.DictionaryLoad || known.word_file != word_file) {
+    known.last_part_length.clear();
+    known.load = s.DictionaryLoad;
+    known.word_file = word_file;
+  }
+  std::u16string key(word);
+  key += static_cast<char16_t>(first_at_least);
+  const auto found = known.last_part_length.find(key);
+  if (found != known.last_part_length.end()) {
+    return found->second == 0 ? std::u16string_view() : word.substr(word.size() - found->second);
+  }
+  const std::u16string_view last = SplitOnce(s, word, first_at_least);
+  known.last_part_length.emplace(std::move(key), last.size());
+  return last;
+}
+
+namespace {
+
+std::u16string_view SplitOnce(const State& s, std::u16string_view word, size_t first_at_least) {
   for (size_t k = std::max(kShortestPart, first_at_least); k + kShortestPart <= word.size(); ++k) {
     const std::u16string_view first = word.substr(0, k);
     const std::u16string_view rest = word.substr(k);
@@ -130,5 +196,7 @@ std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view 
   }
   return {};
 }
+
+}  // namespace
 
 }  // namespace kelvor

@@ -86,6 +86,8 @@ LoadStatus LoadDictionaries(State& s) {
   s.SearchBufferBlock = nullptr;
   s.FinnishBlocks.clear();
   s.EnglishBlocks.clear();
+  static unsigned loads = 0;
+  s.DictionaryLoad = ++loads;
   // A block selected before is stale now.
   s.CurrentBlockKey = u"xxx";
   s.SearchBuffer.assign(2, u"");

@@ -354,6 +354,10 @@ struct State : RunState, SentenceState, WordState {
   // in file order ("*" key "*" ...); FinnishBlockIndex is "" until loaded.
   std::unordered_map<std::u16string, std::u16string> FinnishBlocks;
   std::unordered_map<std::u16string, std::u16string> EnglishBlocks;
+  // Which load of the dictionaries the blocks are, unique in the process
+  // (0 before the first): the caches of what was read from the blocks are
+  // kept for one load.
+  unsigned DictionaryLoad = 0;
   std::u16string FinnishBlockIndex;
   std::u16string EnglishBlockIndex;
   // Element 1 is empty while the selected block is read in place (the
