@@ -538,6 +538,8 @@ void PostEditEnglishOutput(State& s) {
     for (size_t at = out.find(u"\"s"); at != std::u16string::npos; at = out.find(u"\"s", at + 1)) {
       if (at > 0 && out[at - 1] != u' ' && out[at - 1] != u'\t') out[at] = u'\'';
     }
+  } else {
+    Apply(out, u"\"s", u"'s");
   }
   // Departs from the table, whose row drops a capital "The" inside the
   // sentence: before a capitalised word it is the article of a name that

@@ -94,13 +94,6 @@ bool ClauseOrderRules(State& s) {
         return CodesEnd(s, u"78") && s.CurrentClass == kClassModifier && s.slot(-2) == u"is not";
       }))
     AbsorbPrevious(s);
-  // Added beside 2012: "koskaan" or "ikinä" after a joined negative of "be" in another person ("en ole", "emme ole": "i am not", coded as the verb) joins it as after "is not", where it was coded a noun and the perfect after it read as a clause ("I have not snow which seen the ever").
-  if (auto act90091 = Rule(s, kProc, 90091, [&] {
-        return CodesEnd(s, u"03") && s.CurrentClass == kClassModifier && s.TargetIndex > 2 &&
-               IsEntryOf(u" koskaan ikinä ", LowerCased(s.TypedWord)) && EndsWith(s.slot(-2), u" not") &&
-               EndsWith(Lower(s.token(-2)), u" ole");
-      }))
-    AbsorbPrevious(s);
   if (auto act2013 = Rule(s, kProc, 2013, [&] { return CodesEnd(s, u"05") && StartsWith(Cur(s), u"to have "); })) {
     ReadAsGenitiveModifierWithout(s, u"to have ");
   }

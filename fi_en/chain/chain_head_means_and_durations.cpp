@@ -32,6 +32,24 @@ std::u16string_view MeansPreposition(std::u16string_view reading) {
   return {};
 }
 
+// Whether the nearest verb before the word is one of going, travelling,
+// sending or paying ("tulin", "maksoin", "tuletko": "came", "paid", "do you
+// come"), whose vehicle or means of payment in the adessive is the means;
+// after a verb of place the adessive is where ("istui pyörällä": "sat on the
+// bike"). The slots are read back from the word: a verb of the list in one
+// of them answers yes, a slot coded as a verb without one answers no.
+bool AfterVerbOfMeans(const State& s) {
+  for (int k = -2; s.TargetIndex + k >= 1; k -= 2) {
+    const std::u16string words = Lower(s.slot(k)) + u" ";
+    for (long from = 1, blank = Find(words, u" "); blank > 0;
+         from = blank + 1, blank = Find(words, u" ", from)) {
+      if (IsEntryOf(kMeansVerbs, Mid(words, from, blank - from))) return true;
+    }
+    if (s.code(k) == u"03") return false;
+  }
+  return false;
+}
+
 // The accusative singular of the units of time: one unit as a span.
 constexpr char16_t kUnitAccusatives[] =
     u" vuoden viikon tunnin kuukauden päivän minuutin sekunnin vuorokauden ";
@@ -168,12 +186,12 @@ bool MeansAndDurationRules(State& s) {
   const bool olla_next_to = InRange([&] { return OllaForm(s.token(2)); }) ||
                             InRange([&] { return OllaForm(s.token(-2)); });
   const std::u16string_view means = MeansPreposition(s.slot(0));
-  // Departs from the adessive's "on", and "by" for a vehicle, which the links put before the noun with "the" (TranslateAdessive 209, 210 and 301, RuleLink5 840): a means of transport or payment named alone, singular, with no owner or modifier before it and no "olla" next to it, is "by bus", "by card", "in cash", where they gave "I paid on the cash", "I came on the taxi".
+  // Departs from the adessive's "on", and "by" for a vehicle, which the links put before the noun with "the" (TranslateAdessive 209, 210 and 301, RuleLink5 840): a means of transport or payment named alone, singular, with no owner or modifier before it and no "olla" next to it, after a verb of going, sending or paying, is "by bus", "by card", "in cash", where they gave "I paid on the cash", "I came on the taxi"; after a verb of place the links' "on the" stays ("He sat on the bike.").
   if (auto act90035 = Rule(s, kProc, 90035, [&] {
         return !means.empty() && IsNounClass(s.CurrentClass) && s.PluralFlag == 0 &&
                s.HeldVerb.empty() && s.HeldPhraseVerb.empty() &&
                IsEntryOf(u" on by ", s.PendingWord) && EndingInList(u" lla llä ", Lower(s.TypedWord), 3) &&
-               !owner_or_modifier_before && !olla_next_to;
+               !owner_or_modifier_before && !olla_next_to && AfterVerbOfMeans(s);
       })) {
     MatchCapitalisationAndPlural(s);
     s.PendingWord.clear();

@@ -110,7 +110,8 @@ bool ParticipleAndDeterminerRules(State& s) {
   // Added: the conditional of "want" is "would like" ("Haluaisin kahvia":
   // "I would like coffee"), and a verb after it takes "to" ("would like to
   // speak"), where the conditional gave "would want" and a verb after it
-  // stood bare in some of its readings ("He would want speak").
+  // stood bare after a third-person subject ("Hän haluaisi lähteä kotiin."
+  // gave "He would want leave home.").
   if (auto act90011 = Rule(s, kProc, 90011, [&] {
         return s.TargetIndex > 2 && IsConditionalWant(s.slot(-2));
       })) {

@@ -104,10 +104,14 @@ bool SplitNegationRules(State& s) {
     return FinishAsToInfinitive(s);
   }
   // Departs from 1811 where the separator is only the closing quote of a
-  // quoted word: the quote ends no phrase, so the verb keeps its own reading
-  // ('"Kissa" syö kalaa.' gave '"Cat" eat fish.').
+  // quoted subject and the verb's form is also its infinitive (typed as its
+  // headword, in -a or -ä): absorbed, it read as "to" and the infinitive
+  // ('"Nokia" kehittää uutta puhelinta.' gave '"Nokia" to develop a new
+  // telephone.', now '"Nokia" develops ...'), so it keeps its own reading, as
+  // after a blank. Any other verb form comes out right through 1811.
   if (auto act100004 = Rule(s, kProc, 100004, [&] {
-        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) == u"\" ";
+        return CodesEnd(s, u"01") && s.CurrentClass == kClassVerb && s.slot(-1) == u"\" " &&
+               LowerIs(s.TypedWord, s.Headword) && EndingInList(u" a ä ", Lower(s.TypedWord), 1);
       })) {
     // The verb is coded by the rules after this one, as after a blank.
   } else if (auto act1811 = Rule(s, kProc, 1811, [&] {

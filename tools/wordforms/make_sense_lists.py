@@ -34,6 +34,7 @@ LISTS = (
     ("kPuttingVerbWords", "putting-verbs.txt", False),
     ("kLeavingWords", "leaving-readings.txt", False),
     ("kVehicleNouns", "vehicle-nouns.txt", False),
+    ("kMeansVerbs", "means-verbs.txt", False),
     ("kSpansOfTime", "spans-of-time.txt", False),
     ("kPriceWords", "price-words.txt", False),
     ("kPayerBeforePrice", "payer-before-price.txt", False),
