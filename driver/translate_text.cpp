@@ -240,7 +240,17 @@ void RestoreOpeningQuote(State& s) {
     return;
   }
   if (std::count(out.begin(), out.end(), u'"') % 2 == 0) return;
-  if (!StartsWith(out, u"\"")) out.insert(0, 1, u'"');
+  if (!StartsWith(out, u"\"")) {
+    out.insert(0, 1, u'"');
+    return;
+  }
+  // Added: a quote followed by a blank at the front is the closing one of a
+  // first word the rules moved away ('"The" dog barks.' folded "the" into the
+  // noun and lost the opening quote: '" Koira haukkuu.'); the opening quote
+  // still goes before it.
+  if (auto act90062 = Rule(s, "TranslateText", 90062, [&] { return StartsWith(out, u"\" "); })) {
+    out.insert(0, 1, u'"');
+  }
 }
 
 // The k-th `seen` mark of the output becomes the k-th mark of `typed`, when
