@@ -80,6 +80,8 @@ void EscapeMarkCharacters(std::u16string& text) {
     char16_t& c = text[i];
     if (c == u'@') {
       c = kEscapedAt;
+    } else if (c == u'*') {
+      c = kEscapedAsterisk;
     } else if (c == u'\u00FB') {
       c = kEscapedUCircumflex;
     } else if (c == u'\u00FF') {
@@ -109,6 +111,7 @@ void RestoreEscapedText(std::u16string& text) {
   for (char16_t& c : text) {
     switch (c) {
       case kEscapedAt: c = u'@'; break;
+      case kEscapedAsterisk: c = u'*'; break;
       case kEscapedUCircumflex: c = u'\u00FB'; break;
       case kEscapedYDiaeresis: c = u'\u00FF'; break;
       case kEscapedX: c = u'x'; break;

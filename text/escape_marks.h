@@ -20,6 +20,8 @@ inline constexpr char16_t kEscapedX = u'\uE003';         // typed "x" next to an
 inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to another x
 inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a web address
 inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
+// typed "*", which the splitter uses for a protected full stop
+inline constexpr char16_t kEscapedAsterisk = u'\uE00F';
 
 // Marks the engine holds inside a text for a while, each its own character
 // so that no two steps can take one another's mark. Private-use characters
@@ -69,7 +71,7 @@ inline constexpr char16_t kTypedPrivateUseSpan = 80;  // 80 * 80 = the whole are
 // other step puts a mark of its own into it.
 void EscapeTypedPrivateUse(std::u16string& text);
 
-// Replaces every typed "@", "û" and "ÿ", every "x" or "X" that stands next
+// Replaces every typed "@", "*", "û" and "ÿ", every "x" or "X" that stands next
 // to another x of either case (a looked-up word is lower-cased, so "BOXX"
 // would read as a plural possessive too) or next to a plural possessive
 // "s'", and every "?" inside a web address ("haku?q=talo", which would end

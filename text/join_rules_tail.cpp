@@ -30,6 +30,11 @@ constexpr std::u16string_view kTrailingMarks = u".,;?!)}]'\"\uE006";
 static_assert(kTrailingMarks.back() == kEscapedEllipsis);
 // Marks that leave the start of a word for the separator before it.
 constexpr std::u16string_view kLeadingMarks = u".,:;?!({['";
+// The typed marks the two lists above lack: typographic and low-9 quotes,
+// guillemets and the stand-in of a typed asterisk.
+constexpr std::u16string_view kOtherQuoteMarks =
+    u"\u201C\u201D\u2018\u2019\u00AB\u00BB\u201E\u201A\uE00F";
+static_assert(kOtherQuoteMarks.back() == kEscapedAsterisk);
 
 }  // namespace
 
@@ -187,6 +192,21 @@ void JoinTailRules(Tokeniser& t) {
     t.MoveTrailingMarkToSeparator(word.back());
     t.Set(n, Left(word, Len(word) - 1));
   }
+  // Added: a typographic quote, a guillemet or a typed asterisk at a word's end leaves it for the separator, as the listed marks do ("Hän sanoi «ei» tänään." gave "He said «the ei» today.").
+  if (auto act90003 = JoinRule(t, kProc, 90003, [&] {
+        return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
+      })) {
+    const std::u16string word = t.T(n);
+    // A mark the rule above moved already stays after this one ("»." of
+    // "«haukkuu»." keeps its full stop).
+    if (t.Separator != t.Gap) {
+      t.Separator.insert(0, 1, word.back());
+      t.s.WorkingText.PushFront(word.back());
+    } else {
+      t.MoveTrailingMarkToSeparator(word.back());
+    }
+    t.Set(n, Left(word, Len(word) - 1));
+  }
   if (auto act12 = JoinOn(t, kProc, 12, u"do", [&] { return p.ModalPosition > 0; })) {
     t.Set(n, t.T(p.ModalPosition) + u" " + t.T(n));
     t.Set(p.ModalPosition, u"");
@@ -196,6 +216,14 @@ void JoinTailRules(Tokeniser& t) {
   // (perhaps a comma) stays as it is.
   if (auto act13 = JoinRule(t, kProc, 13, [&] {
         return !t.T(n).empty() && Contains(kLeadingMarks, t.TV(n).substr(0, 1)) && n > 1;
+      })) {
+    const std::u16string word = t.T(n);
+    t.SetLeadingSeparator(word.front());
+    t.Set(n, Mid(word, 2));
+  }
+  // Added: the same marks at a word's start leave it for the separator before it ("Koira *haukkuu* pihalla." was kept untranslated).
+  if (auto act90004 = JoinRule(t, kProc, 90004, [&] {
+        return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1)) && n > 1;
       })) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());

@@ -46,7 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"vuodet 1990-2000 ja -5 ja 5-v", {"vuodet 1990û2000 ja -5 ja 5-v", ""}},
         SplitCase{"-5 astetta", {"-5 astetta", ""}},
         SplitCase{"the students' books", {"the studentxx books", ""}, kEnglishSource},
-        SplitCase{"5 * 3", {"5 ", "3", ""}}, SplitCase{"a^b", {"a-b", ""}},
+        // A typed asterisk is held by its stand-in: it is no protected full
+        // stop, and splits nothing.
+        SplitCase{"5 * 3", {"5 \uE00F 3", ""}}, SplitCase{"a^b", {"a-b", ""}},
         SplitCase{"We are all set now.", {"We are ready now.", ""}, kEnglishSource},
         SplitCase{"We are all set now.", {"We are all set now.", ""}},
         SplitCase{"Hei", {"Hei", ""}}, SplitCase{"Hän sanoi \"ei\".", {"Hän sanoi \"ei \".", ""}},
