@@ -98,29 +98,36 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
   }
-  const bool adverb_after_please = s.TargetIndex == 5 && s.slotAt(4) == u" " &&
-                                   IsEntryOf(kFinnishAdverbsBeforeAVerb, Lower(s.slot(-2))) &&
-                                   LowerIs(s.token(-4), u"please");
+  // The words between the "ole kiltti" of slot 1 and the verb: adverbs alone.
+  const int adverbs_after_please = WordsBeforeVerbAfter(s, 1);
   // Added: a verb after the "ole kiltti" of a sentence-opening "Please" is
   // the imperative, as a verb opening the sentence is, joined to it by "ja"
   // unless a comma stands between; nothing gave it a form ("Ole kiltti
   // sulkea oven" for "Please close the door"). An adverb between them
   // follows the imperative in its slot ("Please always close the door.":
   // "Ole kiltti ja sulje aina ovi", where it gave "Ole kiltti aina sulkea
-  // oven").
+  // oven"); so do two ("Please always also close the door.").
   if (auto act90095 = Rule(s, kProc, 90095, [&] {
-        return (s.TargetIndex == 3 || adverb_after_please) && s.CurrentClass == kClassVerb &&
-               s.VerbForm == 0 && LowerIs(s.slotAt(1), u"ole kiltti") &&
-               (LowerIs(s.token(-2), u"please") || adverb_after_please);
+        return adverbs_after_please >= 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
+               LowerIs(s.slotAt(1), u"ole kiltti") && LowerIs(s.tokenAt(1), u"please") &&
+               (adverbs_after_please == 0 || s.slotAt(2) == u" ");
       })) {
     if (s.slotAt(2) == u" ") s.setSlotAt(1, s.slotAt(1) + u" ja");
-    if (adverb_after_please) {
-      const std::u16string adverb = s.slot(-2);
-      FoldIntoPrevious(s, Cur(s));
+    if (adverbs_after_please > 0) {
+      std::u16string adverbs;
+      for (int slot = 3; slot < s.TargetIndex; slot += 2)
+        adverbs += (adverbs.empty() ? u"" : u" ") + s.slotAt(slot);
+      const std::u16string verb = Cur(s);
+      for (int slot = 4; slot <= s.TargetIndex; ++slot) {
+        s.setSlotAt(slot, u"");
+        SetMarkAt(s, slot, kNoMark);
+      }
+      s.TargetIndex = 3;
+      SetCur(s, verb);
       ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
-      SetCur(s, Cur(s) + u" " + adverb);
-      SetCodeAt(s, s.TargetIndex, u"03");
-      return true;
+      SetCur(s, Cur(s) + u" " + adverbs);
+      s.CodeString.resize(2);
+      return FinishWith(s, u"03");
     }
     ConjugateVerbSlot(s, s.TargetIndex, 1, u"");
     return FinishWith(s, u"03");

@@ -328,6 +328,16 @@ bool SentenceHasWould(const State& s) {
 
 }  // namespace
 
+int WordsBeforeVerbAfter(const State& s, int from) {
+  if (s.TargetIndex < from + 2 || (s.TargetIndex - from) % 2 != 0) return -1;
+  int words = 0;
+  for (int slot = from + 2; slot < s.TargetIndex; slot += 2) {
+    if (s.slotAt(slot + 1) != u" " || !WordBetweenSubjectAndVerb(s.slotAt(slot))) return -1;
+    ++words;
+  }
+  return words;
+}
+
 bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (auto act501 = Rule(s, kProc, 501, [&] { return EndsWith(Cur(s), u"ihmisiä"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"ihmisiä", u"ihminen"));
@@ -744,28 +754,31 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   const int subject = QuestionSubjectSlot(s);
-  const bool adverb_before_have =
-      LowerIs(s.token(0), u"have") && SlotsBetweenSubjectAndVerb(s, subject) == 1 &&
-      WordBetweenSubjectAndVerb(s.slot(-2));
+  const bool adverb_before_have = LowerIs(s.token(0), u"have") &&
+                                  s.slotAt(subject + 1) == u" " &&
+                                  WordsBeforeVerbAfter(s, subject) > 0;
   const std::u16string owner =
       adverb_before_have ? std::u16string(OwnerPhraseOf(Lower(s.slotAt(subject)))) : Lower(Cur(s));
   // Added ahead of rule 518: "Can I have", "May I have" or "Could we have"
   // opening a question asks for something: "saada" in the owner's person
   // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
   // 518 read the owner phrase as the question's verb ("Onko minulla lasku?").
-  // An adverb between the subject and "have" keeps the subject pronoun and
-  // the English "have" apart; it follows the request ("Can I also have the
-  // bill?": "Saanko myös laskun?", where it gave "Voi minä myös onko
-  // lasku?").
+  // The owner phrase ("minulla on") is the question's subject slot; adverbs
+  // between the subject and "have" keep the subject pronoun and the English
+  // "have" apart, and follow the request ("Can I also have the bill?":
+  // "Saanko myös laskun?", where it gave "Voi minä myös onko lasku?").
   if (auto act90090 = Rule(s, kProc, 90090, [&] {
-        return (s.TargetIndex == 3 || adverb_before_have) && s.sentenceIsQuestion() &&
+        return (s.TargetIndex == subject || adverb_before_have) && s.sentenceIsQuestion() &&
                !RequestFormOf(Lower(s.slotAt(1)), owner).empty();
       })) {
     s.setSlotAt(1, RequestFormOf(Lower(s.slotAt(1)), owner));
     if (adverb_before_have) {
-      // The adverb takes the subject's slot, after the request, and the
-      // word ends there, as the request without it does.
-      s.setSlotAt(subject, s.slot(-2));
+      // The adverbs take the subject's slot, after the request, and the
+      // word ends there, as the request without them does.
+      std::u16string adverbs;
+      for (int slot = subject + 2; slot < s.TargetIndex; slot += 2)
+        adverbs += (adverbs.empty() ? u"" : u" ") + s.slotAt(slot);
+      s.setSlotAt(subject, adverbs);
       for (int slot = subject + 1; slot <= s.TargetIndex; ++slot) {
         s.setSlotAt(slot, u"");
         SetMarkAt(s, slot, kNoMark);

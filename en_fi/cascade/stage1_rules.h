@@ -44,6 +44,12 @@ void TakeCodeCensus(State& s, Stage1Call& call, bool first);
 // its verb ("never", "ei koskaan", is tested apart).
 inline constexpr std::u16string_view kFinnishAdverbsBeforeAVerb =
     u" usein tavallisesti joskus aina harvoin jo vielä juuri myös todella yleensä ";
+// The number of words between slot `from` and the current word, each a word
+// that may stand between a subject and its verb (an adverb, "ever", "all",
+// "both") and each after a blank; none when the current word is the word
+// after `from`. -1 when the words between are not so. The span is read
+// whatever its length, so one more adverb keeps the construction.
+int WordsBeforeVerbAfter(const State& s, int from);
 // The forms of "have" that possession and perfect rules look for.
 inline constexpr std::u16string_view kHaveForms = u" has have had ";
 // Three words that belong together: a rule's table row.

@@ -586,11 +586,14 @@ bool ObjectWithoutArticle(const State& s) {
 bool ObjectOfImperative(const State& s) {
   // The verb opens the sentence, or follows an opening "Please" ("ole
   // kiltti ja avaa ikkuna"), also after an adverb its slot took after it
-  // ("ole kiltti ja sulje aina ovi").
+  // ("ole kiltti ja sulje aina ovi"): each adverb there stood one source
+  // word after the verb's place.
   const int verb = s.SourceIndex + ObjectVerbOffset(s);
-  const bool adverb_in_verb_slot = verb == 5 && Contains(s.slotAt(3), u" ");
+  const int adverbs_in_verb_slot =
+      static_cast<int>(std::count(s.slotAt(3).begin(), s.slotAt(3).end(), u' '));
   const bool opens = (s.CodeString == u"03" && verb == 1) ||
-                     (s.CodeString == u"8803" && (verb == 3 || adverb_in_verb_slot) &&
+                     (s.CodeString == u"8803" &&
+                      (verb == 3 || (adverbs_in_verb_slot > 0 && verb == 3 + 2 * adverbs_in_verb_slot)) &&
                       LowerIs(s.tokenAt(1), u"please"));
   return opens && !s.sentenceIsQuestion();
 }
