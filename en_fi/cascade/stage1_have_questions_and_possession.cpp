@@ -98,8 +98,10 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
     s.VerbForm = 0;
     s.PluralFlag = 1;
   }
-  // The words between the "ole kiltti" of slot 1 and the verb: adverbs alone.
-  const int adverbs_after_please = WordsBeforeVerbAfter(s, 1);
+  // The words between the "ole kiltti" of an opening "Please" (slot 1) and
+  // the verb: adverbs alone.
+  const bool after_please = LowerIs(s.slotAt(1), u"ole kiltti") && LowerIs(s.tokenAt(1), u"please");
+  const int adverbs_after_please = after_please ? WordsBeforeVerbAfter(s, 1) : -1;
   // Added: a verb after the "ole kiltti" of a sentence-opening "Please" is
   // the imperative, as a verb opening the sentence is, joined to it by "ja"
   // unless a comma stands between; nothing gave it a form ("Ole kiltti
@@ -109,14 +111,11 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   // oven"); so do two ("Please always also close the door.").
   if (auto act90095 = Rule(s, kProc, 90095, [&] {
         return adverbs_after_please >= 0 && s.CurrentClass == kClassVerb && s.VerbForm == 0 &&
-               LowerIs(s.slotAt(1), u"ole kiltti") && LowerIs(s.tokenAt(1), u"please") &&
                (adverbs_after_please == 0 || s.slotAt(2) == u" ");
       })) {
     if (s.slotAt(2) == u" ") s.setSlotAt(1, s.slotAt(1) + u" ja");
     if (adverbs_after_please > 0) {
-      std::u16string adverbs;
-      for (int slot = 3; slot < s.TargetIndex; slot += 2)
-        adverbs += (adverbs.empty() ? u"" : u" ") + s.slotAt(slot);
+      const std::u16string adverbs = WordSlotsJoined(s, 3, s.TargetIndex);
       const std::u16string verb = Cur(s);
       for (int slot = 4; slot <= s.TargetIndex; ++slot) {
         s.setSlotAt(slot, u"");

@@ -338,6 +338,15 @@ int WordsBeforeVerbAfter(const State& s, int from) {
   return words;
 }
 
+std::u16string WordSlotsJoined(const State& s, int from, int to) {
+  std::u16string words;
+  for (int slot = from; slot < to; slot += 2) {
+    if (!words.empty()) words += u' ';
+    words += s.slotAt(slot);
+  }
+  return words;
+}
+
 bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (auto act501 = Rule(s, kProc, 501, [&] { return EndsWith(Cur(s), u"ihmisiä"); })) {
     SetCur(s, ReplaceWholeWords(Cur(s), u"ihmisiä", u"ihminen"));
@@ -775,10 +784,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     if (adverb_before_have) {
       // The adverbs take the subject's slot, after the request, and the
       // word ends there, as the request without them does.
-      std::u16string adverbs;
-      for (int slot = subject + 2; slot < s.TargetIndex; slot += 2)
-        adverbs += (adverbs.empty() ? u"" : u" ") + s.slotAt(slot);
-      s.setSlotAt(subject, adverbs);
+      s.setSlotAt(subject, WordSlotsJoined(s, subject + 2, s.TargetIndex));
       for (int slot = subject + 1; slot <= s.TargetIndex; ++slot) {
         s.setSlotAt(slot, u"");
         SetMarkAt(s, slot, kNoMark);

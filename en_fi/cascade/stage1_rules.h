@@ -50,6 +50,9 @@ inline constexpr std::u16string_view kFinnishAdverbsBeforeAVerb =
 // after `from`. -1 when the words between are not so. The span is read
 // whatever its length, so one more adverb keeps the construction.
 int WordsBeforeVerbAfter(const State& s, int from);
+// The words of slots `from`, `from` + 2, ... before slot `to`, joined by
+// blanks (the adverbs WordsBeforeVerbAfter counted).
+std::u16string WordSlotsJoined(const State& s, int from, int to);
 // The forms of "have" that possession and perfect rules look for.
 inline constexpr std::u16string_view kHaveForms = u" has have had ";
 // Three words that belong together: a rule's table row.

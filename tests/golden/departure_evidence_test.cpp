@@ -24,6 +24,7 @@
 
 #include "state/rule_switches.h"
 #include "tests/support/forked_engine.h"
+#include "tests/support/tab_fields.h"
 #include "tools/harness/harness_run.h"
 
 namespace kelvor::testing {
@@ -45,17 +46,6 @@ fs::path TablePath() {
   return fs::path(KELVOR_SOURCE_DIR) / "tools" / "rules" / "departure-evidence.tsv";
 }
 
-std::vector<std::string> Fields(const std::string& line) {
-  std::vector<std::string> fields;
-  for (size_t start = 0;;) {
-    const size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-    if (tab == std::string::npos) break;
-    start = tab + 1;
-  }
-  return fields;
-}
-
 // The rows, and the lines that are not rows of either shape.
 std::vector<EvidenceRow> ReadTable(std::vector<std::pair<int, std::string>>& faults) {
   std::vector<EvidenceRow> rows;
@@ -68,7 +58,7 @@ std::vector<EvidenceRow> ReadTable(std::vector<std::pair<int, std::string>>& fau
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = Fields(line);
+    const std::vector<std::string> f = TabFields(line);
     if (f.size() < 4 || !kinds.count(f[1])) {
       faults.push_back({number, "a row is identity<TAB>mend|fallback|convention<TAB>..."});
       continue;

@@ -40,6 +40,7 @@
 
 #include "state/state.h"
 #include "tests/support/forked_engine.h"
+#include "tests/support/tab_fields.h"
 #include "tools/harness/harness_run.h"
 
 namespace kelvor::testing {
@@ -74,13 +75,7 @@ CaseFile ReadCaseFile(const fs::path& path) {
       file.faults.push_back({number, "the line ends in a carriage return"});
       continue;
     }
-    std::vector<std::string> fields;
-    for (size_t start = 0;;) {
-      const size_t tab = line.find('\t', start);
-      fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-      if (tab == std::string::npos) break;
-      start = tab + 1;
-    }
+    const std::vector<std::string> fields = TabFields(line);
     if (fields.size() == 2) {
       file.cases.push_back({number, fields[0], fields[1], ""});
       continue;
