@@ -116,6 +116,7 @@ struct Line {
   bool english_source = false;
   std::u16string text;
   std::u16string shape;  // what was built, for the report
+  std::u16string mark;   // the (outer) marks put in, for the report
   std::vector<std::u16string_view> signs;
   std::u16string new_sentence_after;  // empty: no sentence starts after a mark
 };
@@ -155,6 +156,7 @@ Line Generate(Random& r) {
   const std::u16string_view end = kEndMarks[r.Below(std::size(kEndMarks))];
   const std::u16string next = std::u16string(second.words) + u".";
   line.signs = {first.sign};
+  line.mark = std::u16string(pair.open) + u"…" + std::u16string(pair.close);
   switch (r.Below(7)) {
     case 0:  // the whole sentence in marks, its end mark inside, and another
       line.text = std::u16string(pair.open) + std::u16string(first.words) + std::u16string(end) +
@@ -201,6 +203,7 @@ Line Generate(Random& r) {
     case 5: {  // a single kept character beside a word, glued or apart
       constexpr std::u16string_view kSingles[] = {u"&", u"#", u"@", u"|", u"/", u"\\", u"*"};
       const std::u16string_view mark = kSingles[r.Below(std::size(kSingles))];
+      line.mark = mark;
       std::vector<std::u16string> words = Words(first.words);
       const size_t at = r.Below(words.size());
       switch (r.Below(3)) {
@@ -286,6 +289,8 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   Random r(20261228);
   std::map<std::u16string, int> losses_by_shape;
   std::map<std::u16string, int> lines_by_shape;
+  std::map<std::u16string, int> losses_by_mark;
+  std::map<std::u16string, int> lines_by_mark;
   std::ostringstream listed;  // the rows of today's losses, to rewrite the list
   int unexpected = 0;
   std::map<std::string, bool> seen;
@@ -296,6 +301,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
     if (seen[key]) continue;
     seen[key] = true;
     ++lines_by_shape[line.shape];
+    ++lines_by_mark[line.mark];
     host.set_english_source(line.english_source);
     const std::u16string out = FromUtf8(harness::TranslateTyped(s, host, line.text).output);
     const std::string problem = Problem(line, out, host.kept());
@@ -308,6 +314,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
       continue;
     }
     ++losses_by_shape[line.shape];
+    ++losses_by_mark[line.mark];
     listed << key << "\t" << Escaped(out) << "\n";
     if (listed_loss != known.end() && listed_loss->second == Escaped(out)) continue;
     if (++unexpected <= 40) {
@@ -323,6 +330,9 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
     lines += n;
     losses += losses_by_shape[shape];
     std::cout << ToUtf8(shape) << ": " << losses_by_shape[shape] << " of " << n << " lines lose\n";
+  }
+  for (const auto& [mark, n] : lines_by_mark) {
+    std::cout << ToUtf8(mark) << ": " << losses_by_mark[mark] << " of " << n << " lines lose\n";
   }
   std::cout << "all: " << losses << " of " << lines << " lines lose\n";
   if (unexpected > 0) {
