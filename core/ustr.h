@@ -209,6 +209,12 @@ inline std::u16string LastWord(std::u16string_view text) {
 // have no single upper-case partner in the page but Y with diaeresis), plus
 // S, O-E and Z with caron or ligature. Characters below 256 are answered
 // from a table: rules ask for every letter of every word.
+// The stand-ins that the splitter writes for a typed "x" and "X" beside
+// another x (text/escape_marks.h) are a case pair, so that a word typed in
+// capitals reads as one in capitals ("TAXXI" came back "TaXXi").
+inline constexpr char16_t kEscapedX = u'\uE003';
+inline constexpr char16_t kEscapedCapitalX = u'\uE004';
+
 namespace detail {
 constexpr char16_t UpperOf(char16_t c) {
   if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
@@ -222,6 +228,8 @@ constexpr char16_t UpperOf(char16_t c) {
       return 0x152;
     case 0x17E:
       return 0x17D;
+    case kEscapedX:
+      return kEscapedCapitalX;
     default:
       return c;
   }
@@ -238,6 +246,8 @@ constexpr char16_t LowerOf(char16_t c) {
       return 0x153;
     case 0x17D:
       return 0x17E;
+    case kEscapedCapitalX:
+      return kEscapedX;
     default:
       return c;
   }

@@ -11,13 +11,15 @@
 
 #include <string>
 
+#include "core/ustr.h"
+
 namespace kelvor {
 
 inline constexpr char16_t kEscapedAt = u'\uE000';        // typed "@"
 inline constexpr char16_t kEscapedUCircumflex = u'\uE001';  // typed "û"
 inline constexpr char16_t kEscapedYDiaeresis = u'\uE002';  // typed "ÿ"
-inline constexpr char16_t kEscapedX = u'\uE003';         // typed "x" next to another x
-inline constexpr char16_t kEscapedCapitalX = u'\uE004';  // typed "X" next to another x
+// kEscapedX and kEscapedCapitalX (core/ustr.h, where they are a case pair):
+// a typed "x" and "X" next to another x.
 inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a web address
 inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
 // typed "*", which the splitter uses for a protected full stop

@@ -34,6 +34,8 @@ TEST(UserDatabaseText, KeysAndTranslationsWithTheEnginesMarksComeBackAsWritten) 
       {true, "zorblat{1}kaxxi", "Zorblat is big.", "axxi"},
       // The key itself holds a pair the engine would read as a mark.
       {true, "taxxi{1}cab", "Taxxi is big.", "Cab"},
+      // ... typed in capitals, where the pair's stand-ins are capitals too.
+      {true, "taxxi{1}cab", "TAXXI is big.", "Cab"},
       {true, "boxxes{1}laatikot", "The boxxes are big.", "aatikot"},
   };
   const fs::path folder = fs::temp_directory_path() / ("kelvor-user-db-text-" +
