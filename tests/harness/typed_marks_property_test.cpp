@@ -2,12 +2,14 @@
 // seed out of short sentences of both languages, with quotes of every kind,
 // brackets, tabs, ellipses and the other kept characters put before and
 // after words, around sentence ends, doubled and nested. For every line:
-// - the kept marks of the input come back in the output, in the same order
-//   (the marks are listed in text/README.md);
+// - the kept marks of the input come back in the output, in the same order,
+//   each with the blanks typed beside it (the marks are listed in
+//   text/README.md);
 // - the sentence after a closing mark starts with a capital where a
 //   sentence starts there;
 // - no sentence is left untranslated for a mark: each sentence's translation
 //   shows its sign word, and none is reported kept as typed.
+// The lines a user's trial typed are checked first, in the same way.
 // A line that breaks one of these and is listed in
 // data/typed_marks_known_losses.tsv is a known loss (its output today is
 // checked, so that any change shows); a listed line that now keeps its marks
@@ -67,33 +69,47 @@ constexpr MarkPair kPairs[] = {
 
 constexpr std::u16string_view kEndMarks[] = {u".", u"!", u"?", u"...", u"\u2026"};
 
-// The characters the output gives back as typed, in the order typed.
+// The characters the output gives back as typed, in the order typed; the
+// control characters other than the line ends are given back too.
 constexpr std::u16string_view kKept =
     u"\"\u201C\u201D\u2018\u2019'\u00AB\u00BB\u201E\u201A()[]{}*&#@|/\\\t\u2026";
 
-// The kept marks of a text, in order: an ellipsis of three full stops is one
-// mark, and an end mark counts where it stands next to a quote or a bracket.
+bool IsKept(char16_t c) {
+  return kKept.find(c) != std::u16string_view::npos || (c < u' ' && c != u'\n' && c != u'\r');
+}
+
+// The kept marks of a text, in order, each with the blanks typed right
+// before and after it (a run of blanks between two marks once): an ellipsis
+// of three full stops is one mark, and an end mark counts where it stands
+// next to a quote or a bracket.
 std::u16string KeptMarks(std::u16string_view text) {
   std::u16string marks;
-  const auto quote_or_bracket = [](char16_t c) {
-    return c != u'\t' && kKept.find(c) != std::u16string_view::npos;
-  };
+  const auto quote_or_bracket = [](char16_t c) { return c != u'\t' && IsKept(c); };
+  size_t blanks_taken_to = 0;  // the blanks before this place are in `marks`
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
+    size_t length = 0;
+    char16_t mark = c;
     if (text.substr(i, 3) == u"...") {
-      marks += u'\u2026';
-      i += 2;
-      continue;
-    }
-    if (kKept.find(c) != std::u16string_view::npos) {
-      marks += c;
-      continue;
-    }
-    if (c == u'.' || c == u'!' || c == u'?') {
+      mark = u'\u2026';
+      length = 3;
+    } else if (IsKept(c)) {
+      length = 1;
+    } else if (c == u'.' || c == u'!' || c == u'?') {
       const bool before = i > 0 && quote_or_bracket(text[i - 1]);
       const bool after = i + 1 < text.size() && quote_or_bracket(text[i + 1]);
-      if (before || after) marks += c;
+      if (before || after) length = 1;
     }
+    if (length == 0) continue;
+    size_t first_blank = i;
+    while (first_blank > blanks_taken_to && text[first_blank - 1] == u' ') --first_blank;
+    marks.append(i - first_blank, u' ');
+    marks += mark;
+    size_t after = i + length;
+    while (after < text.size() && text[after] == u' ') ++after;
+    marks.append(after - i - length, u' ');
+    blanks_taken_to = after;
+    i += length - 1;
   }
   return marks;
 }
@@ -226,6 +242,59 @@ Line Generate(Random& r) {
   return line;
 }
 
+// Lines a user's trial typed, a few characters away from the generated
+// shapes: each is checked as a generated line is.
+struct Example {
+  bool english_source;
+  std::u16string_view text;
+  std::vector<std::u16string_view> signs;
+  std::u16string_view new_sentence_after;
+};
+
+std::vector<Line> Examples() {
+  const Example examples[] = {
+      {false, u"'Tule.' Se oli hyv\u00E4.", {u"come", u"good"}, u"'"},
+      {true, u"'Come!' It was good.", {u"tul", u"hyv\u00E4"}, u"'"},
+      {false, u"\u2019Tule.\u2019", {u"come"}, u""},
+      {false, u"[Tule.] Se oli hyv\u00E4.", {u"come", u"good"}, u"]"},
+      {false, u"{Tule.} Se oli hyv\u00E4.", {u"come", u"good"}, u"}"},
+      {false, u"(Tule...) Se oli hyv\u00E4.", {u"come", u"good"}, u")"},
+      {false, u"\"Tule\u2026\" Se oli hyv\u00E4.", {u"come", u"good"}, u"\""},
+      {false, u"\u201C(Tule.)\u201D Se oli hyv\u00E4.", {u"come", u"good"}, u")\u201D"},
+      {false, u"Min\u00E4 (olin onnekas.)", {u"lucky"}, u""},
+      {true, u"He {saw, some} things.", {u"n\u00E4ki"}, u""},
+      {false, u"H\u00E4n sanoi \u00ABei\u00BB t\u00E4n\u00E4\u00E4n.", {u"today"}, u""},
+      {false, u"\u00ABTule.\u00BB Se oli hyv\u00E4.", {u"come", u"good"}, u"\u00BB"},
+      {false, u"Koira \u00ABhaukkuu\u00BB.", {u"bark"}, u""},
+      {false, u"\u201EKoira haukkuu.\u201C", {u"bark"}, u""},
+      {false, u"H\u00E4n sanoi \u201C\u201Cei\u201D\u201D t\u00E4n\u00E4\u00E4n.", {u"today"}, u""},
+      {false, u"Koira *haukkuu* pihalla.", {u"bark"}, u""},
+      {true, u"The dog *barks* loudly.", {u"haukku"}, u""},
+      {true, u"Footnote* applies.", {u"alaviite"}, u""},
+      {true, u"He criticised it for 'dumbing down'.", {u"arvost"}, u""},
+      {true, u"It was good for the &27-year-old.", {u"hyv\u00E4"}, u""},
+      {true, u"It was good for the #27-year-old.", {u"hyv\u00E4"}, u""},
+      {true, u"It ended at 5 pm (local time).", {u"paikal"}, u""},
+      {false, u"Liisa\t\t25\tTampere", {u"tampere"}, u""},
+      {false, u"Auto\t(uusi)\t2020", {u"car"}, u""},
+      {false, u"Nimi\t\"Matti\"\tIk\u00E4", {u"name"}, u""},
+      {false, u"Tule\t\t\u201Ct\u00E4nne!\u201D", {u"here"}, u""},
+      {false, u"Koira\x07 haukkuu.", {u"bark"}, u""},
+  };
+  std::vector<Line> lines;
+  for (const Example& e : examples) {
+    Line line;
+    line.english_source = e.english_source;
+    line.text = e.text;
+    line.shape = u"a line of the trial";
+    line.mark = u"trial";
+    line.signs = e.signs;
+    line.new_sentence_after = e.new_sentence_after;
+    lines.push_back(std::move(line));
+  }
+  return lines;
+}
+
 // What is wrong with the output of a line; empty when nothing is.
 std::string Problem(const Line& line, const std::u16string& out,
                     const std::vector<std::u16string>& kept) {
@@ -294,8 +363,9 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   std::ostringstream listed;  // the rows of today's losses, to rewrite the list
   int unexpected = 0;
   std::map<std::string, bool> seen;
-  for (int i = 0; i < 3000; ++i) {
-    const Line line = Generate(r);
+  const std::vector<Line> examples = Examples();
+  for (size_t i = 0; i < examples.size() + 3000; ++i) {
+    const Line line = i < examples.size() ? examples[i] : Generate(r);
     const std::string input = Escaped(line.text);
     const std::string key = (line.english_source ? "en\t" : "fi\t") + input;
     if (seen[key]) continue;
