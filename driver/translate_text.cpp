@@ -339,18 +339,49 @@ void PutFinalMarkBackInside(State& s) {
   size_t end = out.size();
   while (end > 0 && out[end - 1] == u' ') --end;
   const RuleScope acts90065(s);
+  // A typed "…" was read as the ellipsis of three full stops.
+  const auto read_as = [&](char16_t c) {
+    return c == inside.mark || (inside.mark == u'\u2026' && c == kEscapedEllipsis);
+  };
   // Added: the mark read after the closing quotes or brackets goes back inside them, where the user typed it ("(The dog is small.)" gave "(Koira on pieni).", now "(Koira on pieni.)").
-  if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && out[end - 1] == inside.mark; })) {
+  if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && read_as(out[end - 1]); })) {
     return;
   }
   size_t closing_end = end - 1;
   while (closing_end > 0 && out[closing_end - 1] == u' ') --closing_end;
-  if (closing_end < inside.closing.size() ||
-      out.compare(closing_end - inside.closing.size(), inside.closing.size(), inside.closing) != 0) {
-    return;
+  // The output's run of closing marks may show them as the cleaning read
+  // them ("]" as ")", "’" as "'"), and may lack some that the last word lost
+  // on the way (as many as the output holds fewer closing marks than the
+  // sentence, so none was moved elsewhere): the run stands for the typed
+  // one, which is written back.
+  size_t closing_start = closing_end;
+  while (closing_start > 0 && closing_end - closing_start < inside.closing.size() &&
+         IsClosingMark(out[closing_start - 1])) {
+    --closing_start;
   }
-  const size_t closing_start = closing_end - inside.closing.size();
-  out.replace(closing_start, end - closing_start, std::u16string(1, inside.mark) + inside.closing);
+  const auto closing_marks = [](std::u16string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsClosingMark));
+  };
+  const size_t lost = inside.closing.size() - (closing_end - closing_start);
+  if (lost > 0 && closing_marks(out) + lost > closing_marks(s.SourceSentences[i])) return;
+  out.replace(closing_start, end - closing_start, out[end - 1] + inside.closing);
+}
+
+// A sentence typed with a final ellipsis of one character ("…", perhaps
+// inside closing marks) was read with the ellipsis of three full stops:
+// where the output ends with that one (closing marks and blanks aside), it
+// is written as typed.
+void PutBackTypedEllipsis(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const std::u16string trimmed = TrimRight(s.SourceSentences[i]);
+  std::u16string_view source = trimmed;
+  while (!source.empty() && IsClosingMark(source.back())) source.remove_suffix(1);
+  if (!source.ends_with(u'\u2026')) return;
+  std::u16string& out = s.OutputSentence;
+  size_t end = out.size();
+  while (end > 0 && (out[end - 1] == u' ' || IsClosingMark(out[end - 1]))) --end;
+  if (end > 0 && out[end - 1] == kEscapedEllipsis) out[end - 1] = u'\u2026';
 }
 
 // Post-edits the assembled sentence and moves the quote, blank or line break
@@ -387,6 +418,7 @@ void FinishSentence(State& s) {
   RestoreOpeningQuote(s);
   RestoreTypedMarks(s);
   PutFinalMarkBackInside(s);
+  PutBackTypedEllipsis(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.EraseFront(1);

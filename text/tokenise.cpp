@@ -47,8 +47,8 @@ bool EndsInSentenceMark(std::u16string_view text) {
 // inside a closing quote or bracket ("Talo on iso.").
 bool TypedFinalMark(std::u16string_view sentence) {
   size_t end = sentence.size();
-  while (end > 0 && Contains(u"\"'\u201D\u00BB)", sentence.substr(end - 1, 1))) --end;
-  return EndsInSentenceMark(sentence.substr(0, end));
+  while (end > 0 && IsClosingMark(sentence[end - 1])) --end;
+  return EndsInSentenceMark(sentence.substr(0, end)) || (end > 0 && IsFinalMark(sentence[end - 1]));
 }
 
 // The cleaning of the working copy before it is split into words.
@@ -395,6 +395,11 @@ void TokeniseSentence(State& s) {
     read.resize(read.size() - inside.closing.size() - 1);
     read += inside.closing;
     read += inside.mark;
+  }
+  // Added: a final ellipsis typed as one character is read as one typed as three full stops, which the rules keep; the driver writes it back ("Tule…" gave "Come.", now "Come…").
+  if (auto act90069 = Rule(s, "TokeniseSentence", 90069,
+                           [&] { return EndsWith(read, u"\u2026"); })) {
+    read.back() = kEscapedEllipsis;
   }
   // Departs from the splitter's row that wrote a hyphen between blanks as a
   // comma in the whole text: the working copy gets the comma the rules read,
