@@ -117,11 +117,12 @@ bool HasInnerFullStop(std::u16string_view word) {
 // Brings the tokens of a sentence into the form the word loop expects: the
 // sentence always ends in a mark token. Returns false when an interrupt drops
 // the sentence.
-// The length of a last separator with a run of closing parentheses at its
-// front counted as one, as the tokeniser wrote one before it kept the run.
+// The length of a last separator with a run of closing parentheses (or of
+// closing marks of any shape, '")' of '"(Tule.)"') at its front counted as
+// one, as the tokeniser wrote one before it kept the run.
 long LengthWithBracketRunAsOne(std::u16string_view token) {
-  const size_t run = token.find_first_not_of(u')');
-  const size_t brackets = run == std::u16string_view::npos ? token.size() : run;
+  size_t brackets = 0;
+  while (brackets < token.size() && IsClosingMark(token[brackets])) ++brackets;
   return static_cast<long>(token.size() - (brackets > 1 ? brackets - 1 : 0));
 }
 
@@ -141,8 +142,9 @@ bool FixUpTokens(State& s) {
   }
   const RuleScope acts90066(s);
   // Departs from measuring a last separator with all its closing
-  // parentheses: a run of them the user typed ("(((talo)))") counts as
-  // one, and the sentence gets no mark it did not have.
+  // parentheses or other closing marks: a run of them the user typed
+  // ("(((talo)))", '"(Tule.)"') counts as one, and the sentence gets no
+  // mark it did not have.
   const bool bracket_run = Rule(s, "TranslateText", 90066, [&] {
     return LengthWithBracketRunAsOne(LastToken(s)) != Len(LastToken(s));
   });
@@ -354,15 +356,19 @@ void PutFinalMarkBackInside(State& s) {
   // on the way (as many as the output holds fewer closing marks than the
   // sentence, so none was moved elsewhere): the run stands for the typed
   // one, which is written back.
+  // A blank the word loop left between two of them ("(Come) \"") goes too.
   size_t closing_start = closing_end;
-  while (closing_start > 0 && closing_end - closing_start < inside.closing.size() &&
-         IsClosingMark(out[closing_start - 1])) {
-    --closing_start;
+  size_t found = 0;
+  for (size_t k = closing_end; k > 0 && found < inside.closing.size();) {
+    while (k > 0 && out[k - 1] == u' ') --k;
+    if (k == 0 || !IsClosingMark(out[k - 1])) break;
+    closing_start = --k;
+    ++found;
   }
   const auto closing_marks = [](std::u16string_view text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsClosingMark));
   };
-  const size_t lost = inside.closing.size() - (closing_end - closing_start);
+  const size_t lost = inside.closing.size() - found;
   if (lost > 0 && closing_marks(out) + lost > closing_marks(s.SourceSentences[i])) return;
   out.replace(closing_start, end - closing_start, out[end - 1] + inside.closing);
 }
