@@ -173,6 +173,18 @@ void MarkEllipsesBeforeClosingRuns(std::u16string& text) {
   text = std::move(out);
 }
 
+// Where the typed ellipsis at `at` follows a closing mark and stands before
+// blanks and a word that begins with a capital letter ("(Tule)... Se"), as
+// a full stop after the closing mark ends the sentence there.
+bool EllipsisBeforeCapital(std::u16string_view text, size_t at) {
+  if (text[at] != kEscapedEllipsis && text[at] != u'\u2026') return false;
+  if (at == 0 || !IsClosingMark(text[at - 1])) return false;
+  size_t next = at + 1;
+  while (next < text.size() && text[next] == u' ') ++next;
+  return next > at + 1 && next < text.size() && IsLetter(text[next]) &&
+         BeginsWithCapital(text.substr(next));
+}
+
 // A sentence of more words than the token arrays take at once is translated
 // in pieces of at most this many words (a word can take several slots: a
 // contraction, a digit glued to it).
@@ -550,6 +562,17 @@ void SplitSentences(State& s) {
                   {u"!", u"!@@"},
                   {u".", u".@@"},
                   {u"*", u"."}});
+  // Added: a typed ellipsis after closing marks and before a blank and a capital ends the sentence, as a full stop there does ("“Kissa nukkuu”... Se oli hyvä." gave "“The cat sleeps”... it was good.", now "“The cat sleeps”... It was good.").
+  if (auto act90070 = Rule(s, "SplitSentences", 90070, [&] {
+        for (size_t p = 0; p < text.size(); ++p) {
+          if (EllipsisBeforeCapital(text, p)) return true;
+        }
+        return false;
+      })) {
+    for (size_t p = text.size(); p-- > 0;) {
+      if (EllipsisBeforeCapital(text, p)) text.insert(p + 1, u"@@");
+    }
+  }
   if (closing_ends) {
     MarkEllipsesBeforeClosingRuns(text);
     MoveMarksAfterClosingRuns(text);

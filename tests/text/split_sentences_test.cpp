@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"(Tule...) Se on.", {"(Tule\uE006)", " Se on.", ""}},
         SplitCase{"\"Tule…\" Se on.", {"\"Tule…\"", " Se on.", ""}},
         SplitCase{"’(Tule.)’ Se on.", {"’(Tule.)’", " Se on.", ""}},
+        SplitCase{"(Tule)... Se on.", {"(Tule)\uE006", " Se on.", ""}},
+        SplitCase{"Tule... Se on.", {"Tule\uE006 Se on.", ""}},
         SplitCase{"Hän sanoi 'ei.' sitten lähti.", {"Hän sanoi 'ei.' sitten lähti.", ""}},
         // The stop of "mm." ends no sentence, except at the end of a line.
         SplitCase{"Ostin mm. Omenoita.", {"Ostin mm Omenoita.", ""}},
