@@ -230,6 +230,21 @@ void RestoreOpeningQuote(State& s) {
     return std::count(text.begin(), text.end(), u'"') +
            std::count(text.begin(), text.end(), u'\u201C');
   };
+  const auto opening_run = [](std::u16string_view text) {
+    size_t n = 0;
+    while (n < text.size() && IsDoubleQuote(text[n])) ++n;
+    return n;
+  };
+  const size_t typed_run = opening_run(source);
+  const size_t kept_run = opening_run(out);
+  // Added: a doubled opening quote that the first word lost gets back what it lost, where the output lacks exactly those ('""Kissa nukkuu."" Tule.' gave '"The cat sleeps."" Come.', now '""The cat sleeps."" Come.').
+  if (auto act90070 = Rule(s, "TranslateText", 90070, [&] {
+        return typed_run > 1 && kept_run < typed_run &&
+               quotes(out) + static_cast<long>(typed_run - kept_run) == quotes(source);
+      })) {
+    out.insert(0, typed_run - kept_run, u'"');
+    return;
+  }
   // Added: the opening quote is also put back where the output holds fewer
   // quotes than the sentence and opens with none, though an even number
   // (none at all) came through: a quotation that runs on into the next
@@ -421,9 +436,9 @@ void FinishSentence(State& s) {
     };
     for (const auto& fix : kFixes) ReplaceAllIn(out, fix[0], fix[1]);
   }
+  PutFinalMarkBackInside(s);
   RestoreOpeningQuote(s);
   RestoreTypedMarks(s);
-  PutFinalMarkBackInside(s);
   PutBackTypedEllipsis(s);
   if (StartsWith(work, u" ")) {
     out += u" ";

@@ -51,6 +51,13 @@ bool TypedFinalMark(std::u16string_view sentence) {
   return EndsInSentenceMark(sentence.substr(0, end)) || (end > 0 && IsFinalMark(sentence[end - 1]));
 }
 
+// The closing marks the rules read on a last word: a double quote and a
+// bracket. One of them alone after the final mark is read as they read a
+// quoted last word; any other run (a quote of another shape, a doubled or
+// nested run) is left out of what the rules read, and the driver writes the
+// typed run back.
+bool IsKnownClosingMark(char16_t c) { return c == u'"' || c == u')' || c == u']'; }
+
 // The cleaning of the working copy before it is split into words.
 std::u16string CleanWorkingCopy(std::u16string w) {
   ApplyAll(w, {{u"(siirryt", u" (siirryt"},
@@ -388,12 +395,16 @@ void TokeniseSentence(State& s) {
   s.FinalMarkSupplied = !TypedFinalMark(sentence);
   // Added: a sentence that ends with its mark inside closing quotes or
   // brackets ('"Tule!"', "(Se oli hyvä.)") is read with the mark after them,
-  // as the rules read a quoted last word; the driver puts it back inside.
+  // as the rules read a quoted last word, and without the closing marks the
+  // rules do not read ("«Tule.»"); the driver puts the mark back inside and
+  // the typed run after it.
   const MarkInsideClosing inside = FinalMarkInsideClosing(sentence);
   std::u16string read = sentence;
   if (auto act90064 = Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
     read.resize(read.size() - inside.closing.size() - 1);
-    read += inside.closing;
+    if (inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) {
+      read += inside.closing;
+    }
     read += inside.mark;
   }
   // Added: a final ellipsis typed as one character is read as one typed as three full stops, which the rules keep; the driver writes it back ("Tule…" gave "Come.", now "Come…").
