@@ -395,8 +395,27 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
        u"(It was good.)\tThen he left."},
       {u"He came. (It was good.)\tThen he left.", true, u"oli hyv\u00E4.)\tSitten h\u00E4n"},
       {u"\"Tule!\"\tSe oli hyv\u00E4.", false, u"!\"\tIt was"},
+      // Closing marks of every shape, an ellipsis, nested and doubled runs.
+      {u"'Tule.' Se oli hyv\u00E4.", false, u"'Come.' It was good."},
+      {u"[Tule.] Se oli hyv\u00E4.", false, u"[Come.] It was good."},
+      {u"\u00ABTule.\u00BB Se oli hyv\u00E4.", false, u"\u00ABCome.\u00BB It was good."},
+      {u"\u201EKoira haukkuu.\u201C Se oli hyv\u00E4.", false, u".\u201C It was good."},
+      {u"(Tule...) Se oli hyv\u00E4.", false, u"(Come...) It was good."},
+      {u"\"Tule\u2026\" Se oli hyv\u00E4.", false, u"\"Come\u2026\" It was good."},
+      {u"\u201C(Tule.)\u201D Se oli hyv\u00E4.", false, u"\u201C(Come.)\u201D It was good."},
+      {u"\u201C\u201CKissa nukkuu.\u201D\u201D Tule.", false,
+       u"\u201C\u201CThe cat sleeps.\u201D\u201D Come."},
+      {u"Koira haukkuu {se oli hyv\u00E4?}", false, u"barks {it was good?}"},
+      {u"Koira haukkuu (se oli hyv\u00E4\u2026)", false, u"barks (it was good\u2026)"},
+      {u"The dog barks \u00ABit was good.\u00BB", true, u"\u00ABsen oli hyv\u00E4.\u00BB"},
+      {u"'Come!' It was good.", true, u"!' Se oli hyv\u00E4."},
+      // A vertical bar ends the sentence and comes back as typed.
+      {u"Koira haukkuu | Kissa nukkuu.", false, u"The dog barks | The cat sleeps."},
+      {u"Talo on iso|Koira on pieni.", false, u"big|The dog"},
   };
-  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u".!?\"()");
+  for (const ShownCase& c : cases) {
+    ExpectShownKeepingMarks(e, c, u".!?\"()[]{}'\u2026\u00AB\u00BB\u201C\u201D\u201E|");
+  }
   // Going on in small letters, the quoted words stay inside the sentence.
   EXPECT_EQ(e.Fi(u"H\u00E4n sanoi \"ei.\" ja l\u00E4hti."), u"He said \"no.\" and left.");
 }
