@@ -405,6 +405,63 @@ void PutBackTypedEllipsis(State& s) {
   if (end > 0 && out[end - 1] == kEscapedEllipsis) out[end - 1] = u'\u2026';
 }
 
+// A quote or bracket that may open a sentence: every closing mark, as a
+// quote of either direction opens where it stands before a word, and the
+// opening brackets and low-9 quotes.
+bool IsOpeningMark(char16_t c) {
+  return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
+         c == u'\u201A';
+}
+
+// The run of opening marks at the front of a text, blanks between them
+// aside: [first, end) in `text`, with `marks` the marks alone.
+struct OpeningRun {
+  size_t first = 0;
+  size_t end = 0;
+  std::u16string marks;
+};
+
+OpeningRun OpeningRunOf(std::u16string_view text) {
+  OpeningRun run;
+  while (run.first < text.size() && text[run.first] == u' ') ++run.first;
+  run.end = run.first;
+  for (size_t k = run.first; k < text.size();) {
+    if (IsOpeningMark(text[k])) {
+      run.marks += text[k];
+      run.end = ++k;
+    } else if (text[k] == u' ') {
+      ++k;
+    } else {
+      break;
+    }
+  }
+  return run;
+}
+
+// A sentence typed with a run of opening marks whose output opens with
+// fewer of them (the first word lost some on the way, so that the output
+// holds that many fewer marks of the kind than the sentence) opens with the
+// typed run. A run of double quotes alone is RestoreOpeningQuote's.
+void PutBackOpeningRun(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const OpeningRun typed = OpeningRunOf(s.SourceSentences[i]);
+  std::u16string& out = s.OutputSentence;
+  const OpeningRun shown = OpeningRunOf(out);
+  const auto marks_in = [](std::u16string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsOpeningMark));
+  };
+  // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("’Kissa nukkuu.’ Tule." gave "The cat sleeps.’ Come.", now "’The cat sleeps.’ Come.").
+  if (auto act90071 = Rule(s, "TranslateText", 90071, [&] {
+        return !std::all_of(typed.marks.begin(), typed.marks.end(), IsDoubleQuote) &&
+               shown.marks.size() < typed.marks.size() &&
+               marks_in(out) + typed.marks.size() - shown.marks.size() ==
+                   marks_in(s.SourceSentences[i]);
+      })) {
+    out.replace(shown.first, shown.end - shown.first, typed.marks);
+  }
+}
+
 // Post-edits the assembled sentence and moves the quote, blank or line break
 // that stands at the front of the working text to its end.
 void FinishSentence(State& s) {
@@ -440,6 +497,7 @@ void FinishSentence(State& s) {
   RestoreOpeningQuote(s);
   RestoreTypedMarks(s);
   PutBackTypedEllipsis(s);
+  PutBackOpeningRun(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.EraseFront(1);

@@ -409,12 +409,14 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
       {u"Koira haukkuu (se oli hyv\u00E4\u2026)", false, u"barks (it was good\u2026)"},
       {u"The dog barks \u00ABit was good.\u00BB", true, u"\u00ABsen oli hyv\u00E4.\u00BB"},
       {u"'Come!' It was good.", true, u"!' Se oli hyv\u00E4."},
+      {u"\u2019Kissa nukkuu.\u2019 Tule.", false, u"\u2019The cat sleeps.\u2019 Come."},
+      {u"\u2019'Tule!'\u2019 Kissa nukkuu.", false, u"\u2019'Come!'\u2019 The cat sleeps."},
       // A vertical bar ends the sentence and comes back as typed.
       {u"Koira haukkuu | Kissa nukkuu.", false, u"The dog barks | The cat sleeps."},
       {u"Talo on iso|Koira on pieni.", false, u"big|The dog"},
   };
   for (const ShownCase& c : cases) {
-    ExpectShownKeepingMarks(e, c, u".!?\"()[]{}'\u2026\u00AB\u00BB\u201C\u201D\u201E|");
+    ExpectShownKeepingMarks(e, c, u".!?\"()[]{}'\u2019\u2026\u00AB\u00BB\u201C\u201D\u201E|");
   }
   // Going on in small letters, the quoted words stay inside the sentence.
   EXPECT_EQ(e.Fi(u"H\u00E4n sanoi \"ei.\" ja l\u00E4hti."), u"He said \"no.\" and left.");
