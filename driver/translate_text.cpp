@@ -405,14 +405,6 @@ void PutBackTypedEllipsis(State& s) {
   if (end > 0 && out[end - 1] == kEscapedEllipsis) out[end - 1] = u'\u2026';
 }
 
-// A quote or bracket that may open a sentence: every closing mark, as a
-// quote of either direction opens where it stands before a word, and the
-// opening brackets and low-9 quotes.
-bool IsOpeningMark(char16_t c) {
-  return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
-         c == u'\u201A';
-}
-
 // The run of opening marks at the front of a text, blanks between them
 // aside: [first, end) in `text`, with `marks` the marks alone.
 struct OpeningRun {

@@ -386,6 +386,11 @@ bool IsClosingMark(char16_t c) {
              std::u16string_view::npos;
 }
 
+bool IsOpeningMark(char16_t c) {
+  return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
+         c == u'\u201A';
+}
+
 bool IsFinalMark(char16_t c) {
   return c == u'.' || c == u'!' || c == u'?' || c == kEscapedEllipsis || c == u'\u2026';
 }

@@ -27,6 +27,11 @@ bool IsDoubleQuote(char16_t c);
 // mark, so an apostrophe inside a word is never taken for one.
 bool IsClosingMark(char16_t c);
 
+// A quote or bracket that may open what follows where it stands before a
+// word: every closing mark (a quote of either direction opens there), the
+// opening brackets and the low-9 quotes.
+bool IsOpeningMark(char16_t c);
+
 // A mark that ends a sentence before a run of closing marks: ".", "!", "?",
 // and a typed ellipsis ("...", held as its stand-in, or "…").
 bool IsFinalMark(char16_t c);

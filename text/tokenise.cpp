@@ -58,6 +58,32 @@ bool TypedFinalMark(std::u16string_view sentence) {
 // typed run back.
 bool IsKnownClosingMark(char16_t c) { return c == u'"' || c == u')' || c == u']'; }
 
+// The run of opening marks that leads a sentence's first word, blanks before
+// it aside: [first, end); empty where no word follows the run.
+struct LeadingMarkRun {
+  size_t first = 0;
+  size_t end = 0;
+  std::u16string marks;
+};
+
+LeadingMarkRun LeadingMarks(std::u16string_view sentence) {
+  LeadingMarkRun run;
+  while (run.first < sentence.size() && sentence[run.first] == u' ') ++run.first;
+  run.end = run.first;
+  while (run.end < sentence.size() && IsOpeningMark(sentence[run.end])) {
+    run.marks += sentence[run.end++];
+  }
+  if (run.end >= sentence.size() || !IsLetter(sentence[run.end])) return {run.first, run.first, {}};
+  return run;
+}
+
+// The leading runs the rules read on a first word: one opening bracket, or
+// double quotes (whose partners the driver's quote rules put back).
+bool IsReadOpeningRun(std::u16string_view marks) {
+  if (marks.size() == 1 && (marks[0] == u'(' || marks[0] == u'[')) return true;
+  return std::all_of(marks.begin(), marks.end(), IsDoubleQuote);
+}
+
 // The cleaning of the working copy before it is split into words.
 std::u16string CleanWorkingCopy(std::u16string w) {
   ApplyAll(w, {{u"(siirryt", u" (siirryt"},
@@ -406,6 +432,14 @@ void TokeniseSentence(State& s) {
       read += inside.closing;
     }
     read += inside.mark;
+  }
+  // Added: a sentence in quotes or brackets the rules do not read on a first word, its final mark inside them, is read without the opening ones, and the driver writes the typed run back ("‘Tule!’ Koira haukkuu." gave "‘Tule!’ The dog barks.", now "‘Come!’ The dog barks.").
+  if (auto act90070 = Rule(s, "TokeniseSentence", 90070, [&] {
+        const LeadingMarkRun run = LeadingMarks(read);
+        return inside.mark != 0 && run.end > run.first && !IsReadOpeningRun(run.marks);
+      })) {
+    const LeadingMarkRun run = LeadingMarks(read);
+    read.erase(run.first, run.end - run.first);
   }
   // Added: a final ellipsis typed as one character is read as one typed as three full stops, which the rules keep; the driver writes it back ("Tule…" gave "Come.", now "Come…").
   if (auto act90069 = Rule(s, "TokeniseSentence", 90069,
