@@ -58,6 +58,15 @@ bool TypedFinalMark(std::u16string_view sentence) {
 // typed run back.
 bool IsKnownClosingMark(char16_t c) { return c == u'"' || c == u')' || c == u']'; }
 
+// Whether a closing run of double quotes alone closes quotes that open
+// inside the sentence, not at its front: the word loop reads such a quoted
+// phrase as a pair, doubled quotes and all ('Tule ""koira haukkuu.""').
+bool QuotesAPhraseInside(std::u16string_view sentence, std::u16string_view closing) {
+  if (!std::all_of(closing.begin(), closing.end(), IsDoubleQuote)) return false;
+  const size_t first = sentence.find_first_not_of(u' ');
+  return first != std::u16string_view::npos && !IsOpeningMark(sentence[first]);
+}
+
 // The run of opening marks that leads a sentence's first word, blanks before
 // it aside: [first, end); empty where no word follows the run.
 struct LeadingMarkRun {
@@ -428,7 +437,8 @@ void TokeniseSentence(State& s) {
   std::u16string read = sentence;
   if (auto act90064 = Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
     read.resize(read.size() - inside.closing.size() - 1);
-    if (inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) {
+    if ((inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) ||
+        QuotesAPhraseInside(sentence, inside.closing)) {
       read += inside.closing;
     }
     read += inside.mark;
