@@ -117,11 +117,12 @@ bool HasInnerFullStop(std::u16string_view word) {
 // Brings the tokens of a sentence into the form the word loop expects: the
 // sentence always ends in a mark token. Returns false when an interrupt drops
 // the sentence.
-// The length of a last separator with a run of closing parentheses at its
-// front counted as one, as the tokeniser wrote one before it kept the run.
+// The length of a last separator with a run of closing parentheses (or of
+// closing marks of any shape, '")' of '"(Tule.)"') at its front counted as
+// one, as the tokeniser wrote one before it kept the run.
 long LengthWithBracketRunAsOne(std::u16string_view token) {
-  const size_t run = token.find_first_not_of(u')');
-  const size_t brackets = run == std::u16string_view::npos ? token.size() : run;
+  size_t brackets = 0;
+  while (brackets < token.size() && IsClosingMark(token[brackets])) ++brackets;
   return static_cast<long>(token.size() - (brackets > 1 ? brackets - 1 : 0));
 }
 
@@ -141,8 +142,9 @@ bool FixUpTokens(State& s) {
   }
   const RuleScope acts90066(s);
   // Departs from measuring a last separator with all its closing
-  // parentheses: a run of them the user typed ("(((talo)))") counts as
-  // one, and the sentence gets no mark it did not have.
+  // parentheses or other closing marks: a run of them the user typed
+  // ("(((talo)))", '"(Tule.)"') counts as one, and the sentence gets no
+  // mark it did not have.
   const bool bracket_run = Rule(s, "TranslateText", 90066, [&] {
     return LengthWithBracketRunAsOne(LastToken(s)) != Len(LastToken(s));
   });
@@ -228,6 +230,21 @@ void RestoreOpeningQuote(State& s) {
     return std::count(text.begin(), text.end(), u'"') +
            std::count(text.begin(), text.end(), u'\u201C');
   };
+  const auto opening_run = [](std::u16string_view text) {
+    size_t n = 0;
+    while (n < text.size() && IsDoubleQuote(text[n])) ++n;
+    return n;
+  };
+  const size_t typed_run = opening_run(source);
+  const size_t kept_run = opening_run(out);
+  // Added: a doubled opening quote that the first word lost gets back what it lost, where the output lacks exactly those ('""Kissa nukkuu."" Tule.' gave '"The cat sleeps."" Come.', now '""The cat sleeps."" Come.').
+  if (auto act90070 = Rule(s, "TranslateText", 90070, [&] {
+        return typed_run > 1 && kept_run < typed_run &&
+               quotes(out) + static_cast<long>(typed_run - kept_run) == quotes(source);
+      })) {
+    out.insert(0, typed_run - kept_run, u'"');
+    return;
+  }
   // Added: the opening quote is also put back where the output holds fewer
   // quotes than the sentence and opens with none, though an even number
   // (none at all) came through: a quotation that runs on into the next
@@ -339,18 +356,102 @@ void PutFinalMarkBackInside(State& s) {
   size_t end = out.size();
   while (end > 0 && out[end - 1] == u' ') --end;
   const RuleScope acts90065(s);
+  // A typed "…" was read as the ellipsis of three full stops.
+  const auto read_as = [&](char16_t c) {
+    return c == inside.mark || (inside.mark == u'\u2026' && c == kEscapedEllipsis);
+  };
   // Added: the mark read after the closing quotes or brackets goes back inside them, where the user typed it ("(The dog is small.)" gave "(Koira on pieni).", now "(Koira on pieni.)").
-  if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && out[end - 1] == inside.mark; })) {
+  if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && read_as(out[end - 1]); })) {
     return;
   }
   size_t closing_end = end - 1;
   while (closing_end > 0 && out[closing_end - 1] == u' ') --closing_end;
-  if (closing_end < inside.closing.size() ||
-      out.compare(closing_end - inside.closing.size(), inside.closing.size(), inside.closing) != 0) {
-    return;
+  // The output's run of closing marks may show them as the cleaning read
+  // them ("]" as ")", "’" as "'"), and may lack some that the last word lost
+  // on the way (as many as the output holds fewer closing marks than the
+  // sentence, so none was moved elsewhere): the run stands for the typed
+  // one, which is written back.
+  // A blank the word loop left between two of them ("(Come) \"") goes too.
+  size_t closing_start = closing_end;
+  size_t found = 0;
+  for (size_t k = closing_end; k > 0 && found < inside.closing.size();) {
+    while (k > 0 && out[k - 1] == u' ') --k;
+    if (k == 0 || !IsClosingMark(out[k - 1])) break;
+    closing_start = --k;
+    ++found;
   }
-  const size_t closing_start = closing_end - inside.closing.size();
-  out.replace(closing_start, end - closing_start, std::u16string(1, inside.mark) + inside.closing);
+  const auto closing_marks = [](std::u16string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsClosingMark));
+  };
+  const size_t lost = inside.closing.size() - found;
+  if (lost > 0 && closing_marks(out) + lost > closing_marks(s.SourceSentences[i])) return;
+  out.replace(closing_start, end - closing_start, out[end - 1] + inside.closing);
+}
+
+// A sentence typed with a final ellipsis of one character ("…", perhaps
+// inside closing marks) was read with the ellipsis of three full stops:
+// where the output ends with that one (closing marks and blanks aside), it
+// is written as typed.
+void PutBackTypedEllipsis(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const std::u16string trimmed = TrimRight(s.SourceSentences[i]);
+  std::u16string_view source = trimmed;
+  while (!source.empty() && IsClosingMark(source.back())) source.remove_suffix(1);
+  if (!source.ends_with(u'\u2026')) return;
+  std::u16string& out = s.OutputSentence;
+  size_t end = out.size();
+  while (end > 0 && (out[end - 1] == u' ' || IsClosingMark(out[end - 1]))) --end;
+  if (end > 0 && out[end - 1] == kEscapedEllipsis) out[end - 1] = u'\u2026';
+}
+
+// The run of opening marks at the front of a text, blanks between them
+// aside: [first, end) in `text`, with `marks` the marks alone.
+struct OpeningRun {
+  size_t first = 0;
+  size_t end = 0;
+  std::u16string marks;
+};
+
+OpeningRun OpeningRunOf(std::u16string_view text) {
+  OpeningRun run;
+  while (run.first < text.size() && text[run.first] == u' ') ++run.first;
+  run.end = run.first;
+  for (size_t k = run.first; k < text.size();) {
+    if (IsOpeningMark(text[k])) {
+      run.marks += text[k];
+      run.end = ++k;
+    } else if (text[k] == u' ') {
+      ++k;
+    } else {
+      break;
+    }
+  }
+  return run;
+}
+
+// A sentence typed with a run of opening marks whose output opens with
+// fewer of them (the first word lost some on the way, so that the output
+// holds that many fewer marks of the kind than the sentence) opens with the
+// typed run. A run of double quotes alone is RestoreOpeningQuote's.
+void PutBackOpeningRun(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const OpeningRun typed = OpeningRunOf(s.SourceSentences[i]);
+  std::u16string& out = s.OutputSentence;
+  const OpeningRun shown = OpeningRunOf(out);
+  const auto marks_in = [](std::u16string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsOpeningMark));
+  };
+  // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("’Kissa nukkuu.’ Tule." gave "The cat sleeps.’ Come.", now "’The cat sleeps.’ Come.").
+  if (auto act90071 = Rule(s, "TranslateText", 90071, [&] {
+        return !std::all_of(typed.marks.begin(), typed.marks.end(), IsDoubleQuote) &&
+               shown.marks.size() < typed.marks.size() &&
+               marks_in(out) + typed.marks.size() - shown.marks.size() ==
+                   marks_in(s.SourceSentences[i]);
+      })) {
+    out.replace(shown.first, shown.end - shown.first, typed.marks);
+  }
 }
 
 // Post-edits the assembled sentence and moves the quote, blank or line break
@@ -384,9 +485,11 @@ void FinishSentence(State& s) {
     };
     for (const auto& fix : kFixes) ReplaceAllIn(out, fix[0], fix[1]);
   }
+  PutFinalMarkBackInside(s);
   RestoreOpeningQuote(s);
   RestoreTypedMarks(s);
-  PutFinalMarkBackInside(s);
+  PutBackTypedEllipsis(s);
+  PutBackOpeningRun(s);
   if (StartsWith(work, u" ")) {
     out += u" ";
     work.EraseFront(1);

@@ -232,6 +232,29 @@ void RestoreHeldEnDashes(std::u16string& copy) {
   copy = std::move(out);
 }
 
+// Each held vertical bar becomes the bar the user typed, in place of the
+// full stop that ended the sentence before it for the translation, with the
+// blanks the user typed on either side of it.
+void RestoreHeldBars(std::u16string& copy) {
+  if (std::find_if(copy.begin(), copy.end(), IsHeldBar) == copy.end()) return;
+  std::u16string out;
+  out.reserve(copy.size());
+  for (size_t p = 0; p < copy.size(); ++p) {
+    const char16_t c = copy[p];
+    if (!IsHeldBar(c)) {
+      out += c;
+      continue;
+    }
+    if (!out.empty() && out.back() == u'.') out.pop_back();
+    while (!out.empty() && out.back() == u' ') out.pop_back();
+    if ((c - kHeldBar) & 1) out += u' ';
+    out += u'|';
+    while (p + 1 < copy.size() && copy[p + 1] == u' ') ++p;
+    if ((c - kHeldBar) & 2) out += u' ';
+  }
+  copy = std::move(out);
+}
+
 }  // namespace
 
 void WriteTranslation(State& s) {
@@ -254,6 +277,7 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
   RestoreHeldEnDashes(copy);
+  RestoreHeldBars(copy);
   std::replace(copy.begin(), copy.end(), kHeldFullStop, u'.');
   std::replace(copy.begin(), copy.end(), kHeldEmDash, u'\u2014');
   RestoreNumberPointsIn(copy);

@@ -55,6 +55,12 @@ inline constexpr char16_t kDigitEnDash = u'\uE00B';
 inline constexpr char16_t kHeldNameElativeJ = u'\uE00C';  // post-edit: the "j" of "Norjasta"
 inline constexpr char16_t kHeldNegatedModal = u'\uE00D';  // a modal already negated
 inline constexpr char16_t kHeldKuulleE = u'\uE00E';  // post-edit: the "e" of "kuulleet"
+// splitter: a typed vertical bar, which ends a sentence as a full stop and
+// a blank do, held in the layout copy after that full stop so that the
+// writer gives it back; the four marks tell whether the user typed a blank
+// before it and after it (kHeldBar + 1: before, + 2: after, + 3: both)
+inline constexpr char16_t kHeldBar = u'\uE016';
+inline constexpr bool IsHeldBar(char16_t c) { return c >= kHeldBar && c <= kHeldBar + 3; }
 // splitter: the sentence after it goes on from the one before (a colon or a
 // dash that ends a sentence for the rules, a line break inside a sentence)
 inline constexpr char16_t kSentenceGoesOn = u'\uE01E';

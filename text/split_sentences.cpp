@@ -157,6 +157,34 @@ void MoveMarksAfterClosingRuns(std::u16string& text) {
   text = std::move(out);
 }
 
+// A typed ellipsis ends no sentence of its own; one before a run of closing
+// marks that ends the sentence ("(Tule...) Se") gets a sentence mark, which
+// MoveMarksAfterClosingRuns then puts after the run.
+void MarkEllipsesBeforeClosingRuns(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (size_t p = 0; p < text.size(); ++p) {
+    out += text[p];
+    if ((text[p] == kEscapedEllipsis || text[p] == u'\u2026') &&
+        EndOfClosingRun(text, p + 1) != std::u16string::npos) {
+      out += u"@@";
+    }
+  }
+  text = std::move(out);
+}
+
+// Where the typed ellipsis at `at` follows a closing mark and stands before
+// blanks and a word that begins with a capital letter ("(Tule)... Se"), as
+// a full stop after the closing mark ends the sentence there.
+bool EllipsisBeforeCapital(std::u16string_view text, size_t at) {
+  if (text[at] != kEscapedEllipsis && text[at] != u'\u2026') return false;
+  if (at == 0 || !IsClosingMark(text[at - 1])) return false;
+  size_t next = at + 1;
+  while (next < text.size() && text[next] == u' ') ++next;
+  return next > at + 1 && next < text.size() && IsLetter(text[next]) &&
+         BeginsWithCapital(text.substr(next));
+}
+
 // A sentence of more words than the token arrays take at once is translated
 // in pieces of at most this many words (a word can take several slots: a
 // contraction, a digit glued to it).
@@ -307,14 +335,35 @@ void MarkLineBreaksInsideSentences(std::u16string& text) {
   text = std::move(out);
 }
 
-// The held colons and dashes come out of the text for the rules; the
+// Each vertical bar becomes a full stop, its held mark (which tells the
+// blanks the user typed on either side) and a blank; a typed blank after the
+// bar is taken into the mark.
+void HoldBars(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (size_t p = 0; p < text.size(); ++p) {
+    if (text[p] != u'|') {
+      out += text[p];
+      continue;
+    }
+    const bool before = p > 0 && text[p - 1] == u' ';
+    const bool after = p + 1 < text.size() && text[p + 1] == u' ';
+    out += u'.';
+    out += static_cast<char16_t>(kHeldBar + (before ? 1 : 0) + (after ? 2 : 0));
+    out += u' ';
+    if (after) ++p;
+  }
+  text = std::move(out);
+}
+
+// The held colons, bars and dashes come out of the text for the rules; the
 // sentence after each goes on from the one it ends.
 void TakeOutHeldMarks(std::u16string& text) {
   std::u16string out;
   out.reserve(text.size());
   bool pending = false;
   for (const char16_t c : text) {
-    if (c == kHeldColon || c == kHeldEnDash) {
+    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c)) {
       pending = true;
       continue;
     }
@@ -332,8 +381,18 @@ void TakeOutHeldMarks(std::u16string& text) {
 bool IsDoubleQuote(char16_t c) { return c == u'"' || c == u'\u201C' || c == u'\u201D'; }
 
 bool IsClosingMark(char16_t c) {
-  return c == u'"' || c == u'\u201D' || c == u'\u2019' || c == u')' || c == u']' ||
-         c == u'\u00BB';
+  return c == kEscapedAsterisk ||
+         std::u16string_view(u"\"'\u201C\u201D\u2018\u2019\u00AB\u00BB)]}").find(c) !=
+             std::u16string_view::npos;
+}
+
+bool IsOpeningMark(char16_t c) {
+  return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
+         c == u'\u201A';
+}
+
+bool IsFinalMark(char16_t c) {
+  return c == u'.' || c == u'!' || c == u'?' || c == kEscapedEllipsis || c == u'\u2026';
 }
 
 MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence) {
@@ -341,7 +400,7 @@ MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence) {
   while (start > 0 && IsClosingMark(sentence[start - 1])) --start;
   if (start == sentence.size() || start == 0) return {};
   const char16_t mark = sentence[start - 1];
-  if (mark != u'.' && mark != u'!' && mark != u'?') return {};
+  if (!IsFinalMark(mark)) return {};
   return {mark, std::u16string(sentence.substr(start))};
 }
 
@@ -421,6 +480,14 @@ void SplitSentences(State& s) {
     ReplaceAllIn(text, blank_em_dash_blank, u" " + std::u16string(1, kHeldEmDash) + u" ");
   }
   const std::u16string_view hyphen_row = keep_hyphens ? u" - " : u", ";
+  // Departs from the row that writes a vertical bar as a full stop and a
+  // blank, where the bar was lost: it still ends the sentence, and is held
+  // after the full stop for the writer, as a held colon is ("Koira |haukkuu.
+  // Minä olin onnekas." gave "Dog. Bark. I was lucky.").
+  if (auto act90069 = Rule(s, "SplitSentences", 90069,
+                           [&] { return text.find(u'|') != std::u16string::npos; })) {
+    HoldBars(text);
+  }
   ApplyAll(text, {{u"|", u". "},
                   {u"\".", u" \"."},
                   {blank_en_blank, u", "},
@@ -483,6 +550,7 @@ void SplitSentences(State& s) {
   } else {
     text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
     text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
+    std::erase_if(text, IsHeldBar);
   }
 
   // Sentence marks and the split.
@@ -499,7 +567,21 @@ void SplitSentences(State& s) {
                   {u"!", u"!@@"},
                   {u".", u".@@"},
                   {u"*", u"."}});
-  if (closing_ends) MoveMarksAfterClosingRuns(text);
+  // Added: a typed ellipsis after closing marks and before a blank and a capital ends the sentence, as a full stop there does ("“Kissa nukkuu”... Se oli hyvä." gave "“The cat sleeps”... it was good.", now "“The cat sleeps”... It was good.").
+  if (auto act90070 = Rule(s, "SplitSentences", 90070, [&] {
+        for (size_t p = 0; p < text.size(); ++p) {
+          if (EllipsisBeforeCapital(text, p)) return true;
+        }
+        return false;
+      })) {
+    for (size_t p = text.size(); p-- > 0;) {
+      if (EllipsisBeforeCapital(text, p)) text.insert(p + 1, u"@@");
+    }
+  }
+  if (closing_ends) {
+    MarkEllipsesBeforeClosingRuns(text);
+    MoveMarksAfterClosingRuns(text);
+  }
   ApplyAll(text, {{u"@@ @@", u"@@"},
                   {u"@@@@", u"@@"},
                   {u"ym.", u"ym"},

@@ -20,11 +20,23 @@ std::u16string UndoWordMarks(std::u16string_view sentence);
 // A straight or typographic double quote.
 bool IsDoubleQuote(char16_t c);
 
-// A closing quote or bracket, of the kind that may follow a sentence's final
-// mark ('"Tule."', "(Se oli hyvä.)").
+// A quote or bracket that closes what it follows where it stands after a
+// sentence's final mark ('"Tule."', "(Se oli hyvä.)", "«Tule.»", "„Tule.“",
+// "*Tule.*"): after an end mark every quote of either direction closes, as
+// does a typed asterisk (its stand-in); the callers look only after an end
+// mark, so an apostrophe inside a word is never taken for one.
 bool IsClosingMark(char16_t c);
 
-// The final mark (".", "!" or "?") of a sentence that ends with it inside a
+// A quote or bracket that may open what follows where it stands before a
+// word: every closing mark (a quote of either direction opens there), the
+// opening brackets and the low-9 quotes.
+bool IsOpeningMark(char16_t c);
+
+// A mark that ends a sentence before a run of closing marks: ".", "!", "?",
+// and a typed ellipsis ("...", held as its stand-in, or "…").
+bool IsFinalMark(char16_t c);
+
+// The final mark (IsFinalMark) of a sentence that ends with it inside a
 // run of closing quotes and brackets, and that run: {u'.', u"\")"} for
 // '(Hän sanoi "ei.")'. {0, ""} for a sentence that does not end so.
 struct MarkInsideClosing {

@@ -47,8 +47,50 @@ bool EndsInSentenceMark(std::u16string_view text) {
 // inside a closing quote or bracket ("Talo on iso.").
 bool TypedFinalMark(std::u16string_view sentence) {
   size_t end = sentence.size();
-  while (end > 0 && Contains(u"\"'\u201D\u00BB)", sentence.substr(end - 1, 1))) --end;
-  return EndsInSentenceMark(sentence.substr(0, end));
+  while (end > 0 && IsClosingMark(sentence[end - 1])) --end;
+  return EndsInSentenceMark(sentence.substr(0, end)) || (end > 0 && IsFinalMark(sentence[end - 1]));
+}
+
+// The closing marks the rules read on a last word: a double quote and a
+// bracket. One of them alone after the final mark is read as they read a
+// quoted last word; any other run (a quote of another shape, a doubled or
+// nested run) is left out of what the rules read, and the driver writes the
+// typed run back.
+bool IsKnownClosingMark(char16_t c) { return c == u'"' || c == u')' || c == u']'; }
+
+// Whether a closing run of double quotes alone closes quotes that open
+// inside the sentence, not at its front: the word loop reads such a quoted
+// phrase as a pair, doubled quotes and all ('Tule ""koira haukkuu.""').
+bool QuotesAPhraseInside(std::u16string_view sentence, std::u16string_view closing) {
+  if (!std::all_of(closing.begin(), closing.end(), IsDoubleQuote)) return false;
+  const size_t first = sentence.find_first_not_of(u' ');
+  return first != std::u16string_view::npos && !IsOpeningMark(sentence[first]);
+}
+
+// The run of opening marks that leads a sentence's first word, blanks before
+// it aside: [first, end); empty where no word follows the run.
+struct LeadingMarkRun {
+  size_t first = 0;
+  size_t end = 0;
+  std::u16string marks;
+};
+
+LeadingMarkRun LeadingMarks(std::u16string_view sentence) {
+  LeadingMarkRun run;
+  while (run.first < sentence.size() && sentence[run.first] == u' ') ++run.first;
+  run.end = run.first;
+  while (run.end < sentence.size() && IsOpeningMark(sentence[run.end])) {
+    run.marks += sentence[run.end++];
+  }
+  if (run.end >= sentence.size() || !IsLetter(sentence[run.end])) return {run.first, run.first, {}};
+  return run;
+}
+
+// The leading runs the rules read on a first word: one opening bracket, or
+// double quotes (whose partners the driver's quote rules put back).
+bool IsReadOpeningRun(std::u16string_view marks) {
+  if (marks.size() == 1 && (marks[0] == u'(' || marks[0] == u'[')) return true;
+  return std::all_of(marks.begin(), marks.end(), IsDoubleQuote);
 }
 
 // The cleaning of the working copy before it is split into words.
@@ -388,13 +430,31 @@ void TokeniseSentence(State& s) {
   s.FinalMarkSupplied = !TypedFinalMark(sentence);
   // Added: a sentence that ends with its mark inside closing quotes or
   // brackets ('"Tule!"', "(Se oli hyvä.)") is read with the mark after them,
-  // as the rules read a quoted last word; the driver puts it back inside.
+  // as the rules read a quoted last word, and without the closing marks the
+  // rules do not read ("«Tule.»"); the driver puts the mark back inside and
+  // the typed run after it.
   const MarkInsideClosing inside = FinalMarkInsideClosing(sentence);
   std::u16string read = sentence;
   if (auto act90064 = Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
     read.resize(read.size() - inside.closing.size() - 1);
-    read += inside.closing;
+    if ((inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) ||
+        QuotesAPhraseInside(sentence, inside.closing)) {
+      read += inside.closing;
+    }
     read += inside.mark;
+  }
+  // Added: a sentence in quotes or brackets the rules do not read on a first word, its final mark inside them, is read without the opening ones, and the driver writes the typed run back ("‘Tule!’ Koira haukkuu." gave "‘Tule!’ The dog barks.", now "‘Come!’ The dog barks.").
+  if (auto act90070 = Rule(s, "TokeniseSentence", 90070, [&] {
+        const LeadingMarkRun run = LeadingMarks(read);
+        return inside.mark != 0 && run.end > run.first && !IsReadOpeningRun(run.marks);
+      })) {
+    const LeadingMarkRun run = LeadingMarks(read);
+    read.erase(run.first, run.end - run.first);
+  }
+  // Added: a final ellipsis typed as one character is read as one typed as three full stops, which the rules keep; the driver writes it back ("Tule…" gave "Come.", now "Come…").
+  if (auto act90069 = Rule(s, "TokeniseSentence", 90069,
+                           [&] { return EndsWith(read, u"\u2026"); })) {
+    read.back() = kEscapedEllipsis;
   }
   // Departs from the splitter's row that wrote a hyphen between blanks as a
   // comma in the whole text: the working copy gets the comma the rules read,

@@ -395,8 +395,33 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
        u"(It was good.)\tThen he left."},
       {u"He came. (It was good.)\tThen he left.", true, u"oli hyv\u00E4.)\tSitten h\u00E4n"},
       {u"\"Tule!\"\tSe oli hyv\u00E4.", false, u"!\"\tIt was"},
+      // Closing marks of every shape, an ellipsis, nested and doubled runs.
+      {u"'Tule.' Se oli hyv\u00E4.", false, u"'Come.' It was good."},
+      {u"[Tule.] Se oli hyv\u00E4.", false, u"[Come.] It was good."},
+      {u"\u00ABTule.\u00BB Se oli hyv\u00E4.", false, u"\u00ABCome.\u00BB It was good."},
+      {u"\u201EKoira haukkuu.\u201C Se oli hyv\u00E4.", false, u".\u201C It was good."},
+      {u"(Tule...) Se oli hyv\u00E4.", false, u"(Come...) It was good."},
+      {u"\"Tule\u2026\" Se oli hyv\u00E4.", false, u"\"Come\u2026\" It was good."},
+      {u"\u201C(Tule.)\u201D Se oli hyv\u00E4.", false, u"\u201C(Come.)\u201D It was good."},
+      {u"\u201C\u201CKissa nukkuu.\u201D\u201D Tule.", false,
+       u"\u201C\u201CThe cat sleeps.\u201D\u201D Come."},
+      {u"Koira haukkuu {se oli hyv\u00E4?}", false, u"barks {it was good?}"},
+      {u"Koira haukkuu (se oli hyv\u00E4\u2026)", false, u"barks (it was good\u2026)"},
+      {u"The dog barks \u00ABit was good.\u00BB", true, u"\u00ABsen oli hyv\u00E4.\u00BB"},
+      {u"'Come!' It was good.", true, u"!' Se oli hyv\u00E4."},
+      {u"\u2019Kissa nukkuu.\u2019 Tule.", false, u"\u2019The cat sleeps.\u2019 Come."},
+      {u"\u2019'Tule!'\u2019 Kissa nukkuu.", false, u"\u2019'Come!'\u2019 The cat sleeps."},
+      {u"\u2018Tule!\u2019 Koira haukkuu.", false, u"\u2018Come!\u2019 The dog barks."},
+      {u"\u201AKoira haukkuu.\u2018 Tule.", false, u"\u201AThe dog barks.\u2018 Come."},
+      {u"{Tule.} Se oli hyv\u00E4.", false, u"{Come.} It was good."},
+      {u"\u2018It was good.\u2019 The dog barks.", true, u"\u2018Se oli hyv\u00E4.\u2019 Koira"},
+      // A vertical bar ends the sentence and comes back as typed.
+      {u"Koira haukkuu | Kissa nukkuu.", false, u"The dog barks | The cat sleeps."},
+      {u"Talo on iso|Koira on pieni.", false, u"big|The dog"},
   };
-  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u".!?\"()");
+  for (const ShownCase& c : cases) {
+    ExpectShownKeepingMarks(e, c, u".!?\"()[]{}'\u2018\u2019\u201A\u2026\u00AB\u00BB\u201C\u201D\u201E|");
+  }
   // Going on in small letters, the quoted words stay inside the sentence.
   EXPECT_EQ(e.Fi(u"H\u00E4n sanoi \"ei.\" ja l\u00E4hti."), u"He said \"no.\" and left.");
 }

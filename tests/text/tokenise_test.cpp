@@ -453,6 +453,12 @@ TEST(TokeniseSentence, NotesAFinalMarkTheUserDidNotType) {
       {"puolue kesk.", false},   {"Huomio!", false},
       {"Hän on iso .", false},   {"Hän sanoi \"talo on iso.\"", false},
       {"(Talo on iso?)", false},
+      // Closing marks of every shape after the final mark.
+      {"'Tule.'", false},        {"«Tule!»", false},
+      {"„Tule.“", false},        {"[Tule?]", false},
+      {"{Tule.}", false},        {"\"(Tule.)\"", false},
+      {"Tule…", false},          {"(Tule…)", false},
+      {"Hän sanoi 'kyllä'", true}, {"Hän sanoi «kyllä»", true},
   };
   for (const auto& c : cases) {
     State s;
