@@ -53,6 +53,11 @@ inline constexpr char16_t kDigitEnDash = u'\uE00B';
 inline constexpr char16_t kHeldNameElativeJ = u'\uE00C';  // post-edit: the "j" of "Norjasta"
 inline constexpr char16_t kHeldNegatedModal = u'\uE00D';  // a modal already negated
 inline constexpr char16_t kHeldKuulleE = u'\uE00E';  // post-edit: the "e" of "kuulleet"
+// splitter: a doubled typographic quote ("““", "””"), which the sentence
+// reads as one straight quote, held in the layout copy as one mark; the
+// writer gives back both
+inline constexpr char16_t kHeldDoubledQuote = u'\uE011';
+inline constexpr char16_t kHeldDoubledClosingQuote = u'\uE012';
 // splitter: the sentence after it goes on from the one before (a colon or a
 // dash that ends a sentence for the rules, a line break inside a sentence)
 inline constexpr char16_t kSentenceGoesOn = u'\uE01E';
