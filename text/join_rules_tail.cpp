@@ -319,13 +319,12 @@ void JoinTailRules(Tokeniser& t) {
   }
   // Departs from rule 11, which moves one mark off the end of a word: the
   // rest of the run goes too, in the order typed, with any typographic quote,
-  // guillemet or asterisk in it ("Kissa {nukkuu}." gave "Cat {NUKKUU}.").
-  // A quote, an end mark or a bracket at the end is for rules 29, 2901 and
-  // 90002, and a Finnish word's last apostrophe for the word loop.
+  // guillemet or asterisk in it ("Kissa {nukkuu}." gave "Cat {NUKKUU}.",
+  // "'Kissa nukkuu'. Tule." "'The cat sleeps. Come."). A quote, an end mark
+  // or a bracket at the end is for rules 29, 2901 and 90002.
   if (auto act90007 = JoinRule(t, kProc, 90007, [&] {
         return EndOfWord(t.TV(n)) > 0 && EndOfWord(t.TV(n)) < t.TV(n).size() &&
-               Contains(kRunEndingMarks, t.TV(n).substr(t.T(n).size() - 1)) &&
-               (t.T(n).back() != u'\'' || t.s.EnglishSource());
+               Contains(kRunEndingMarks, t.TV(n).substr(t.T(n).size() - 1));
       })) {
     const std::u16string word = t.T(n);
     const size_t end = EndOfWord(word);
