@@ -208,13 +208,14 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
     return;
   }
   // Added: the quotes of a translation take the shapes the user typed
-  // ("“no”", "‘no’"), which the rules read as straight ones.
+  // ("“no”", "‘no’"), which the rules read as straight ones; so do those of
+  // a sentence written back as typed ("““””" gave '""').
   const std::u16string_view typed = std::u16string_view(w.copy).substr(at, end - at);
-  if (auto act90004 = !unchanged ? Rule(s, "WriteTranslation", 90004, [&] {
+  if (auto act90004 = Rule(s, "WriteTranslation", 90004, [&] {
         return typed.find_first_of(std::u16string(u"\u201C\u201D\u2018\u2019\u201E") +
                                    kHeldDoubledQuote + kHeldDoubledClosingQuote) !=
                std::u16string_view::npos;
-      }) : RuleNotTried()) {
+      })) {
     PutBackQuoteShapes(translation, typed, u'"', IsTypedDoubleQuote);
     PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
   }

@@ -420,6 +420,8 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
       {u"\u201EKissa\u201C nukkuu.", false, u"\u201ECat\u201C sleeps."},
       {u"\u2019Tule\u2019! Koira haukkuu.", false, u"\u2019Come\u2019! The dog barks."},
       {u"\u2018It was good\u2019. I was lucky.", true, u"\u2018Se oli hyv\u00E4\u2019. Olin"},
+      // A sentence of marks alone, written back as typed.
+      {u"\u201C\u201C\u201D\u201D", false, u"\u201C\u201C\u201D\u201D"},
   };
   for (const ShownCase& c : cases) {
     ExpectShownKeepingMarks(e, c, u"\"\u201C\u201D\u2018\u2019\u201E,");
