@@ -429,7 +429,8 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
 }
 
 // A word's closing marks leave it whole, a brace and an ellipsis after the
-// full stop or the bracket included, and the word is translated.
+// full stop or the bracket included, and the word is translated; the marks
+// between two words a rule joins stay around the joined words.
 TEST(TypedText, RunsOfClosingMarksLeaveTheWord) {
   Engine& e = Shared();
   const ShownCase cases[] = {
@@ -437,8 +438,10 @@ TEST(TypedText, RunsOfClosingMarksLeaveTheWord) {
       {u"Koira {haukkuu}! Se oli hyv\u00E4.", false, u"{barks}! It was good."},
       {u"The cat {sleeps}.", true, u"{nukkuu}."},
       {u"He saw it {today}...", true, u"{t\u00E4n\u00E4\u00E4n}..."},
+      {u"He saw some \u00ABthings\u00BB.", true, u"\u00ABjotkut asioita\u00BB."},
+      {u"He saw some {things}.", true, u"{jotkut asioita}."},
   };
-  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"{}.!");
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"{}.!\u00AB\u00BB");
 }
 
 // Brackets typed in a row, round or square, come back as often as typed, in
