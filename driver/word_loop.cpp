@@ -70,13 +70,9 @@ void CleanToken(State& s) {
   if (Len(Token(s)) > 2 && TrimView(Token(s)).size() != Token(s).size()) {
     SetToken(s, Trim(Token(s)));
   }
-  // Departs from the plain drop of a Finnish word's last apostrophe, a
-  // typed closing quote ("Hän sanoi 'kyllä'." gave "He said 'yes."): it
-  // moves into the separator after the word.
-  const bool apostrophe = EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se");
-  if (auto act90064 = apostrophe ? Rule(s, "TranslateText", 90064, [] { return true; }) : RuleNotTried()) {
-    MoveLastCharToSeparator(s);
-  } else if (apostrophe) {
+  // A Finnish word's last apostrophe is dropped. One the user typed as a
+  // closing quote has left the word for its separator in the tokeniser.
+  if (EndsWith(Token(s), u"'") && LowerIs(s.DirectionCode, u"kelvor_se")) {
     SetToken(s, Left(Token(s), Len(Token(s)) - 1));
   }
   token = Token(s);

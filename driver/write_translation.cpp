@@ -94,6 +94,13 @@ struct LayoutWriter {
   std::u16string out;
 };
 
+// A double quote of the layout copy: the typed shapes, and the mark of a
+// doubled one.
+bool IsTypedDoubleQuote(char16_t c) {
+  return IsDoubleQuote(c) || c == u'\u201E' || c == kHeldDoubledQuote ||
+         c == kHeldDoubledClosingQuote;
+}
+
 // Where `sentence` stands in `copy` at or after `from`, as [first, last): a
 // run of blanks in the sentence stands for a run of any length in the copy,
 // since the two have had their runs of blanks halved a different number of
@@ -105,7 +112,9 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
   // A straight quote of the sentence stands for a typographic one of the
   // copy as well.
   const std::u16string firsts =
-      sentence.front() == u'"' ? u"\"\u201C\u201D" : std::u16string(1, sentence.front());
+      sentence.front() == u'"'
+          ? std::u16string(u"\"\u201C\u201D\u201E") + kHeldDoubledQuote + kHeldDoubledClosingQuote
+          : std::u16string(1, sentence.front());
   for (size_t at = copy.find_first_of(firsts, from); at != kNone;
        at = copy.find_first_of(firsts, at + 1)) {
     // A sentence that opens with blanks matches from the first blank of a run.
@@ -118,7 +127,7 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
         if (!blank(copy[j])) break;
         while (i < sentence.size() && sentence[i] == u' ') ++i;
         while (j < copy.size() && blank(copy[j])) ++j;
-      } else if (sentence[i] == copy[j] || (sentence[i] == u'"' && IsDoubleQuote(copy[j]))) {
+      } else if (sentence[i] == copy[j] || (sentence[i] == u'"' && IsTypedDoubleQuote(copy[j]))) {
         ++i;
         ++j;
       } else {
@@ -199,12 +208,15 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
     return;
   }
   // Added: the quotes of a translation take the shapes the user typed
-  // ("“no”", "‘no’"), which the rules read as straight ones.
+  // ("“no”", "‘no’"), which the rules read as straight ones; so do those of
+  // a sentence written back as typed ("““””" gave '""').
   const std::u16string_view typed = std::u16string_view(w.copy).substr(at, end - at);
-  if (auto act90004 = !unchanged ? Rule(s, "WriteTranslation", 90004, [&] {
-        return typed.find_first_of(u"\u201C\u201D\u2018\u2019") != std::u16string_view::npos;
-      }) : RuleNotTried()) {
-    PutBackQuoteShapes(translation, typed, u'"', IsDoubleQuote);
+  if (auto act90004 = Rule(s, "WriteTranslation", 90004, [&] {
+        return typed.find_first_of(std::u16string(u"\u201C\u201D\u2018\u2019\u201E") +
+                                   kHeldDoubledQuote + kHeldDoubledClosingQuote) !=
+               std::u16string_view::npos;
+      })) {
+    PutBackQuoteShapes(translation, typed, u'"', IsTypedDoubleQuote);
     PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
   }
   w.out.append(w.copy, w.cursor, at - w.cursor);

@@ -28,6 +28,9 @@ void EscapeQuestionMarksInWebAddresses(std::u16string& text) {
   }
 }
 
+constexpr char16_t kHeldDoubledQuotesList[] = {kHeldDoubledQuote, kHeldDoubledClosingQuote};
+constexpr std::u16string_view kHeldDoubledQuotes(kHeldDoubledQuotesList, 2);
+
 constexpr char16_t kPrivateUseFirst = u'\uE000';
 constexpr char16_t kPrivateUseLast = u'\uF8FF';
 
@@ -123,6 +126,10 @@ void RestoreEscapedText(std::u16string& text) {
   for (size_t at = text.find(kEscapedEllipsis); at != std::u16string::npos;
        at = text.find(kEscapedEllipsis, at + 3)) {
     text.replace(at, 1, u"...");
+  }
+  for (size_t at = text.find_first_of(kHeldDoubledQuotes); at != std::u16string::npos;
+       at = text.find_first_of(kHeldDoubledQuotes, at + 2)) {
+    text.replace(at, 1, text[at] == kHeldDoubledQuote ? u"\u201C\u201C" : u"\u201D\u201D");
   }
   RestoreTypedPrivateUse(text);
 }

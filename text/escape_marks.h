@@ -61,6 +61,11 @@ inline constexpr char16_t kHeldKuulleE = u'\uE00E';  // post-edit: the "e" of "k
 // before it and after it (kHeldBar + 1: before, + 2: after, + 3: both)
 inline constexpr char16_t kHeldBar = u'\uE016';
 inline constexpr bool IsHeldBar(char16_t c) { return c >= kHeldBar && c <= kHeldBar + 3; }
+// splitter: a doubled typographic quote ("““", "””"), which the sentence
+// reads as one straight quote, held in the layout copy as one mark; the
+// writer gives back both
+inline constexpr char16_t kHeldDoubledQuote = u'\uE011';
+inline constexpr char16_t kHeldDoubledClosingQuote = u'\uE012';
 // splitter: the sentence after it goes on from the one before (a colon or a
 // dash that ends a sentence for the rules, a line break inside a sentence)
 inline constexpr char16_t kSentenceGoesOn = u'\uE01E';

@@ -84,6 +84,25 @@ bool IsVerbParticlePair(std::u16string_view verb, std::u16string_view particle) 
 
 namespace {
 
+// The marks of rule 11 that no later tail rule takes off a word's end.
+constexpr std::u16string_view kRunEndingMarks = u"}]'\uE006";
+static_assert(kRunEndingMarks.back() == kEscapedEllipsis);
+
+// Every mark that may close a word (or open it): the lists above together
+// and the double quote.
+bool IsWordMark(char16_t c) {
+  return c == u'"' || kTrailingMarks.find(c) != std::u16string_view::npos ||
+         kLeadingMarks.find(c) != std::u16string_view::npos ||
+         kOtherQuoteMarks.find(c) != std::u16string_view::npos;
+}
+
+// Where a word proper ends before its closing marks.
+size_t EndOfWord(std::u16string_view word) {
+  size_t i = word.size();
+  while (i > 0 && IsWordMark(word[i - 1])) --i;
+  return i;
+}
+
 void VerbParticleMove(Tokeniser& t) {
   int& n = t.n;
   SavedPositions& p = t.p;
@@ -297,6 +316,20 @@ void JoinTailRules(Tokeniser& t) {
     const size_t cut = last == std::u16string::npos ? 0 : last + 1;
     t.Separator.insert(0, t.T(n).size() - cut, u')');
     t.Set(n, t.T(n).substr(0, cut));
+  }
+  // Departs from rule 11, which moves one mark off the end of a word: the
+  // rest of the run goes too, in the order typed, with any typographic quote,
+  // guillemet or asterisk in it ("Kissa {nukkuu}." gave "Cat {NUKKUU}.",
+  // "'Kissa nukkuu'. Tule." "'The cat sleeps. Come."). A quote, an end mark
+  // or a bracket at the end is for rules 29, 2901 and 90002.
+  if (auto act90007 = JoinRule(t, kProc, 90007, [&] {
+        return EndOfWord(t.TV(n)) > 0 && EndOfWord(t.TV(n)) < t.TV(n).size() &&
+               Contains(kRunEndingMarks, t.TV(n).substr(t.T(n).size() - 1));
+      })) {
+    const std::u16string word = t.T(n);
+    const size_t end = EndOfWord(word);
+    t.Separator.insert(0, word.substr(end));
+    t.Set(n, word.substr(0, end));
   }
   VerbParticleMove(t);
   static JoinGate particles;

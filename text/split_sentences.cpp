@@ -418,15 +418,28 @@ void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
   EscapeTypedMarks(text);
   // Added: typographic double quotes are read as straight ones, which the rules know; the layout copy keeps the typed shapes for the writer ("Hän sanoi “ei” tänään." gave "He said “the ei” today.", now "He said “no” today.").
+  // So are a low-9 opening quote and a doubled quote, read as one straight
+  // quote and held in the copy as one mark ("Se ““oli”” hyvä." gave 'It "was"
+  // good.', "„Kissa“ nukkuu." "„kissa sleeps.").
+  constexpr char16_t kLowDoubleQuote = u'\u201E';
   std::u16string quote_shapes;
   if (auto act90066 = Rule(s, "SplitSentences", 90066, [&] {
-        return text.find_first_of(u"\u201C\u201D") != std::u16string::npos;
+        return text.find_first_of(u"\u201C\u201D\u201E") != std::u16string::npos;
       })) {
-    for (char16_t& c : text) {
-      if (!IsDoubleQuote(c)) continue;
-      quote_shapes += c;
-      c = u'"';
+    std::u16string read;
+    read.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+      const char16_t c = text[i];
+      if (!IsDoubleQuote(c) && c != kLowDoubleQuote) {
+        read += c;
+        continue;
+      }
+      const bool doubled = c != u'"' && i + 1 < text.size() && text[i + 1] == c;
+      quote_shapes += !doubled ? c : c == u'\u201D' ? kHeldDoubledClosingQuote : kHeldDoubledQuote;
+      if (doubled) ++i;
+      read += u'"';
     }
+    text = std::move(read);
   }
 
   // Normalisation.

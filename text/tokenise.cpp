@@ -224,6 +224,10 @@ std::u16string TrimBlanksAndTabs(std::u16string_view sentence, std::u16string_vi
   return std::u16string(sentence.substr(first, last - first + 1));
 }
 
+// The opening marks of a sentence that its first word would keep glued to it.
+constexpr std::u16string_view kOpeningMarksLeftOutside = u"\u2018\u2019\u201A\u00AB\u00BB{\uE00F";
+static_assert(kOpeningMarksLeftOutside.back() == kEscapedAsterisk);
+
 // Phase A: the sentence in place, the sentence state and the caret. Returns
 // false when the sentence is empty.
 bool PrepareSentence(State& s, std::u16string& sentence) {
@@ -258,6 +262,17 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   s.PumpEvents();
   if (StartsWith(sentence, u"- ")) sentence.erase(0, 2);
   if (StartsWith(sentence, u"'")) sentence.erase(0, 1);
+  // Departs from taking off a straight opening quote alone: a typographic or
+  // low-9 single quote, a guillemet, a brace or a typed asterisk that opens
+  // the sentence is taken off too, and stays in the layout copy before the
+  // translation ("’Tule’! Koira haukkuu." gave "Come'! The dog barks.",
+  // "«I was lucky». He saw some things." "« Olin onnekas». Hän näki asioita.").
+  const size_t opening = sentence.find_first_not_of(kOpeningMarksLeftOutside);
+  if (auto act90076 = Rule(s, "TokeniseSentence", 90076, [&] {
+        return opening > 0 && opening != std::u16string::npos;
+      })) {
+    sentence.erase(0, opening);
+  }
   return true;
 }
 

@@ -438,10 +438,35 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
       {u"\u201DTalo on iso.\u201D", false, u"\u201DThe house is big.\u201D"},
       {u"He said \u2018no\u2019 today.", true, u"\u2019"},
       {u"\u201CTule.\u201D Se oli hyv\u00E4.", false, u".\u201D It was good."},
+      // Doubled and low-9 quotes, and a single quote that opens the sentence.
+      {u"H\u00E4n sanoi \u201C\u201Cei\u201D\u201D t\u00E4n\u00E4\u00E4n.", false,
+       u"\u201C\u201Cno\u201D\u201D today"},
+      {u"It was \u201C\u201Cgood\u201D\u201D.", true, u"\u201C\u201Chyv\u00E4\u201D\u201D."},
+      {u"\u201EKissa\u201C nukkuu.", false, u"\u201ECat\u201C sleeps."},
+      {u"\u2019Tule\u2019! Koira haukkuu.", false, u"\u2019Come\u2019! The dog barks."},
+      {u"\u2018It was good\u2019. I was lucky.", true, u"\u2018Se oli hyv\u00E4\u2019. Olin"},
+      // A sentence of marks alone, written back as typed.
+      {u"\u201C\u201C\u201D\u201D", false, u"\u201C\u201C\u201D\u201D"},
   };
   for (const ShownCase& c : cases) {
-    ExpectShownKeepingMarks(e, c, u"\"\u201C\u201D\u2018\u2019,");
+    ExpectShownKeepingMarks(e, c, u"\"\u201C\u201D\u2018\u2019\u201E,");
   }
+}
+
+// A word's closing marks leave it whole, a brace and an ellipsis after the
+// full stop or the bracket included, and the word is translated; the marks
+// between two words a rule joins stay around the joined words.
+TEST(TypedText, RunsOfClosingMarksLeaveTheWord) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"Kissa {nukkuu}.", false, u"{sleeps}."},
+      {u"Koira {haukkuu}! Se oli hyv\u00E4.", false, u"{barks}! It was good."},
+      {u"The cat {sleeps}.", true, u"{nukkuu}."},
+      {u"He saw it {today}...", true, u"{t\u00E4n\u00E4\u00E4n}..."},
+      {u"He saw some \u00ABthings\u00BB.", true, u"\u00ABjotkut asioita\u00BB."},
+      {u"He saw some {things}.", true, u"{jotkut asioita}."},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"{}.!\u00AB\u00BB");
 }
 
 // Brackets typed in a row, round or square, come back as often as typed, in

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         // whatever their shape, before a blank and a capital.
         SplitCase{"'Tule.' Se on.", {"'Tule.'", " Se on.", ""}},
         SplitCase{"«Tule!» Se on.", {"«Tule!»", " Se on.", ""}},
-        SplitCase{"„Tule.“ Se on.", {"„Tule.\"", " Se on.", ""}},
+        SplitCase{"„Tule.“ Se on.", {"\"Tule.\"", " Se on.", ""}},
         SplitCase{"‚Tule?‘ Se on.", {"‚Tule?‘", " Se on.", ""}},
         SplitCase{"{Tule.} Se on.", {"{Tule.}", " Se on.", ""}},
         SplitCase{"*Tule.* Se on.", {"\uE00FTule.\uE00F", " Se on.", ""}},
