@@ -114,6 +114,17 @@ std::u16string KeptMarks(std::u16string_view text) {
   return marks;
 }
 
+// Whether a text opens and ends with a kept mark.
+struct KeptAt {
+  bool first = false;
+  bool last = false;
+};
+KeptAt KeptAtEdges(std::u16string_view text) {
+  if (text.empty()) return {};
+  return {IsKept(text.front()) || text.starts_with(u"..."),
+          IsKept(text.back()) || text.ends_with(u"...")};
+}
+
 class Random {
  public:
   explicit Random(uint32_t seed) : state_(seed) {}
@@ -299,8 +310,14 @@ std::vector<Line> Examples() {
 std::string Problem(const Line& line, const std::u16string& out,
                     const std::vector<std::u16string>& kept) {
   std::string problem;
-  const std::u16string in_marks = KeptMarks(line.text);
+  std::u16string in_marks = KeptMarks(line.text);
   const std::u16string out_marks = KeptMarks(out);
+  // Where the output opens or ends with a mark, the word the typed blank
+  // stood beside on the outer side was left out ("The “dog” barks." gives
+  // "“Koira” haukkuu."), and the blank with it.
+  const KeptAt edges = KeptAtEdges(out);
+  if (edges.first) in_marks.erase(0, in_marks.find_first_not_of(u' '));
+  if (edges.last) in_marks.erase(in_marks.find_last_not_of(u' ') + 1);
   if (in_marks != out_marks) {
     problem += "marks " + ToUtf8(in_marks) + " came back as " + ToUtf8(out_marks) + "; ";
   }
@@ -377,7 +394,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
     const std::string problem = Problem(line, out, host.kept());
     const auto listed_loss = known.find(key);
     if (problem.empty()) {
-      if (listed_loss != known.end()) {
+      if (listed_loss != known.end() && ++unexpected <= 40) {
         ADD_FAILURE() << "now kept: remove it from the list\n  input:  " << input
                       << "\n  output: " << Escaped(out);
       }
