@@ -387,6 +387,8 @@ class FoldedTab {
     }
     if (!tab_slots_.empty()) {
       words_ = {s.slotAt(before_ - 4), s.slotAt(before_ - 2), s.slotAt(before_)};
+      if (before_ - 3 > 0) middle_tabs_.assign(Tabs(s.slotAt(before_ - 3)), u'\t');
+      if (before_ - 1 > 0) last_tabs_.assign(Tabs(s.slotAt(before_ - 1)), u'\t');
     }
   }
   void Restore(State& s) const {
@@ -406,14 +408,20 @@ class FoldedTab {
     const std::u16string lower = Lower(joined);
     const size_t taken = static_cast<size_t>(std::count_if(
         tab_slots_.begin(), tab_slots_.end(), [&](int k) { return k > joined_at; }));
-    const bool one_kept = three_words && taken == 2 && Tabs(joined) == brought + 1;
+    // A separator's tabs come back as a run: "<TAB><TAB>" is one column gap.
+    const size_t middle_run = Tabs(middle_tabs_), last_run = Tabs(last_tabs_);
+    const bool one_kept = three_words && taken == 2 &&
+                          (Tabs(joined) == brought + middle_run || Tabs(joined) == brought + last_run);
     // Added: a join of three words over two separators with tabs whose rule
     // kept one tab gets the other at its other seam ("Matti<TAB>30<TAB>
     // Helsinki" lost the second).
     if (auto act90003 = (one_kept && !current.empty()) ? Rule(s, "RunRuleCascade", 90003, [&] {
           return OtherSeam(joined, lower, Lower(first), Lower(current)) != std::u16string::npos;
         }) : RuleNotTried()) {
-      joined[OtherSeam(joined, lower, Lower(first), Lower(current))] = u'\t';
+      const size_t other = OtherSeam(joined, lower, Lower(first), Lower(current));
+      // The seam after the first word takes the first separator's tabs, the
+      // one before the current word the last separator's.
+      joined.replace(other, 1, other == first.size() ? middle_tabs_ : last_tabs_);
       s.setSlotAt(joined_at, joined);
       return;
     }
@@ -426,7 +434,7 @@ class FoldedTab {
                                 return !first.empty() && StartsWith(lower, Lower(first) + u" ");
                               })
                             : RuleNotTried()) {
-      joined[first.size()] = u'\t';
+      joined.replace(first.size(), 1, FirstTakenTabs(joined_at));
       s.setSlotAt(joined_at, joined);
       return;
     }
@@ -435,7 +443,7 @@ class FoldedTab {
     // Added: the tab of a separator a rule folded into a joined slot comes back at the seam ("Se<TAB>on<TAB>kaunis<TAB>koira." gave "It<TAB>is<TAB>beautiful dog.", now "It<TAB>is<TAB>beautiful<TAB>dog.").
     const RuleAct act90002 = Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; });
     if (!act90002) return;
-    joined[seam] = u'\t';
+    joined.replace(seam, 1, FirstTakenTabs(joined_at));
     s.setSlotAt(joined_at, joined);
   }
 
@@ -481,9 +489,18 @@ class FoldedTab {
     return std::u16string::npos;
   }
 
+  // The tabs of the first separator taken away by a join at `joined_at`.
+  std::u16string FirstTakenTabs(int joined_at) const {
+    return joined_at < before_ - 3 && !middle_tabs_.empty() ? middle_tabs_ : last_tabs_;
+  }
+
   int before_;
   // The separator slots before the word that held a tab, lowest first.
   std::vector<int> tab_slots_;
+  // The tabs of the separator before the word before the current one, and of
+  // the one before the current word.
+  std::u16string middle_tabs_;
+  std::u16string last_tabs_;
   std::array<std::u16string, 3> words_;
 };
 

@@ -590,6 +590,10 @@ void PostEditEnglishOutput(State& s) {
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
+  // Departs from the row that puts a blank after every closing parenthesis: before a typed tab the blank goes ("Auto<TAB>(uusi)<TAB>2020" gave "Car<TAB>(new) <TAB>2020").
+  if (auto act90017 = Rule(s, "PostEditEnglishOutput", 90017, [&] { return Contains(out, u") \t"); })) {
+    Apply(out, u") \t", u")\t");
+  }
   // A blank between a closing parenthesis and a mark.
   const auto blank_before_mark = [&](size_t at) {
     return at > 0 && at + 1 < out.size() && out[at] == u' ' && out[at - 1] == u')' &&

@@ -223,6 +223,31 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
   }
 }
 
+// A tab typed beside a bracket or a quote comes back right beside it, with
+// no blank added, and a run of tabs comes back whole; so does a blank typed
+// after a control character.
+TEST(TypedText, TabsComeBackBesideMarks) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string_view input;
+    bool english;
+    std::u16string_view output;
+  };
+  const Case cases[] = {
+      {u"Auto\t(uusi)\t2020", false, u"Car\t(new)\t2020"},
+      {u"H\u00E4n\t(oli)\thyv\u00E4.", false, u"He\t(was)\tgood."},
+      {u"Nimi\t\"Matti\"\tIk\u00E4", false, u"Name\t\"Matti\"\tAge"},
+      {u"Liisa\t\t25\tTampere", false, u"Liisa\t\t25\tTampere"},
+      {u"Tule\t\t\u201Ct\u00E4nne!\u201D", false, u"Come\t\t\u201Chere!\u201D"},
+      {u"Koira\x07 haukkuu.", false, u"Dog\x07 barks."},
+      {u"He\t(saw)\tthings.", true, u"H\u00E4n\t(n\u00E4ki)\tasioita."},
+  };
+  for (const Case& c : cases) {
+    const std::u16string in(c.input);
+    EXPECT_EQ(ToUtf8(e.Translate(in, c.english)), ToUtf8(std::u16string(c.output))) << ToUtf8(in);
+  }
+}
+
 // Closing brackets the user typed in a row come back, in both directions,
 // also after a sentence's last word; a word in brackets after a noun still
 // has its bracket once.
