@@ -49,6 +49,10 @@ void CopyAddressAndSeparator(State& s) {
   AppendCode(s, kCodeOther);
 }
 
+bool HoldsTypedMark(std::u16string_view separator) {
+  return separator.find_first_not_of(u" \t") != std::u16string_view::npos;
+}
+
 void SwapTokens(State& s, int a, int b) {
   const std::u16string first = s.token(a);
   s.setToken(a, s.token(b));
@@ -154,7 +158,12 @@ void FinnishJoins(State& s) {
         return InWordList(u" minä sinä me te ", LowerCased(s.tokenRefRel(0))) &&
                InWordList(u" olen olin olet olit olemme olimme olette olitte ", LowerCased(s.token(2)));
       })) {
-    s.SourceIndex += 2;
+    // Departs from passing over the pronoun and its separator alike: a mark typed in the separator stays before the verb ("Minä (olin) onnekas." gave "I was) lucky.", now "(I was) lucky.").
+    if (auto act90001 = Rule(s, kProc, 90001, [&] { return s.TargetIndex > 0 && HoldsTypedMark(s.token(1)); })) {
+      PassOverWordKeepingSeparator(s);
+    } else {
+      s.SourceIndex += 2;
+    }
   }
   if (auto act21 = Rule(s, kProc, 21, [&] {
         return s.tokenRefRel(0) == u"siitä" && TrimView(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
@@ -216,6 +225,21 @@ void FinnishWordOrders(State& s) {
 }
 
 }  // namespace
+
+void PassOverWordKeepingSeparator(State& s) {
+  const std::u16string separator = s.token(1);
+  s.SourceIndex += 2;
+  if (TrimView(separator).empty()) return;
+  if (s.TargetIndex > 0) {
+    s.setSlot(0, TrimRight(s.slot(0)) + separator);
+  } else {
+    s.appendSlot(TrimLeft(separator));
+    // Departs from the plain drop: the separator, now in the output, leaves
+    // the source, or the copy into the empty slot before the next word wrote
+    // it a second time ("The (dog)" gave "( (koira)").
+    if (auto act90050 = Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
+  }
+}
 
 void JoinMultiTokenUnits(State& s) {
   QuotesAndMarks(s);

@@ -133,20 +133,7 @@ void MoveLeadingQuote(State& s) {
 // The article is passed over and the next word becomes the current one. A
 // mark in the separator after the article ("a (red car)") stays in the
 // output, in the separator slot before the article.
-void DropArticle(State& s) {
-  const std::u16string separator = Separator(s);
-  s.SourceIndex += 2;
-  if (TrimView(separator).empty()) return;
-  if (s.TargetIndex > 0) {
-    s.setSlot(0, TrimRight(s.slot(0)) + separator);
-  } else {
-    s.appendSlot(TrimLeft(separator));
-    // Departs from the plain drop: the separator, now in the output, leaves
-    // the source, or the copy into the empty slot before the next word wrote
-    // it a second time ("The (dog)" gave "( (koira)").
-    if (auto act90050 = Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
-  }
-}
+void DropArticle(State& s) { PassOverWordKeepingSeparator(s); }
 
 // English source: "a to Z", and an article that starts no dictionary phrase
 // with the next word is dropped.

@@ -587,6 +587,22 @@ void PostEditEnglishOutput(State& s) {
   if (auto act90701 = Rule(s, "PostEditEnglishOutput", 90701, [&] { return !small_i_before_mark().empty(); })) {
     for (const size_t at : small_i_before_mark()) out[at] = u'I';
   }
+  // The pronoun "i" right after an opening bracket or quote, before a blank.
+  const auto small_i_after_opening = [&] {
+    std::vector<size_t> found;
+    for (size_t at = out.find(u"i "); at != std::u16string::npos; at = out.find(u"i ", at + 1)) {
+      if (at > 0 && std::u16string_view(u"([{\"'\u201C\u2018\u00AB\u00BB\u201E\u201A").find(out[at - 1]) !=
+                        std::u16string_view::npos &&
+          (at == 1 || out[at - 2] == u' ' || out[at - 2] == u'\t')) {
+        found.push_back(at);
+      }
+    }
+    return found;
+  };
+  // Departs from the table, whose row capitalises the pronoun "i" only between blanks: after an opening mark it stayed small ("Se oli hyvä, kun minä (olin) täällä." gave "when (i was) here").
+  if (auto act90018 = Rule(s, "PostEditEnglishOutput", 90018, [&] { return !small_i_after_opening().empty(); })) {
+    for (const size_t at : small_i_after_opening()) out[at] = u'I';
+  }
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
