@@ -11,6 +11,8 @@ namespace {
 
 constexpr const char* kProc = "JoinMultiTokenUnits";
 constexpr std::u16string_view kQuote = u"\"";
+// A typed "&" ("#" and "@" there open a hashtag or a handle).
+constexpr std::u16string_view kGluedSingleMarks = u"&";
 
 void RefreshKey(State& s) { s.LookupKey = Lower(s.tokenRefRel(0)); }
 
@@ -124,18 +126,28 @@ void Passthroughs(State& s) {
   if (auto act13 = Rule(s, kProc, 13, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
   if (auto act14 = Rule(s, kProc, 14, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
   if (auto act15 = Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
+  // The marks take an output slot of their own; the key is left as it was.
+  // A run of them ("...and") goes whole, so that the word is looked up
+  // without any.
+  const auto marks_to_own_slot = [&](std::u16string_view marks) {
+    const std::u16string t = s.token(0);
+    long n = 1;
+    while (n < Len(t) && Contains(marks, Mid(t, n + 1, 1))) ++n;
+    s.appendSlot(Left(t, n));
+    s.setToken(0, Mid(t, n + 1));
+  };
   if (auto act16 = Rule(s, kProc, 16, [&] {
         const std::u16string& t = s.token(0);
         return !IsBlank(t) && s.PunctuationMarks.find(t[0]) != std::u16string::npos;
       })) {
-    // The marks take an output slot of their own; the key is left as it was.
-    // A run of them ("...and") goes whole, so that the word is looked up
-    // without any.
-    const std::u16string t = s.token(0);
-    long n = 1;
-    while (n < Len(t) && Contains(s.PunctuationMarks, Mid(t, n + 1, 1))) ++n;
-    s.appendSlot(Left(t, n));
-    s.setToken(0, Mid(t, n + 1));
+    marks_to_own_slot(s.PunctuationMarks);
+  }
+  // Added: a typed "&" glued before a word the tokeniser left it on (the first of a sentence) takes a slot of its own as well ("&Tule. Koira haukkuu." gave "&tule.", the word unknown).
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
+        const std::u16string& t = s.token(0);
+        return t.size() > 1 && kGluedSingleMarks.find(t[0]) != std::u16string_view::npos;
+      })) {
+    marks_to_own_slot(kGluedSingleMarks);
   }
   if (auto act17 = Rule(s, kProc, 17, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
 }

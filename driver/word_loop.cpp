@@ -357,6 +357,22 @@ void FillCodesOfCopiedTokens(State& s) {
   while (Len(s.CodeString) < s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
 }
 
+size_t BlankCount(std::u16string_view text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), u' '));
+}
+
+// Where a rule put two single words in other forms ("some things" to
+// "jotkut asioita"), the seam of a joined text of two words is the blank
+// between them; npos otherwise.
+size_t SeamByWordCount(const std::u16string& joined, const std::u16string& first,
+                       const std::u16string& current) {
+  if (first.empty() || current.empty() || BlankCount(first) + BlankCount(current) > 0 ||
+      BlankCount(joined) != 1 || joined.front() == u' ' || joined.back() == u' ') {
+    return std::u16string::npos;
+  }
+  return joined.find(u' ');
+}
+
 // A rule that joins the current word to the one before it (or to the two
 // before it) takes away the separators between them. A tab among them (text
 // pasted from a table) would leave the table a column short: the first tab
@@ -543,7 +559,8 @@ class FoldedMark {
     };
     std::vector<Put> puts;
     if (two) {
-      const size_t seam = after_first != std::u16string::npos ? after_first : before_current;
+      size_t seam = after_first != std::u16string::npos ? after_first : before_current;
+      if (seam == std::u16string::npos) seam = SeamByWordCount(joined, first, current);
       if (seam != std::u16string::npos) puts.push_back({seam, &last_});
     } else {
       if (!last_.empty() && before_current != std::u16string::npos &&

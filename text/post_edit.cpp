@@ -126,11 +126,17 @@ bool IsOpeningMark(char16_t c) {
          c == u'[' || c == u'\u00AB' || c == u' ';
 }
 
-// The first character of `text` after its opening quotes, brackets and
-// blanks; npos when there is none.
+// A single typed mark that can stand before a sentence's first word ("&",
+// "#", "/", "@" or its stand-in); the capital goes after it.
+bool IsSingleMark(char16_t c) {
+  return c == u'&' || c == u'#' || c == u'/' || c == u'@' || c == kEscapedAt;
+}
+
+// The first character of `text` after its opening quotes, brackets, single
+// marks and blanks; npos when there is none.
 size_t FirstAfterOpening(std::u16string_view text) {
   size_t at = 0;
-  while (at < text.size() && IsOpeningMark(text[at])) ++at;
+  while (at < text.size() && (IsOpeningMark(text[at]) || IsSingleMark(text[at]))) ++at;
   return at < text.size() ? at : std::u16string_view::npos;
 }
 
@@ -667,6 +673,14 @@ void PostEditFinnishOutput(State& s) {
   // (It was good.)" gave "( Se oli hyvä.)").
   if (auto act90003 = Rule(s, "PostEditFinnishOutput", 90003,
                            [&] { return StartsWith(out, u"( "); })) {
+    out.erase(1, 1);
+  }
+  // Added: so does the blank after a single mark glued to the sentence's first word ("&It was good." gave "& Se oli hyvä.").
+  if (auto act90007 = Rule(s, "PostEditFinnishOutput", 90007, [&] {
+        const std::u16string_view source = SourceSentence(s);
+        return out.size() > 2 && IsSingleMark(out[0]) && out[1] == u' ' && source.size() > 1 &&
+               source[0] == out[0] && source[1] != u' ';
+      })) {
     out.erase(1, 1);
   }
   CapitaliseFinnishStart(s, out);
