@@ -519,8 +519,11 @@ class FoldedMark {
   explicit FoldedMark(const State& s) : before_(s.TargetIndex) {
     if (before_ < 3) return;
     // The separator before the current word and the one before the word
-    // before it, each kept only when it holds typed marks.
-    last_ = TypedMarks(s.slotAt(before_ - 1), s.token(-1));
+    // before it, each kept only when it holds typed marks. A source word
+    // whose pass wrote no slot of its own ("local" of "local time", taken
+    // with "time") leaves the separator before it in the slot before the
+    // current word.
+    last_ = TypedMarks(s.slotAt(before_ - 1), s.token(-1) + s.token(-3));
     if (before_ >= 5) middle_ = TypedMarks(s.slotAt(before_ - 3), s.token(-3));
     // The words are copied only where a mark may have to be put back: this
     // runs for every word.

@@ -39,6 +39,13 @@ static_assert(kOtherQuoteMarks.back() == kEscapedAsterisk);
 // at its end: "&", "/", "#", a backslash and the stand-in of a typed "@".
 constexpr std::u16string_view kSingleEndMarks = u"&/#\\\uE000";
 static_assert(kSingleEndMarks.back() == kEscapedAt);
+// A single typed mark at the start of a word that is not part of it: "&" and
+// "/", and "#" before a digit ("#" before a letter opens a hashtag, "@" a
+// handle, and a backslash keeps the word out of translation, rule 38).
+bool IsSingleStartMark(std::u16string_view word) {
+  return word.size() > 1 && (word[0] == u'&' || word[0] == u'/' ||
+                             (word[0] == u'#' && word[1] >= u'0' && word[1] <= u'9'));
+}
 // A slash that ends a web address belongs to it (an address does not end
 // with "@").
 bool SlashOfAddress(std::u16string_view word) {
@@ -243,6 +250,14 @@ void JoinTailRules(Tokeniser& t) {
   // Added: the same marks at a word's start leave it for the separator before it ("Koira *haukkuu* pihalla." was kept untranslated).
   if (auto act90004 = JoinRule(t, kProc, 90004, [&] {
         return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1)) && n > 1;
+      })) {
+    const std::u16string word = t.T(n);
+    t.SetLeadingSeparator(word.front());
+    t.Set(n, Mid(word, 2));
+  }
+  // Added: a typed "&" or "/" at a word's start, or a "#" before a number, leaves it for the separator before it, so that the rules read the word alone ("It was good for the &27-year-old." gave "Se oli hyvä vuosi-vanhassa.", the number lost).
+  if (auto act90006 = JoinRule(t, kProc, 90006, [&] {
+        return t.T(n).size() > 1 && n > 1 && IsSingleStartMark(t.TV(n));
       })) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());

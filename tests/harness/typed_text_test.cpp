@@ -248,6 +248,33 @@ TEST(TypedText, TabsComeBackBesideMarks) {
   }
 }
 
+// A mark typed beside a word stays with it where a rule joins the word to
+// another, takes it with a number or a phrase, or passes over a word beside
+// it: each case names the part of the output that shows the mark in place.
+TEST(TypedText, MarksStayWithTheirWords) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string_view input;
+    bool english;
+    std::u16string_view shows;
+  };
+  const Case cases[] = {
+      {u"It ended at 5 pm (local time).", true, u"17 (paikallinen"},
+      {u"He saw some (things).", true, u"jotkut (asioita)."},
+      {u"He saw some &things.", true, u"jotkut &asioita."},
+      {u"It was good for the &27-year-old.", true, u"&27-"},
+      {u"It was good for the #27-year-old.", true, u"#27-"},
+      {u"Se oli hyv\u00E4, kun min\u00E4 (olin) t\u00E4\u00E4ll\u00E4.", false, u"(I was)"},
+      {u"&Tule. Koira haukkuu.", false, u"&Come."},
+      {u"Se oli hyv\u00E4&. Tule.", false, u"good&."},
+  };
+  for (const Case& c : cases) {
+    const std::u16string in(c.input);
+    const std::u16string out = e.Translate(in, c.english);
+    EXPECT_NE(out.find(c.shows), std::u16string::npos) << ToUtf8(in) << " -> " << ToUtf8(out);
+  }
+}
+
 // Closing brackets the user typed in a row come back, in both directions,
 // also after a sentence's last word; a word in brackets after a noun still
 // has its bracket once.
