@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/ustr.h"
@@ -608,6 +609,65 @@ class FoldedMark {
   std::array<std::u16string, 3> words_;
 };
 
+// A rule that puts the current word in front of the word before it ("for
+// 'dumbing down' today": "tänään yksinkertaistamiseksi") swaps the words and
+// leaves the separators in place: quotes or brackets the user typed around
+// the word before would then wrap the current word. Where that word stood
+// wrapped (an opening mark ending the separator before it, its closing mark
+// opening the one after it) and the current word now stands in its slot,
+// the marks go with the moved word: the opening one to the separator now
+// before it, the closing one to the separator after it.
+class SwappedWrap {
+ public:
+  explicit SwappedWrap(const State& s) : before_(s.TargetIndex) {
+    if (before_ < 4) return;
+    const std::u16string& open = s.slotAt(before_ - 3);
+    const std::u16string& close = s.slotAt(before_ - 1);
+    const std::u16string_view open_marks = TrimView(open);
+    const std::u16string_view close_marks = TrimView(close);
+    if (open_marks.empty() || close_marks.empty()) return;
+    for (const auto& [o, c] : kPairs) {
+      if (open_marks.back() == o && close_marks.front() == c) {
+        open_ = open;
+        close_ = close;
+        pair_ = {o, c};
+        current_ = s.slotAt(before_);
+        return;
+      }
+    }
+  }
+  void Restore(State& s) const {
+    if (open_.empty() || s.TargetIndex != before_ || current_.empty() ||
+        s.slotAt(before_ - 2) != current_ || s.slotAt(before_) == current_ ||
+        s.slotAt(before_ - 3) != open_ || s.slotAt(before_ - 1) != close_) {
+      return;
+    }
+    // Departs from the swaps that leave the separators in place: typed quotes or brackets go with the word they wrapped ("He criticised it for 'dumbing down' today." gave "…sen 'tänään' yksinkertaistamiseksi.", now "…sen tänään 'yksinkertaistamiseksi'.").
+    const RuleAct act90005 = Rule(s, "RunRuleCascade", 90005, [] { return true; });
+    if (!act90005) return;
+    std::u16string open = open_;
+    open.erase(open.rfind(pair_.first), 1);
+    std::u16string close = close_;
+    close.erase(close.find(pair_.second), 1);
+    s.setSlotAt(before_ - 3, open.empty() ? u" " : open);
+    s.setSlotAt(before_ - 1, (close.empty() ? u" " : close) + std::u16string(1, pair_.first));
+    s.setToken(1, std::u16string(1, pair_.second) + s.token(1));
+  }
+
+ private:
+  static constexpr std::pair<char16_t, char16_t> kPairs[] = {
+      {u'\'', u'\''},          {u'"', u'"'},           {u'(', u')'},
+      {u'[', u']'},            {u'{', u'}'},           {u'\u201C', u'\u201D'},
+      {u'\u2018', u'\u2019'},  {u'\u00AB', u'\u00BB'}, {u'\u201E', u'\u201C'},
+      {u'\u201A', u'\u2018'},
+  };
+  int before_;
+  std::u16string open_;
+  std::u16string close_;
+  std::pair<char16_t, char16_t> pair_;
+  std::u16string current_;
+};
+
 void RunRuleCascadeOfDirection(State& s) {
   const int target_before = s.TargetIndex;
   const long codes_before = Len(s.CodeString);
@@ -661,9 +721,11 @@ void RunRuleCascade(State& s) {
   FillCodesOfCopiedTokens(s);
   const FoldedMark folded_mark(s);
   const FoldedTab folded_tab(s);
+  const SwappedWrap swapped_wrap(s);
   RunRuleCascadeOfDirection(s);
   folded_mark.Restore(s);
   folded_tab.Restore(s);
+  swapped_wrap.Restore(s);
 }
 
 // ----- End of the word ---------------------------------------------------------
