@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ustr.h"
+#include "state/rule.h"
 #include "fi_en/helpers/relative_antecedent.h"
 #include "text/replacements.h"
 
@@ -328,6 +329,14 @@ void AssembleSentence(State& s) {
   if (s.TargetLetter() == u'E') fien::ChooseRelativePronouns(s);
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");
+    // Added: a word slot a rule emptied leaves the separators on both sides of it; after a typed tab the blank of the one after goes, as a double blank is made one ("things<TAB>It was good" gave "asioita<TAB> se oli hyvä").
+    if (auto act90002 = (i % 2 == 1 && i < last && s.slotAt(i).empty() && s.slotAt(i + 1) == u" ")
+                            ? Rule(s, "AssembleSentence", 90002,
+                                   [&] { return EndsWith(s.OutputSentence, u"\t"); })
+                            : RuleNotTried()) {
+      ++i;
+      continue;
+    }
     s.OutputSentence += s.slotAt(i);
   }
   s.OutputSentence = TrimLeft(s.OutputSentence);

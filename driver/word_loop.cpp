@@ -442,8 +442,11 @@ class FoldedTab {
       s.setSlotAt(joined_at, joined);
       return;
     }
-    if (lower.find(Lower(current)) == std::u16string::npos) return;
-    const size_t seam = Seam(lower, Lower(first), Lower(current));
+    const size_t seam = lower.find(Lower(current)) == std::u16string::npos
+                            ? (three_words || StartsWith(lower, Lower(first) + u" ")
+                                   ? std::u16string::npos
+                                   : SeamByWordCount(joined, first, current))
+                            : Seam(lower, Lower(first), Lower(current));
     // Added: the tab of a separator a rule folded into a joined slot comes back at the seam ("Se<TAB>on<TAB>kaunis<TAB>koira." gave "It<TAB>is<TAB>beautiful dog.", now "It<TAB>is<TAB>beautiful<TAB>dog.").
     const RuleAct act90002 = Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; });
     if (!act90002) return;

@@ -241,6 +241,10 @@ TEST(TypedText, TabsComeBackBesideMarks) {
       {u"Tule\t\t\u201Ct\u00E4nne!\u201D", false, u"Come\t\t\u201Chere!\u201D"},
       {u"Koira\x07 haukkuu.", false, u"Dog\x07 barks."},
       {u"He\t(saw)\tthings.", true, u"H\u00E4n\t(n\u00E4ki)\tasioita."},
+      // A rule put both words of "some things" in other forms; another
+      // emptied the slot of "It" after a tab.
+      {u"He\tsaw\tsome\tthings.", true, u"H\u00E4n\tn\u00E4ki\tjotkut\tasioita."},
+      {u"He saw things\tIt was good", true, u"H\u00E4n n\u00E4ki asioita\tse oli hyv\u00E4"},
   };
   for (const Case& c : cases) {
     const std::u16string in(c.input);
