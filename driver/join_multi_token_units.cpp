@@ -170,9 +170,16 @@ void FinnishJoins(State& s) {
         return InWordList(u" minä sinä me te ", LowerCased(s.tokenRefRel(0))) &&
                InWordList(u" olen olin olet olit olemme olimme olette olitte ", LowerCased(s.token(2)));
       })) {
-    // Departs from passing over the pronoun and its separator alike: a mark typed in the separator stays before the verb ("Minä (olin) onnekas." gave "I was) lucky.", now "(I was) lucky.").
-    if (auto act90001 = Rule(s, kProc, 90001, [&] { return s.TargetIndex > 0 && HoldsTypedMark(s.token(1)); })) {
-      PassOverWordKeepingSeparator(s);
+    // Departs from passing over the pronoun and its separator alike: a mark typed in the separator stays before the verb ("Se oli hyvä, kun minä (olin) täällä." gave "when I was) here.", now "when (I was) here."; at a sentence's start "Minä (olin) onnekas." gives "I (was) lucky.").
+    if (auto act90001 = Rule(s, kProc, 90001, [&] { return HoldsTypedMark(s.token(1)); })) {
+      if (s.TargetIndex > 0) {
+        PassOverWordKeepingSeparator(s);
+      } else {
+        // No slot stands before the sentence's first word: the verb's slot
+        // takes the separator where its translation leaves the pronoun.
+        s.PassedOverSeparator = s.token(1);
+        s.SourceIndex += 2;
+      }
     } else {
       s.SourceIndex += 2;
     }

@@ -773,8 +773,27 @@ std::u16string WithTabsOfTakenSeparators(State& s, int word_start,
   return separator.replace(blank, 1, tabs);
 }
 
+// The separator of a word the pass went over at the sentence's start goes
+// into the pass's slot where its translation leaves that word ("I was" of
+// "Minä (olin)": "I (was"), else before the slot's text.
+void PutPassedOverSeparator(State& s) {
+  if (s.PassedOverSeparator.empty()) return;
+  const std::u16string separator = s.PassedOverSeparator;
+  s.PassedOverSeparator.clear();
+  if (s.TargetIndex < 1 || s.TargetIndex % 2 == 0) return;
+  std::u16string slot = s.slotAt(s.TargetIndex);
+  const size_t blank = slot.find(u' ');
+  if (blank == std::u16string::npos) {
+    slot.insert(0, TrimLeft(separator));
+  } else {
+    slot.replace(blank, 1, separator);
+  }
+  s.setSlotAt(s.TargetIndex, slot);
+}
+
 PassEnd EndWord(State& s, int word_start) {
   if (s.WordPickMode > 0) return PassEnd::kReturnFromRun;
+  PutPassedOverSeparator(s);
   if (s.SourceIndex % 2 == 0) {
     // The pass handled a separator (a mark after an emptied word slot, say):
     // it has no separator of its own, and the next pass takes the next word,

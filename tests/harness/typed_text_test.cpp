@@ -269,6 +269,7 @@ TEST(TypedText, MarksStayWithTheirWords) {
       {u"It was good for the &27-year-old.", true, u"&27-"},
       {u"It was good for the #27-year-old.", true, u"#27-"},
       {u"Se oli hyv\u00E4, kun min\u00E4 (olin) t\u00E4\u00E4ll\u00E4.", false, u"(I was)"},
+      {u"Min\u00E4 (olin) onnekas.", false, u"I (was) lucky."},
       {u"&Tule. Koira haukkuu.", false, u"&Come."},
       {u"Se oli hyv\u00E4&. Tule.", false, u"good&."},
   };
