@@ -11,8 +11,10 @@ namespace {
 
 constexpr const char* kProc = "JoinMultiTokenUnits";
 constexpr std::u16string_view kQuote = u"\"";
-// A typed "&" ("#" and "@" there open a hashtag or a handle).
-constexpr std::u16string_view kGluedSingleMarks = u"&";
+// A typed "&" and the stand-in of a typed "*" ("#" and "@" there open a
+// hashtag or a handle).
+constexpr std::u16string_view kGluedSingleMarks = u"&\uE00F";
+static_assert(kGluedSingleMarks.back() == kEscapedAsterisk);
 
 void RefreshKey(State& s) { s.LookupKey = Lower(s.tokenRefRel(0)); }
 
@@ -142,10 +144,10 @@ void Passthroughs(State& s) {
       })) {
     marks_to_own_slot(s.PunctuationMarks);
   }
-  // Added: a typed "&" glued before a word the tokeniser left it on (the first of a sentence) takes a slot of its own as well ("&Tule. Koira haukkuu." gave "&tule.", the word unknown).
+  // Added: a typed "&" or "*" glued before a word the tokeniser left it on (the first of a sentence) takes a slot of its own as well ("&Tule. Koira haukkuu." gave "&tule.", the word unknown).
   if (auto act90002 = Rule(s, kProc, 90002, [&] {
         const std::u16string& t = s.token(0);
-        return t.size() > 1 && kGluedSingleMarks.find(t[0]) != std::u16string_view::npos;
+        return s.SourceIndex == 1 && t.size() > 1 && kGluedSingleMarks.find(t[0]) != std::u16string_view::npos;
       })) {
     marks_to_own_slot(kGluedSingleMarks);
   }

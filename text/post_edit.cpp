@@ -127,9 +127,10 @@ bool IsOpeningMark(char16_t c) {
 }
 
 // A single typed mark that can stand before a sentence's first word ("&",
-// "#", "/", "@" or its stand-in); the capital goes after it.
+// "#", "/", "@", "*" or a stand-in of these); the capital goes after it.
 bool IsSingleMark(char16_t c) {
-  return c == u'&' || c == u'#' || c == u'/' || c == u'@' || c == kEscapedAt;
+  return c == u'&' || c == u'#' || c == u'/' || c == u'@' || c == kEscapedAt || c == u'*' ||
+         c == kEscapedAsterisk;
 }
 
 // The first character of `text` after its opening quotes, brackets, single
