@@ -152,6 +152,12 @@ Finish PreprocessEnglishWord(State& s) {
     if (EndsWith(token, u"'")) {
       token.pop_back();
       s.setTokenAt(position, token);
+      // Departs from dropping the closing apostrophe: it is a closing quote the user typed, which goes into the separator after the word ("He liked 'good food'." gave "Hän piti 'hyvästä ruoka.").
+      if (auto act90002 = Rule(s, kProcedure, 90002, [&] {
+            return !EndsWith(token, u"'") && HasSourceWord(s, position + 1);
+          })) {
+        s.setTokenAt(position + 1, u"'" + SourceWordAt(s, position + 1));
+      }
     }
     // The key so far, a blank and the word lower-cased ("#" for an article).
     std::u16string next_key(TrimView(phrase_key));

@@ -129,11 +129,14 @@ TEST_F(PreprocessTest, AWordAbsorbedAfterAnArticleIsEmptied) {
   EXPECT_EQ(s.TargetTokens[1], u"in");
 }
 
+// The apostrophe (a closing quote: the splitter has written a plural
+// possessive as "xx") leaves the word for the separator, before the
+// punctuation there.
 TEST_F(PreprocessTest, AnApostropheClosingAWordKeepsThePunctuationAfterIt) {
   Sentence({u"red", u"cars'"}, 1, {u" ", u"!"});
   EXPECT_EQ(PreprocessEnglishWord(s), Finish::kLeave);
   EXPECT_EQ(s.SourceTokens[3], u"cars");
-  EXPECT_EQ(s.SourceTokens[4], u"!");
+  EXPECT_EQ(s.SourceTokens[4], u"'!");
   EXPECT_EQ(s.TargetTokens[1], u"punainen auto");
 }
 
