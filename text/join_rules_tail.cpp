@@ -46,6 +46,8 @@ bool IsSingleStartMark(std::u16string_view word) {
   return word.size() > 1 && (word[0] == u'&' || word[0] == u'/' ||
                              (word[0] == u'#' && word[1] >= u'0' && word[1] <= u'9'));
 }
+// "C#", "F#": a letter and "#" name a programming language.
+bool LanguageName(std::u16string_view word) { return word.size() == 2 && word[1] == u'#'; }
 // A slash that ends a web address belongs to it (an address does not end
 // with "@").
 bool SlashOfAddress(std::u16string_view word) {
@@ -229,7 +231,7 @@ void JoinTailRules(Tokeniser& t) {
   // Added: a single typed mark at a word's end ("&", "/", "#", a backslash, "@") leaves it for the separator, as a quote does ("Se oli hyvä&. Tule." gave "It was HYVÄ&. Come.", the word unknown).
   if (auto act90005 = JoinRule(t, kProc, 90005, [&] {
         return t.T(n).size() > 1 && Contains(kSingleEndMarks, t.TV(n).substr(t.T(n).size() - 1)) &&
-               !SlashOfAddress(t.T(n));
+               !SlashOfAddress(t.T(n)) && !LanguageName(t.T(n));
       })) {
     last_mark_to_separator();
   }
