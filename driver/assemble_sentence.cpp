@@ -329,12 +329,10 @@ void AssembleSentence(State& s) {
   if (s.TargetLetter() == u'E') fien::ChooseRelativePronouns(s);
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");
-    // Added: a word slot a rule emptied leaves the separators on both sides of it; after a typed tab the blank of the one after goes, as a double blank is made one ("things<TAB>It was good" gave "asioita<TAB> se oli hyvä").
-    if (auto act90002 = (i % 2 == 1 && i < last && s.slotAt(i).empty() && s.slotAt(i + 1) == u" ")
-                            ? Rule(s, "AssembleSentence", 90002,
-                                   [&] { return EndsWith(s.OutputSentence, u"\t"); })
-                            : RuleNotTried()) {
-      ++i;
+    // Added: a lone blank right after a typed tab goes (the tokeniser keeps a tab's run without its blanks), as a double blank is made one: a word slot a rule emptied or left blank between a tab and a blank separator wrote it ("things<TAB>It was good" gave "asioita<TAB> se oli hyvä").
+    if (auto act90002 = s.slotAt(i) == u" " ? Rule(s, "AssembleSentence", 90002, [&] {
+          return EndsWith(s.OutputSentence, u"\t");
+        }) : RuleNotTried()) {
       continue;
     }
     s.OutputSentence += s.slotAt(i);

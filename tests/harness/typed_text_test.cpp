@@ -245,6 +245,7 @@ TEST(TypedText, TabsComeBackBesideMarks) {
       // emptied the slot of "It" after a tab.
       {u"He\tsaw\tsome\tthings.", true, u"H\u00E4n\tn\u00E4ki\tjotkut\tasioita."},
       {u"He saw things\tIt was good", true, u"H\u00E4n n\u00E4ki asioita\tse oli hyv\u00E4"},
+      {u"He saw things\tThe cat sleeps", true, u"H\u00E4n n\u00E4ki asioita\tkissa nukkuu"},
   };
   for (const Case& c : cases) {
     const std::u16string in(c.input);
