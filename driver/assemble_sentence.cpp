@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/ustr.h"
-#include "state/rule.h"
 #include "fi_en/helpers/relative_antecedent.h"
+#include "state/rule.h"
 #include "text/replacements.h"
 
 namespace kelvor {

@@ -106,6 +106,11 @@ void MoveTrailingMarks(State& s) {
   if (EndsWith(Token(s), kDoubleQuote)) MoveLastCharToSeparator(s);
 }
 
+// A mark that can stand alone between blanks ("a / b", "a & b").
+bool IsLoneMark(char16_t c) {
+  return std::u16string_view(u"/&#*\\@\uE000\uE00F").find(c) != std::u16string_view::npos;
+}
+
 // An emptied word slot hands the pass on; the token "æå" is skipped.
 void SkipEmptiedSlots(State& s) {
   RefreshKey(s);
@@ -113,6 +118,18 @@ void SkipEmptiedSlots(State& s) {
     ++s.SourceIndex;
     RefreshKey(s);
     if (TrimView(s.LookupKey).empty()) {
+      // Added: the blank typed after a lone mark that the tokeniser gave the separator before it stays after the mark ("Koira / haukkuu." gave "Dog /barks.").
+      if (auto act90070 = (s.TargetIndex > 0 && s.TargetIndex % 2 == 0 && s.LookupKey == u" ")
+                              ? Rule(s, "TranslateText", 90070, [&] {
+                                  const std::u16string_view before = s.slot(0);
+                                  return before.size() > 1 && before.back() != u' ' &&
+                                         before.back() != u'\t' &&
+                                         before[before.size() - 2] == u' ' &&
+                                         IsLoneMark(before.back());
+                                })
+                              : RuleNotTried()) {
+        s.setSlot(0, s.slot(0) + u" ");
+      }
       ++s.SourceIndex;
       RefreshKey(s);
     }
