@@ -10,6 +10,7 @@
 
 #include "core/ustr.h"
 #include "fi_en/helpers/relative_antecedent.h"
+#include "state/rule.h"
 #include "text/replacements.h"
 
 namespace kelvor {
@@ -328,6 +329,12 @@ void AssembleSentence(State& s) {
   if (s.TargetLetter() == u'E') fien::ChooseRelativePronouns(s);
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");
+    // Added: a lone blank right after a typed tab goes (the tokeniser keeps a tab's run without its blanks), as a double blank is made one: a word slot a rule emptied or left blank between a tab and a blank separator wrote it ("things<TAB>It was good" gave "asioita<TAB> se oli hyvä").
+    if (auto act90002 = s.slotAt(i) == u" " ? Rule(s, "AssembleSentence", 90002, [&] {
+          return EndsWith(s.OutputSentence, u"\t");
+        }) : RuleNotTried()) {
+      continue;
+    }
     s.OutputSentence += s.slotAt(i);
   }
   s.OutputSentence = TrimLeft(s.OutputSentence);

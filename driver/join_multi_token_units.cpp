@@ -11,6 +11,10 @@ namespace {
 
 constexpr const char* kProc = "JoinMultiTokenUnits";
 constexpr std::u16string_view kQuote = u"\"";
+// A typed "&" and the stand-in of a typed "*" ("#" and "@" there open a
+// hashtag or a handle).
+constexpr std::u16string_view kGluedSingleMarks = u"&\uE00F";
+static_assert(kGluedSingleMarks.back() == kEscapedAsterisk);
 
 void RefreshKey(State& s) { s.LookupKey = Lower(s.tokenRefRel(0)); }
 
@@ -47,6 +51,10 @@ void CopyAddressAndSeparator(State& s) {
   s.SourceIndex += 2;
   RefreshKey(s);
   AppendCode(s, kCodeOther);
+}
+
+bool HoldsTypedMark(std::u16string_view separator) {
+  return separator.find_first_not_of(u" \t") != std::u16string_view::npos;
 }
 
 void SwapTokens(State& s, int a, int b) {
@@ -120,18 +128,28 @@ void Passthroughs(State& s) {
   if (auto act13 = Rule(s, kProc, 13, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
   if (auto act14 = Rule(s, kProc, 14, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
   if (auto act15 = Rule(s, kProc, 15, [&] { return StartsWithBackslashOnly(s.tokenRefRel(0)); })) CopyToken(s);
+  // The marks take an output slot of their own; the key is left as it was.
+  // A run of them ("...and") goes whole, so that the word is looked up
+  // without any.
+  const auto marks_to_own_slot = [&](std::u16string_view marks) {
+    const std::u16string t = s.token(0);
+    long n = 1;
+    while (n < Len(t) && Contains(marks, Mid(t, n + 1, 1))) ++n;
+    s.appendSlot(Left(t, n));
+    s.setToken(0, Mid(t, n + 1));
+  };
   if (auto act16 = Rule(s, kProc, 16, [&] {
         const std::u16string& t = s.token(0);
         return !IsBlank(t) && s.PunctuationMarks.find(t[0]) != std::u16string::npos;
       })) {
-    // The marks take an output slot of their own; the key is left as it was.
-    // A run of them ("...and") goes whole, so that the word is looked up
-    // without any.
-    const std::u16string t = s.token(0);
-    long n = 1;
-    while (n < Len(t) && Contains(s.PunctuationMarks, Mid(t, n + 1, 1))) ++n;
-    s.appendSlot(Left(t, n));
-    s.setToken(0, Mid(t, n + 1));
+    marks_to_own_slot(s.PunctuationMarks);
+  }
+  // Added: a typed "&" or "*" glued before a word the tokeniser left it on (the first of a sentence) takes a slot of its own as well ("&Tule. Koira haukkuu." gave "&tule.", the word unknown).
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
+        const std::u16string& t = s.token(0);
+        return s.SourceIndex == 1 && t.size() > 1 && kGluedSingleMarks.find(t[0]) != std::u16string_view::npos;
+      })) {
+    marks_to_own_slot(kGluedSingleMarks);
   }
   if (auto act17 = Rule(s, kProc, 17, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
 }
@@ -154,7 +172,19 @@ void FinnishJoins(State& s) {
         return InWordList(u" minä sinä me te ", LowerCased(s.tokenRefRel(0))) &&
                InWordList(u" olen olin olet olit olemme olimme olette olitte ", LowerCased(s.token(2)));
       })) {
-    s.SourceIndex += 2;
+    // Departs from passing over the pronoun and its separator alike: a mark typed in the separator stays before the verb ("Se oli hyvä, kun minä (olin) täällä." gave "when I was) here.", now "when (I was) here."; at a sentence's start "Minä (olin) onnekas." gives "I (was) lucky.").
+    if (auto act90001 = Rule(s, kProc, 90001, [&] { return HoldsTypedMark(s.token(1)); })) {
+      if (s.TargetIndex > 0) {
+        PassOverWordKeepingSeparator(s);
+      } else {
+        // No slot stands before the sentence's first word: the verb's slot
+        // takes the separator where its translation leaves the pronoun.
+        s.PassedOverSeparator = s.token(1);
+        s.SourceIndex += 2;
+      }
+    } else {
+      s.SourceIndex += 2;
+    }
   }
   if (auto act21 = Rule(s, kProc, 21, [&] {
         return s.tokenRefRel(0) == u"siitä" && TrimView(s.tokenRefRel(1)) == u"," && s.tokenRefRel(2) == u"että";
@@ -216,6 +246,21 @@ void FinnishWordOrders(State& s) {
 }
 
 }  // namespace
+
+void PassOverWordKeepingSeparator(State& s) {
+  const std::u16string separator = s.token(1);
+  s.SourceIndex += 2;
+  if (TrimView(separator).empty()) return;
+  if (s.TargetIndex > 0) {
+    s.setSlot(0, TrimRight(s.slot(0)) + separator);
+  } else {
+    s.appendSlot(TrimLeft(separator));
+    // Departs from the plain drop: the separator, now in the output, leaves
+    // the source, or the copy into the empty slot before the next word wrote
+    // it a second time ("The (dog)" gave "( (koira)").
+    if (auto act90050 = Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
+  }
+}
 
 void JoinMultiTokenUnits(State& s) {
   QuotesAndMarks(s);

@@ -12,4 +12,9 @@ namespace kelvor {
 // leaves LookupKey as its rules say.
 void JoinMultiTokenUnits(State& s);
 
+// The current word is passed over (an article, a pronoun its verb's
+// translation holds); a mark typed in the separator after it stays in the
+// output, in the separator slot before the word.
+void PassOverWordKeepingSeparator(State& s);
+
 }  // namespace kelvor

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "core/ustr.h"
@@ -101,6 +102,11 @@ void MoveTrailingMarks(State& s) {
   if (EndsWith(Token(s), kDoubleQuote)) MoveLastCharToSeparator(s);
 }
 
+// A mark that can stand alone between blanks ("a / b", "a & b").
+bool IsLoneMark(char16_t c) {
+  return std::u16string_view(u"/&#*\\@\uE000\uE00F").find(c) != std::u16string_view::npos;
+}
+
 // An emptied word slot hands the pass on; the token "æå" is skipped.
 void SkipEmptiedSlots(State& s) {
   RefreshKey(s);
@@ -108,6 +114,18 @@ void SkipEmptiedSlots(State& s) {
     ++s.SourceIndex;
     RefreshKey(s);
     if (TrimView(s.LookupKey).empty()) {
+      // Added: the blank typed after a lone mark that the tokeniser gave the separator before it stays after the mark ("Koira / haukkuu." gave "Dog /barks.").
+      if (auto act90072 = (s.TargetIndex > 0 && s.TargetIndex % 2 == 0 && s.LookupKey == u" ")
+                              ? Rule(s, "TranslateText", 90072, [&] {
+                                  const std::u16string_view before = s.slot(0);
+                                  return before.size() > 1 && before.back() != u' ' &&
+                                         before.back() != u'\t' &&
+                                         before[before.size() - 2] == u' ' &&
+                                         IsLoneMark(before.back());
+                                })
+                              : RuleNotTried()) {
+        s.setSlot(0, s.slot(0) + u" ");
+      }
       ++s.SourceIndex;
       RefreshKey(s);
     }
@@ -129,20 +147,7 @@ void MoveLeadingQuote(State& s) {
 // The article is passed over and the next word becomes the current one. A
 // mark in the separator after the article ("a (red car)") stays in the
 // output, in the separator slot before the article.
-void DropArticle(State& s) {
-  const std::u16string separator = Separator(s);
-  s.SourceIndex += 2;
-  if (TrimView(separator).empty()) return;
-  if (s.TargetIndex > 0) {
-    s.setSlot(0, TrimRight(s.slot(0)) + separator);
-  } else {
-    s.appendSlot(TrimLeft(separator));
-    // Departs from the plain drop: the separator, now in the output, leaves
-    // the source, or the copy into the empty slot before the next word wrote
-    // it a second time ("The (dog)" gave "( (koira)").
-    if (auto act90050 = Rule(s, "TranslateText", 90050, [] { return true; })) s.setToken(-1, u"");
-  }
-}
+void DropArticle(State& s) { PassOverWordKeepingSeparator(s); }
 
 // English source: "a to Z", and an article that starts no dictionary phrase
 // with the next word is dropped.
@@ -366,6 +371,22 @@ void FillCodesOfCopiedTokens(State& s) {
   while (Len(s.CodeString) < s.TargetIndex - 3) AppendCode(s, kCodeAbsorbed);
 }
 
+size_t BlankCount(std::u16string_view text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), u' '));
+}
+
+// Where a rule put two single words in other forms ("some things" to
+// "jotkut asioita"), the seam of a joined text of two words is the blank
+// between them; npos otherwise.
+size_t SeamByWordCount(const std::u16string& joined, const std::u16string& first,
+                       const std::u16string& current) {
+  if (first.empty() || current.empty() || BlankCount(first) + BlankCount(current) > 0 ||
+      BlankCount(joined) != 1 || joined.front() == u' ' || joined.back() == u' ') {
+    return std::u16string::npos;
+  }
+  return joined.find(u' ');
+}
+
 // A rule that joins the current word to the one before it (or to the two
 // before it) takes away the separators between them. A tab among them (text
 // pasted from a table) would leave the table a column short: the first tab
@@ -383,6 +404,8 @@ class FoldedTab {
     }
     if (!tab_slots_.empty()) {
       words_ = {s.slotAt(before_ - 4), s.slotAt(before_ - 2), s.slotAt(before_)};
+      if (before_ - 3 > 0) middle_tabs_.assign(Tabs(s.slotAt(before_ - 3)), u'\t');
+      if (before_ - 1 > 0) last_tabs_.assign(Tabs(s.slotAt(before_ - 1)), u'\t');
     }
   }
   void Restore(State& s) const {
@@ -402,14 +425,20 @@ class FoldedTab {
     const std::u16string lower = Lower(joined);
     const size_t taken = static_cast<size_t>(std::count_if(
         tab_slots_.begin(), tab_slots_.end(), [&](int k) { return k > joined_at; }));
-    const bool one_kept = three_words && taken == 2 && Tabs(joined) == brought + 1;
+    // A separator's tabs come back as a run: "<TAB><TAB>" is one column gap.
+    const size_t middle_run = Tabs(middle_tabs_), last_run = Tabs(last_tabs_);
+    const bool one_kept = three_words && taken == 2 &&
+                          (Tabs(joined) == brought + middle_run || Tabs(joined) == brought + last_run);
     // Added: a join of three words over two separators with tabs whose rule
     // kept one tab gets the other at its other seam ("Matti<TAB>30<TAB>
     // Helsinki" lost the second).
     if (auto act90003 = (one_kept && !current.empty()) ? Rule(s, "RunRuleCascade", 90003, [&] {
           return OtherSeam(joined, lower, Lower(first), Lower(current)) != std::u16string::npos;
         }) : RuleNotTried()) {
-      joined[OtherSeam(joined, lower, Lower(first), Lower(current))] = u'\t';
+      const size_t other = OtherSeam(joined, lower, Lower(first), Lower(current));
+      // The seam after the first word takes the first separator's tabs, the
+      // one before the current word the last separator's.
+      joined.replace(other, 1, other == first.size() ? middle_tabs_ : last_tabs_);
       s.setSlotAt(joined_at, joined);
       return;
     }
@@ -422,16 +451,19 @@ class FoldedTab {
                                 return !first.empty() && StartsWith(lower, Lower(first) + u" ");
                               })
                             : RuleNotTried()) {
-      joined[first.size()] = u'\t';
+      joined.replace(first.size(), 1, FirstTakenTabs(joined_at));
       s.setSlotAt(joined_at, joined);
       return;
     }
-    if (lower.find(Lower(current)) == std::u16string::npos) return;
-    const size_t seam = Seam(lower, Lower(first), Lower(current));
+    const size_t seam = lower.find(Lower(current)) == std::u16string::npos
+                            ? (three_words || StartsWith(lower, Lower(first) + u" ")
+                                   ? std::u16string::npos
+                                   : SeamByWordCount(joined, first, current))
+                            : Seam(lower, Lower(first), Lower(current));
     // Added: the tab of a separator a rule folded into a joined slot comes back at the seam ("Se<TAB>on<TAB>kaunis<TAB>koira." gave "It<TAB>is<TAB>beautiful dog.", now "It<TAB>is<TAB>beautiful<TAB>dog.").
     const RuleAct act90002 = Rule(s, "TranslateText", 90002, [&] { return seam != std::u16string::npos; });
     if (!act90002) return;
-    joined[seam] = u'\t';
+    joined.replace(seam, 1, FirstTakenTabs(joined_at));
     s.setSlotAt(joined_at, joined);
   }
 
@@ -477,9 +509,18 @@ class FoldedTab {
     return std::u16string::npos;
   }
 
+  // The tabs of the first separator taken away by a join at `joined_at`.
+  std::u16string FirstTakenTabs(int joined_at) const {
+    return joined_at < before_ - 3 && !middle_tabs_.empty() ? middle_tabs_ : last_tabs_;
+  }
+
   int before_;
   // The separator slots before the word that held a tab, lowest first.
   std::vector<int> tab_slots_;
+  // The tabs of the separator before the word before the current one, and of
+  // the one before the current word.
+  std::u16string middle_tabs_;
+  std::u16string last_tabs_;
   std::array<std::u16string, 3> words_;
 };
 
@@ -495,8 +536,11 @@ class FoldedMark {
   explicit FoldedMark(const State& s) : before_(s.TargetIndex) {
     if (before_ < 3) return;
     // The separator before the current word and the one before the word
-    // before it, each kept only when it holds typed marks.
-    last_ = TypedMarks(s.slotAt(before_ - 1), s.token(-1));
+    // before it, each kept only when it holds typed marks. A source word
+    // whose pass wrote no slot of its own ("local" of "local time", taken
+    // with "time") leaves the separator before it in the slot before the
+    // current word.
+    last_ = TypedMarks(s.slotAt(before_ - 1), s.token(-1) + s.token(-3));
     if (before_ >= 5) middle_ = TypedMarks(s.slotAt(before_ - 3), s.token(-3));
     // The words are copied only where a mark may have to be put back: this
     // runs for every word.
@@ -535,7 +579,8 @@ class FoldedMark {
     };
     std::vector<Put> puts;
     if (two) {
-      const size_t seam = after_first != std::u16string::npos ? after_first : before_current;
+      size_t seam = after_first != std::u16string::npos ? after_first : before_current;
+      if (seam == std::u16string::npos) seam = SeamByWordCount(joined, first, current);
       if (seam != std::u16string::npos) puts.push_back({seam, &last_});
     } else {
       if (!last_.empty() && before_current != std::u16string::npos &&
@@ -578,6 +623,65 @@ class FoldedMark {
   std::u16string last_;
   std::u16string middle_;
   std::array<std::u16string, 3> words_;
+};
+
+// A rule that puts the current word in front of the word before it ("for
+// 'dumbing down' today": "tänään yksinkertaistamiseksi") swaps the words and
+// leaves the separators in place: quotes or brackets the user typed around
+// the word before would then wrap the current word. Where that word stood
+// wrapped (an opening mark ending the separator before it, its closing mark
+// opening the one after it) and the current word now stands in its slot,
+// the marks go with the moved word: the opening one to the separator now
+// before it, the closing one to the separator after it.
+class SwappedWrap {
+ public:
+  explicit SwappedWrap(const State& s) : before_(s.TargetIndex) {
+    if (before_ < 4) return;
+    const std::u16string& open = s.slotAt(before_ - 3);
+    const std::u16string& close = s.slotAt(before_ - 1);
+    const std::u16string_view open_marks = TrimView(open);
+    const std::u16string_view close_marks = TrimView(close);
+    if (open_marks.empty() || close_marks.empty()) return;
+    for (const auto& [o, c] : kPairs) {
+      if (open_marks.back() == o && close_marks.front() == c) {
+        open_ = open;
+        close_ = close;
+        pair_ = {o, c};
+        current_ = s.slotAt(before_);
+        return;
+      }
+    }
+  }
+  void Restore(State& s) const {
+    if (open_.empty() || s.TargetIndex != before_ || current_.empty() ||
+        s.slotAt(before_ - 2) != current_ || s.slotAt(before_) == current_ ||
+        s.slotAt(before_ - 3) != open_ || s.slotAt(before_ - 1) != close_) {
+      return;
+    }
+    // Departs from the swaps that leave the separators in place: typed quotes or brackets go with the word they wrapped ("He criticised it for 'dumbing down' today." gave "…sen 'tänään' yksinkertaistamiseksi.", now "…sen tänään 'yksinkertaistamiseksi'.").
+    const RuleAct act90005 = Rule(s, "RunRuleCascade", 90005, [] { return true; });
+    if (!act90005) return;
+    std::u16string open = open_;
+    open.erase(open.rfind(pair_.first), 1);
+    std::u16string close = close_;
+    close.erase(close.find(pair_.second), 1);
+    s.setSlotAt(before_ - 3, open.empty() ? u" " : open);
+    s.setSlotAt(before_ - 1, (close.empty() ? u" " : close) + std::u16string(1, pair_.first));
+    s.setToken(1, std::u16string(1, pair_.second) + s.token(1));
+  }
+
+ private:
+  static constexpr std::pair<char16_t, char16_t> kPairs[] = {
+      {u'\'', u'\''},          {u'"', u'"'},           {u'(', u')'},
+      {u'[', u']'},            {u'{', u'}'},           {u'\u201C', u'\u201D'},
+      {u'\u2018', u'\u2019'},  {u'\u00AB', u'\u00BB'}, {u'\u201E', u'\u201C'},
+      {u'\u201A', u'\u2018'},
+  };
+  int before_;
+  std::u16string open_;
+  std::u16string close_;
+  std::pair<char16_t, char16_t> pair_;
+  std::u16string current_;
 };
 
 void RunRuleCascadeOfDirection(State& s) {
@@ -633,9 +737,11 @@ void RunRuleCascade(State& s) {
   FillCodesOfCopiedTokens(s);
   const FoldedMark folded_mark(s);
   const FoldedTab folded_tab(s);
+  const SwappedWrap swapped_wrap(s);
   RunRuleCascadeOfDirection(s);
   folded_mark.Restore(s);
   folded_tab.Restore(s);
+  swapped_wrap.Restore(s);
 }
 
 // ----- End of the word ---------------------------------------------------------
@@ -680,8 +786,27 @@ std::u16string WithTabsOfTakenSeparators(State& s, int word_start,
   return separator.replace(blank, 1, tabs);
 }
 
+// The separator of a word the pass went over at the sentence's start goes
+// into the pass's slot where its translation leaves that word ("I was" of
+// "Minä (olin)": "I (was"), else before the slot's text.
+void PutPassedOverSeparator(State& s) {
+  if (s.PassedOverSeparator.empty()) return;
+  const std::u16string separator = s.PassedOverSeparator;
+  s.PassedOverSeparator.clear();
+  if (s.TargetIndex < 1 || s.TargetIndex % 2 == 0) return;
+  std::u16string slot = s.slotAt(s.TargetIndex);
+  const size_t blank = slot.find(u' ');
+  if (blank == std::u16string::npos) {
+    slot.insert(0, TrimLeft(separator));
+  } else {
+    slot.replace(blank, 1, separator);
+  }
+  s.setSlotAt(s.TargetIndex, slot);
+}
+
 PassEnd EndWord(State& s, int word_start) {
   if (s.WordPickMode > 0) return PassEnd::kReturnFromRun;
+  PutPassedOverSeparator(s);
   if (s.SourceIndex % 2 == 0) {
     // The pass handled a separator (a mark after an emptied word slot, say):
     // it has no separator of its own, and the next pass takes the next word,

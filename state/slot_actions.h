@@ -11,7 +11,6 @@
 //   finished.
 #pragma once
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -52,55 +51,10 @@ inline void MergeWithBlank(State& s) { MergeAndGoOn(s, s.slot(-2) + u" " + s.slo
 // Slot T-2, the separator after it and slot T, merged.
 inline void MergeWithSeparator(State& s) { MergeAndGoOn(s, s.slot(-2) + s.slot(-1) + s.slot(0)); }
 
-// The single quotes, guillemets, braces and typed asterisks of a separator:
-// what the user typed between two words beside the blank. (A double quote
-// travels with the words of the source, and round brackets are written back
-// by their count.)
-inline bool IsSeparatorMark(char16_t c) {
-  return std::u16string_view(u"{}'\u2018\u2019\u00AB\u00BB\u201A\uE00F").find(c) !=
-         std::u16string_view::npos;
-}
-
-// `joined` with the marks of the separator `between` the two words it
-// joins, where the separator holds such marks and blanks alone and `joined`
-// does not hold it: those that closed the first word after it, those that
-// opened the second before it.
-inline std::u16string WithSeparatorMarks(std::u16string_view between, std::u16string_view joined) {
-  const std::u16string_view trimmed = TrimView(between);
-  if (trimmed.empty() ||
-      !std::all_of(trimmed.begin(), trimmed.end(),
-                   [](char16_t c) { return c == u' ' || IsSeparatorMark(c); }) ||
-      joined.find(trimmed) != std::u16string_view::npos) {
-    return std::u16string(joined);
-  }
-  const size_t blank = between.find(u' ');
-  const std::u16string_view closing = between.substr(0, blank);
-  const std::u16string_view opening =
-      blank == std::u16string_view::npos ? std::u16string_view() : between.substr(between.rfind(u' ') + 1);
-  std::u16string out;
-  for (char16_t c : opening) {
-    if (IsSeparatorMark(c)) out += c;
-  }
-  out += joined;
-  for (char16_t c : closing) {
-    if (IsSeparatorMark(c)) out += c;
-  }
-  return out;
-}
-
 // The current word folded into slot T-2 as `joined`; slot T-2 keeps its code
-// as the code of the joined words, so the word is finished. The typed marks
-// of the separator between them stay around the joined words.
+// as the code of the joined words, so the word is finished.
 inline void FoldIntoPrevious(State& s, std::u16string_view joined) {
-  const std::u16string between = s.slot(-1);
-  // Added: a fold that drops the separator keeps its typed quotes, braces and asterisks ("He saw some «things»." gave "Hän näki jotkut asioita».").
-  if (auto act90001 = Rule(s, "FoldIntoPrevious", 90001, [&] {
-        return WithSeparatorMarks(between, joined) != joined;
-      })) {
-    s.setSlot(-2, WithSeparatorMarks(between, joined));
-  } else {
-    s.setSlot(-2, joined);
-  }
+  s.setSlot(-2, joined);
   s.TargetIndex -= 2;
 }
 // Slot T-2 + " " + slot T, folded.

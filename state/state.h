@@ -210,6 +210,10 @@ struct WordState {
   // State::TypedTextsKeeper).
   std::u16string CurrentToken;
   int SlotBeforeLookup = 0;
+  // The separator after a word the pass went over at a sentence's start (a
+  // pronoun its verb's translation holds), with the marks typed there: the
+  // end of the pass puts it into the pass's slot.
+  std::u16string PassedOverSeparator;
   std::u16string LookupKey;
   // Set by the special-case dispatcher.
   std::u16string TypedWord;

@@ -1,5 +1,7 @@
 // Join rules 68 to 121: numbers written in groups, quotes, brackets and
 // phrase joins. They run right after rules 1 to 67.
+#include <algorithm>
+
 #include "text/replacements.h"
 #include "text/tokeniser.h"
 
@@ -116,9 +118,10 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     const RuleScope acts90066(t.s);
     // Departs from writing the separator as a blank and the quote where it
     // held a tab (text pasted from a table): the tab stays in place of the
-    // blank ('on<TAB>"iso"' lost the tab).
+    // blank ('on<TAB>"iso"' lost the tab), every tab of a run of them.
     const bool tab = JoinRule(t, kProc, 90066, [&] { return Contains(t.T(n - 1), u"\t"); });
-    t.Set(n - 1, tab ? u"\t\"" : u" \"");
+    const auto tabs = std::count(t.T(n - 1).begin(), t.T(n - 1).end(), u'\t');
+    t.Set(n - 1, tab ? std::u16string(static_cast<size_t>(tabs), u'\t') + u"\"" : u" \"");
     t.Set(n, Mid(t.T(n), 2));
   }
   static JoinGate verb_phrases;
@@ -220,6 +223,12 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     t.Set(n + 1, u"\" ");
     t.QuoteSeparatorSlot = n + 1;
     t.Set(n, word.substr(1, word.size() - 2));
+  }
+  // Departs from the separator of rules 105 and 90062 of a quote and a blank where tabs were typed after the quote: they stay after it ("Nimi<TAB>\"Matti\"<TAB>Ikä" gave "Name<TAB>\"Matti\" Age").
+  if (auto act90078 = JoinRule(t, kProc, 90078, [&] {
+        return t.QuoteSeparatorSlot == n + 1 && t.Gap != u" ";
+      })) {
+    t.Set(n + 1, u"\"" + t.Gap);
   }
   if (auto act106 = JoinRule(t, kProc, 106, [&] { return StartsWith(t.TV(n), u"\"") && n == 1; })) {
     t.Set(n, ReplaceAll(t.T(n), u"\"", u""));

@@ -35,6 +35,24 @@ constexpr std::u16string_view kLeadingMarks = u".,:;?!({['";
 constexpr std::u16string_view kOtherQuoteMarks =
     u"\u201C\u201D\u2018\u2019\u00AB\u00BB\u201E\u201A\uE00F";
 static_assert(kOtherQuoteMarks.back() == kEscapedAsterisk);
+// The single typed marks that stand beside a word without being part of it,
+// at its end: "&", "/", "#", a backslash and the stand-in of a typed "@".
+constexpr std::u16string_view kSingleEndMarks = u"&/#\\\uE000";
+static_assert(kSingleEndMarks.back() == kEscapedAt);
+// A single typed mark at the start of a word that is not part of it: "&" and
+// "/", and "#" before a digit ("#" before a letter opens a hashtag, "@" a
+// handle, and a backslash keeps the word out of translation, rule 38).
+bool IsSingleStartMark(std::u16string_view word) {
+  return word.size() > 1 && (word[0] == u'&' || word[0] == u'/' ||
+                             (word[0] == u'#' && word[1] >= u'0' && word[1] <= u'9'));
+}
+// "C#", "F#": a letter and "#" name a programming language.
+bool LanguageName(std::u16string_view word) { return word.size() == 2 && word[1] == u'#'; }
+// A slash that ends a web address belongs to it (an address does not end
+// with "@").
+bool SlashOfAddress(std::u16string_view word) {
+  return word.back() == u'/' && IsWebOrMailAddress(word);
+}
 
 }  // namespace
 
@@ -211,10 +229,7 @@ void JoinTailRules(Tokeniser& t) {
     t.MoveTrailingMarkToSeparator(word.back());
     t.Set(n, Left(word, Len(word) - 1));
   }
-  // Added: a typographic quote, a guillemet or a typed asterisk at a word's end leaves it for the separator, as the listed marks do ("Hän sanoi «ei» tänään." gave "He said «the ei» today.").
-  if (auto act90003 = JoinRule(t, kProc, 90003, [&] {
-        return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
-      })) {
+  const auto last_mark_to_separator = [&] {
     const std::u16string word = t.T(n);
     // A mark the rule above moved already stays after this one ("»." of
     // "«haukkuu»." keeps its full stop).
@@ -225,6 +240,19 @@ void JoinTailRules(Tokeniser& t) {
       t.MoveTrailingMarkToSeparator(word.back());
     }
     t.Set(n, Left(word, Len(word) - 1));
+  };
+  // Added: a typographic quote, a guillemet or a typed asterisk at a word's end leaves it for the separator, as the listed marks do ("Hän sanoi «ei» tänään." gave "He said «the ei» today.").
+  if (auto act90003 = JoinRule(t, kProc, 90003, [&] {
+        return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
+      })) {
+    last_mark_to_separator();
+  }
+  // Added: a single typed mark at a word's end ("&", "/", "#", a backslash, "@") leaves it for the separator, as a quote does ("Se oli hyvä&. Tule." gave "It was HYVÄ&. Come.", the word unknown).
+  if (auto act90005 = JoinRule(t, kProc, 90005, [&] {
+        return t.T(n).size() > 1 && Contains(kSingleEndMarks, t.TV(n).substr(t.T(n).size() - 1)) &&
+               !SlashOfAddress(t.T(n)) && !LanguageName(t.T(n));
+      })) {
+    last_mark_to_separator();
   }
   if (auto act12 = JoinOn(t, kProc, 12, u"do", [&] { return p.ModalPosition > 0; })) {
     t.Set(n, t.T(p.ModalPosition) + u" " + t.T(n));
@@ -243,6 +271,14 @@ void JoinTailRules(Tokeniser& t) {
   // Added: the same marks at a word's start leave it for the separator before it ("Koira *haukkuu* pihalla." was kept untranslated).
   if (auto act90004 = JoinRule(t, kProc, 90004, [&] {
         return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1)) && n > 1;
+      })) {
+    const std::u16string word = t.T(n);
+    t.SetLeadingSeparator(word.front());
+    t.Set(n, Mid(word, 2));
+  }
+  // Added: a typed "&" or "/" at a word's start, or a "#" before a number, leaves it for the separator before it, so that the rules read the word alone ("It was good for the &27-year-old." gave "Se oli hyvä vuosi-vanhassa.", the number lost).
+  if (auto act90006 = JoinRule(t, kProc, 90006, [&] {
+        return t.T(n).size() > 1 && n > 1 && IsSingleStartMark(t.TV(n));
       })) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());

@@ -126,11 +126,18 @@ bool IsOpeningMark(char16_t c) {
          c == u'[' || c == u'\u00AB' || c == u' ';
 }
 
-// The first character of `text` after its opening quotes, brackets and
-// blanks; npos when there is none.
+// A single typed mark that can stand before a sentence's first word ("&",
+// "#", "/", "@", "*" or a stand-in of these); the capital goes after it.
+bool IsSingleMark(char16_t c) {
+  return c == u'&' || c == u'#' || c == u'/' || c == u'@' || c == kEscapedAt || c == u'*' ||
+         c == kEscapedAsterisk;
+}
+
+// The first character of `text` after its opening quotes, brackets, single
+// marks and blanks; npos when there is none.
 size_t FirstAfterOpening(std::u16string_view text) {
   size_t at = 0;
-  while (at < text.size() && IsOpeningMark(text[at])) ++at;
+  while (at < text.size() && (IsOpeningMark(text[at]) || IsSingleMark(text[at]))) ++at;
   return at < text.size() ? at : std::u16string_view::npos;
 }
 
@@ -587,9 +594,29 @@ void PostEditEnglishOutput(State& s) {
   if (auto act90701 = Rule(s, "PostEditEnglishOutput", 90701, [&] { return !small_i_before_mark().empty(); })) {
     for (const size_t at : small_i_before_mark()) out[at] = u'I';
   }
+  // The pronoun "i" right after an opening bracket or quote, before a blank.
+  const auto small_i_after_opening = [&] {
+    std::vector<size_t> found;
+    for (size_t at = out.find(u"i "); at != std::u16string::npos; at = out.find(u"i ", at + 1)) {
+      if (at > 0 && std::u16string_view(u"([{\"'\u201C\u2018\u00AB\u00BB\u201E\u201A").find(out[at - 1]) !=
+                        std::u16string_view::npos &&
+          (at == 1 || out[at - 2] == u' ' || out[at - 2] == u'\t')) {
+        found.push_back(at);
+      }
+    }
+    return found;
+  };
+  // Departs from the table, whose row capitalises the pronoun "i" only between blanks: after an opening mark it stayed small ("Se oli hyvä, kun minä (olin) täällä." gave "when (i was) here").
+  if (auto act90018 = Rule(s, "PostEditEnglishOutput", 90018, [&] { return !small_i_after_opening().empty(); })) {
+    for (const size_t at : small_i_after_opening()) out[at] = u'I';
+  }
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
+  // Departs from the row that puts a blank after every closing parenthesis: before a typed tab the blank goes ("Auto<TAB>(uusi)<TAB>2020" gave "Car<TAB>(new) <TAB>2020").
+  if (auto act90017 = Rule(s, "PostEditEnglishOutput", 90017, [&] { return Contains(out, u") \t"); })) {
+    Apply(out, u") \t", u")\t");
+  }
   // A blank between a closing parenthesis and a mark.
   const auto blank_before_mark = [&](size_t at) {
     return at > 0 && at + 1 < out.size() && out[at] == u' ' && out[at - 1] == u')' &&
@@ -647,6 +674,14 @@ void PostEditFinnishOutput(State& s) {
   // (It was good.)" gave "( Se oli hyvä.)").
   if (auto act90003 = Rule(s, "PostEditFinnishOutput", 90003,
                            [&] { return StartsWith(out, u"( "); })) {
+    out.erase(1, 1);
+  }
+  // Added: so does the blank after a single mark glued to the sentence's first word ("&It was good." gave "& Se oli hyvä.").
+  if (auto act90007 = Rule(s, "PostEditFinnishOutput", 90007, [&] {
+        const std::u16string_view source = SourceSentence(s);
+        return out.size() > 2 && IsSingleMark(out[0]) && out[1] == u' ' && source.size() > 1 &&
+               source[0] == out[0] && source[1] != u' ';
+      })) {
     out.erase(1, 1);
   }
   CapitaliseFinnishStart(s, out);

@@ -194,7 +194,11 @@ std::vector<std::u16string> SplitAtBlanks(const std::u16string& w,
     size_t end = w.find_first_not_of(separators, blank);
     if (end == std::u16string::npos) end = w.size();
     std::u16string run = w.substr(blank, end - blank);
-    std::erase(run, u' ');
+    // A run that holds a control character comes back whole, its blanks
+    // with it ("Koira<BEL> haukkuu." lost the blank).
+    if (std::all_of(run.begin(), run.end(), [](char16_t c) { return c == u' ' || c == u'\t'; })) {
+      std::erase(run, u' ');
+    }
     if (run.empty()) {
       tabs.emplace_back();
       start = blank + 1;
@@ -290,7 +294,8 @@ void EndWord(Tokeniser& t) {
     }
   }
   ++n;
-  const bool quote_kept = t.QuoteSeparatorSlot == n && t.TV(n) == u"\" ";
+  const bool quote_kept =
+      t.QuoteSeparatorSlot == n && (t.TV(n) == u"\" " || t.TV(n) == u"\"" + t.Gap);
   if (!quote_kept) t.Set(n, t.FinalSeparator());
   // Departs from the kept quote alone: a mark the word gave its separator
   // after the closing quote came off it (a comma typed before the quote)
@@ -402,6 +407,14 @@ void Tokeniser::Expand(std::u16string_view first, std::u16string_view second,
 void Tokeniser::SetLeadingSeparator(char16_t mark) {
   const std::u16string before = T(n - 1);
   const std::u16string mark_text(1, mark);
+  // Added: a tab typed before the word stays right before its mark, as the
+  // blank would ("Auto<TAB>(uusi)" gave "Car<TAB> (new)").
+  if (auto act90077 = Rule(s, "TokeniseSentence", 90077, [&] {
+        return EndsWith(TrimRight(before), u"\t") && !EndsWith(TrimRight(before), mark_text);
+      })) {
+    Set(n - 1, TrimRight(before) + mark_text);
+    return;
+  }
   if (TrimView(before).empty()) {
     Set(n - 1, u" " + mark_text);
   } else if (!EndsWith(TrimRight(before), mark_text)) {

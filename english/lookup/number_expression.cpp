@@ -116,6 +116,9 @@ void TranslateNumberExpression(State& s) {
       })) {
     DropAtBeforeTime(s);
     WriteWord(s, u"kello " + Hour(s, s.LookupKey, meridiem == u"pm"), u"01");
+    // The time's separator is the one after "am" or "pm", with the marks
+    // typed there ("5 pm (local time)").
+    s.setSlot(0, SourceWordAt(s, s.SourceIndex + 3));
     HandOn(s, 4);
     return;
   }

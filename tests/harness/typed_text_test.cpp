@@ -223,6 +223,64 @@ TEST(TypedText, TabsSurviveFoldsOfEveryKind) {
   }
 }
 
+// A tab typed beside a bracket or a quote comes back right beside it, with
+// no blank added, and a run of tabs comes back whole; so does a blank typed
+// after a control character.
+TEST(TypedText, TabsComeBackBesideMarks) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string_view input;
+    bool english;
+    std::u16string_view output;
+  };
+  const Case cases[] = {
+      {u"Auto\t(uusi)\t2020", false, u"Car\t(new)\t2020"},
+      {u"H\u00E4n\t(oli)\thyv\u00E4.", false, u"He\t(was)\tgood."},
+      {u"Nimi\t\"Matti\"\tIk\u00E4", false, u"Name\t\"Matti\"\tAge"},
+      {u"Liisa\t\t25\tTampere", false, u"Liisa\t\t25\tTampere"},
+      {u"Tule\t\t\u201Ct\u00E4nne!\u201D", false, u"Come\t\t\u201Chere!\u201D"},
+      {u"Koira\x07 haukkuu.", false, u"Dog\x07 barks."},
+      {u"He\t(saw)\tthings.", true, u"H\u00E4n\t(n\u00E4ki)\tasioita."},
+      // A rule put both words of "some things" in other forms; another
+      // emptied the slot of "It" after a tab.
+      {u"He\tsaw\tsome\tthings.", true, u"H\u00E4n\tn\u00E4ki\tjotkut\tasioita."},
+      {u"He saw things\tIt was good", true, u"H\u00E4n n\u00E4ki asioita\tse oli hyv\u00E4"},
+      {u"He saw things\tThe cat sleeps", true, u"H\u00E4n n\u00E4ki asioita\tkissa nukkuu"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string in(c.input);
+    EXPECT_EQ(ToUtf8(e.Translate(in, c.english)), ToUtf8(std::u16string(c.output))) << ToUtf8(in);
+  }
+}
+
+// A mark typed beside a word stays with it where a rule joins the word to
+// another, takes it with a number or a phrase, or passes over a word beside
+// it: each case names the part of the output that shows the mark in place.
+TEST(TypedText, MarksStayWithTheirWords) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string_view input;
+    bool english;
+    std::u16string_view shows;
+  };
+  const Case cases[] = {
+      {u"It ended at 5 pm (local time).", true, u"17 (paikallinen"},
+      {u"He saw some (things).", true, u"jotkut (asioita)."},
+      {u"He saw some &things.", true, u"jotkut &asioita."},
+      {u"It was good for the &27-year-old.", true, u"&27-"},
+      {u"It was good for the #27-year-old.", true, u"#27-"},
+      {u"Se oli hyv\u00E4, kun min\u00E4 (olin) t\u00E4\u00E4ll\u00E4.", false, u"(I was)"},
+      {u"Min\u00E4 (olin) onnekas.", false, u"I (was) lucky."},
+      {u"&Tule. Koira haukkuu.", false, u"&Come."},
+      {u"Se oli hyv\u00E4&. Tule.", false, u"good&."},
+  };
+  for (const Case& c : cases) {
+    const std::u16string in(c.input);
+    const std::u16string out = e.Translate(in, c.english);
+    EXPECT_NE(out.find(c.shows), std::u16string::npos) << ToUtf8(in) << " -> " << ToUtf8(out);
+  }
+}
+
 // Closing brackets the user typed in a row come back, in both directions,
 // also after a sentence's last word; a word in brackets after a noun still
 // has its bracket once.
@@ -463,8 +521,8 @@ TEST(TypedText, RunsOfClosingMarksLeaveTheWord) {
       {u"Koira {haukkuu}! Se oli hyv\u00E4.", false, u"{barks}! It was good."},
       {u"The cat {sleeps}.", true, u"{nukkuu}."},
       {u"He saw it {today}...", true, u"{t\u00E4n\u00E4\u00E4n}..."},
-      {u"He saw some \u00ABthings\u00BB.", true, u"\u00ABjotkut asioita\u00BB."},
-      {u"He saw some {things}.", true, u"{jotkut asioita}."},
+      {u"He saw some \u00ABthings\u00BB.", true, u"jotkut \u00ABasioita\u00BB."},
+      {u"He saw some {things}.", true, u"jotkut {asioita}."},
   };
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"{}.!\u00AB\u00BB");
 }
