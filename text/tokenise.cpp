@@ -271,11 +271,12 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   // the sentence is taken off too, and stays in the layout copy before the
   // translation ("’Tule’! Koira haukkuu." gave "Come'! The dog barks.",
   // "«I was lucky». He saw some things." "« Olin onnekas». Hän näki asioita.").
+  // A blank typed after them stays outside with them ("* Tule." gave "*Come.").
   const size_t opening = sentence.find_first_not_of(kOpeningMarksLeftOutside);
   if (auto act90076 = Rule(s, "TokeniseSentence", 90076, [&] {
         return opening > 0 && opening != std::u16string::npos;
       })) {
-    sentence.erase(0, opening);
+    sentence.erase(0, std::min(sentence.find_first_not_of(u' ', opening), sentence.size()));
   }
   return true;
 }
