@@ -590,25 +590,38 @@ void PostEditEnglishOutput(State& s) {
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.
   Apply(out, u")  ", u") ");
-  // A blank between a closing parenthesis and a mark.
-  const auto blank_before_mark = [&](size_t at) {
+  // A blank between a closing parenthesis and a mark of `marks`.
+  const auto blank_before = [&](size_t at, std::u16string_view marks) {
     return at > 0 && at + 1 < out.size() && out[at] == u' ' && out[at - 1] == u')' &&
-           std::u16string_view(u".,;:!?").find(out[at + 1]) != std::u16string_view::npos;
+           marks.find(out[at + 1]) != std::u16string_view::npos;
   };
-  // Departs from the row that puts a blank after every closing parenthesis:
-  // before a mark that follows it the blank goes ("It was (good) .").
-  if (auto act90005 = Rule(s, "PostEditEnglishOutput", 90005, [&] {
-        for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
-          if (blank_before_mark(at + 1)) return true;
-        }
-        return false;
-      })) {
+  const auto any_blank_before = [&](std::u16string_view marks) {
+    for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
+      if (blank_before(at + 1, marks)) return true;
+    }
+    return false;
+  };
+  const auto drop_blanks_before = [&](std::u16string_view marks) {
     std::u16string kept;
     kept.reserve(out.size());
     for (size_t at = 0; at < out.size(); ++at) {
-      if (!blank_before_mark(at)) kept += out[at];
+      if (!blank_before(at, marks)) kept += out[at];
     }
     out = std::move(kept);
+  };
+  constexpr std::u16string_view kMarks = u".,;:!?";
+  // Departs from the row that puts a blank after every closing parenthesis:
+  // before a mark that follows it the blank goes ("It was (good) .").
+  if (auto act90005 = Rule(s, "PostEditEnglishOutput", 90005, [&] { return any_blank_before(kMarks); })) {
+    drop_blanks_before(kMarks);
+  }
+  // Departs from the same row before a typed ellipsis, which the rule above
+  // leaves out: the blank goes there too ("(Se oli hyvä)… Koira haukkuu."
+  // gave "(It was good) … The dog barks.").
+  constexpr std::u16string_view kEllipses = u"\uE006\u2026";
+  static_assert(kEllipses.front() == kEscapedEllipsis);
+  if (auto act90017 = Rule(s, "PostEditEnglishOutput", 90017, [&] { return any_blank_before(kEllipses); })) {
+    drop_blanks_before(kEllipses);
   }
 
   s.PumpEvents();
