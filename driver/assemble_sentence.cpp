@@ -10,11 +10,24 @@
 
 #include "core/ustr.h"
 #include "fi_en/helpers/relative_antecedent.h"
+#include "state/rule.h"
+#include "text/escape_marks.h"
 #include "text/replacements.h"
 
 namespace kelvor {
 
 namespace {
+
+// Whether a text ends with a mark typed at the start of a word: a quote or
+// a bracket after a blank, or at the front, or after another such mark.
+bool EndsWithOpeningMark(std::u16string_view text) {
+  constexpr std::u16string_view kOpening =
+      u"([{\"'\u201C\u2018\u201E\u201A\u00AB\u00BB\u2019\uE00F";
+  static_assert(kOpening.back() == kEscapedAsterisk);
+  size_t end = text.size();
+  while (end > 0 && kOpening.find(text[end - 1]) != std::u16string_view::npos) --end;
+  return end < text.size() && (end == 0 || text[end - 1] == u' ' || text[end - 1] == u'\t');
+}
 
 int FirstFilledSlot(const State& s) {
   for (int i = 1; i <= s.TargetIndex; ++i) {
@@ -326,9 +339,23 @@ void AssembleSentence(State& s) {
     }
   }
   if (s.TargetLetter() == u'E') fien::ChooseRelativePronouns(s);
+  bool word_left_out = false;  // an empty slot since an opening mark ended the text
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");
-    s.OutputSentence += s.slotAt(i);
+    std::u16string_view slot = s.slotAt(i);
+    // Added: where the word an opening mark was typed against is left out,
+    // the mark goes with the next word, without the blank that followed the
+    // word left out ("I was lucky (it was good…)" gave "Olin onnekas ( se oli
+    // hyvä…)").
+    if (auto act90002 = Rule(s, "AssembleSentence", 90002, [&] {
+          return word_left_out && !slot.empty() && slot.front() == u' ' &&
+                 EndsWithOpeningMark(s.OutputSentence);
+        })) {
+      slot.remove_prefix(std::min(slot.size(), slot.find_first_not_of(u' ')));
+    }
+    if (EndsWithOpeningMark(s.OutputSentence)) word_left_out = word_left_out || slot.empty();
+    s.OutputSentence += slot;
+    word_left_out = word_left_out && slot.empty();
   }
   s.OutputSentence = TrimLeft(s.OutputSentence);
   if (s.OutputSentence.empty()) {

@@ -656,8 +656,8 @@ void PostEditFinnishOutput(State& s) {
   s.PumpEvents();
   out = Trim(out);
   // Added: the blank the text preparation puts after an opening bracket at a
-  // sentence's start goes, as the English output's row takes it ("He came.
-  // (It was good.)" gave "( Se oli hyvä.)").
+  // sentence's start goes, as the English output's row takes it ("(The house
+  // is big.) The dog is small." gave "( Talo on iso.) Koira on pieni.").
   if (auto act90003 = Rule(s, "PostEditFinnishOutput", 90003,
                            [&] { return StartsWith(out, u"( "); })) {
     out.erase(1, 1);
