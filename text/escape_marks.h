@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/ustr.h"
 
@@ -66,6 +67,11 @@ inline constexpr bool IsHeldBar(char16_t c) { return c >= kHeldBar && c <= kHeld
 // writer gives back both
 inline constexpr char16_t kHeldDoubledQuote = u'\uE011';
 inline constexpr char16_t kHeldDoubledClosingQuote = u'\uE012';
+inline constexpr char16_t kHeldDoubledLowQuote = u'\uE013';  // "„„"
+inline constexpr std::u16string_view kHeldDoubledQuotes = u"\uE011\uE012\uE013";
+static_assert(kHeldDoubledQuotes[0] == kHeldDoubledQuote &&
+              kHeldDoubledQuotes[1] == kHeldDoubledClosingQuote &&
+              kHeldDoubledQuotes[2] == kHeldDoubledLowQuote);
 // splitter: the sentence after it goes on from the one before (a colon or a
 // dash that ends a sentence for the rules, a line break inside a sentence)
 inline constexpr char16_t kSentenceGoesOn = u'\uE01E';

@@ -470,7 +470,10 @@ void SplitSentences(State& s) {
         continue;
       }
       const bool doubled = c != u'"' && i + 1 < text.size() && text[i + 1] == c;
-      quote_shapes += !doubled ? c : c == u'\u201D' ? kHeldDoubledClosingQuote : kHeldDoubledQuote;
+      quote_shapes += !doubled              ? c
+                      : c == u'\u201D'        ? kHeldDoubledClosingQuote
+                      : c == kLowDoubleQuote ? kHeldDoubledLowQuote
+                                             : kHeldDoubledQuote;
       if (doubled) ++i;
       read += u'"';
     }
