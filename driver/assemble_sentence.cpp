@@ -21,11 +21,8 @@ namespace {
 // Whether a text ends with a mark typed at the start of a word: a quote or
 // a bracket after a blank, or at the front, or after another such mark.
 bool EndsWithOpeningMark(std::u16string_view text) {
-  constexpr std::u16string_view kOpening =
-      u"([{\"'\u201C\u2018\u201E\u201A\u00AB\u00BB\u2019\uE00F";
-  static_assert(kOpening.back() == kEscapedAsterisk);
   size_t end = text.size();
-  while (end > 0 && kOpening.find(text[end - 1]) != std::u16string_view::npos) --end;
+  while (end > 0 && kWordOpeningMarks.find(text[end - 1]) != std::u16string_view::npos) --end;
   return end < text.size() && (end == 0 || text[end - 1] == u' ' || text[end - 1] == u'\t');
 }
 

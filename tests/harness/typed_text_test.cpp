@@ -419,6 +419,13 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
       {u"'Min\u00E4 olin onnekas'\u2026 Se oli hyv\u00E4.", false, u"'I was lucky'\u2026 It was good."},
       {u"'The dog barks'. I was lucky.", true, u"'Koira haukkuu'. Olin onnekas."},
       {u"(Se oli hyv\u00E4)\u2026 Koira haukkuu.", false, u"(It was good)\u2026 The dog barks."},
+      // An opening mark whose word is left out goes with the next word; a
+      // verb typed in marks keeps them after its pronoun is folded into it.
+      {u"I was lucky (it was good\u2026)", true, u"onnekas (se oli hyv\u00E4\u2026)"},
+      {u"The dog barks 'i was lucky!'", true, u"haukkuu 'olin onnekas!'"},
+      {u"It \u2019was\u2019 good.", true, u"Se \u2019oli\u2019 hyv\u00E4."},
+      {u"It \u2018was\u2019 good.", true, u"Se \u2018oli\u2019 hyv\u00E4."},
+      {u"They (were) lucky.", true, u"He (olivat) onnekkaita."},
       {u"\u2018It was good.\u2019 The dog barks.", true, u"\u2018Se oli hyv\u00E4.\u2019 Koira"},
       // A vertical bar ends the sentence and comes back as typed.
       {u"Koira haukkuu | Kissa nukkuu.", false, u"The dog barks | The cat sleeps."},
