@@ -197,7 +197,17 @@ void CapitaliseFinnishStart(State& s, std::u16string& out) {
   // Departs from upper-casing the first character alone: the capital goes after the opening brackets and quotes, as in English ("(The dog is small.)" gave "(koira on pieni.)", now "(Koira on pieni.)").
   const bool after = !goes_on && Rule(s, "PostEditFinnishOutput", 90001,
                                       [&] { return at != std::u16string::npos; });
-  CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+  const size_t next = FirstAfterOpening(out);
+  const RuleScope acts90007(s);
+  // Added: where the capital word the user typed first is left out and the
+  // output opens with the marks of the next word, the capital goes after
+  // them ("I 'was' lucky." gave "'olin' onnekas.").
+  const bool after_left_out = !goes_on && !after && Rule(s, "PostEditFinnishOutput", 90007, [&] {
+        const std::u16string_view source = TrimView(SourceSentence(s));
+        return !source.empty() && IsLetter(source[0]) && BeginsWithCapital(source) &&
+               next != std::u16string::npos && next > 0 && IsLetter(out[next]);
+      });
+  CapitaliseStart(out, goes_on, after ? at : after_left_out ? next : std::u16string::npos);
 }
 
 void Apply(std::u16string& sentence, std::u16string_view key, std::u16string_view replacement) {

@@ -354,7 +354,7 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
         << ToUtf8(c.text) << " -> " << ToUtf8(out);
   }
   EXPECT_NE(e.Fi(u"\"Talo on iso,\" h\u00E4n sanoi.").find(u",\""), std::u16string::npos);
-  EXPECT_NE(e.En(u"The (big) dog is here.").find(u"(iso) koira"), std::u16string::npos);
+  EXPECT_NE(e.En(u"The (big) dog is here.").find(u"(Iso) koira"), std::u16string::npos);
 }
 
 // A text, its direction, a part of its translation as it must stand, and the
@@ -426,6 +426,7 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
       {u"It \u2019was\u2019 good.", true, u"Se \u2019oli\u2019 hyv\u00E4."},
       {u"It \u2018was\u2019 good.", true, u"Se \u2018oli\u2019 hyv\u00E4."},
       {u"They (were) lucky.", true, u"He (olivat) onnekkaita."},
+      {u"I 'was' lucky.", true, u"'Olin' onnekas."},
       {u"\u2018It was good.\u2019 The dog barks.", true, u"\u2018Se oli hyv\u00E4.\u2019 Koira"},
       // A vertical bar ends the sentence and comes back as typed.
       {u"Koira haukkuu | Kissa nukkuu.", false, u"The dog barks | The cat sleeps."},
