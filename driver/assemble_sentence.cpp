@@ -11,11 +11,20 @@
 #include "core/ustr.h"
 #include "fi_en/helpers/relative_antecedent.h"
 #include "state/rule.h"
+#include "text/escape_marks.h"
 #include "text/replacements.h"
 
 namespace kelvor {
 
 namespace {
+
+// Whether a text ends with a mark typed at the start of a word: a quote or
+// a bracket after a blank, or at the front, or after another such mark.
+bool EndsWithOpeningMark(std::u16string_view text) {
+  size_t end = text.size();
+  while (end > 0 && kWordOpeningMarks.find(text[end - 1]) != std::u16string_view::npos) --end;
+  return end < text.size() && (end == 0 || text[end - 1] == u' ' || text[end - 1] == u'\t');
+}
 
 int FirstFilledSlot(const State& s) {
   for (int i = 1; i <= s.TargetIndex; ++i) {
@@ -327,6 +336,7 @@ void AssembleSentence(State& s) {
     }
   }
   if (s.TargetLetter() == u'E') fien::ChooseRelativePronouns(s);
+  bool word_left_out = false;  // an empty slot since an opening mark ended the text
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");
     // Added: a lone blank right after a typed tab goes (the tokeniser keeps a tab's run without its blanks), as a double blank is made one: a word slot a rule emptied or left blank between a tab and a blank separator wrote it ("things<TAB>It was good" gave "asioita<TAB> se oli hyvä").
@@ -335,7 +345,20 @@ void AssembleSentence(State& s) {
         }) : RuleNotTried()) {
       continue;
     }
-    s.OutputSentence += s.slotAt(i);
+    std::u16string_view slot = s.slotAt(i);
+    // Added: where the word an opening mark was typed against is left out,
+    // the mark goes with the next word, without the blank that followed the
+    // word left out ("I was lucky (it was good…)" gave "Olin onnekas ( se oli
+    // hyvä…)").
+    if (auto act90003 = Rule(s, "AssembleSentence", 90003, [&] {
+          return word_left_out && !slot.empty() && slot.front() == u' ' &&
+                 EndsWithOpeningMark(s.OutputSentence);
+        })) {
+      slot.remove_prefix(std::min(slot.size(), slot.find_first_not_of(u' ')));
+    }
+    if (EndsWithOpeningMark(s.OutputSentence)) word_left_out = word_left_out || slot.empty();
+    s.OutputSentence += slot;
+    word_left_out = word_left_out && slot.empty();
   }
   s.OutputSentence = TrimLeft(s.OutputSentence);
   if (s.OutputSentence.empty()) {

@@ -97,8 +97,7 @@ struct LayoutWriter {
 // A double quote of the layout copy: the typed shapes, and the mark of a
 // doubled one.
 bool IsTypedDoubleQuote(char16_t c) {
-  return IsDoubleQuote(c) || c == u'\u201E' || c == kHeldDoubledQuote ||
-         c == kHeldDoubledClosingQuote;
+  return IsDoubleQuote(c) || c == u'\u201E' || kHeldDoubledQuotes.find(c) != std::u16string_view::npos;
 }
 
 // Where `sentence` stands in `copy` at or after `from`, as [first, last): a
@@ -113,7 +112,7 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
   // copy as well.
   const std::u16string firsts =
       sentence.front() == u'"'
-          ? std::u16string(u"\"\u201C\u201D\u201E") + kHeldDoubledQuote + kHeldDoubledClosingQuote
+          ? std::u16string(u"\"\u201C\u201D\u201E") + std::u16string(kHeldDoubledQuotes)
           : std::u16string(1, sentence.front());
   for (size_t at = copy.find_first_of(firsts, from); at != kNone;
        at = copy.find_first_of(firsts, at + 1)) {
@@ -213,7 +212,7 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   const std::u16string_view typed = std::u16string_view(w.copy).substr(at, end - at);
   if (auto act90004 = Rule(s, "WriteTranslation", 90004, [&] {
         return typed.find_first_of(std::u16string(u"\u201C\u201D\u2018\u2019\u201E") +
-                                   kHeldDoubledQuote + kHeldDoubledClosingQuote) !=
+                                   std::u16string(kHeldDoubledQuotes)) !=
                std::u16string_view::npos;
       })) {
     PutBackQuoteShapes(translation, typed, u'"', IsTypedDoubleQuote);

@@ -28,8 +28,6 @@ void EscapeQuestionMarksInWebAddresses(std::u16string& text) {
   }
 }
 
-constexpr char16_t kHeldDoubledQuotesList[] = {kHeldDoubledQuote, kHeldDoubledClosingQuote};
-constexpr std::u16string_view kHeldDoubledQuotes(kHeldDoubledQuotesList, 2);
 
 constexpr char16_t kPrivateUseFirst = u'\uE000';
 constexpr char16_t kPrivateUseLast = u'\uF8FF';
@@ -129,7 +127,9 @@ void RestoreEscapedText(std::u16string& text) {
   }
   for (size_t at = text.find_first_of(kHeldDoubledQuotes); at != std::u16string::npos;
        at = text.find_first_of(kHeldDoubledQuotes, at + 2)) {
-    text.replace(at, 1, text[at] == kHeldDoubledQuote ? u"\u201C\u201C" : u"\u201D\u201D");
+    text.replace(at, 1, text[at] == kHeldDoubledQuote          ? u"\u201C\u201C"
+                        : text[at] == kHeldDoubledClosingQuote ? u"\u201D\u201D"
+                                                               : u"\u201E\u201E");
   }
   RestoreTypedPrivateUse(text);
 }

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/ustr.h"
 
@@ -24,6 +25,19 @@ inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a w
 inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
 // typed "*", which the splitter uses for a protected full stop
 inline constexpr char16_t kEscapedAsterisk = u'\uE00F';
+// The marks typed at the start of a word: brackets, quotes of every shape
+// (a closing guillemet and a right single quote open a quotation as well),
+// and the stand-in of a typed asterisk.
+inline constexpr std::u16string_view kWordOpeningMarks =
+    u"([{\"'\u201C\u2018\u201E\u201A\u00AB\u00BB\u2019\uE00F";
+static_assert(kWordOpeningMarks.back() == kEscapedAsterisk);
+// Whether a separator is blanks and the marks that open the next word
+// (" ‘", " ("): the phrase may go on there, as after a blank alone.
+inline bool IsBlankBeforeOpeningMarks(std::u16string_view separator) {
+  const size_t marks = separator.find_first_not_of(u' ');
+  return marks > 0 && marks != std::u16string_view::npos &&
+         separator.find_first_not_of(kWordOpeningMarks, marks) == std::u16string_view::npos;
+}
 
 // Marks the engine holds inside a text for a while, each its own character
 // so that no two steps can take one another's mark. Private-use characters
@@ -66,6 +80,11 @@ inline constexpr bool IsHeldBar(char16_t c) { return c >= kHeldBar && c <= kHeld
 // writer gives back both
 inline constexpr char16_t kHeldDoubledQuote = u'\uE011';
 inline constexpr char16_t kHeldDoubledClosingQuote = u'\uE012';
+inline constexpr char16_t kHeldDoubledLowQuote = u'\uE013';  // "„„"
+inline constexpr std::u16string_view kHeldDoubledQuotes = u"\uE011\uE012\uE013";
+static_assert(kHeldDoubledQuotes[0] == kHeldDoubledQuote &&
+              kHeldDoubledQuotes[1] == kHeldDoubledClosingQuote &&
+              kHeldDoubledQuotes[2] == kHeldDoubledLowQuote);
 // splitter: the sentence after it goes on from the one before (a colon or a
 // dash that ends a sentence for the rules, a line break inside a sentence)
 inline constexpr char16_t kSentenceGoesOn = u'\uE01E';

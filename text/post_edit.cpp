@@ -204,7 +204,17 @@ void CapitaliseFinnishStart(State& s, std::u16string& out) {
   // Departs from upper-casing the first character alone: the capital goes after the opening brackets and quotes, as in English ("(The dog is small.)" gave "(koira on pieni.)", now "(Koira on pieni.)").
   const bool after = !goes_on && Rule(s, "PostEditFinnishOutput", 90001,
                                       [&] { return at != std::u16string::npos; });
-  CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+  const size_t next = FirstAfterOpening(out);
+  const RuleScope acts90008(s);
+  // Added: where the capital word the user typed first is left out and the
+  // output opens with the marks of the next word, the capital goes after
+  // them ("I 'was' lucky." gave "'olin' onnekas.").
+  const bool after_left_out = !goes_on && !after && Rule(s, "PostEditFinnishOutput", 90008, [&] {
+        const std::u16string_view source = TrimView(SourceSentence(s));
+        return !source.empty() && IsLetter(source[0]) && BeginsWithCapital(source) &&
+               next != std::u16string::npos && next > 0 && IsLetter(out[next]);
+      });
+  CapitaliseStart(out, goes_on, after ? at : after_left_out ? next : std::u16string::npos);
 }
 
 void Apply(std::u16string& sentence, std::u16string_view key, std::u16string_view replacement) {
@@ -617,25 +627,38 @@ void PostEditEnglishOutput(State& s) {
   if (auto act90017 = Rule(s, "PostEditEnglishOutput", 90017, [&] { return Contains(out, u") \t"); })) {
     Apply(out, u") \t", u")\t");
   }
-  // A blank between a closing parenthesis and a mark.
-  const auto blank_before_mark = [&](size_t at) {
+  // A blank between a closing parenthesis and a mark of `marks`.
+  const auto blank_before = [&](size_t at, std::u16string_view marks) {
     return at > 0 && at + 1 < out.size() && out[at] == u' ' && out[at - 1] == u')' &&
-           std::u16string_view(u".,;:!?").find(out[at + 1]) != std::u16string_view::npos;
+           marks.find(out[at + 1]) != std::u16string_view::npos;
   };
-  // Departs from the row that puts a blank after every closing parenthesis:
-  // before a mark that follows it the blank goes ("It was (good) .").
-  if (auto act90005 = Rule(s, "PostEditEnglishOutput", 90005, [&] {
-        for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
-          if (blank_before_mark(at + 1)) return true;
-        }
-        return false;
-      })) {
+  const auto any_blank_before = [&](std::u16string_view marks) {
+    for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
+      if (blank_before(at + 1, marks)) return true;
+    }
+    return false;
+  };
+  const auto drop_blanks_before = [&](std::u16string_view marks) {
     std::u16string kept;
     kept.reserve(out.size());
     for (size_t at = 0; at < out.size(); ++at) {
-      if (!blank_before_mark(at)) kept += out[at];
+      if (!blank_before(at, marks)) kept += out[at];
     }
     out = std::move(kept);
+  };
+  constexpr std::u16string_view kMarks = u".,;:!?";
+  // Departs from the row that puts a blank after every closing parenthesis:
+  // before a mark that follows it the blank goes ("It was (good) .").
+  if (auto act90005 = Rule(s, "PostEditEnglishOutput", 90005, [&] { return any_blank_before(kMarks); })) {
+    drop_blanks_before(kMarks);
+  }
+  // Departs from the same row before a typed ellipsis, which the rule above
+  // leaves out: the blank goes there too ("(Se oli hyvä)… Koira haukkuu."
+  // gave "(It was good) … The dog barks.").
+  constexpr std::u16string_view kEllipses = u"\uE006\u2026";
+  static_assert(kEllipses.front() == kEscapedEllipsis);
+  if (auto act90019 = Rule(s, "PostEditEnglishOutput", 90019, [&] { return any_blank_before(kEllipses); })) {
+    drop_blanks_before(kEllipses);
   }
 
   s.PumpEvents();
@@ -670,8 +693,8 @@ void PostEditFinnishOutput(State& s) {
   s.PumpEvents();
   out = Trim(out);
   // Added: the blank the text preparation puts after an opening bracket at a
-  // sentence's start goes, as the English output's row takes it ("He came.
-  // (It was good.)" gave "( Se oli hyvä.)").
+  // sentence's start goes, as the English output's row takes it ("(The house
+  // is big.) The dog is small." gave "( Talo on iso.) Koira on pieni.").
   if (auto act90003 = Rule(s, "PostEditFinnishOutput", 90003,
                            [&] { return StartsWith(out, u"( "); })) {
     out.erase(1, 1);

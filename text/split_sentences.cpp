@@ -404,6 +404,41 @@ MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence) {
   return {mark, std::u16string(sentence.substr(start))};
 }
 
+// Whether the single quote at `at`, which follows a word, stands before a
+// blank and a word, and a later one closes the quote ("'The dogs' food'").
+bool ClosedLater(std::u16string_view text, size_t at) {
+  if (at + 2 >= text.size() || text[at + 1] != u' ' || !IsLetter(text[at + 2])) return false;
+  for (size_t i = at + 2; i < text.size(); ++i) {
+    if (text[i] != u'\'') continue;
+    if (text[i - 1] == u' ' || IsOpeningMark(text[i - 1])) return false;
+    if (i + 1 == text.size() || !IsLetter(text[i + 1])) return true;
+  }
+  return false;
+}
+
+// Writes the "s'" of a plural possessive ("the dogs' food") as "xx", except
+// where that quote closes a single quote opened at the start of a word
+// before it ("'The dog barks'."): there it is a closing mark, kept as typed.
+void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes) {
+  bool open = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\'') continue;
+    const bool after_gap = i == 0 || text[i - 1] == u' ' || IsOpeningMark(text[i - 1]);
+    const bool before_word = i + 1 < text.size() && text[i + 1] != u' ';
+    if (after_gap) {
+      open = before_word;
+      continue;
+    }
+    const bool inner = i + 1 < text.size() && IsLetter(text[i + 1]);
+    if (text[i - 1] == u's' && !(keep_closing_quotes && open && !inner &&
+                                 !ClosedLater(text, i))) {
+      text.replace(i - 1, 2, u"xx");
+    } else if (!inner) {
+      open = false;
+    }
+  }
+}
+
 std::u16string UndoWordMarks(std::u16string_view sentence) {
   std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
   for (char16_t& c : text) {
@@ -435,7 +470,10 @@ void SplitSentences(State& s) {
         continue;
       }
       const bool doubled = c != u'"' && i + 1 < text.size() && text[i + 1] == c;
-      quote_shapes += !doubled ? c : c == u'\u201D' ? kHeldDoubledClosingQuote : kHeldDoubledQuote;
+      quote_shapes += !doubled              ? c
+                      : c == u'\u201D'        ? kHeldDoubledClosingQuote
+                      : c == kLowDoubleQuote ? kHeldDoubledLowQuote
+                                             : kHeldDoubledQuote;
       if (doubled) ++i;
       read += u'"';
     }
@@ -501,12 +539,16 @@ void SplitSentences(State& s) {
                            [&] { return text.find(u'|') != std::u16string::npos; })) {
     HoldBars(text);
   }
-  ApplyAll(text, {{u"|", u". "},
-                  {u"\".", u" \"."},
-                  {blank_en_blank, u", "},
-                  {u"s'", u"xx"},
-                  {u" - ", hyphen_row},
-                  {u": ", u". "}});
+  ApplyAll(text, {{u"|", u". "}, {u"\".", u" \"."}, {blank_en_blank, u", "}});
+  // Departs from the row that writes every "s'" as a plural possessive: one
+  // that closes a single quote opened before it is a closing mark ("'Minä
+  // olin onnekas'… Se oli hyvä." gave "'I was the onnekas'. it was good.").
+  const RuleScope acts90071(s);
+  const bool closing_quotes = Rule(s, "SplitSentences", 90071, [&] {
+    return text.find(u"s'") != std::u16string::npos;
+  });
+  MarkPluralPossessives(text, closing_quotes);
+  ApplyAll(text, {{u" - ", hyphen_row}, {u": ", u". "}});
   DropStopOfMm(text);
   // Departs from the row that makes every en dash a hyphen, for one between
   // two digits ("10–12" gave "10-12"): the sentence keeps a mark of its own,

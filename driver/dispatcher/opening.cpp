@@ -7,6 +7,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "text/escape_marks.h"
 
 namespace kelvor::dispatch {
 
@@ -187,9 +188,17 @@ Finish OpeningRules(Word& w) {
     if (Lookup(s, 1, u"")) return Finish::kLeave;
   }
   const ClauseEndPronoun* pronoun = nullptr;
+  const RuleScope acts90005(s);
+  // Departs from 2, which reads every separator but a blank as the end of the
+  // clause: before a form of "be" typed after opening marks the pronoun is
+  // its subject ("It (was) good." gave "Sitä (was) hyvä.").
+  const bool opens_next = s.EnglishSource() && Rule(s, kProc, 90005, [&] {
+    return IsBlankBeforeOpeningMarks(Separator(s)) && FindObjectPronoun(key) != nullptr &&
+           InWordList(u" am is are was were ", Lower(s.token(2)));
+  });
   if (auto act2 = Rule(s, kProc, 2, [&] {
         pronoun = FindObjectPronoun(key);
-        return s.EnglishSource() && Separator(s) != u" " && pronoun != nullptr;
+        return s.EnglishSource() && Separator(s) != u" " && !opens_next && pronoun != nullptr;
       })) {
     std::u16string form(pronoun->partitive);
     const RuleScope acts90801(s);

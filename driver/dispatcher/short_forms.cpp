@@ -21,6 +21,20 @@ namespace {
 
 constexpr const char* kProc = "TranslateShortForm";
 
+// Whether the nearest single quote in the separators before the current
+// word opens a quotation (it follows a blank or starts the sentence) that no
+// later separator closed.
+bool SingleQuoteOpenBefore(State& s) {
+  constexpr std::u16string_view kSingleQuotes = u"'\u2018\u2019\u201A";
+  for (int k = -1; s.SourceIndex + k >= 0; k -= 2) {
+    const std::u16string separator = s.token(k);
+    const size_t at = separator.find_last_of(kSingleQuotes);
+    if (at == std::u16string::npos) continue;
+    return at + 1 == separator.size() && (at == 0 || separator[at - 1] == u' ');
+  }
+  return false;
+}
+
 // Surnames and given names that are also common Finnish words, kept as names
 // when typed with their capital.
 constexpr std::u16string_view kName1 = u"Marin";
@@ -115,7 +129,16 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     if (s.FoundFlag > 0) return Finish::kHandled;
     s.LookupKey = Lower(token());
   }
-  if (auto act14 = Rule(s, kProc, 14, [&] { return EndsWith(token(), u"s") && s.token(1) == u"' "; })) {
+  const RuleScope acts90001(s);
+  // Departs from 14, which reads every quote after an "s" as the apostrophe
+  // of a plural possessive: one that closes a single quote typed before the
+  // word is a closing mark ("It ‘was’ good." gave "Se ‘oli hyvän.").
+  const bool closes_quote = Rule(s, kProc, 90001, [&] {
+    return EndsWith(token(), u"s") && s.token(1) == u"' " && SingleQuoteOpenBefore(s);
+  });
+  if (auto act14 = Rule(s, kProc, 14, [&] {
+        return EndsWith(token(), u"s") && s.token(1) == u"' " && !closes_quote;
+      })) {
     s.setToken(1, u" ");
     std::u16string wanted = u":1";
     StripEnglishInflection(s, wanted, 0, u"");

@@ -13,6 +13,7 @@
 #include "en_fi/helpers/slot_forms.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "text/escape_marks.h"
 #include "wordforms/finnish/degree_forms.h"
 
 namespace kelvor {
@@ -539,6 +540,18 @@ bool OpeningRules(State& s) {
     s.setSlot(-2, std::u16string(PastOfOllaFor(LowerCased(s.slot(-4)), s.slot(-2))));
     s.setSlot(-4, u"");
     CodeAtSlot(s, -4, kCodeAbsorbed);
+    // Added: where the verb was typed after opening marks, the pronoun keeps
+    // its place before them, and the marks stay with the verb ("It ‘was’
+    // good." gave "‘se oli’ hyvä.").
+    const std::u16string& folded = s.slot(-2);
+    const size_t blank = folded.find(u' ');
+    if (auto act90038 = Rule(s, kProc, 90038, [&] {
+          return IsBlankBeforeOpeningMarks(s.slot(-3)) && blank != std::u16string::npos;
+        })) {
+      const std::u16string pronoun = folded.substr(0, blank);
+      s.setSlot(-2, folded.substr(blank + 1));
+      s.setSlot(-4, pronoun);
+    }
   }
   // Added: an "it" that opens the sentence before "is"/"was" and a word of
   // the weather is no subject in Finnish, and a kind of weather is in the

@@ -7,6 +7,7 @@
 
 #include "en_fi/cascade/stage1_late_support.h"
 #include "state/slot_actions.h"
+#include "text/escape_marks.h"
 
 namespace kelvor::enfi {
 
@@ -79,7 +80,17 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
                IsEntryOf(u" ainen äinen ", Right(Cur(s), 5));
       }))
     s.CurrentClass = kClassModifier;
-  if (auto act1215 = Rule(s, kProc, 1215, [&] { return s.CurrentClass == kClassOther && s.token(1) != u" "; })) {
+  const RuleScope acts90035(s);
+  // Departs from 1215, which reads every separator but a blank as the end of
+  // the phrase: a pronoun before a form of "be" typed after opening marks is
+  // its subject ("It “was” good." gave "Se “was” hyvä.").
+  const bool opens_next = Rule(s, kProc, 90035, [&] {
+    return s.CurrentClass == kClassOther && IsBlankBeforeOpeningMarks(s.token(1)) &&
+           IsEntryOf(u" am is are was were ", LowerCased(s.token(2)));
+  });
+  if (auto act1215 = Rule(s, kProc, 1215, [&] {
+        return s.CurrentClass == kClassOther && s.token(1) != u" " && !opens_next;
+      })) {
     return FinishWith(s, kCodeAbsorbed);
   }
   if (auto act1216 = Rule(s, kProc, 1216, [&] {

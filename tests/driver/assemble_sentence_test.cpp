@@ -55,6 +55,13 @@ std::vector<AssemblyCase> Cases() {
        "it would be go has to be done"},
       {"RepairNeedsBlankBefore", "SE", {"would", " ", "will", " ", "go"}, "would will go"},
       {"SentenceOpeningWithStopDropped", "SE", {"", ". ", "x"}, ""},
+      // An opening mark whose word was left out goes with the next word; a
+      // blank typed after the mark, or no word left out, keeps the blanks.
+      {"OpeningMarkGluesToTheNextWord", "ES", {"x", " (", "", " ", "y", ")"}, "x (y)"},
+      {"OpeningQuotesGlueToTheNextWord", "ES", {"x", " \u00BB'", "", "  ", "y"}, "x \u00BB'y"},
+      {"BlankTypedAfterTheMarkStays", "ES", {"x", " ( ", "", " ", "y"}, "x ( y"},
+      {"ClosingMarkBeforeALeftOutWordKeepsTheBlank", "ES", {"x)", "", " ", "y"}, "x) y"},
+      {"NoWordLeftOutKeepsTheBlank", "ES", {"x", " (", " y"}, "x ( y"},
   };
 }
 

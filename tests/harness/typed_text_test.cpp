@@ -412,7 +412,7 @@ TEST(TypedText, MarksTheCleaningRewritesComeBackAsTyped) {
         << ToUtf8(c.text) << " -> " << ToUtf8(out);
   }
   EXPECT_NE(e.Fi(u"\"Talo on iso,\" h\u00E4n sanoi.").find(u",\""), std::u16string::npos);
-  EXPECT_NE(e.En(u"The (big) dog is here.").find(u"(iso) koira"), std::u16string::npos);
+  EXPECT_NE(e.En(u"The (big) dog is here.").find(u"(Iso) koira"), std::u16string::npos);
 }
 
 // A text, its direction, a part of its translation as it must stand, and the
@@ -472,6 +472,19 @@ TEST(TypedText, SentencesEndingInsideQuotesOrBracketsEndThere) {
       {u"\u2018Tule!\u2019 Koira haukkuu.", false, u"\u2018Come!\u2019 The dog barks."},
       {u"\u201AKoira haukkuu.\u2018 Tule.", false, u"\u201AThe dog barks.\u2018 Come."},
       {u"{Tule.} Se oli hyv\u00E4.", false, u"{Come.} It was good."},
+      // A closing quote after an "s" is no possessive; no blank before an
+      // ellipsis after a bracket.
+      {u"'Min\u00E4 olin onnekas'\u2026 Se oli hyv\u00E4.", false, u"'I was lucky'\u2026 It was good."},
+      {u"'The dog barks'. I was lucky.", true, u"'Koira haukkuu'. Olin onnekas."},
+      {u"(Se oli hyv\u00E4)\u2026 Koira haukkuu.", false, u"(It was good)\u2026 The dog barks."},
+      // An opening mark whose word is left out goes with the next word; a
+      // verb typed in marks keeps them after its pronoun is folded into it.
+      {u"I was lucky (it was good\u2026)", true, u"onnekas (se oli hyv\u00E4\u2026)"},
+      {u"The dog barks 'i was lucky!'", true, u"haukkuu 'olin onnekas!'"},
+      {u"It \u2019was\u2019 good.", true, u"Se \u2019oli\u2019 hyv\u00E4."},
+      {u"It \u2018was\u2019 good.", true, u"Se \u2018oli\u2019 hyv\u00E4."},
+      {u"They (were) lucky.", true, u"He (olivat) onnekkaita."},
+      {u"I 'was' lucky.", true, u"'Olin' onnekas."},
       {u"\u2018It was good.\u2019 The dog barks.", true, u"\u2018Se oli hyv\u00E4.\u2019 Koira"},
       // A vertical bar ends the sentence and comes back as typed.
       {u"Koira haukkuu | Kissa nukkuu.", false, u"The dog barks | The cat sleeps."},
@@ -500,6 +513,8 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
       {u"H\u00E4n sanoi \u201C\u201Cei\u201D\u201D t\u00E4n\u00E4\u00E4n.", false,
        u"\u201C\u201Cno\u201D\u201D today"},
       {u"It was \u201C\u201Cgood\u201D\u201D.", true, u"\u201C\u201Chyv\u00E4\u201D\u201D."},
+      {u"H\u00E4n sanoi \u201E\u201Eei\u201C\u201C t\u00E4n\u00E4\u00E4n.", false,
+       u"\u201E\u201Eno\u201C\u201C today"},
       {u"\u201EKissa\u201C nukkuu.", false, u"\u201ECat\u201C sleeps."},
       {u"\u2019Tule\u2019! Koira haukkuu.", false, u"\u2019Come\u2019! The dog barks."},
       {u"\u2018It was good\u2019. I was lucky.", true, u"\u2018Se oli hyv\u00E4\u2019. Olin"},
