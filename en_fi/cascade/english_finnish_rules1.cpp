@@ -545,7 +545,7 @@ bool OpeningRules(State& s) {
     // good." gave "‘se oli’ hyvä.").
     const std::u16string& folded = s.slot(-2);
     const size_t blank = folded.find(u' ');
-    if (auto act90038 = Rule(s, kProc, 90038, [&] {
+    if (auto act100043 = Rule(s, kProc, 100043, [&] {
           return IsBlankBeforeOpeningMarks(s.slot(-3)) && blank != std::u16string::npos;
         })) {
       const std::u16string pronoun = folded.substr(0, blank);

@@ -80,11 +80,11 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
                IsEntryOf(u" ainen äinen ", Right(Cur(s), 5));
       }))
     s.CurrentClass = kClassModifier;
-  const RuleScope acts90035(s);
+  const RuleScope acts100042(s);
   // Departs from 1215, which reads every separator but a blank as the end of
   // the phrase: a pronoun before a form of "be" typed after opening marks is
   // its subject ("It “was” good." gave "Se “was” hyvä.").
-  const bool opens_next = Rule(s, kProc, 90035, [&] {
+  const bool opens_next = Rule(s, kProc, 100042, [&] {
     return s.CurrentClass == kClassOther && IsBlankBeforeOpeningMarks(s.token(1)) &&
            IsEntryOf(u" am is are was were ", LowerCased(s.token(2)));
   });
