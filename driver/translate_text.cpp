@@ -405,31 +405,6 @@ void PutBackTypedEllipsis(State& s) {
   if (end > 0 && out[end - 1] == kEscapedEllipsis) out[end - 1] = u'\u2026';
 }
 
-// The run of opening marks at the front of a text, blanks between them
-// aside: [first, end) in `text`, with `marks` the marks alone.
-struct OpeningRun {
-  size_t first = 0;
-  size_t end = 0;
-  std::u16string marks;
-};
-
-OpeningRun OpeningRunOf(std::u16string_view text) {
-  OpeningRun run;
-  while (run.first < text.size() && text[run.first] == u' ') ++run.first;
-  run.end = run.first;
-  for (size_t k = run.first; k < text.size();) {
-    if (IsOpeningMark(text[k])) {
-      run.marks += text[k];
-      run.end = ++k;
-    } else if (text[k] == u' ') {
-      ++k;
-    } else {
-      break;
-    }
-  }
-  return run;
-}
-
 // A sentence typed with a run of opening marks whose output opens with
 // fewer of them (the first word lost some on the way, so that the output
 // holds that many fewer marks of the kind than the sentence) opens with the
@@ -437,11 +412,11 @@ OpeningRun OpeningRunOf(std::u16string_view text) {
 void PutBackOpeningRun(State& s) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
-  const OpeningRun typed = OpeningRunOf(s.SourceSentences[i]);
+  const OpeningRun typed = OpeningRunOf(s.SourceSentences[i], true);
   std::u16string& out = s.OutputSentence;
-  const OpeningRun shown = OpeningRunOf(out);
+  const OpeningRun shown = OpeningRunOf(out, true);
   const auto marks_in = [](std::u16string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsOpeningMark));
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsQuoteOrBracket));
   };
   // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("’Kissa nukkuu.’ Tule." gave "The cat sleeps.’ Come.", now "’The cat sleeps.’ Come.").
   if (auto act90071 = Rule(s, "TranslateText", 90071, [&] {

@@ -386,9 +386,24 @@ bool IsClosingMark(char16_t c) {
              std::u16string_view::npos;
 }
 
-bool IsOpeningMark(char16_t c) {
+bool IsQuoteOrBracket(char16_t c) {
   return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
          c == u'\u201A';
+}
+
+OpeningRun OpeningRunOf(std::u16string_view text, bool blanks_between) {
+  OpeningRun run;
+  while (run.first < text.size() && text[run.first] == u' ') ++run.first;
+  run.end = run.first;
+  for (size_t k = run.first; k < text.size(); ++k) {
+    if (IsQuoteOrBracket(text[k])) {
+      run.marks += text[k];
+      run.end = k + 1;
+    } else if (!blanks_between || text[k] != u' ') {
+      break;
+    }
+  }
+  return run;
 }
 
 bool IsFinalMark(char16_t c) {
@@ -410,7 +425,7 @@ bool ClosedLater(std::u16string_view text, size_t at) {
   if (at + 2 >= text.size() || text[at + 1] != u' ' || !IsLetter(text[at + 2])) return false;
   for (size_t i = at + 2; i < text.size(); ++i) {
     if (text[i] != u'\'') continue;
-    if (text[i - 1] == u' ' || IsOpeningMark(text[i - 1])) return false;
+    if (text[i - 1] == u' ' || IsQuoteOrBracket(text[i - 1])) return false;
     if (i + 1 == text.size() || !IsLetter(text[i + 1])) return true;
   }
   return false;
@@ -423,7 +438,7 @@ void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes) {
   bool open = false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] != u'\'') continue;
-    const bool after_gap = i == 0 || text[i - 1] == u' ' || IsOpeningMark(text[i - 1]);
+    const bool after_gap = i == 0 || text[i - 1] == u' ' || IsQuoteOrBracket(text[i - 1]);
     const bool before_word = i + 1 < text.size() && text[i + 1] != u' ';
     if (after_gap) {
       open = before_word;

@@ -30,7 +30,17 @@ bool IsClosingMark(char16_t c);
 // A quote or bracket that may open what follows where it stands before a
 // word: every closing mark (a quote of either direction opens there), the
 // opening brackets and the low-9 quotes.
-bool IsOpeningMark(char16_t c);
+bool IsQuoteOrBracket(char16_t c);
+
+// The run of quotes and brackets (IsQuoteOrBracket) at the front of a text,
+// blanks before it aside: [first, end) in the text, with `marks` the marks
+// alone. With `blanks_between`, blanks between two marks belong to the run.
+struct OpeningRun {
+  size_t first = 0;
+  size_t end = 0;
+  std::u16string marks;
+};
+OpeningRun OpeningRunOf(std::u16string_view text, bool blanks_between);
 
 // A mark that ends a sentence before a run of closing marks: ".", "!", "?",
 // and a typed ellipsis ("...", held as its stand-in, or "…").

@@ -64,24 +64,13 @@ bool IsKnownClosingMark(char16_t c) { return c == u'"' || c == u')' || c == u']'
 bool QuotesAPhraseInside(std::u16string_view sentence, std::u16string_view closing) {
   if (!std::all_of(closing.begin(), closing.end(), IsDoubleQuote)) return false;
   const size_t first = sentence.find_first_not_of(u' ');
-  return first != std::u16string_view::npos && !IsOpeningMark(sentence[first]);
+  return first != std::u16string_view::npos && !IsQuoteOrBracket(sentence[first]);
 }
 
 // The run of opening marks that leads a sentence's first word, blanks before
-// it aside: [first, end); empty where no word follows the run.
-struct LeadingMarkRun {
-  size_t first = 0;
-  size_t end = 0;
-  std::u16string marks;
-};
-
-LeadingMarkRun LeadingMarks(std::u16string_view sentence) {
-  LeadingMarkRun run;
-  while (run.first < sentence.size() && sentence[run.first] == u' ') ++run.first;
-  run.end = run.first;
-  while (run.end < sentence.size() && IsOpeningMark(sentence[run.end])) {
-    run.marks += sentence[run.end++];
-  }
+// it aside; empty where no word follows the run.
+OpeningRun LeadingMarks(std::u16string_view sentence) {
+  const OpeningRun run = OpeningRunOf(sentence, false);
   if (run.end >= sentence.size() || !IsLetter(sentence[run.end])) return {run.first, run.first, {}};
   return run;
 }
@@ -474,10 +463,10 @@ void TokeniseSentence(State& s) {
   }
   // Added: a sentence in quotes or brackets the rules do not read on a first word, its final mark inside them, is read without the opening ones, and the driver writes the typed run back ("‘Tule!’ Koira haukkuu." gave "‘Tule!’ The dog barks.", now "‘Come!’ The dog barks.").
   if (auto act90070 = Rule(s, "TokeniseSentence", 90070, [&] {
-        const LeadingMarkRun run = LeadingMarks(read);
+        const OpeningRun run = LeadingMarks(read);
         return inside.mark != 0 && run.end > run.first && !IsReadOpeningRun(run.marks);
       })) {
-    const LeadingMarkRun run = LeadingMarks(read);
+    const OpeningRun run = LeadingMarks(read);
     read.erase(run.first, run.end - run.first);
   }
   // Added: a final ellipsis typed as one character is read as one typed as three full stops, which the rules keep; the driver writes it back ("Tule…" gave "Come.", now "Come…").
