@@ -418,7 +418,7 @@ void PutBackOpeningRun(State& s) {
   const auto marks_in = [](std::u16string_view text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsQuoteOrBracket));
   };
-  // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("’Kissa nukkuu.’ Tule." gave "The cat sleeps.’ Come.", now "’The cat sleeps.’ Come.").
+  // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("(‘Kissa nukkuu.’) Tule." gave "The cat sleeps.’) Come.", now "(‘The cat sleeps.’) Come.").
   if (auto act90071 = Rule(s, "TranslateText", 90071, [&] {
         return !std::all_of(typed.marks.begin(), typed.marks.end(), IsDoubleQuote) &&
                shown.marks.size() < typed.marks.size() &&

@@ -46,6 +46,9 @@ struct EnFiSentenceState {
   // The output slot of the "we" that an English "let's" became (0 when
   // none): its verb is a suggestion, the Finnish present passive.
   int SuggestionSubjectSlot = 0;
+  // A prepositional phrase of the sentence ended at its caller: the raised
+  // result that the listed -inen rule of the next phrase would still read.
+  bool PhraseEndedBefore = false;
 };
 
 struct EnFiState final : DirectionState, EnFiSentenceState {

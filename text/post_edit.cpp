@@ -50,6 +50,12 @@ constexpr ListedRow kEnglishListedRows[] = {
     {90015, u" to their on ", u" to them on"},
     // Departs from row 1098, which drops the blank before its replacement ("He eivät asu täällä." gave "Theydo not live here."): the blank stays ("They do not live here.").
     {90016, u" do does ", u"do "},
+    // Departs from row 480, which writes the question word in capitals as the organisation's abbreviation ("Kuka hän on?" gave "WHO he is?"): the key is written back ("Who he is?").
+    {90020, u"Who ", u"WHO "},
+    // Departs from row 1277, which writes the question word in capitals inside a sentence ("Hän kysyi, Kuka sinä olet?" gave "He asked, WHO you are?"): the key is written back ("He asked, Who you are?").
+    {90021, u" Who ", u" WHO "},
+    // Added: the agreement row " he have " also takes the "have" of a possession question after "does" ("Onko hänellä koira?" gave "Does he has dog?"): it is put back ("Does he have dog?").
+    {90022, u"", u""},
 };
 
 constexpr ListedRow kFinnishListedRows[] = {
@@ -59,6 +65,10 @@ constexpr ListedRow kFinnishListedRows[] = {
     {90005, u"ee ", u"e "},
     // Added: no blank before a question mark ("Do you come?" gave "Tuletko ?", now "Tuletko?").
     {90006, u"", u""},
+    // Departs from the row " maidassa" -> "maissa", which drops the blank before the word ("Hän asuu maidassa." became "Hän asuumaissa."): the blank stays ("Hän asuu maissa.").
+    {90009, u" maidassa", u"maissa"},
+    // Departs from the row " yys " -> " yytä", which drops the blank after the word ("Hän näki yys talon." became "Hän näki yytätalon."): the blank stays ("Hän näki yytä talon.").
+    {90010, u" yys ", u" yytä"},
 };
 
 // Runs the rule of a departed row where the row stands in its table: the

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -453,11 +454,6 @@ bool CaseEndingRules(State& s, Phrase& p) {
     return true;
   }
   // Adjectives in -inen take the genitive stem of the noun they go with.
-  // Only this rule's own change decides whether the modifier is finished: a
-  // result flag is cleared before each call whose result the caller then
-  // tests, so a value left by an earlier call never decides a later one (the
-  // phrase's result starts at "go on" in every call, and no earlier rule of
-  // the call sets it without leaving).
   if (auto act208 = Rule(s, kProc, 208, [&] { return s.CurrentClass == kClassModifier; })) {
     bool changed = false;
     for (const auto& [from, to] :
@@ -468,6 +464,13 @@ bool CaseEndingRules(State& s, Phrase& p) {
         Leave(p, Finish::kLeave);
         changed = true;
       }
+    }
+    // Departs from 208, which also ends a modifier it did not change when the result was raised before the call: only its own change ends it, as a result is cleared before each call the caller tests ("He lives in a Finnish town in a small house." gave "pieni talossa", now "pienessä talossa").
+    const bool raised_before = !changed && EnFi(s).PhraseEndedBefore;
+    if (const RuleScope acts90013(s); acts90013.When(
+            raised_before && !Rule(s, kProc, 90013, [&] { return raised_before; }))) {
+      Leave(p, Finish::kLeave);
+      changed = true;
     }
     if (changed) {
       AppendCode(s, u"05");
@@ -735,7 +738,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
 
 }  // namespace prepositional_phrase
 
-Finish InflectPrepositionalPhrase(State& s) {
+namespace {
+
+Finish InflectPhrase(State& s) {
   using namespace prepositional_phrase;
   s.PumpEvents();
   Phrase p;
@@ -773,6 +778,14 @@ Finish InflectPrepositionalPhrase(State& s) {
       }))
     s.setSlot(0, s.slot(0) + u" asti");
   return p.said;
+}
+
+}  // namespace
+
+Finish InflectPrepositionalPhrase(State& s) {
+  const Finish said = InflectPhrase(s);
+  if (said != Finish::kGoOn) EnFi(s).PhraseEndedBefore = true;
+  return said;
 }
 
 }  // namespace kelvor

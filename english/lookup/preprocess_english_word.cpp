@@ -191,24 +191,24 @@ Finish PreprocessEnglishWord(State& s) {
     LookUpPhraseKey(s, token, plural_possessive, pass);
     // No longer entry can begin with this key.
     if (s.FoundFlag == 0 && !BufferHoldsBeforeBlank(s, s.LookupKey)) break;
-    if (auto act17 = Rule(s, kProcedure, 17, [&] { return s.FoundFlag > 0; })) {
-      best = {position,
-                TargetSlotAt(s, s.TargetIndex),
-                s.FoundFlag,
-                s.CurrentClass,
-                s.Headword,
-                s.EntryRecord,
-                pass.plural ? 1 : s.PluralFlag,
-                pass.genitive ? 1 : s.genitiveAt(s.TargetIndex)};
+    // A phrase found is kept and its slot given back at once; the phrase
+    // kept last is written after the search.
+    const bool found = s.FoundFlag > 0;
+    PhraseHit hit;
+    if (found) {
+      hit = {position,
+             TargetSlotAt(s, s.TargetIndex),
+             s.FoundFlag,
+             s.CurrentClass,
+             s.Headword,
+             s.EntryRecord,
+             pass.plural ? 1 : s.PluralFlag,
+             pass.genitive ? 1 : s.genitiveAt(s.TargetIndex)};
       candidate.Undo();
     }
+    if (auto act17 = Rule(s, kProcedure, 17, [&] { return found; })) best = std::move(hit);
   }
 
-  if (best.end == 0) {
-    AssignLower(s.LookupKey, s.TypedWord);
-    s.FoundFlag = 0;
-    return Finish::kGoOn;
-  }
   // A phrase that ran over an emptied word inside the sentence (the
   // tokeniser leaves one where it moved a word away: "Mitä| |on| || |tämä")
   // ends at the last word typed, so that the next pass skips the empty one
@@ -217,15 +217,22 @@ Finish PreprocessEnglishWord(State& s) {
          SourceWordAt(s, best.end + 1) == u" ") {
     best.end -= 2;
   }
-  s.FoundFlag = best.found_flag;
-  s.SourceIndex = best.end;
-  s.appendSlot(best.translation);
-  s.CurrentClass = best.word_class;
-  s.Headword = best.headword;
-  s.EntryRecord = best.entry_record;
-  s.PluralFlag = best.plural;
-  s.setGenitiveAt(s.TargetIndex, best.genitive);
-  return Finish::kLeave;
+  // The longest phrase kept replaces the word and the words it covers; the
+  // act is told at the word the phrase begins with.
+  if (auto act1001702 = Rule(s, kProcedure, 1001702, [&] { return best.end > 0; })) {
+    s.FoundFlag = best.found_flag;
+    s.appendSlot(best.translation);
+    s.CurrentClass = best.word_class;
+    s.Headword = best.headword;
+    s.EntryRecord = best.entry_record;
+    s.PluralFlag = best.plural;
+    s.setGenitiveAt(s.TargetIndex, best.genitive);
+    s.SourceIndex = best.end;
+    return Finish::kLeave;
+  }
+  AssignLower(s.LookupKey, s.TypedWord);
+  s.FoundFlag = 0;
+  return Finish::kGoOn;
 }
 
 }  // namespace kelvor

@@ -144,7 +144,7 @@ bool GenitiveAndArticleRules(State& s) {
     s.CurrentClass = kClassNoun;
   }
   const RuleScope acts90021(s);
-  // Departs from the rule below, which takes any capitalised word before "ticket" for the flag's owner ("Suomen liput"): the sentence's first word is capitalised as the first word, and one that is no genitive owns nothing ("Paljonko liput maksavat?", "Missä liput ovat?": How much do flags cost?).
+  // Departs from the rule below, which takes any capitalised word before "ticket" for the flag's owner ("Suomen liput"): the sentence's first word is capitalised as the first word, and one that is no genitive owns nothing ("Paljonko liput maksavat?" gave "How much do flags cost?", now "How much do tickets cost?").
   const bool opening_question_word = Rule(s, kProc, 90021, [&] {
     return Cur(s) == u"ticket" && s.SourceIndex == 3 && !EndsWith(Lower(s.token(-2)), u"n");
   });

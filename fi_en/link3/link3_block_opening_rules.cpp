@@ -152,6 +152,10 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     FinishWithMark(s, u"01", kMarkGenitive);
     return EndBlockHandled(s);
   }
+  // A name read from a lower-case genitive gets its "the" here too ("Puhun
+  // karjalan kieltä.": "I speak the Karelian's language."): leaving it out
+  // gives "Karelian's language", no truer, and drops a right article ("Hän
+  // tapasi kansanedustajan.": "He met MP.").
   if (auto act121 = Rule(s, kProc, 121, genitive_after_verb)) {
     MatchCapitalisationAndPlural(s);
     SetCur(s, u"the " + Cur(s));

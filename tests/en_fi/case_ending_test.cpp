@@ -229,20 +229,21 @@ TEST(InflectPrepositionalPhrase, ModifierAfterAPreposition) {
 
 // Whether the -inen rule ends the phrase is told by that call's own change
 // alone: after a call that ended the phrase at "suomalainen", a modifier of
-// another shape in the next call of the same sentence still goes on to the
+// another shape in the next phrase of the same sentence still goes on to the
 // case ending, coded as the noun of the phrase. The answer of one call is
-// never kept for the next, so no flag raised before the call ends it.
+// never kept for the next, so no result raised before the call ends it.
 TEST(InflectPrepositionalPhrase, AnEarlierEndedPhraseDoesNotEndTheNextModifier) {
   State s;
   EnglishCaseTable(s);
-  SentenceBuilder(s).Source({"in", "x", "y"}).Target({"in"}).Codes("90").At(3).Class(kClassModifier);
+  SentenceBuilder sentence(s);
+  sentence.Source({"in", "x", "in", "y", "z"}).Target({"in"}).Codes("90").At(3).Class(kClassModifier);
   s.setSlotAt(3, u"suomalainen");
   EXPECT_NE(InflectPrepositionalPhrase(s), Finish::kGoOn);
   EXPECT_EQ(ToUtf8(s.CodeString), "9005");
-  SentenceBuilder(s).Source({"in", "x", "y"}).Target({"in"}).Codes("90").At(3).Class(kClassModifier);
-  s.setSlotAt(3, u"nopea");
+  sentence.TargetAt(4, " ").TargetAt(5, "in").TargetAt(6, " ").Codes("900590").At(7).Class(kClassModifier);
+  s.setSlotAt(7, u"nopea");
   InflectPrepositionalPhrase(s);
-  EXPECT_EQ(ToUtf8(s.CodeString), "9001");
+  EXPECT_EQ(ToUtf8(s.CodeString), "90059001");
 }
 
 // The entry rules of the prepositional phrase: -minen nouns, names of

@@ -20,9 +20,11 @@
 //
 // A case whose last field starts with "wrote" gives what changed over that
 // span, as --trace shows it: the slots that changed, the target index, the
-// codes from the first one changed (with its position) and the marks, e.g.
+// codes from the first one changed (with its position), the marks and the
+// pending word, e.g.
 //   wrote slot3 "was spoken"->"were spoken"
 //   wrote slot5 ""->"koira" at 4->5 codes@5 ""->"01"
+//   wrote slot3 "think"->"to think" codes@3 ""->"03" pending "to"->""
 // ("wrote -" when none of those changed). Any other case gives the state
 //   @T a|b|[c]|d|e codes C marks M class K form F plural P pending W
 // with T the current slot, c its text and a, b, d, e the two slots on either

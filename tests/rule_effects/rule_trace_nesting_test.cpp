@@ -77,6 +77,38 @@ TEST(RuleTraceNesting, HelperRuleStandsUnderTheRuleWhoseActCalledIt) {
   EXPECT_NE(first.find("RuleLink5#505"), std::string::npos) << trace;
 }
 
+// A dictionary phrase over several words ("dumbing down") is written after
+// the search by a rule of its own, at the phrase's first word (word 3,
+// position 5): the outermost line that shows the phrase is the dispatcher
+// step that called the search, and the line under it names the write. The
+// search's rule that keeps the phrase writes nothing the trace shows (its
+// slot is given back at once).
+TEST(RuleTraceNesting, APhraseOverSeveralWordsIsWrittenAtItsFirstWord) {
+  const std::string trace = TraceOfWord(true, "They are dumbing down the news.", 5);
+  const auto [writer, after_writer] = LineOf(trace, "PreprocessEnglishWord#1001702");
+  EXPECT_EQ(writer,
+            "    [5] PreprocessEnglishWord#1001702 (unregistered) slot3 \"\"->"
+            "\"yksinkertaistaminen\" at 2->3")
+      << trace;
+  EXPECT_EQ(LineOf(trace, "PreprocessEnglishWord#17").first,
+            "    [5] PreprocessEnglishWord#17 (unregistered) -")
+      << trace;
+  std::vector<std::string> showing;
+  for (const std::string& line : Lines(trace))
+    if (line.find("\"yksinkertaistaminen\"") != std::string::npos) showing.push_back(line);
+  ASSERT_EQ(showing.size(), 2u) << trace;
+  EXPECT_EQ(showing[1], writer) << trace;
+}
+
+// A word held for a later one (the subject a Finnish verb form carries) is
+// shown beside the slots, on the line of the rule that held it.
+TEST(RuleTraceNesting, AHeldWordIsShownOnTheLineOfTheRuleThatHeldIt) {
+  const std::string trace = TraceOfWord(false, "Menin Helsinkiin.", 1);
+  EXPECT_EQ(LineOf(trace, "FindVerbOfFiniteForm#90001").first,
+            "      [1] FindVerbOfFiniteForm#90001 (unregistered) pending \"\"->\"i\"")
+      << trace;
+}
+
 // A rule reused from an earlier search (the misses the base-form finders
 // keep, the paradigms built before) has no act of its own here: no act is
 // left open to nest the next sentence under it, so each sentence's first word

@@ -69,6 +69,17 @@ class AppliesTheTable(unittest.TestCase):
         self.assertEqual(renumber_rules.main(["renumber_rules.py", str(self.root)]), 0)
         self.assertEqual({rel: self.read(rel) for rel in before}, before)
 
+    def test_help_and_unknown_options_change_nothing(self):
+        before = {rel: self.read(rel) for rel in ("fi_en/p.cpp", "tests/effects.tsv", "tests/p_test.cpp")}
+        for args, status in ((["--help"], 0), (["-h", str(self.root)], 0), (["--force", str(self.root)], 2),
+                             ([str(self.root), "--dryrun"], 2), (["--map"], 2), ([str(self.root / "none")], 2)):
+            out, err = io.StringIO(), io.StringIO()
+            with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+                self.assertEqual(renumber_rules.main(["renumber_rules.py", *args]), status, args)
+            self.assertIn("Usage: renumber_rules.py [--dry-run] SOURCE_ROOT", (out if status == 0 else err).getvalue())
+            self.assertNotIn("Traceback", err.getvalue())
+        self.assertEqual({rel: self.read(rel) for rel in before}, before)
+
     def test_a_new_number_given_already_changes_nothing(self):
         self.table.write_text(TABLE + "P\t4\t401\tclashes with a row\n", encoding="utf-8")
         self.assertEqual(renumber_rules.main(["renumber_rules.py", str(self.root)]), 1)

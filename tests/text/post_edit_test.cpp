@@ -248,7 +248,7 @@ TEST(PhraseTables, HoldTheirRowsInOrder) {
   EXPECT_EQ(row(english, 1377), "\u00FB => -");
   EXPECT_EQ(row(english, 1415), " participating to  =>  participating in ");
   EXPECT_EQ(row(english, 1416), "Does he has  => Does he have ");
-  EXPECT_EQ(row(english, 1417), " does he has  =>  does he have ");
+  EXPECT_EQ(row(english, 1417), "no row 1417");
 
   const auto second = SecondEnglishPhraseTable();
   EXPECT_EQ(row(second, 1), " helsinki  =>  Helsinki ");
@@ -348,9 +348,14 @@ TEST(PhraseTables, DepartedRowsMendWhatTheListedRowsGetWrong) {
       {"PostEditEnglishOutput#90014", "Now your has a dog.", "Now you have a dog.", "Nowyou have a dog."},
       {"PostEditEnglishOutput#90015", "He gave it to their on Monday.", "He gave it to them on Monday.", "He gave it to them onMonday."},
       {"PostEditEnglishOutput#90016", "They do does not live here.", "They do not live here.", "Theydo not live here."},
+      {"PostEditEnglishOutput#90020", "Who is he?", "Who is he?", "WHO is he?"},
+      {"PostEditEnglishOutput#90021", "He asked, Who are you?", "He asked, Who are you?", "He asked, WHO are you?"},
+      {"PostEditEnglishOutput#90022", "Does he has a dog?", "Does he have a dog?", "Does he has a dog?"},
       {"PostEditFinnishOutput#90004", "Olen opettaja.", "Olen opettaja.", " olen opettaja."},
       {"PostEditFinnishOutput#90005", "Hän tekee sen.", "Hän tekee sen.", "Hän teke sen."},
       {"PostEditFinnishOutput#90006", "Tuletko ?", "Tuletko?", "Tuletko ?"},
+      {"PostEditFinnishOutput#90009", "Hän asuu maidassa.", "Hän asuu maissa.", "Hän asuumaissa."},
+      {"PostEditFinnishOutput#90010", "Hän näki yys talon.", "Hän näki yytä talon.", "Hän näki yytätalon."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rule);

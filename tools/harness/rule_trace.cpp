@@ -42,6 +42,7 @@ RuleTracePrinter::Snapshot RuleTracePrinter::Take(const State& s) {
   snap.target_index = s.TargetIndex;
   snap.codes = s.CodeString;
   snap.marks = s.MarkString.substr(0, std::min(s.MarkWrittenEnd, s.MarkString.size()));
+  snap.pending = s.PendingWord;
   return snap;
 }
 
@@ -91,6 +92,8 @@ std::string RuleTracePrinter::Changes(const Snapshot& before, const Snapshot& af
                  Quoted(mark(after.marks));
     }
   }
+  if (before.pending != after.pending)
+    changes += " pending " + Quoted(before.pending) + "->" + Quoted(after.pending);
   return changes.empty() ? " -" : changes;
 }
 

@@ -63,6 +63,7 @@ class RuleTracePrinter {
     int target_index = 0;
     std::u16string codes;
     std::u16string marks;  // up to the last mark written
+    std::u16string pending;  // PendingWord: a word held for a later one
   };
   // What the trace keeps of a rule whose act has not ended yet.
   struct Open {

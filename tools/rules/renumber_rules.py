@@ -40,6 +40,7 @@ It stops, changing nothing, when a new identity is already given elsewhere,
 or when it cannot find the number at a rule's place.
 
 Usage: renumber_rules.py [--dry-run] SOURCE_ROOT
+       renumber_rules.py --help
        renumber_rules.py --map FILE   (prints FILE with every old identity of
                                        the table written as its new one: to
                                        compare rule counts taken before)
@@ -343,18 +344,39 @@ def print_fingerprints(root, names):
     return status
 
 
+def usage_error(message):
+    """Names what is wrong with the command line and shows how to call the
+    tool; nothing is read or written."""
+    print("renumber_rules.py: %s\n%s" % (message, __doc__[__doc__.index("Usage:"):]),
+          file=sys.stderr, end="")
+    return 2
+
+
 def main(argv):
-    if len(argv) == 3 and argv[1] == "--map":
-        sys.stdout.write(map_text(pathlib.Path(argv[2]).read_text(encoding="utf-8"), read_table()))
+    args = argv[1:]
+    if "-h" in args or "--help" in args:
+        print(__doc__)
         return 0
-    if len(argv) >= 4 and argv[1] == "--fingerprint":
-        return print_fingerprints(pathlib.Path(argv[2]).resolve(), argv[3:])
-    dry = "--dry-run" in argv
-    args = [a for a in argv[1:] if a != "--dry-run"]
+    if args[:1] == ["--map"]:
+        if len(args) != 2:
+            return usage_error("--map takes one file")
+        sys.stdout.write(map_text(pathlib.Path(args[1]).read_text(encoding="utf-8"), read_table()))
+        return 0
+    if args[:1] == ["--fingerprint"]:
+        if len(args) < 3 or not pathlib.Path(args[1]).is_dir():
+            return usage_error("--fingerprint takes a source root and one identity or more")
+        return print_fingerprints(pathlib.Path(args[1]).resolve(), args[2:])
+    # This run writes files: every option must be one it knows.
+    unknown = [a for a in args if a.startswith("-") and a != "--dry-run"]
+    if unknown:
+        return usage_error("unknown option %s" % unknown[0])
+    dry = "--dry-run" in args
+    args = [a for a in args if a != "--dry-run"]
     if len(args) != 1:
-        print(__doc__, file=sys.stderr)
-        return 2
+        return usage_error("one source root is needed")
     root = pathlib.Path(args[0]).resolve()
+    if not root.is_dir():
+        return usage_error("no folder %s" % args[0])
     rows = read_rows()
     reg = rule_registry.Registry(root)
     reg.scan()
