@@ -194,12 +194,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
   }
-  // Rule 209 not for a genitive that is the object of the verb before it:
-  // 209 made it the owner of the next noun ("I wrote to the letter's
-  // mother"); the object is coded finished, without its genitive mark, and
-  // the noun takes its preposition and article as after any finished phrase.
-  // Not when the verb's object follows the noun ("Näin naapurin pihalla
-  // koiran." gave "I saw the neighbour on the yard, dog.").
+  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, nor for a person or name before a place where one is ("Hän söi isän mökillä.": "on the father's cabin").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);
