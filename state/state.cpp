@@ -110,6 +110,10 @@ void State::ResetRunStart() {
 
 void State::ResetSentenceHead() {
   static_cast<SentenceState&>(*this) = SentenceState{};
+  if (!SentenceOnlyPossessive.empty() && TrackedPossessive == SentenceOnlyPossessive)
+    TrackedPossessive = PossessiveBeyondSentence;
+  SentenceOnlyPossessive.clear();
+  PossessiveBeyondSentence.clear();
   PossessiveAtSentenceHead = TrackedPossessive;
   // The key of the last entry found belongs to a word: a word of the next
   // sentence whose lookup sets none must not read the last sentence's
@@ -119,6 +123,13 @@ void State::ResetSentenceHead() {
   static_cast<WordState&>(*this) = WordState{};
   for (std::unique_ptr<DirectionState>& part : DirectionParts)
     if (part) part->ResetSentenceHead();
+}
+
+void State::HoldPossessiveForSentence(std::u16string_view possessive) {
+  // A second hold in one sentence keeps what the sentence began with.
+  if (SentenceOnlyPossessive.empty()) PossessiveBeyondSentence = TrackedPossessive;
+  SentenceOnlyPossessive = possessive;
+  TrackedPossessive = possessive;
 }
 
 void State::ResetWordStart() {

@@ -66,6 +66,11 @@ struct RunState {
   int SentenceIndex = -1;
   StarList ListedUnknownWords;
   std::u16string TrackedPossessive = u"its";
+  // A tracked possessive a rule set for its own sentence only, and the one
+  // it replaced: the next sentence head gives the replaced one back while
+  // the possessive is still the rule's (HoldPossessiveForSentence).
+  std::u16string SentenceOnlyPossessive;
+  std::u16string PossessiveBeyondSentence;
   int SelectionMark = 1;
   // Set once "paavi" has been seen in the run, so that a later "messun" is
   // read as the mass.
@@ -565,6 +570,9 @@ struct State : RunState, SentenceState, WordState {
   // A word starts: the word's state takes its first values, and the genitive
   // flag of the slot the word will take is cleared.
   void ResetWordStart();
+  // A rule sets the tracked possessive for the rest of its sentence only:
+  // the next sentence head gives back the one it replaced.
+  void HoldPossessiveForSentence(std::u16string_view possessive);
 
  private:
   NullHost null_host_;

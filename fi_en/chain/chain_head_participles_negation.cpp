@@ -107,19 +107,13 @@ bool ParticipleAndDeterminerRules(State& s) {
     SetCur(s, u"been");
     return FinishAsPastParticiple(s);
   }
-  // Added: the conditional of "want" is "would like" ("Haluaisin kahvia":
-  // "I would like coffee"), and a verb after it takes "to" ("would like to
-  // speak"), where the conditional gave "would want" and a verb after it
-  // stood bare after a third-person subject ("Hän haluaisi lähteä kotiin."
-  // gave "He would want leave home.").
+  // Added: a verb right after a conditional "want" takes "to", which the conditional left out after a third-person subject ("Hän haluaisi lähteä kotiin." gave "He would want leave home.", now "He would want to leave home.").
   if (auto act90011 = Rule(s, kProc, 90011, [&] {
-        return s.TargetIndex > 2 && IsConditionalWant(s.slot(-2));
-      })) {
-    s.setSlot(-2, Left(s.slot(-2), Len(s.slot(-2)) - 4) + u"like");
-    if (s.CurrentClass == kClassVerb && s.VerbForm == 0 && s.PendingWord.empty() &&
-        !(HasBlank(Cur(s)) && IsEntryOf(u" to not ", FirstWord(Cur(s)))))
-      SetCur(s, u"to " + Cur(s));
-  }
+        return s.TargetIndex > 2 && IsConditionalWant(s.slot(-2)) && s.CurrentClass == kClassVerb &&
+               s.VerbForm == 0 && s.PendingWord.empty() &&
+               !(HasBlank(Cur(s)) && IsEntryOf(u" to not ", FirstWord(Cur(s))));
+      }))
+    SetCur(s, u"to " + Cur(s));
   const bool been = IsEntryOf(u" ollut olleet ", Lower(s.TypedWord));
   // Added: a past participle after a conditional "be" with its subject or
   // negation ("i would not be", "would you be") is the conditional perfect,

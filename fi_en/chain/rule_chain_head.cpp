@@ -80,22 +80,6 @@ bool PartitiveAfterCasePhrase(const State& s) {
          !IsEntryOf(u" sekä mutta jotta koska kanssa vielä ehkä ", next);
 }
 
-// An English noun whose ending marks a person ("gunman", "singer",
-// "ambassador", "pianist", "actress", "politician"), or a Finnish agent
-// noun ("ampuja", "myyjä") or feminine noun in -tar ("kaunotar"): a noun
-// the person-noun list lacks may still name a person, and only a noun with
-// no such mark is taken for a thing.
-bool FormMarksPerson(std::u16string_view english, std::u16string_view finnish) {
-  static constexpr std::u16string_view kPersonEndings[] = {u"man", u"men", u"er", u"ers", u"or", u"ors",
-                                                           u"ist", u"ists", u"ess", u"ian", u"ians"};
-  for (std::u16string_view ending : kPersonEndings) {
-    if (EndsWith(english, ending)) return true;
-  }
-  const long n = Len(finnish);
-  return (n >= 6 && EndingInList(u" ja jä ", finnish, 2) && std::u16string_view(u"aeiouy\u00E4\u00F6").find(finnish[n - 3]) != std::u16string_view::npos) ||
-         EndingInList(u" tar tär ", finnish, 3) || EndingInList(u" lainen läinen ", finnish, 6);
-}
-
 // The next source word is a noun in its base form, so that the current
 // noun is not the last of its subject ("Tosi-tv kaunotar": the beauty is
 // the subject). The look-up leaves no trace.
@@ -156,14 +140,13 @@ void OpenChainHead(State& s) {
   const std::u16string t = s.slot(0);
   if (t == u"his") s.TrackedPossessive = u"his";
   if (t == u"their") s.TrackedPossessive = u"their";
-  // Added: a noun subject that names a thing owns the third-person possessives of its sentence; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her"). Not a noun whose form marks a person ("Ampuja ampui tyttöystävänsä.": his girlfriend), nor the first of several nouns of the subject ("Tosi-tv kaunotar Kim Kardashian": her).
+  // Added: a noun subject that names a thing owns the third-person possessives of its sentence, and of that sentence only; the person an earlier sentence named does not ("Anna tuli. Keskuspankki leikkasi viitearvoaan.": "its reference value", where it gave "her"). Not a noun that means a person ("Matti tuli. Kapteeni johti joukkuettaan.": his team), nor the first of several nouns of the subject ("Tosi-tv kaunotar Kim Kardashian": her).
   if (auto act90045 = Rule(s, kHeadProc, 90045, [&] {
         return s.TrackedPossessive == s.PossessiveAtSentenceHead &&
                s.TrackedPossessive != (s.PluralFlag > 0 ? u"their" : u"its") && OpensNounSubject(s) &&
-               !FormMarksPerson(LastWord(Lower(Trim(s.slot(0)))), Lower(s.Headword)) &&
-               !NounInBaseFormFollows(s);
+               !NamesPersonByMeaning(LastWord(Lower(Trim(s.slot(0)))), Lower(s.Headword)) && !NounInBaseFormFollows(s);
       }))
-    s.TrackedPossessive = s.PluralFlag > 0 ? u"their" : u"its";
+    s.HoldPossessiveForSentence(s.PluralFlag > 0 ? u"their" : u"its");
   if (StartsWith(t, u"his ") && s.TrackedPossessive == u"her")
     s.setSlot(0, ReplaceWholeWords(t, u"his ", u"her "));
   if (StartsWith(t, u"its ") && s.TrackedPossessive == u"his")

@@ -1,5 +1,7 @@
 #include "fi_en/helpers/relative_antecedent.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "core/ustr.h"
@@ -14,6 +16,21 @@ constexpr const char* kProc = "AssembleSentence";
 
 // The word lists the sense rules choose by, kept in data/sense-lists/.
 #include "fi_en/sense_lists.inc"
+// The English nouns whose commonest sense is a person's, from WordNet.
+#include "fi_en/person_nouns_by_meaning.inc"
+
+// The Finnish base form is formed to name a person.
+bool FormedAsPersonNoun(std::u16string_view finnish) {
+  const long n = Len(finnish);
+  return (n >= 6 && EndingInList(u" ja j\u00e4 ", finnish, 2) &&
+          std::u16string_view(u"aeiouy\u00e4\u00f6").find(finnish[n - 3]) != std::u16string_view::npos) ||
+         EndingInList(u" tar t\u00e4r ", finnish, 3) || EndingInList(u" lainen l\u00e4inen ", finnish, 6);
+}
+
+// The English noun is one whose commonest sense is a person's.
+bool PersonByCommonestSense(std::u16string_view noun) {
+  return std::binary_search(std::begin(kPersonNounsByMeaning), std::end(kPersonNounsByMeaning), noun);
+}
 
 // The last word of an output slot, in lower case.
 std::u16string LastWordLower(std::u16string_view slot) { return Lower(LastWord(Trim(slot))); }
@@ -58,6 +75,17 @@ bool IsPersonNoun(std::u16string_view noun) {
   if (IsEntryOf(kPersonNouns, noun) || IsEntryOf(kPersonPlurals, noun)) return true;
   for (std::u16string_view plural : {u"s", u"es"}) {
     if (EndsWith(noun, plural) && IsEntryOf(kPersonNouns, Left(noun, Len(noun) - Len(plural))))
+      return true;
+  }
+  return false;
+}
+
+bool NamesPersonByMeaning(std::u16string_view english, std::u16string_view finnish) {
+  if (IsPersonNoun(english) || FormedAsPersonNoun(finnish)) return true;
+  if (english.empty()) return false;
+  if (PersonByCommonestSense(english)) return true;
+  for (std::u16string_view plural : {u"s", u"es"}) {
+    if (EndsWith(english, plural) && PersonByCommonestSense(english.substr(0, english.size() - plural.size())))
       return true;
   }
   return false;

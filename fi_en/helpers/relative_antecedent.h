@@ -17,4 +17,12 @@ void ChooseRelativePronouns(State& s);
 // "teachers", "children"), from a hand-kept list of everyday person nouns.
 bool IsPersonNoun(std::u16string_view noun);
 
+// Whether a noun names a person by its meaning: its English, in lower case,
+// is a person noun of the hand-kept list or one whose commonest sense is a
+// person's ("captain", "judge", "bishop"; not "computer" nor "bank"), in the
+// singular or the plural; or its Finnish base form, in lower case, is formed
+// to name a person: an agent noun ("ampuja", "myyjä"), a woman in -tar
+// ("kaunotar") or an inhabitant in -lainen ("suomalainen").
+bool NamesPersonByMeaning(std::u16string_view english, std::u16string_view finnish);
+
 }  // namespace kelvor::fien

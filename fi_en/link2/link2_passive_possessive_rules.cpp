@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "fi_en/chain/link_actions.h"
+#include "fi_en/helpers/relative_antecedent.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "fi_en/link2/link2_opening_rules.h"
 #include "state/rule.h"
@@ -47,6 +48,12 @@ constexpr char16_t kVerbsWithObject[] =
     // The past forms of them that the dictionary holds as words of their own.
     u" lähetti antoi näki näin otti vei kertoi pesi luki söi joi nosti ";
 
+// The verbs above whose object is as often a person met, seen, fetched or
+// left somewhere ("Tapasin Jukan kaupassa": I met Jukka in the shop).
+constexpr char16_t kVerbsMeetingPersons[] =
+    u" tavata nähdä löytää jättää viedä tuoda kuulla hakea noutaa kuljettaa tuntea tervehtiä"
+    u" saattaa kutsua katsoa näki näin vei ";
+
 // Whether the word after the current one, in the same clause, has the
 // ending of a total or partial object: a genitive-accusative in "-n"
 // ("koiran", "ison") or a partitive ("kalaa", "leipää", "vettä",
@@ -67,6 +74,14 @@ bool ObjectFollows(const State& s) {
          Contains(u"aeiouy\u00e4\u00f6tj", Left(tail, 1));
 }
 
+// A finite passive form of a Finnish verb, a question's -ko/-kö aside:
+// "lähetettiin", "viedään", "luetaanko".
+bool IsPassiveVerbForm(std::u16string_view verb) {
+  std::u16string form = Lower(verb);
+  if (EndingInList(u" ko kö ", form, 2)) form = Left(form, Len(form) - 2);
+  return EndingInList(u" tiin ", form, 4) || EndingInList(u" taan tään daan dään ", form, 4);
+}
+
 // The word before a noun in a case is the object of the finite verb before
 // it, not the noun's owner: a genitive right after one of the verbs above
 // ("Kirjoitin kirjeen äidille": "I wrote the letter to mother").
@@ -75,13 +90,25 @@ bool ObjectFollows(const State& s) {
 // Not when an object of the verb follows the noun in a case ("Näin
 // naapurin pihalla koiran", "Söimme isän mökillä kalaa"): the genitive is
 // then the owner of that noun.
+// Not after a passive verb, whose object is never in the genitive
+// ("Ohjelma lähetettiin Helsingin studiosta": from the Helsinki studio),
+// nor where a person or a name in the genitive comes before a noun of the
+// place where one is, after a verb that meets no person ("Hän söi isän
+// mökillä": at the father's cabin; "Kia esitteli Frankfurtin
+// autonäyttelyssä"); a thing there is the object ("Pesin auton pihalla"),
+// and so is a person one meets or sees ("Hän näki Pekan kaupassa").
 bool GenitiveIsObjectOfVerb(const State& s) {
   if (ObjectFollows(s)) return false;
   const bool after_verb =
       CodesEnd(s, u"0301") ||
       (CodesEnd(s, u"8801") && IsEntryOf(u" ko kö ", Lower(Right(s.token(-4), 2))) &&
        Contains(s.slot(-4), u" "));
-  if (!after_verb) return false;
+  if (!after_verb || IsPassiveVerbForm(s.token(-4))) return false;
+  if (EndingInList(u" ssa ssä lla llä ", Lower(s.TypedWord), 3) &&
+      (BeginsWithCapital(s.token(-2)) ||
+       NamesPersonByMeaning(LastWord(Lower(Trim(s.slot(-2)))), Lower(s.PreviousHeadword))) &&
+      !InWordList(kVerbsMeetingPersons, s.LastVerbHeadword))
+    return false;
   return InWordList(kVerbsWithObject, s.LastVerbHeadword);
 }
 
@@ -167,12 +194,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
   }
-  // Rule 209 not for a genitive that is the object of the verb before it:
-  // 209 made it the owner of the next noun ("I wrote to the letter's
-  // mother"); the object is coded finished, without its genitive mark, and
-  // the noun takes its preposition and article as after any finished phrase.
-  // Not when the verb's object follows the noun ("Näin naapurin pihalla
-  // koiran." gave "I saw the neighbour on the yard, dog.").
+  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, nor for a person or name before a place where one is ("Hän söi isän mökillä.": "on the father's cabin").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);

@@ -16,10 +16,23 @@
 #include "state/rule_rows.h"
 #include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor::fien {
 
 namespace {
+
+// The next word of the clause continues an object's noun phrase after a
+// modifier in -n: its noun, or another modifier in -n before it ("uuden
+// punaisen auton"). An adverb in -n ("hyvin", "kauan") has none after it.
+bool ObjectNounFollows(State& s) {
+  if (IsFinnishAdverb(Lower(s.TypedWord)) || s.token(1) != u" " || s.SourceIndex + 2 > s.SourceTokenCount)
+    return false;
+  const WordAhead next = ReadWordAhead(s, 2);
+  if (!next.found) return false;
+  return IsNounClass(next.word_class) ||
+         (next.word_class == kClassModifier && EndsWith(Lower(s.token(2)), u"n"));
+}
 
 constexpr const char* kProc = kLink6Proc;
 
@@ -201,15 +214,12 @@ bool Link6ParticleNegationRules(State& s) {
                           [&] { return CodesEnd(s, u"0188") && s.CurrentClass == kClassOther; }) &&
                      RunTested(s, TranslateNounCoordination)))
     return true;
-  // Unlike 128, which codes a modifier after a finished phrase and writes no
-  // article: after a question verb in -ko/-kö ("Ostitko uuden auton?") a
-  // modifier in -n opens the verb's object, which takes its article as after
-  // any verb ("Did you buy a new car?", not "Did you buy new car?").
+  // Unlike 128, which codes a modifier after a finished phrase and writes no article: after a question verb in -ko/-kö a modifier in -n before its noun opens the verb's object, which takes its article as after any verb ("Ostitko uuden auton?": "Did you buy a new car?", where it gave "Did you buy new car?"); an adverb in -n opens none ("nukuitko hyvin?": "did you sleep well?").
   if (auto act90071 = Rule(s, kProc, 90071, [&] {
         return CodesEnd(s, u"88") && s.CurrentClass == kClassModifier && s.PendingWord.empty() &&
                s.sentenceIsQuestion() && EndsWith(Lower(s.TypedWord), u"n") &&
                IsEntryOf(u" ko kö ", LowerCased(Right(s.token(-2), 2))) &&
-               Contains(s.slot(-2), u" ");
+               Contains(s.slot(-2), u" ") && ObjectNounFollows(s);
       })) {
     return FinishWithChosenArticle(s);
   }

@@ -203,6 +203,28 @@ TEST(Resets, SentenceHeadKeepsWhatCarriesAcrossSentences) {
   EXPECT_EQ(EnFi(s).MilitaryWordSeen, 1);
 }
 
+TEST(Resets, APossessiveHeldForItsSentenceEndsWithIt) {
+  State s;
+  s.TrackedPossessive = u"his";
+  s.ResetSentenceHead();
+  // Held twice in one sentence: the next one gets what the sentence began with.
+  s.HoldPossessiveForSentence(u"its");
+  s.HoldPossessiveForSentence(u"their");
+  EXPECT_EQ(s.TrackedPossessive, u"their");
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.TrackedPossessive, u"his");
+  EXPECT_EQ(s.PossessiveAtSentenceHead, u"his");
+  // A possessive set after the hold, by anything else, carries on.
+  s.HoldPossessiveForSentence(u"its");
+  s.TrackedPossessive = u"her";
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.TrackedPossessive, u"her");
+  // A hold that ended gives nothing back later.
+  s.TrackedPossessive = u"its";
+  s.ResetSentenceHead();
+  EXPECT_EQ(s.TrackedPossessive, u"its");
+}
+
 TEST(Resets, WordStartClearsTheGenitiveFlagOfTheNextSlot) {
   State s;
   s.TargetIndex = 4;
