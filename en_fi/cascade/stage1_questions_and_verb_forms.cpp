@@ -290,9 +290,10 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     // coded as they are there: "any" keeps "yhtään" ("Are there still any
     // tickets?" gave "Onko vielä mikään lippuja?", now "Onko vielä yhtään
     // lippua?").
-    const std::u16string next = Lower(s.token(2));
-    if (s.token(1) == u" " && (IsAdverbBeforeAVerb(next) || IsEntryOf(u" yet ever ", next) ||
-                               (Len(next) > 4 && EndsWith(next, u"ly"))))
+    const std::u16string next =
+        s.SourceIndex + 2 <= s.SourceTokenCount ? Lower(s.token(2)) : std::u16string();
+    if (IsAdverbBeforeAVerb(next) || IsEntryOf(u" yet ever ", next) ||
+        (Len(next) > 4 && EndsWith(next, u"ly")))
       CodeAtSlot(s, 0, form->third);
     return true;
   }
