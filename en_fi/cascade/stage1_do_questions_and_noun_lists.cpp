@@ -184,9 +184,11 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   }
   // Unlike 917, which gives every plural object the nominative plural: the
   // plural object of a partitive verb, of an ongoing action or with no
-  // article is an indefinite number of things ("ostimme omenoita"). A noun
+  // article is an indefinite number of things ("We bought apples." gave
+  // "ostimme omenat", now "ostimme omenoita"). A noun
   // that a verb of its own follows is that verb's subject, left to 917
-  // ("He said students were late.": "opiskelijat olivat", not "opiskelijoita").
+  // ("He said students were late.": "opiskelijat olivat", not "opiskelijoita"),
+  // also past an adverb ("Experts say prices often rise.": "hinnat nousevat").
   if (auto act90071 = Rule(s, kProc, 90071, [&] {
         return CodesEnd(s, u"03") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                !VerbOfItsOwnFollows(s) &&

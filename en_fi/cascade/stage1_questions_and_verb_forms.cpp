@@ -7,6 +7,7 @@
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "english/tagging/source_tagging.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -278,9 +279,22 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
                LowerIn(u" is are was were ", s.tokenAt(1));
       })) {
     // The auxiliary takes its question form in the singular that Finnish
-    // says it in ("Onko", "Oliko"), and keeps its code: no subject follows.
+    // says it in ("Onko", "Oliko"), and keeps its code: no subject follows,
+    // and the word after it keeps its modifier reading ("Are there free
+    // tables": "vapaa", not the verb "vapauttaa").
     const bool past = LowerIn(u" was were ", s.tokenAt(1));
-    FoldIntoPrevious(s, QuestionFormOf(past ? u"was" : u"is")->second);
+    const WordTriple* form = QuestionFormOf(past ? u"was" : u"is");
+    FoldIntoPrevious(s, form->second);
+    // Before an adverb it takes the code of its question form, as 213 gives
+    // it where "there" stays, so that the adverb and the words after it are
+    // coded as they are there: "any" keeps "yhtään" ("Are there still any
+    // tickets?" gave "Onko vielä mikään lippuja?", now "Onko vielä yhtään
+    // lippua?").
+    const std::u16string next =
+        s.SourceIndex + 2 <= s.SourceTokenCount ? Lower(s.token(2)) : std::u16string();
+    if (IsAdverbBeforeAVerb(next) || IsEntryOf(u" yet ever ", next) ||
+        (Len(next) > 4 && EndsWith(next, u"ly")))
+      CodeAtSlot(s, 0, form->third);
     return true;
   }
   if (auto act211 = Rule(s, kProc, 211, [&] {

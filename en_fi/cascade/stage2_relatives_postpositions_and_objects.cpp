@@ -11,12 +11,22 @@
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "state/rule.h"
+#include "wordforms/english/word_form_tables.h"
 
 namespace kelvor::enfi {
 
 namespace {
 
 constexpr const char* kProc = kStage2Proc;
+
+// The current English noun names a mass: a mass noun of the word lists, a
+// language ("speaks German": "saksaa") or an activity in -ing ("go
+// swimming", "need funding").
+bool ReadAsMass(const State& s) {
+  const std::u16string word = Lower(s.token(0));
+  return IsMassNoun(word) || InWordList(s.LanguageNames, word) ||
+         (Len(word) > 5 && EndsWith(word, u"ing"));
+}
 
 }  // namespace
 
@@ -85,10 +95,12 @@ bool FinishAsObject(State& s) {
   const bool ongoing =
       !name && !partitive_verb && Rule(s, kProc, 90072, [&] { return ObjectOfOngoingAction(s); });
   const RuleScope acts90073(s);
-  // Unlike 1108: a noun with no article after its verb is an indefinite
-  // amount ("I drink coffee": "juon kahvia"), the genitive a whole ("kahvin").
+  // Unlike 1108: a mass or plural noun with no determiner after its verb is
+  // an indefinite amount ("I drink coffee" gave "juon kahvin", now "juon
+  // kahvia"); a count noun keeps the whole ("We lost contact.": "yhteyden").
   const bool amount = !partitive_verb && !ongoing && Rule(s, kProc, 90073, [&] {
-    return IsNounClass(s.CurrentClass) && CodesEnd(s, u"03") && ObjectWithoutArticle(s);
+    return IsNounClass(s.CurrentClass) && CodesEnd(s, u"03") &&
+           (s.PluralFlag > 0 || ReadAsMass(s)) && ObjectWithoutArticle(s);
   });
   if (partitive_verb || ongoing || amount) {
     InflectPartitiveObject(s);

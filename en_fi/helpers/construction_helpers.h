@@ -158,6 +158,11 @@ bool ObjectOfOngoingAction(const State& s);
 // form ("had", "needed"). A noun before it is that verb's subject, not the
 // object of the verb before the noun ("He said students were late.").
 bool VerbOfItsOwnFollows(const State& s);
+// A definite determiner ("a", "the", "this", "his") opens the run of
+// modifiers that have slots of their own before the current noun, the last
+// of them perhaps coded as a verb ("found a well paid job", "the badly
+// damaged cars"): the noun is no bare amount.
+bool DeterminerBeforeModifierRun(const State& s);
 // The current word follows its verb with no article or determiner: an
 // indefinite amount of a substance or of things ("I drink coffee": "juon
 // kahvia"; "we bought apples": "ostimme omenoita"). A name typed with a

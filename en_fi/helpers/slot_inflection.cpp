@@ -11,6 +11,7 @@
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "english/lookup/lookup_helpers.h"
+#include "english/tagging/source_tagging.h"
 #include "state/codes.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "wordforms/finnish/place_names.h"
@@ -429,6 +430,11 @@ constexpr char16_t kSubjectPronouns[] = u" i you he she it we they ";
 constexpr char16_t kFiniteAuxiliaries[] =
     u" am is are was were has have had do does did will would can could shall should may"
     u" might must ";
+// Words after an adverb that are no verb: the negation, words of place and
+// time ("sometimes there", "often today").
+constexpr char16_t kNoVerbAfterAdverb[] =
+    u" not there here then now today yesterday tomorrow tonight last next this that these those"
+    u" ago again too also very so ";
 // Nouns that English uses without an article though they are no amount:
 // "go home", "includes breakfast".
 constexpr char16_t kBareCountNouns[] = u" home breakfast lunch dinner supper ";
@@ -563,11 +569,64 @@ bool ObjectOfOngoingAction(const State& s) {
   return false;
 }
 
+namespace {
+
+// Words that modify the participle after them: "well paid", "thinly
+// veiled", "very long awaited".
+constexpr char16_t kParticipleModifiers[] = u" well very so too quite rather much hard long fast ";
+// The words before a noun that make it a definite whole: articles,
+// demonstratives and possessive determiners.
+constexpr char16_t kDefiniteDeterminers[] =
+    u" a an the this these those my your his her its our their ";
+
+// A source word that may stand between a determiner and its noun with a
+// slot of its own, even one coded as a verb: an adverb, a past participle or
+// an -ing form ("a well paid job", "a thinly veiled reference", "the
+// rapidly growing cities").
+bool ModifierBeforeNoun(const State& s, const std::u16string& word) {
+  return (Len(word) > 4 && EndsWith(word, u"ly")) || IsEntryOf(kParticipleModifiers, word) ||
+         (Len(word) > 3 && EndsWith(word, u"ed")) || s.IrregularVerbList.FindParticiple(word) > 0 ||
+         IsIngVerb(word);
+}
+
+}  // namespace
+
+bool DeterminerBeforeModifierRun(const State& s) {
+  // The run is read back from the word before the noun, across single
+  // blanks only; a word that is no modifier ends it, a name too ("the Fed
+  // cut rates"), and the run's first word may be the verb itself ("They
+  // paid bills": no determiner).
+  int k = 2;
+  while (s.SourceIndex - k >= 1 && s.token(-k + 1) == u" " && !BeginsWithCapital(s.token(-k)) &&
+         ModifierBeforeNoun(s, Lower(s.token(-k))))
+    k += 2;
+  return k > 2 && s.SourceIndex - k >= 1 && s.token(-k + 1) == u" " &&
+         IsEntryOf(kDefiniteDeterminers, Lower(s.token(-k)));
+}
+
 bool VerbOfItsOwnFollows(const State& s) {
-  if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
-  const std::u16string next = Lower(s.token(2));
+  // Adverbs may stand between the noun and its verb ("prices often rise",
+  // "students probably were"); each after a single blank.
+  int k = 2;
+  bool after_adverb = false;
+  const auto adverb = [&](const std::u16string& word) {
+    return IsAdverbBeforeAVerb(word) || (Len(word) > 4 && EndsWith(word, u"ly"));
+  };
+  while (s.SourceIndex + k <= s.SourceTokenCount && s.token(k - 1) == u" " &&
+         adverb(Lower(s.token(k)))) {
+    after_adverb = true;
+    k += 2;
+  }
+  if (s.SourceIndex + k > s.SourceTokenCount || s.token(k - 1) != u" ") return false;
+  const std::u16string next = Lower(s.token(k));
   if (IsEntryOf(kFiniteAuxiliaries, next) || EndsWith(next, u"n't")) return true;
-  return Len(next) > 3 && (EndsWith(next, u"ed") || s.IrregularVerbList.FindPastForm(next) > 0);
+  if (Len(next) > 3 && (EndsWith(next, u"ed") || s.IrregularVerbList.FindPastForm(next) > 0))
+    return true;
+  // After a noun and such an adverb the next word is the noun's verb, in the
+  // present too, as the source tagging reads it ("prices often rise"), unless
+  // it is a word that opens no verb or says when.
+  return after_adverb && !BeginsWithCapital(s.token(k)) && NumericValue(next) == 0 &&
+         !IsEntryOf(kNoVerbBefore, next) && !IsEntryOf(kNoVerbAfterAdverb, next);
 }
 
 bool ObjectWithoutArticle(const State& s) {
@@ -577,7 +636,7 @@ bool ObjectWithoutArticle(const State& s) {
   const auto back = [&](int k) {
     return s.SourceIndex - k >= 1 ? Lower(s.token(-k)) : std::u16string();
   };
-  return !IsEntryOf(u" a an the ", back(4)) &&
+  return !IsEntryOf(u" a an the ", back(4)) && !DeterminerBeforeModifierRun(s) &&
          (!IsEntryOf(kNoVerbBefore, back(2)) || PrepositionalVerbAt(s, -2) != nullptr) &&
          !BeginsWithCapital(s.TypedWord) && !Contains(s.slot(0), u" ") &&
          !IsEntryOf(kBareCountNouns, LowerCased(s.token(0)));

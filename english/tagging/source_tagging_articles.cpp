@@ -4,6 +4,7 @@
 // or auxiliary already in the output, a form of "be", a possessive or a
 // preposition call for.
 #include "english/lookup/lookup_helpers.h"
+#include "english/tagging/source_tagging.h"
 #include "english/tagging/source_tagging_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -472,3 +473,11 @@ bool ModalAndBeRules(Tagging& t) {
 }
 
 }  // namespace kelvor::entag
+
+namespace kelvor {
+
+bool IsAdverbBeforeAVerb(std::u16string_view word) {
+  return InWordList(entag::kAdverbsBeforeAVerb, word);
+}
+
+}  // namespace kelvor
