@@ -34,25 +34,42 @@ bool IsStandAloneDash(std::u16string_view text, size_t i) {
   return (i == 0 || text[i - 1] == u' ') && (i + 1 == text.size() || text[i + 1] == u' ');
 }
 
-// In English text, an apostrophe between two letters (a contraction, the 's
-// of a possessive) and the one after the s of a plural possessive are the
-// word's own marks: the translation writes the word, not the mark. A single
-// quote after an s closes a quote typed at the start of an earlier word.
+// Whether an English contraction's or possessive's ending ('s 't 'd 'll 're
+// 've 'm, o'clock) follows the apostrophe at `at`, and then no letter.
+bool ContractionEndingAfter(std::u16string_view text, size_t at) {
+  for (const std::u16string_view ending :
+       {u"s", u"t", u"d", u"ll", u"re", u"ve", u"m", u"clock"}) {
+    const size_t end = at + 1 + ending.size();
+    if (end <= text.size() && Lower(text.substr(at + 1, ending.size())) == ending &&
+        (end == text.size() || !IsLetter(text[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The apostrophe of an English contraction or of a possessive's 's
+// (after a letter or a digit), and the one after the s of a plural
+// possessive, are the word's own marks, in the source and wherever the
+// output keeps the English word: the translation writes the word, not the
+// mark. A single quote after an s closes a quote typed at the start
+// of an earlier word. An apostrophe inside a name ("O'Neill") is a mark.
 std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
   std::vector<bool> own(text.size(), false);
   bool quote_open = false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (!IsSingleQuote(text[i]) && text[i] != u'\u2018' && text[i] != u'\u201A') continue;
     const bool letter_before = i > 0 && IsLetter(text[i - 1]);
+    const bool word_before = letter_before || (i > 0 && IsDigit(text[i - 1]));
     const bool letter_after = i + 1 < text.size() && IsLetter(text[i + 1]);
-    if (IsSingleQuote(text[i]) && letter_before && letter_after) {
+    if (IsSingleQuote(text[i]) && word_before && ContractionEndingAfter(text, i)) {
       own[i] = true;
-    } else if (IsSingleQuote(text[i]) && letter_before && !quote_open &&
+    } else if (IsSingleQuote(text[i]) && letter_before && !letter_after && !quote_open &&
                (text[i - 1] == u's' || text[i - 1] == u'S')) {
       own[i] = true;
-    } else if (!letter_before && letter_after) {
+    } else if (!word_before && letter_after) {
       quote_open = true;
-    } else if (letter_before) {
+    } else if (letter_before && !letter_after) {
       quote_open = false;
     }
   }
@@ -78,10 +95,9 @@ std::string Direction(bool english_source) { return english_source ? "en" : "fi"
 // before and after it (a run of blanks between two marks once): an ellipsis
 // of three full stops is one mark, a hyphen standing alone is one, and an
 // end mark counts where it stands next to a quote or a bracket.
-std::u16string KeptMarks(std::u16string_view text, bool english_text) {
+std::u16string KeptMarks(std::u16string_view text) {
   std::u16string marks;
-  const std::vector<bool> own =
-      english_text ? WordsOwnApostrophes(text) : std::vector<bool>(text.size(), false);
+  const std::vector<bool> own = WordsOwnApostrophes(text);
   const auto quote_or_bracket = [&](size_t at) {
     return text[at] != u'\t' && IsKept(text[at]) && !own[at];
   };
@@ -120,8 +136,8 @@ std::u16string KeptMarks(std::u16string_view text, bool english_text) {
 std::string Problem(const Line& line, const std::u16string& out,
                     const std::vector<std::u16string>& kept) {
   std::string problem;
-  std::u16string in_marks = KeptMarks(line.text, line.english_source);
-  const std::u16string out_marks = KeptMarks(out, !line.english_source);
+  std::u16string in_marks = KeptMarks(line.text);
+  const std::u16string out_marks = KeptMarks(out);
   // Where the output opens or ends with a mark, the word the typed blank
   // stood beside on the outer side was left out ("The “dog” barks." gives
   // "“Koira” haukkuu."), and the blank with it.

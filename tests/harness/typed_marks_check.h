@@ -46,7 +46,7 @@ struct Line {
 
 // The kept marks of a text, in order, each with the blanks typed right
 // before and after it (see the .cpp).
-std::u16string KeptMarks(std::u16string_view text, bool english_text);
+std::u16string KeptMarks(std::u16string_view text);
 
 // What is wrong with the output of a line; empty when nothing is.
 std::string Problem(const Line& line, const std::u16string& out,
