@@ -35,13 +35,15 @@ bool IsStandAloneDash(std::u16string_view text, size_t i) {
 }
 
 // Whether an English contraction's or possessive's ending ('s 't 'd 'll 're
-// 've 'm, o'clock) follows the apostrophe at `at`, and then no letter.
+// 've 'm, o'clock) follows the apostrophe at `at`, and then no letter; after
+// 's a case ending may follow, where the output keeps an English possessive
+// as one unknown word ("Sipilä'sin").
 bool ContractionEndingAfter(std::u16string_view text, size_t at) {
   for (const std::u16string_view ending :
        {u"s", u"t", u"d", u"ll", u"re", u"ve", u"m", u"clock"}) {
     const size_t end = at + 1 + ending.size();
     if (end <= text.size() && Lower(text.substr(at + 1, ending.size())) == ending &&
-        (end == text.size() || !IsLetter(text[end]))) {
+        (end == text.size() || !IsLetter(text[end]) || ending == u"s")) {
       return true;
     }
   }
