@@ -4,7 +4,7 @@
 // after words, around sentence ends, doubled and nested; then the shapes
 // users type beyond these: dialogue tags (every closing mark after every end
 // mark, then a lower-case word), a mark at the end of a line without an end
-// mark, bold, a leading ellipsis, three kinds of marks nested, a quoted word
+// mark, bold, a leading ellipsis, doubled marks, three kinds of marks nested, a quoted word
 // after "is"/"are" and an -ing form, a bracketed abbreviation after a name,
 // and capitals typed inside words. For every line:
 // - the kept marks of the input come back in the output, in the same order,
@@ -287,6 +287,32 @@ std::vector<Line> DialogueTags() {
   return lines;
 }
 
+// Every pair of marks doubled around a sentence's sign word, in both
+// directions: "Koira ««haukkuu»» nyt." keeps both and translates the word.
+std::vector<Line> DoubledMarks() {
+  std::vector<Line> lines;
+  for (const bool english : {false, true}) {
+    for (const MarkPair& pair : kPairs) {
+      for (const Sentence& sentence : english ? kEnglish : kFinnish) {
+        if (sentence.words.find(u' ') == std::u16string_view::npos) continue;
+        std::vector<std::u16string> words = Words(sentence.words);
+        words[sentence.sign_word] = std::u16string(pair.open) + std::u16string(pair.open) +
+                                    words[sentence.sign_word] + std::u16string(pair.close) +
+                                    std::u16string(pair.close);
+        Line line;
+        line.english_source = english;
+        line.text = Joined(words, u" ") + u".";
+        line.shapes = {u"doubled marks around a word"};
+        line.marks = {std::u16string(pair.open) + std::u16string(pair.open) + u"…" +
+                      std::u16string(pair.close) + std::u16string(pair.close)};
+        line.signs = {std::u16string(sentence.sign)};
+        lines.push_back(std::move(line));
+      }
+    }
+  }
+  return lines;
+}
+
 // Words typed with capitals inside them, in a sentence of each language.
 struct TypedCapitals {
   std::u16string_view finnish;
@@ -541,6 +567,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   for (int i = 0; i < 3000; ++i) lines.push_back(Generate(r));
   for (Line& line : DialogueTags()) lines.push_back(std::move(line));
   for (Line& line : CapitalsInsideWords()) lines.push_back(std::move(line));
+  for (Line& line : DoubledMarks()) lines.push_back(std::move(line));
   Random more(20261229);
   for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
   typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");
