@@ -135,6 +135,28 @@ std::u16string KeptMarks(std::u16string_view text) {
   return marks;
 }
 
+bool OtherKinds(const MarkPair& a, const MarkPair& b) {
+  const std::u16string marks = std::u16string(a.open) + std::u16string(a.close);
+  for (const char16_t c : std::u16string(b.open) + std::u16string(b.close)) {
+    if (marks.find(c) != std::u16string::npos) return false;
+  }
+  return true;
+}
+
+std::vector<std::u16string> Words(std::u16string_view text) {
+  std::vector<std::u16string> words;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t blank = text.find(u' ', start);
+    words.emplace_back(text.substr(start, blank == std::u16string_view::npos
+                                              ? std::u16string_view::npos
+                                              : blank - start));
+    if (blank == std::u16string_view::npos) break;
+    start = blank + 1;
+  }
+  return words;
+}
+
 std::string Problem(const Line& line, const std::u16string& out,
                     const std::vector<std::u16string>& kept) {
   std::string problem;

@@ -24,6 +24,27 @@ class Random {
   uint32_t state_;
 };
 
+// An opening mark and the mark that closes it.
+struct MarkPair {
+  std::u16string_view open;
+  std::u16string_view close;
+};
+
+// The pairs the generators put around words: quotes of every kind, brackets,
+// asterisks, and last a doubled typographic quote.
+inline constexpr MarkPair kMarkPairs[] = {
+    {u"\"", u"\""},         {u"\u201C", u"\u201D"}, {u"\u2018", u"\u2019"}, {u"'", u"'"},
+    {u"\u00AB", u"\u00BB"}, {u"\u00BB", u"\u00BB"}, {u"\u201E", u"\u201C"}, {u"\u201A", u"\u2018"},
+    {u"\u2019", u"\u2019"}, {u"(", u")"},           {u"[", u"]"},           {u"{", u"}"},
+    {u"*", u"*"},           {u"\u201C\u201C", u"\u201D\u201D"},
+};
+
+// Whether two pairs of marks share no character.
+bool OtherKinds(const MarkPair& a, const MarkPair& b);
+
+// The words of a text, as single blanks part them.
+std::vector<std::u16string> Words(std::u16string_view text);
+
 // One line to translate and what its output must hold.
 struct Line {
   bool english_source = false;

@@ -39,42 +39,16 @@ std::vector<std::u16string> NewsLines(bool english) {
   return lines;
 }
 
-struct MarkPair {
-  std::u16string_view open;
-  std::u16string_view close;
-};
+using typed_marks::MarkPair;
+using typed_marks::Words;
 
-constexpr MarkPair kPairs[] = {
-    {u"\"", u"\""},         {u"\u201C", u"\u201D"}, {u"\u2018", u"\u2019"}, {u"'", u"'"},
-    {u"\u00AB", u"\u00BB"}, {u"\u00BB", u"\u00BB"}, {u"\u201E", u"\u201C"}, {u"\u201A", u"\u2018"},
-    {u"\u2019", u"\u2019"}, {u"(", u")"},           {u"[", u"]"},           {u"{", u"}"},
-    {u"*", u"*"},
-};
+// The pairs put in: those of the generated lines but the last, the doubled
+// typographic quote (a pair doubled is a mutation of its own here).
+constexpr size_t kPairCount = std::size(typed_marks::kMarkPairs) - 1;
+const MarkPair* const kPairs = typed_marks::kMarkPairs;
+
 constexpr std::u16string_view kSingles[] = {u"&", u"#", u"@", u"|", u"/", u"\\", u"*", u"\t"};
 constexpr std::u16string_view kEllipses[] = {u"...", u"\u2026"};
-
-bool SharesNoMark(const MarkPair& a, const MarkPair& b) {
-  const std::u16string marks = std::u16string(a.open) + std::u16string(a.close);
-  for (const char16_t c : std::u16string(b.open) + std::u16string(b.close)) {
-    if (marks.find(c) != std::u16string::npos) return false;
-  }
-  return true;
-}
-
-// The words of a line, as the blanks part them.
-std::vector<std::u16string> Words(std::u16string_view text) {
-  std::vector<std::u16string> words;
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t blank = text.find(u' ', start);
-    words.emplace_back(text.substr(start, blank == std::u16string_view::npos
-                                              ? std::u16string_view::npos
-                                              : blank - start));
-    if (blank == std::u16string_view::npos) break;
-    start = blank + 1;
-  }
-  return words;
-}
 
 bool IsClosingPunctuation(char16_t c) {
   return c == u'.' || c == u',' || c == u';' || c == u':' || c == u'!' || c == u'?';
@@ -107,15 +81,15 @@ Line Mutated(bool english, const std::u16string& text, uint32_t seed) {
     switch (r.Below(4)) {
       case 0:
       case 1: {  // a pair of quotes or brackets
-        const MarkPair& pair = kPairs[r.Below(std::size(kPairs))];
+        const MarkPair& pair = kPairs[r.Below(kPairCount)];
         std::u16string open(pair.open);
         std::u16string close(pair.close);
         if (how == 1) {
           open += pair.open;
           close += pair.close;
         } else if (how == 2) {
-          const MarkPair* inner = &kPairs[r.Below(std::size(kPairs))];
-          while (!SharesNoMark(pair, *inner)) inner = &kPairs[r.Below(std::size(kPairs))];
+          const MarkPair* inner = &kPairs[r.Below(kPairCount)];
+          while (!typed_marks::OtherKinds(pair, *inner)) inner = &kPairs[r.Below(kPairCount)];
           open += inner->open;
           close = std::u16string(inner->close) + close;
         }

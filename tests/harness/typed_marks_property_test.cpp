@@ -60,34 +60,13 @@ constexpr Sentence kEnglish[] = {
     {u"He saw some things", u"näki", 1},
 };
 
-struct MarkPair {
-  std::u16string_view open;
-  std::u16string_view close;
-};
+using typed_marks::kMarkPairs;
+using typed_marks::MarkPair;
+using typed_marks::Words;
 
-constexpr MarkPair kPairs[] = {
-    {u"\"", u"\""},           {u"\u201C", u"\u201D"}, {u"\u2018", u"\u2019"},
-    {u"'", u"'"},             {u"\u00AB", u"\u00BB"}, {u"\u00BB", u"\u00BB"},
-    {u"\u201E", u"\u201C"},   {u"\u201A", u"\u2018"}, {u"\u2019", u"\u2019"},
-    {u"(", u")"},             {u"[", u"]"},           {u"{", u"}"},
-    {u"*", u"*"},             {u"\u201C\u201C", u"\u201D\u201D"},
-};
+const auto& kPairs = kMarkPairs;
 
 constexpr std::u16string_view kEndMarks[] = {u".", u"!", u"?", u"...", u"\u2026"};
-
-std::vector<std::u16string> Words(std::u16string_view sentence) {
-  std::vector<std::u16string> words;
-  size_t start = 0;
-  while (start <= sentence.size()) {
-    const size_t blank = sentence.find(u' ', start);
-    words.emplace_back(sentence.substr(start, blank == std::u16string_view::npos
-                                                  ? std::u16string_view::npos
-                                                  : blank - start));
-    if (blank == std::u16string_view::npos) break;
-    start = blank + 1;
-  }
-  return words;
-}
 
 std::u16string Joined(const std::vector<std::u16string>& words, std::u16string_view gap) {
   std::u16string out;
@@ -234,6 +213,19 @@ std::vector<Line> Examples() {
 }
 
 
+// A line of a shape, with the marks put in and the signs its translation
+// shows.
+Line MadeLine(bool english, std::u16string text, std::u16string_view shape,
+              std::u16string mark, std::vector<std::u16string> signs) {
+  Line line;
+  line.english_source = english;
+  line.text = std::move(text);
+  line.shapes = {std::u16string(shape)};
+  line.marks = {std::move(mark)};
+  line.signs = std::move(signs);
+  return line;
+}
+
 // The single characters kept beside a word.
 constexpr std::u16string_view kSingles[] = {u"&", u"#", u"@", u"|", u"/", u"\\", u"*"};
 
@@ -272,13 +264,12 @@ std::vector<Line> DialogueTags() {
                                        : kFinnishSaid[turn % std::size(kFinnishSaid)];
         const Tag& tag = english ? kEnglishTags[turn % std::size(kEnglishTags)]
                                  : kFinnishTags[turn % std::size(kFinnishTags)];
-        Line line;
-        line.english_source = english;
-        line.text = std::u16string(pair.open) + std::u16string(said.words) + std::u16string(end) +
-                    std::u16string(pair.close) + u" " + std::u16string(tag.words) + u".";
-        line.shapes = {u"a dialogue tag after the closing mark"};
-        line.marks = {std::u16string(end) + std::u16string(pair.close)};
-        line.signs = {std::u16string(said.sign), std::u16string(tag.sign)};
+        Line line = MadeLine(
+            english,
+            std::u16string(pair.open) + std::u16string(said.words) + std::u16string(end) +
+                std::u16string(pair.close) + u" " + std::u16string(tag.words) + u".",
+            u"a dialogue tag after the closing mark", std::u16string(end) + std::u16string(pair.close),
+            {std::u16string(said.sign), std::u16string(tag.sign)});
         line.lower_after = pair.close;
         lines.push_back(std::move(line));
       }
@@ -299,14 +290,10 @@ std::vector<Line> DoubledMarks() {
         words[sentence.sign_word] = std::u16string(pair.open) + std::u16string(pair.open) +
                                     words[sentence.sign_word] + std::u16string(pair.close) +
                                     std::u16string(pair.close);
-        Line line;
-        line.english_source = english;
-        line.text = Joined(words, u" ") + u".";
-        line.shapes = {u"doubled marks around a word"};
-        line.marks = {std::u16string(pair.open) + std::u16string(pair.open) + u"…" +
-                      std::u16string(pair.close) + std::u16string(pair.close)};
-        line.signs = {std::u16string(sentence.sign)};
-        lines.push_back(std::move(line));
+        lines.push_back(MadeLine(english, Joined(words, u" ") + u".", u"doubled marks around a word",
+                                 std::u16string(pair.open) + std::u16string(pair.open) + u"…" +
+                                     std::u16string(pair.close) + std::u16string(pair.close),
+                                 {std::u16string(sentence.sign)}));
       }
     }
   }
@@ -340,12 +327,8 @@ std::vector<Line> CapitalsInsideWords() {
       const std::u16string before = english ? u"It was good. " : u"Se oli hyvä. ";
       for (const std::u16string& text :
            {sentence, before + sentence, u"\u201C" + sentence + u"\u201D"}) {
-        Line line;
-        line.english_source = english;
-        line.text = text;
-        line.shapes = {u"capitals typed inside a word"};
-        line.marks = {std::u16string(c.typed)};
-        line.signs = {std::u16string(english ? c.english_sign : c.finnish_sign)};
+        Line line = MadeLine(english, text, u"capitals typed inside a word", std::u16string(c.typed),
+                             {std::u16string(english ? c.english_sign : c.finnish_sign)});
         line.verbatim = {std::u16string(c.typed)};
         lines.push_back(std::move(line));
       }
@@ -392,21 +375,12 @@ std::u16string Capitalised(std::u16string_view text) {
   return out;
 }
 
-// Whether two pairs of marks share no character.
-bool OtherKinds(const MarkPair& a, const MarkPair& b) {
-  const std::u16string marks = std::u16string(a.open) + std::u16string(a.close);
-  for (const char16_t c : std::u16string(b.open) + std::u16string(b.close)) {
-    if (marks.find(c) != std::u16string::npos) return false;
-  }
-  return true;
-}
-
 // A pair of marks of another kind than each of the given pairs.
 const MarkPair& OtherKind(Random& r, std::initializer_list<const MarkPair*> taken) {
   while (true) {
     const MarkPair& pair = kPairs[r.Below(std::size(kPairs))];
     if (std::all_of(taken.begin(), taken.end(),
-                    [&pair](const MarkPair* t) { return OtherKinds(pair, *t); })) {
+                    [&pair](const MarkPair* t) { return typed_marks::OtherKinds(pair, *t); })) {
       return pair;
     }
   }
