@@ -247,14 +247,6 @@ void JoinTailRules(Tokeniser& t) {
       })) {
     last_mark_to_separator();
   }
-  const auto doubled_at_end = [&] {
-    return t.T(n).size() > 1 && !t.Separator.empty() && t.TV(n).back() == t.Separator.front() &&
-           Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
-  };
-  // Added: so does the same mark again before it, a doubled quote or guillemet ("Koira ««haukkuu»» nyt." gave "Dog ««BARK» now.", the second one lost).
-  if (auto act90008 = JoinRule(t, kProc, 90008, doubled_at_end)) {
-    while (doubled_at_end()) last_mark_to_separator();
-  }
   // Added: a single typed mark at a word's end ("&", "/", "#", a backslash, "@") leaves it for the separator, as a quote does ("Se oli hyvä&. Tule." gave "It was HYVÄ&. Come.", the word unknown).
   if (auto act90005 = JoinRule(t, kProc, 90005, [&] {
         return t.T(n).size() > 1 && Contains(kSingleEndMarks, t.TV(n).substr(t.T(n).size() - 1)) &&
@@ -283,18 +275,6 @@ void JoinTailRules(Tokeniser& t) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());
     t.Set(n, Mid(word, 2));
-  }
-  const auto doubled_at_start = [&] {
-    return t.T(n).size() > 1 && n > 1 && !t.T(n - 1).empty() &&
-           t.TV(n).front() == t.TV(n - 1).back() && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1));
-  };
-  // Added: so does the same mark again after it, a doubled quote or guillemet, written after the first ("The dog ‚‚barks‘‘ now." gave "Koira ‚‚barks‘‘ nyt.", the word untranslated).
-  if (auto act90009 = JoinRule(t, kProc, 90009, doubled_at_start)) {
-    while (doubled_at_start()) {
-      const std::u16string word = t.T(n);
-      t.Set(n - 1, t.T(n - 1) + word.substr(0, 1));
-      t.Set(n, word.substr(1));
-    }
   }
   // Added: a typed "&" or "/" at a word's start, or a "#" before a number, leaves it for the separator before it, so that the rules read the word alone ("It was good for the &27-year-old." gave "Se oli hyvä vuosi-vanhassa.", the number lost).
   if (auto act90006 = JoinRule(t, kProc, 90006, [&] {
