@@ -1,14 +1,20 @@
 // Typed marks as a class, with the shipped data: lines generated from a fixed
 // seed out of short sentences of both languages, with quotes of every kind,
 // brackets, tabs, ellipses and the other kept characters put before and
-// after words, around sentence ends, doubled and nested. For every line:
+// after words, around sentence ends, doubled and nested; then the shapes
+// users type beyond these: dialogue tags (every closing mark after every end
+// mark, then a lower-case word), a mark at the end of a line without an end
+// mark, bold, a leading ellipsis, doubled marks, three kinds of marks nested, a quoted word
+// after "is"/"are" and an -ing form, a bracketed abbreviation after a name,
+// and capitals typed inside words. For every line:
 // - the kept marks of the input come back in the output, in the same order,
 //   each with the blanks typed beside it (the marks are listed in
 //   text/README.md);
 // - the sentence after a closing mark starts with a capital where a
-//   sentence starts there;
-// - no sentence is left untranslated for a mark: each sentence's translation
-//   shows its sign word, and none is reported kept as typed.
+//   sentence starts there, and a dialogue tag keeps its lower case;
+// - no sentence or marked word is left untranslated for a mark: each shows
+//   its sign word, and no sentence is reported kept as typed;
+// - a word typed with capitals inside it comes back as typed.
 // The lines a user's trial typed are checked first, in the same way.
 // A line that breaks one of these and is listed in
 // data/typed_marks_known_losses.tsv is a known loss (its output today is
@@ -17,150 +23,50 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
-#include <map>
-#include <sstream>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "core/encoding.h"
 #include "core/ustr.h"
-#include "state/state.h"
-#include "tools/harness/harness_run.h"
+#include "tests/harness/typed_marks_check.h"
 
 namespace kelvor {
 namespace {
 
-// A short sentence without its end mark, and a word its translation holds.
+using typed_marks::Line;
+using typed_marks::Random;
+
+// A short sentence without its end mark, a word its translation holds, and
+// which of its words (from 0) that translation is of.
 struct Sentence {
   std::u16string_view words;
   std::u16string_view sign;
+  size_t sign_word;
 };
 
 constexpr Sentence kFinnish[] = {
-    {u"Tule", u"come"},
-    {u"Koira haukkuu", u"bark"},
-    {u"Se oli hyvä", u"good"},
-    {u"Minä olin onnekas", u"lucky"},
-    {u"Kissa nukkuu", u"sleep"},
+    {u"Tule", u"come", 0},
+    {u"Koira haukkuu", u"bark", 1},
+    {u"Se oli hyvä", u"good", 2},
+    {u"Minä olin onnekas", u"lucky", 2},
+    {u"Kissa nukkuu", u"sleep", 1},
 };
 constexpr Sentence kEnglish[] = {
-    {u"The dog barks", u"haukku"},
-    {u"It was good", u"hyvä"},
-    {u"I was lucky", u"onnekas"},
-    {u"The cat sleeps", u"nukku"},
-    {u"He saw some things", u"näki"},
+    {u"The dog barks", u"haukku", 2},
+    {u"It was good", u"hyvä", 2},
+    {u"I was lucky", u"onnekas", 2},
+    {u"The cat sleeps", u"nukku", 2},
+    {u"He saw some things", u"näki", 1},
 };
 
-struct MarkPair {
-  std::u16string_view open;
-  std::u16string_view close;
-};
+using typed_marks::kMarkPairs;
+using typed_marks::MarkPair;
+using typed_marks::Words;
 
-constexpr MarkPair kPairs[] = {
-    {u"\"", u"\""},           {u"\u201C", u"\u201D"}, {u"\u2018", u"\u2019"},
-    {u"'", u"'"},             {u"\u00AB", u"\u00BB"}, {u"\u00BB", u"\u00BB"},
-    {u"\u201E", u"\u201C"},   {u"\u201A", u"\u2018"}, {u"\u2019", u"\u2019"},
-    {u"(", u")"},             {u"[", u"]"},           {u"{", u"}"},
-    {u"*", u"*"},             {u"\u201C\u201C", u"\u201D\u201D"},
-};
+const auto& kPairs = kMarkPairs;
 
 constexpr std::u16string_view kEndMarks[] = {u".", u"!", u"?", u"...", u"\u2026"};
-
-// The characters the output gives back as typed, in the order typed; the
-// control characters other than the line ends are given back too.
-constexpr std::u16string_view kKept =
-    u"\"\u201C\u201D\u2018\u2019'\u00AB\u00BB\u201E\u201A()[]{}*&#@|/\\\t\u2026";
-
-bool IsKept(char16_t c) {
-  return kKept.find(c) != std::u16string_view::npos || (c < u' ' && c != u'\n' && c != u'\r');
-}
-
-// The kept marks of a text, in order, each with the blanks typed right
-// before and after it (a run of blanks between two marks once): an ellipsis
-// of three full stops is one mark, and an end mark counts where it stands
-// next to a quote or a bracket.
-std::u16string KeptMarks(std::u16string_view text) {
-  std::u16string marks;
-  const auto quote_or_bracket = [](char16_t c) { return c != u'\t' && IsKept(c); };
-  size_t blanks_taken_to = 0;  // the blanks before this place are in `marks`
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char16_t c = text[i];
-    size_t length = 0;
-    char16_t mark = c;
-    if (text.substr(i, 3) == u"...") {
-      mark = u'\u2026';
-      length = 3;
-    } else if (IsKept(c)) {
-      length = 1;
-    } else if (c == u'.' || c == u'!' || c == u'?') {
-      const bool before = i > 0 && quote_or_bracket(text[i - 1]);
-      const bool after = i + 1 < text.size() && quote_or_bracket(text[i + 1]);
-      if (before || after) length = 1;
-    }
-    if (length == 0) continue;
-    size_t first_blank = i;
-    while (first_blank > blanks_taken_to && text[first_blank - 1] == u' ') --first_blank;
-    marks.append(i - first_blank, u' ');
-    marks += mark;
-    size_t after = i + length;
-    while (after < text.size() && text[after] == u' ') ++after;
-    marks.append(after - i - length, u' ');
-    blanks_taken_to = after;
-    i += length - 1;
-  }
-  return marks;
-}
-
-// Whether a text opens and ends with a kept mark.
-struct KeptAt {
-  bool first = false;
-  bool last = false;
-};
-KeptAt KeptAtEdges(std::u16string_view text) {
-  if (text.empty()) return {};
-  return {IsKept(text.front()) || text.starts_with(u"..."),
-          IsKept(text.back()) || text.ends_with(u"...")};
-}
-
-class Random {
- public:
-  explicit Random(uint32_t seed) : state_(seed) {}
-  size_t Below(size_t n) {
-    state_ = state_ * 1664525u + 1013904223u;
-    return (state_ >> 8) % n;
-  }
-
- private:
-  uint32_t state_;
-};
-
-// One generated line: the text, and the closing marks after which a new
-// sentence starts (the capital check looks after the last of them).
-struct Line {
-  bool english_source = false;
-  std::u16string text;
-  std::u16string shape;  // what was built, for the report
-  std::u16string mark;   // the (outer) marks put in, for the report
-  std::vector<std::u16string_view> signs;
-  std::u16string new_sentence_after;  // empty: no sentence starts after a mark
-};
-
-std::vector<std::u16string> Words(std::u16string_view sentence) {
-  std::vector<std::u16string> words;
-  size_t start = 0;
-  while (start <= sentence.size()) {
-    const size_t blank = sentence.find(u' ', start);
-    words.emplace_back(sentence.substr(start, blank == std::u16string_view::npos
-                                                  ? std::u16string_view::npos
-                                                  : blank - start));
-    if (blank == std::u16string_view::npos) break;
-    start = blank + 1;
-  }
-  return words;
-}
 
 std::u16string Joined(const std::vector<std::u16string>& words, std::u16string_view gap) {
   std::u16string out;
@@ -182,38 +88,38 @@ Line Generate(Random& r) {
   const MarkPair& inner = kPairs[r.Below(std::size(kPairs))];
   const std::u16string_view end = kEndMarks[r.Below(std::size(kEndMarks))];
   const std::u16string next = std::u16string(second.words) + u".";
-  line.signs = {first.sign};
-  line.mark = std::u16string(pair.open) + u"…" + std::u16string(pair.close);
+  line.signs = {std::u16string(first.sign)};
+  line.marks = {std::u16string(std::u16string(pair.open) + u"…" + std::u16string(pair.close))};
   switch (r.Below(7)) {
     case 0:  // the whole sentence in marks, its end mark inside, and another
       line.text = std::u16string(pair.open) + std::u16string(first.words) + std::u16string(end) +
                   std::u16string(pair.close) + u" " + next;
-      line.shape = u"sentence with its end inside marks, then a sentence";
+      line.shapes = {u"sentence with its end inside marks, then a sentence"};
       line.new_sentence_after = pair.close;
-      line.signs.push_back(second.sign);
+      line.signs.emplace_back(second.sign);
       break;
     case 1:  // the end mark after the closing mark
       line.text = std::u16string(pair.open) + std::u16string(first.words) +
                   std::u16string(pair.close) + std::u16string(end) + u" " + next;
-      line.shape = u"sentence in marks, its end after them, then a sentence";
+      line.shapes = {u"sentence in marks, its end after them, then a sentence"};
       line.new_sentence_after = std::u16string(pair.close) + std::u16string(end);
-      line.signs.push_back(second.sign);
+      line.signs.emplace_back(second.sign);
       break;
     case 2: {  // one word inside the sentence in marks
       std::vector<std::u16string> words = Words(first.words);
       const size_t at = r.Below(words.size());
       words[at] = std::u16string(pair.open) + words[at] + std::u16string(pair.close);
       line.text = Joined(words, u" ") + u".";
-      line.shape = u"a word in marks";
+      line.shapes = {u"a word in marks"};
       break;
     }
     case 3:  // two marks nested around a sentence
       line.text = std::u16string(pair.open) + std::u16string(inner.open) +
                   std::u16string(first.words) + std::u16string(end) + std::u16string(inner.close) +
                   std::u16string(pair.close) + u" " + next;
-      line.shape = u"nested marks around a sentence, then a sentence";
+      line.shapes = {u"nested marks around a sentence, then a sentence"};
       line.new_sentence_after = std::u16string(inner.close) + std::u16string(pair.close);
-      line.signs.push_back(second.sign);
+      line.signs.emplace_back(second.sign);
       break;
     case 4: {  // the words apart by tabs, one or two, a mark after the first tab
       std::vector<std::u16string> words = Words(first.words);
@@ -223,14 +129,14 @@ Line Generate(Random& r) {
         text += i == 1 ? std::u16string(pair.open) + words[i] + std::u16string(pair.close) : words[i];
       }
       line.text = text + u"\t" + std::u16string(second.words);
-      line.shape = u"words apart by tabs";
-      line.signs.push_back(second.sign);
+      line.shapes = {u"words apart by tabs"};
+      line.signs.emplace_back(second.sign);
       break;
     }
     case 5: {  // a single kept character beside a word, glued or apart
       constexpr std::u16string_view kSingles[] = {u"&", u"#", u"@", u"|", u"/", u"\\", u"*"};
       const std::u16string_view mark = kSingles[r.Below(std::size(kSingles))];
-      line.mark = mark;
+      line.marks = {std::u16string(mark)};
       std::vector<std::u16string> words = Words(first.words);
       const size_t at = r.Below(words.size());
       switch (r.Below(3)) {
@@ -239,15 +145,15 @@ Line Generate(Random& r) {
         default: words.insert(words.begin() + static_cast<long>(at), std::u16string(mark)); break;
       }
       line.text = Joined(words, u" ") + u". " + next;
-      line.shape = u"a single mark beside a word";
-      line.signs.push_back(second.sign);
+      line.shapes = {u"a single mark beside a word"};
+      line.signs.emplace_back(second.sign);
       break;
     }
     default:  // the end of the sentence inside marks, inside another sentence
       line.text = std::u16string(second.words) + u" " + std::u16string(pair.open) +
                   Lower(first.words) + std::u16string(end) + std::u16string(pair.close);
-      line.shape = u"marks around a sentence's last words and its end";
-      line.signs = {second.sign};
+      line.shapes = {u"marks around a sentence's last words and its end"};
+      line.signs = {std::u16string(second.sign)};
       break;
   }
   return line;
@@ -297,136 +203,348 @@ std::vector<Line> Examples() {
     Line line;
     line.english_source = e.english_source;
     line.text = e.text;
-    line.shape = u"a line of the trial";
-    line.mark = u"trial";
-    line.signs = e.signs;
+    line.shapes = {u"a line of the trial"};
+    line.marks = {std::u16string(u"trial")};
+    for (std::u16string_view sign : e.signs) line.signs.emplace_back(sign);
     line.new_sentence_after = e.new_sentence_after;
     lines.push_back(std::move(line));
   }
   return lines;
 }
 
-// What is wrong with the output of a line; empty when nothing is.
-std::string Problem(const Line& line, const std::u16string& out,
-                    const std::vector<std::u16string>& kept) {
-  std::string problem;
-  std::u16string in_marks = KeptMarks(line.text);
-  const std::u16string out_marks = KeptMarks(out);
-  // Where the output opens or ends with a mark, the word the typed blank
-  // stood beside on the outer side was left out ("The “dog” barks." gives
-  // "“Koira” haukkuu."), and the blank with it.
-  const KeptAt edges = KeptAtEdges(out);
-  if (edges.first) in_marks.erase(0, in_marks.find_first_not_of(u' '));
-  if (edges.last) in_marks.erase(in_marks.find_last_not_of(u' ') + 1);
-  if (in_marks != out_marks) {
-    problem += "marks " + ToUtf8(in_marks) + " came back as " + ToUtf8(out_marks) + "; ";
-  }
-  if (!line.new_sentence_after.empty()) {
-    const size_t at = out.rfind(line.new_sentence_after);
-    size_t next = at == std::u16string::npos ? at : at + line.new_sentence_after.size();
-    while (next != std::u16string::npos && next < out.size() && out[next] == u' ') ++next;
-    if (next == std::u16string::npos || next >= out.size() ||
-        out[next] == Lower(std::u16string(1, out[next]))[0]) {
-      problem += "no capital where the next sentence starts; ";
-    }
-  }
-  for (std::u16string_view sign : line.signs) {
-    if (Lower(out).find(sign) == std::u16string::npos) {
-      problem += "a sentence left untranslated (no \"" + ToUtf8(sign) + "\"); ";
-      break;
-    }
-  }
-  if (!kept.empty()) problem += "reported kept as typed; ";
-  return problem;
+
+// A line of a shape, with the marks put in and the signs its translation
+// shows.
+Line MadeLine(bool english, std::u16string text, std::u16string_view shape,
+              std::u16string mark, std::vector<std::u16string> signs) {
+  Line line;
+  line.english_source = english;
+  line.text = std::move(text);
+  line.shapes = {std::u16string(shape)};
+  line.marks = {std::move(mark)};
+  line.signs = std::move(signs);
+  return line;
 }
 
-std::string Escaped(const std::u16string& text) {
-  std::string out;
-  for (char c : ToUtf8(text)) {
-    if (c == '\t') out += "\\t";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+// The single characters kept beside a word.
+constexpr std::u16string_view kSingles[] = {u"&", u"#", u"@", u"|", u"/", u"\\", u"*"};
+
+// A sentence and the lower-case words that go on it after its closing marks
+// (a dialogue tag), with a word the translation of each holds.
+struct Tag {
+  std::u16string_view words;
+  std::u16string_view sign;
+};
+constexpr Sentence kFinnishSaid[] = {
+    {u"Missä sinä olet", u"where", 0},
+    {u"Tule", u"come", 0},
+    {u"Se oli hyvä", u"good", 2},
+};
+constexpr Tag kFinnishTags[] = {
+    {u"hän kysyi", u"ask"}, {u"hän sanoi", u"said"}, {u"hän huusi", u"shout"}};
+constexpr Sentence kEnglishSaid[] = {
+    {u"Where are you", u"missä", 0},
+    {u"Stop", u"lopet", 0},
+    {u"It was good", u"hyvä", 2},
+};
+constexpr Tag kEnglishTags[] = {
+    {u"he asked", u"kysy"}, {u"she shouted", u"huus"}, {u"he said", u"sano"}};
+
+// Every closing mark after every end mark, then a dialogue tag, in both
+// directions: "\"Missä sinä olet?\" hän kysyi." keeps the blank and the
+// lower case after the closing mark.
+std::vector<Line> DialogueTags() {
+  std::vector<Line> lines;
+  size_t turn = 0;
+  for (const bool english : {false, true}) {
+    for (const MarkPair& pair : kPairs) {
+      for (const std::u16string_view end : kEndMarks) {
+        ++turn;
+        const Sentence& said = english ? kEnglishSaid[turn % std::size(kEnglishSaid)]
+                                       : kFinnishSaid[turn % std::size(kFinnishSaid)];
+        const Tag& tag = english ? kEnglishTags[turn % std::size(kEnglishTags)]
+                                 : kFinnishTags[turn % std::size(kFinnishTags)];
+        Line line = MadeLine(
+            english,
+            std::u16string(pair.open) + std::u16string(said.words) + std::u16string(end) +
+                std::u16string(pair.close) + u" " + std::u16string(tag.words) + u".",
+            u"a dialogue tag after the closing mark", std::u16string(end) + std::u16string(pair.close),
+            {std::u16string(said.sign), std::u16string(tag.sign)});
+        line.lower_after = pair.close;
+        lines.push_back(std::move(line));
+      }
+    }
   }
+  return lines;
+}
+
+// Every pair of marks doubled around a sentence's sign word, in both
+// directions: "Koira ««haukkuu»» nyt." keeps both and translates the word.
+std::vector<Line> DoubledMarks() {
+  std::vector<Line> lines;
+  for (const bool english : {false, true}) {
+    for (const MarkPair& pair : kPairs) {
+      for (const Sentence& sentence : english ? kEnglish : kFinnish) {
+        if (sentence.words.find(u' ') == std::u16string_view::npos) continue;
+        std::vector<std::u16string> words = Words(sentence.words);
+        words[sentence.sign_word] = std::u16string(pair.open) + std::u16string(pair.open) +
+                                    words[sentence.sign_word] + std::u16string(pair.close) +
+                                    std::u16string(pair.close);
+        lines.push_back(MadeLine(english, Joined(words, u" ") + u".", u"doubled marks around a word",
+                                 std::u16string(pair.open) + std::u16string(pair.open) + u"…" +
+                                     std::u16string(pair.close) + std::u16string(pair.close),
+                                 {std::u16string(sentence.sign)}));
+      }
+    }
+  }
+  return lines;
+}
+
+// Words typed with capitals inside them, in a sentence of each language.
+struct TypedCapitals {
+  std::u16string_view finnish;
+  std::u16string_view finnish_sign;
+  std::u16string_view english;
+  std::u16string_view english_sign;
+  std::u16string_view typed;
+};
+constexpr TypedCapitals kTypedCapitals[] = {
+    {u"AT&T on iso.", u"big", u"AT&T is big.", u"iso", u"AT&T"},
+    {u"H&M on iso.", u"big", u"H&M is big.", u"iso", u"H&M"},
+    {u"Lämpötila oli 20 °C.", u"temperature", u"The temperature was 20 °C.", u"lämpötila",
+     u"°C"},
+    {u"Se maksoi 3 EUR.", u"cost", u"It cost 3 EUR.", u"maksoi", u"EUR"},
+    {u"Auto ajoi 100 km/h.", u"car", u"The car drove 100 km/h.", u"auto", u"km/h"},
+};
+
+// Each typed capital alone, after a sentence and inside a sentence's
+// closing quote, in both directions.
+std::vector<Line> CapitalsInsideWords() {
+  std::vector<Line> lines;
+  for (const TypedCapitals& c : kTypedCapitals) {
+    for (const bool english : {false, true}) {
+      const std::u16string sentence(english ? c.english : c.finnish);
+      const std::u16string before = english ? u"It was good. " : u"Se oli hyvä. ";
+      for (const std::u16string& text :
+           {sentence, before + sentence, u"\u201C" + sentence + u"\u201D"}) {
+        Line line = MadeLine(english, text, u"capitals typed inside a word", std::u16string(c.typed),
+                             {std::u16string(english ? c.english_sign : c.finnish_sign)});
+        line.verbatim = {std::u16string(c.typed)};
+        lines.push_back(std::move(line));
+      }
+    }
+  }
+  return lines;
+}
+
+// A name, the abbreviation typed in brackets after it, and what it did.
+struct Named {
+  std::u16string_view name;
+  std::u16string_view abbreviation;
+};
+constexpr Named kFinnishNames[] = {
+    {u"Hewlett-Packard", u"HP"}, {u"Yleisradio", u"Yle"}, {u"Euroopan unioni", u"EU"}};
+constexpr Named kEnglishNames[] = {{u"Hewlett-Packard", u"HP"},
+                                   {u"the European Union", u"EU"},
+                                   {u"the Finnish Broadcasting Company", u"Yle"}};
+constexpr Tag kFinnishDeeds[] = {{u"aikoo vähentää työpaikkoja", u"job"},
+                                 {u"kertoi asiasta tiistaina", u"tuesday"}};
+constexpr Tag kEnglishDeeds[] = {{u"plans to cut jobs", u"suunnit"},
+                                 {u"said on Tuesday", u"tiistai"}};
+constexpr std::u16string_view kFinnishModifiers[] = {u"", u"Tietokoneita valmistava "};
+constexpr std::u16string_view kEnglishModifiers[] = {u"", u"The computer maker "};
+
+// The English -ing forms and the Finnish -massa forms after "is", "are"
+// and "on", with the subject before them.
+constexpr Tag kEnglishSubjects[] = {{u"The radio is", u"radio"},
+                                    {u"The dog is", u"koira"},
+                                    {u"The children are", u"lapset"},
+                                    {u"They are", u"he"}};
+constexpr Tag kEnglishIngForms[] = {{u"changing", u"vaiht"},
+                                    {u"sleeping", u"nukku"},
+                                    {u"barking", u"haukku"},
+                                    {u"turning into", u"muuttu"}};
+constexpr Tag kFinnishSubjects[] = {
+    {u"Koira on", u"dog"}, {u"Kissa on", u"cat"}, {u"Lapset ovat", u"children"}};
+constexpr Tag kFinnishMassaForms[] = {
+    {u"haukkumassa", u"bark"}, {u"nukkumassa", u"sleep"}, {u"syömässä", u"eat"}};
+
+std::u16string Capitalised(std::u16string_view text) {
+  std::u16string out(text);
+  if (!out.empty()) out[0] = UpperChar(out[0]);
   return out;
 }
 
-std::map<std::string, std::string> KnownLosses() {
-  std::map<std::string, std::string> known;  // from TAB escaped input -> escaped output today
-  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/typed_marks_known_losses.tsv",
-                   std::ios::binary);
-  std::string row;
-  while (std::getline(in, row)) {
-    if (row.empty() || row[0] == '#') continue;
-    // from and input are the key
-    const size_t tab = row.find('\t');
-    const size_t tab2 = tab == std::string::npos ? tab : row.find('\t', tab + 1);
-    if (tab2 == std::string::npos) continue;
-    known[row.substr(0, tab2)] = row.substr(tab2 + 1);
+// A pair of marks of another kind than each of the given pairs.
+const MarkPair& OtherKind(Random& r, std::initializer_list<const MarkPair*> taken) {
+  while (true) {
+    const MarkPair& pair = kPairs[r.Below(std::size(kPairs))];
+    if (std::all_of(taken.begin(), taken.end(),
+                    [&pair](const MarkPair* t) { return typed_marks::OtherKinds(pair, *t); })) {
+      return pair;
+    }
   }
-  return known;
+}
+
+// The shapes beyond the first seven, from their own seed.
+Line GenerateMore(Random& r) {
+  Line line;
+  line.english_source = r.Below(2) == 1;
+  const bool english = line.english_source;
+  const Sentence* sentences = english ? kEnglish : kFinnish;
+  const size_t count = english ? std::size(kEnglish) : std::size(kFinnish);
+  const Sentence& first = sentences[r.Below(count)];
+  const Sentence& second = sentences[r.Below(count)];
+  const MarkPair& pair = kPairs[r.Below(std::size(kPairs))];
+  const MarkPair& middle = OtherKind(r, {&pair});
+  const MarkPair& inner = OtherKind(r, {&pair, &middle});
+  const std::u16string_view end = kEndMarks[r.Below(std::size(kEndMarks))];
+  const std::u16string next = std::u16string(second.words) + u".";
+  const std::u16string open(pair.open);
+  const std::u16string close(pair.close);
+  line.signs = {std::u16string(first.sign)};
+  line.marks = {open + u"…" + close};
+  switch (r.Below(8)) {
+    case 0: {  // a dialogue tag after two closing marks or one
+      const Sentence& said = english ? kEnglishSaid[r.Below(std::size(kEnglishSaid))]
+                                     : kFinnishSaid[r.Below(std::size(kFinnishSaid))];
+      const Tag& tag = english ? kEnglishTags[r.Below(std::size(kEnglishTags))]
+                               : kFinnishTags[r.Below(std::size(kFinnishTags))];
+      const bool nested = r.Below(2) == 1;
+      const std::u16string in_open = nested ? std::u16string(inner.open) : u"";
+      const std::u16string in_close = nested ? std::u16string(inner.close) : u"";
+      line.text = open + in_open + std::u16string(said.words) + std::u16string(end) + in_close +
+                  close + u" " + std::u16string(tag.words) + u".";
+      if (r.Below(2) == 1) line.text += u" " + next;
+      line.shapes = {u"a dialogue tag after the closing mark"};
+      line.signs = {std::u16string(said.sign), std::u16string(tag.sign)};
+      line.lower_after = in_close + close;
+      break;
+    }
+    case 1: {  // a mark at the end of a line without an end mark
+      std::vector<std::u16string> words = Words(first.words);
+      switch (r.Below(4)) {
+        case 0:  // glued to the last word
+          line.marks = {std::u16string(kSingles[r.Below(std::size(kSingles))])};
+          words.back() += line.marks.front();
+          break;
+        case 1:  // after a blank
+          line.marks = {std::u16string(kSingles[r.Below(std::size(kSingles))])};
+          words.push_back(line.marks.front());
+          break;
+        case 2: {  // between the words and after the last ("a/a/a/")
+          line.marks = {std::u16string(kSingles[r.Below(std::size(kSingles))])};
+          line.text = Joined(words, line.marks.front()) + line.marks.front();
+          break;
+        }
+        default:  // around the last word
+          words.back() = open + words.back() + close;
+          break;
+      }
+      if (line.text.empty()) line.text = Joined(words, u" ");
+      line.shapes = {u"a mark at the end of a line without an end mark"};
+      break;
+    }
+    case 2: {  // bold: a word, or the whole sentence, in two asterisks
+      std::vector<std::u16string> words = Words(first.words);
+      if (r.Below(2) == 1) {
+        words[first.sign_word] = u"**" + words[first.sign_word] + u"**";
+        line.text = Joined(words, u" ") + u".";
+      } else {
+        line.text = u"**" + std::u16string(first.words) + u".** " + next;
+        line.signs.emplace_back(second.sign);
+      }
+      line.shapes = {u"bold"};
+      line.marks = {u"**…**"};
+      break;
+    }
+    case 3: {  // a leading ellipsis, with a blank or none, before a capital or none
+      const std::u16string ellipsis = r.Below(2) == 1 ? u"..." : u"\u2026";
+      const std::u16string blank = r.Below(2) == 1 ? u" " : u"";
+      const std::u16string words =
+          r.Below(2) == 1 ? std::u16string(first.words) : Lower(first.words);
+      line.text = ellipsis + blank + words + std::u16string(end);
+      if (r.Below(2) == 1) {
+        line.text += u" " + next;
+        line.signs.emplace_back(second.sign);
+      }
+      line.shapes = {u"a leading ellipsis"};
+      line.marks = {ellipsis};
+      break;
+    }
+    case 4: {  // three kinds of marks nested, around a word or a sentence
+      const std::u16string opens =
+          open + std::u16string(middle.open) + std::u16string(inner.open);
+      const std::u16string closes =
+          std::u16string(inner.close) + std::u16string(middle.close) + close;
+      if (r.Below(2) == 1) {
+        std::vector<std::u16string> words = Words(first.words);
+        words[first.sign_word] = opens + words[first.sign_word] + closes;
+        line.text = Joined(words, u" ") + u".";
+      } else {
+        line.text = opens + std::u16string(first.words) + std::u16string(end) + closes + u" " + next;
+        line.new_sentence_after = closes;
+        line.signs.emplace_back(second.sign);
+      }
+      line.shapes = {u"three marks nested"};
+      line.marks = {open + u"…" + close};
+      break;
+    }
+    case 5: {  // a quoted -ing form after "is"/"are" (English) or -massa after "on"
+      const Tag& subject = english ? kEnglishSubjects[r.Below(std::size(kEnglishSubjects))]
+                                   : kFinnishSubjects[r.Below(std::size(kFinnishSubjects))];
+      const Tag& form = english ? kEnglishIngForms[r.Below(std::size(kEnglishIngForms))]
+                                : kFinnishMassaForms[r.Below(std::size(kFinnishMassaForms))];
+      const std::u16string_view tail = r.Below(2) == 1 ? (english ? u" fast" : u" nopeasti") : u"";
+      line.text = std::u16string(subject.words) + u" " + open + std::u16string(form.words) + close +
+                  std::u16string(tail) + u".";
+      line.shapes = {u"a quoted -ing form after is or are"};
+      line.signs = {std::u16string(form.sign)};
+      break;
+    }
+    case 6: {  // a bracketed abbreviation after a name
+      const Named& named = english ? kEnglishNames[r.Below(std::size(kEnglishNames))]
+                                   : kFinnishNames[r.Below(std::size(kFinnishNames))];
+      const Tag& deed = english ? kEnglishDeeds[r.Below(std::size(kEnglishDeeds))]
+                                : kFinnishDeeds[r.Below(std::size(kFinnishDeeds))];
+      const std::u16string_view modifier =
+          english ? kEnglishModifiers[r.Below(std::size(kEnglishModifiers))]
+                  : kFinnishModifiers[r.Below(std::size(kFinnishModifiers))];
+      const MarkPair& brackets = kPairs[9 + r.Below(3)];  // ( [ {
+      std::u16string text = std::u16string(modifier) + std::u16string(named.name);
+      line.text = Capitalised(text) + u" " + std::u16string(brackets.open) +
+                  std::u16string(named.abbreviation) + std::u16string(brackets.close) + u" " +
+                  std::u16string(deed.words) + u".";
+      line.shapes = {u"a bracketed abbreviation after a name"};
+      line.marks = {std::u16string(brackets.open) + u"…" + std::u16string(brackets.close)};
+      line.signs = {std::u16string(deed.sign)};
+      line.verbatim = {std::u16string(named.abbreviation)};
+      break;
+    }
+    default: {  // a typed capital inside a word, in a sentence after another
+      const TypedCapitals& c = kTypedCapitals[r.Below(std::size(kTypedCapitals))];
+      line.text = (english ? u"It was good. " : u"Se oli hyvä. ") +
+                  std::u16string(english ? c.english : c.finnish);
+      line.shapes = {u"capitals typed inside a word"};
+      line.marks = {std::u16string(c.typed)};
+      line.signs = {std::u16string(english ? c.english_sign : c.finnish_sign)};
+      line.verbatim = {std::u16string(c.typed)};
+      break;
+    }
+  }
+  return line;
 }
 
 TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
-  harness::PaneHost host(false);
-  State s;
-  s.host = &host;
-  ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
-  const std::map<std::string, std::string> known = KnownLosses();
+  std::vector<Line> lines = Examples();
   Random r(20261228);
-  std::map<std::u16string, int> losses_by_shape;
-  std::map<std::u16string, int> lines_by_shape;
-  std::map<std::u16string, int> losses_by_mark;
-  std::map<std::u16string, int> lines_by_mark;
-  std::ostringstream listed;  // the rows of today's losses, to rewrite the list
-  int unexpected = 0;
-  std::map<std::string, bool> seen;
-  const std::vector<Line> examples = Examples();
-  for (size_t i = 0; i < examples.size() + 3000; ++i) {
-    const Line line = i < examples.size() ? examples[i] : Generate(r);
-    const std::string input = Escaped(line.text);
-    const std::string key = (line.english_source ? "en\t" : "fi\t") + input;
-    if (seen[key]) continue;
-    seen[key] = true;
-    ++lines_by_shape[line.shape];
-    ++lines_by_mark[line.mark];
-    host.set_english_source(line.english_source);
-    const std::u16string out = FromUtf8(harness::TranslateTyped(s, host, line.text).output);
-    const std::string problem = Problem(line, out, host.kept());
-    const auto listed_loss = known.find(key);
-    if (problem.empty()) {
-      if (listed_loss != known.end() && ++unexpected <= 40) {
-        ADD_FAILURE() << "now kept: remove it from the list\n  input:  " << input
-                      << "\n  output: " << Escaped(out);
-      }
-      continue;
-    }
-    ++losses_by_shape[line.shape];
-    ++losses_by_mark[line.mark];
-    listed << key << "\t" << Escaped(out) << "\n";
-    if (listed_loss != known.end() && listed_loss->second == Escaped(out)) continue;
-    if (++unexpected <= 40) {
-      ADD_FAILURE() << (listed_loss == known.end() ? "" : "known loss changed: ") << problem
-                    << "\n  from:   " << (line.english_source ? "en" : "fi")
-                    << "\n  shape:  " << ToUtf8(line.shape) << "\n  input:  " << input
-                    << "\n  output: " << Escaped(out);
-    }
-  }
-  int lines = 0;
-  int losses = 0;
-  for (const auto& [shape, n] : lines_by_shape) {
-    lines += n;
-    losses += losses_by_shape[shape];
-    std::cout << ToUtf8(shape) << ": " << losses_by_shape[shape] << " of " << n << " lines lose\n";
-  }
-  for (const auto& [mark, n] : lines_by_mark) {
-    std::cout << ToUtf8(mark) << ": " << losses_by_mark[mark] << " of " << n << " lines lose\n";
-  }
-  std::cout << "all: " << losses << " of " << lines << " lines lose\n";
-  if (unexpected > 0) {
-    const std::string path = ::testing::TempDir() + "typed_marks_losses_today.tsv";
-    std::ofstream(path, std::ios::binary) << listed.str();
-    std::cout << unexpected << " lines differ from the list; today's losses are in " << path << "\n";
-  }
+  for (int i = 0; i < 3000; ++i) lines.push_back(Generate(r));
+  for (Line& line : DialogueTags()) lines.push_back(std::move(line));
+  for (Line& line : CapitalsInsideWords()) lines.push_back(std::move(line));
+  for (Line& line : DoubledMarks()) lines.push_back(std::move(line));
+  Random more(20261229);
+  for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
+  typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");
 }
 
 }  // namespace

@@ -1,0 +1,325 @@
+#include "tests/harness/typed_marks_check.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <utility>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "state/state.h"
+#include "tools/harness/harness_run.h"
+
+namespace kelvor::typed_marks {
+namespace {
+
+// The characters the output gives back as typed, in the order typed; the
+// control characters other than the line ends are given back too.
+constexpr std::u16string_view kKept =
+    u"\"\u201C\u201D\u2018\u2019'\u00AB\u00BB\u201E\u201A()[]{}*&#@|/\\\t\u2026";
+
+bool IsKept(char16_t c) {
+  return kKept.find(c) != std::u16string_view::npos || (c < u' ' && c != u'\n' && c != u'\r');
+}
+
+bool IsSingleQuote(char16_t c) { return c == u'\'' || c == u'\u2019'; }
+
+// A hyphen or an en dash standing alone between blanks (or at an end of the
+// text) is given back as typed.
+bool IsStandAloneDash(std::u16string_view text, size_t i) {
+  if (text[i] != u'-' && text[i] != u'\u2013') return false;
+  return (i == 0 || text[i - 1] == u' ') && (i + 1 == text.size() || text[i + 1] == u' ');
+}
+
+// Whether an English contraction's or possessive's ending ('s 't 'd 'll 're
+// 've 'm, o'clock) follows the apostrophe at `at`, and then no letter; after
+// 's a case ending may follow, where the output keeps an English possessive
+// as one unknown word ("Sipilä'sin").
+bool ContractionEndingAfter(std::u16string_view text, size_t at) {
+  for (const std::u16string_view ending :
+       {u"s", u"t", u"d", u"ll", u"re", u"ve", u"m", u"clock"}) {
+    const size_t end = at + 1 + ending.size();
+    if (end <= text.size() && Lower(text.substr(at + 1, ending.size())) == ending &&
+        (end == text.size() || !IsLetter(text[end]) || ending == u"s")) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The apostrophe of an English contraction or of a possessive's 's
+// (after a letter or a digit), and the one after the s of a plural
+// possessive, are the word's own marks, in the source and wherever the
+// output keeps the English word: the translation writes the word, not the
+// mark. A single quote after an s closes a quote typed at the start
+// of an earlier word. An apostrophe inside a name ("O'Neill") is a mark.
+std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
+  std::vector<bool> own(text.size(), false);
+  bool quote_open = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!IsSingleQuote(text[i]) && text[i] != u'\u2018' && text[i] != u'\u201A') continue;
+    const bool letter_before = i > 0 && IsLetter(text[i - 1]);
+    const bool word_before = letter_before || (i > 0 && IsDigit(text[i - 1]));
+    const bool letter_after = i + 1 < text.size() && IsLetter(text[i + 1]);
+    if (IsSingleQuote(text[i]) && word_before && ContractionEndingAfter(text, i)) {
+      own[i] = true;
+    } else if (IsSingleQuote(text[i]) && letter_before && !letter_after && !quote_open &&
+               (text[i - 1] == u's' || text[i - 1] == u'S')) {
+      own[i] = true;
+    } else if (!word_before && letter_after) {
+      quote_open = true;
+    } else if (letter_before && !letter_after) {
+      quote_open = false;
+    }
+  }
+  return own;
+}
+
+// Whether a text opens and ends with a kept mark.
+struct KeptAt {
+  bool first = false;
+  bool last = false;
+};
+KeptAt KeptAtEdges(std::u16string_view text) {
+  if (text.empty()) return {};
+  return {IsKept(text.front()) || text.starts_with(u"..."),
+          IsKept(text.back()) || text.ends_with(u"...")};
+}
+
+std::string Direction(bool english_source) { return english_source ? "en" : "fi"; }
+
+}  // namespace
+
+// The kept marks of a text, in order, each with the blanks typed right
+// before and after it (a run of blanks between two marks once): an ellipsis
+// of three full stops is one mark, a hyphen standing alone is one, and an
+// end mark counts where it stands next to a quote or a bracket.
+std::u16string KeptMarks(std::u16string_view text) {
+  std::u16string marks;
+  const std::vector<bool> own = WordsOwnApostrophes(text);
+  const auto quote_or_bracket = [&](size_t at) {
+    return text[at] != u'\t' && IsKept(text[at]) && !own[at];
+  };
+  size_t blanks_taken_to = 0;  // the blanks before this place are in `marks`
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    size_t length = 0;
+    char16_t mark = c;
+    if (text.substr(i, 3) == u"...") {
+      mark = u'\u2026';
+      length = 3;
+    } else if (IsKept(c) && !own[i]) {
+      length = 1;
+    } else if (IsStandAloneDash(text, i)) {
+      mark = u'-';
+      length = 1;
+    } else if (c == u'.' || c == u'!' || c == u'?') {
+      const bool before = i > 0 && quote_or_bracket(i - 1);
+      const bool after = i + 1 < text.size() && quote_or_bracket(i + 1);
+      if (before || after) length = 1;
+    }
+    if (length == 0) continue;
+    size_t first_blank = i;
+    while (first_blank > blanks_taken_to && text[first_blank - 1] == u' ') --first_blank;
+    marks.append(i - first_blank, u' ');
+    marks += mark;
+    size_t after = i + length;
+    while (after < text.size() && text[after] == u' ') ++after;
+    marks.append(after - i - length, u' ');
+    blanks_taken_to = after;
+    i += length - 1;
+  }
+  return marks;
+}
+
+bool OtherKinds(const MarkPair& a, const MarkPair& b) {
+  const std::u16string marks = std::u16string(a.open) + std::u16string(a.close);
+  for (const char16_t c : std::u16string(b.open) + std::u16string(b.close)) {
+    if (marks.find(c) != std::u16string::npos) return false;
+  }
+  return true;
+}
+
+std::vector<std::u16string> Words(std::u16string_view text) {
+  std::vector<std::u16string> words;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t blank = text.find(u' ', start);
+    words.emplace_back(text.substr(start, blank == std::u16string_view::npos
+                                              ? std::u16string_view::npos
+                                              : blank - start));
+    if (blank == std::u16string_view::npos) break;
+    start = blank + 1;
+  }
+  return words;
+}
+
+std::string Problem(const Line& line, const std::u16string& out,
+                    const std::vector<std::u16string>& kept) {
+  std::string problem;
+  // The preparation of the source text drops a comma typed right after a
+  // closing bracket (text/README.md), and the blank after the bracket then
+  // follows it.
+  std::u16string in_marks = KeptMarks(ReplaceAll(line.text, u"),", u")"));
+  const std::u16string out_marks = KeptMarks(out);
+  // Where the output opens or ends with a mark, the word the typed blank
+  // stood beside on the outer side was left out ("The “dog” barks." gives
+  // "“Koira” haukkuu."), and the blank with it.
+  const KeptAt edges = KeptAtEdges(out);
+  if (edges.first) in_marks.erase(0, in_marks.find_first_not_of(u' '));
+  if (edges.last) in_marks.erase(in_marks.find_last_not_of(u' ') + 1);
+  if (in_marks != out_marks) {
+    problem += "marks " + ToUtf8(in_marks) + " came back as " + ToUtf8(out_marks) + "; ";
+  }
+  // The first letter after the last of the given closing marks.
+  const auto letter_after = [&out](const std::u16string& marks) -> char16_t {
+    const size_t at = out.rfind(marks);
+    if (at == std::u16string::npos) return 0;
+    size_t next = at + marks.size();
+    while (next < out.size() && out[next] == u' ') ++next;
+    return next < out.size() ? out[next] : 0;
+  };
+  if (!line.new_sentence_after.empty()) {
+    const char16_t next = letter_after(line.new_sentence_after);
+    if (next == 0 || next == LowerChar(next)) problem += "no capital where the next sentence starts; ";
+  }
+  if (!line.lower_after.empty()) {
+    const char16_t next = letter_after(line.lower_after);
+    if (next == 0 || next != LowerChar(next)) problem += "a capital where the user typed none; ";
+  }
+  for (const std::u16string& word : line.verbatim) {
+    if (out.find(word) == std::u16string::npos) {
+      problem += "\"" + ToUtf8(word) + "\" not as typed; ";
+      break;
+    }
+  }
+  const std::u16string lower_out = Lower(out);
+  for (const std::u16string& sign : line.signs) {
+    if (lower_out.find(sign) == std::u16string::npos) {
+      problem += "a sentence left untranslated (no \"" + ToUtf8(sign) + "\"); ";
+      break;
+    }
+  }
+  if (line.check_kept && !kept.empty()) problem += "reported kept as typed; ";
+  return problem;
+}
+
+std::string Escaped(std::u16string_view text) {
+  std::string out;
+  for (char c : ToUtf8(std::u16string(text))) {
+    if (c == '\t') out += "\\t";
+    else if (c == '\\') out += "\\\\";
+    else out += c;
+  }
+  return out;
+}
+
+namespace {
+
+struct KnownList {
+  std::string header;                       // the comment lines, kept on a rewrite
+  std::map<std::string, std::string> rows;  // from TAB escaped input -> escaped output today
+};
+
+KnownList ReadKnownList(const std::string& list_file) {
+  KnownList list;
+  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/" + list_file,
+                   std::ios::binary);
+  std::string row;
+  while (std::getline(in, row)) {
+    if (!row.empty() && row[0] == '#') list.header += row + "\n";
+    if (row.empty() || row[0] == '#') continue;
+    // from and input are the key
+    const size_t tab = row.find('\t');
+    const size_t tab2 = tab == std::string::npos ? tab : row.find('\t', tab + 1);
+    if (tab2 == std::string::npos) continue;
+    list.rows[row.substr(0, tab2)] = row.substr(tab2 + 1);
+  }
+  return list;
+}
+
+// Lines and losses counted under one heading.
+struct Tally {
+  int lines = 0;
+  int losses = 0;
+};
+
+void Print(const std::map<std::string, Tally>& tallies) {
+  for (const auto& [heading, t] : tallies) {
+    std::cout << heading << ": " << t.losses << " of " << t.lines << " lines lose";
+    if (t.lines > 0) std::cout << " (" << (100.0 * t.losses / t.lines) << " %)";
+    std::cout << "\n";
+  }
+}
+
+}  // namespace
+
+void CheckAgainstKnownLosses(const std::vector<Line>& lines, const std::string& list_file) {
+  harness::PaneHost host(false);
+  State s;
+  s.host = &host;
+  ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
+  const KnownList known = ReadKnownList(list_file);
+  std::map<std::string, Tally> by_shape;
+  std::map<std::string, Tally> by_mark;
+  std::map<std::string, Tally> by_direction;
+  std::ostringstream listed;  // the rows of today's losses, to rewrite the list
+  int unexpected = 0;
+  std::map<std::string, bool> seen;
+  for (const Line& line : lines) {
+    const std::string input = Escaped(line.text);
+    const std::string from = Direction(line.english_source);
+    const std::string key = from + "\t" + input;
+    if (seen[key]) continue;
+    seen[key] = true;
+    host.set_english_source(line.english_source);
+    const std::u16string out = FromUtf8(harness::TranslateTyped(s, host, line.text).output);
+    const std::string problem = Problem(line, out, host.kept());
+    const bool lost = !problem.empty();
+    ++by_direction[from].lines;
+    by_direction[from].losses += lost;
+    for (const std::u16string& shape : line.shapes) {
+      Tally& t = by_shape[from + " " + ToUtf8(shape)];
+      ++t.lines;
+      t.losses += lost;
+    }
+    for (const std::u16string& mark : line.marks) {
+      Tally& t = by_mark[from + " " + ToUtf8(mark)];
+      ++t.lines;
+      t.losses += lost;
+    }
+    const auto listed_loss = known.rows.find(key);
+    if (!lost) {
+      if (listed_loss != known.rows.end() && ++unexpected <= 40) {
+        ADD_FAILURE() << "now kept: remove it from the list " << list_file
+                      << "\n  input:  " << input << "\n  output: " << Escaped(out);
+      }
+      continue;
+    }
+    listed << key << "\t" << Escaped(out) << "\n";
+    if (listed_loss != known.rows.end() && listed_loss->second == Escaped(out)) continue;
+    if (++unexpected <= 40) {
+      ADD_FAILURE() << (listed_loss == known.rows.end() ? "" : "known loss changed: ") << problem
+                    << "\n  from:   " << from << "\n  shape:  "
+                    << (line.shapes.empty() ? std::string() : ToUtf8(line.shapes.front()))
+                    << "\n  input:  " << input << "\n  output: " << Escaped(out);
+    }
+  }
+  std::cout << "by shape:\n";
+  Print(by_shape);
+  std::cout << "by mark:\n";
+  Print(by_mark);
+  std::cout << "by direction:\n";
+  Print(by_direction);
+  if (unexpected > 0) {
+    const std::string path = ::testing::TempDir() + list_file + ".today";
+    std::ofstream(path, std::ios::binary) << known.header << listed.str();
+    std::cout << unexpected << " lines differ from " << list_file
+              << "; today's losses are in " << path << "\n";
+  }
+}
+
+}  // namespace kelvor::typed_marks
