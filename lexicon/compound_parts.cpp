@@ -56,25 +56,34 @@ std::string_view SortedLongLines(const State& s) {
   return index.substr(head_end + 1);
 }
 
-// Whether line is one of the LF-ended sorted lines: a binary search whose
-// probe moves back to the start of the line it falls in.
-bool InSortedLines(std::string_view lines, std::string_view line) {
-  size_t low = 0;
-  size_t high = lines.size();
+// A search by halves over the LF-separated sorted lines of text from `low`
+// (the start of a line) on; the probe moves back to the start of the line
+// it falls in, and order(start, end) tells how the line there stands to
+// the one looked for (below, equal or above 0).
+template <typename Char, typename Order>
+bool InSortedText(std::basic_string_view<Char> text, size_t low, Order order) {
+  size_t high = text.size();
   while (low < high) {
     size_t start = low + (high - low) / 2;
-    while (start > low && lines[start - 1] != '\n') --start;
-    size_t end = lines.find('\n', start);
-    if (end == std::string_view::npos || end > high) end = high;
-    const int order = lines.substr(start, end - start).compare(line);
-    if (order == 0) return true;
-    if (order < 0) {
+    while (start > low && text[start - 1] != Char('\n')) --start;
+    size_t end = text.find(Char('\n'), start);
+    if (end == std::basic_string_view<Char>::npos || end > high) end = high;
+    const int found = order(start, end);
+    if (found == 0) return true;
+    if (found < 0) {
       low = end + 1;
     } else {
       high = start;
     }
   }
   return false;
+}
+
+// Whether line is one of the LF-ended sorted lines.
+bool InSortedLines(std::string_view lines, std::string_view line) {
+  return InSortedText(lines, 0, [&](size_t start, size_t end) {
+    return lines.substr(start, end - start).compare(line);
+  });
 }
 
 // The lines of the open Finnish word file, indexed once per loaded file
@@ -167,25 +176,9 @@ int CompareLine(std::u16string_view block, size_t start, std::string_view key) {
 }
 
 // Whether a sorted block (LF, then every line followed by CR LF) has a line
-// for the headword whose bytes and ";" are `key`: a search by halves, whose
-// probe moves back to the start of the line it falls in.
+// for the headword whose bytes and ";" are `key`.
 bool SortedBlockHolds(std::u16string_view block, std::string_view key) {
-  size_t low = 1;
-  size_t high = block.size();
-  while (low < high) {
-    size_t start = low + (high - low) / 2;
-    while (start > low && block[start - 1] != u'\n') --start;
-    size_t end = block.find(u'\n', start);
-    if (end == std::u16string_view::npos || end > high) end = high;
-    const int order = CompareLine(block, start, key);
-    if (order == 0) return true;
-    if (order < 0) {
-      low = end + 1;
-    } else {
-      high = start;
-    }
-  }
-  return false;
+  return InSortedText(block, 1, [&](size_t start, size_t) { return CompareLine(block, start, key); });
 }
 
 }  // namespace
