@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,7 +30,64 @@ struct LineHash {
   }
 };
 
-// The lines of the open Finnish word file, indexed once per loaded file.
+// Whether the Finnish word file is the one open (OpenWordFile opens the
+// target language's).
+bool FinnishWordFileOpen(const State& s) { return s.WordFileOpen && s.TargetLetter() != u'E'; }
+
+// The sorted long lines that the data build writes beside the word file
+// (finnish.wdx): a header line of three tab-separated fields, the last two
+// the shortest length of a line kept and the byte length of the word file,
+// then the lines, each ended by LF. Empty when the index is missing or is
+// not that of the open word file.
+std::string_view SortedLongLines(const State& s) {
+  const std::string_view index = s.WordFileLongLines;
+  const size_t head_end = index.find('\n');
+  if (head_end == std::string_view::npos) return {};
+  const std::string_view head = index.substr(0, head_end);
+  const size_t size_tab = head.rfind('\t');
+  if (size_tab == std::string_view::npos || size_tab == 0) return {};
+  const size_t shortest_tab = head.rfind('\t', size_tab - 1);
+  if (shortest_tab == std::string_view::npos) return {};
+  const std::string_view shortest = head.substr(shortest_tab + 1, size_tab - shortest_tab - 1);
+  const std::string_view size = head.substr(size_tab + 1);
+  if (shortest != std::to_string(kShortestWordFileRest) ||
+      size != std::to_string(s.WordFileBytes.size()))
+    return {};
+  return index.substr(head_end + 1);
+}
+
+// A search by halves over the LF-separated sorted lines of text from `low`
+// (the start of a line) on; the probe moves back to the start of the line
+// it falls in, and order(start, end) tells how the line there stands to
+// the one looked for (below, equal or above 0).
+template <typename Char, typename Order>
+bool InSortedText(std::basic_string_view<Char> text, size_t low, Order order) {
+  size_t high = text.size();
+  while (low < high) {
+    size_t start = low + (high - low) / 2;
+    while (start > low && text[start - 1] != Char('\n')) --start;
+    size_t end = text.find(Char('\n'), start);
+    if (end == std::basic_string_view<Char>::npos || end > high) end = high;
+    const int found = order(start, end);
+    if (found == 0) return true;
+    if (found < 0) {
+      low = end + 1;
+    } else {
+      high = start;
+    }
+  }
+  return false;
+}
+
+// Whether line is one of the LF-ended sorted lines.
+bool InSortedLines(std::string_view lines, std::string_view line) {
+  return InSortedText(lines, 0, [&](size_t start, size_t end) {
+    return lines.substr(start, end - start).compare(line);
+  });
+}
+
+// The lines of the open Finnish word file, indexed once per loaded file
+// where the data bring no index of their own.
 struct WordFileLines {
   const char* data = nullptr;
   size_t size = 0;
@@ -38,9 +96,7 @@ struct WordFileLines {
 
 thread_local WordFileLines word_file_lines;
 
-const std::unordered_set<std::string_view, LineHash>* FinnishWordFileLines(const State& s) {
-  // The file open is the target language's (OpenWordFile).
-  if (!s.WordFileOpen || s.TargetLetter() == u'E') return nullptr;
+const std::unordered_set<std::string_view, LineHash>& FinnishWordFileLines(const State& s) {
   WordFileLines& w = word_file_lines;
   const std::string& bytes = s.WordFileBytes;
   if (w.data != bytes.data() || w.size != bytes.size()) {
@@ -56,13 +112,17 @@ const std::unordered_set<std::string_view, LineHash>* FinnishWordFileLines(const
       start = i + 1;
     }
   }
-  return &w.lines;
+  return w.lines;
 }
 
 bool InFinnishWordFile(const State& s, std::u16string_view word) {
-  const auto* lines = FinnishWordFileLines(s);
-  if (lines == nullptr || !FitsCp1252(word)) return false;
-  return lines->contains(ToCp1252(word));
+  if (!FinnishWordFileOpen(s) || !FitsCp1252(word)) return false;
+  const std::string line = ToCp1252(word);
+  if (line.size() >= kShortestWordFileRest) {
+    const std::string_view sorted = SortedLongLines(s);
+    if (!sorted.empty()) return InSortedLines(sorted, line);
+  }
+  return FinnishWordFileLines(s).contains(line);
 }
 
 }  // namespace
@@ -99,10 +159,43 @@ const std::unordered_set<std::u16string_view>& HeadwordsOf(const State& s,
 
 }  // namespace
 
+namespace {
+
+// How the line of a sorted block that starts at `start` stands to `key`
+// (the bytes of a headword and ";"), in the order of the bytes the data
+// build sorted by; only as many characters as the key has are read.
+int CompareLine(std::u16string_view block, size_t start, std::string_view key) {
+  for (size_t i = 0; i < key.size(); ++i) {
+    const size_t at = start + i;
+    if (at >= block.size() || block[at] == u'\r' || block[at] == u'\n') return -1;
+    const int byte = CharToCp1252(block[at]);
+    const int wanted = static_cast<unsigned char>(key[i]);
+    if (byte != wanted) return byte < wanted ? -1 : 1;
+  }
+  return 0;
+}
+
+// Whether a sorted block (LF, then every line followed by CR LF) has a line
+// for the headword whose bytes and ";" are `key`.
+bool SortedBlockHolds(std::u16string_view block, std::string_view key) {
+  return InSortedText(block, 1, [&](size_t start, size_t) { return CompareLine(block, start, key); });
+}
+
+}  // namespace
+
 bool IsFinnishHeadword(const State& s, std::u16string_view word) {
   if (word.size() < kShortestPart) return false;
   const auto block = s.FinnishBlocks.find(std::u16string(word.substr(0, 3)));
   if (block == s.FinnishBlocks.end()) return false;
+  if (s.FinnishBlocksSorted && !block->second.empty() && block->second[0] == u'\n') {
+    // No headword holds ";" or a line end, nor a character the file's
+    // code page lacks.
+    if (!FitsCp1252(word) || word.find_first_of(u";\r\n") != std::u16string_view::npos)
+      return false;
+    std::string key = ToCp1252(word);
+    key += ';';
+    return SortedBlockHolds(block->second, key);
+  }
   return HeadwordsOf(s, block->second).contains(word);
 }
 
@@ -161,7 +254,7 @@ std::u16string_view FinnishCompoundLastPart(const State& s, std::u16string_view 
                                             size_t first_at_least) {
   if (word.size() < 2 * kShortestPart) return {};
   KnownSplits& known = known_splits;
-  const char* word_file = FinnishWordFileLines(s) == nullptr ? nullptr : s.WordFileBytes.data();
+  const char* word_file = FinnishWordFileOpen(s) ? s.WordFileBytes.data() : nullptr;
   if (known.load != s.DictionaryLoad || known.word_file != word_file) {
     known.last_part_length.clear();
     known.load = s.DictionaryLoad;

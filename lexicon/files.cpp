@@ -66,6 +66,8 @@ std::optional<std::string> ReadProgramFile(const State& s, const std::string& na
 void CloseDataFiles(State& s) {
   s.WordFileBytes.clear();
   s.WordFileBytes.shrink_to_fit();
+  s.WordFileLongLines.clear();
+  s.WordFileLongLines.shrink_to_fit();
   s.WordFileOpen = false;
 }
 
@@ -76,6 +78,9 @@ bool OpenWordFile(State& s) {
   if (!bytes) return false;
   s.WordFileBytes = std::move(*bytes);
   s.WordFileOpen = true;
+  if (s.TargetLetter() != u'E') {
+    if (auto long_lines = ReadProgramFile(s, "finnish.wdx")) s.WordFileLongLines = std::move(*long_lines);
+  }
   return true;
 }
 

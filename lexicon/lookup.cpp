@@ -214,7 +214,8 @@ bool NameOfItsOwn(const State& s) {
 
 // Whether the source word can be the given name found: a first name of the
 // name lists is read only for the word itself, or for a word written with a
-// capital that is one of the name's cases ("Pekalle": Pekka). A small word that a cut
+// capital that is one of the name's cases ("Pekalle": Pekka, "Tuomakselle":
+// Tuomas). A small word that a cut
 // ending makes look like one ("kalleimman", "YK-joukot"), or a compound that
 // begins like one ("Kaukoliikenne"), is no name. In a hyphenated word each
 // part is a word of its own ("Anna-Liisan", "Ben-Amor").
@@ -226,8 +227,13 @@ bool TypedAsName(const State& s) {
   const auto typed_as_name = [&](std::u16string_view token) {
     if (LowerIs(token, s.StemKey)) return true;
     if (token.empty() || !IsLetter(token[0]) || !BeginsWithCapital(token)) return false;
-    return Len(s.StemKey) >= 3 && StartsWith(Lower(token), Left(s.StemKey, 3)) &&
-           Len(token) - Len(s.StemKey) <= 4;
+    if (Len(s.StemKey) < 3 || !StartsWith(Lower(token), Left(s.StemKey, 3))) return false;
+    if (Len(token) - Len(s.StemKey) <= 4) return true;
+    // A name in "-s" declines on a stem in "-kse-" ("Elias": "Eliakselle",
+    // "Tuomas": "Tuomaksella"), which is three letters longer than the name.
+    if (!EndsWith(s.StemKey, u"s")) return false;
+    const std::u16string stem = Left(s.StemKey, Len(s.StemKey) - 1) + u"kse";
+    return StartsWith(Lower(token), stem) && Len(token) - Len(stem) <= 4;
   };
   if (typed_as_name(whole)) return true;
   size_t start = 0;
@@ -592,7 +598,7 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
 
   s.FoundFlag = 1;
   ChooseReading(s, strip_count, ending);
-  // Added: a first name of the name lists that the word is no case of ("kalleimman": Kalle, "Kaukoliikenne") is withdrawn, so the word goes on to the analysers; the name made a common word a person. A part of a hyphenated name is tested by itself ("Anna-Liisan": Anna-Liisa, where the whole word withdrew the name and gave "Give-Liisan").
+  // Added: a first name of the name lists that the word is no case of ("kalleimman": Kalle, "Kaukoliikenne") is withdrawn, so the word goes on to the analysers; the name made a common word a person. A part of a hyphenated name is tested by itself ("Anna-Liisan": Anna-Liisa, where the whole word withdrew the name and gave "Give-Liisan"), and a name in "-s" keeps its cases on "-kse-" ("Soitin Eliakselle.": "I called Elias.", not "I called That is A-flat.").
   if (auto act90004 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90004, [&] { return NameOfItsOwn(s) && !TypedAsName(s); }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);

@@ -363,6 +363,10 @@ struct State : RunState, SentenceState, WordState {
   // in file order ("*" key "*" ...); FinnishBlockIndex is "" until loaded.
   std::unordered_map<std::u16string, std::u16string> FinnishBlocks;
   std::unordered_map<std::u16string, std::u16string> EnglishBlocks;
+  // The Finnish blocks come from an index file of the data build, whose
+  // lines stand sorted by the bytes of the headword and ";" (its first line
+  // says so), so that a block can be searched by halves.
+  bool FinnishBlocksSorted = false;
   // Which load of the dictionaries the blocks are, unique in the process
   // (0 before the first): the caches of what was read from the blocks are
   // kept for one load.
@@ -420,6 +424,9 @@ struct State : RunState, SentenceState, WordState {
   // or a dictionary search uses it.
   std::string WordFileBytes;
   bool WordFileOpen = false;
+  // With the Finnish word file, its index of long lines that the data build
+  // writes beside it (finnish.wdx), empty when there is none.
+  std::string WordFileLongLines;
 
   // Interface texts of the current interface language (slots 0..1500), the
   // help texts, and where the synonym part of the resource file begins.

@@ -358,6 +358,13 @@ class BuildTest(unittest.TestCase):
                         # two digits at least, so a one-reading line takes the compact path
                         self.assertGreaterEqual(len(offset), 2)
 
+    def test_long_line_index_is_that_of_the_word_file(self):
+        words = self.read("finnish.wds")
+        head, _, body = self.read("finnish.wdx").partition(b"\n")
+        self.assertEqual(head.split(b"\t")[1:], [b"6", str(len(words)).encode()])
+        lines = body.split(b"\n")[:-1]
+        self.assertEqual(lines, sorted({w for w in words.split(b"\r\n") if len(w) >= 6}))
+
     def test_layout(self):
         for name in ("Finnish.db", "English.db", "English.wds", "finnish.wds"):
             data = self.read(name)

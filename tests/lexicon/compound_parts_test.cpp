@@ -77,3 +77,69 @@ TEST_F(CompoundLastPart, WordFileCountsOnlyForFinnishTarget) {
 
 }  // namespace
 }  // namespace kelvor
+
+namespace kelvor {
+namespace {
+
+// The data build sorts the index lines by the bytes of headword and ";"
+// and writes the word file's long lines sorted beside it; the searches by
+// halves over them answer as the indexes built while translating do.
+class SortedCompoundData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static unsigned loads = 4000000;
+    loads += 10;
+    s.DictionaryLoad = loads;
+    s.DirectionCode = u"KELVOR_ES";
+    // In byte order: "-" before ";" before letters, and "š" (0x9A) before
+    // "ä" (0xE4), which as characters stand the other way round.
+    std::u16string block = u"\n\r\n";
+    for (const char16_t* line : {u"kah-kah;1:1", u"kah;1:1", u"kahvi-kuppi;1:1", u"kahvi;1:1",
+                                 u"kahvikuppi;1:1", u"kah\u0161\u0161i;1:1", u"kah\u00e4\u00e4;1:1"})
+      block += std::u16string(line) + u"\r\n";
+    s.FinnishBlocks[u"kah"] = block;
+    s.FinnishBlocks[u"kei"] = u"\n\r\nkeitti\u00f6;1:1\r\n";
+    s.WordFileOpen = true;
+    s.WordFileBytes = "header line\r\nkeitin\r\nsiivil\xe4\r\nkeitin\r\npata\r\n";
+    long_lines = "generated\t6\t" + std::to_string(s.WordFileBytes.size()) +
+                 "\nheader line\nkeitin\nsiivil\xe4\n";
+  }
+  State s;
+  std::string long_lines;
+};
+
+TEST_F(SortedCompoundData, HeadwordSearchByHalvesAnswersAsTheBlock) {
+  for (const char16_t* word :
+       {u"kah", u"kah-kah", u"kahvi", u"kahvi-kuppi", u"kahvikuppi", u"kah\u0161\u0161i",
+        u"kah\u00e4\u00e4", u"kahv", u"kahvik", u"kahvikupp", u"kahx", u"kah\u00f6", u"kah\u0161",
+        u"kahvikuppia", u"keitti\u00f6", u"kei", u"kah;1"}) {
+    SCOPED_TRACE(ToUtf8(word));
+    s.FinnishBlocksSorted = false;
+    const bool in_block = IsFinnishHeadword(s, word);
+    s.FinnishBlocksSorted = true;
+    EXPECT_EQ(IsFinnishHeadword(s, word), in_block);
+  }
+  s.FinnishBlocksSorted = true;
+  EXPECT_TRUE(IsFinnishHeadword(s, u"kah\u0161\u0161i"));
+  EXPECT_FALSE(IsFinnishHeadword(s, u"kahv"));
+}
+
+TEST_F(SortedCompoundData, WordFileIndexOfTheDataAnswersAsTheWordFile) {
+  s.FinnishBlocksSorted = true;
+  for (const std::string& index : {std::string(), long_lines}) {
+    s.WordFileLongLines = index;
+    ++s.DictionaryLoad;  // the splits found are kept per load
+    SCOPED_TRACE(index.empty() ? "word file" : "index");
+    EXPECT_EQ(ToUtf8(FinnishCompoundLastPart(s, u"kahvinkeitin")), "keitin");
+    EXPECT_EQ(ToUtf8(FinnishCompoundLastPart(s, u"kahvinsiivil\u00e4")), "siivil\u00e4");
+    EXPECT_EQ(ToUtf8(FinnishCompoundLastPart(s, u"kahvinkeitti")), "");
+  }
+  // An index written for another word file is not read: its lines are not
+  // those of the file open.
+  s.WordFileLongLines = "generated\t6\t3\nkeitti\n";
+  ++s.DictionaryLoad;
+  EXPECT_EQ(ToUtf8(FinnishCompoundLastPart(s, u"kahvinkeitti")), "");
+}
+
+}  // namespace
+}  // namespace kelvor

@@ -238,6 +238,39 @@ TEST_F(ParadigmShipped, AFormAlreadyInflectedTakesNoSecondCase) {
   }
 }
 
+// Beside a singular modifier, a copy of a slot's word in "-n" is inflected
+// ("avain", "seitsemän") unless it is itself a form that takes no ending:
+// an adverb, a clitic form, a superlative in "-isin", a genitive the rules
+// built and marked ("jotkutin"). Those keep the exit of the "-n" adjectives
+// ("hiljattaimesta", "kukimessa", "eteläisimen", "jotkuttimien" came out).
+TEST_F(ParadigmShipped, AnUninflectedFormInNBesideAModifierKeepsItsForm) {
+  State& s = *state;
+  s.CurrentClass = 5;
+  s.PluralFlag = 0;
+  const auto build_copy = [&](const std::u16string& word) {
+    s.TargetIndex = 1;
+    s.TargetTokens[1] = word;
+    std::u16string copy = word;
+    BuildFinnishParadigm(s, kParadigmNoun, copy);
+    return Form(s, copy, 1);
+  };
+  for (const char16_t* word : {u"hiljattain", u"osittain", u"kukin", u"joidenkin", u"erityisen",
+                               u"etel\u00e4isin", u"kasvavassa m\u00e4\u00e4rin"}) {
+    SCOPED_TRACE(ToUtf8(word));
+    EXPECT_EQ(ToUtf8(build_copy(word)), ToUtf8(word));
+    EXPECT_EQ(s.CutCount, 0);
+  }
+  EXPECT_EQ(ToUtf8(build_copy(u"avain")), "avaimen");
+  build_copy(u"seitsem\u00e4n");
+  EXPECT_NE(s.CutCount, 0);
+  // A genitive a rule built and marked in its slot is left as it is.
+  SetMarkAt(s, 1, kMarkGenitive);
+  EXPECT_EQ(ToUtf8(build_copy(u"jotkutin")), "jotkutin");
+  SetMarkAt(s, 1, kNoMark);
+  EXPECT_NE(ToUtf8(build_copy(u"jotkutin")), "jotkutin");
+  s.CurrentClass = 0;
+}
+
 TEST_F(ParadigmShipped, RewrittenCurrentSlotIsPutBackWithItsForms) {
   State& s = *state;
   struct Case {

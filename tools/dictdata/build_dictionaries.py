@@ -15,6 +15,10 @@ Output, Windows-1252 with CR LF line ends:
   English.db   English headwords, readings pointing into finnish.wds
   English.wds  English translations, one per line
   finnish.wds  Finnish translations, one per line
+  finnish.wdx  the lines of finnish.wds of at least six characters, sorted,
+               for the compound split's look-ups of a last part (LF line
+               ends; a first line of the header, the shortest length and
+               the byte length of finnish.wds, separated by tabs)
 
 An index line is the lower-case headword, ";" and its readings, each one or
 more hexadecimal offsets joined by "," then ":" and a class digit. An offset is
@@ -1333,6 +1337,21 @@ def write_file(path: str, data: bytes) -> None:
     os.replace(tmp, path)
 
 
+# The shortest word-file line that the compound split asks for as a last
+# part ("keitin" of "kahvinkeitin"); the engine checks it against its own.
+SHORTEST_WORD_FILE_REST = 6
+
+
+def long_line_index(words: bytes, shortest: int = SHORTEST_WORD_FILE_REST) -> bytes:
+    """The distinct lines of a word file of at least `shortest` characters,
+    sorted bytewise and ended by LF, after a header line that holds the
+    shortest length and the byte length of the word file, so that the engine
+    can search them without indexing the word file while it translates."""
+    lines = sorted({line for line in re.split(rb"[\r\n]", words) if len(line) >= shortest})
+    head = f"{HEADER}\t{shortest}\t{len(words)}\n".encode()
+    return head + b"".join(line + b"\n" for line in lines)
+
+
 def dropped_phrase_table(dropped: list[tuple[str, str, str]]) -> bytes:
     """The table of what the clause and phrase filters dropped: phrase,
     pattern and the translations dropped, tab-separated, in UTF-8."""
@@ -1412,6 +1431,7 @@ def build(freedict: str, core_dir: str, wordnet: str, out: str,
     write_file(os.path.join(out, "English.db"), english_db)
     write_file(os.path.join(out, "English.wds"), english_words.data())
     write_file(os.path.join(out, "finnish.wds"), finnish_words.data())
+    write_file(os.path.join(out, "finnish.wdx"), long_line_index(finnish_words.data()))
     return {"finnish headwords": len(finnish), "of them from the reverse index": added,
             "english headwords": len(english),
             "english.wds lines": len(english_words.lines) - 1,

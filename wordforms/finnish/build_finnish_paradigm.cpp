@@ -41,9 +41,41 @@ constexpr char16_t kAdverbs[] =
     u" naimisissa liian melko erittäin hieman varsin kovin"
     u" nykyään nykyisin usein aina joskus harvoin yleensä kauan äsken myöhään yksin ";
 
+// Whether a word in "-n" is itself a form that takes no ending: the
+// genitive of an "-inen" adjective, an adverb of degree ("erityisen",
+// "äärimmäisen"), a word closed by the clitic "-kin" ("kukin", "joidenkin":
+// the case goes before the clitic), an adverb in "-ttain" or "-ttäin"
+// ("hiljattain", "osittain"), the superlative in "-isin" of an "-inen"
+// adjective ("eteläisin", which the rows read as a noun like "avain"), or a
+// phrase whose last word is an instructive in "-in" ("kasvavassa määrin").
+bool IsUninflectedForm(const std::u16string& word) {
+  const std::u16string lower = Lower(word);
+  const size_t blank = lower.find_last_of(u' ');
+  const std::u16string last = blank == std::u16string::npos ? lower : lower.substr(blank + 1);
+  for (const char16_t* ending : {u"isen", u"kin", u"ttain", u"tt\u00e4in"}) {
+    if (EndsWith(last, ending)) return true;
+  }
+  if (Len(last) > 6 && EndsWith(last, u"isin")) return true;
+  return blank != std::u16string::npos && EndsWith(last, u"in");
+}
+
 bool IsCurrentSlot(const State& s, const std::u16string& word) {
   return s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size()) &&
          &word == &s.TargetTokens[static_cast<size_t>(s.TargetIndex)];
+}
+
+// Whether the word is the text of an output slot that a rule has marked as
+// a genitive it built ("jotkutin", the genitive given to "jotkut", which the
+// assembly writes "joidenkin"): a form already inflected. Callers pass the
+// slot or a copy of its text; the nearest slot up to the current one that
+// holds the text decides.
+bool MarkedGenitiveSlot(const State& s, const std::u16string& word) {
+  const int last = std::min(s.TargetIndex, static_cast<int>(s.TargetTokens.size()) - 1);
+  for (int k = last; k >= 1; --k) {
+    const std::u16string& slot = s.TargetTokens[static_cast<size_t>(k)];
+    if (&word == &slot || word == slot) return GetMarkAt(s, k) == kMarkGenitive;
+  }
+  return false;
 }
 
 std::u16string CurrentSlotText(const State& s) {
@@ -104,9 +136,11 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
   const bool singular_adjective_in_n = EndsWith(word, u"n") && !EndsWith(word, u"nen") &&
                                        mode == kParadigmNoun && s.PluralFlag == 0 &&
                                        s.CurrentClass == kClassModifier;
-  // Departs from 102 for another slot's word: the class and number tested are the current word's, so they say nothing of it ("at seven" gave "seitsemän" for "seitsemältä" and "Did they find the key?" "avain" for "avaimen", while the current word was a modifier).
-  if (auto act90017 = Rule(s, kProc, 90017,
-                           [&] { return singular_adjective_in_n && !c.word_is_current; })) {
+  // Departs from 102 for another slot's word, or a copy of the current one, that is no form of its own: the class and number tested are the current word's, so they say nothing of it ("at seven" gave "seitsemän" for "seitsemältä" and "Did they find the key?" "avain" for "avaimen"); a word that is itself uninflected ("recently" "hiljattain", not "hiljattaimesta") keeps the exit.
+  if (auto act90017 = Rule(s, kProc, 90017, [&] {
+        return singular_adjective_in_n && !c.word_is_current && !IsUninflectedForm(word) &&
+               !MarkedGenitiveSlot(s, word);
+      })) {
   } else if (auto act102 = Rule(s, kProc, 102, [&] { return singular_adjective_in_n; })) {
     return;
   }
@@ -171,7 +205,7 @@ thread_local BuiltParadigmReuse reuse;
 // another slot's word read of the current one. Whether the word is
 // the current slot itself matters to the put-back alone: it is kept with
 // the build.
-char16_t ReadState(const State& s, int mode, bool word_is_current) {
+char16_t ReadState(const State& s, int mode, const std::u16string& word, bool word_is_current) {
   const bool in_range =
       s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size());
   const bool singular_modifier = mode == kParadigmNoun && word_is_current &&
@@ -183,9 +217,12 @@ char16_t ReadState(const State& s, int mode, bool word_is_current) {
   const bool uninflected_slot = InWordList(kUninflectedWords, CurrentSlotText(s));
   const bool other_slot_beside_modifier = mode == kParadigmNoun && !word_is_current &&
                                           s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
+  // And whether the word is a slot marked as a genitive it already is.
+  const bool marked_genitive = other_slot_beside_modifier && MarkedGenitiveSlot(s, word);
   return static_cast<char16_t>(mode | (in_range ? 8 : 0) | (singular_modifier ? 16 : 0) |
                                (plural_verb ? 32 : 0) | (uninflected_slot ? 64 : 0) |
-                               (other_slot_beside_modifier ? 128 : 0));
+                               (other_slot_beside_modifier ? 128 : 0) |
+                               (marked_genitive ? 256 : 0));
 }
 
 // The "joka" rule rewrites every earlier slot that holds the word, which
@@ -261,7 +298,7 @@ void BuildFinnishParadigm(State& s, int mode, std::u16string& word) {
     return;
   }
   const bool word_is_current = IsCurrentSlot(s, word);
-  r.key.assign(1, ReadState(s, mode, word_is_current));
+  r.key.assign(1, ReadState(s, mode, word, word_is_current));
   r.key += word;
   const auto found = r.kept.find(r.key);
   if (found != r.kept.end()) {
