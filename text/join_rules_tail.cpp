@@ -54,6 +54,26 @@ bool SlashOfAddress(std::u16string_view word) {
   return word.back() == u'/' && IsWebOrMailAddress(word);
 }
 
+// Whether a word with a slash inside stays whole: a date or a fraction
+// between digits, or a unit after a number.
+bool SlashKeepsWordWhole(Tokeniser& t, long slash) {
+  const int n = t.n;
+  const std::u16string_view word = t.TV(n);
+  const std::u16string_view before = word.substr(0, static_cast<size_t>(slash - 1));
+  const std::u16string_view after = word.substr(static_cast<size_t>(slash));
+  const auto all = [](std::u16string_view part, auto is) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), is);
+  };
+  const auto letter = [](char16_t c) { return IsLetter(c); };
+  const auto digit = [](char16_t c) { return IsDigit(c); };
+  // Departs from splitting every word at its slash: a date or a fraction between digits, and a unit after a number, stay one word ("After 9/11 I left." gave "9 jälkeen / 11 minä lähdin.", "Auto ajoi 100 km/h." gave "The car drove 100 km / b."; now "9/11 jälkeen minä lähdin.", "The car drove 100 km/h.").
+  return static_cast<bool>(JoinRule(t, kProc, 90009, [&] {
+    if (all(before, digit) && all(after, digit)) return true;
+    return n > 2 && all(t.TV(n - 2), digit) && all(before, letter) && all(after, letter) &&
+           before.size() <= 3 && after.size() <= 3;
+  }));
+}
+
 }  // namespace
 
 namespace {
@@ -391,11 +411,15 @@ void JoinTailRules(Tokeniser& t) {
   // A web address keeps its slashes.
   if (auto act37 = JoinRule(t, kProc, 37, [&] {
         const long slash = Find(t.T(n), u"/");
-        return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n));
+        return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n)) &&
+               !SlashKeepsWordWhole(t, slash);
       })) {
     const std::u16string word = t.T(n);
     const long slash = Find(word, u"/");
-    t.Expand(Left(word, slash - 1), Mid(word, slash + 1), u" / ");
+    const RuleScope acts90008(t.s);
+    // Departs from the separator " / ": the slash typed inside a word comes back without blanks ("The market/warehouse opened." gave "Markkina / varasto avasi.", now "Markkina/varasto avasi.").
+    const bool as_typed = static_cast<bool>(JoinRule(t, kProc, 90008, [] { return true; }));
+    t.Expand(Left(word, slash - 1), Mid(word, slash + 1), as_typed ? u"/" : u" / ");
   }
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so

@@ -339,14 +339,30 @@ bool HasDashBetweenBlanks(std::u16string_view sentence) {
          Contains(sentence, u" -- ");
 }
 
+bool StandsBeforeQuote(std::u16string_view text, size_t at) {
+  const size_t next = text.find_first_not_of(u' ', at + 1);
+  return next != std::u16string_view::npos && text[next] == u'"';
+}
+
 TypedMarks TypedMarksOf(std::u16string_view sentence) {
   TypedMarks marks;
   // Without a dash between blanks every comma is the typed one.
   if (HasDashBetweenBlanks(sentence)) {
-    for (const char16_t c : CleanWithHyphenCommas(sentence)) {
+    const std::u16string cleaned = CleanWithHyphenCommas(sentence);
+    const auto blanks = static_cast<double>(std::max<ptrdiff_t>(
+        1, std::count(cleaned.begin(), cleaned.end(), u' ')));
+    size_t blanks_before = 0;
+    for (size_t at = 0; at < cleaned.size(); ++at) {
+      const char16_t c = cleaned[at];
+      const size_t listed = marks.commas.size();
+      if (c == u' ') ++blanks_before;
       if (c == u',' || c == kHyphenComma) marks.commas += c == u',' ? u',' : u'-';
       if (c == kEmDashComma) marks.commas += u'\u2014';
       if (c == kDoubleHyphenComma) marks.commas += kDoubleHyphenComma;
+      if (marks.commas.size() > listed) {
+        marks.comma_places.push_back(static_cast<double>(blanks_before) / blanks);
+        marks.comma_before_quote.push_back(StandsBeforeQuote(cleaned, at));
+      }
     }
   }
   for (const char16_t c : sentence) {
