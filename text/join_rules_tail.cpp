@@ -266,6 +266,13 @@ void JoinTailRules(Tokeniser& t) {
         return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
       })) {
     last_mark_to_separator();
+    const auto ends_with_mark = [&] {
+      return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
+    };
+    // Added: a run of them leaves the word whole, as one does ("Se on **tärkeä** asia." gave "It is **tärkeä** matter.", now "It is **important** matter.").
+    if (auto act90010 = JoinRule(t, kProc, 90010, ends_with_mark)) {
+      while (ends_with_mark()) last_mark_to_separator();
+    }
   }
   // Added: a single typed mark at a word's end ("&", "/", "#", a backslash, "@") leaves it for the separator, as a quote does ("Se oli hyvä&. Tule." gave "It was HYVÄ&. Come.", the word unknown).
   if (auto act90005 = JoinRule(t, kProc, 90005, [&] {
@@ -295,6 +302,17 @@ void JoinTailRules(Tokeniser& t) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());
     t.Set(n, Mid(word, 2));
+    const auto starts_with_mark = [&] {
+      return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1));
+    };
+    // Added: a run of them leaves the word whole, as one does ("This is **very** important." gave "Tämä on **very** tärkeä.", now "Tämä on **hyvin** tärkeä.").
+    if (auto act90011 = JoinRule(t, kProc, 90011, starts_with_mark)) {
+      while (starts_with_mark()) {
+        const std::u16string rest = t.T(n);
+        t.Set(n - 1, t.T(n - 1) + rest.front());
+        t.Set(n, Mid(rest, 2));
+      }
+    }
   }
   // Added: a typed "&" or "/" at a word's start, or a "#" before a number, leaves it for the separator before it, so that the rules read the word alone ("It was good for the &27-year-old." gave "Se oli hyvä vuosi-vanhassa.", the number lost).
   if (auto act90006 = JoinRule(t, kProc, 90006, [&] {

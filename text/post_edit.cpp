@@ -50,6 +50,8 @@ constexpr ListedRow kEnglishListedRows[] = {
     {90015, u" to their on ", u" to them on"},
     // Departs from row 1098, which drops the blank before its replacement ("He eivät asu täällä." gave "Theydo not live here."): the blank stays ("They do not live here.").
     {90016, u" do does ", u"do "},
+    // Departs from the row that writes a full stop for every "…": the stop stays only where the ellipsis ends a sentence, where the next word keeps the capital typed after it; elsewhere the "…" stays as typed ("Hän sanoi … Helsingin Sanomille." gave "He said .Helsinki to the Said.", "Se oli pitkä… Lähetä se." gave "It was long. send it."); applied by ApplyEnglishDepartedRow.
+    {90020, u"", u""},
 };
 
 constexpr ListedRow kFinnishListedRows[] = {
@@ -78,7 +80,68 @@ void ApplyDepartedRow(State& s, const char* procedure, const ListedRow (&listed)
   }
 }
 
+// The sentence being translated as the user typed it, "" when there is none.
+std::u16string_view SourceSentence(const State& s);
+
+// Whether the "…" at `at` ends a sentence: glued to the word before it and
+// followed by the end, closing marks aside, or by a blank and a capital.
+bool EllipsisEndsSentence(std::u16string_view text, size_t at) {
+  if (at == 0 || text[at - 1] == u' ') return false;
+  size_t next = at + 1;
+  while (next < text.size() && IsClosingMark(text[next])) ++next;
+  if (next >= text.size()) return true;
+  if (text[next] != u' ') return false;
+  while (next < text.size() && text[next] == u' ') ++next;
+  return next < text.size() && IsLetter(text[next]) && text[next] == UpperChar(text[next]);
+}
+
+// The places of the "…" of a text, in order.
+std::vector<size_t> EllipsesOf(std::u16string_view text) {
+  std::vector<size_t> places;
+  for (size_t at = text.find(u'\u2026'); at != std::u16string_view::npos;
+       at = text.find(u'\u2026', at + 1)) {
+    places.push_back(at);
+  }
+  return places;
+}
+
+constexpr int kEllipsisRow = 90020;
+
 void ApplyEnglishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
+  // The ellipsis row pairs each "…" of the output with a typed one.
+  for (const ListedRow& l : kEnglishListedRows) {
+    if (l.rule != kEllipsisRow || row.rule != l.rule) continue;
+    const RuleScope acts_ellipsis(s);
+    if (!Rule(s, "PostEditEnglishOutput", l.rule, [&] { return Contains(text, u"\u2026"); })) {
+      ReplaceAllIn(text, row.find, row.replace);
+      return;
+    }
+    // The k-th "…" of the output stands for the k-th typed one; one at the
+    // output's end ends the sentence.
+    const std::u16string_view source = SourceSentence(s);
+    const std::vector<size_t> typed = EllipsesOf(source);
+    std::vector<size_t> shown = EllipsesOf(text);
+    for (size_t k = 0; k < shown.size(); ++k) {
+      const size_t at = shown[k];
+      size_t after = at + 1;
+      while (after < text.size() && (IsClosingMark(text[after]) || text[after] == u' ')) ++after;
+      const bool at_end = after >= text.size();
+      const bool typed_end = k < typed.size() && EllipsisEndsSentence(source, typed[k]);
+      if (!at_end && !typed_end) {
+        // The blank typed after it stays.
+        const bool typed_blank = k < typed.size() && typed[k] + 1 < source.size() &&
+                                 source[typed[k] + 1] == u' ';
+        if (typed_blank && at + 1 < text.size() && IsLetter(text[at + 1])) {
+          text.insert(at + 1, 1, u' ');
+          for (size_t& later : shown) ++later;
+        }
+        continue;
+      }
+      text[at] = u'.';
+      if (!at_end && IsLetter(text[after])) text[after] = UpperChar(text[after]);
+    }
+    return;
+  }
   ApplyDepartedRow(s, "PostEditEnglishOutput", kEnglishListedRows, row, text);
 }
 void ApplyFinnishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
@@ -118,8 +181,6 @@ void CapitaliseFirst(std::u16string& sentence) {
   sentence[0] = UpperChar(sentence[0]);
 }
 
-// The sentence being translated as the user typed it, "" when there is none.
-std::u16string_view SourceSentence(const State& s);
 
 bool IsOpeningMark(char16_t c) {
   return c == u'"' || c == u'\u201C' || c == u'\u2018' || c == u'\'' || c == u'(' ||
