@@ -749,6 +749,44 @@ void ReplaceTurnsWithTranslates(State& s) {
   }
 }
 
+// Whether a typed word holds a capital after its first character ("AT&T",
+// "EUR", "°C", "McDonnell").
+bool HoldsInnerCapital(std::u16string_view word) {
+  for (size_t at = 1; at < word.size(); ++at) {
+    if (IsLetter(word[at]) && word[at] == UpperChar(word[at]) && word[at] != LowerChar(word[at])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every word of the output that is a source word with capitals inside it,
+// in other letters' case (perhaps with an ending after it), is written with
+// the typed letters. True when one was.
+bool PutBackInnerCapitals(const State& s, std::u16string& out, bool act) {
+  bool found = false;
+  const std::u16string lower_out = Lower(out);
+  for (int k = 1; k <= s.SourceTokenCount; k += 2) {
+    std::u16string word = Trim(s.tokenAt(k));
+    while (!word.empty() && !IsLetter(word.back()) && !IsDigit(word.back())) word.pop_back();
+    if (word.size() < 2 || Contains(word, u" ") || !HoldsInnerCapital(word)) continue;
+    const std::u16string lower = Lower(word);
+    for (size_t at = lower_out.find(lower); at != std::u16string::npos;
+         at = lower_out.find(lower, at + 1)) {
+      const bool starts = at == 0 || (!IsLetter(out[at - 1]) && !IsDigit(out[at - 1]));
+      // After it the word ends, or a case ending of a few letters follows.
+      size_t end = at + word.size();
+      while (end < out.size() && (IsLetter(out[end]) || IsDigit(out[end]))) ++end;
+      const size_t ending = end - at - word.size();
+      const bool ends = ending == 0 || (word.size() >= 3 && ending <= 3);
+      if (!starts || !ends || out.compare(at, word.size(), word) == 0) continue;
+      found = true;
+      if (act) out.replace(at, word.size(), word);
+    }
+  }
+  return found;
+}
+
 void PostEditFinnishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   s.PumpEvents();
@@ -802,6 +840,10 @@ void PostEditFinnishOutput(State& s) {
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
   copied.Restore();
+  // Added: a word copied from the source keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR.").
+  if (auto act90009 = Rule(s, "PostEditFinnishOutput", 90009, [&] { return PutBackInnerCapitals(s, out, false); })) {
+    PutBackInnerCapitals(s, out, true);
+  }
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
 }

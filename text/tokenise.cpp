@@ -267,6 +267,17 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
       })) {
     sentence.erase(0, std::min(sentence.find_first_not_of(u' ', opening), sentence.size()));
   }
+  // Added: an ellipsis that opens the sentence against its first word stays outside it too, so that the word is read alone ("...and then he left." gave "...and sitten hän lähti.", now "...ja sitten hän lähti.").
+  if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
+        return sentence.size() > 1 &&
+               (sentence[0] == kEscapedEllipsis || sentence[0] == u'\u2026') && IsLetter(sentence[1]);
+      })) {
+    sentence.erase(0, 1);
+    // The sentence goes on from the ellipsis: no capital where none was typed.
+    const auto i = static_cast<size_t>(std::max(s.SentenceIndex, 0));
+    if (s.SentenceGoesOn.size() <= i) s.SentenceGoesOn.resize(i + 1, false);
+    s.SentenceGoesOn[i] = true;
+  }
   return true;
 }
 
