@@ -763,13 +763,38 @@ bool HoldsInnerCapital(std::u16string_view word) {
 // Every word of the output that is a source word with capitals inside it,
 // in other letters' case (perhaps with an ending after it), is written with
 // the typed letters. True when one was.
-bool PutBackInnerCapitals(const State& s, std::u16string& out, bool act) {
+// The translations of the user's database records that hold such capitals
+// ("rexi{2}Rex Jr."): the user wrote them so.
+std::vector<std::u16string> UserTranslationsWithCapitals(State& s) {
+  std::vector<std::u16string> found;
+  const std::u16string_view text = s.UserDatabaseText();
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find_first_of(u"\r\n", start);
+    if (end == std::u16string_view::npos) end = text.size();
+    const std::u16string_view line = text.substr(start, end - start);
+    start = end + 1;
+    const size_t brace = line.find(u'}');
+    if (brace == std::u16string_view::npos) continue;
+    std::u16string_view translation = line.substr(brace + 1);
+    translation = translation.substr(0, translation.find(u','));
+    const std::u16string trimmed = Trim(translation);
+    if (trimmed.size() >= 2 && HoldsInnerCapital(trimmed)) found.push_back(trimmed);
+  }
+  return found;
+}
+
+bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
   bool found = false;
   const std::u16string lower_out = Lower(out);
+  std::vector<std::u16string> words;
   for (int k = 1; k <= s.SourceTokenCount; k += 2) {
     std::u16string word = Trim(s.tokenAt(k));
     while (!word.empty() && !IsLetter(word.back()) && !IsDigit(word.back())) word.pop_back();
     if (word.size() < 2 || Contains(word, u" ") || !HoldsInnerCapital(word)) continue;
+    words.push_back(std::move(word));
+  }
+  for (std::u16string& translation : UserTranslationsWithCapitals(s)) words.push_back(std::move(translation));
+  for (const std::u16string& word : words) {
     const std::u16string lower = Lower(word);
     for (size_t at = lower_out.find(lower); at != std::u16string::npos;
          at = lower_out.find(lower, at + 1)) {
@@ -840,7 +865,7 @@ void PostEditFinnishOutput(State& s) {
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
   copied.Restore();
-  // Added: a word copied from the source keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR.").
+  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR.").
   if (auto act90009 = Rule(s, "PostEditFinnishOutput", 90009, [&] { return PutBackInnerCapitals(s, out, false); })) {
     PutBackInnerCapitals(s, out, true);
   }
