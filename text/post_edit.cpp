@@ -126,7 +126,9 @@ void ApplyEnglishDepartedRow(State& s, const Replacement& row, std::u16string& t
       size_t after = at + 1;
       while (after < text.size() && (IsClosingMark(text[after]) || text[after] == u' ')) ++after;
       const bool at_end = after >= text.size();
-      const bool typed_end = k < typed.size() && EllipsisEndsSentence(source, typed[k]);
+      // One the user did not type ends a sentence as the output shows it.
+      const bool typed_end = k < typed.size() ? EllipsisEndsSentence(source, typed[k])
+                                              : EllipsisEndsSentence(text, at);
       if (!at_end && !typed_end) {
         // The blank typed after it stays.
         const bool typed_blank = k < typed.size() && typed[k] + 1 < source.size() &&
