@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/ustr.h"
 #include "driver/active_run.h"
@@ -270,12 +273,93 @@ void RestoreOpeningQuote(State& s) {
   }
 }
 
+// Which typed comma each comma of the output stands for, where the rules
+// added commas ("joka", "että") or dropped some (one the cleaning put before a
+// quote): the two lists are aligned in their order, a pair costing how far
+// apart their places (shares of the blanks before them) lie and a comma left
+// unpaired on either side a fixed amount; an output comma left unpaired stays.
+// A comma before a quote pairs with one before a quote where it can (the
+// cleaning writes one before every opening quote, which the rules may drop).
+struct MarkPlace {
+  double share = 0;
+  bool before_quote = false;
+};
+std::vector<std::optional<size_t>> PairCommasByPlace(const std::vector<MarkPlace>& typed,
+                                                     const std::vector<MarkPlace>& shown) {
+  constexpr double kUnpaired = 0.1;
+  const auto apart = [](const MarkPlace& a, const MarkPlace& b) {
+    return std::abs(a.share - b.share) + (a.before_quote == b.before_quote ? 0.0 : 0.3);
+  };
+  const size_t t = typed.size();
+  const size_t m = shown.size();
+  // cost[a][b]: the first a typed commas aligned with the first b shown ones
+  std::vector<std::vector<double>> cost(t + 1, std::vector<double>(m + 1, 0));
+  for (size_t a = 0; a <= t; ++a) {
+    for (size_t b = 0; b <= m; ++b) {
+      if (a == 0 && b == 0) continue;
+      double best = 1e9;
+      if (a > 0) best = std::min(best, cost[a - 1][b] + kUnpaired);
+      if (b > 0) best = std::min(best, cost[a][b - 1] + kUnpaired);
+      if (a > 0 && b > 0) best = std::min(best, cost[a - 1][b - 1] + apart(typed[a - 1], shown[b - 1]));
+      cost[a][b] = best;
+    }
+  }
+  std::vector<std::optional<size_t>> typed_of(m);
+  for (size_t a = t, b = m; a > 0 && b > 0;) {
+    if (cost[a][b] == cost[a - 1][b - 1] + apart(typed[a - 1], shown[b - 1])) {
+      typed_of[--b] = --a;
+    } else if (cost[a][b] == cost[a - 1][b] + kUnpaired) {
+      --a;
+    } else {
+      --b;
+    }
+  }
+  return typed_of;
+}
+
+// The share of the text's blanks before each `seen` mark of it.
+std::vector<MarkPlace> PlacesOf(std::u16string_view text, char16_t seen) {
+  const auto blanks =
+      static_cast<double>(std::max<ptrdiff_t>(1, std::count(text.begin(), text.end(), u' ')));
+  std::vector<MarkPlace> places;
+  size_t blanks_before = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == u' ') ++blanks_before;
+    if (text[at] == seen) {
+      places.push_back({static_cast<double>(blanks_before) / blanks, StandsBeforeQuote(text, at)});
+    }
+  }
+  return places;
+}
+
+std::vector<MarkPlace> PlacesOf(const TypedMarks& marks) {
+  std::vector<MarkPlace> places;
+  for (size_t k = 0; k < marks.comma_places.size() && k < marks.comma_before_quote.size(); ++k) {
+    places.push_back({marks.comma_places[k], marks.comma_before_quote[k]});
+  }
+  return places;
+}
+
 // The k-th `seen` mark of the output becomes the k-th mark of `typed`, when
 // the output holds exactly as many of them as the rules read; a typed hyphen
-// for a comma stands between blanks.
-void PutBackTypedMarks(std::u16string& out, char16_t seen, std::u16string_view typed) {
+// for a comma stands between blanks. With `places` (where each typed mark
+// stood), an output holding more or fewer of them has them paired by place.
+void PutBackTypedMarks(State& s, std::u16string& out, char16_t seen, std::u16string_view typed,
+                       const std::vector<MarkPlace>* places = nullptr) {
   if (typed.find_first_not_of(seen) == std::u16string_view::npos) return;
-  if (static_cast<size_t>(std::count(out.begin(), out.end(), seen)) != typed.size()) return;
+  const RuleScope acts90073(s);
+  const auto shown = static_cast<size_t>(std::count(out.begin(), out.end(), seen));
+  std::vector<std::optional<size_t>> typed_of(shown);
+  for (size_t k = 0; k < shown && k < typed.size(); ++k) typed_of[k] = k;
+  if (shown != typed.size()) {
+    // Added: where the rules added or dropped commas, a typed dash still goes to the output comma at its place ("It is awful - a boy who comes here." gave "Se on kauhea, poika, joka tulee täällä.", now "Se on kauhea - poika, joka tulee täällä.").
+    if (!Rule(s, "TranslateText", 90073, [&] {
+          return places != nullptr && places->size() == typed.size() && shown > 0;
+        })) {
+      return;
+    }
+    typed_of = PairCommasByPlace(*places, PlacesOf(out, seen));
+  }
   std::u16string result;
   result.reserve(out.size() + typed.size());
   size_t k = 0;
@@ -284,7 +368,8 @@ void PutBackTypedMarks(std::u16string& out, char16_t seen, std::u16string_view t
       result += out[i];
       continue;
     }
-    const char16_t mark = typed[k++];
+    const std::optional<size_t> typed_index = typed_of[k++];
+    const char16_t mark = typed_index ? typed[*typed_index] : seen;
     if (mark != u'-' && mark != u'\u2014' && mark != kDoubleHyphenComma) {
       result += mark;
       continue;
@@ -337,9 +422,10 @@ void RestoreTypedMarks(State& s) {
       })) {
     return;
   }
-  PutBackTypedMarks(s.OutputSentence, u',', marks.commas);
-  PutBackTypedMarks(s.OutputSentence, u'(', marks.opening);
-  PutBackTypedMarks(s.OutputSentence, u')', marks.closing);
+  const std::vector<MarkPlace> comma_places = PlacesOf(marks);
+  PutBackTypedMarks(s, s.OutputSentence, u',', marks.commas, &comma_places);
+  PutBackTypedMarks(s, s.OutputSentence, u'(', marks.opening);
+  PutBackTypedMarks(s, s.OutputSentence, u')', marks.closing);
   PutBackDigitDashes(s.OutputSentence, marks.digit_dashes);
 }
 

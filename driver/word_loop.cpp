@@ -16,6 +16,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "text/escape_marks.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {
@@ -582,6 +583,15 @@ class FoldedMark {
       size_t seam = after_first != std::u16string::npos ? after_first : before_current;
       if (seam == std::u16string::npos) seam = SeamByWordCount(joined, first, current);
       if (seam != std::u16string::npos) puts.push_back({seam, &last_});
+      // Added: where the joined text is the current word's alone (the word before it left out), the opening marks typed before the current word open it ("The radio is "changing" fast." gave "Radio vaihtamassa" nopean.", now "Radio "vaihtamassa" nopean.").
+      if (auto act90006 = seam == std::u16string::npos && IsBlankBeforeOpeningMarks(last_)
+                              ? Rule(s, "RunRuleCascade", 90006, [&] {
+                                  return lower.find(Lower(first)) == std::u16string::npos;
+                                })
+                              : RuleNotTried()) {
+        s.setSlotAt(joined_at, last_.substr(last_.find_first_not_of(u' ')) + joined);
+        return;
+      }
     } else {
       if (!last_.empty() && before_current != std::u16string::npos &&
           (after_first == std::u16string::npos || before_current > after_first)) {

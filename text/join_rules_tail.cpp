@@ -54,6 +54,26 @@ bool SlashOfAddress(std::u16string_view word) {
   return word.back() == u'/' && IsWebOrMailAddress(word);
 }
 
+// Whether a word with a slash inside stays whole: a date or a fraction
+// between digits, or a unit after a number.
+bool SlashKeepsWordWhole(Tokeniser& t, long slash) {
+  const int n = t.n;
+  const std::u16string_view word = t.TV(n);
+  const std::u16string_view before = word.substr(0, static_cast<size_t>(slash - 1));
+  const std::u16string_view after = word.substr(static_cast<size_t>(slash));
+  const auto all = [](std::u16string_view part, auto is) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), is);
+  };
+  const auto letter = [](char16_t c) { return IsLetter(c); };
+  const auto digit = [](char16_t c) { return IsDigit(c); };
+  // Departs from splitting every word at its slash: a date or a fraction between digits, and a unit after a number, stay one word ("After 9/11 I left." gave "9 jälkeen / 11 minä lähdin.", "Auto ajoi 100 km/h." gave "The car drove 100 km / b."; now "9/11 jälkeen minä lähdin.", "The car drove 100 km/h.").
+  return static_cast<bool>(JoinRule(t, kProc, 90009, [&] {
+    if (all(before, digit) && all(after, digit)) return true;
+    return n > 2 && all(t.TV(n - 2), digit) && all(before, letter) && all(after, letter) &&
+           before.size() <= 3 && after.size() <= 3;
+  }));
+}
+
 }  // namespace
 
 namespace {
@@ -246,6 +266,13 @@ void JoinTailRules(Tokeniser& t) {
         return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
       })) {
     last_mark_to_separator();
+    const auto ends_with_mark = [&] {
+      return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
+    };
+    // Added: a run of them leaves the word whole, as one does ("Se on **tärkeä** asia." gave "It is **tärkeä** matter.", now "It is **important** matter.").
+    if (auto act90010 = JoinRule(t, kProc, 90010, ends_with_mark)) {
+      while (ends_with_mark()) last_mark_to_separator();
+    }
   }
   // Added: a single typed mark at a word's end ("&", "/", "#", a backslash, "@") leaves it for the separator, as a quote does ("Se oli hyvä&. Tule." gave "It was HYVÄ&. Come.", the word unknown).
   if (auto act90005 = JoinRule(t, kProc, 90005, [&] {
@@ -275,6 +302,17 @@ void JoinTailRules(Tokeniser& t) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());
     t.Set(n, Mid(word, 2));
+    const auto starts_with_mark = [&] {
+      return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1));
+    };
+    // Added: a run of them leaves the word whole, as one does ("This is **very** important." gave "Tämä on **very** tärkeä.", now "Tämä on **hyvin** tärkeä.").
+    if (auto act90011 = JoinRule(t, kProc, 90011, starts_with_mark)) {
+      while (starts_with_mark()) {
+        const std::u16string rest = t.T(n);
+        t.Set(n - 1, t.T(n - 1) + rest.front());
+        t.Set(n, Mid(rest, 2));
+      }
+    }
   }
   // Added: a typed "&" or "/" at a word's start, or a "#" before a number, leaves it for the separator before it, so that the rules read the word alone ("It was good for the &27-year-old." gave "Se oli hyvä vuosi-vanhassa.", the number lost).
   if (auto act90006 = JoinRule(t, kProc, 90006, [&] {
@@ -391,11 +429,15 @@ void JoinTailRules(Tokeniser& t) {
   // A web address keeps its slashes.
   if (auto act37 = JoinRule(t, kProc, 37, [&] {
         const long slash = Find(t.T(n), u"/");
-        return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n));
+        return slash > 1 && slash < Len(t.T(n)) && !IsWebOrMailAddress(t.T(n)) &&
+               !SlashKeepsWordWhole(t, slash);
       })) {
     const std::u16string word = t.T(n);
     const long slash = Find(word, u"/");
-    t.Expand(Left(word, slash - 1), Mid(word, slash + 1), u" / ");
+    const RuleScope acts90008(t.s);
+    // Departs from the separator " / ": the slash typed inside a word comes back without blanks ("The market/warehouse opened." gave "Markkina / varasto avasi.", now "Markkina/varasto avasi.").
+    const bool as_typed = static_cast<bool>(JoinRule(t, kProc, 90008, [] { return true; }));
+    t.Expand(Left(word, slash - 1), Mid(word, slash + 1), as_typed ? u"/" : u" / ");
   }
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so

@@ -56,6 +56,8 @@ constexpr ListedRow kEnglishListedRows[] = {
     {90021, u" Who ", u" WHO "},
     // Added: the agreement row " he have " also takes the "have" of a possession question after "does" ("Onko hänellä koira?" gave "Does he has dog?"): it is put back ("Does he have dog?").
     {90022, u"", u""},
+    // Departs from the row that writes a full stop for every "…": the stop stays only where the ellipsis ends a sentence, where the next word keeps the capital typed after it; elsewhere the "…" stays as typed ("Hän sanoi … Helsingin Sanomille." gave "He said .Helsinki to the Said.", "Se oli pitkä… Lähetä se." gave "It was long. send it."); applied by ApplyEnglishDepartedRow.
+    {90023, u"", u""},
 };
 
 constexpr ListedRow kFinnishListedRows[] = {
@@ -88,7 +90,70 @@ void ApplyDepartedRow(State& s, const char* procedure, const ListedRow (&listed)
   }
 }
 
+// The sentence being translated as the user typed it, "" when there is none.
+std::u16string_view SourceSentence(const State& s);
+
+// Whether the "…" at `at` ends a sentence: glued to the word before it and
+// followed by the end, closing marks aside, or by a blank and a capital.
+bool EllipsisEndsSentence(std::u16string_view text, size_t at) {
+  if (at == 0 || text[at - 1] == u' ') return false;
+  size_t next = at + 1;
+  while (next < text.size() && IsClosingMark(text[next])) ++next;
+  if (next >= text.size()) return true;
+  if (text[next] != u' ') return false;
+  while (next < text.size() && text[next] == u' ') ++next;
+  return next < text.size() && IsLetter(text[next]) && text[next] == UpperChar(text[next]);
+}
+
+// The places of the "…" of a text, in order.
+std::vector<size_t> EllipsesOf(std::u16string_view text) {
+  std::vector<size_t> places;
+  for (size_t at = text.find(u'\u2026'); at != std::u16string_view::npos;
+       at = text.find(u'\u2026', at + 1)) {
+    places.push_back(at);
+  }
+  return places;
+}
+
+constexpr int kEllipsisRow = 90023;
+
 void ApplyEnglishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
+  // The ellipsis row pairs each "…" of the output with a typed one.
+  for (const ListedRow& l : kEnglishListedRows) {
+    if (l.rule != kEllipsisRow || row.rule != l.rule) continue;
+    const RuleScope acts_ellipsis(s);
+    if (!Rule(s, "PostEditEnglishOutput", l.rule, [&] { return Contains(text, u"\u2026"); })) {
+      ReplaceAllIn(text, row.find, row.replace);
+      return;
+    }
+    // The k-th "…" of the output stands for the k-th typed one; one at the
+    // output's end ends the sentence.
+    const std::u16string_view source = SourceSentence(s);
+    const std::vector<size_t> typed = EllipsesOf(source);
+    std::vector<size_t> shown = EllipsesOf(text);
+    for (size_t k = 0; k < shown.size(); ++k) {
+      const size_t at = shown[k];
+      size_t after = at + 1;
+      while (after < text.size() && (IsClosingMark(text[after]) || text[after] == u' ')) ++after;
+      const bool at_end = after >= text.size();
+      // One the user did not type ends a sentence as the output shows it.
+      const bool typed_end = k < typed.size() ? EllipsisEndsSentence(source, typed[k])
+                                              : EllipsisEndsSentence(text, at);
+      if (!at_end && !typed_end) {
+        // The blank typed after it stays.
+        const bool typed_blank = k < typed.size() && typed[k] + 1 < source.size() &&
+                                 source[typed[k] + 1] == u' ';
+        if (typed_blank && at + 1 < text.size() && IsLetter(text[at + 1])) {
+          text.insert(at + 1, 1, u' ');
+          for (size_t& later : shown) ++later;
+        }
+        continue;
+      }
+      text[at] = u'.';
+      if (!at_end && IsLetter(text[after])) text[after] = UpperChar(text[after]);
+    }
+    return;
+  }
   ApplyDepartedRow(s, "PostEditEnglishOutput", kEnglishListedRows, row, text);
 }
 void ApplyFinnishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
@@ -128,8 +193,6 @@ void CapitaliseFirst(std::u16string& sentence) {
   sentence[0] = UpperChar(sentence[0]);
 }
 
-// The sentence being translated as the user typed it, "" when there is none.
-std::u16string_view SourceSentence(const State& s);
 
 bool IsOpeningMark(char16_t c) {
   return c == u'"' || c == u'\u201C' || c == u'\u2018' || c == u'\'' || c == u'(' ||
@@ -698,6 +761,69 @@ void ReplaceTurnsWithTranslates(State& s) {
   }
 }
 
+// Whether a typed word holds a capital after its first character ("AT&T",
+// "EUR", "°C", "McDonnell").
+bool HoldsInnerCapital(std::u16string_view word) {
+  for (size_t at = 1; at < word.size(); ++at) {
+    if (IsLetter(word[at]) && word[at] == UpperChar(word[at]) && word[at] != LowerChar(word[at])) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every word of the output that is a source word with capitals inside it,
+// in other letters' case (perhaps with an ending after it), is written with
+// the typed letters. True when one was.
+// The translations of the user's database records that hold such capitals
+// ("rexi{2}Rex Jr."): the user wrote them so.
+std::vector<std::u16string> UserTranslationsWithCapitals(State& s) {
+  std::vector<std::u16string> found;
+  const std::u16string_view text = s.UserDatabaseText();
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find_first_of(u"\r\n", start);
+    if (end == std::u16string_view::npos) end = text.size();
+    const std::u16string_view line = text.substr(start, end - start);
+    start = end + 1;
+    const size_t brace = line.find(u'}');
+    if (brace == std::u16string_view::npos) continue;
+    std::u16string_view translation = line.substr(brace + 1);
+    translation = translation.substr(0, translation.find(u','));
+    const std::u16string trimmed = Trim(translation);
+    if (trimmed.size() >= 2 && HoldsInnerCapital(trimmed)) found.push_back(trimmed);
+  }
+  return found;
+}
+
+bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
+  bool found = false;
+  const std::u16string lower_out = Lower(out);
+  std::vector<std::u16string> words;
+  for (int k = 1; k <= s.SourceTokenCount; k += 2) {
+    std::u16string word = Trim(s.tokenAt(k));
+    while (!word.empty() && !IsLetter(word.back()) && !IsDigit(word.back())) word.pop_back();
+    if (word.size() < 2 || Contains(word, u" ") || !HoldsInnerCapital(word)) continue;
+    words.push_back(std::move(word));
+  }
+  for (std::u16string& translation : UserTranslationsWithCapitals(s)) words.push_back(std::move(translation));
+  for (const std::u16string& word : words) {
+    const std::u16string lower = Lower(word);
+    for (size_t at = lower_out.find(lower); at != std::u16string::npos;
+         at = lower_out.find(lower, at + 1)) {
+      const bool starts = at == 0 || (!IsLetter(out[at - 1]) && !IsDigit(out[at - 1]));
+      // After it the word ends, or a case ending of a few letters follows.
+      size_t end = at + word.size();
+      while (end < out.size() && (IsLetter(out[end]) || IsDigit(out[end]))) ++end;
+      const size_t ending = end - at - word.size();
+      const bool ends = ending == 0 || (word.size() >= 3 && ending <= 3);
+      if (!starts || !ends || out.compare(at, word.size(), word) == 0) continue;
+      found = true;
+      if (act) out.replace(at, word.size(), word);
+    }
+  }
+  return found;
+}
+
 void PostEditFinnishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   s.PumpEvents();
@@ -751,6 +877,10 @@ void PostEditFinnishOutput(State& s) {
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
   copied.Restore();
+  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR.").
+  if (auto act90011 = Rule(s, "PostEditFinnishOutput", 90011, [&] { return PutBackInnerCapitals(s, out, false); })) {
+    PutBackInnerCapitals(s, out, true);
+  }
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
 }

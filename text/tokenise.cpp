@@ -267,6 +267,17 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
       })) {
     sentence.erase(0, std::min(sentence.find_first_not_of(u' ', opening), sentence.size()));
   }
+  // Added: an ellipsis that opens the sentence against its first word stays outside it too, so that the word is read alone ("...and then he left." gave "...and sitten hän lähti.", now "...ja sitten hän lähti.").
+  if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
+        return sentence.size() > 1 &&
+               (sentence[0] == kEscapedEllipsis || sentence[0] == u'\u2026') && IsLetter(sentence[1]);
+      })) {
+    sentence.erase(0, 1);
+    // The sentence goes on from the ellipsis: no capital where none was typed.
+    const auto i = static_cast<size_t>(std::max(s.SentenceIndex, 0));
+    if (s.SentenceGoesOn.size() <= i) s.SentenceGoesOn.resize(i + 1, false);
+    s.SentenceGoesOn[i] = true;
+  }
   return true;
 }
 
@@ -339,14 +350,30 @@ bool HasDashBetweenBlanks(std::u16string_view sentence) {
          Contains(sentence, u" -- ");
 }
 
+bool StandsBeforeQuote(std::u16string_view text, size_t at) {
+  const size_t next = text.find_first_not_of(u' ', at + 1);
+  return next != std::u16string_view::npos && text[next] == u'"';
+}
+
 TypedMarks TypedMarksOf(std::u16string_view sentence) {
   TypedMarks marks;
   // Without a dash between blanks every comma is the typed one.
   if (HasDashBetweenBlanks(sentence)) {
-    for (const char16_t c : CleanWithHyphenCommas(sentence)) {
+    const std::u16string cleaned = CleanWithHyphenCommas(sentence);
+    const auto blanks = static_cast<double>(std::max<ptrdiff_t>(
+        1, std::count(cleaned.begin(), cleaned.end(), u' ')));
+    size_t blanks_before = 0;
+    for (size_t at = 0; at < cleaned.size(); ++at) {
+      const char16_t c = cleaned[at];
+      const size_t listed = marks.commas.size();
+      if (c == u' ') ++blanks_before;
       if (c == u',' || c == kHyphenComma) marks.commas += c == u',' ? u',' : u'-';
       if (c == kEmDashComma) marks.commas += u'\u2014';
       if (c == kDoubleHyphenComma) marks.commas += kDoubleHyphenComma;
+      if (marks.commas.size() > listed) {
+        marks.comma_places.push_back(static_cast<double>(blanks_before) / blanks);
+        marks.comma_before_quote.push_back(StandsBeforeQuote(cleaned, at));
+      }
     }
   }
   for (const char16_t c : sentence) {

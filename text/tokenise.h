@@ -1,6 +1,8 @@
 // Splitting one sentence into word and separator tokens.
 #pragma once
 
+#include <vector>
+
 #include "state/state.h"
 
 namespace kelvor {
@@ -19,12 +21,21 @@ struct TypedMarks {
   // A dash between blanks stands as "-", "—" or, for a double hyphen,
   // kDoubleHyphenComma.
   std::u16string commas;
+  // Where each of `commas` stands: the share of the sentence's blanks
+  // before it (0 at the front, 1 at the end).
+  std::vector<double> comma_places;
+  // Whether each of `commas` stands before a double quote (blanks aside),
+  // as the one the cleaning writes before an opening quote does.
+  std::vector<bool> comma_before_quote;
   std::u16string opening;
   std::u16string closing;
   // For every hyphen between two digits the rules read, "-" or, where the
   // user typed an en dash, "–".
   std::u16string digit_dashes;
 };
+// Whether the character after `at` in `text`, blanks aside, is a double quote.
+bool StandsBeforeQuote(std::u16string_view text, size_t at);
+
 // Of a sentence as TokeniseSentence left it in SourceSentences.
 TypedMarks TypedMarksOf(std::u16string_view sentence);
 

@@ -8,6 +8,7 @@
 #include "fi_en/helpers/shared_helpers.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
+#include "text/escape_marks.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -183,6 +184,15 @@ bool NameRules(State& s) {
     s.setSlot(-4, Cur(s));
     SetCur(s, earlier);
     AppendCode(s, kCodeAbsorbed);
+    const std::u16string typed = s.token(1);
+    const size_t marks = typed.find_first_not_of(u' ');
+    // Departs from writing the comma over the separator: the opening marks typed there stay after it ("Tietokoneita valmistava Hewlett-Packard (HP) aikoo vähentää työpaikkoja." gave "Hewlett-Packard preparing computers, HP) intends to reduce jobs.", now "Hewlett-Packard preparing computers, (HP) intends to reduce jobs.").
+    if (auto act100005 = Rule(s, kProc, 100005, [&] {
+          return marks > 0 && marks != std::u16string::npos && IsBlankBeforeOpeningMarks(typed);
+        })) {
+      s.setSeparator(u", " + typed.substr(marks));
+      return true;
+    }
     s.setSeparator(u", ");
     return true;
   }

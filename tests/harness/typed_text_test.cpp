@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -704,6 +705,104 @@ TEST(TypedText, EmojiAfterToTakesNoCaseEnding) {
         << ToUtf8(before + emoji + u" " + after) << " -> " << ToUtf8(translated);
   }
   EXPECT_EQ(e.En(u"He went to " + emoji + u"."), u"H\u00E4n meni " + emoji + u".");
+}
+
+
+// A typed line and a piece its translation holds, marks and blanks as typed.
+struct TypedPiece {
+  bool english_source;
+  std::u16string_view text;
+  std::u16string_view piece;
+};
+
+void ExpectPieces(std::span<const TypedPiece> cases) {
+  Engine& e = Shared();
+  for (const TypedPiece& c : cases) {
+    const std::u16string out = e.Translate(std::u16string(c.text), c.english_source);
+    EXPECT_NE(out.find(c.piece), std::u16string::npos)
+        << ToUtf8(c.text) << "\n  gave: " << ToUtf8(out) << "\n  lacks: " << ToUtf8(c.piece);
+  }
+}
+
+// A mark typed beside a word the rules join, drop or move stays in its place:
+// the opening quote of an -ing form after "is" or "are", which takes the
+// auxiliary's slot; the bracket after the comma of a swapped -va participle;
+// a dash between blanks where the rules add or drop commas; a slash inside a
+// word, with no blanks, and a date, fraction or unit with a slash kept whole.
+TEST(TypedText, MarksStayBesideJoinedAndMovedWords) {
+  constexpr TypedPiece kCases[] = {
+      {true, u"The radio is \"changing\" fast.", u"Radio \"vaihtamassa\" "},
+      {true, u"BBC Radio 3 is \"turning into\" Classic FM.", u"3 \"muuttumassa\" "},
+      {true, u"The dogs are \"running\" home.", u"Koirat \"juoks"},
+      {true, u"The price is (rising) quickly.", u"(nous"},
+      {false, u"Tietokoneita valmistava Hewlett-Packard (HP) aikoo v\u00E4hent\u00E4\u00E4 "
+              u"ty\u00F6paikkoja.", u", (HP) intends"},
+      {true, u"It is awful - a boy who comes here.", u"kauhea - poika, joka"},
+      {true, u"It seems to be - I like the word \"dumbing down\" - but it seems good.",
+       u"olla - min\u00E4"},
+      {true, u"It seems to be - I like the word \"dumbing down\" - but it seems good.",
+       u"\" - mutta"},
+      {false, u"Kuutin mukaan on hyvin t\u00E4rke\u00E4\u00E4, miten Sipil\u00E4 esiintyy "
+              u"tv:ss\u00E4 - valuuko hiki, vapisevatko k\u00E4det.", u"tv:ss\u00E4 - "},
+      {true, u"The market/warehouse opened.", u"Markkina/varasto "},
+      {false, u"Koira/kissa haukkuu.", u"Dog/cat "},
+      {true, u"After 9/11 I left.", u"9/11 "},
+      {false, u"Se tapahtui 9/11 j\u00E4lkeen.", u"9/11"},
+      {true, u"Simon pitched 6 1/3 innings.", u"6 1/3 "},
+      {false, u"Auto ajoi 100 km/h.", u"100 km/h."},
+      {true, u"The train went 80 km/h.", u"80 km/h."},
+  };
+  ExpectPieces(kCases);
+}
+
+// A run of asterisks around a word ("**bold**") leaves the word to be
+// translated, as one asterisk does; an ellipsis typed against the first word
+// stays before it, and the word keeps its small letter.
+TEST(TypedText, WordsBesideRunsOfMarksAreTranslated) {
+  constexpr TypedPiece kCases[] = {
+      {false, u"Se on **t\u00E4rke\u00E4** asia.", u"is **important** "},
+      {true, u"This is **very** important.", u"on **hyvin** "},
+      {false, u"Koira on ***iso*** el\u00E4in.", u"***big*** "},
+      {false, u"Se on *t\u00E4rke\u00E4* asia.", u"*important*"},
+      {true, u"...and then he left.", u"...ja sitten h\u00E4n l\u00E4hti."},
+      {true, u"\u2026and then he left.", u"\u2026ja sitten"},
+      {false, u"...ja sitten h\u00E4n l\u00E4hti.", u"...and "},
+      {false, u"\u2026ja sitten h\u00E4n nauroi.", u"\u2026and "},
+      {false, u"H\u00E4n tuli. ...ja sitten h\u00E4n nauroi.", u"came. ...and "},
+      {false, u"...Tule t\u00E4nne.", u"...Come here."},
+  };
+  ExpectPieces(kCases);
+}
+
+// A word copied into Finnish output keeps the capitals typed inside it; a
+// word that only begins like a typed one is left alone.
+TEST(TypedText, CapitalsTypedInsideWordsStay) {
+  constexpr TypedPiece kCases[] = {
+      {true, u"AT&T is big.", u"AT&T on iso."},
+      {true, u"H&M is big.", u"H&M on iso."},
+      {true, u"He saw AT&T today.", u"AT&Tin"},
+      {true, u"It was 20 \u00B0C.", u"20 \u00B0C."},
+      {true, u"It costs 3 EUR.", u"3 EUR."},
+      {true, u"John McDonnell said it.", u"John McDonnell "},
+      {false, u"H&M on iso.", u"H&M is big."},
+      {false, u"Ulkona oli 30 \u00B0C.", u"30 \u00B0C."},
+  };
+  ExpectPieces(kCases);
+  EXPECT_EQ(Shared().En(u"US troops believe us.").find(u"USk"), std::u16string::npos);
+}
+
+// The English output's "…" becomes a full stop only where it ends a
+// sentence, and the capital typed after it stays; elsewhere it stays as
+// typed, with its blanks.
+TEST(TypedText, EllipsisBecomesAStopOnlyWhereASentenceEnds) {
+  constexpr TypedPiece kCases[] = {
+      {false, u"Se oli pitk\u00E4\u2026 L\u00E4het\u00E4 se.", u"long. Send it."},
+      {false, u"Se oli pitk\u00E4\u2026 Tule t\u00E4nne.", u"long. Come here."},
+      {false, u"H\u00E4n sanoi \u2026 Helsingin Sanomille.", u"said \u2026 Helsinki"},
+      {false, u"Se oli pitk\u00E4\u2026 ja kaunis.", u"long\u2026 and beautiful."},
+      {false, u"Se oli pitk\u00E4\u2026", u"long\u2026"},
+  };
+  ExpectPieces(kCases);
 }
 
 }  // namespace

@@ -37,6 +37,10 @@ TEST(UserDatabaseText, KeysAndTranslationsWithTheEnginesMarksComeBackAsWritten) 
       // ... typed in capitals, where the pair's stand-ins are capitals too.
       {true, "taxxi{1}cab", "TAXXI is big.", "Cab"},
       {true, "boxxes{1}laatikot", "The boxxes are big.", "aatikot"},
+      // The capitals the user wrote stay, at a sentence's start and after it.
+      {true, "rexi{2}Rex Jr.", "Rexi barks.", "Rex Jr. haukkuu."},
+      {true, "rexi{2}Rex Jr.", "I saw rexi yesterday.", "Rex Jr."},
+      {false, "rexi{2}Rex Jr.", "Rexi haukkuu.", "Rex Jr. barks."},
   };
   const fs::path folder = fs::temp_directory_path() / ("kelvor-user-db-text-" +
                                                        std::to_string(reinterpret_cast<uintptr_t>(&cases)));

@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"John'd go", "John| |had| |go|.", kEnglishSource},
         Case{"en ole kotona", "en ole| |kotona|."},
         Case{"50% kasvu", "50| |per cent| |kasvu|.", kEnglishSource},
-        Case{"50% kasvu", "50%| |kasvu|."}, Case{"ja/tai nyt", "ja| / |tai| |nyt|."},
+        Case{"50% kasvu", "50%| |kasvu|."}, Case{"ja/tai nyt", "ja|/|tai| |nyt|."},
         Case{"x/ ja /x", "x|/ |ja| /|x|."}, Case{"miun kirja", "minun| |kirja|."},
         Case{"Miun kirja", "minun| |kirja|."}, Case{"how's it", "how| |is| |it|.", kEnglishSource},
         Case{"I will not be there", "I| |not| |will| |be| |there|.", kEnglishSource}));
