@@ -8,6 +8,7 @@
 
 #include "text/addresses.h"
 #include "text/escape_marks.h"
+#include "text/split_sentences.h"
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -327,6 +328,19 @@ void JoinTailRules(Tokeniser& t) {
     }
     if (auto act28 = JoinOn(t, kProc, 28, u"uus")) t.Set(n, u"uusi");
   });
+  // Departs from rule 29, which drops an end mark left on a word after rule
+  // 11 or the rule above took its closing mark: where the separator opens
+  // with that closing mark, or holds the closing quote that rule 105 took,
+  // the end mark goes in front of it, as typed ("«Tule tänne?» hän sanoi."
+  // gave "«Come here» he said.", '"Tule tänne…" hän sanoi.' lost the quote).
+  if (auto act90008 = JoinRule(t, kProc, 90008, [&] {
+        return t.T(n).size() > 1 &&
+               ((!t.Separator.empty() && IsClosingMark(t.Separator[0])) ||
+                t.QuoteSeparatorSlot == n + 1) &&
+               Contains(u"?!.\u2026\uE006", t.TV(n).substr(t.T(n).size() - 1));
+      })) {
+    last_mark_to_separator();
+  }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
         return !t.T(n).empty() && Contains(u"\".,:;?!", t.TV(n).substr(t.T(n).size() - 1));
       })) {

@@ -107,14 +107,28 @@ size_t EndOfClosingRun(std::u16string_view text, size_t at) {
   return end;
 }
 
+// Whether a run of closing marks starts at `at` and is followed by blanks or
+// tabs and a word in small letters: a quote or bracket that closes a
+// question, an exclamation or an ellipsis before a dialogue tag ('"Missä
+// olet?" hän kysyi.'), where no sentence ends.
+bool ClosingRunBeforeSmallLetter(std::u16string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsClosingMark(text[end])) ++end;
+  if (end == at) return false;
+  size_t next = end;
+  while (next < text.size() && (text[next] == u' ' || text[next] == u'\t')) ++next;
+  return next > end && next < text.size() && IsLowerLetter(text[next]);
+}
+
 // The full stops before closing brackets lose their stop, but for one that
 // ends its sentence inside the bracket (`keep_sentence_ends`).
-void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends) {
+void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool keep_before_tags) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] == u')' &&
-        !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos)) {
+        !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) &&
+        !(keep_before_tags && ClosingRunBeforeSmallLetter(text, p + 1))) {
       continue;
     }
     out += text[p];
@@ -386,6 +400,10 @@ bool IsClosingMark(char16_t c) {
              std::u16string_view::npos;
 }
 
+bool IsWordEndMark(char16_t c) {
+  return IsClosingMark(c) || c == u'&' || c == u'/' || c == u'#' || c == u'\\' || c == kEscapedAt;
+}
+
 bool IsQuoteOrBracket(char16_t c) {
   return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
          c == u'\u201A';
@@ -582,7 +600,16 @@ void SplitSentences(State& s) {
   // sentence ends after the bracket ("(Se oli hyvä.) Sitten" lost the stop,
   // and the next sentence its capital).
   const bool closing_ends = Rule(s, "SplitSentences", 90064, [] { return true; });
-  DropStopsBeforeBrackets(text, closing_ends);
+  // Departs from the same row where a word in small letters follows the
+  // bracket: the stop stays inside the sentence as typed ("(Tule.) hän
+  // sanoi." gave "(Come) he said.", "Sipilä (kesk.) on" lost the stop).
+  const bool stops_before_tags = Rule(s, "SplitSentences", 90072, [&] {
+    for (size_t p = text.find(u".)"); p != std::u16string::npos; p = text.find(u".)", p + 1)) {
+      if (ClosingRunBeforeSmallLetter(text, p + 1)) return true;
+    }
+    return false;
+  });
+  DropStopsBeforeBrackets(text, closing_ends, stops_before_tags);
   ApplyAll(text, {{u". p", u" p"},
                   {em_blank, u""},
                   {blank_em, u".."},
@@ -646,6 +673,29 @@ void SplitSentences(State& s) {
       })) {
     for (size_t p = text.size(); p-- > 0;) {
       if (EllipsisBeforeCapital(text, p)) text.insert(p + 1, u"@@");
+    }
+  }
+  // Departs from the rows that end a sentence after every question and
+  // exclamation mark: one that quotes or brackets close before a word in
+  // small letters ends none, as a full stop there ends none ('"Missä sinä
+  // olet?" hän kysyi.' gave '"Where you are?"He asked.', now '"Where are
+  // you?" he asked.').
+  if (auto act90073 = Rule(s, "SplitSentences", 90073, [&] {
+        for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p + 2)) {
+          if (p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
+              ClosingRunBeforeSmallLetter(text, p + 2)) {
+            return true;
+          }
+        }
+        return false;
+      })) {
+    for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p)) {
+      if (p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
+          ClosingRunBeforeSmallLetter(text, p + 2)) {
+        text.erase(p, 2);
+      } else {
+        p += 2;
+      }
     }
   }
   if (closing_ends) {
