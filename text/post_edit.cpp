@@ -660,6 +660,10 @@ void PostEditEnglishOutput(State& s) {
   if (auto act90019 = Rule(s, "PostEditEnglishOutput", 90019, [&] { return any_blank_before(kEllipses); })) {
     drop_blanks_before(kEllipses);
   }
+  // Departs from the same row at the end of the sentence, where no word follows the blank it puts after the parenthesis ("Kissa nukkuu)" gave "The cat sleeps) ", now "The cat sleeps)").
+  if (auto act90020 = Rule(s, "PostEditEnglishOutput", 90020, [&] { return EndsWith(out, u") "); })) {
+    out.pop_back();
+  }
 
   s.PumpEvents();
   PostEditEnglishOutput2(s);

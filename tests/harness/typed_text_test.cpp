@@ -607,6 +607,81 @@ TEST(TypedText, LinesOfMarksComeBackAsTyped) {
   EXPECT_EQ(e.Fi(u"Talo on iso.\r\n-\r\nKoira on pieni."), u"The house is big.\r\n-\r\nThe dog is small.");
 }
 
+// A quote or bracket that closes a question, an exclamation, a full stop or
+// an ellipsis before a word in small letters (a dialogue tag) ends no
+// sentence: the marks come back in their order, the blank after them stays
+// and the tag keeps its small letter, for every closing mark and end mark.
+TEST(TypedText, DialogueTagsGoOnTheSentence) {
+  Engine& e = Shared();
+  struct Pair {
+    std::u16string_view open, close;
+  };
+  constexpr Pair kPairs[] = {
+      {u"\"", u"\""},         {u"\u201C", u"\u201D"}, {u"\u2018", u"\u2019"}, {u"'", u"'"},
+      {u"\u00AB", u"\u00BB"}, {u"\u00BB", u"\u00BB"}, {u"\u201E", u"\u201C"}, {u"\u201A", u"\u2018"},
+      {u"\u2019", u"\u2019"}, {u"(", u")"},           {u"[", u"]"},           {u"{", u"}"},
+      {u"*", u"*"},
+  };
+  struct Direction {
+    bool english;
+    std::u16string_view words, tag, tag_shown;
+  };
+  constexpr Direction kDirections[] = {
+      {false, u"Tule t\u00E4nne", u" h\u00E4n sanoi.", u" he said."},
+      {true, u"Come here", u" she said.", u" h\u00E4n sanoi."},
+  };
+  for (const Direction& d : kDirections) {
+    for (const Pair& p : kPairs) {
+      for (const std::u16string_view end : {u"?", u"!", u".", u"...", u"\u2026"}) {
+        // The English table writes a typed "…" as a full stop (its ellipsis
+        // row), a loss of its own.
+        if (!d.english && end == u"\u2026") continue;
+        const std::u16string text = std::u16string(p.open) + std::u16string(d.words) +
+                                    std::u16string(end) + std::u16string(p.close) +
+                                    std::u16string(d.tag);
+        const std::u16string out = e.Translate(text, d.english);
+        const std::u16string tail = std::u16string(end) + std::u16string(p.close) + std::u16string(d.tag_shown);
+        EXPECT_TRUE(out.starts_with(p.open) && out.ends_with(tail))
+            << ToUtf8(text) << " -> " << ToUtf8(out);
+      }
+    }
+  }
+  // The dialogue tags a user's trial typed.
+  EXPECT_EQ(e.Fi(u"\"Miss\u00E4 sin\u00E4 olet?\" h\u00E4n kysyi."), u"\"Where you are?\" he asked.");
+  EXPECT_EQ(e.Fi(u"\u00BBTule!\u00BB h\u00E4n sanoi."), u"\u00BBCome!\u00BB he said.");
+  EXPECT_EQ(e.En(u"'Stop!' she shouted."), u"'Este!' h\u00E4n huusi.");
+  EXPECT_TRUE(e.En(u"(Where are you\u2026) he asked.").ends_with(u"\u2026) h\u00E4n kysyi."));
+  // A bracketed abbreviation keeps its full stop inside a sentence.
+  EXPECT_NE(e.Fi(u"Asiasta on keskusteltu puolustusministeri Jussi Niinist\u00F6n (ps.) ja ministerin "
+                 u"kanssa.").find(u"Niinist\u00F6 (ps.) and"),
+            std::u16string::npos);
+}
+
+// A line that ends in a mark without an end mark comes back without one: the
+// full stop the cleaning supplied is not shown after a single mark or a
+// closing run, and a one-word line keeps them all.
+TEST(TypedText, MarkAtAnUnpunctuatedLineEndComesBack) {
+  Engine& e = Shared();
+  const std::pair<std::u16string_view, std::u16string_view> finnish[] = {
+      {u"Koira&", u"Dog&"},
+      {u"Tule/", u"Come/"},
+      {u"Kyll\u00E4/", u"Yes/"},
+      {u"Koira haukkuu#", u"The dog barks#"},
+      {u"Kissa nukkuu)", u"The cat sleeps)"},
+      {u"(talo)", u"(house)"},
+      {u"[{\u201Ckoira\u201D}]", u"[{\u201Cdog\u201D}]"},
+      {u"Tule\u00BB", u"Come\u00BB"},
+  };
+  for (const auto& [text, shown] : finnish) EXPECT_EQ(e.Fi(std::u16string(text)), shown);
+  const std::pair<std::u16string_view, std::u16string_view> english[] = {
+      {u"Yes/", u"Kyll\u00E4/"},
+      {u"The dog barks&", u"Koira haukkuu&"},
+      {u"The cat sleeps)", u"Kissa nukkuu)"},
+      {u"[{\u201Cdog\u201D}]", u"[{\u201Ckoira\u201D}]"},
+  };
+  for (const auto& [text, shown] : english) EXPECT_EQ(e.En(std::u16string(text)), shown);
+}
+
 // A capital is added only where a sentence really starts: none after a line
 // break inside a sentence, a colon or a dash, nor inside a long run of
 // blanks; a list of lines none of which ends a sentence keeps its capitals.
