@@ -192,6 +192,12 @@ void CapitaliseEnglishStart(State& s, std::u16string& out) {
   const bool after = !goes_on && Rule(s, "PostEditEnglishOutput", 90006,
                                       [&] { return at != std::u16string::npos; });
   CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+  // Added: the pronoun "I" that opens a sentence going on in small letters keeps its capital ("[Missä koira on?] kysyin." gave "[Where dog is?] i asked.", now "I asked").
+  if (auto act90021 = goes_on ? Rule(s, "PostEditEnglishOutput", 90021, [&] {
+        return out.starts_with(u"i ") || out.starts_with(u"i'");
+      }) : RuleNotTried()) {
+    out[0] = u'I';
+  }
 }
 
 void CapitaliseFinnishStart(State& s, std::u16string& out) {

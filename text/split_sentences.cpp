@@ -675,27 +675,33 @@ void SplitSentences(State& s) {
       if (EllipsisBeforeCapital(text, p)) text.insert(p + 1, u"@@");
     }
   }
-  // Departs from the rows that end a sentence after every question and
-  // exclamation mark: one that quotes or brackets close before a word in
-  // small letters ends none, as a full stop there ends none ('"Missä sinä
-  // olet?" hän kysyi.' gave '"Where you are?"He asked.', now '"Where are
-  // you?" he asked.').
+  // Whether the sentence mark at `p` follows a question or exclamation mark
+  // that a closing run closes before a word in small letters.
+  const auto tag_after = [&](size_t p) {
+    return p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
+           ClosingRunBeforeSmallLetter(text, p + 2);
+  };
+  // Departs from the rows that end a sentence at every question and
+  // exclamation mark, before the quotes or brackets that close it: before a
+  // word in small letters (a dialogue tag) the sentence ends after them, and
+  // the next goes on in small letters, as after a colon ('"Missä sinä olet?"
+  // hän kysyi.' gave '"Where you are?"He asked.', now '"Where you are?" he
+  // asked.').
   if (auto act90073 = Rule(s, "SplitSentences", 90073, [&] {
         for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p + 2)) {
-          if (p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
-              ClosingRunBeforeSmallLetter(text, p + 2)) {
-            return true;
-          }
+          if (tag_after(p)) return true;
         }
         return false;
       })) {
-    for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p)) {
-      if (p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
-          ClosingRunBeforeSmallLetter(text, p + 2)) {
-        text.erase(p, 2);
-      } else {
-        p += 2;
-      }
+    for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p + 2)) {
+      if (!tag_after(p)) continue;
+      size_t end = p + 2;
+      while (IsClosingMark(text[end])) ++end;
+      size_t word = end;
+      while (text[word] == u' ' || text[word] == u'\t') ++word;
+      text.insert(word, 1, kSentenceGoesOn);
+      text.insert(end, u"@@");
+      text.erase(p, 2);
     }
   }
   if (closing_ends) {

@@ -608,9 +608,10 @@ TEST(TypedText, LinesOfMarksComeBackAsTyped) {
 }
 
 // A quote or bracket that closes a question, an exclamation, a full stop or
-// an ellipsis before a word in small letters (a dialogue tag) ends no
-// sentence: the marks come back in their order, the blank after them stays
-// and the tag keeps its small letter, for every closing mark and end mark.
+// an ellipsis before a word in small letters (a dialogue tag): the sentence
+// goes on there, the marks come back in their order, the blank after them
+// stays and the tag keeps its small letter, for every closing mark and end
+// mark; the pronoun "I" of a tag keeps its capital.
 TEST(TypedText, DialogueTagsGoOnTheSentence) {
   Engine& e = Shared();
   struct Pair {
@@ -650,6 +651,7 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
   EXPECT_EQ(e.Fi(u"\"Miss\u00E4 sin\u00E4 olet?\" h\u00E4n kysyi."), u"\"Where you are?\" he asked.");
   EXPECT_EQ(e.Fi(u"\u00BBTule!\u00BB h\u00E4n sanoi."), u"\u00BBCome!\u00BB he said.");
   EXPECT_EQ(e.En(u"'Stop!' she shouted."), u"'Este!' h\u00E4n huusi.");
+  EXPECT_EQ(e.Fi(u"\"Tule!\" min\u00E4 sanoin."), u"\"Come!\" I said.");
   EXPECT_TRUE(e.En(u"(Where are you\u2026) he asked.").ends_with(u"\u2026) h\u00E4n kysyi."));
   // A bracketed abbreviation keeps its full stop inside a sentence.
   EXPECT_NE(e.Fi(u"Asiasta on keskusteltu puolustusministeri Jussi Niinist\u00F6n (ps.) ja ministerin "
