@@ -664,24 +664,27 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
 // closing run, and a one-word line keeps them all.
 TEST(TypedText, MarkAtAnUnpunctuatedLineEndComesBack) {
   Engine& e = Shared();
-  const std::pair<std::u16string_view, std::u16string_view> finnish[] = {
-      {u"Koira&", u"Dog&"},
-      {u"Tule/", u"Come/"},
-      {u"Kyll\u00E4/", u"Yes/"},
-      {u"Koira haukkuu#", u"The dog barks#"},
-      {u"Kissa nukkuu)", u"The cat sleeps)"},
-      {u"(talo)", u"(house)"},
-      {u"[{\u201Ckoira\u201D}]", u"[{\u201Cdog\u201D}]"},
-      {u"Tule\u00BB", u"Come\u00BB"},
+  struct Case {
+    bool english;
+    std::u16string_view text, shown;
   };
-  for (const auto& [text, shown] : finnish) EXPECT_EQ(e.Fi(std::u16string(text)), shown);
-  const std::pair<std::u16string_view, std::u16string_view> english[] = {
-      {u"Yes/", u"Kyll\u00E4/"},
-      {u"The dog barks&", u"Koira haukkuu&"},
-      {u"The cat sleeps)", u"Kissa nukkuu)"},
-      {u"[{\u201Cdog\u201D}]", u"[{\u201Ckoira\u201D}]"},
+  constexpr Case kCases[] = {
+      {false, u"Koira&", u"Dog&"},
+      {false, u"Tule/", u"Come/"},
+      {false, u"Kyll\u00E4/", u"Yes/"},
+      {false, u"Koira haukkuu#", u"The dog barks#"},
+      {false, u"Kissa nukkuu)", u"The cat sleeps)"},
+      {false, u"(talo)", u"(house)"},
+      {false, u"[{\u201Ckoira\u201D}]", u"[{\u201Cdog\u201D}]"},
+      {false, u"Tule\u00BB", u"Come\u00BB"},
+      {true, u"Yes/", u"Kyll\u00E4/"},
+      {true, u"The dog barks&", u"Koira haukkuu&"},
+      {true, u"The cat sleeps)", u"Kissa nukkuu)"},
+      {true, u"[{\u201Cdog\u201D}]", u"[{\u201Ckoira\u201D}]"},
   };
-  for (const auto& [text, shown] : english) EXPECT_EQ(e.En(std::u16string(text)), shown);
+  for (const Case& c : kCases) {
+    EXPECT_EQ(e.Translate(std::u16string(c.text), c.english), c.shown) << ToUtf8(c.text);
+  }
 }
 
 // A capital is added only where a sentence really starts: none after a line
