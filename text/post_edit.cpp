@@ -666,6 +666,23 @@ void PostEditEnglishOutput(State& s) {
   if (auto act90019 = Rule(s, "PostEditEnglishOutput", 90019, [&] { return any_blank_before(kEllipses); })) {
     drop_blanks_before(kEllipses);
   }
+  // Whether the blank at `at` after a closing parenthesis stands before a
+  // closing mark that the user typed right after the parenthesis.
+  const auto typed_closing_after = [&](size_t at) {
+    return at + 1 < out.size() && IsClosingMark(out[at + 1]) &&
+           Contains(SourceSentence(s), u")" + std::u16string(1, out[at + 1]));
+  };
+  // Departs from the same row before a closing mark that the user typed right after the parenthesis ("{(Se oli hyvä...)} hän kysyi." gave "{(It was good...) } he asked.").
+  if (auto act90022 = Rule(s, "PostEditEnglishOutput", 90022, [&] {
+        for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
+          if (typed_closing_after(at + 1)) return true;
+        }
+        return false;
+      })) {
+    for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
+      if (typed_closing_after(at + 1)) out.erase(at + 1, 1);
+    }
+  }
   // Departs from the same row at the end of the sentence, where no word follows the blank it puts after the parenthesis ("Kissa nukkuu)" gave "The cat sleeps) ", now "The cat sleeps)").
   if (auto act90020 = Rule(s, "PostEditEnglishOutput", 90020, [&] { return EndsWith(out, u") "); })) {
     out.pop_back();

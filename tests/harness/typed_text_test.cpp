@@ -647,6 +647,15 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
       }
     }
   }
+  // Two closing marks of other kinds after the end mark.
+  const std::pair<std::u16string_view, std::u16string_view> nested[] = {
+      {u"{'Miss\u00E4 sin\u00E4 olet...'} h\u00E4n sanoi.", u"{'Where you are...'} he said."},
+      {u"{(Se oli hyv\u00E4...)} h\u00E4n kysyi.", u"{(It was good...)} he asked."},
+      {u"\u201A(Se oli hyv\u00E4.)\u2018 h\u00E4n sanoi.", u"\u201A(It was good.)\u2018 he said."},
+  };
+  for (const auto& [text, shown] : nested) EXPECT_EQ(e.Fi(std::u16string(text)), shown);
+  EXPECT_EQ(e.En(u"\u00AB\"It was good.\"\u00BB she shouted."), u"\u00AB\"Se oli hyv\u00E4.\"\u00BB h\u00E4n huusi.");
+  EXPECT_EQ(e.En(u"{(It was good\u2026)} she shouted."), u"{(Se oli hyv\u00E4\u2026)} h\u00E4n huusi.");
   // The dialogue tags a user's trial typed.
   EXPECT_EQ(e.Fi(u"\"Miss\u00E4 sin\u00E4 olet?\" h\u00E4n kysyi."), u"\"Where you are?\" he asked.");
   EXPECT_EQ(e.Fi(u"\u00BBTule!\u00BB h\u00E4n sanoi."), u"\u00BBCome!\u00BB he said.");
