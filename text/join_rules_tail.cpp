@@ -329,9 +329,10 @@ void JoinTailRules(Tokeniser& t) {
     if (auto act28 = JoinOn(t, kProc, 28, u"uus")) t.Set(n, u"uusi");
   });
   // Whether the word ends in an end mark and its separator opens with the
-  // closing mark taken off after it.
+  // closing mark taken off after it; an end mark typed right after an
+  // opening mark ("paikkaa(...),") is no end of the word's sentence.
   const auto end_mark_before_closing = [&] {
-    return t.T(n).size() > 1 &&
+    return t.T(n).size() > 1 && !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) &&
            ((!t.Separator.empty() && IsClosingMark(t.Separator[0])) ||
             t.QuoteSeparatorSlot == n + 1) &&
            Contains(u"?!.\u2026\uE006", t.TV(n).substr(t.T(n).size() - 1));
