@@ -667,10 +667,18 @@ void PostEditEnglishOutput(State& s) {
     drop_blanks_before(kEllipses);
   }
   // Whether the blank at `at` after a closing parenthesis stands before a
-  // closing mark that the user typed right after the parenthesis.
+  // closing mark, where the user typed a closing mark right after a bracket
+  // (round or square, which the rules read as round; the quote's shape may
+  // be read as another).
+  const std::u16string_view source = SourceSentence(s);
+  bool typed_after_bracket = false;
+  for (size_t at = 1; at < source.size(); ++at) {
+    if ((source[at - 1] == u')' || source[at - 1] == u']') && IsClosingMark(source[at])) {
+      typed_after_bracket = true;
+    }
+  }
   const auto typed_closing_after = [&](size_t at) {
-    return at + 1 < out.size() && IsClosingMark(out[at + 1]) &&
-           Contains(SourceSentence(s), u")" + std::u16string(1, out[at + 1]));
+    return typed_after_bracket && at + 1 < out.size() && IsClosingMark(out[at + 1]);
   };
   // Departs from the same row before a closing mark that the user typed right after the parenthesis ("{(Se oli hyvä...)} hän kysyi." gave "{(It was good...) } he asked.").
   if (auto act90022 = Rule(s, "PostEditEnglishOutput", 90022, [&] {

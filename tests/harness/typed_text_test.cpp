@@ -651,6 +651,7 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
   const std::pair<std::u16string_view, std::u16string_view> nested[] = {
       {u"{'Miss\u00E4 sin\u00E4 olet...'} h\u00E4n sanoi.", u"{'Where you are...'} he said."},
       {u"{(Se oli hyv\u00E4...)} h\u00E4n kysyi.", u"{(It was good...)} he asked."},
+      {u"\u2019[Tule...]\u2019 h\u00E4n kysyi.", u"\u2019[Come...]\u2019 he asked."},
       {u"\u201A(Se oli hyv\u00E4.)\u2018 h\u00E4n sanoi.", u"\u201A(It was good.)\u2018 he said."},
   };
   for (const auto& [text, shown] : nested) EXPECT_EQ(e.Fi(std::u16string(text)), shown);
