@@ -120,6 +120,18 @@ bool ClosingRunBeforeSmallLetter(std::u16string_view text, size_t at) {
   return next > end && next < text.size() && IsLowerLetter(text[next]);
 }
 
+// Whether the bracket that closes at `at` holds a sentence: the first letter
+// after its opening bracket is a capital ("(Tule.)"), where an abbreviation
+// in brackets is in small letters ("(kesk.)").
+bool BracketHoldsSentence(std::u16string_view text, size_t at) {
+  const size_t open = text.rfind(u'(', at);
+  if (open == std::u16string_view::npos) return false;
+  for (size_t k = open + 1; k < at; ++k) {
+    if (IsLetter(text[k])) return BeginsWithCapital(text.substr(k));
+  }
+  return false;
+}
+
 // The full stops before closing brackets lose their stop, but for one that
 // ends its sentence inside the bracket (`keep_sentence_ends`).
 void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool keep_before_tags) {
@@ -128,7 +140,8 @@ void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] == u')' &&
         !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) &&
-        !(keep_before_tags && ClosingRunBeforeSmallLetter(text, p + 1))) {
+        !(keep_before_tags && ClosingRunBeforeSmallLetter(text, p + 1) &&
+          BracketHoldsSentence(text, p + 1))) {
       continue;
     }
     out += text[p];
@@ -600,12 +613,13 @@ void SplitSentences(State& s) {
   // sentence ends after the bracket ("(Se oli hyvä.) Sitten" lost the stop,
   // and the next sentence its capital).
   const bool closing_ends = Rule(s, "SplitSentences", 90064, [] { return true; });
-  // Departs from the same row where a word in small letters follows the
-  // bracket: the stop stays inside the sentence as typed ("(Tule.) hän
-  // sanoi." gave "(Come) he said.", "Sipilä (kesk.) on" lost the stop).
+  // Departs from the same row where the bracket holds a sentence and a word
+  // in small letters follows it: the stop stays inside the sentence as typed
+  // ("(Tule.) hän sanoi." gave "(Come) he said."); an abbreviation's stop
+  // ("Sipilä (kesk.) on") still goes, as the row has it.
   const bool stops_before_tags = Rule(s, "SplitSentences", 90072, [&] {
     for (size_t p = text.find(u".)"); p != std::u16string::npos; p = text.find(u".)", p + 1)) {
-      if (ClosingRunBeforeSmallLetter(text, p + 1)) return true;
+      if (ClosingRunBeforeSmallLetter(text, p + 1) && BracketHoldsSentence(text, p + 1)) return true;
     }
     return false;
   });

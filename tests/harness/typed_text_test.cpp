@@ -663,10 +663,6 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
   EXPECT_EQ(e.En(u"'Stop!' she shouted."), u"'Este!' h\u00E4n huusi.");
   EXPECT_EQ(e.Fi(u"\"Tule!\" min\u00E4 sanoin."), u"\"Come!\" I said.");
   EXPECT_TRUE(e.En(u"(Where are you\u2026) he asked.").ends_with(u"\u2026) h\u00E4n kysyi."));
-  // A bracketed abbreviation keeps its full stop inside a sentence.
-  EXPECT_NE(e.Fi(u"Asiasta on keskusteltu puolustusministeri Jussi Niinist\u00F6n (ps.) ja ministerin "
-                 u"kanssa.").find(u"Niinist\u00F6 (ps.) and"),
-            std::u16string::npos);
 }
 
 // A line that ends in a mark without an end mark comes back without one: the
