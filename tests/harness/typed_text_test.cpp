@@ -661,6 +661,8 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
   EXPECT_EQ(e.Fi(u"\"Miss\u00E4 sin\u00E4 olet?\" h\u00E4n kysyi."), u"\"Where you are?\" he asked.");
   EXPECT_EQ(e.Fi(u"\u00BBTule!\u00BB h\u00E4n sanoi."), u"\u00BBCome!\u00BB he said.");
   EXPECT_EQ(e.En(u"'Stop!' she shouted."), u"'Este!' h\u00E4n huusi.");
+  // The quoted question is read as one: "Are" opens it as "Onko".
+  EXPECT_TRUE(e.En(u"\"Are you ready?\" mother asked.").starts_with(u"\"Onko "));
   EXPECT_EQ(e.Fi(u"\"Tule!\" min\u00E4 sanoin."), u"\"Come!\" I said.");
   EXPECT_TRUE(e.En(u"(Where are you\u2026) he asked.").ends_with(u"\u2026) h\u00E4n kysyi."));
 }
