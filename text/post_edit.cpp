@@ -667,18 +667,23 @@ void PostEditEnglishOutput(State& s) {
     drop_blanks_before(kEllipses);
   }
   // Whether the blank at `at` after a closing parenthesis stands before a
-  // closing mark, where the user typed a closing mark right after a bracket
-  // (round or square, which the rules read as round; the quote's shape may
-  // be read as another).
+  // closing mark that the user typed right after a bracket (round or square,
+  // which the rules read as round), a quote of any shape counting as one.
+  const auto kind = [](char16_t c) {
+    return IsQuoteOrBracket(c) && std::u16string_view(u")]}\uE00F").find(c) == std::u16string_view::npos
+               ? u'"'
+               : c;
+  };
   const std::u16string_view source = SourceSentence(s);
-  bool typed_after_bracket = false;
+  std::u16string typed_after_bracket;  // the kinds of mark typed so
   for (size_t at = 1; at < source.size(); ++at) {
     if ((source[at - 1] == u')' || source[at - 1] == u']') && IsClosingMark(source[at])) {
-      typed_after_bracket = true;
+      typed_after_bracket += kind(source[at]);
     }
   }
   const auto typed_closing_after = [&](size_t at) {
-    return typed_after_bracket && at + 1 < out.size() && IsClosingMark(out[at + 1]);
+    return at + 1 < out.size() && IsClosingMark(out[at + 1]) &&
+           typed_after_bracket.find(kind(out[at + 1])) != std::u16string::npos;
   };
   // Departs from the same row before a closing mark that the user typed right after the parenthesis ("{(Se oli hyvä...)} hän kysyi." gave "{(It was good...) } he asked.").
   if (auto act90022 = Rule(s, "PostEditEnglishOutput", 90022, [&] {
