@@ -342,7 +342,7 @@ void JoinTailRules(Tokeniser& t) {
   // with that closing mark, or holds the closing quote that rule 105 took,
   // the end mark goes in front of it, as typed ("«Tule tänne.» hän sanoi."
   // gave "«Come here» he said.", '"Tule tänne…" hän sanoi.' lost the quote).
-  if (auto act90008 = JoinRule(t, kProc, 90008, end_mark_before_closing)) {
+  if (auto act90012 = JoinRule(t, kProc, 90012, end_mark_before_closing)) {
     last_mark_to_separator();
   }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
@@ -385,8 +385,8 @@ void JoinTailRules(Tokeniser& t) {
     t.Separator.insert(0, word.substr(end));
     t.Set(n, word.substr(0, end));
   }
-  // Added: an end mark before the run the rule above took goes in front of it too, as rule 90008 moves one before a single closing mark ("{'Missä sinä olet…'} hän sanoi." gave "{Where you are. he said.", now "{'Where you are.'} he said.").
-  if (auto act90009 = JoinRule(t, kProc, 90009, end_mark_before_closing)) {
+  // Added: an end mark before the run the rule above took goes in front of it too, as rule 90012 moves one before a single closing mark ("{'Missä sinä olet…'} hän sanoi." gave "{Where you are. he said.", now "{'Where you are.'} he said.").
+  if (auto act90013 = JoinRule(t, kProc, 90013, end_mark_before_closing)) {
     last_mark_to_separator();
   }
   VerbParticleMove(t);

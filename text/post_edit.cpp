@@ -193,7 +193,7 @@ void CapitaliseEnglishStart(State& s, std::u16string& out) {
                                       [&] { return at != std::u16string::npos; });
   CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
   // Added: the pronoun "I" that opens a sentence going on in small letters keeps its capital ("[Missä koira on?] kysyin." gave "[Where dog is?] i asked.", now "I asked").
-  if (auto act90021 = goes_on ? Rule(s, "PostEditEnglishOutput", 90021, [&] {
+  if (auto act90025 = goes_on ? Rule(s, "PostEditEnglishOutput", 90025, [&] {
         return out.starts_with(u"i ") || out.starts_with(u"i'");
       }) : RuleNotTried()) {
     out[0] = u'I';
@@ -686,7 +686,7 @@ void PostEditEnglishOutput(State& s) {
            typed_after_bracket.find(kind(out[at + 1])) != std::u16string::npos;
   };
   // Departs from the same row before a closing mark that the user typed right after the parenthesis ("{(Se oli hyvä...)} hän kysyi." gave "{(It was good...) } he asked.").
-  if (auto act90022 = Rule(s, "PostEditEnglishOutput", 90022, [&] {
+  if (auto act90026 = Rule(s, "PostEditEnglishOutput", 90026, [&] {
         for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
           if (typed_closing_after(at + 1)) return true;
         }
@@ -697,7 +697,7 @@ void PostEditEnglishOutput(State& s) {
     }
   }
   // Departs from the same row at the end of the sentence, where no word follows the blank it puts after the parenthesis ("Kissa nukkuu)" gave "The cat sleeps) ", now "The cat sleeps)").
-  if (auto act90020 = Rule(s, "PostEditEnglishOutput", 90020, [&] { return EndsWith(out, u") "); })) {
+  if (auto act90024 = Rule(s, "PostEditEnglishOutput", 90024, [&] { return EndsWith(out, u") "); })) {
     out.pop_back();
   }
 
