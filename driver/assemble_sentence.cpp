@@ -13,6 +13,7 @@
 #include "state/rule.h"
 #include "text/escape_marks.h"
 #include "text/replacements.h"
+#include "text/split_sentences.h"
 
 namespace kelvor {
 
@@ -35,7 +36,14 @@ int FirstFilledSlot(const State& s) {
 
 // "Are ... ?" and "Is ... ?" in Finnish output open with "Onko".
 void FinnishQuestionOpening(State& s) {
-  const bool question = TrimView(s.slotAt(s.TargetIndex)) == u"?";
+  const std::u16string_view last = TrimView(s.slotAt(s.TargetIndex));
+  const RuleScope acts90004(s);
+  // Added: so does one whose question mark follows the closing quote or bracket the rules read ('"Are you ready?" mother asked.' gave '"Are sinä valmistat?" äiti kysyi.', now '"Onko sinä valmistat?"').
+  const bool after_closing = last.size() > 1 && last.back() == u'?' &&
+                             Rule(s, "AssembleSentence", 90004, [&] {
+                               return std::all_of(last.begin(), last.end() - 1, IsClosingMark);
+                             });
+  const bool question = last == u"?" || after_closing;
   if (s.slotAt(1) == u"Are" && question) s.setSlotAt(1, u"Onko");
   if (s.slotAt(1) == u"Is" && question) s.setSlotAt(1, u"Onko");
 }

@@ -216,6 +216,13 @@ void DropSuppliedEndMark(State& s) {
       })) {
     s.setSlotAt(end, before);
   }
+  // Added: so is one after the marks the last word gave its separator, a single mark or a closing run ("Koira&" gave "Dog&.", "Tule/" "Come/.", now "Dog&", "Come/").
+  if (auto act90074 = !separator ? Rule(s, "TranslateText", 90074, [&] {
+        return (EndsWith(last, u".") || EndsWith(last, u":")) &&
+               std::all_of(before.begin(), before.end(), IsWordEndMark);
+      }) : RuleNotTried()) {
+    s.setSlotAt(end, before);
+  }
 }
 
 // The rules take the double quote off the first word of a sentence. When the

@@ -8,6 +8,7 @@
 
 #include "text/addresses.h"
 #include "text/escape_marks.h"
+#include "text/split_sentences.h"
 #include "text/tokeniser.h"
 
 namespace kelvor {
@@ -365,6 +366,23 @@ void JoinTailRules(Tokeniser& t) {
     }
     if (auto act28 = JoinOn(t, kProc, 28, u"uus")) t.Set(n, u"uusi");
   });
+  // Whether the word ends in an end mark and its separator opens with the
+  // closing mark taken off after it; an end mark typed right after an
+  // opening mark ("paikkaa(...),") is no end of the word's sentence.
+  const auto end_mark_before_closing = [&] {
+    return t.T(n).size() > 1 && !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) &&
+           ((!t.Separator.empty() && IsClosingMark(t.Separator[0])) ||
+            t.QuoteSeparatorSlot == n + 1) &&
+           Contains(u"?!.\u2026\uE006", t.TV(n).substr(t.T(n).size() - 1));
+  };
+  // Departs from rule 29, which drops an end mark left on a word after rule
+  // 11 or the rule above took its closing mark: where the separator opens
+  // with that closing mark, or holds the closing quote that rule 105 took,
+  // the end mark goes in front of it, as typed ("«Tule tänne.» hän sanoi."
+  // gave "«Come here» he said.", '"Tule tänne…" hän sanoi.' lost the quote).
+  if (auto act90012 = JoinRule(t, kProc, 90012, end_mark_before_closing)) {
+    last_mark_to_separator();
+  }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
         return !t.T(n).empty() && Contains(u"\".,:;?!", t.TV(n).substr(t.T(n).size() - 1));
       })) {
@@ -404,6 +422,10 @@ void JoinTailRules(Tokeniser& t) {
     const size_t end = EndOfWord(word);
     t.Separator.insert(0, word.substr(end));
     t.Set(n, word.substr(0, end));
+  }
+  // Added: an end mark before the run the rule above took goes in front of it too, as rule 90012 moves one before a single closing mark ("{'Missä sinä olet…'} hän sanoi." gave "{Where you are. he said.", now "{'Where you are.'} he said.").
+  if (auto act90013 = JoinRule(t, kProc, 90013, end_mark_before_closing)) {
+    last_mark_to_separator();
   }
   VerbParticleMove(t);
   static JoinGate particles;

@@ -107,14 +107,41 @@ size_t EndOfClosingRun(std::u16string_view text, size_t at) {
   return end;
 }
 
+// Whether a run of closing marks starts at `at` and is followed by blanks or
+// tabs and a word in small letters: a quote or bracket that closes a
+// question, an exclamation or an ellipsis before a dialogue tag ('"Missä
+// olet?" hän kysyi.'), where no sentence ends.
+bool ClosingRunBeforeSmallLetter(std::u16string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsClosingMark(text[end])) ++end;
+  if (end == at) return false;
+  size_t next = end;
+  while (next < text.size() && (text[next] == u' ' || text[next] == u'\t')) ++next;
+  return next > end && next < text.size() && IsLowerLetter(text[next]);
+}
+
+// Whether the bracket that closes at `at` holds a sentence: the first letter
+// after its opening bracket is a capital ("(Tule.)"), where an abbreviation
+// in brackets is in small letters ("(kesk.)").
+bool BracketHoldsSentence(std::u16string_view text, size_t at) {
+  const size_t open = text.rfind(u'(', at);
+  if (open == std::u16string_view::npos) return false;
+  for (size_t k = open + 1; k < at; ++k) {
+    if (IsLetter(text[k])) return BeginsWithCapital(text.substr(k));
+  }
+  return false;
+}
+
 // The full stops before closing brackets lose their stop, but for one that
 // ends its sentence inside the bracket (`keep_sentence_ends`).
-void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends) {
+void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool keep_before_tags) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] == u')' &&
-        !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos)) {
+        !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) &&
+        !(keep_before_tags && ClosingRunBeforeSmallLetter(text, p + 1) &&
+          BracketHoldsSentence(text, p + 1))) {
       continue;
     }
     out += text[p];
@@ -386,6 +413,10 @@ bool IsClosingMark(char16_t c) {
              std::u16string_view::npos;
 }
 
+bool IsWordEndMark(char16_t c) {
+  return IsClosingMark(c) || c == u'&' || c == u'/' || c == u'#' || c == u'\\' || c == kEscapedAt;
+}
+
 bool IsQuoteOrBracket(char16_t c) {
   return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
          c == u'\u201A';
@@ -582,7 +613,17 @@ void SplitSentences(State& s) {
   // sentence ends after the bracket ("(Se oli hyvä.) Sitten" lost the stop,
   // and the next sentence its capital).
   const bool closing_ends = Rule(s, "SplitSentences", 90064, [] { return true; });
-  DropStopsBeforeBrackets(text, closing_ends);
+  // Departs from the same row where the bracket holds a sentence and a word
+  // in small letters follows it: the stop stays inside the sentence as typed
+  // ("(Tule.) hän sanoi." gave "(Come) he said."); an abbreviation's stop
+  // ("Sipilä (kesk.) on") still goes, as the row has it.
+  const bool stops_before_tags = Rule(s, "SplitSentences", 90072, [&] {
+    for (size_t p = text.find(u".)"); p != std::u16string::npos; p = text.find(u".)", p + 1)) {
+      if (ClosingRunBeforeSmallLetter(text, p + 1) && BracketHoldsSentence(text, p + 1)) return true;
+    }
+    return false;
+  });
+  DropStopsBeforeBrackets(text, closing_ends, stops_before_tags);
   ApplyAll(text, {{u". p", u" p"},
                   {em_blank, u""},
                   {blank_em, u".."},
@@ -646,6 +687,35 @@ void SplitSentences(State& s) {
       })) {
     for (size_t p = text.size(); p-- > 0;) {
       if (EllipsisBeforeCapital(text, p)) text.insert(p + 1, u"@@");
+    }
+  }
+  // Whether the sentence mark at `p` follows a question or exclamation mark
+  // that a closing run closes before a word in small letters.
+  const auto tag_after = [&](size_t p) {
+    return p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
+           ClosingRunBeforeSmallLetter(text, p + 2);
+  };
+  // Departs from the rows that end a sentence at every question and
+  // exclamation mark, before the quotes or brackets that close it: before a
+  // word in small letters (a dialogue tag) the sentence ends after them, and
+  // the next goes on in small letters, as after a colon ('"Missä sinä olet?"
+  // hän kysyi.' gave '"Where you are?"He asked.', now '"Where you are?" he
+  // asked.').
+  if (auto act90073 = Rule(s, "SplitSentences", 90073, [&] {
+        for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p + 2)) {
+          if (tag_after(p)) return true;
+        }
+        return false;
+      })) {
+    for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p + 2)) {
+      if (!tag_after(p)) continue;
+      size_t end = p + 2;
+      while (IsClosingMark(text[end])) ++end;
+      size_t word = end;
+      while (text[word] == u' ' || text[word] == u'\t') ++word;
+      text.insert(word, 1, kSentenceGoesOn);
+      text.insert(end, u"@@");
+      text.erase(p, 2);
     }
   }
   if (closing_ends) {

@@ -27,6 +27,12 @@ bool IsDoubleQuote(char16_t c);
 // mark, so an apostrophe inside a word is never taken for one.
 bool IsClosingMark(char16_t c);
 
+// A mark a word gives the separator after it when it ends the word: a
+// closing mark (IsClosingMark), or one of the single marks "&", "/", "#", a
+// backslash and a typed "@" (its stand-in). The separator after a line's
+// last word holds only these before the full stop the cleaning supplied.
+bool IsWordEndMark(char16_t c);
+
 // A quote or bracket that may open what follows where it stands before a
 // word: every closing mark (a quote of either direction opens there), the
 // opening brackets and the low-9 quotes.

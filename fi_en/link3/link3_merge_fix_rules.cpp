@@ -3,6 +3,8 @@
 // correct a row of fixed translations, reclassify numbers and function
 // words, place held verbs and pending prepositions (with or without "the")
 // and build "as the ...'s" phrases.
+#include <algorithm>
+
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/question_subject.h"
 #include "fi_en/helpers/shared_helpers.h"
@@ -10,6 +12,7 @@
 #include "fi_en/link3/link3_steps.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "text/split_sentences.h"
 #include "wordforms/english/word_form_text.h"
 #include "wordforms/english/word_forms.h"
 
@@ -129,6 +132,16 @@ bool Link3MergeWordFixRules(State& s) {
       if (auto act90002 = Rule(s, kProc, 90002, [&] { return Contains(s.tokenAt(2), u")"); })) {
         for (const char16_t c : s.tokenAt(2)) {
           if (c == u')') brackets += c;
+        }
+      }
+      // Added: so do the other closing marks and the single marks a word gives its separator at its end ("Kyllä/" gave "Yes", "[{“koira”}]" '[{"dog] ', now "Yes/", "[{“dog”}]").
+      if (auto act90034 = Rule(s, kProc, 90034, [&] {
+            return std::any_of(s.tokenAt(2).begin(), s.tokenAt(2).end(),
+                               [&](char16_t c) { return c != u')' && IsWordEndMark(c); });
+          })) {
+        brackets.clear();
+        for (const char16_t c : s.tokenAt(2)) {
+          if (IsWordEndMark(c)) brackets += c;
         }
       }
       s.setTokenAt(2, brackets + u":");

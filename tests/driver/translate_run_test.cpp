@@ -48,9 +48,10 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
   EXPECT_EQ(Translate(U("\"Talo oli iso\" sekä kala. Koira oli pieni.")),
             "\"Talo oli iso\" and kala. Koira oli pieni.");
   // The English post-editor ends a sentence that ends in a comma with a full
-  // stop, and puts a blank after every closing parenthesis.
+  // stop, and puts a blank after every closing parenthesis but one that ends
+  // the sentence.
   EXPECT_EQ(Translate(U("Hyvä Matti,\r\nAinekset:\r\nTalo (iso)")),
-            "Hyvä Matti.\r\nAinekset:\r\nTalo (iso) ");
+            "Hyvä Matti.\r\nAinekset:\r\nTalo (iso)");
 }
 
 // Each sentence is put back where it stands in the layout, never inside an

@@ -608,6 +608,94 @@ TEST(TypedText, LinesOfMarksComeBackAsTyped) {
   EXPECT_EQ(e.Fi(u"Talo on iso.\r\n-\r\nKoira on pieni."), u"The house is big.\r\n-\r\nThe dog is small.");
 }
 
+// A quote or bracket that closes a question, an exclamation, a full stop or
+// an ellipsis before a word in small letters (a dialogue tag): the sentence
+// goes on there, the marks come back in their order, the blank after them
+// stays and the tag keeps its small letter, for every closing mark and end
+// mark; the pronoun "I" of a tag keeps its capital.
+TEST(TypedText, DialogueTagsGoOnTheSentence) {
+  Engine& e = Shared();
+  struct Pair {
+    std::u16string_view open, close;
+  };
+  constexpr Pair kPairs[] = {
+      {u"\"", u"\""},         {u"\u201C", u"\u201D"}, {u"\u2018", u"\u2019"}, {u"'", u"'"},
+      {u"\u00AB", u"\u00BB"}, {u"\u00BB", u"\u00BB"}, {u"\u201E", u"\u201C"}, {u"\u201A", u"\u2018"},
+      {u"\u2019", u"\u2019"}, {u"(", u")"},           {u"[", u"]"},           {u"{", u"}"},
+      {u"*", u"*"},
+  };
+  struct Direction {
+    bool english;
+    std::u16string_view words, tag, tag_shown;
+  };
+  constexpr Direction kDirections[] = {
+      {false, u"Tule t\u00E4nne", u" h\u00E4n sanoi.", u" he said."},
+      {true, u"Come here", u" she said.", u" h\u00E4n sanoi."},
+  };
+  for (const Direction& d : kDirections) {
+    for (const Pair& p : kPairs) {
+      for (const std::u16string_view end : {u"?", u"!", u".", u"...", u"\u2026"}) {
+        // The English table writes a typed "…" as a full stop (its ellipsis
+        // row), a loss of its own.
+        if (!d.english && end == u"\u2026") continue;
+        const std::u16string text = std::u16string(p.open) + std::u16string(d.words) +
+                                    std::u16string(end) + std::u16string(p.close) +
+                                    std::u16string(d.tag);
+        const std::u16string out = e.Translate(text, d.english);
+        const std::u16string tail = std::u16string(end) + std::u16string(p.close) + std::u16string(d.tag_shown);
+        EXPECT_TRUE(out.starts_with(p.open) && out.ends_with(tail))
+            << ToUtf8(text) << " -> " << ToUtf8(out);
+      }
+    }
+  }
+  // Two closing marks of other kinds after the end mark.
+  const std::pair<std::u16string_view, std::u16string_view> nested[] = {
+      {u"{'Miss\u00E4 sin\u00E4 olet...'} h\u00E4n sanoi.", u"{'Where you are...'} he said."},
+      {u"{(Se oli hyv\u00E4...)} h\u00E4n kysyi.", u"{(It was good...)} he asked."},
+      {u"\u2019[Tule...]\u2019 h\u00E4n kysyi.", u"\u2019[Come...]\u2019 he asked."},
+      {u"\u201A(Se oli hyv\u00E4.)\u2018 h\u00E4n sanoi.", u"\u201A(It was good.)\u2018 he said."},
+  };
+  for (const auto& [text, shown] : nested) EXPECT_EQ(e.Fi(std::u16string(text)), shown);
+  EXPECT_EQ(e.En(u"\u00AB\"It was good.\"\u00BB she shouted."), u"\u00AB\"Se oli hyv\u00E4.\"\u00BB h\u00E4n huusi.");
+  EXPECT_EQ(e.En(u"{(It was good\u2026)} she shouted."), u"{(Se oli hyv\u00E4\u2026)} h\u00E4n huusi.");
+  // The dialogue tags a user's trial typed.
+  EXPECT_EQ(e.Fi(u"\"Miss\u00E4 sin\u00E4 olet?\" h\u00E4n kysyi."), u"\"Where you are?\" he asked.");
+  EXPECT_EQ(e.Fi(u"\u00BBTule!\u00BB h\u00E4n sanoi."), u"\u00BBCome!\u00BB he said.");
+  EXPECT_EQ(e.En(u"'Stop!' she shouted."), u"'Este!' h\u00E4n huusi.");
+  // The quoted question is read as one: "Are" opens it as "Onko".
+  EXPECT_TRUE(e.En(u"\"Are you ready?\" mother asked.").starts_with(u"\"Onko "));
+  EXPECT_EQ(e.Fi(u"\"Tule!\" min\u00E4 sanoin."), u"\"Come!\" I said.");
+  EXPECT_TRUE(e.En(u"(Where are you\u2026) he asked.").ends_with(u"\u2026) h\u00E4n kysyi."));
+}
+
+// A line that ends in a mark without an end mark comes back without one: the
+// full stop the cleaning supplied is not shown after a single mark or a
+// closing run, and a one-word line keeps them all.
+TEST(TypedText, MarkAtAnUnpunctuatedLineEndComesBack) {
+  Engine& e = Shared();
+  struct Case {
+    bool english;
+    std::u16string_view text, shown;
+  };
+  constexpr Case kCases[] = {
+      {false, u"Koira&", u"Dog&"},
+      {false, u"Tule/", u"Come/"},
+      {false, u"Kyll\u00E4/", u"Yes/"},
+      {false, u"Koira haukkuu#", u"The dog barks#"},
+      {false, u"Kissa nukkuu)", u"The cat sleeps)"},
+      {false, u"(talo)", u"(house)"},
+      {false, u"[{\u201Ckoira\u201D}]", u"[{\u201Cdog\u201D}]"},
+      {false, u"Tule\u00BB", u"Come\u00BB"},
+      {true, u"Yes/", u"Kyll\u00E4/"},
+      {true, u"The dog barks&", u"Koira haukkuu&"},
+      {true, u"The cat sleeps)", u"Kissa nukkuu)"},
+      {true, u"[{\u201Cdog\u201D}]", u"[{\u201Ckoira\u201D}]"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(e.Translate(std::u16string(c.text), c.english), c.shown) << ToUtf8(c.text);
+  }
+}
+
 // A capital is added only where a sentence really starts: none after a line
 // break inside a sentence, a colon or a dash, nor inside a long run of
 // blanks; a list of lines none of which ends a sentence keeps its capitals.
