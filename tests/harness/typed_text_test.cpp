@@ -281,6 +281,31 @@ TEST(TypedText, MarksStayWithTheirWords) {
   }
 }
 
+// The blank the user typed, or did not type, after a closing bracket comes
+// back so: the English table's blank after every closing parenthesis is no
+// blank the user typed.
+TEST(TypedText, BlanksAfterClosingBracketsComeBackAsTyped) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string_view input;
+    std::u16string_view shows;
+  };
+  const Case cases[] = {
+      {u"Koira (#)haukkuu nyt.", u"(#)haukkuu"},
+      {u"Sports Illustrated-lehti julkaisi (\\)katkelmia kirjasta tiistaina.", u"(\\)katkelmia"},
+      {u"Kissa (/)nukkuu sohvalla.", u"(/)sleeps"},
+      {u"Se oli (iso)talo.", u"(iso)talo"},
+      {u"Koira [#]haukkuu nyt.", u"[#]haukkuu"},
+      {u"Se oli hyv\u00E4 (todella) ja kaunis.", u"(really) and"},
+      {u"Talo (iso) ja (pieni)auto.", u"(big) and"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string in(c.input);
+    const std::u16string out = e.Fi(in);
+    EXPECT_NE(out.find(c.shows), std::u16string::npos) << ToUtf8(in) << " -> " << ToUtf8(out);
+  }
+}
+
 // Closing brackets the user typed in a row come back, in both directions,
 // also after a sentence's last word; a word in brackets after a noun still
 // has its bracket once.
