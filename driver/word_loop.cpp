@@ -16,6 +16,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "text/escape_marks.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {
@@ -113,7 +114,14 @@ void SkipEmptiedSlots(State& s) {
   if (s.LookupKey.empty()) {
     ++s.SourceIndex;
     RefreshKey(s);
-    if (TrimView(s.LookupKey).empty()) {
+    // Departs from reading the separator after an emptied slot as a word where it holds only a typed ellipsis: the ellipsis is no name to join to the noun before it, and the blank before it stays ("It was 450 euros ... per hour." gave "…450 euroa ... ... kohti tunti.", now "…450 euroa ... kohti tunti.").
+    if (auto act90081 = (s.TargetIndex > 0 && s.TargetIndex % 2 == 0)
+                            ? Rule(s, "TranslateText", 90081, [&] { return OnlyTypedEllipses(s.LookupKey); })
+                            : RuleNotTried()) {
+      s.setSlot(0, s.slot(0) + Token(s));
+      ++s.SourceIndex;
+      RefreshKey(s);
+    } else if (TrimView(s.LookupKey).empty()) {
       // Added: the blank typed after a lone mark that the tokeniser gave the separator before it stays after the mark ("Koira / haukkuu." gave "Dog /barks.").
       if (auto act90072 = (s.TargetIndex > 0 && s.TargetIndex % 2 == 0 && s.LookupKey == u" ")
                               ? Rule(s, "TranslateText", 90072, [&] {

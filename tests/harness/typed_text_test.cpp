@@ -306,6 +306,31 @@ TEST(TypedText, BlanksAfterClosingBracketsComeBackAsTyped) {
   }
 }
 
+// An ellipsis typed between blanks comes back once, with both blanks, where
+// a phrase or a noun stands before it, in both directions.
+TEST(TypedText, EllipsisBetweenBlanksComesBackAsTyped) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string_view input;
+    bool english;
+    std::u16string_view shows;
+  };
+  const Case cases[] = {
+      {u"The dog ... sleeps.", true, u"Koira ... nukkuu."},
+      {u"It was 450 euros ... per hour.", true, u"euroa ... kohti"},
+      {u"She is ... happy.", true, u"on ... onnellinen"},
+      {u"The old man ... sleeps.", true, u" ... nukkuu"},
+      {u"Koira ... nukkuu.", false, u"Dog ... sleeps."},
+      {u"H\u00E4n tuli kotiin ... ja nukkui.", false, u"home ... and"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string in(c.input);
+    const std::u16string out = e.Translate(in, c.english);
+    EXPECT_NE(out.find(c.shows), std::u16string::npos) << ToUtf8(in) << " -> " << ToUtf8(out);
+    EXPECT_EQ(Count(out, u"..."), 1u) << ToUtf8(in) << " -> " << ToUtf8(out);
+  }
+}
+
 // Closing brackets the user typed in a row come back, in both directions,
 // also after a sentence's last word; a word in brackets after a noun still
 // has its bracket once.
