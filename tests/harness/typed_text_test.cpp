@@ -322,12 +322,43 @@ TEST(TypedText, EllipsisBetweenBlanksComesBackAsTyped) {
       {u"The old man ... sleeps.", true, u" ... nukkuu"},
       {u"Koira ... nukkuu.", false, u"Dog ... sleeps."},
       {u"H\u00E4n tuli kotiin ... ja nukkui.", false, u"home ... and"},
+      {u"The dog (...) sleeps.", true, u"Koira (...) nukkuu."},
   };
   for (const Case& c : cases) {
     const std::u16string in(c.input);
     const std::u16string out = e.Translate(in, c.english);
     EXPECT_NE(out.find(c.shows), std::u16string::npos) << ToUtf8(in) << " -> " << ToUtf8(out);
     EXPECT_EQ(Count(out, u"..."), 1u) << ToUtf8(in) << " -> " << ToUtf8(out);
+  }
+}
+
+// A one-character ellipsis in brackets keeps the closing bracket typed after
+// it (the English output writes the ellipsis as a full stop).
+TEST(TypedText, BracketAfterEllipsisCharacterComesBack) {
+  Engine& e = Shared();
+  EXPECT_EQ(ToUtf8(e.En(u"The dog (\u2026) sleeps.")), "Koira (\u2026) nukkuu.");
+  EXPECT_NE(e.Fi(u"H\u00E4n tuli (\u2026) ja l\u00E4hti.").find(u") and"), std::u16string::npos);
+}
+
+// A comma typed right after a closing bracket comes back, and the words on
+// either side of it stay apart, in both directions.
+TEST(TypedText, CommaAfterClosingBracketComesBack) {
+  Engine& e = Shared();
+  struct Case {
+    std::u16string_view input;
+    bool english;
+    std::u16string_view shows;
+  };
+  const Case cases[] = {
+      {u"Koira (iso), kissa ja hevonen.", false, u"(big), cat"},
+      {u"Se oli hyv\u00E4 (todella), mutta kallis.", false, u"(really), but"},
+      {u"The dog (big), the cat.", true, u"(iso), kissa"},
+      {u"Finland (and Sweden), Norway and Denmark.", true, u"Ruotsi), Norja"},
+  };
+  for (const Case& c : cases) {
+    const std::u16string in(c.input);
+    const std::u16string out = e.Translate(in, c.english);
+    EXPECT_NE(out.find(c.shows), std::u16string::npos) << ToUtf8(in) << " -> " << ToUtf8(out);
   }
 }
 
