@@ -37,9 +37,11 @@ std::u16string PrepareSourceText(std::u16string_view pane_text) { return Prepare
 
 std::u16string PrepareSourceText(State& s, std::u16string_view pane_text) {
   // Departs from writing ")," as ")": the comma the user typed is lost data, and the rules then join the words across it ("Koira (iso), kissa ja hevonen." gave "Dog (big) cat and horse.", now "Dog (big), cat and horse.").
-  const bool keep = static_cast<bool>(
-      Rule(s, "PrepareSourceText", 90001, [&] { return pane_text.find(u"),") != std::u16string_view::npos; }));
-  return Prepare(pane_text, keep);
+  if (auto act90001 = Rule(s, "PrepareSourceText", 90001,
+                           [&] { return pane_text.find(u"),") != std::u16string_view::npos; })) {
+    return Prepare(pane_text, true);
+  }
+  return Prepare(pane_text, false);
 }
 
 }  // namespace kelvor
