@@ -537,7 +537,7 @@ void Form1::Translate(bool extra_pump) {
   // The engine reads the cleaned text; the pane keeps what the user typed.
   // Written back, the cleaning took the user's own commas after a bracket,
   // double blanks and closing quotes out of the source pane.
-  state_.InputText = PrepareSourceText(PaneText(state_.SourceBoxIndex));
+  state_.InputText = PrepareSourceText(state_, PaneText(state_.SourceBoxIndex));
   // An interrupt (or a close) answered while the run was being set up stops
   // it here: the engine's own set-up clears the request.
   if (state_.StopRequested > 0) return;

@@ -26,5 +26,8 @@ std::vector<std::u16string> SentencesKeptAsTyped(const State& s);
 // ")," made ")", and double blanks made single (one pass each). The windows
 // write it back into the source pane and put it into InputText.
 std::u16string PrepareSourceText(std::u16string_view pane_text);
+// The same for a run of `s`, which keeps a comma typed right after a closing
+// bracket (the only step that takes a typed character away).
+std::u16string PrepareSourceText(State& s, std::u16string_view pane_text);
 
 }  // namespace kelvor

@@ -62,7 +62,12 @@ void CleanToken(State& s) {
   std::u16string token = Token(s);
   if (EndsWith(token, u"\u2026")) {
     SetToken(s, Left(token, Len(token) - 1));
-    s.setToken(1, u"\u2026 ");
+    // Departs from writing the separator as an ellipsis and a blank whatever it held: the marks typed after the ellipsis stay ("H\u00E4n tuli (\u2026) ja l\u00E4hti." gave "He came (. and left.", now "He came (…) and left.").
+    if (auto act90082 = Rule(s, "TranslateText", 90082, [&] { return !TrimView(Separator(s)).empty(); })) {
+      s.setToken(1, u"\u2026" + Separator(s));
+    } else {
+      s.setToken(1, u"\u2026 ");
+    }
   }
   token = Token(s);
   if (EndsWith(token, u">>") && Len(token) > 5) {
@@ -108,13 +113,29 @@ bool IsLoneMark(char16_t c) {
   return std::u16string_view(u"/&#*\\@\uE000\uE00F").find(c) != std::u16string_view::npos;
 }
 
+// A separator an ellipsis typed as a word of its own left: the ellipsis, the
+// closing brackets and a comma typed after it, and blanks.
+bool EllipsisSeparator(std::u16string_view text) {
+  const size_t end = text.find_first_not_of(u"\uE006\u2026");
+  return end > 0 && OnlyTypedEllipses(text.substr(0, end)) &&
+         (end == std::u16string_view::npos ||
+          text.find_first_not_of(u")]}, ", end) == std::u16string_view::npos);
+}
+
 // An emptied word slot hands the pass on; the token "æå" is skipped.
 void SkipEmptiedSlots(State& s) {
   RefreshKey(s);
   if (s.LookupKey.empty()) {
     ++s.SourceIndex;
     RefreshKey(s);
-    if (TrimView(s.LookupKey).empty()) {
+    // Departs from reading the separator after an emptied slot as a word where it holds only a typed ellipsis (and the closing marks typed after it): the ellipsis is no name to join to the noun before it, and the blank before it stays ("It was 450 euros ... per hour." gave "…450 euroa ... ... kohti tunti.", now "…450 euroa ... kohti tunti.").
+    if (auto act90081 = (s.TargetIndex > 0 && s.TargetIndex % 2 == 0)
+                            ? Rule(s, "TranslateText", 90081, [&] { return EllipsisSeparator(s.LookupKey); })
+                            : RuleNotTried()) {
+      s.setSlot(0, s.slot(0) + Token(s));
+      ++s.SourceIndex;
+      RefreshKey(s);
+    } else if (TrimView(s.LookupKey).empty()) {
       // Added: the blank typed after a lone mark that the tokeniser gave the separator before it stays after the mark ("Koira / haukkuu." gave "Dog /barks.").
       if (auto act90072 = (s.TargetIndex > 0 && s.TargetIndex % 2 == 0 && s.LookupKey == u" ")
                               ? Rule(s, "TranslateText", 90072, [&] {

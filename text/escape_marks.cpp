@@ -134,4 +134,16 @@ void RestoreEscapedText(std::u16string& text) {
   RestoreTypedPrivateUse(text);
 }
 
+bool OnlyTypedEllipses(std::u16string_view text) {
+  bool ellipsis = false;
+  for (const char16_t c : text) {
+    if (c == kEscapedEllipsis || c == u'\u2026') {
+      ellipsis = true;
+    } else if (c != u' ') {
+      return false;
+    }
+  }
+  return ellipsis;
+}
+
 }  // namespace kelvor

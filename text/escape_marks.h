@@ -123,4 +123,8 @@ void EscapeUserDatabaseText(std::u16string& text);
 // target pane, a word listed as unknown).
 void RestoreEscapedText(std::u16string& text);
 
+// Whether the text holds a typed ellipsis (its stand-in or "…") and nothing
+// else but blanks: a separator an ellipsis typed between blanks left.
+bool OnlyTypedEllipses(std::u16string_view text);
+
 }  // namespace kelvor

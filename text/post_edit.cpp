@@ -591,6 +591,53 @@ std::span<const Replacement> EnglishPhraseTable() { return kEnglishPhrases; }
 std::span<const Replacement> SecondEnglishPhraseTable() { return kSecondEnglishPhrases; }
 std::span<const Replacement> FinnishPhraseTable() { return kFinnishPhrases; }
 
+namespace {
+
+// The closing brackets of the sentence as the user typed it: for each, round
+// or square, whether anything but a blank stands right against it (")x").
+std::vector<bool> TypedGluedClosingBrackets(std::u16string_view source) {
+  std::vector<bool> glued;
+  for (size_t i = 0; i < source.size(); ++i) {
+    if (source[i] != u')' && source[i] != u']') continue;
+    glued.push_back(i + 1 < source.size() && source[i + 1] != u' ' && source[i + 1] != u'\t' &&
+                    source[i + 1] != u'\n' && source[i + 1] != u'\r');
+  }
+  return glued;
+}
+
+// The table puts a blank after every closing parenthesis. Where the output
+// holds as many closing brackets as the user typed, one the user typed right
+// against the next word or mark stays against what follows it.
+void DropBlanksNotTypedAfterClosingBrackets(State& s, std::u16string& out) {
+  // End marks, ellipses and closing marks after the bracket: the rules above
+  // take the blank before them.
+  constexpr std::u16string_view kLeftToOtherRules =
+      u" \t\r\n.,;:!?\uE006\u2026)]}\"'\u201C\u201D\u2018\u2019\u00BB";
+  const std::vector<bool> glued = TypedGluedClosingBrackets(SourceSentence(s));
+  const auto closing = [](char16_t c) { return c == u')' || c == u']' || c == kHeldClosingBracket; };
+  const auto blanks_to_drop = [&] {
+    std::vector<size_t> found;
+    size_t k = 0;
+    for (size_t at = 0; at < out.size(); ++at) {
+      if (!closing(out[at])) continue;
+      if (k < glued.size() && glued[k] && at + 2 < out.size() && out[at + 1] == u' ' &&
+          kLeftToOtherRules.find(out[at + 2]) == std::u16string_view::npos) {
+        found.push_back(at + 1);
+      }
+      ++k;
+    }
+    if (k != glued.size()) found.clear();
+    return found;
+  };
+  // Departs from the row that puts a blank after every closing parenthesis: one the user typed against the next word stays so ("Koira (#)haukkuu nyt." gave "Dog (#) haukkuu now.", now "Dog (#)haukkuu now.").
+  if (auto act90031 = Rule(s, "PostEditEnglishOutput", 90031, [&] { return !blanks_to_drop().empty(); })) {
+    const std::vector<size_t> found = blanks_to_drop();
+    for (auto at = found.rbegin(); at != found.rend(); ++at) out.erase(*at, 1);
+  }
+}
+
+}  // namespace
+
 void PostEditEnglishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   out = Trim(out);
@@ -783,6 +830,7 @@ void PostEditEnglishOutput(State& s) {
   copied.Restore();
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
+  DropBlanksNotTypedAfterClosingBrackets(s, out);
 }
 
 void PostEditEnglishOutput2(State& s) { SecondEnglishRows().ApplyTo(s.OutputSentence); }
@@ -923,6 +971,7 @@ void PostEditFinnishOutput(State& s) {
   }
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
+  DropBlanksNotTypedAfterClosingBrackets(s, out);
 }
 
 }  // namespace kelvor

@@ -10,6 +10,7 @@
 #include "state/finish.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "text/escape_marks.h"
 
 namespace kelvor {
 
@@ -215,6 +216,12 @@ Finish PreprocessEnglishWord(State& s) {
   // and no rule works on an empty typed word.
   while (best.end > s.SourceIndex && SourceWordAt(s, best.end).empty() &&
          SourceWordAt(s, best.end + 1) == u" ") {
+    best.end -= 2;
+  }
+  // Departs from a phrase that runs over the word an ellipsis typed between blanks emptied: it ends at the last word typed too, and the blank before the ellipsis stays ("The dog ... sleeps." gave "Koira... nukkuu.", now "Koira ... nukkuu.").
+  if (auto act90005 = (best.end > s.SourceIndex && SourceWordAt(s, best.end).empty())
+                          ? Rule(s, kProcedure, 90005, [&] { return OnlyTypedEllipses(SourceWordAt(s, best.end + 1)); })
+                          : RuleNotTried()) {
     best.end -= 2;
   }
   // The longest phrase kept replaces the word and the words it covers; the

@@ -84,8 +84,9 @@ class MainWindowTest : public QObject {
     form.Text1[1]->setPlainText(typed);
     form.Label1_Click(4);
     // Only the right pane held text: it is the source. The engine reads it
-    // cleaned; the pane keeps what the user typed, comma and blanks too.
-    const QString cleaned = QStringLiteral("Talo ( auto) on \u201Cpunainen\u201D ja  kuusi.");
+    // cleaned, with the comma typed after the bracket; the pane keeps what
+    // the user typed, blanks too.
+    const QString cleaned = QStringLiteral("Talo ( auto), on \u201Cpunainen\u201D ja  kuusi.");
     QCOMPARE(Pane(form, 1), typed);
     QCOMPARE(Q(form.state().InputText), cleaned);
     // The left pane receives the translation.

@@ -284,6 +284,9 @@ TEST_F(TranslateRunTest, SentenceEndRepairs) {
 // one, and the output keeps its shape.
 TEST(PrepareSourceText, NormalisesQuotesBracketsAndBlanks) {
   EXPECT_EQ(ToUtf8(PrepareSourceText(U("”Hei” (x), y  z"))), "”Hei” ( x) y z");
+  // A run keeps the comma the user typed after the bracket.
+  State s;
+  EXPECT_EQ(ToUtf8(PrepareSourceText(s, U("”Hei” (x), y  z"))), "”Hei” ( x), y z");
 }
 
 TEST_F(TranslateRunTest, LastSentenceWordShortFormsGetNoStrayMark) {

@@ -160,10 +160,7 @@ std::vector<std::u16string> Words(std::u16string_view text) {
 std::string Problem(const Line& line, const std::u16string& out,
                     const std::vector<std::u16string>& kept) {
   std::string problem;
-  // The preparation of the source text drops a comma typed right after a
-  // closing bracket (text/README.md), and the blank after the bracket then
-  // follows it.
-  std::u16string in_marks = KeptMarks(ReplaceAll(line.text, u"),", u")"));
+  std::u16string in_marks = KeptMarks(line.text);
   const std::u16string out_marks = KeptMarks(out);
   // Where the output opens or ends with a mark, the word the typed blank
   // stood beside on the outer side was left out ("The “dog” barks." gives

@@ -433,6 +433,60 @@ void ExpectShownKeepingMarks(Engine& e, const ShownCase& c, std::u16string_view 
   }
 }
 
+// The blank the user typed, or did not type, after a closing bracket comes
+// back so: the English table's blank after every closing parenthesis is no
+// blank the user typed.
+TEST(TypedText, BlanksAfterClosingBracketsComeBackAsTyped) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"Koira (#)haukkuu nyt.", false, u"(#)haukkuu"},
+      {u"Sports Illustrated-lehti julkaisi (\\)katkelmia kirjasta tiistaina.", false, u"(\\)katkelmia"},
+      {u"Kissa (/)nukkuu sohvalla.", false, u"(/)sleeps"},
+      {u"Se oli (iso)talo.", false, u"(iso)talo"},
+      {u"Koira [#]haukkuu nyt.", false, u"[#]haukkuu"},
+      {u"Se oli hyv\u00E4 (todella) ja kaunis.", false, u"(really) and"},
+      {u"Talo (iso) ja (pieni)auto.", false, u"(big) and"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"()[]#/\\");
+}
+
+// An ellipsis typed between blanks comes back once, with both blanks, where
+// a phrase or a noun stands before it, in both directions; so do the closing
+// brackets typed after an ellipsis (the English output writes a lone "\u2026"
+// as a full stop).
+TEST(TypedText, EllipsisBetweenBlanksComesBackAsTyped) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"The dog ... sleeps.", true, u"Koira ... nukkuu."},
+      {u"It was 450 euros ... per hour.", true, u"euroa ... kohti"},
+      {u"She is ... happy.", true, u"on ... onnellinen"},
+      {u"The old man ... sleeps.", true, u" ... nukkuu"},
+      {u"Koira ... nukkuu.", false, u"Dog ... sleeps."},
+      {u"H\u00E4n tuli kotiin ... ja nukkui.", false, u"home ... and"},
+      {u"The dog (...) sleeps.", true, u"Koira (...) nukkuu."},
+      {u"The dog (\u2026) sleeps.", true, u"Koira (\u2026) nukkuu."},
+      {u"H\u00E4n tuli (\u2026) ja l\u00E4hti.", false, u") and"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"()");
+  for (const ShownCase& c : cases) {
+    const std::u16string out = e.Translate(c.text, c.english);
+    EXPECT_EQ(Count(out, u"..."), Count(c.text, u"...")) << ToUtf8(c.text) << " -> " << ToUtf8(out);
+  }
+}
+
+// A comma typed right after a closing bracket comes back, and the words on
+// either side of it stay apart, in both directions.
+TEST(TypedText, CommaAfterClosingBracketComesBack) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"Koira (iso), kissa ja hevonen.", false, u"(big), cat"},
+      {u"Se oli hyv\u00E4 (todella), mutta kallis.", false, u"(really), but"},
+      {u"The dog (big), the cat.", true, u"(iso), kissa"},
+      {u"Finland (and Sweden), Norway and Denmark.", true, u"Ruotsi), Norja"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"(),");
+}
+
 // A sentence that ends inside a closing quote or bracket ends there: the
 // marks inside come back with the closing ones, the blank after them stays,
 // and the next sentence keeps its capital. A quoted sentence in the middle of

@@ -115,7 +115,7 @@ Translation TranslateTyped(State& s, PaneHost& host, std::u16string&& typed) {
 
   // As the Translate command: nothing to do for an empty pane.
   {
-    std::u16string source = PrepareSourceText(ToPaneLineEnds(typed, line_ends));
+    std::u16string source = PrepareSourceText(s, ToPaneLineEnds(typed, line_ends));
     std::u16string().swap(typed);
     if (Trim(source).empty()) {
       t.source = std::move(source);
