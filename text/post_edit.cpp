@@ -56,7 +56,7 @@ constexpr ListedRow kEnglishListedRows[] = {
     {90021, u" Who ", u" WHO "},
     // Added: the agreement row " he have " also takes the "have" of a possession question after "does" ("Onko hänellä koira?" gave "Does he has dog?"): it is put back ("Does he have dog?").
     {90022, u"", u""},
-    // Departs from the row that writes a full stop for every "…": the stop stays only where the ellipsis ends a sentence, where the next word keeps the capital typed after it; elsewhere the "…" stays as typed ("Hän sanoi … Helsingin Sanomille." gave "He said .Helsinki to the Said.", "Se oli pitkä… Lähetä se." gave "It was long. send it."); applied by ApplyEnglishDepartedRow.
+    // Departs from the row that writes a full stop for every "…": the stop stays only where the ellipsis ends a sentence, where the next word keeps the capital typed after it; elsewhere the "…" stays as typed ("Hän sanoi … Helsingin Sanomille." gave "He said . Helsinki to the Said.", "Se oli pitkä… Lähetä se." gave "It was long. send it."); applied by ApplyEnglishDepartedRow.
     {90023, u"", u""},
 };
 
