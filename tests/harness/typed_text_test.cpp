@@ -11,6 +11,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "state/state.h"
+#include "tests/harness/typed_marks_check.h"
 #include "tools/harness/harness_run.h"
 
 namespace kelvor {
@@ -569,6 +570,33 @@ TEST(TypedText, RepeatedBracketsComeBack) {
     const std::u16string out = e.Translate(deep, english);
     EXPECT_EQ(Count(out, u"("), 10000u) << english;
     EXPECT_EQ(Count(out, u")"), 10000u) << english;
+  }
+}
+
+// Marks of different kinds typed against each other around a word come back
+// against each other, opening and closing, in both directions: no blank is
+// put between them, and a quote after an opening mark stays a quote.
+TEST(TypedText, NestedMarksOfDifferentKindsStayTogether) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"She ({says}) it.", true, u"H\u00E4n ({sanoi}) sen."},
+      {u"She [\u00ABsays\u00BB] it.", true, u"[\u00ABsanoi\u00BB]"},
+      {u"She (*says*) it.", true, u"(*sanoi*)"},
+      {u"She \"(says)\" it.", true, u"\"(sanoi)\""},
+      {u"The dog is (\u2018big\u2019) now.", true, u"(\u2018iso\u2019) nyt."},
+      {u"The dog is {\u201Cbig\u201D} now.", true, u"{\u201Ciso\u201D} nyt."},
+      {u"He said ({that}) it is.", true, u"sanoi ({ett\u00E4})"},
+      {u"Koira on \u00AB(iso)\u00BB nyt.", false, u"\u00AB(big)\u00BB now."},
+      {u"Koira on {(iso)} nyt.", false, u"{(big)} now."},
+      {u"Koira on *[iso]* nyt.", false, u"*[big]* now."},
+      {u"Koira on \u2019(iso)\u2019 nyt.", false, u"\u2019(big)\u2019 now."},
+      {u"H\u00E4n (\"sanoi\") sen.", false, u"(\"said\")"},
+      {u"H\u00E4n \u00AB\"sanoi\"\u00BB sen.", false, u"\u00AB\"said\"\u00BB"},
+  };
+  for (const ShownCase& c : cases) {
+    ExpectShownKeepingMarks(e, c, u"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D*");
+    const std::u16string out = e.Translate(c.text, c.english);
+    EXPECT_EQ(typed_marks::KeptMarks(out), typed_marks::KeptMarks(c.text)) << ToUtf8(c.text) << " -> " << ToUtf8(out);
   }
 }
 
