@@ -519,6 +519,14 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
       {u"\u201EKissa\u201C nukkuu.", false, u"\u201ECat\u201C sleeps."},
       {u"\u2019Tule\u2019! Koira haukkuu.", false, u"\u2019Come\u2019! The dog barks."},
       {u"\u2018It was good\u2019. I was lucky.", true, u"\u2018Se oli hyv\u00E4\u2019. Olin"},
+      // Straight quotes typed twice, and typographic ones typed four times.
+      {u"Koira \"\"haukkuu\"\".", false, u"\"\"barks\"\"."},
+      {u"Se oli \"\"hyv\u00E4\"\", h\u00E4n sanoi.", false, u"\"\"good\"\", he said."},
+      {u"The dog is \"\"big\"\" now.", true, u"\"\"iso\"\" nyt."},
+      {u"It was \u201C\u201C\u201C\u201Cgood\u201D\u201D\u201D\u201D.", true,
+       u"\u201C\u201C\u201C\u201Chyv\u00E4\u201D\u201D\u201D\u201D."},
+      {u"Koira \u201E\u201E\u201E\u201Ehaukkuu\u201C\u201C\u201C\u201C.", false,
+       u"\u201E\u201E\u201E\u201Ebarks\u201C\u201C\u201C\u201C."},
       // A sentence of marks alone, written back as typed.
       {u"\u201C\u201C\u201D\u201D", false, u"\u201C\u201C\u201D\u201D"},
   };
