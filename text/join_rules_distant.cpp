@@ -74,14 +74,19 @@ void TriggersAndRewrites(Tokeniser& t) {
     // Departs from writing the separator before the word as a blank and the quote where it ends with a bracket the word gave away: the quote goes after the bracket, and a closing quote before the word's closing brackets goes out with them ('She ["says"] it.' gave 'Hän "sanoi] sen.', now 'Hän ["sanoi"] sen.').
     if (auto act90080 = JoinRule(t, kProc, 90080, [&] {
           const size_t closing = t.T(n).find_last_not_of(u")]}");
+          const size_t inner = t.T(n).find(u'"', 1);
           return !before.empty() && (before.back() == u'(' || before.back() == u'[') &&
-                 closing != std::u16string::npos && closing > 0 && t.T(n)[closing] == u'"' &&
-                 t.T(n).find(u'"', 1) == closing;
+                 (inner == std::u16string::npos ||
+                  (inner == closing && t.T(n).find(u'"', inner + 1) == std::u16string::npos));
         })) {
       const std::u16string word = t.T(n);
       const size_t closing = word.find_last_not_of(u")]}");
-      t.Separator.insert(0, word.substr(closing));
-      t.Set(n, word.substr(1, closing - 1));
+      if (word.find(u'"', 1) == std::u16string::npos) {
+        t.Set(n, word.substr(1));
+      } else {
+        t.Separator.insert(0, word.substr(closing));
+        t.Set(n, word.substr(1, closing - 1));
+      }
       t.Set(n - 1, before + u"\"");
     } else {
       t.Set(n, ReplaceAll(t.T(n), u"\"", u""));

@@ -602,6 +602,7 @@ TEST(TypedText, NestedMarksOfDifferentKindsStayTogether) {
       {u"H\u00E4n \u00AB\"sanoi\"\u00BB sen.", false, u"\u00AB\"said\"\u00BB"},
       {u"H\u00E4n [\"sanoi\"] sen.", false, u"[\"said\"] it."},
       {u"The dog is [\u201Cbig\u201D] now.", true, u"[\u201Ciso\u201D] nyt."},
+      {u"We saw [\"two cats\"] yesterday.", true, u"[\"kaksi kissaa\"] eilen."},
   };
   for (const ShownCase& c : cases) {
     ExpectShownKeepingMarks(e, c, u"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D*");
