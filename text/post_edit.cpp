@@ -653,7 +653,7 @@ void PostEditEnglishOutput(State& s) {
            typed_together(out[at + 1]);
   };
   // Departs from the row that puts a blank after every closing parenthesis: before a closing mark typed against it the blank goes ("Koira on «(iso)» nyt." gave "The dog is «(big) » now.", now "The dog is «(big)» now.").
-  if (auto act90023 = Rule(s, "PostEditEnglishOutput", 90023, [&] {
+  if (auto act90027 = Rule(s, "PostEditEnglishOutput", 90027, [&] {
         for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
           if (blank_before_closing(at + 1)) return true;
         }

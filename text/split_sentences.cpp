@@ -493,8 +493,8 @@ void SplitSentences(State& s) {
     return opens != closes ? end - i : 0;
   };
   // Added: a run of one double quote typed more than once (a straight one, or a typographic one more than twice) that opens or closes a word is read as one straight quote, and the layout copy keeps the run ('Koira ""haukkuu"".' gave 'Dog "barks".', "Koira ““““haukkuu””””." gave 'Dog "barks".').
-  const RuleScope acts90072(s);
-  const bool runs = Rule(s, "SplitSentences", 90072, [&] {
+  const RuleScope acts90074(s);
+  const bool runs = Rule(s, "SplitSentences", 90074, [&] {
     for (size_t i = text.find_first_of(u"\"\u201C\u201D\u201E"); i != std::u16string::npos;
          i = text.find_first_of(u"\"\u201C\u201D\u201E", i + 1)) {
       if (read_as_one(i) > 0) return true;

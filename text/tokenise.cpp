@@ -406,7 +406,7 @@ void Tokeniser::SetLeadingSeparator(char16_t mark) {
     return;
   }
   // Added: a mark typed against an opening mark the word already gave away stays against it, with no blank between the two ("She ({says}) it." gave "Hän ( {sanoi}) sen.", now "Hän ({sanoi}) sen.").
-  if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
+  if (auto act90081 = Rule(s, "TokeniseSentence", 90081, [&] {
         return !before.empty() && before.back() != mark &&
                kWordOpeningMarks.find(before.back()) != std::u16string_view::npos;
       })) {
