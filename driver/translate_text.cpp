@@ -247,7 +247,7 @@ void RestoreOpeningQuote(State& s) {
   };
   const size_t typed_run = opening_run(source);
   const size_t kept_run = opening_run(out);
-  // Added: a doubled opening quote that the first word lost gets back what it lost, where the output lacks exactly those ('""Kissa nukkuu."" Tule.' gave '"The cat sleeps."" Come.', now '""The cat sleeps."" Come.').
+  // Added: a doubled opening quote that the first word lost gets back what it lost, where the output lacks exactly those ('“"Kissa nukkuu."” Tule.' gave '"The cat sleeps."" Come.', now '“"The cat sleeps."” Come.'; a run of one quote the splitter reads as one).
   if (auto act90070 = Rule(s, "TranslateText", 90070, [&] {
         return typed_run > 1 && kept_run < typed_run &&
                quotes(out) + static_cast<long>(typed_run - kept_run) == quotes(source);

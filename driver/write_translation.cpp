@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/ustr.h"
 #include "driver/active_run.h"
@@ -100,6 +101,9 @@ bool IsTypedDoubleQuote(char16_t c) {
   return IsDoubleQuote(c) || c == u'\u201E' || kHeldDoubledQuotes.find(c) != std::u16string_view::npos;
 }
 
+// A double quote the splitter reads as one where the user typed a run of it.
+bool IsRunQuote(char16_t c) { return IsDoubleQuote(c) || c == u'\u201E'; }
+
 // Where `sentence` stands in `copy` at or after `from`, as [first, last): a
 // run of blanks in the sentence stands for a run of any length in the copy,
 // since the two have had their runs of blanks halved a different number of
@@ -127,8 +131,14 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
         while (i < sentence.size() && sentence[i] == u' ') ++i;
         while (j < copy.size() && blank(copy[j])) ++j;
       } else if (sentence[i] == copy[j] || (sentence[i] == u'"' && IsTypedDoubleQuote(copy[j]))) {
-        ++i;
+        // A run of one quote the splitter read as one quote stands for the
+        // sentence's quote whole.
+        const char16_t typed = copy[j];
         ++j;
+        if (sentence[i] == u'"' && (i + 1 == sentence.size() || sentence[i + 1] != u'"')) {
+          while (j < copy.size() && copy[j] == typed && IsRunQuote(typed)) ++j;
+        }
+        ++i;
       } else {
         break;
       }
@@ -141,22 +151,41 @@ std::pair<size_t, size_t> FindSentence(std::u16string_view copy, std::u16string_
 // The k-th quote of the translation, of those `is_quote` accepts, becomes
 // the k-th of the typed text, when the two hold as many and the typed ones
 // are not all straight (`straight`).
+// A run of one double quote typed several times, which the splitter read as
+// one quote, is one shape, where that makes as many as the translation holds.
 template <class IsQuote>
 void PutBackQuoteShapes(std::u16string& translation, std::u16string_view typed,
                         char16_t straight, IsQuote is_quote) {
-  std::u16string shapes;
-  for (const char16_t c : typed) {
-    if (is_quote(c)) shapes += c;
+  std::vector<std::u16string> shapes;
+  std::vector<std::u16string> runs;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    if (!is_quote(typed[i])) continue;
+    shapes.emplace_back(1, typed[i]);
+    if (!runs.empty() && IsRunQuote(typed[i]) && i > 0 && typed[i - 1] == typed[i]) {
+      runs.back() += typed[i];
+    } else {
+      runs.emplace_back(1, typed[i]);
+    }
   }
-  if (shapes.find_first_not_of(straight) == std::u16string::npos) return;
-  if (static_cast<size_t>(std::count_if(translation.begin(), translation.end(), is_quote)) !=
-      shapes.size()) {
+  const size_t quotes =
+      static_cast<size_t>(std::count_if(translation.begin(), translation.end(), is_quote));
+  if (quotes != shapes.size()) shapes = std::move(runs);
+  if (quotes != shapes.size()) return;
+  if (std::all_of(shapes.begin(), shapes.end(),
+                  [&](const std::u16string& shape) { return shape == std::u16string(1, straight); })) {
     return;
   }
+  std::u16string shaped;
+  shaped.reserve(translation.size() + typed.size());
   size_t k = 0;
-  for (char16_t& c : translation) {
-    if (is_quote(c)) c = shapes[k++];
+  for (const char16_t c : translation) {
+    if (is_quote(c)) {
+      shaped += shapes[k++];
+    } else {
+      shaped += c;
+    }
   }
+  translation = std::move(shaped);
 }
 
 bool IsSingleQuote(char16_t c) { return c == u'\'' || c == u'\u2018' || c == u'\u2019'; }
@@ -213,7 +242,8 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   if (auto act90004 = Rule(s, "WriteTranslation", 90004, [&] {
         return typed.find_first_of(std::u16string(u"\u201C\u201D\u2018\u2019\u201E") +
                                    std::u16string(kHeldDoubledQuotes)) !=
-               std::u16string_view::npos;
+                   std::u16string_view::npos ||
+               typed.find(u"\"\"") != std::u16string_view::npos;
       })) {
     PutBackQuoteShapes(translation, typed, u'"', IsTypedDoubleQuote);
     PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);

@@ -70,8 +70,28 @@ void TriggersAndRewrites(Tokeniser& t) {
 
   MarkTriggers(t, kProc, {{127, Match::kPrefix, u"kutsu", &SavedPositions::KutsuPosition}});
   if (auto act128 = JoinRule(t, kProc, 128, [&] { return StartsWith(t.TV(n), u"\"") && n > 1; })) {
-    t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
-    t.Set(n - 1, u" \"");
+    const std::u16string before = t.T(n - 1);
+    // Departs from writing the separator before the word as a blank and the quote where it ends with a bracket the word gave away: the quote goes after the bracket, and a closing quote before the word's closing brackets goes out with them ('She ["says"] it.' gave 'Hän "sanoi] sen.', now 'Hän ["sanoi"] sen.').
+    if (auto act90080 = JoinRule(t, kProc, 90080, [&] {
+          const size_t closing = t.T(n).find_last_not_of(u")]}");
+          const size_t inner = t.T(n).find(u'"', 1);
+          return !before.empty() && (before.back() == u'(' || before.back() == u'[') &&
+                 (inner == std::u16string::npos ||
+                  (inner == closing && t.T(n).find(u'"', inner + 1) == std::u16string::npos));
+        })) {
+      const std::u16string word = t.T(n);
+      const size_t closing = word.find_last_not_of(u")]}");
+      if (word.find(u'"', 1) == std::u16string::npos) {
+        t.Set(n, word.substr(1));
+      } else {
+        t.Separator.insert(0, word.substr(closing));
+        t.Set(n, word.substr(1, closing - 1));
+      }
+      t.Set(n - 1, before + u"\"");
+    } else {
+      t.Set(n, ReplaceAll(t.T(n), u"\"", u""));
+      t.Set(n - 1, u" \"");
+    }
   }
   static JoinGate trigger_words;
   trigger_words.Run(t, [&] {

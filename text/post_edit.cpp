@@ -675,11 +675,15 @@ void PostEditEnglishOutput(State& s) {
   RemoveEnding(out, u" the");
   if (EndsWith(out, u" the.")) out.replace(out.size() - 5, 5, u".");
   // Departs from the plain row for a quote that opens a quotation (at the
-  // start or after a blank), which it turned into an apostrophe ('Book
-  // "seven' gave "Book 'seven"): only a quote after a word's end is one.
+  // start, after a blank or after an opening mark), which it turned into an
+  // apostrophe ('Book "seven' gave "Book 'seven", 'Hän ("sanoi") sen.' gave
+  // "He ('said\")"): only a quote after a word's end is one.
   if (auto act90002 = Rule(s, "PostEditEnglishOutput", 90002, [&] { return Contains(out, u"\"s"); })) {
     for (size_t at = out.find(u"\"s"); at != std::u16string::npos; at = out.find(u"\"s", at + 1)) {
-      if (at > 0 && out[at - 1] != u' ' && out[at - 1] != u'\t') out[at] = u'\'';
+      if (at > 0 && out[at - 1] != u' ' && out[at - 1] != u'\t' &&
+          kWordOpeningMarks.find(out[at - 1]) == std::u16string_view::npos) {
+        out[at] = u'\'';
+      }
     }
   } else {
     Apply(out, u"\"s", u"'s");
@@ -745,6 +749,38 @@ void PostEditEnglishOutput(State& s) {
   // Departs from the table, whose row capitalises the pronoun "i" only between blanks: after an opening mark it stayed small ("Se oli hyvä, kun minä (olin) täällä." gave "when (i was) here").
   if (auto act90018 = Rule(s, "PostEditEnglishOutput", 90018, [&] { return !small_i_after_opening().empty(); })) {
     for (const size_t at : small_i_after_opening()) out[at] = u'I';
+  }
+  // A closing parenthesis, the one blank the table put after it, and a
+  // closing mark the user typed against the parenthesis: the source holds
+  // the two together, the parenthesis perhaps typed square (a blank typed
+  // between them makes two blanks here).
+  const std::u16string_view source = SourceSentence(s);
+  const auto typed_together = [&](char16_t mark) {
+    for (const char16_t bracket : {u')', u']'}) {
+      if (Contains(source, std::u16string{bracket, mark})) return true;
+      // the cleaning writes a right single quote as a straight one
+      if (mark == u'\'' && Contains(source, std::u16string{bracket, u'\u2019'})) return true;
+    }
+    return false;
+  };
+  const auto blank_before_closing = [&](size_t at) {
+    return at > 0 && at + 1 < out.size() && out[at - 1] == u')' && out[at] == u' ' &&
+           IsClosingMark(out[at + 1]) && (at + 2 == out.size() || !IsLetter(out[at + 2])) &&
+           typed_together(out[at + 1]);
+  };
+  // Departs from the row that puts a blank after every closing parenthesis: before a closing mark typed against it the blank goes ("Koira on «(iso)» nyt." gave "The dog is «(big) » now.", now "The dog is «(big)» now.").
+  if (auto act90027 = Rule(s, "PostEditEnglishOutput", 90027, [&] {
+        for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
+          if (blank_before_closing(at + 1)) return true;
+        }
+        return false;
+      })) {
+    std::u16string kept;
+    kept.reserve(out.size());
+    for (size_t at = 0; at < out.size(); ++at) {
+      if (!blank_before_closing(at)) kept += out[at];
+    }
+    out = std::move(kept);
   }
   // The table puts a blank after every closing parenthesis; where the
   // separator after it already had one, one blank stays.

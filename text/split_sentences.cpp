@@ -503,10 +503,39 @@ void SplitSentences(State& s) {
   // quote and held in the copy as one mark ("Se ““oli”” hyvä." gave 'It "was"
   // good.', "„Kissa“ nukkuu." "„kissa sleeps.").
   constexpr char16_t kLowDoubleQuote = u'\u201E';
-  std::u16string quote_shapes;
-  if (auto act90066 = Rule(s, "SplitSentences", 90066, [&] {
-        return text.find_first_of(u"\u201C\u201D\u201E") != std::u16string::npos;
-      })) {
+  const RuleScope acts90066(s);
+  const bool typographic = Rule(s, "SplitSentences", 90066, [&] {
+    return text.find_first_of(u"\u201C\u201D\u201E") != std::u16string::npos;
+  });
+  // The length of the run of one double quote at `i` that is read as one
+  // quote: a straight one typed more than once, or a typographic one more
+  // than twice (twice is held as one mark), opening or closing a word; 0
+  // for any other.
+  const auto read_as_one = [&](size_t i) -> size_t {
+    const char16_t c = text[i];
+    if (!IsDoubleQuote(c) && c != kLowDoubleQuote) return 0;
+    size_t end = i;
+    while (end < text.size() && text[end] == c) ++end;
+    if (end - i < 2 || (c != u'"' && end - i == 2)) return 0;
+    const auto word_character = [&](size_t at) { return IsLetter(text[at]) || IsDigit(text[at]); };
+    const auto blank = [&](size_t at) { return text[at] == u' ' || text[at] == u'\t'; };
+    const bool opens = (i == 0 || !word_character(i - 1)) && end < text.size() && !blank(end);
+    const bool closes = i > 0 && !blank(i - 1) && (end == text.size() || !word_character(end));
+    return opens != closes ? end - i : 0;
+  };
+  // Added: a run of one double quote typed more than once (a straight one, or a typographic one more than twice) that opens or closes a word is read as one straight quote, and the layout copy keeps the run ('Koira ""haukkuu"".' gave 'Dog "barks".', "Koira ““““haukkuu””””." gave 'Dog "barks".').
+  const RuleScope acts90074(s);
+  const bool runs = Rule(s, "SplitSentences", 90074, [&] {
+    for (size_t i = text.find_first_of(u"\"\u201C\u201D\u201E"); i != std::u16string::npos;
+         i = text.find_first_of(u"\"\u201C\u201D\u201E", i + 1)) {
+      if (read_as_one(i) > 0) return true;
+    }
+    return false;
+  });
+  // The shape of each quote the sentence reads, in order: one typed mark, a
+  // held doubled one, or a run kept as typed.
+  std::vector<std::u16string> quote_shapes;
+  if (typographic || runs) {
     std::u16string read;
     read.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -515,13 +544,22 @@ void SplitSentences(State& s) {
         read += c;
         continue;
       }
-      const bool doubled = c != u'"' && i + 1 < text.size() && text[i + 1] == c;
-      quote_shapes += !doubled              ? c
-                      : c == u'\u201D'        ? kHeldDoubledClosingQuote
-                      : c == kLowDoubleQuote ? kHeldDoubledLowQuote
-                                             : kHeldDoubledQuote;
-      if (doubled) ++i;
       read += u'"';
+      if (const size_t run = runs ? read_as_one(i) : 0; run > 0) {
+        quote_shapes.push_back(text.substr(i, run));
+        i += run - 1;
+        continue;
+      }
+      if (!typographic) {
+        quote_shapes.emplace_back(1, c);
+        continue;
+      }
+      const bool doubled = c != u'"' && i + 1 < text.size() && text[i + 1] == c;
+      quote_shapes.emplace_back(1, !doubled              ? c
+                                   : c == u'\u201D'        ? kHeldDoubledClosingQuote
+                                   : c == kLowDoubleQuote ? kHeldDoubledLowQuote
+                                                          : kHeldDoubledQuote);
+      if (doubled) ++i;
     }
     text = std::move(read);
   }
@@ -646,10 +684,17 @@ void SplitSentences(State& s) {
   if (!quote_shapes.empty()) {
     std::u16string& copy = s.WorkTexts[4];
     if (static_cast<size_t>(std::count(copy.begin(), copy.end(), u'"')) == quote_shapes.size()) {
+      std::u16string shaped;
+      shaped.reserve(copy.size());
       size_t k = 0;
-      for (char16_t& c : copy) {
-        if (c == u'"') c = quote_shapes[k++];
+      for (const char16_t c : copy) {
+        if (c == u'"') {
+          shaped += quote_shapes[k++];
+        } else {
+          shaped += c;
+        }
       }
+      copy = std::move(shaped);
     }
   }
   // Added: the sentence after a held colon or dash, or after a line break

@@ -432,6 +432,14 @@ void Tokeniser::SetLeadingSeparator(char16_t mark) {
     Set(n - 1, TrimRight(before) + mark_text);
     return;
   }
+  // Added: a mark typed against an opening mark the word already gave away stays against it, with no blank between the two ("She ({says}) it." gave "Hän ( {sanoi}) sen.", now "Hän ({sanoi}) sen.").
+  if (auto act90081 = Rule(s, "TokeniseSentence", 90081, [&] {
+        return !before.empty() && before.back() != mark &&
+               kWordOpeningMarks.find(before.back()) != std::u16string_view::npos;
+      })) {
+    Set(n - 1, before + mark_text);
+    return;
+  }
   if (TrimView(before).empty()) {
     Set(n - 1, u" " + mark_text);
   } else if (!EndsWith(TrimRight(before), mark_text)) {

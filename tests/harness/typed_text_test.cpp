@@ -12,6 +12,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "state/state.h"
+#include "tests/harness/typed_marks_check.h"
 #include "tools/harness/harness_run.h"
 
 namespace kelvor {
@@ -573,6 +574,14 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
       {u"\u201EKissa\u201C nukkuu.", false, u"\u201ECat\u201C sleeps."},
       {u"\u2019Tule\u2019! Koira haukkuu.", false, u"\u2019Come\u2019! The dog barks."},
       {u"\u2018It was good\u2019. I was lucky.", true, u"\u2018Se oli hyv\u00E4\u2019. Olin"},
+      // Straight quotes typed twice, and typographic ones typed four times.
+      {u"Koira \"\"haukkuu\"\".", false, u"\"\"barks\"\"."},
+      {u"Se oli \"\"hyv\u00E4\"\", h\u00E4n sanoi.", false, u"\"\"good\"\", he said."},
+      {u"The dog is \"\"big\"\" now.", true, u"\"\"iso\"\" nyt."},
+      {u"It was \u201C\u201C\u201C\u201Cgood\u201D\u201D\u201D\u201D.", true,
+       u"\u201C\u201C\u201C\u201Chyv\u00E4\u201D\u201D\u201D\u201D."},
+      {u"Koira \u201E\u201E\u201E\u201Ehaukkuu\u201C\u201C\u201C\u201C.", false,
+       u"\u201E\u201E\u201E\u201Ebarks\u201C\u201C\u201C\u201C."},
       // A sentence of marks alone, written back as typed.
       {u"\u201C\u201C\u201D\u201D", false, u"\u201C\u201C\u201D\u201D"},
   };
@@ -624,6 +633,36 @@ TEST(TypedText, RepeatedBracketsComeBack) {
     const std::u16string out = e.Translate(deep, english);
     EXPECT_EQ(Count(out, u"("), 10000u) << english;
     EXPECT_EQ(Count(out, u")"), 10000u) << english;
+  }
+}
+
+// Marks of different kinds typed against each other around a word come back
+// against each other, opening and closing, in both directions: no blank is
+// put between them, and a quote after an opening mark stays a quote.
+TEST(TypedText, NestedMarksOfDifferentKindsStayTogether) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"She ({says}) it.", true, u"H\u00E4n ({sanoi}) sen."},
+      {u"She [\u00ABsays\u00BB] it.", true, u"[\u00ABsanoi\u00BB]"},
+      {u"She (*says*) it.", true, u"(*sanoi*)"},
+      {u"She \"(says)\" it.", true, u"\"(sanoi)\""},
+      {u"The dog is (\u2018big\u2019) now.", true, u"(\u2018iso\u2019) nyt."},
+      {u"The dog is {\u201Cbig\u201D} now.", true, u"{\u201Ciso\u201D} nyt."},
+      {u"He said ({that}) it is.", true, u"sanoi ({ett\u00E4})"},
+      {u"Koira on \u00AB(iso)\u00BB nyt.", false, u"\u00AB(big)\u00BB now."},
+      {u"Koira on {(iso)} nyt.", false, u"{(big)} now."},
+      {u"Koira on *[iso]* nyt.", false, u"*[big]* now."},
+      {u"Koira on \u2019(iso)\u2019 nyt.", false, u"\u2019(big)\u2019 now."},
+      {u"H\u00E4n (\"sanoi\") sen.", false, u"(\"said\")"},
+      {u"H\u00E4n \u00AB\"sanoi\"\u00BB sen.", false, u"\u00AB\"said\"\u00BB"},
+      {u"H\u00E4n [\"sanoi\"] sen.", false, u"[\"said\"] it."},
+      {u"The dog is [\u201Cbig\u201D] now.", true, u"[\u201Ciso\u201D] nyt."},
+      {u"We saw [\"two cats\"] yesterday.", true, u"[\"kaksi kissaa\"] eilen."},
+  };
+  for (const ShownCase& c : cases) {
+    ExpectShownKeepingMarks(e, c, u"()[]{}\"'\u00AB\u00BB\u2018\u2019\u201C\u201D*");
+    const std::u16string out = e.Translate(c.text, c.english);
+    EXPECT_EQ(typed_marks::KeptMarks(out), typed_marks::KeptMarks(c.text)) << ToUtf8(c.text) << " -> " << ToUtf8(out);
   }
 }
 
