@@ -570,13 +570,15 @@ bool OpeningRules(State& s) {
     s.setSlot(k, Mid(s.slot(k), 4));
     if (IsEntryOf(kWeatherKinds, LowerCased(s.TypedWord))) SetCur(s, NounForm(s, Cur(s), 7));
   }
-  const FirstWordSplit phrase = SplitFirstWord(Cur(s));
+  // Split only where it can begin with "oli" or "olivat".
+  const FirstWordSplit phrase = StartsWith(Cur(s), u"oli") ? SplitFirstWord(Cur(s)) : FirstWordSplit();
   const std::u16string_view english_be =
       phrase.word == u"oli" ? u"was" : (phrase.word == u"olivat" ? u"were" : u"");
   // Added: the same for a phrase that begins with "was"/"were" ("were
   // late": "olivat myöhässä") after "minä", "sinä" or "me": the phrase's
   // "oli"/"olivat" takes the person ("Olit myöhässä", not "Sinä olivat").
   if (auto act90017 = Rule(s, kProc, 90017, [&] {
+        if (english_be.empty()) return false;
         const std::u16string_view form = PastOfOllaFor(LowerCased(s.slot(-2)), english_be);
         return CodesEnd(s, u"29") && !phrase.rest.empty() && !form.empty() &&
                form.find(u' ') == std::u16string_view::npos;
