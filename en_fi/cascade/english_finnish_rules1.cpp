@@ -270,10 +270,13 @@ bool VerbReadingRules(State& s) {
   // Added: "early" and "late" with no noun after them, after a verb or its
   // object, are the adverbs ("He left early": "Hän lähti aikaisin"), not the
   // adjectives that took the object's case ("lähti aikaisen").
-  const bool after_copula = AfterCopula(s);
+  // The word lowered once for the rules below, none of which changes it;
+  // the copula is looked for only for "early" and "late", where they ask.
+  const LowerCased lowered(s.token(0));
+  const bool after_copula = IsEntryOf(u" early late ", lowered) && AfterCopula(s);
   if (auto act90047 = Rule(s, kProc, 90047, [&] {
         return s.CurrentClass == kClassModifier &&
-               IsEntryOf(u" early late ", LowerCased(s.token(0))) && s.TargetIndex > 2 &&
+               IsEntryOf(u" early late ", lowered) && s.TargetIndex > 2 &&
                NoObjectFollows(s) && !after_copula;
       })) {
     SetCur(s, LowerIs(s.token(0), u"early") ? u"aikaisin" : u"myöhään");
@@ -293,7 +296,7 @@ bool VerbReadingRules(State& s) {
   // late in life, the noun "koti" made the home what one is. "It is late"
   // tells the hour.
   if (auto act100023 = Rule(s, kProc, 100023, [&] {
-        if (!IsEntryOf(u" late home ", LowerCased(s.token(0))) || s.TargetIndex <= 2 ||
+        if (!IsEntryOf(u" late home ", lowered) || s.TargetIndex <= 2 ||
             !nothing_after())
           return false;
         if (LowerIs(s.token(0), u"home"))
@@ -330,7 +333,7 @@ bool VerbReadingRules(State& s) {
   // the clause a noun ("ennen minä lähdin", "jälkeen me söimme"). A comma
   // parts it from the main clause before it.
   if (auto act100024 = Rule(s, kProc, 100024, [&] {
-        return IsEntryOf(u" before after ", LowerCased(s.token(0))) &&
+        return IsEntryOf(u" before after ", lowered) &&
                (Cur(s) == u"ennen" || Cur(s) == u"jälkeen") && s.token(1) == u" " &&
                IsEntryOf(u" i you he she we they ", LowerCased(s.token(2))) &&
                s.token(3) == u" " && !s.token(4).empty() &&
@@ -567,13 +570,15 @@ bool OpeningRules(State& s) {
     s.setSlot(k, Mid(s.slot(k), 4));
     if (IsEntryOf(kWeatherKinds, LowerCased(s.TypedWord))) SetCur(s, NounForm(s, Cur(s), 7));
   }
-  const FirstWordSplit phrase = SplitFirstWord(Cur(s));
+  // Split only where it can begin with "oli" or "olivat".
+  const FirstWordSplit phrase = StartsWith(Cur(s), u"oli") ? SplitFirstWord(Cur(s)) : FirstWordSplit();
   const std::u16string_view english_be =
       phrase.word == u"oli" ? u"was" : (phrase.word == u"olivat" ? u"were" : u"");
   // Added: the same for a phrase that begins with "was"/"were" ("were
   // late": "olivat myöhässä") after "minä", "sinä" or "me": the phrase's
   // "oli"/"olivat" takes the person ("Olit myöhässä", not "Sinä olivat").
   if (auto act90017 = Rule(s, kProc, 90017, [&] {
+        if (english_be.empty()) return false;
         const std::u16string_view form = PastOfOllaFor(LowerCased(s.slot(-2)), english_be);
         return CodesEnd(s, u"29") && !phrase.rest.empty() && !form.empty() &&
                form.find(u' ') == std::u16string_view::npos;

@@ -145,7 +145,10 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   // the verb as the one given to is, so that what is asked takes its case
   // after it; the lookup's object form gave "She asked me." as "Hän kysyi
   // minut." (now "Hän kysyi minulta."), with no entry for each pronoun.
-  const std::u16string_view answered_or_asked = PronounOfAnswerOrAsking(s);
+  // Looked up outside the test, whose reads past the sentence's ends would
+  // fail it, and only where the test reads it.
+  const std::u16string_view answered_or_asked =
+      AfterVerbOrItsSubject(s) ? PronounOfAnswerOrAsking(s) : std::u16string_view();
   if (auto act100034 = Rule(s, kProc, 100034, [&] {
         return AfterVerbOrItsSubject(s) && !answered_or_asked.empty() &&
                IsEntryOf(u" minut sinut sinä meidät heidät hänet minua sinua meitä heitä häntä ",
@@ -162,11 +165,14 @@ bool PronounFormRules(State& s, Stage1Call& call) {
   // a negation it keeps only the partitive "heitä" ("en nähnyt heitä"), not
   // an accusative, which is wrong there ("Nobody saw us." kept "meidät").
   const bool verb_object = Rule(s, kProc, 90072, [&] {
-    return CodesEnd(s, u"03") &&
-           !IsEntryOf(u" let lets allow allows allowed ", LowerCased(s.token(-2))) &&
-           IsEntryOf(PronounObjectUnderNegation(s) ? u" heitä "
-                                                   : u" minut sinut meidät heidät hänet heitä ",
-                     Lower(Cur(s)));
+    if (!CodesEnd(s, u"03") ||
+        IsEntryOf(u" let lets allow allows allowed ", LowerCased(s.token(-2))))
+      return false;
+    // The negation is looked for only where it decides: "heitä" is taken
+    // with or without one.
+    const std::u16string pronoun = Lower(Cur(s));
+    return IsEntryOf(u" minut sinut meidät heidät hänet heitä ", pronoun) &&
+           (IsEntryOf(u" heitä ", pronoun) || !PronounObjectUnderNegation(s));
   });
   // Departs from 708: the pronoun right after the "do", "does" or "did"
   // opening a question is its subject, not an object ("Do you speak

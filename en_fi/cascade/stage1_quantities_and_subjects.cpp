@@ -771,8 +771,12 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   const bool adverb_before_have = LowerIs(s.token(0), u"have") &&
                                   s.slotAt(subject + 1) == u" " &&
                                   WordsBeforeVerbAfter(s, subject) > 0;
+  // The owner is lowered only where the rule below asks for it.
   const std::u16string owner =
-      adverb_before_have ? std::u16string(OwnerPhraseOf(Lower(s.slotAt(subject)))) : Lower(Cur(s));
+      !((s.TargetIndex == subject || adverb_before_have) && s.sentenceIsQuestion())
+          ? std::u16string()
+      : adverb_before_have ? std::u16string(OwnerPhraseOf(Lower(s.slotAt(subject))))
+                           : Lower(Cur(s));
   // Added ahead of rule 518: "Can I have", "May I have" or "Could we have"
   // opening a question asks for something: "saada" in the owner's person
   // and the modal's mood, with the question clitic ("Saanko laskun?"); rule
@@ -806,10 +810,11 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // its infinitive, and the first word stays; the next rule puts the later
   // verb in its place ("Would you like to dance?" gave "Tanssiko?").
   if (auto act90093 = Rule(s, kProc, 90093, [&] {
+        if (!StartsWith(s.CodeString, u"03") || !s.sentenceIsQuestion() || s.CurrentClass != kClassVerb ||
+            !CodesEnd(s, u"90") || s.slot(-2) != u"to")
+          return false;
         const std::u16string first = Lower(s.slotAt(1));
-        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
-               CodesEnd(s, u"90") && s.slot(-2) == u"to" &&
-               (EndsWith(first, u"ko") || EndsWith(first, u"kö"));
+        return EndsWith(first, u"ko") || EndsWith(first, u"kö");
       })) {
     if (VerbPhraseBuilt(s)) return true;
   }
@@ -820,12 +825,12 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // ("Does the train stop here?" gave "Pysähdykö juna täällä?", now
   // "Pysähtyykö juna täällä?").
   const bool do_question_verb_opening = Rule(s, kProc, 100039, [&] {
-    return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
+    return StartsWith(s.CodeString, u"03") && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb &&
            VerbAfterDoQuestionSubject(s);
   });
   // A verb opening a question.
   if (auto act518 = !do_question_verb_opening ? Rule(s, kProc, 518, [&] {
-        return GetFirstCodes(s, 1) == u"03" && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb;
+        return StartsWith(s.CodeString, u"03") && s.sentenceIsQuestion() && s.CurrentClass == kClassVerb;
       }) : RuleNotTried()) {
     s.VerbForm = IsEntryOf(kPastOfTehda, s.slotAt(1)) ? 1 : 0;
     SetCodeAt(s, 1, kCodeQuestion);
