@@ -822,36 +822,6 @@ void PostEditEnglishOutput(State& s) {
   if (auto act90019 = Rule(s, "PostEditEnglishOutput", 90019, [&] { return any_blank_before(kEllipses); })) {
     drop_blanks_before(kEllipses);
   }
-  // Whether the blank at `at` after a closing parenthesis stands before a
-  // closing mark that the user typed right after a bracket (round or square,
-  // which the rules read as round), a quote of any shape counting as one.
-  const auto kind = [](char16_t c) {
-    return IsQuoteOrBracket(c) && std::u16string_view(u")]}\uE00F").find(c) == std::u16string_view::npos
-               ? u'"'
-               : c;
-  };
-  const std::u16string_view source = SourceSentence(s);
-  std::u16string typed_after_bracket;  // the kinds of mark typed so
-  for (size_t at = 1; at < source.size(); ++at) {
-    if ((source[at - 1] == u')' || source[at - 1] == u']') && IsClosingMark(source[at])) {
-      typed_after_bracket += kind(source[at]);
-    }
-  }
-  const auto typed_closing_after = [&](size_t at) {
-    return at + 1 < out.size() && IsClosingMark(out[at + 1]) &&
-           typed_after_bracket.find(kind(out[at + 1])) != std::u16string::npos;
-  };
-  // Departs from the same row before a closing mark that the user typed right after the parenthesis ("{(Se oli hyvä...)} hän kysyi." gave "{(It was good...) } he asked.").
-  if (auto act90026 = Rule(s, "PostEditEnglishOutput", 90026, [&] {
-        for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
-          if (typed_closing_after(at + 1)) return true;
-        }
-        return false;
-      })) {
-    for (size_t at = out.find(u") "); at != std::u16string::npos; at = out.find(u") ", at + 1)) {
-      if (typed_closing_after(at + 1)) out.erase(at + 1, 1);
-    }
-  }
   // Departs from the same row at the end of the sentence, where no word follows the blank it puts after the parenthesis ("Kissa nukkuu)" gave "The cat sleeps) ", now "The cat sleeps)").
   if (auto act90024 = Rule(s, "PostEditEnglishOutput", 90024, [&] { return EndsWith(out, u") "); })) {
     out.pop_back();
