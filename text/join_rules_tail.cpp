@@ -127,6 +127,15 @@ namespace {
 constexpr std::u16string_view kRunEndingMarks = u"}]'\uE006";
 static_assert(kRunEndingMarks.back() == kEscapedEllipsis);
 
+// Whether the word's last (first) character is one of `marks`: a search of a
+// short list for one character, asked of every word.
+bool EndsWithOneOf(std::u16string_view word, std::u16string_view marks) {
+  return !word.empty() && marks.find(word.back()) != std::u16string_view::npos;
+}
+bool StartsWithOneOf(std::u16string_view word, std::u16string_view marks) {
+  return !word.empty() && marks.find(word.front()) != std::u16string_view::npos;
+}
+
 // Every mark that may close a word (or open it): the lists above together
 // and the double quote.
 bool IsWordMark(char16_t c) {
@@ -244,7 +253,7 @@ void JoinTailRules(Tokeniser& t) {
   if (auto act10 = JoinRule(t, kProc, 10, [&] { return EndsWith(t.T(n), u"'d"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
   if (auto act11 = JoinRule(t, kProc, 11, [&] {
-        return !t.T(n).empty() && Contains(kTrailingMarks, t.TV(n).substr(t.T(n).size() - 1));
+        return EndsWithOneOf(t.TV(n), kTrailingMarks);
       })) {
     const std::u16string word = t.T(n);
     t.MoveTrailingMarkToSeparator(word.back());
@@ -264,11 +273,11 @@ void JoinTailRules(Tokeniser& t) {
   };
   // Added: a typographic quote, a guillemet or a typed asterisk at a word's end leaves it for the separator, as the listed marks do ("Hän sanoi «ei» tänään." gave "He said «the ei» today.").
   if (auto act90003 = JoinRule(t, kProc, 90003, [&] {
-        return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
+        return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), kOtherQuoteMarks);
       })) {
     last_mark_to_separator();
     const auto ends_with_mark = [&] {
-      return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(t.T(n).size() - 1));
+      return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), kOtherQuoteMarks);
     };
     // Added: a run of them leaves the word whole, as one does ("Se on **tärkeä** asia." gave "It is **tärkeä** matter.", now "It is **important** matter.").
     if (auto act90010 = JoinRule(t, kProc, 90010, ends_with_mark)) {
@@ -277,7 +286,7 @@ void JoinTailRules(Tokeniser& t) {
   }
   // Added: a single typed mark at a word's end ("&", "/", "#", a backslash, "@") leaves it for the separator, as a quote does ("Se oli hyvä&. Tule." gave "It was HYVÄ&. Come.", the word unknown).
   if (auto act90005 = JoinRule(t, kProc, 90005, [&] {
-        return t.T(n).size() > 1 && Contains(kSingleEndMarks, t.TV(n).substr(t.T(n).size() - 1)) &&
+        return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), kSingleEndMarks) &&
                !SlashOfAddress(t.T(n)) && !LanguageName(t.T(n));
       })) {
     last_mark_to_separator();
@@ -290,7 +299,7 @@ void JoinTailRules(Tokeniser& t) {
   // An empty token has no mark to give away, so the separator before it
   // (perhaps a comma) stays as it is.
   if (auto act13 = JoinRule(t, kProc, 13, [&] {
-        return !t.T(n).empty() && Contains(kLeadingMarks, t.TV(n).substr(0, 1)) && n > 1;
+        return StartsWithOneOf(t.TV(n), kLeadingMarks) && n > 1;
       })) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());
@@ -298,13 +307,13 @@ void JoinTailRules(Tokeniser& t) {
   }
   // Added: the same marks at a word's start leave it for the separator before it ("Koira *haukkuu* pihalla." was kept untranslated).
   if (auto act90004 = JoinRule(t, kProc, 90004, [&] {
-        return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1)) && n > 1;
+        return t.T(n).size() > 1 && StartsWithOneOf(t.TV(n), kOtherQuoteMarks) && n > 1;
       })) {
     const std::u16string word = t.T(n);
     t.SetLeadingSeparator(word.front());
     t.Set(n, Mid(word, 2));
     const auto starts_with_mark = [&] {
-      return t.T(n).size() > 1 && Contains(kOtherQuoteMarks, t.TV(n).substr(0, 1));
+      return t.T(n).size() > 1 && StartsWithOneOf(t.TV(n), kOtherQuoteMarks);
     };
     // Added: a run of them leaves the word whole, as one does ("This is **very** important." gave "Tämä on **very** tärkeä.", now "Tämä on **hyvin** tärkeä.").
     if (auto act90011 = JoinRule(t, kProc, 90011, starts_with_mark)) {
@@ -369,11 +378,12 @@ void JoinTailRules(Tokeniser& t) {
   // Whether the word ends in an end mark and its separator opens with the
   // closing mark taken off after it; an end mark typed right after an
   // opening mark ("paikkaa(...),") is no end of the word's sentence.
+  // The end mark is asked first: most words end in none.
   const auto end_mark_before_closing = [&] {
-    return t.T(n).size() > 1 && !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) &&
+    return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), u"?!.\u2026\uE006") &&
+           !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) &&
            ((!t.Separator.empty() && IsClosingMark(t.Separator[0])) ||
-            t.QuoteSeparatorSlot == n + 1) &&
-           Contains(u"?!.\u2026\uE006", t.TV(n).substr(t.T(n).size() - 1));
+            t.QuoteSeparatorSlot == n + 1);
   };
   // Departs from rule 29, which drops an end mark left on a word after rule
   // 11 or the rule above took its closing mark: where the separator opens
@@ -384,7 +394,7 @@ void JoinTailRules(Tokeniser& t) {
     last_mark_to_separator();
   }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
-        return !t.T(n).empty() && Contains(u"\".,:;?!", t.TV(n).substr(t.T(n).size() - 1));
+        return EndsWithOneOf(t.TV(n), u"\".,:;?!");
       })) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
     // kept in front of that mark, so that the quotation stays closed.
@@ -415,8 +425,10 @@ void JoinTailRules(Tokeniser& t) {
   // "'Kissa nukkuu'. Tule." "'The cat sleeps. Come."). A quote, an end mark
   // or a bracket at the end is for rules 29, 2901 and 90002.
   if (auto act90007 = JoinRule(t, kProc, 90007, [&] {
-        return EndOfWord(t.TV(n)) > 0 && EndOfWord(t.TV(n)) < t.TV(n).size() &&
-               Contains(kRunEndingMarks, t.TV(n).substr(t.T(n).size() - 1));
+        // The last mark first: the word's end is found only for a word that ends in one.
+        if (!EndsWithOneOf(t.TV(n), kRunEndingMarks)) return false;
+        const size_t end = EndOfWord(t.TV(n));
+        return end > 0 && end < t.TV(n).size();
       })) {
     const std::u16string word = t.T(n);
     const size_t end = EndOfWord(word);

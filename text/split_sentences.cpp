@@ -407,10 +407,26 @@ void TakeOutHeldMarks(std::u16string& text) {
 
 bool IsDoubleQuote(char16_t c) { return c == u'"' || c == u'\u201C' || c == u'\u201D'; }
 
+// A switch rather than a search of a list of marks: every character of a
+// text, and the end of every word, is asked.
 bool IsClosingMark(char16_t c) {
-  return c == kEscapedAsterisk ||
-         std::u16string_view(u"\"'\u201C\u201D\u2018\u2019\u00AB\u00BB)]}").find(c) !=
-             std::u16string_view::npos;
+  switch (c) {
+    case kEscapedAsterisk:
+    case u'"':
+    case u'\'':
+    case u'\u201C':
+    case u'\u201D':
+    case u'\u2018':
+    case u'\u2019':
+    case u'\u00AB':
+    case u'\u00BB':
+    case u')':
+    case u']':
+    case u'}':
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool IsWordEndMark(char16_t c) {

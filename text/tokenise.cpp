@@ -171,29 +171,50 @@ std::vector<std::u16string> SplitAtBlanks(const std::u16string& w,
                                           std::u16string_view separators) {
   std::vector<std::u16string> words;
   tabs.clear();
+  // The separators are blanks and tabs, and perhaps control characters: a
+  // character is tested against the list only when it is one.
+  const bool controls = separators.size() > kBlanksAndTabs.size();
+  const auto separates = [&](char16_t c) {
+    return c == u' ' || c == u'\t' ||
+           (controls && c < u' ' && separators.find(c) != std::u16string_view::npos);
+  };
   size_t start = 0;
   for (;;) {
-    const size_t blank = w.find_first_of(separators, start);
-    if (blank == std::u16string::npos) {
-      words.push_back(w.substr(start));
+    size_t blank = start;
+    while (blank < w.size() && !separates(w[blank])) ++blank;
+    if (blank == w.size()) {
+      words.emplace_back(w, start);
       tabs.emplace_back();
       return words;
     }
-    words.push_back(w.substr(start, blank - start));
-    size_t end = w.find_first_not_of(separators, blank);
-    if (end == std::u16string::npos) end = w.size();
-    std::u16string run = w.substr(blank, end - blank);
-    // A run that holds a control character comes back whole, its blanks
-    // with it ("Koira<BEL> haukkuu." lost the blank).
-    if (std::all_of(run.begin(), run.end(), [](char16_t c) { return c == u' ' || c == u'\t'; })) {
-      std::erase(run, u' ');
+    words.emplace_back(w, start, blank - start);
+    size_t end = blank;
+    bool tab = false;
+    bool control = false;
+    for (; end < w.size() && separates(w[end]); ++end) {
+      if (w[end] == u'\t') {
+        tab = true;
+      } else if (w[end] != u' ') {
+        control = true;
+      }
     }
-    if (run.empty()) {
-      tabs.emplace_back();
-      start = blank + 1;
-    } else {
+    if (control) {
+      // A run that holds a control character comes back whole, its blanks
+      // with it ("Koira<BEL> haukkuu." lost the blank).
+      tabs.emplace_back(w, blank, end - blank);
+      start = end;
+    } else if (tab) {
+      // A run of blanks and tabs keeps its tabs alone.
+      std::u16string run;
+      for (size_t k = blank; k < end; ++k) {
+        if (w[k] == u'\t') run += u'\t';
+      }
       tabs.push_back(std::move(run));
       start = end;
+    } else {
+      // Blanks alone: the next word starts after the first of them.
+      tabs.emplace_back();
+      start = blank + 1;
     }
   }
 }
