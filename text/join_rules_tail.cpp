@@ -129,12 +129,34 @@ static_assert(kRunEndingMarks.back() == kEscapedEllipsis);
 
 // Whether the word's last (first) character is one of `marks`: a search of a
 // short list for one character, asked of every word.
-bool EndsWithOneOf(std::u16string_view word, std::u16string_view marks) {
-  return !word.empty() && marks.find(word.back()) != std::u16string_view::npos;
+// No list holds a letter or a digit, which most words end and begin with:
+// those are answered without a search.
+constexpr bool IsPlainLetterOrDigit(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+         (c >= u'\u00C0' && c <= u'\u017F' && c != u'\u00D7' && c != u'\u00F7');
 }
-bool StartsWithOneOf(std::u16string_view word, std::u16string_view marks) {
-  return !word.empty() && marks.find(word.front()) != std::u16string_view::npos;
+constexpr bool HoldsNoPlainLetterOrDigit(std::u16string_view marks) {
+  for (const char16_t c : marks) {
+    if (IsPlainLetterOrDigit(c)) return false;
+  }
+  return true;
 }
+inline bool IsOneOf(char16_t c, std::u16string_view marks) {
+  return !IsPlainLetterOrDigit(c) && marks.find(c) != std::u16string_view::npos;
+}
+inline bool EndsWithOneOf(std::u16string_view word, std::u16string_view marks) {
+  return !word.empty() && IsOneOf(word.back(), marks);
+}
+inline bool StartsWithOneOf(std::u16string_view word, std::u16string_view marks) {
+  return !word.empty() && IsOneOf(word.front(), marks);
+}
+constexpr std::u16string_view kEndMarks = u"?!.\u2026\uE006";
+constexpr std::u16string_view kMarksOfRule29 = u"\".,:;?!";
+static_assert(HoldsNoPlainLetterOrDigit(kTrailingMarks) && HoldsNoPlainLetterOrDigit(kLeadingMarks) &&
+              HoldsNoPlainLetterOrDigit(kOtherQuoteMarks) &&
+              HoldsNoPlainLetterOrDigit(kSingleEndMarks) &&
+              HoldsNoPlainLetterOrDigit(kRunEndingMarks) && HoldsNoPlainLetterOrDigit(kEndMarks) &&
+              HoldsNoPlainLetterOrDigit(kMarksOfRule29));
 
 // Every mark that may close a word (or open it): the lists above together
 // and the double quote.
@@ -380,7 +402,7 @@ void JoinTailRules(Tokeniser& t) {
   // opening mark ("paikkaa(...),") is no end of the word's sentence.
   // The end mark is asked first: most words end in none.
   const auto end_mark_before_closing = [&] {
-    return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), u"?!.\u2026\uE006") &&
+    return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), kEndMarks) &&
            !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) &&
            ((!t.Separator.empty() && IsClosingMark(t.Separator[0])) ||
             t.QuoteSeparatorSlot == n + 1);
@@ -394,7 +416,7 @@ void JoinTailRules(Tokeniser& t) {
     last_mark_to_separator();
   }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
-        return EndsWithOneOf(t.TV(n), u"\".,:;?!");
+        return EndsWithOneOf(t.TV(n), kMarksOfRule29);
       })) {
     // A closing quote before the mark that rule 11 moved out ("good",) is
     // kept in front of that mark, so that the quotation stays closed.

@@ -630,7 +630,10 @@ void DropBlanksNotTypedAfterClosingBrackets(State& s, std::u16string& out) {
     return found;
   };
   // Departs from the row that puts a blank after every closing parenthesis: one the user typed against the next word stays so ("Koira (#)haukkuu nyt." gave "Dog (#) haukkuu now.", now "Dog (#)haukkuu now.").
-  if (auto act90031 = Rule(s, "PostEditEnglishOutput", 90031, [&] { return !blanks_to_drop().empty(); })) {
+  // The output is searched only where the user typed a bracket against what follows it.
+  if (auto act90031 = Rule(s, "PostEditEnglishOutput", 90031, [&] {
+        return std::find(glued.begin(), glued.end(), true) != glued.end() && !blanks_to_drop().empty();
+      })) {
     const std::vector<size_t> found = blanks_to_drop();
     for (auto at = found.rbegin(); at != found.rend(); ++at) out.erase(*at, 1);
   }

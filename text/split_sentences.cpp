@@ -273,6 +273,8 @@ void CutIntoPieces(const std::u16string& sentence, std::vector<std::u16string>& 
 // Whether a sentence holds more words than a piece may, so that
 // CutIntoPieces cuts it.
 bool IsOverlong(const std::u16string& sentence) {
+  // A character starts one slot at most: a short sentence is not counted.
+  if (sentence.size() <= kMostWordsInPiece) return false;
   size_t words = 0;
   for (size_t i = 0; i < sentence.size(); ++i) {
     if (TakesASlot(sentence, i) && ++words > kMostWordsInPiece) return true;
@@ -741,8 +743,11 @@ void SplitSentences(State& s) {
                   {u"*", u"."}});
   // Added: a typed ellipsis after closing marks and before a blank and a capital ends the sentence, as a full stop there does ("“Kissa nukkuu”... Se oli hyvä." gave "“The cat sleeps”... it was good.", now "“The cat sleeps”... It was good.").
   if (auto act90070 = Rule(s, "SplitSentences", 90070, [&] {
+        // Only an ellipsis is asked about.
         for (size_t p = 0; p < text.size(); ++p) {
-          if (EllipsisBeforeCapital(text, p)) return true;
+          if ((text[p] == kEscapedEllipsis || text[p] == u'\u2026') && EllipsisBeforeCapital(text, p)) {
+            return true;
+          }
         }
         return false;
       })) {
