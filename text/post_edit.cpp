@@ -894,15 +894,17 @@ std::vector<std::u16string> UserTranslationsWithCapitals(State& s) {
 
 bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
   bool found = false;
-  const std::u16string lower_out = Lower(out);
   std::vector<std::u16string> words;
   for (int k = 1; k <= s.SourceTokenCount; k += 2) {
-    std::u16string word = Trim(s.tokenAt(k));
-    while (!word.empty() && !IsLetter(word.back()) && !IsDigit(word.back())) word.pop_back();
+    // The token is read in place; only a word with a capital inside is kept.
+    std::u16string_view word = TrimView(s.tokenAt(k));
+    while (!word.empty() && !IsLetter(word.back()) && !IsDigit(word.back())) word.remove_suffix(1);
     if (word.size() < 2 || Contains(word, u" ") || !HoldsInnerCapital(word)) continue;
-    words.push_back(std::move(word));
+    words.emplace_back(word);
   }
   for (std::u16string& translation : UserTranslationsWithCapitals(s)) words.push_back(std::move(translation));
+  if (words.empty()) return false;
+  const std::u16string lower_out = Lower(out);
   for (const std::u16string& word : words) {
     const std::u16string lower = Lower(word);
     for (size_t at = lower_out.find(lower); at != std::u16string::npos;
