@@ -190,6 +190,56 @@ void PutBackQuoteShapes(std::u16string& translation, std::u16string_view typed,
 
 bool IsSingleQuote(char16_t c) { return c == u'\'' || c == u'\u2018' || c == u'\u2019'; }
 
+// A single quote between two letters is a word's apostrophe ("Syria's",
+// "government’s"), no quote of the sentence. (A translation's blanks are
+// held as "ÿ" by now, which is no letter there.)
+bool IsApostropheAt(std::u16string_view text, size_t i) {
+  const auto letter = [](char16_t c) { return IsLetter(c) && c != kHeldBlank.front(); };
+  return i > 0 && i + 1 < text.size() && letter(text[i - 1]) && letter(text[i + 1]);
+}
+
+// The single quotes of `text` that stand as quotes, where they stand.
+std::vector<size_t> SingleQuotesOf(std::u16string_view text) {
+  std::vector<size_t> at;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (IsSingleQuote(text[i]) && !IsApostropheAt(text, i)) at.push_back(i);
+  }
+  return at;
+}
+
+// Where the translation holds other single quotes than were typed (a mark
+// lost or added beside one), each straight quote of it that the
+// longest in-order match of the two rows pairs with a typed right single
+// quote takes that shape: the cleaning wrote the typed one straight.
+void PutBackRightSingleQuotesInOrder(std::u16string& translation, std::u16string_view typed) {
+  const std::vector<size_t> t = SingleQuotesOf(typed);
+  const std::vector<size_t> r = SingleQuotesOf(translation);
+  const auto fits = [&](size_t i, size_t j) {
+    const char16_t mine = translation[r[i]];
+    const char16_t theirs = typed[t[j]];
+    return mine == theirs || (mine == u'\'' && theirs == u'\u2019');
+  };
+  // longest[i][j]: the longest match of r[i..] with t[j..].
+  std::vector<std::vector<unsigned>> longest(r.size() + 1, std::vector<unsigned>(t.size() + 1, 0));
+  for (size_t i = r.size(); i-- > 0;) {
+    for (size_t j = t.size(); j-- > 0;) {
+      longest[i][j] = fits(i, j) ? longest[i + 1][j + 1] + 1
+                                 : std::max(longest[i + 1][j], longest[i][j + 1]);
+    }
+  }
+  for (size_t i = 0, j = 0; i < r.size() && j < t.size();) {
+    if (fits(i, j) && longest[i][j] == longest[i + 1][j + 1] + 1) {
+      if (typed[t[j]] == u'\u2019') translation[r[i]] = u'\u2019';
+      ++i;
+      ++j;
+    } else if (longest[i + 1][j] >= longest[i][j + 1]) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+}
+
 // A sentence the run did not translate (interrupted, too long) is written
 // back as the user typed it. A sentence whose place in the copy cannot be
 // found keeps its source text there, and the user is told.
@@ -247,6 +297,16 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
       })) {
     PutBackQuoteShapes(translation, typed, u'"', IsTypedDoubleQuote);
     PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
+  }
+  // Added: a right single quote typed beside a mark the translation loses or adds keeps its shape, matched in order with the quotes left ("‚’If there are’‘ other channels available, ’*we will*’ see then." gave "‚’Jos on'‘ … '*me näemme sitten.", now "‚’Jos on’‘ … ’*me näemme sitten.").
+  if (auto act90006 = Rule(s, "WriteTranslation", 90006, [&] {
+        const auto shaped = [](std::u16string_view text, char16_t mark) {
+          const std::vector<size_t> marks = SingleQuotesOf(text);
+          return std::any_of(marks.begin(), marks.end(), [&](size_t i) { return text[i] == mark; });
+        };
+        return shaped(typed, u'\u2019') && shaped(translation, u'\'');
+      })) {
+    PutBackRightSingleQuotesInOrder(translation, typed);
   }
   w.out.append(w.copy, w.cursor, at - w.cursor);
   w.out += translation;

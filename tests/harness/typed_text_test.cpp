@@ -590,6 +590,32 @@ TEST(TypedText, TypographicQuotesComeBackAsTyped) {
   }
 }
 
+// A right single quote typed beside another mark (a bracket, an asterisk,
+// another quote) keeps its shape where the translation loses or adds a mark
+// or an apostrophe elsewhere in the sentence, so that its quotes no longer
+// pair one to one with the typed ones; a straight quote typed stays
+// straight, and an apostrophe the translation writes stays its own.
+TEST(TypedText, RightSingleQuotesKeepTheirShapeBesideOtherMarks) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"\u201A\u2019If there are\u2019\u2018 other channels available, \u2019*we will*\u2019 see then.",
+       true, u"\u201A\u2019Jos on\u2019\u2018"},
+      {u"If it rains, \u2019*we will*\u2019 stay home.", true, u"\u2019*me"},
+      {u"The dog\u2019s owner \u2019[said]\u2019 nothing.", true, u"\u2019[sanoi]\u2019"},
+      {u"The government\u2019s plan \u2019(is)\u2019 good.", true, u"\u2019(on)\u2019"},
+      {u"Finaviasta kerrotaan, ett\u00E4 lentoasemien '\u2018toiminnot pyrit\u00E4\u00E4n\u2019' hoitamaan "
+       u"ty\u00F6nseisauksen \u2019(aikana)\u2019 esimiesvoimin.",
+       false, u"'\u2018operations are striven\u2019'"},
+      {u"Kolme kertaa olympialaisissa kilpaillut 1 500 metrin juoksijan Suzy&& \u2018[Favor Hamiltonin]\u2019 "
+       u"uusi kirja on [[her\u00E4tt\u00E4nyt huomiota (...) Yhdysvalloissa]].",
+       false, u"metres' runner's Suzy&& \u2018[Favor Hamiltonin]\u2019 new"},
+  };
+  for (const ShownCase& c : cases) {
+    const std::u16string out = e.Translate(c.text, c.english);
+    EXPECT_NE(out.find(c.shown), std::u16string::npos) << ToUtf8(c.text) << " -> " << ToUtf8(out);
+  }
+}
+
 // A word's closing marks leave it whole, a brace and an ellipsis after the
 // full stop or the bracket included, and the word is translated; the marks
 // between two words a rule joins stay around the joined words.
