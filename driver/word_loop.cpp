@@ -68,6 +68,15 @@ void CleanToken(State& s) {
     } else {
       s.setToken(1, u"\u2026 ");
     }
+    // Added: the rest of a run of ellipses typed at the word's end goes to the separator too, in front of the one above ("H\u00E4n on\u2026\u2026 ollut naimisissa." gave "He ON\u2026\u2026 been in the marrying.", the word unknown and one ellipsis lost in the Finnish word's lookup, now "He has\u2026\u2026 been in the marrying.").
+    if (auto act90201 = Rule(s, "TranslateText", 90201, [&] {
+          return EndsWith(Token(s), u"\u2026") && Token(s).find_first_not_of(u'\u2026') != std::u16string::npos;
+        })) {
+      const std::u16string word = Token(s);
+      const size_t cut = word.find_last_not_of(u'\u2026') + 1;
+      s.setToken(1, word.substr(cut) + Separator(s));
+      SetToken(s, word.substr(0, cut));
+    }
   }
   token = Token(s);
   if (EndsWith(token, u">>") && Len(token) > 5) {

@@ -475,6 +475,21 @@ TEST(TypedText, EllipsisBetweenBlanksComesBackAsTyped) {
   }
 }
 
+// A run of ellipses typed at a word's end comes back whole, and the word
+// before it is translated, in both directions.
+TEST(TypedText, RunOfEllipsesAfterAWordComesBack) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"The dog barks\u2026\u2026 now.", true, u"haukkuu\u2026\u2026 nyt"},
+      {u"She came home\u2026\u2026\u2026 and slept.", true, u"\u2026\u2026\u2026 ja nukkui"},
+      {u"The old house\u2026\u2026 is big.", true, u"talo\u2026\u2026 on iso"},
+      {u"Koira haukkuu\u2026\u2026 nyt.", false, u"The dog now\u2026\u2026 barks."},
+      {u"H\u00E4n on\u2026\u2026 ollut naimisissa.", false, u"He has\u2026\u2026 been"},
+      {u"Vanha talo\u2026\u2026 on iso.", false, u"house\u2026\u2026 is big"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2026");
+}
+
 // A comma typed right after a closing bracket comes back, and the words on
 // either side of it stay apart, in both directions.
 TEST(TypedText, CommaAfterClosingBracketComesBack) {
