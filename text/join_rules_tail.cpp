@@ -461,6 +461,26 @@ void JoinTailRules(Tokeniser& t) {
   if (auto act90013 = JoinRule(t, kProc, 90013, end_mark_before_closing)) {
     last_mark_to_separator();
   }
+  // Added: an opening bracket left at a word's end, with only the marks typed after it that no rule above took, leaves the word with them ("Hän saattaa hillitä(#) kulutusta." gave "He may curb#) consumption.", "hillitä(…)" gave "curb…)"; now "curb(#)", "curb(…)").
+  // The sentence's last word keeps them (the sentence's end reads the run there), and so does an
+  // English word: there the word the run leaves is often folded away with its separator ("in(#) the").
+  const auto opening_bracket_run = [&]() -> size_t {
+    if (t.LastSplitWord || s.EnglishSource()) return 0;
+    const std::u16string_view word = t.TV(n);
+    const size_t open = word.find_last_of(u"([{");
+    if (open == std::u16string_view::npos || open == 0) return 0;
+    for (const char16_t c : word.substr(open + 1)) {
+      if (kEndMarks.find(c) == std::u16string_view::npos) return 0;
+    }
+    // Quotes typed before the bracket go with it ("sujunut’(#)").
+    return EndOfWord(word.substr(0, open));
+  };
+  if (auto act90101 = JoinRule(t, kProc, 90101, [&] { return opening_bracket_run() > 0; })) {
+    const size_t cut = opening_bracket_run();
+    const std::u16string word = t.T(n);
+    t.Separator.insert(0, word.substr(cut));
+    t.Set(n, word.substr(0, cut));
+  }
   VerbParticleMove(t);
   static JoinGate particles;
   particles.Run(t, [&] {

@@ -562,6 +562,7 @@ void TokeniseSentence(State& s) {
     }
     t.StartSplitWord(i);
     t.WordEnded = false;
+    t.LastSplitWord = i + 1 == t.SplitWords.size();
     ++t.n;
     t.Set(t.n, Trim(t.SplitWords[i]));
     JoinNegationsAndParticles(t);

@@ -140,6 +140,8 @@ class Tokeniser {
   std::u16string Gap = u" ";
   // Set by the "enää" join, which ends the word at once.
   bool WordEnded = false;
+  // Whether the current word is the sentence's last split word.
+  bool LastSplitWord = false;
   // The gate whose words are being learnt (JoinGate), else null.
   JoinGate* learning = nullptr;
 

@@ -647,6 +647,23 @@ TEST(TypedText, RunsOfClosingMarksLeaveTheWord) {
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"{}.!\u00AB\u00BB");
 }
 
+// A bracket pair typed against a word's end, round, square or curly, with a
+// single mark or an ellipsis inside, leaves the Finnish word whole: the word
+// is translated and the pair comes back as typed, quotes before it too.
+TEST(TypedText, BracketsTypedAgainstAWordsEndLeaveTheWord) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"H\u00E4n saattaa hillit\u00E4(#) kulutusta.", false, u"curb(#) consumption"},
+      {u"Liitto on tarjonnut parempaa(\u2026) sopimusta.", false, u"better(\u2026) agreement"},
+      {u"Sin\u00E4 luit kirjan(\u2026) nopeasti.", false, u"book(\u2026) fast"},
+      {u"Me ostimme talon[#] eilen.", false, u"house[#] yesterday"},
+      {u"He l\u00E4htiv\u00E4t{@} kotiin eilen.", false, u"left{@} home"},
+      {u"Kissat nukkuivat(\\) sohvalla.", false, u"slept(\\) on"},
+      {u"Kaikki on sujunut\u2019(&) hyvin.", false, u"\u2019(&) well"},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"()[]{}#@&\\\u2026\u2019");
+}
+
 // Brackets typed in a row, round or square, come back as often as typed, in
 // both directions, also thousands deep and around a sentence's last word; no
 // blank or mark the user did not type comes after them.
