@@ -27,6 +27,20 @@ bool EndsWithOpeningMark(std::u16string_view text) {
   return end < text.size() && (end == 0 || text[end - 1] == u' ' || text[end - 1] == u'\t');
 }
 
+// Whether slot i holds blanks alone, after a word, and is followed by one or
+// more empty slots and then a slot that starts with a closing mark: the word
+// the mark was typed against was left out or moved by the rules.
+bool BlanksBeforeClosingMarkOfLeftOutWord(const State& s, int i) {
+  const std::u16string_view slot = s.slotAt(i);
+  if (slot.empty() || slot.find_first_not_of(u' ') != std::u16string_view::npos) return false;
+  if (s.OutputSentence.empty() || s.OutputSentence.back() == u' ' || s.OutputSentence.back() == u'\t') {
+    return false;
+  }
+  int next = i + 1;
+  while (next <= s.TargetIndex && s.slotAt(next).empty()) ++next;
+  return next > i + 1 && next <= s.TargetIndex && IsClosingMark(s.slotAt(next).front());
+}
+
 int FirstFilledSlot(const State& s) {
   for (int i = 1; i <= s.TargetIndex; ++i) {
     if (!TrimView(s.slotAt(i)).empty()) return i;
@@ -351,6 +365,12 @@ void AssembleSentence(State& s) {
     if (auto act90002 = s.slotAt(i) == u" " ? Rule(s, "AssembleSentence", 90002, [&] {
           return EndsWith(s.OutputSentence, u"\t");
         }) : RuleNotTried()) {
+      continue;
+    }
+    // Added: where the word a closing mark was typed against is left out, the blank before that word goes with it ("There is no »»time for»» monologues." gave "Ei ole »»aikaa »» monologeiksi.", now "»»aikaa»»").
+    if (auto act90301 = Rule(s, "AssembleSentence", 90301, [&] {
+          return BlanksBeforeClosingMarkOfLeftOutWord(s, i);
+        })) {
       continue;
     }
     std::u16string_view slot = s.slotAt(i);

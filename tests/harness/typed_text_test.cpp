@@ -664,6 +664,23 @@ TEST(TypedText, BracketsTypedAgainstAWordsEndLeaveTheWord) {
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"()[]{}#@&\\\u2026\u2019");
 }
 
+// Where the rules leave out the word a closing mark was typed against
+// ("for", "from"), the blank before that word goes with it: the mark closes
+// on the word before, single or doubled, for every quote and bracket kind.
+TEST(TypedText, ClosingMarkOfALeftOutWordClosesOnTheWordBefore) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"There is no \u00BB\u00BBtime for\u00BB\u00BB monologues.", true,
+       u"\u00BB\u00BBaikaa\u00BB\u00BB monologeiksi"},
+      {u"The traffic is directed \u00ABto the street from\u00BB the square.", true,
+       u"\u00ABkadulle\u00BB "},
+      {u"They had no \u201Cmoney for\u201D food.", true, u"\u201Craha\u201D "},
+      {u"She has no (time for) games.", true, u"(aika) "},
+      {u"The cat is {in the garden from} today.", true, u"{puutarhassa} "},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"(){}\u00AB\u00BB\u201C\u201D");
+}
+
 // Brackets typed in a row, round or square, come back as often as typed, in
 // both directions, also thousands deep and around a sentence's last word; no
 // blank or mark the user did not type comes after them.
