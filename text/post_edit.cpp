@@ -608,7 +608,8 @@ std::vector<bool> TypedGluedClosingBrackets(std::u16string_view source) {
 // The table puts a blank after every closing parenthesis. Where the output
 // holds as many closing brackets as the user typed, one the user typed right
 // against the next word or mark stays against what follows it.
-void DropBlanksNotTypedAfterClosingBrackets(State& s, std::u16string& out) {
+void DropBlanksNotTypedAfterClosingBrackets(State& s, std::u16string& out, const char* procedure,
+                                            int number) {
   // End marks, ellipses and closing marks after the bracket: the rules above
   // take the blank before them.
   constexpr std::u16string_view kLeftToOtherRules =
@@ -629,9 +630,8 @@ void DropBlanksNotTypedAfterClosingBrackets(State& s, std::u16string& out) {
     if (k != glued.size()) found.clear();
     return found;
   };
-  // Departs from the row that puts a blank after every closing parenthesis: one the user typed against the next word stays so ("Koira (#)haukkuu nyt." gave "Dog (#) haukkuu now.", now "Dog (#)haukkuu now.").
   // The output is searched only where the user typed a bracket against what follows it.
-  if (auto act90031 = Rule(s, "PostEditEnglishOutput", 90031, [&] {
+  if (auto act = Rule(s, procedure, number, [&] {
         return std::find(glued.begin(), glued.end(), true) != glued.end() && !blanks_to_drop().empty();
       })) {
     const std::vector<size_t> found = blanks_to_drop();
@@ -839,7 +839,8 @@ void PostEditEnglishOutput(State& s) {
   copied.Restore();
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
-  DropBlanksNotTypedAfterClosingBrackets(s, out);
+  // Departs from the row that puts a blank after every closing parenthesis: one the user typed against the next word stays so ("Koira (#)haukkuu nyt." gave "Dog (#) haukkuu now.", now "Dog (#)haukkuu now.").
+  DropBlanksNotTypedAfterClosingBrackets(s, out, "PostEditEnglishOutput", 90031);
 }
 
 void PostEditEnglishOutput2(State& s) { SecondEnglishRows().ApplyTo(s.OutputSentence); }
@@ -982,7 +983,8 @@ void PostEditFinnishOutput(State& s) {
   }
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
-  DropBlanksNotTypedAfterClosingBrackets(s, out);
+  // Added: the blank the rules put after a closing bracket goes where the user typed the bracket against the next word ("The budget is over (#)100 million euros." gave "Budjetti on yli (#) 100 miljoonaa euroa.", now "(#)100").
+  DropBlanksNotTypedAfterClosingBrackets(s, out, "PostEditFinnishOutput", 90012);
 }
 
 }  // namespace kelvor
