@@ -202,6 +202,17 @@ void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
 // brackets before it stay. When the user typed one, the mark there stands for it. Empty slots
 // that a pass past the last token left at the end (after an address copied
 // with its separator, say) are passed over.
+// Whether the user typed the comma that opens the sentence: it stands first
+// in the sentence's source, or after the closing marks of the sentence
+// before ('", hän kysyi.' after '"Mitä nyt?'; ', useimmiten' after a bar).
+bool OpensWithTypedComma(const State& s) {
+  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) return false;
+  const std::u16string_view sentence = TrimView(s.SourceSentences[static_cast<size_t>(s.SentenceIndex)]);
+  size_t first = 0;
+  while (first < sentence.size() && (IsClosingMark(sentence[first]) || sentence[first] == u' ')) ++first;
+  return first < sentence.size() && sentence[first] == u',';
+}
+
 void DropSuppliedEndMark(State& s) {
   if (!s.FinalMarkSupplied) return;
   int end = s.TargetIndex;
@@ -635,7 +646,15 @@ SentenceEnd TranslateSentence(State& s) {
     return SentenceEnd::kStored;
   }
   DropSuppliedEndMark(s);
-  if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") s.setSlotAt(1, u"-");
+  // Departs from writing a dash for the comma that opens a sentence where the user typed that
+  // comma, before a dialogue tag or after a bar ('"Mitä nyt?", hän kysyi.' gave '"What now?"- he
+  // asked.', now '"What now?", he asked.'); a dash read as the comma comes back as a dash.
+  if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") {
+    if (auto act90075 = Rule(s, "TranslateText", 90075, [&] { return OpensWithTypedComma(s); })) {
+    } else {
+      s.setSlotAt(1, u"-");
+    }
+  }
   s.PumpEvents();
   AssembleSentence(s);
   s.PumpEvents();
