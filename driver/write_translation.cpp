@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "state/rule.h"
 #include "text/escape_marks.h"
 #include "text/number_points.h"
+#include "text/mend_typed_marks.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
@@ -383,6 +385,14 @@ void WriteTranslation(State& s) {
   std::replace(copy.begin(), copy.end(), kHeldEmDash, u'\u2014');
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
+  // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna.").
+  std::optional<std::u16string> marks_kept;
+  if (auto act90007 = Rule(s, "WriteTranslation", 90007, [&] {
+        marks_kept = MendTypedMarksByLine(s.host->PaneText(s.SourceBoxIndex), copy, s.FinnishSource());
+        return marks_kept.has_value();
+      })) {
+    copy = std::move(*marks_kept);
+  }
   s.host->PutPaneText(s.TargetBoxIndex, std::move(copy));
   s.PumpEvents();
   s.host->FocusPane(0, 0, 0);

@@ -104,7 +104,8 @@ TEST_F(WriteTranslationTest, SentenceIsFoundDespiteBlanksAndQuoteShapesOrReporte
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.layout);
-    host.panes[0] = u"source";
+    // The source pane holds what the user typed.
+    host.panes[0] = ReplaceAll(U(c.layout), u"@@", u"");
     ForgetKeptSentences(s);
     EXPECT_EQ(Write(c.layout, {c.source, u""}, {c.translation, u""}), c.written);
     EXPECT_EQ(SentencesKeptAsTyped(s), c.kept);

@@ -101,6 +101,9 @@ bool UnitTestExists(const std::string& name) {
   return false;
 }
 
+// The writer's rule that gives back the marks a translated line lost.
+constexpr const char* kMarksMending = "WriteTranslation#90007";
+
 class DepartureEvidence : public ::testing::Test {
  public:
   explicit DepartureEvidence(std::string from) : from_(std::move(from)) {}
@@ -124,14 +127,23 @@ class DepartureEvidence : public ::testing::Test {
       if (row.from != from_) continue;
       std::string with;
       std::string without;
-      const bool ran_with = engine.Translate(row.input, with);
-      const bool ran_without = engine.InChild(
-          [&](State& s, harness::PaneHost& host) {
-            const std::string problem = SwitchOffRules({row.identity});
-            if (!problem.empty()) return "(" + problem + ")";
-            return harness::TranslateTyped(s, host, row.input).output;
-          },
-          without);
+      // Each departure is judged with the writer's last mending of the typed
+      // marks switched off, which would give back any mark a rule loses and
+      // so hide what the rule itself does; that mending is judged on its own.
+      const bool is_mending = row.identity == kMarksMending;
+      const auto translate_without = [&](std::vector<std::string> off, std::string& out) {
+        if (!is_mending) off.emplace_back(kMarksMending);
+        return engine.InChild(
+            [&](State& s, harness::PaneHost& host) {
+              const std::string problem = SwitchOffRules(off);
+              if (!problem.empty()) return "(" + problem + ")";
+              return harness::TranslateTyped(s, host, row.input).output;
+            },
+            out);
+      };
+      const bool ran_with = is_mending ? engine.Translate(row.input, with) : translate_without({}, with);
+      const bool ran_without = translate_without({row.identity}, without);
+      if (!with.empty() && with.back() == '\n') with.pop_back();
       if (!without.empty() && without.back() == '\n') without.pop_back();
       if (!ran_with || !ran_without) {
         ADD_FAILURE_AT(table.c_str(), row.line)

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -51,8 +52,10 @@ bool ContractionEndingAfter(std::u16string_view text, size_t at) {
 }
 
 // The apostrophe of an English contraction or of a possessive's 's
-// (after a letter or a digit), and the one after the s of a plural
-// possessive, are the word's own marks, in the source and wherever the
+// (after a letter or a digit, or an abbreviation's full stop or colon), one
+// before the small letters that end a word (a Finnish case ending after a
+// foreign name, "Shaw’n", a Finnish word's own "raa'an"), and the one after
+// the s of a plural possessive, are the word's own marks, in the source and wherever the
 // output keeps the English word: the translation writes the word, not the
 // mark. A single quote after an s closes a quote typed at the start
 // of an earlier word. An apostrophe inside a name ("O'Neill") is a mark.
@@ -64,7 +67,17 @@ std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
     const bool letter_before = i > 0 && IsLetter(text[i - 1]);
     const bool word_before = letter_before || (i > 0 && IsDigit(text[i - 1]));
     const bool letter_after = i + 1 < text.size() && IsLetter(text[i + 1]);
-    if (IsSingleQuote(text[i]) && word_before && ContractionEndingAfter(text, i)) {
+    // "T.A.’s", "BAT:'s"
+    const bool abbreviation_before =
+        i > 1 && (text[i - 1] == u'.' || text[i - 1] == u':') && IsLetter(text[i - 2]);
+    size_t small_after = i + 1;
+    while (small_after < text.size() && IsLowerLetter(text[small_after])) ++small_after;
+    // "Shaw’n", "raa'an", "kids'insä": a case ending or the rest of the word
+    const bool word_ends_after = small_after > i + 1 && small_after - i - 1 <= 5 &&
+                                 (small_after == text.size() || !IsLetter(text[small_after]));
+    if (IsSingleQuote(text[i]) && (word_before || abbreviation_before) && ContractionEndingAfter(text, i)) {
+      own[i] = true;
+    } else if (IsSingleQuote(text[i]) && letter_before && word_ends_after) {
       own[i] = true;
     } else if (IsSingleQuote(text[i]) && letter_before && !letter_after && !quote_open &&
                (text[i - 1] == u's' || text[i - 1] == u'S')) {
@@ -160,15 +173,36 @@ std::vector<std::u16string> Words(std::u16string_view text) {
 std::string Problem(const Line& line, const std::u16string& out,
                     const std::vector<std::u16string>& kept) {
   std::string problem;
-  std::u16string in_marks = KeptMarks(line.text);
-  const std::u16string out_marks = KeptMarks(out);
+  // A comma (or a semicolon or a colon) right after a mark stands in the
+  // blank's place, in the typed text and in a translation that writes one
+  // ("…halki’’ ensimmäisten…" gives "…street’’, during…").
+  const auto without_punctuation_after_marks = [](std::u16string text) {
+    for (size_t i = text.size(); i-- > 1;) {
+      if ((text[i] == u',' || text[i] == u';' || text[i] == u':') && IsKept(text[i - 1]) &&
+          (i + 1 == text.size() || text[i + 1] == u' ')) {
+        text.erase(i, 1);
+      }
+    }
+    return text;
+  };
+  std::u16string in_marks = KeptMarks(without_punctuation_after_marks(line.text));
+  const std::u16string out_marks = KeptMarks(without_punctuation_after_marks(out));
   // Where the output opens or ends with a mark, the word the typed blank
   // stood beside on the outer side was left out ("The “dog” barks." gives
   // "“Koira” haukkuu."), and the blank with it.
   const KeptAt edges = KeptAtEdges(out);
   if (edges.first) in_marks.erase(0, in_marks.find_first_not_of(u' '));
   if (edges.last) in_marks.erase(in_marks.find_last_not_of(u' ') + 1);
-  if (in_marks != out_marks) {
+  // A run of blanks comes back as one (the writer halves runs of blanks);
+  // between two marks that a left-out word stood between, the blank on its
+  // one side went with it ("(...) of @@ this" gives "(...) @@ tämä").
+  const auto one_blank = [](std::u16string marks) {
+    marks.erase(std::unique(marks.begin(), marks.end(),
+                            [](char16_t a, char16_t b) { return a == u' ' && b == u' '; }),
+                marks.end());
+    return marks;
+  };
+  if (one_blank(in_marks) != one_blank(out_marks)) {
     problem += "marks " + ToUtf8(in_marks) + " came back as " + ToUtf8(out_marks) + "; ";
   }
   // The first letter after the last of the given closing marks.

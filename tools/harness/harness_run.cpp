@@ -115,14 +115,16 @@ Translation TranslateTyped(State& s, PaneHost& host, std::u16string&& typed) {
 
   // As the Translate command: nothing to do for an empty pane.
   {
-    std::u16string source = PrepareSourceText(s, ToPaneLineEnds(typed, line_ends));
+    // The pane keeps what the user typed; the engine reads the cleaned text.
+    std::u16string pane = ToPaneLineEnds(typed, line_ends);
     std::u16string().swap(typed);
+    std::u16string source = PrepareSourceText(s, pane);
     if (Trim(source).empty()) {
       t.source = std::move(source);
       return t;
     }
-    s.InputText = source;
-    host.PutPaneText(0, std::move(source));
+    s.InputText = std::move(source);
+    host.PutPaneText(0, std::move(pane));
   }
   s.WordPickMode = 0;
   s.SourceBoxIndex = 0;

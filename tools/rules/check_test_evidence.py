@@ -40,6 +40,10 @@ def rows(root):
             yield number, fields[0], fields[3]
 
 
+# The writer's rule that gives back the marks a translated line lost.
+MARKS_MENDING = "WriteTranslation#90007"
+
+
 def run(command, folder, without=None):
     env = dict(os.environ)
     env.pop("KELVOR_WITHOUT", None)
@@ -63,14 +67,18 @@ def main(argv):
             problems.append("%s: no test %s in the build" % (where, test))
             continue
         command, folder = commands[test]
-        built = run(command, folder)
+        # Each departure is judged with the writer's last mending of the typed
+        # marks switched off: it gives back any mark a rule loses, and so
+        # would hide what the rule itself does. The mending is judged alone.
+        mending_off = None if identity == MARKS_MENDING else MARKS_MENDING
+        built = run(command, folder, mending_off)
         if built.returncode != 0:
             problems.append("%s: %s fails as built:\n%s" % (where, test, built.stdout[-2000:]))
             continue
         checked += 1
         if identity.startswith("convention:"):
             continue
-        switched = run(command, folder, identity)
+        switched = run(command, folder, identity if mending_off is None else identity + "," + mending_off)
         if "KELVOR_WITHOUT:" in switched.stderr:
             problems.append("%s: %s" % (where, switched.stderr.strip()))
         elif switched.returncode == 0:

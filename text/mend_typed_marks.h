@@ -1,0 +1,40 @@
+// Giving back the marks a user typed where a translated line lost, added or
+// moved them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kelvor {
+
+// The marks a line of output gives back as typed: quotes of every shape,
+// brackets, `* & # @ | / \`, tabs and the other control characters, an
+// ellipsis ("..." or "…"), a hyphen or an en dash standing between blanks,
+// and an end mark (. ! ?) typed against a quote or a bracket. The apostrophe
+// of an English contraction or possessive ('s 't 'd 'll 're 've 'm o'clock,
+// and the one after the s of a plural) belongs to its word.
+//
+// Where `output` holds other marks than `typed`, or in another order, or
+// with other blanks beside them, its marks are brought into line with the
+// typed ones and the words are left as they are: a mark the two hold in the
+// same order stays where the translation put it (taking the typed shape
+// where the rules read a typographic one as a straight one, or "[" as "("),
+// a mark the output added goes (unless it stands inside a word the
+// translation wrote), a lost one goes in beside the word its typed
+// neighbour became, between the marks typed before and after it, and each
+// mark gets the blanks typed beside it. In English output a "…" typed
+// against a word and followed by the end or a blank and a capital may be the
+// full stop the phrase table writes for it.
+//
+// Returns the mended line, or nothing where the output already keeps the
+// typed marks or the line is too long to pair.
+std::optional<std::u16string> MendTypedMarks(std::u16string_view typed, std::u16string_view output,
+                                             bool english_output);
+
+// MendTypedMarks line by line, where the two texts hold as many lines;
+// nothing where no line changes or the lines cannot be paired.
+std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
+                                                   std::u16string_view output, bool english_output);
+
+}  // namespace kelvor
