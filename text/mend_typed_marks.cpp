@@ -479,6 +479,7 @@ class Mender {
     const Token& out = out_.tokens[out_token];
     const int typed_side = Side(typed_, typed_token);
     const int out_side = Side(out_, out_token);
+    // A mark standing against the word on the other side pairs less well.
     const uint32_t turned = typed_side != 0 && out_side != 0 && typed_side != out_side ? 1 : 0;
     if (MarkKey(typed) == MarkKey(out)) return turned;
     if (typed.kind == Kind::kEndMark || out.kind == Kind::kEndMark) return kNever;
@@ -721,10 +722,12 @@ class Mender {
              IsPunctuation(out_.tokens[static_cast<size_t>(at)].text)) {
         ++at;
       }
-      // A lost stop of an abbreviation comes back only after the word
-      // itself: the output word may be another one.
+      // A lost stop of an abbreviation (in brackets) comes back only after
+      // the word itself: the output word may be another one. One inside a
+      // closing quote ends the quoted sentence.
       if (mark.kind == Kind::kEndMark &&
           std::find(moved_.begin(), moved_.end(), i) == moved_.end() &&
+          ShapeClass(right->text) == 2 &&
           (at == 0 || out_.tokens[static_cast<size_t>(at) - 1].kind != Kind::kWord ||
            WordKey(out_.tokens[static_cast<size_t>(at) - 1].text) != WordKey(left->text) ||
            EndPunctuation(out_.tokens[static_cast<size_t>(at) - 1].text) > 0)) {

@@ -62,6 +62,8 @@ const Case kCases[] = {
      "Really *\".exceptional\"", "Really *\"exceptional\""},
     {"nor a full stop written after an ellipsis", "ja \u2026\u2026 Suomen\u2019 Risti",
      "and \u2026\u2026. Finland\u2019 Cross", "and \u2026\u2026 Finland\u2019 Cross"},
+    {"a stop inside a closing quote ends the quoted sentence", "\"Tule.\" h\u00E4n sanoi.",
+     "\"Come\" he said.", "\"Come.\" he said."},
     {"a stand-alone dash that was lost", "Koira - kissa.", "Dog, cat.", "Dog, - cat."},
 };
 
