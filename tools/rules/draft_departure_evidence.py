@@ -49,6 +49,10 @@ def directions_of(place):
     return ["fi", "en"]
 
 
+# The writer's rule that gives back the marks a translated line lost.
+MARKS_MENDING = "WriteTranslation#90007"
+
+
 def translate(harness, source, text, without=None):
     cmd = [harness, "--from", source]
     if without:
@@ -122,8 +126,12 @@ def main(argv):
                 tried += 1
                 if tried > 12:
                     break
-                without = translate(harness, source, text, identity)
-                with_rule = translate(harness, source, text)
+                # As the suite runs the rows: with the writer's mending of
+                # typed marks switched off, but for the mending's own row.
+                mending_off = None if identity == MARKS_MENDING else MARKS_MENDING
+                without = translate(harness, source, text,
+                                    identity if mending_off is None else identity + "," + mending_off)
+                with_rule = translate(harness, source, text, mending_off)
                 if without != with_rule:
                     return "\t".join([identity, "?", source, text, without, with_rule])
             return "# no evidence: %s (%d candidates)" % (identity, len(seen))
