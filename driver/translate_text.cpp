@@ -650,10 +650,8 @@ SentenceEnd TranslateSentence(State& s) {
   // comma, before a dialogue tag or after a bar ('"Mitä nyt?", hän kysyi.' gave '"What now?"- he
   // asked.', now '"What now?", he asked.'); a dash read as the comma comes back as a dash.
   if (s.slotAt(1) == u"," && s.slotAt(2) == u" ") {
-    if (auto act90075 = Rule(s, "TranslateText", 90075, [&] { return OpensWithTypedComma(s); })) {
-    } else {
-      s.setSlotAt(1, u"-");
-    }
+    const RuleScope acts90075(s);
+    if (!Rule(s, "TranslateText", 90075, [&] { return OpensWithTypedComma(s); })) s.setSlotAt(1, u"-");
   }
   s.PumpEvents();
   AssembleSentence(s);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ustr.h"
+#include "text/split_sentences.h"
 
 namespace kelvor {
 
@@ -15,16 +16,10 @@ namespace {
 // marks or their words would take more memory than a line is worth.
 constexpr size_t kMostPairs = size_t{4} << 20;
 
+// The quotes and brackets, the single marks, the ellipsis, and the tab and
+// the other control characters but the line ends.
 bool IsKeptMarkCharacter(char16_t c) {
   switch (c) {
-    case u'"':
-    case u'\'':
-    case u'(':
-    case u')':
-    case u'[':
-    case u']':
-    case u'{':
-    case u'}':
     case u'*':
     case u'&':
     case u'#':
@@ -32,19 +27,10 @@ bool IsKeptMarkCharacter(char16_t c) {
     case u'|':
     case u'/':
     case u'\\':
-    case u'\u00AB':
-    case u'\u00BB':
-    case u'\u2018':
-    case u'\u2019':
-    case u'\u201A':
-    case u'\u201C':
-    case u'\u201D':
-    case u'\u201E':
     case u'\u2026':
       return true;
     default:
-      // the tab and the other control characters but the line ends
-      return c < u' ' && c != u'\n' && c != u'\r';
+      return IsQuoteOrBracket(c) || (c < u' ' && c != u'\n' && c != u'\r');
   }
 }
 
