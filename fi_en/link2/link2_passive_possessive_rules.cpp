@@ -33,26 +33,12 @@ void MoveFuturePassiveBehind(State& s, int k) {
   AppendCode(s, kCodeAbsorbed);
 }
 
-// Everyday verbs whose genitive-looking word right after them is their total
-// object, moved, given, written or met somewhere ("Kirjoitin kirjeen
-// äidille", "Tapasin Jukan kaupassa"). After any other verb the genitive
-// stays the owner of the noun in a case ("Osallistuimme perjantain
-// mielenilmaukseen": "We took part in Friday's demonstration").
-constexpr char16_t kVerbsWithObject[] =
-    u" kirjoittaa lähettää antaa ostaa myydä tavata nähdä löytää jättää ottaa viedä tuoda"
-    u" laittaa panna unohtaa kertoa lainata maksaa pestä tilata kuulla lukea syödä juoda"
-    u" hakea noutaa siirtää nostaa kantaa heittää avata sulkea korjata palauttaa varata"
-    u" hukata kadottaa piilottaa kuljettaa lukita näyttää esitellä tarjota ojentaa"
-    u" lahjoittaa valita pudottaa ripustaa asettaa tallentaa tulostaa pakata katsoa"
-    u" tuntea tervehtiä saattaa kutsua"
-    // The past forms of them that the dictionary holds as words of their own.
-    u" lähetti antoi näki näin otti vei kertoi pesi luki söi joi nosti ";
-
-// The verbs above whose object is as often a person met, seen, fetched or
-// left somewhere ("Tapasin Jukan kaupassa": I met Jukka in the shop).
-constexpr char16_t kVerbsMeetingPersons[] =
-    u" tavata nähdä löytää jättää viedä tuoda kuulla hakea noutaa kuljettaa tuntea tervehtiä"
-    u" saattaa kutsua katsoa näki näin vei ";
+// The verbs whose genitive-looking word right after them is their object
+// (kObjectVerbs), those of them whose object is as often a person
+// (kPersonObjectVerbs) and those whose object is seldom a building or a
+// place (kNoBuildingObjectVerbs), and the English nouns of places,
+// buildings and institutions (kPlaceNouns), kept in data/sense-lists/.
+#include "fi_en/sense_lists.inc"
 
 // Whether the word after the current one, in the same clause, has the
 // ending of a total or partial object: a genitive-accusative in "-n"
@@ -83,7 +69,7 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
 }
 
 // The word before a noun in a case is the object of the finite verb before
-// it, not the noun's owner: a genitive right after one of the verbs above
+// it, not the noun's owner: a genitive right after a verb of kObjectVerbs
 // ("Kirjoitin kirjeen äidille": "I wrote the letter to mother").
 // The verb is coded as a verb, or is a question verb in -ko/-kö coded as the
 // finished phrase "did you see".
@@ -91,12 +77,17 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
 // naapurin pihalla koiran", "Söimme isän mökillä kalaa"): the genitive is
 // then the owner of that noun.
 // Not after a passive verb, whose object is never in the genitive
-// ("Ohjelma lähetettiin Helsingin studiosta": from the Helsinki studio),
-// nor where a person or a name in the genitive comes before a noun of the
-// place where one is, after a verb that meets no person ("Hän söi isän
-// mökillä": at the father's cabin; "Kia esitteli Frankfurtin
-// autonäyttelyssä"); a thing there is the object ("Pesin auton pihalla"),
-// and so is a person one meets or sees ("Hän näki Pekan kaupassa").
+// ("Ohjelma lähetettiin Helsingin studiosta": from the Helsinki studio).
+// Before a noun of the place where one is (inessive, adessive) the verb's
+// usual object and the genitive's kind decide: a person or a name is the
+// object of a verb that takes a person ("Äiti pesi lapsen
+// kylpyhuoneessa", "Hän näki Pekan kaupassa") and the owner after the
+// others ("Hän söi isän mökillä": at the father's cabin; "Kia esitteli
+// Frankfurtin autonäyttelyssä"); a place, building or institution is the
+// owner after a verb whose object is seldom one ("Hän söi hotellin
+// ravintolassa": in the hotel's restaurant) and the object after the others
+// ("Löysin ravintolan kadulla"); a thing is the object ("Pesin auton
+// pihalla").
 bool GenitiveIsObjectOfVerb(const State& s) {
   if (ObjectFollows(s)) return false;
   const bool after_verb =
@@ -104,12 +95,13 @@ bool GenitiveIsObjectOfVerb(const State& s) {
       (CodesEnd(s, u"8801") && IsEntryOf(u" ko kö ", Lower(Right(s.token(-4), 2))) &&
        Contains(s.slot(-4), u" "));
   if (!after_verb || IsPassiveVerbForm(s.token(-4))) return false;
-  if (EndingInList(u" ssa ssä lla llä ", Lower(s.TypedWord), 3) &&
-      (BeginsWithCapital(s.token(-2)) ||
-       NamesPersonByMeaning(LastWord(Lower(Trim(s.slot(-2)))), Lower(s.PreviousHeadword))) &&
-      !InWordList(kVerbsMeetingPersons, s.LastVerbHeadword))
-    return false;
-  return InWordList(kVerbsWithObject, s.LastVerbHeadword);
+  const std::u16string& verb = s.LastVerbHeadword;
+  if (!InWordList(kObjectVerbs, verb)) return false;
+  if (!EndingInList(u" ssa ssä lla llä ", Lower(s.TypedWord), 3)) return true;
+  const std::u16string genitive = LastWord(Lower(Trim(s.slot(-2))));
+  if (BeginsWithCapital(s.token(-2)) || NamesPersonByMeaning(genitive, Lower(s.PreviousHeadword)))
+    return InWordList(kPersonObjectVerbs, verb);
+  return !(InWordList(kPlaceNouns, genitive) && InWordList(kNoBuildingObjectVerbs, verb));
 }
 
 // The final word of text, when it is `from`, replaced by `to`.
@@ -194,7 +186,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
   }
-  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, nor for a person or name before a place where one is ("Hän söi isän mökillä.": "on the father's cabin").
+  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place or building there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);

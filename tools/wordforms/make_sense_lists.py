@@ -50,6 +50,10 @@ LISTS = (
     ("kRelativePrepositions", "relative-prepositions.txt", False),
     ("kRelativeWords", "relative-words.txt", False),
     ("kHaveForms", "have-forms.txt", False),
+    ("kObjectVerbs", "object-verbs.txt", False),
+    ("kPersonObjectVerbs", "person-object-verbs.txt", False),
+    ("kNoBuildingObjectVerbs", "no-building-object-verbs.txt", False),
+    ("kPlaceNouns", "place-nouns.txt", False),
 )
 
 
