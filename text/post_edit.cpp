@@ -870,6 +870,15 @@ bool HoldsInnerCapital(std::u16string_view word) {
   return false;
 }
 
+// Whether the first capital of a word stands right after a hyphen, its
+// letters before it small ("ex-Brentford", "al-Qaida").
+bool CapitalOpensPartAfterHyphen(std::u16string_view word) {
+  for (size_t at = 1; at < word.size(); ++at) {
+    if (IsLetter(word[at]) && word[at] != LowerChar(word[at])) return word[at - 1] == u'-';
+  }
+  return false;
+}
+
 // Every word of the output that is a source word with capitals inside it,
 // in other letters' case (perhaps with an ending after it), is written with
 // the typed letters. True when one was.
@@ -906,6 +915,8 @@ bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
   for (std::u16string& translation : UserTranslationsWithCapitals(s)) words.push_back(std::move(translation));
   if (words.empty()) return false;
   const std::u16string lower_out = Lower(out);
+  size_t first_letter = 0;
+  while (first_letter < out.size() && !IsLetter(out[first_letter])) ++first_letter;
   for (const std::u16string& word : words) {
     const std::u16string lower = Lower(word);
     for (size_t at = lower_out.find(lower); at != std::u16string::npos;
@@ -916,9 +927,17 @@ bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
       while (end < out.size() && (IsLetter(out[end]) || IsDigit(out[end]))) ++end;
       const size_t ending = end - at - word.size();
       const bool ends = ending == 0 || (word.size() >= 3 && ending <= 3);
-      if (!starts || !ends || out.compare(at, word.size(), word) == 0) continue;
+      // The sentence's capital stays on a word whose typed capital opens its
+      // part after a hyphen ("ex-Brentford" becomes "Ex-Brentford" there);
+      // a word with a capital inside a part ("eBay", "iPhone") keeps its
+      // small letter.
+      std::u16string written = word;
+      if (at == first_letter && out[at] != LowerChar(out[at]) && CapitalOpensPartAfterHyphen(word)) {
+        written[0] = out[at];
+      }
+      if (!starts || !ends || out.compare(at, word.size(), written) == 0) continue;
       found = true;
-      if (act) out.replace(at, word.size(), word);
+      if (act) out.replace(at, word.size(), written);
     }
   }
   return found;
@@ -977,7 +996,7 @@ void PostEditFinnishOutput(State& s) {
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
   copied.Restore();
-  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR.").
+  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR."); the sentence keeps its first capital ("The ex-Brentford coach left." now "Ex-Brentford valmentaja lähti.").
   if (auto act90011 = Rule(s, "PostEditFinnishOutput", 90011, [&] { return PutBackInnerCapitals(s, out, false); })) {
     PutBackInnerCapitals(s, out, true);
   }

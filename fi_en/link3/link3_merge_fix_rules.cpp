@@ -121,11 +121,12 @@ bool Link3MergeWordFixRules(State& s) {
   RunRuleRows(
       s, kProc, kPhraseRows, [&](const FixedWordRow& row) { return FixedWordHolds(s, row); },
       [&](const FixedWordRow& row) { ApplyFixedWordRow(s, row); });
-  // A sentence of one word reads as a heading: the mark the program put
-  // after it becomes a colon; a final mark the user typed is never
-  // overwritten.
+  // A sentence of one word reads as a heading: the mark after it becomes a
+  // colon.
   if (auto act525 = Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2; })) {
-    if (s.FinalMarkSupplied) {
+    // Departs from writing the colon over every mark: a final mark the user typed stays ("Kyllä." gave "Yes:", now "Yes.").
+    if (const RuleScope acts90035(s);
+        acts90035.When(!Rule(s, kProc, 90035, [&] { return !s.FinalMarkSupplied; }))) {
       // Departs from the plain colon: closing brackets the separator held
       // ("(talo)") stay in front of it, where the colon alone would lose them.
       std::u16string brackets;

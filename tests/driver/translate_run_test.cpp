@@ -287,6 +287,8 @@ TEST(PrepareSourceText, NormalisesQuotesBracketsAndBlanks) {
   // A run keeps the comma the user typed after the bracket.
   State s;
   EXPECT_EQ(ToUtf8(PrepareSourceText(s, U("”Hei” (x), y  z"))), "”Hei” ( x), y z");
+  // The blanks that open a line stay; the others are halved.
+  EXPECT_EQ(ToUtf8(PrepareSourceText(s, U("  Hei\n    x  y"))), "  Hei\n    x y");
 }
 
 TEST_F(TranslateRunTest, LastSentenceWordShortFormsGetNoStrayMark) {

@@ -1030,8 +1030,9 @@ TEST(TypedText, WordsBesideRunsOfMarksAreTranslated) {
   ExpectPieces(kCases);
 }
 
-// A word copied into Finnish output keeps the capitals typed inside it; a
-// word that only begins like a typed one is left alone.
+// A word copied into Finnish output keeps the capitals typed inside it, and
+// the sentence its first capital where the typed one opens a part after a
+// hyphen; a word that only begins like a typed one is left alone.
 TEST(TypedText, CapitalsTypedInsideWordsStay) {
   constexpr TypedPiece kCases[] = {
       {true, u"AT&T is big.", u"AT&T on iso."},
@@ -1040,6 +1041,8 @@ TEST(TypedText, CapitalsTypedInsideWordsStay) {
       {true, u"It was 20 \u00B0C.", u"20 \u00B0C."},
       {true, u"It costs 3 EUR.", u"3 EUR."},
       {true, u"John McDonnell said it.", u"John McDonnell "},
+      {true, u"The ex-Brentford coach left.", u"Ex-Brentford "},
+      {true, u"An eBay seller called me.", u"eBay "},
       {false, u"H&M on iso.", u"H&M is big."},
       {false, u"Ulkona oli 30 \u00B0C.", u"30 \u00B0C."},
   };

@@ -46,7 +46,11 @@ void Usage() {
   std::fputs(
       "usage: kelvor-translate --from fi|en [--data DIR] [--user DIR] [--unknown] [--stats] "
       "[--trace] [--trace-word N] [--rule-counts] [--headwords] "
-      "[--without Proc#N[,Proc#N...] | --without @FILE]\n",
+      "[--without Proc#N[,Proc#N...] | --without @FILE]\n"
+      "  --without: the named rules' tests count as false, so the output is the path the engine\n"
+      "  takes without them. A departure that keeps or mends a typed mark shows its listed path\n"
+      "  only with WriteTranslation#90007 (the writer's mending of typed marks) switched off as\n"
+      "  well: --without RULE,WriteTranslation#90007 against --without WriteTranslation#90007.\n",
       stderr);
 }
 
