@@ -119,11 +119,11 @@ int SlotsBetweenSubjectAndVerb(const State& s, int subject) {
 
 // The current verb follows the subject pronoun that stands after the "did"
 // of a question opened by a question word: the question word, "did" (its
-// slot absorbed) and the pronoun in the first three slots, then at most one
-// word that may stand before a verb ("never" included), and the verb's
-// source words begin right after them ("What did you buy", "What did you
-// really buy"); a later clause's verb is not the question's ("What did you
-// say he wants").
+// slot absorbed, with the "not" of "didn't") and the pronoun in the first
+// three slots, then at most one word that may stand before a verb ("never"
+// included), and the verb's source words begin right after them ("What did
+// you buy", "What did you really buy", "Why didn't you call"); a later
+// clause's verb is not the question's ("What did you say he wants").
 bool VerbAfterSubjectOfDid(const State& s) {
   constexpr int kSubjectSlot = 5;
   if (GetCodeAt(s, 3) != kCodeAbsorbed ||
@@ -134,8 +134,10 @@ bool VerbAfterSubjectOfDid(const State& s) {
   if (between == 1 && !WordBetweenSubjectAndVerb(s.slot(-2)) && !LowerIs(s.slot(-2), u"ei koskaan"))
     return false;
   // The subject's source word: after the question word (two words for "how
-  // much" or a question phrase) and "did".
-  const int subject_word = LowerIs(s.tokenAt(3), u"did") ? 5 : 7;
+  // much" or a question phrase), "did" and the "not" of "didn't" or "did
+  // not", which share the auxiliary's slot.
+  int subject_word = LowerIs(s.tokenAt(3), u"did") ? 5 : 7;
+  if (LowerIs(s.tokenAt(subject_word), u"not")) subject_word += 2;
   return VerbBeginsAtWord(s, subject_word + 2 + 2 * between);
 }
 
@@ -540,8 +542,10 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // opened by a question word ("What did you buy?"), is in the past, also
   // with an adverb between the subject and the verb ("What did you really
   // buy?" gave "Mitä sinä ostat todella?", now "Mitä sinä ostit todella?").
-  // A negative question ("Why didn't you call me?") is read in the
-  // statement's order before its words are, and takes the statement's rules.
+  // A negative question is read in the statement's order before its words
+  // and built by the statement's rules; only one with an adverb before its
+  // verb, which those rules do not build, still comes here after "didn't"
+  // ("Why didn't you really call me?": "soitit", not "soitat").
   if (auto act90051 = Rule(s, kProc, 90051, [&] {
         return s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                AuxiliaryAfterQuestionWord(s) == u"did" && QuestionWordInFirstSlot(s) &&

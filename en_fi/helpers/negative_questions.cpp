@@ -27,6 +27,10 @@ constexpr char16_t kNegatedAuxiliaries[] =
 // The question words before the auxiliary of a question that asks why,
 // what, where, when or how something is not.
 constexpr char16_t kQuestionWords[] = u" why what where when how ";
+// The adverbs that stand between a question's subject and its verb.
+constexpr char16_t kAdverbsBeforeAVerb[] =
+    u" often usually sometimes always rarely seldom already still just also really ever even "
+    u"normally generally frequently occasionally ";
 // The Finnish negation verb in each person.
 constexpr char16_t kNegationVerbs[] = u" en et ei emme ette eivät ";
 // The subject pronouns before it in a statement; the English "they" is the
@@ -83,9 +87,26 @@ NegatedPhrase FindNegatedPhrase(const State& s) {
       if (IsSubjectPronoun(s, a + 2) && LowerIs(s.tokenAt(a + 4), u"not")) phrase.subject = a + 2;
       phrase.last = a + 4;
     }
-    if (phrase.subject != 0 && BlanksBetween(s, a, phrase.last)) return phrase;
+    // Left to the question's rules: a form of "be" before an -ing verb and
+    // an adverb before the verb, which the statement's rules do not build
+    // after a negation ("We aren't going." gives "Menemässä.", "You didn't
+    // really call me." "Sinä et todella puhelu minua.").
+    const std::u16string next =
+        phrase.last + 2 <= s.SourceTokenCount ? Lower(s.tokenAt(phrase.last + 2)) : u"";
+    const bool progressive = InWordList(u" am is are was were ", auxiliary) && EndsWith(next, u"ing");
+    const bool adverb = InWordList(kAdverbsBeforeAVerb, next) || EndsWith(next, u"ly");
+    if (phrase.subject != 0 && !progressive && !adverb && BlanksBetween(s, a, phrase.last)) return phrase;
   }
   return {};
+}
+
+// A question typed "Is it not ...?", which the tokeniser has already put in
+// the statement's order ("it is not").
+bool TokenisedIsItNot(const State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return false;
+  return LowerIs(SplitFirstWord(TrimLeft(s.SourceSentences[i])).word, u"is") && IsSubjectPronoun(s, 1) &&
+         LowerIs(s.tokenAt(3), u"is") && LowerIs(s.tokenAt(5), u"not") && BlanksBetween(s, 1, 5);
 }
 
 // The first output word slot after `from` that holds a word; 0 when none.
@@ -108,6 +129,9 @@ std::u16string AskedNegation(std::u16string_view slot, bool capital) {
 }  // namespace
 
 void PutSubjectBeforeNegatedAuxiliary(State& s) {
+  // The words' rules rewrite the tokens they take together ("it is" is one
+  // word), so what the question's tokens are is kept now.
+  EnFi(s).NegationAsks = s.EnglishSource() && s.sentenceIsQuestion() && TokenisedIsItNot(s);
   NegatedPhrase phrase;
   // Added: the subject pronoun of a negative question stands before its
   // auxiliary, as in the statement, whose rules give the negation verb the
@@ -115,6 +139,8 @@ void PutSubjectBeforeNegatedAuxiliary(State& s) {
   // me?" gave "Miksi ei sinä soitit minulle?", now "Miksi sinä et soittanut
   // minulle?"); read in the question's order, the negation took the person
   // of the word before it and the verb after the subject its statement form.
+  // The tokeniser turns "is it not" so ("it is not"), but no other
+  // auxiliary, nor a "not" before the subject.
   if (auto act90001 = Rule(s, kProc, 90001, [&] {
         if (!s.EnglishSource() || !s.sentenceIsQuestion()) return false;
         phrase = FindNegatedPhrase(s);
@@ -128,7 +154,7 @@ void PutSubjectBeforeNegatedAuxiliary(State& s) {
     s.setTokenAt(a, subject);
     s.setTokenAt(a + 2, auxiliary);
     if (phrase.last == a + 4) s.setTokenAt(a + 4, u"not");
-    EnFi(s).NegationAsks = a == 1;
+    if (a == 1) EnFi(s).NegationAsks = true;
   }
 }
 
@@ -137,10 +163,11 @@ void AskWithNegationVerb(State& s) {
   int negation = 0;
   std::u16string subject;
   // Added: a negative yes/no question, read in the statement's order by the
-  // rule above, asks with the negation verb, which takes the clitic "-kö"
-  // and stands first ("Didn't she see him?" gave "Hän ei nähnyt häntä?",
-  // now "Eikö hän nähnyt häntä?"); the subject pronoun a statement keeps
-  // follows it, in the negation's slot or in its own.
+  // rule above (or by the tokeniser, "Is it not"), asks with the negation
+  // verb, which takes the clitic "-kö" and stands first ("Didn't she see
+  // him?" gave "Hän ei nähnyt häntä?", now "Eikö hän nähnyt häntä?"); the
+  // subject pronoun a statement keeps follows it, in the negation's slot or
+  // in its own.
   if (auto act90002 = Rule(s, kProc, 90002, [&] {
         if (!s.EnglishSource() || !EnFi(s).NegationAsks) return false;
         first = NextWordSlot(s, -1);
