@@ -9,6 +9,7 @@
 #include "driver/kept_sentences.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
+#include "en_fi/helpers/negative_questions.h"
 #include "english/lookup/lookup_helpers.h"
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
@@ -635,6 +636,7 @@ SentenceEnd TranslateSentence(State& s) {
     KeepSourceOfDroppedSentence(s, DropCause::kLength);
     return SentenceEnd::kStored;
   }
+  if (s.EnglishSource()) PutSubjectBeforeNegatedAuxiliary(s);
   if (RunWordLoop(s) == WordLoopEnd::kReturnFromRun) return SentenceEnd::kReturnFromRun;
   // Added: a sentence whose word an interrupt stopped half-analysed is written back as typed, not finished from the half-read word ("Hei sinä kissakoiratalohevonen ja muut." cut inside its long word gave "Hei sinä kissakoiratalohevonen.", now the sentence as typed).
   if (auto act90069 = Rule(s, "TranslateText", 90069, [&] { return s.WordCutByInterrupt; })) {
@@ -653,6 +655,7 @@ SentenceEnd TranslateSentence(State& s) {
     const RuleScope acts90075(s);
     if (!Rule(s, "TranslateText", 90075, [&] { return OpensWithTypedComma(s); })) s.setSlotAt(1, u"-");
   }
+  if (s.EnglishSource()) AskWithNegationVerb(s);
   s.PumpEvents();
   AssembleSentence(s);
   s.PumpEvents();

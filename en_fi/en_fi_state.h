@@ -49,6 +49,9 @@ struct EnFiSentenceState {
   // A prepositional phrase of the sentence ended at its caller: the raised
   // result that the listed -inen rule of the next phrase would still read.
   bool PhraseEndedBefore = false;
+  // A negative yes/no question read in the statement's order ("Didn't she
+  // see him?" as "She did not see him?"), whose negation verb asks.
+  bool NegationAsks = false;
 };
 
 struct EnFiState final : DirectionState, EnFiSentenceState {

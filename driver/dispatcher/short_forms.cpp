@@ -66,8 +66,16 @@ Finish ShortFormRules(State& s, std::u16string& typed_possessive) {
     s.setToken(0, ReplaceAll(token(), u")", u""));
     s.prependToSeparator(u")");
   }
+  const RuleScope acts90002(s);
+  // Departs from 3: a "will" before "not" is the negation's, whose question
+  // the negation verb asks, and leaves no verb to move into its slot ("Why
+  // won't you help me?" gave "Miksi sinä autako et minua?", now "Miksi sinä
+  // et auta minua?").
+  const bool negated = s.EnglishSource() && Rule(s, kProc, 90002, [&] {
+    return LowerIs(token(), u"will") && s.sentenceIsQuestion() && LowerIs(s.token(2), u"not");
+  });
   if (auto act3 = Rule(s, kProc, 3,
-           [&] { return LowerIs(token(), u"will") && s.sentenceIsQuestion(); })) {
+           [&] { return LowerIs(token(), u"will") && s.sentenceIsQuestion() && !negated; })) {
     s.QuestionSlot = s.TargetIndex + 1;
   }
   if (auto act4 = Rule(s, kProc, 4,

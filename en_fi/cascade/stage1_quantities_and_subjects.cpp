@@ -541,8 +541,11 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Added ahead of rule 515: the verb after "did", which went from a question
   // opened by a question word ("What did you buy?"), is in the past, also
   // with an adverb between the subject and the verb ("What did you really
-  // buy?" gave "Mitä sinä ostat todella?", now "Mitä sinä ostit todella?")
-  // and after "didn't" ("Why didn't you call me?": "soitit", not "soitat").
+  // buy?" gave "Mitä sinä ostat todella?", now "Mitä sinä ostit todella?").
+  // A negative question is read in the statement's order before its words
+  // and built by the statement's rules; only one with an adverb before its
+  // verb, which those rules do not build, still comes here after "didn't"
+  // ("Why didn't you really call me?": "soitit", not "soitat").
   if (auto act90051 = Rule(s, kProc, 90051, [&] {
         return s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                AuxiliaryAfterQuestionWord(s) == u"did" && QuestionWordInFirstSlot(s) &&
