@@ -385,6 +385,34 @@ void HoldBars(std::u16string& text) {
   text = std::move(out);
 }
 
+// Each held en dash between blanks ends the sentence before it with a full
+// stop, which the writer takes back for the dash; one after a final mark
+// and the closing marks after it ("Hän lähti. – Hyvä", '"Tule." – Hyvä')
+// follows a sentence that ended there, and stays as it is, so that the
+// typed stop is not taken for the added one.
+void EndSentencesAtHeldDashes(std::u16string& text) {
+  const std::u16string blank_dash_blank = u" " + std::u16string(1, kHeldEnDash) + u" ";
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  size_t scan = 0;
+  for (size_t p = text.find(blank_dash_blank); p != std::u16string::npos;
+       p = text.find(blank_dash_blank, scan)) {
+    size_t end = p;
+    while (end > 0 && IsClosingMark(text[end - 1])) --end;
+    out.append(text, scan, p - scan);
+    if (end > 0 && IsFinalMark(text[end - 1])) {
+      out += blank_dash_blank;
+    } else {
+      out += u'.';
+      out += kHeldEnDash;
+      out += u"  ";
+    }
+    scan = p + blank_dash_blank.size();
+  }
+  out.append(text, scan);
+  text = std::move(out);
+}
+
 // The held colons, bars and dashes come out of the text for the rules; the
 // sentence after each goes on from the one it ends.
 void TakeOutHeldMarks(std::u16string& text) {
@@ -638,11 +666,11 @@ void SplitSentences(State& s) {
   // Added: the en dash between blanks that the driver holds (where it wrote
   // ": ") ends the sentence as that colon did, and is held after the full
   // stop in the same way, so that the output shows the dash ("Hän tuli – ja
-  // lähti." gave "He came: And left.").
+  // lähti." gave "He came: And left."); after a typed final mark the
+  // sentence has ended already and gets no full stop of its own.
   if (auto act90060 = Rule(s, "SplitSentences", 90060,
            [&] { return text.find(kHeldEnDash) != std::u16string::npos; })) {
-    const std::u16string blank_dash_blank = u" " + std::u16string(1, kHeldEnDash) + u" ";
-    text = ReplaceAll(text, blank_dash_blank, std::u16string(u".") + kHeldEnDash + u"  ");
+    EndSentencesAtHeldDashes(text);
   }
   DropFullStopsBeforeLowerCase(s, text);
   if (Upper(Right(s.DirectionCode, 1)) == u"S") text = ReplaceAll(text, u" all set ", u" ready ");
