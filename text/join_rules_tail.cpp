@@ -152,11 +152,14 @@ inline bool StartsWithOneOf(std::u16string_view word, std::u16string_view marks)
 }
 constexpr std::u16string_view kEndMarks = u"?!.\u2026\uE006";
 constexpr std::u16string_view kMarksOfRule29 = u"\".,:;?!";
+// The marks between clauses that a word keeps inside its closing mark.
+constexpr std::u16string_view kCommaMarks = u",;";
 static_assert(HoldsNoPlainLetterOrDigit(kTrailingMarks) && HoldsNoPlainLetterOrDigit(kLeadingMarks) &&
               HoldsNoPlainLetterOrDigit(kOtherQuoteMarks) &&
               HoldsNoPlainLetterOrDigit(kSingleEndMarks) &&
               HoldsNoPlainLetterOrDigit(kRunEndingMarks) && HoldsNoPlainLetterOrDigit(kEndMarks) &&
-              HoldsNoPlainLetterOrDigit(kMarksOfRule29));
+              HoldsNoPlainLetterOrDigit(kMarksOfRule29) &&
+              HoldsNoPlainLetterOrDigit(kCommaMarks));
 
 // Every mark that may close a word (or open it): the lists above together
 // and the double quote.
@@ -415,6 +418,17 @@ void JoinTailRules(Tokeniser& t) {
   if (auto act90012 = JoinRule(t, kProc, 90012, end_mark_before_closing)) {
     last_mark_to_separator();
   }
+  // Departs from rule 29 for a comma or semicolon typed inside a closing
+  // mark that rule 11 or the rules above took: it goes in front of that mark
+  // in the separator, as typed ("Se oli «hyvä,» kun hän tuli." gave "It was
+  // «good» when he came.", now "It was «good,» when he came.").
+  if (auto act90014 = JoinRule(t, kProc, 90014, [&] {
+        return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), kCommaMarks) &&
+               !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) && !t.Separator.empty() &&
+               IsClosingMark(t.Separator[0]);
+      })) {
+    last_mark_to_separator();
+  }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
         return EndsWithOneOf(t.TV(n), kMarksOfRule29);
       })) {
@@ -424,6 +438,9 @@ void JoinTailRules(Tokeniser& t) {
     // A colon that ends a word ends its sentence (the splitter breaks at
     // every other one): a heading such as "Tärkeä lista:" keeps it.
     if (t.T(n).back() == u':' && t.Separator == t.Gap) t.Separator = u":" + t.Gap;
+    if (t.WordTypedComma && t.T(n).back() == u',' && StartsWith(t.Separator, u",")) {
+      t.TypedCommaSlot = n + 1;
+    }
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   // A closing parenthesis before the mark that rule 11 moved out ("(red
