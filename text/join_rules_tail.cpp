@@ -147,6 +147,20 @@ inline bool IsOneOf(char16_t c, std::u16string_view marks) {
 inline bool EndsWithOneOf(std::u16string_view word, std::u16string_view marks) {
   return !word.empty() && IsOneOf(word.back(), marks);
 }
+// The place of an "&" inside the word with a letter on each side, one of
+// them in small letters ("Koira&kissa", not "AT&T"); 0 when there is none.
+size_t InnerAmpersand(std::u16string_view word) {
+  for (size_t at = word.find(u'&', 1); at != std::u16string_view::npos && at + 1 < word.size();
+       at = word.find(u'&', at + 1)) {
+    const char16_t before = word[at - 1];
+    const char16_t after = word[at + 1];
+    if (IsLetter(before) && IsLetter(after) && (IsLowerLetter(before) || IsLowerLetter(after))) {
+      return at;
+    }
+  }
+  return 0;
+}
+
 inline bool StartsWithOneOf(std::u16string_view word, std::u16string_view marks) {
   return !word.empty() && IsOneOf(word.front(), marks);
 }
@@ -531,6 +545,19 @@ void JoinTailRules(Tokeniser& t) {
     // Departs from the separator " / ": the slash typed inside a word comes back without blanks ("The market/warehouse opened." gave "Markkina / varasto avasi.", now "Markkina/varasto avasi.").
     const bool as_typed = static_cast<bool>(JoinRule(t, kProc, 90008, [] { return true; }));
     t.Expand(Left(word, slash - 1), Mid(word, slash + 1), as_typed ? u"/" : u" / ");
+  }
+  // Added: in a Finnish sentence an "&" typed between two words, one of them
+  // in small letters, parts them as a slash does, and comes back between
+  // them without blanks ("Koira&kissa nukkuvat." gave "In Koira&k sleep.",
+  // the analyser cutting the unknown word, now "Dog&cat sleep."); "AT&T" and
+  // "R&D" stay whole, and an English word with one ("rock&roll") is copied.
+  if (auto act90015 = JoinRule(t, kProc, 90015, [&] {
+        return !s.EnglishSource() && InnerAmpersand(t.TV(n)) > 0;
+      })) {
+    for (size_t at = InnerAmpersand(t.TV(n)); at > 0; at = InnerAmpersand(t.TV(n))) {
+      const std::u16string word = t.T(n);
+      t.Expand(word.substr(0, at), word.substr(at + 1), u"&");
+    }
   }
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so
