@@ -92,6 +92,13 @@ void SetUpRun(State& s) {
   } else {
     ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
   }
+  // Departs from removing every en dash before a blank where one is typed
+  // against the end of a word: there the blank stays, so that the two words
+  // stay apart ("Talo on– iso." gave "The house oniso.", now "The house is big.").
+  if (auto act90083 = Rule(s, "TranslateText", 90083,
+                           [&] { return HasDashAgainstWord(TextToSplit(s), u'\u2013', DashSide::kWordBefore); })) {
+    PartDashesFromWords(TextToSplit(s), u'\u2013', DashSide::kWordBefore);
+  }
   ReplaceAllIn(TextToSplit(s), u"\u2013 ", u"");
   ReplaceAllIn(TextToSplit(s), u"@@@@", u"@@");
   s.DimensionTokenArrays();

@@ -121,7 +121,12 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
     // blank ('on<TAB>"iso"' lost the tab), every tab of a run of them.
     const bool tab = JoinRule(t, kProc, 90066, [&] { return Contains(t.T(n - 1), u"\t"); });
     const auto tabs = std::count(t.T(n - 1).begin(), t.T(n - 1).end(), u'\t');
-    t.Set(n - 1, tab ? std::u16string(static_cast<size_t>(tabs), u'\t') + u"\"" : u" \"");
+    // Departs from writing the separator as a blank and the quote where the
+    // user typed a comma before the quote: the comma stays ('"Kissa",
+    // "koira" ja "hevonen" ovat eläimiä.' gave '"Cat" "dog and" "horse"',
+    // now '"Cat", "dog" and "horse"').
+    const bool comma = !tab && JoinRule(t, kProc, 90083, [&] { return t.TypedCommaSlot == n - 1; });
+    t.Set(n - 1, tab ? std::u16string(static_cast<size_t>(tabs), u'\t') + u"\"" : comma ? u", \"" : u" \"");
     t.Set(n, Mid(t.T(n), 2));
   }
   static JoinGate verb_phrases;

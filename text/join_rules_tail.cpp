@@ -147,16 +147,33 @@ inline bool IsOneOf(char16_t c, std::u16string_view marks) {
 inline bool EndsWithOneOf(std::u16string_view word, std::u16string_view marks) {
   return !word.empty() && IsOneOf(word.back(), marks);
 }
+// The place of an "&" inside the word with a letter on each side, one of
+// them in small letters ("Koira&kissa", not "AT&T"); 0 when there is none.
+size_t InnerAmpersand(std::u16string_view word) {
+  for (size_t at = word.find(u'&', 1); at != std::u16string_view::npos && at + 1 < word.size();
+       at = word.find(u'&', at + 1)) {
+    const char16_t before = word[at - 1];
+    const char16_t after = word[at + 1];
+    if (IsLetter(before) && IsLetter(after) && (IsLowerLetter(before) || IsLowerLetter(after))) {
+      return at;
+    }
+  }
+  return 0;
+}
+
 inline bool StartsWithOneOf(std::u16string_view word, std::u16string_view marks) {
   return !word.empty() && IsOneOf(word.front(), marks);
 }
 constexpr std::u16string_view kEndMarks = u"?!.\u2026\uE006";
 constexpr std::u16string_view kMarksOfRule29 = u"\".,:;?!";
+// The marks between clauses that a word keeps inside its closing mark.
+constexpr std::u16string_view kCommaMarks = u",;";
 static_assert(HoldsNoPlainLetterOrDigit(kTrailingMarks) && HoldsNoPlainLetterOrDigit(kLeadingMarks) &&
               HoldsNoPlainLetterOrDigit(kOtherQuoteMarks) &&
               HoldsNoPlainLetterOrDigit(kSingleEndMarks) &&
               HoldsNoPlainLetterOrDigit(kRunEndingMarks) && HoldsNoPlainLetterOrDigit(kEndMarks) &&
-              HoldsNoPlainLetterOrDigit(kMarksOfRule29));
+              HoldsNoPlainLetterOrDigit(kMarksOfRule29) &&
+              HoldsNoPlainLetterOrDigit(kCommaMarks));
 
 // Every mark that may close a word (or open it): the lists above together
 // and the double quote.
@@ -415,6 +432,17 @@ void JoinTailRules(Tokeniser& t) {
   if (auto act90012 = JoinRule(t, kProc, 90012, end_mark_before_closing)) {
     last_mark_to_separator();
   }
+  // Departs from rule 29 for a comma or semicolon typed inside a closing
+  // mark that rule 11 or the rules above took: it goes in front of that mark
+  // in the separator, as typed ("Se oli «hyvä,» kun hän tuli." gave "It was
+  // «good» when he came.", now "It was «good,» when he came.").
+  if (auto act90014 = JoinRule(t, kProc, 90014, [&] {
+        return t.T(n).size() > 1 && EndsWithOneOf(t.TV(n), kCommaMarks) &&
+               !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) && !t.Separator.empty() &&
+               IsClosingMark(t.Separator[0]);
+      })) {
+    last_mark_to_separator();
+  }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
         return EndsWithOneOf(t.TV(n), kMarksOfRule29);
       })) {
@@ -424,6 +452,9 @@ void JoinTailRules(Tokeniser& t) {
     // A colon that ends a word ends its sentence (the splitter breaks at
     // every other one): a heading such as "Tärkeä lista:" keeps it.
     if (t.T(n).back() == u':' && t.Separator == t.Gap) t.Separator = u":" + t.Gap;
+    if (t.WordTypedComma && t.T(n).back() == u',' && StartsWith(t.Separator, u",")) {
+      t.TypedCommaSlot = n + 1;
+    }
     t.Set(n, Left(t.T(n), Len(t.T(n)) - 1));
   }
   // A closing parenthesis before the mark that rule 11 moved out ("(red
@@ -514,6 +545,19 @@ void JoinTailRules(Tokeniser& t) {
     // Departs from the separator " / ": the slash typed inside a word comes back without blanks ("The market/warehouse opened." gave "Markkina / varasto avasi.", now "Markkina/varasto avasi.").
     const bool as_typed = static_cast<bool>(JoinRule(t, kProc, 90008, [] { return true; }));
     t.Expand(Left(word, slash - 1), Mid(word, slash + 1), as_typed ? u"/" : u" / ");
+  }
+  // Added: in a Finnish sentence an "&" typed between two words, one of them
+  // in small letters, parts them as a slash does, and comes back between
+  // them without blanks ("Koira&kissa nukkuvat." gave "In Koira&k sleep.",
+  // the analyser cutting the unknown word, now "Dog&cat sleep."); "AT&T" and
+  // "R&D" stay whole, and an English word with one ("rock&roll") is copied.
+  if (auto act90015 = JoinRule(t, kProc, 90015, [&] {
+        return !s.EnglishSource() && InnerAmpersand(t.TV(n)) > 0;
+      })) {
+    for (size_t at = InnerAmpersand(t.TV(n)); at > 0; at = InnerAmpersand(t.TV(n))) {
+      const std::u16string word = t.T(n);
+      t.Expand(word.substr(0, at), word.substr(at + 1), u"&");
+    }
   }
   // A word that begins with a backslash is kept out of translation: the
   // word loop copies such a token unchanged. It stays in its word slot, so

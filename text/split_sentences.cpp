@@ -385,6 +385,34 @@ void HoldBars(std::u16string& text) {
   text = std::move(out);
 }
 
+// Each held en dash between blanks ends the sentence before it with a full
+// stop, which the writer takes back for the dash; one after a final mark
+// and the closing marks after it ("Hän lähti. – Hyvä", '"Tule." – Hyvä')
+// follows a sentence that ended there, and stays as it is, so that the
+// typed stop is not taken for the added one.
+void EndSentencesAtHeldDashes(std::u16string& text) {
+  const std::u16string blank_dash_blank = u" " + std::u16string(1, kHeldEnDash) + u" ";
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  size_t scan = 0;
+  for (size_t p = text.find(blank_dash_blank); p != std::u16string::npos;
+       p = text.find(blank_dash_blank, scan)) {
+    size_t end = p;
+    while (end > 0 && IsClosingMark(text[end - 1])) --end;
+    out.append(text, scan, p - scan);
+    if (end > 0 && IsFinalMark(text[end - 1])) {
+      out += blank_dash_blank;
+    } else {
+      out += u'.';
+      out += kHeldEnDash;
+      out += u"  ";
+    }
+    scan = p + blank_dash_blank.size();
+  }
+  out.append(text, scan);
+  text = std::move(out);
+}
+
 // The held colons, bars and dashes come out of the text for the rules; the
 // sentence after each goes on from the one it ends.
 void TakeOutHeldMarks(std::u16string& text) {
@@ -403,6 +431,20 @@ void TakeOutHeldMarks(std::u16string& text) {
     out += c;
   }
   text = std::move(out);
+}
+
+bool IsGapOrLineBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
+// Whether the `dash` at `p` stands before a blank against the end of a
+// word (anything but a blank, a tab or a line break just before it), or,
+// with `side` DashSide::kNextWord, after a blank against the first letter
+// or digit of one.
+bool DashAgainstWordAt(std::u16string_view text, size_t p, char16_t dash, DashSide side) {
+  if (p == 0 || p + 1 >= text.size() || text[p] != dash) return false;
+  if (side == DashSide::kNextWord) {
+    return text[p - 1] == u' ' && (IsLetter(text[p + 1]) || IsDigit(text[p + 1]));
+  }
+  return text[p + 1] == u' ' && !IsGapOrLineBreak(text[p - 1]);
 }
 
 }  // namespace
@@ -466,6 +508,22 @@ MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence) {
   const char16_t mark = sentence[start - 1];
   if (!IsFinalMark(mark)) return {};
   return {mark, std::u16string(sentence.substr(start))};
+}
+
+bool HasDashAgainstWord(std::u16string_view text, char16_t dash, DashSide side) {
+  for (size_t p = text.find(dash); p != std::u16string_view::npos; p = text.find(dash, p + 1)) {
+    if (DashAgainstWordAt(text, p, dash, side)) return true;
+  }
+  return false;
+}
+
+void PartDashesFromWords(std::u16string& text, char16_t dash, DashSide side) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t p = 0; p < text.size(); ++p) {
+    if (!DashAgainstWordAt(text, p, dash, side)) out += text[p];
+  }
+  text = std::move(out);
 }
 
 // Whether the single quote at `at`, which follows a word, stands before a
@@ -584,6 +642,21 @@ void SplitSentences(State& s) {
 
   // Normalisation.
   if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
+  // Departs from removing every em dash before a blank where one is typed
+  // against the end of a word: there the blank stays, so that the two words
+  // stay apart ("Hän juoksi— ja kaatui." gave "He runner fell.", now "He ran
+  // and fell.").
+  if (auto act90075 = Rule(s, "SplitSentences", 90075,
+                           [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kWordBefore); })) {
+    PartDashesFromWords(text, kEmDash, DashSide::kWordBefore);
+  }
+  // Departs from writing an em dash after a blank as two full stops where
+  // it is typed against the start of a word: there the dash goes and the
+  // blank stays ("The house is —big." gave "Talo isbig.", now "Talo on iso.").
+  if (auto act90076 = Rule(s, "SplitSentences", 90076,
+                           [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kNextWord); })) {
+    PartDashesFromWords(text, kEmDash, DashSide::kNextWord);
+  }
   const RuleScope acts90050(s);
   // Departs from the plain ": " -> ".  ": the colon is held by a mark until
   // the layout copy is taken, so that the copy keeps it ("Hän sanoi: tule."
@@ -593,11 +666,11 @@ void SplitSentences(State& s) {
   // Added: the en dash between blanks that the driver holds (where it wrote
   // ": ") ends the sentence as that colon did, and is held after the full
   // stop in the same way, so that the output shows the dash ("Hän tuli – ja
-  // lähti." gave "He came: And left.").
+  // lähti." gave "He came: And left."); after a typed final mark the
+  // sentence has ended already and gets no full stop of its own.
   if (auto act90060 = Rule(s, "SplitSentences", 90060,
            [&] { return text.find(kHeldEnDash) != std::u16string::npos; })) {
-    const std::u16string blank_dash_blank = u" " + std::u16string(1, kHeldEnDash) + u" ";
-    text = ReplaceAll(text, blank_dash_blank, std::u16string(u".") + kHeldEnDash + u"  ");
+    EndSentencesAtHeldDashes(text);
   }
   DropFullStopsBeforeLowerCase(s, text);
   if (Upper(Right(s.DirectionCode, 1)) == u"S") text = ReplaceAll(text, u" all set ", u" ready ");

@@ -302,6 +302,23 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   return true;
 }
 
+// Per word of the working copy (split as SplitAtBlanks splits it, with the
+// commas of dashes still their stand-ins), whether it ends in a typed comma
+// and the comma the cleaning writes before the opening quote of the next
+// ('"kissa", "koira"' is cleaned to '"kissa",, "koira"'); empty when no
+// word does.
+std::vector<bool> WordsEndingInTypedCommaBeforeQuote(const std::u16string& marked,
+                                                     std::u16string_view separators) {
+  if (marked.find(u",, \"") == std::u16string::npos) return {};
+  std::vector<std::u16string> tabs;
+  const std::vector<std::u16string> words = SplitAtBlanks(marked, tabs, separators);
+  std::vector<bool> typed(words.size(), false);
+  for (size_t i = 0; i + 1 < words.size(); ++i) {
+    typed[i] = EndsWith(words[i], u",,") && StartsWith(words[i + 1], u"\"");
+  }
+  return typed;
+}
+
 // The separator after the word: a leading punctuation mark of the word
 // moves into the separator before it, then the new separator is written.
 void EndWord(Tokeniser& t) {
@@ -534,10 +551,13 @@ void TokeniseSentence(State& s) {
   // comma in the whole text: the working copy gets the comma the rules read,
   // and the sentence keeps the hyphen for the output (see TypedMarksOf).
   std::u16string working = CleanWorkingCopy(read);
+  // The working copy with the commas of dashes still their stand-ins.
+  std::u16string marked;
   // An em dash or a double hyphen between blanks is read so as well (the
   // splitter's rows dropped the dash: "He came — and left" lost both).
   if (auto act90060 = Rule(s, "TokeniseSentence", 90060, [&] { return HasDashBetweenBlanks(sentence); })) {
     working = CleanWithHyphenCommas(read);
+    marked = working;
     std::replace_if(working.begin(), working.end(), IsDashComma, u',');
   }
   // Added: a control character typed between two words separates them and
@@ -549,6 +569,8 @@ void TokeniseSentence(State& s) {
   });
   t.SplitWords =
       SplitAtBlanks(working, t.SplitTabs, act90067 ? kBlanksTabsAndControls : kBlanksAndTabs);
+  t.TypedCommaWords = WordsEndingInTypedCommaBeforeQuote(
+      marked.empty() ? working : marked, act90067 ? kBlanksTabsAndControls : kBlanksAndTabs);
   s.JoinPosition = 0;
   s.JoinPosition2 = 0;
   s.OllaPosition = 0;
@@ -561,6 +583,7 @@ void TokeniseSentence(State& s) {
       break;
     }
     t.StartSplitWord(i);
+    t.WordTypedComma = i < t.TypedCommaWords.size() && t.TypedCommaWords[i];
     t.WordEnded = false;
     t.LastSplitWord = i + 1 == t.SplitWords.size();
     ++t.n;

@@ -216,6 +216,14 @@ class Tokeniser {
   // Rule 105 writes a quote separator after the word; the end of the word
   // keeps it only at the slot where it was written in this sentence.
   int QuoteSeparatorSlot = 0;
+  // Per split word, whether it ends in a comma the user typed before an
+  // opening quote and the one the cleaning writes there (rule 29 drops the
+  // typed one); empty when no word does. Whether the current word does.
+  std::vector<bool> TypedCommaWords;
+  bool WordTypedComma = false;
+  // The separator slot after such a word, where rule 11 put the cleaning's
+  // comma; 0 when there is none in this sentence.
+  int TypedCommaSlot = 0;
   // The slot of a number that has already taken a group of digits, so that
   // "1 000 000" keeps joining.
   int NumberGroupSlot = 0;

@@ -677,6 +677,17 @@ constexpr std::u16string_view kIrregularParticiples =
 void EnglishFinnishRules1(State& s) {
   using namespace enfi;
   Stage1Call call;
+  // Departs from the object rules of the three stages (708, 1310; 411,
+  // 1108; 1604), which read the verb or modifier ending a quoted clause
+  // closed with a comma as the verb of the dialogue tag's first word, and
+  // from the joins of a modifier and its noun: from the tag's first word on,
+  // that code reads as another word's ('"We went home," she said.' gave
+  // '"Me menimme kotiin," hänen sanonut.', now '... hän sanoi.').
+  if (auto act100044 = Rule(s, kProc, 100044, [&] {
+        return s.EnglishSource() && s.TargetIndex > 2 && (CodesEnd(s, u"03") || CodesEnd(s, u"05")) &&
+               OpensDialogueTag(s);
+      }))
+    SetCodeAt(s, s.TargetIndex - 2, u"09");
   // Departs from the "will be" rules, which leave "tule" ("come!"), no form
   // of "olla" and of no person ("Hän tule väsynyt."): before a word that is
   // no verb (a passive participle still takes "tule"), "will be" is the

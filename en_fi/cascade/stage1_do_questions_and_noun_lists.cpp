@@ -127,6 +127,19 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     SetMarkAt(s, s.TargetIndex, kMarkPlural);
     return true;
   }
+  // Added: a plural noun first in a dialogue tag after a quoted clause is
+  // its subject, as one first in the sentence ('"We went home," the boys
+  // said.' gave '"Me menimme kotiin," poikia sanoi.', now '... pojat
+  // sanoivat.').
+  if (auto act100045 = Rule(s, kProc, 100045, [&] {
+        return s.TargetIndex > 1 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               OpensDialogueTag(s);
+      })) {
+    NominativePlural(s);
+    AppendCode(s, u"01");
+    SetMarkAt(s, s.TargetIndex, kMarkPlural);
+    return true;
+  }
   // Added before the next rules, which give every plural object the
   // nominative plural: the persons called ("soittaa") are in the allative
   // ("soitan vanhemmilleni"), not "soitan vanhemmat".

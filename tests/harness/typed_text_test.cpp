@@ -503,6 +503,22 @@ TEST(TypedText, CommaAfterClosingBracketComesBack) {
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"(),");
 }
 
+// A comma typed inside a closing quote or bracket, and one typed between
+// quoted words, comes back where it was typed.
+TEST(TypedText, CommasInsideClosingMarksAndBetweenQuotedWordsComeBack) {
+  Engine& e = Shared();
+  const ShownCase cases[] = {
+      {u"Se oli \u00ABhyv\u00E4,\u00BB kun h\u00E4n tuli.", false, u"\u00ABgood,\u00BB when"},
+      {u"It was \u00ABgood,\u00BB when he came.", true, u"\u00ABhyv\u00E4,\u00BB kun"},
+      {u"Se oli (hyv\u00E4;) kun h\u00E4n tuli.", false, u"(good;) when"},
+      {u"\"Kissa\", \"koira\" ja \"hevonen\" ovat el\u00E4imi\u00E4.", false, u"\"Cat\", \"dog\" and \"horse\""},
+      {u"\"cat\", \"dog\" and \"horse\" are animals.", true, u"\"Kissa\", \"koira\" ja \"hevonen\""},
+      {u"Se on kissa, \"koira\" ja hevonen.", false, u"cat, \"dog\" and"},
+      {u"He said, \"come here\".", true, u"sanoi, \""},
+  };
+  for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u",;\"\u00AB\u00BB()");
+}
+
 // A sentence that ends inside a closing quote or bracket ends there: the
 // marks inside come back with the closing ones, the blank after them stays,
 // and the next sentence keeps its capital. A quoted sentence in the middle of
