@@ -120,6 +120,48 @@ bool ClosingRunBeforeSmallLetter(std::u16string_view text, size_t at) {
   return next > end && next < text.size() && IsLowerLetter(text[next]);
 }
 
+// Whether a run of closing quotes (no bracket) starts at `at` before a
+// dialogue tag in small letters (ClosingRunBeforeSmallLetter), and the
+// sentence it closes opens with a quote ("'Ei.' sitten" after "Hän sanoi"
+// is a quoted word).
+bool QuotesBeforeTag(std::u16string_view text, size_t at) {
+  if (!ClosingRunBeforeSmallLetter(text, at)) return false;
+  for (size_t k = at; k < text.size() && IsClosingMark(text[k]); ++k) {
+    if (text[k] == u')' || text[k] == u']' || text[k] == u'}' || text[k] == kEscapedAsterisk) return false;
+  }
+  // The quote the run closes opens a sentence of its line: walking back
+  // from sentence start to sentence start (after a sentence mark, or an end
+  // mark and a blank) to the line's start, one opens with a quote.
+  const auto quote = [&](size_t k) {
+    const char16_t c = text[k];
+    const bool bracket = c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
+    return IsQuoteOrBracket(c) && !bracket;
+  };
+  for (size_t end = at; end > 0;) {
+    size_t start = 0;
+    bool line_start = true;
+    for (size_t k = end - 1; k-- > 0;) {
+      if (text[k] == u'\n' || text[k] == u'\r') {
+        start = k + 1;
+        break;
+      }
+      const bool mark = text[k] == u'@' ||
+                        ((text[k] == u'.' || text[k] == u'?' || text[k] == u'!') && text[k + 1] == u' ');
+      if (mark) {
+        start = k + 1;
+        line_start = false;
+        break;
+      }
+    }
+    size_t first = start;
+    while (first < end && (text[first] == u' ' || text[first] == u'\t')) ++first;
+    if (first < end && quote(first)) return true;
+    if (line_start) return false;
+    end = start;
+  }
+  return false;
+}
+
 // Whether the bracket that closes at `at` holds a sentence: the first letter
 // after its opening bracket is a capital ("(Tule.)"), where an abbreviation
 // in brackets is in small letters ("(kesk.)").
@@ -153,10 +195,13 @@ void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool
 // abbreviation) is protected as "*" while the sentence marks are placed; one
 // followed by closing marks that end its sentence is not, when
 // `sentence_ends` holds.
-void ProtectInnerFullStops(std::u16string& text, bool sentence_ends) {
+// With `before_tags`, so is one followed by closing quotes before a
+// dialogue tag in small letters ('"Talo on iso." hän sanoi.').
+void ProtectInnerFullStops(std::u16string& text, bool sentence_ends, bool before_tags) {
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] != u'.' || p + 1 >= text.size() || text[p + 1] <= u' ') continue;
     if (sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) continue;
+    if (before_tags && QuotesBeforeTag(text, p + 1)) continue;
     text[p] = u'*';
   }
 }
@@ -486,8 +531,15 @@ bool ClosedLater(std::u16string_view text, size_t at) {
 void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes) {
   bool open = false;
   for (size_t i = 0; i < text.size(); ++i) {
+    // A quote opened on one line closes on that line.
+    if (text[i] == u'\n' || text[i] == u'\r') open = false;
     if (text[i] != u'\'') continue;
-    const bool after_gap = i == 0 || text[i - 1] == u' ' || IsQuoteOrBracket(text[i - 1]);
+    // A line break or a tab before the quote is a gap as a blank is: a
+    // quote opens each line of a text ("'Big logos make a return to
+    // shirts'" on a second line gave "shirts'ille").
+    const bool after_gap = i == 0 || text[i - 1] == u' ' || text[i - 1] == u'\t' ||
+                           text[i - 1] == u'\n' || text[i - 1] == u'\r' ||
+                           IsQuoteOrBracket(text[i - 1]);
     const bool before_word = i + 1 < text.size() && text[i + 1] != u' ';
     if (after_gap) {
       open = before_word;
@@ -732,7 +784,15 @@ void SplitSentences(State& s) {
   // bracket, and from placing the sentence mark before them: a sentence
   // that ends inside them ends after them ('"Tule." Se oli hyvä.' was one
   // sentence and lost the capital of "Se"; '"Tule!" Se' lost the blank).
-  ProtectInnerFullStops(text, closing_ends);
+  // Added: a full stop inside closing quotes before a dialogue tag in small letters ends the sentence, as a question mark there does (SplitSentences#90073 below), so that the sentence is read as it is bare ('"The girls went home." she said.' gave '"Tytöt menivät kotiin." hänen sanonut.', now '"Tytöt menivät kotiin." hän sanoi.').
+  const RuleScope acts90075(s);
+  const bool stops_before_quoted_tags = Rule(s, "SplitSentences", 90075, [&] {
+    for (size_t p = text.find(u'.'); p != std::u16string::npos; p = text.find(u'.', p + 1)) {
+      if (QuotesBeforeTag(text, p + 1)) return true;
+    }
+    return false;
+  });
+  ProtectInnerFullStops(text, closing_ends, stops_before_quoted_tags);
   text += u"@@";
   ApplyAll(text, {{u". )", u")"},
                   {u"\r\n\r\n", u"@@"},
@@ -758,8 +818,9 @@ void SplitSentences(State& s) {
   // Whether the sentence mark at `p` follows a question or exclamation mark
   // that a closing run closes before a word in small letters.
   const auto tag_after = [&](size_t p) {
-    return p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
-           ClosingRunBeforeSmallLetter(text, p + 2);
+    return p > 0 &&
+           (((text[p - 1] == u'?' || text[p - 1] == u'!') && ClosingRunBeforeSmallLetter(text, p + 2)) ||
+            (text[p - 1] == u'.' && stops_before_quoted_tags && QuotesBeforeTag(text, p + 2)));
   };
   // Departs from the rows that end a sentence at every question and
   // exclamation mark, before the quotes or brackets that close it: before a
