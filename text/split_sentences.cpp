@@ -120,46 +120,44 @@ bool ClosingRunBeforeSmallLetter(std::u16string_view text, size_t at) {
   return next > end && next < text.size() && IsLowerLetter(text[next]);
 }
 
+// For every position of `text`, whether a sentence of its line that starts
+// at or before it opens with a quote (a sentence starts at the line's start,
+// after a sentence mark, or after an end mark and a blank): one pass, so
+// that asking at every full stop of a long line stays linear.
+std::vector<bool> QuotedSentencesSoFar(std::u16string_view text) {
+  std::vector<bool> quoted(text.size(), false);
+  bool seen = false;
+  bool at_start = true;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char16_t c = text[k];
+    if (c == u'\n' || c == u'\r') {
+      seen = false;
+      at_start = true;
+    } else if (at_start && c != u' ' && c != u'\t' && c != u'@') {
+      const bool bracket = c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
+      seen = seen || (IsQuoteOrBracket(c) && !bracket);
+      at_start = false;
+    }
+    if (c == u'@' || ((c == u'.' || c == u'?' || c == u'!') && k + 1 < text.size() && text[k + 1] == u' ')) {
+      at_start = true;
+    }
+    quoted[k] = seen;
+  }
+  return quoted;
+}
+
 // Whether a run of closing quotes (no bracket) starts at `at` before a
-// dialogue tag in small letters (ClosingRunBeforeSmallLetter), and the
-// sentence it closes opens with a quote ("'Ei.' sitten" after "Hän sanoi"
-// is a quoted word).
-bool QuotesBeforeTag(std::u16string_view text, size_t at) {
-  if (!ClosingRunBeforeSmallLetter(text, at)) return false;
+// dialogue tag in small letters (ClosingRunBeforeSmallLetter), and a
+// sentence of its line before it opens with a quote (`quoted`, from
+// QuotedSentencesSoFar): "'Ei.' sitten" after "Hän sanoi" is a quoted word.
+bool QuotesBeforeTag(std::u16string_view text, size_t at, const std::vector<bool>& quoted) {
+  if (at == 0 || at > quoted.size() || !quoted[at - 1] || !ClosingRunBeforeSmallLetter(text, at)) {
+    return false;
+  }
   for (size_t k = at; k < text.size() && IsClosingMark(text[k]); ++k) {
     if (text[k] == u')' || text[k] == u']' || text[k] == u'}' || text[k] == kEscapedAsterisk) return false;
   }
-  // The quote the run closes opens a sentence of its line: walking back
-  // from sentence start to sentence start (after a sentence mark, or an end
-  // mark and a blank) to the line's start, one opens with a quote.
-  const auto quote = [&](size_t k) {
-    const char16_t c = text[k];
-    const bool bracket = c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
-    return IsQuoteOrBracket(c) && !bracket;
-  };
-  for (size_t end = at; end > 0;) {
-    size_t start = 0;
-    bool line_start = true;
-    for (size_t k = end - 1; k-- > 0;) {
-      if (text[k] == u'\n' || text[k] == u'\r') {
-        start = k + 1;
-        break;
-      }
-      const bool mark = text[k] == u'@' ||
-                        ((text[k] == u'.' || text[k] == u'?' || text[k] == u'!') && text[k + 1] == u' ');
-      if (mark) {
-        start = k + 1;
-        line_start = false;
-        break;
-      }
-    }
-    size_t first = start;
-    while (first < end && (text[first] == u' ' || text[first] == u'\t')) ++first;
-    if (first < end && quote(first)) return true;
-    if (line_start) return false;
-    end = start;
-  }
-  return false;
+  return true;
 }
 
 // Whether the bracket that closes at `at` holds a sentence: the first letter
@@ -198,10 +196,11 @@ void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool
 // With `before_tags`, so is one followed by closing quotes before a
 // dialogue tag in small letters ('"Talo on iso." hän sanoi.').
 void ProtectInnerFullStops(std::u16string& text, bool sentence_ends, bool before_tags) {
+  const std::vector<bool> quoted = before_tags ? QuotedSentencesSoFar(text) : std::vector<bool>();
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] != u'.' || p + 1 >= text.size() || text[p + 1] <= u' ') continue;
     if (sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) continue;
-    if (before_tags && QuotesBeforeTag(text, p + 1)) continue;
+    if (before_tags && QuotesBeforeTag(text, p + 1, quoted)) continue;
     text[p] = u'*';
   }
 }
@@ -787,8 +786,9 @@ void SplitSentences(State& s) {
   // Added: a full stop inside closing quotes before a dialogue tag in small letters ends the sentence, as a question mark there does (SplitSentences#90073 below), so that the sentence is read as it is bare ('"The girls went home." she said.' gave '"Tytöt menivät kotiin." hänen sanonut.', now '"Tytöt menivät kotiin." hän sanoi.').
   const RuleScope acts90075(s);
   const bool stops_before_quoted_tags = Rule(s, "SplitSentences", 90075, [&] {
+    const std::vector<bool> quoted = QuotedSentencesSoFar(text);
     for (size_t p = text.find(u'.'); p != std::u16string::npos; p = text.find(u'.', p + 1)) {
-      if (QuotesBeforeTag(text, p + 1)) return true;
+      if (QuotesBeforeTag(text, p + 1, quoted)) return true;
     }
     return false;
   });
@@ -816,11 +816,14 @@ void SplitSentences(State& s) {
     }
   }
   // Whether the sentence mark at `p` follows a question or exclamation mark
-  // that a closing run closes before a word in small letters.
+  // that a closing run closes before a word in small letters, or a full stop
+  // that closing quotes close before one (SplitSentences#90075).
+  const std::vector<bool> quoted_after_marks =
+      stops_before_quoted_tags ? QuotedSentencesSoFar(text) : std::vector<bool>();
   const auto tag_after = [&](size_t p) {
     return p > 0 &&
            (((text[p - 1] == u'?' || text[p - 1] == u'!') && ClosingRunBeforeSmallLetter(text, p + 2)) ||
-            (text[p - 1] == u'.' && stops_before_quoted_tags && QuotesBeforeTag(text, p + 2)));
+            (text[p - 1] == u'.' && stops_before_quoted_tags && QuotesBeforeTag(text, p + 2, quoted_after_marks)));
   };
   // Departs from the rows that end a sentence at every question and
   // exclamation mark, before the quotes or brackets that close it: before a
@@ -834,8 +837,15 @@ void SplitSentences(State& s) {
         }
         return false;
       })) {
+    // The marks are found first and moved from the last back, so that each
+    // move leaves the places found before it (and the flags of
+    // quoted_after_marks) as they were.
+    std::vector<size_t> tags;
     for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p + 2)) {
-      if (!tag_after(p)) continue;
+      if (tag_after(p)) tags.push_back(p);
+    }
+    for (auto it = tags.rbegin(); it != tags.rend(); ++it) {
+      const size_t p = *it;
       size_t end = p + 2;
       while (IsClosingMark(text[end])) ++end;
       size_t word = end;

@@ -127,15 +127,20 @@ bool PairsWithin(std::u16string_view text, char16_t open, char16_t close) {
 }
 
 // Whether the run of opening marks at the front of `read` opens the
-// sentence as a whole: what follows the run closes none of its marks.
+// sentence as a whole: what follows the run closes none of its marks (each
+// kind asked once).
 // A run of double quotes alone stays: the join rules already put an
 // opening quote before the first word, whose slot it leaves as it was.
 bool OpensWholeSentence(std::u16string_view read, const OpeningRun& run) {
   if (std::all_of(run.marks.begin(), run.marks.end(), IsDoubleQuote)) return false;
   const std::u16string_view rest = read.substr(run.end);
-  return std::all_of(run.marks.begin(), run.marks.end(), [&](char16_t c) {
-    return PairsWithin(rest, c, PartnerOf(c));
-  });
+  std::u16string asked;
+  for (const char16_t c : run.marks) {
+    if (asked.find(c) != std::u16string::npos) continue;
+    if (!PairsWithin(rest, c, PartnerOf(c))) return false;
+    asked += c;
+  }
+  return true;
 }
 
 // Whether a run of closing marks after the sentence's final mark closes the
@@ -155,8 +160,13 @@ bool ClosesWholeSentence(std::u16string_view read, std::u16string_view closing) 
     }
     return c;
   };
-  return std::all_of(closing.begin(), closing.end(),
-                     [&](char16_t c) { return PairsWithin(body, opener_in_body(c), c); });
+  std::u16string asked;
+  for (const char16_t c : closing) {
+    if (asked.find(c) != std::u16string::npos) continue;
+    if (!PairsWithin(body, opener_in_body(c), c)) return false;
+    asked += c;
+  }
+  return true;
 }
 
 // Whether a closing mark closes what an opening one opens.
@@ -176,13 +186,29 @@ WholeWrap WrapWithoutFinalMark(std::u16string_view sentence) {
   const OpeningRun run = LeadingMarks(sentence);
   size_t end = sentence.size();
   while (end > run.end && sentence[end - 1] == u' ') --end;
+  // The outer marks that mirror each other, then those of them whose kind
+  // pairs within what the mirrored marks hold: the mirrored marks inside a
+  // pair pair among themselves, so what they hold decides for every pair,
+  // and each kind is asked once (a run of a thousand brackets costs one
+  // reading).
+  size_t mirrored = 0;
+  while (mirrored < run.marks.size() && end - 1 - mirrored >= run.end &&
+         ClosesWhatOpens(run.marks[mirrored], sentence[end - 1 - mirrored])) {
+    ++mirrored;
+  }
+  const std::u16string_view held =
+      sentence.substr(run.first + mirrored, end - mirrored - (run.first + mirrored));
+  std::u16string asked;
+  std::u16string pairing;
   size_t k = 0;
-  while (k < run.marks.size() && end - k > run.end + k + 1) {
+  for (; k < mirrored; ++k) {
     const char16_t open = run.marks[k];
-    const char16_t close = sentence[end - 1 - k];
-    const std::u16string_view inside = sentence.substr(run.first + k + 1, end - 2 * k - 2 - run.first);
-    if (!ClosesWhatOpens(open, close) || !PairsWithin(inside, open, PartnerOf(open))) break;
-    ++k;
+    const size_t at = asked.find(open);
+    if (at == std::u16string::npos) {
+      asked += open;
+      pairing += PairsWithin(held, open, PartnerOf(open)) ? u'y' : u'n';
+    }
+    if (pairing[at == std::u16string::npos ? pairing.size() - 1 : at] != u'y') break;
   }
   if (k == 0) return {};
   const size_t inner_end = end - k;
@@ -190,7 +216,7 @@ WholeWrap WrapWithoutFinalMark(std::u16string_view sentence) {
   while (last > run.end && IsClosingMark(sentence[last - 1])) --last;
   // A word or phrase in small letters in brackets is no sentence ("(talo)").
   if (last == run.first + k || IsFinalMark(sentence[last - 1]) || sentence[last - 1] == u' ' ||
-      !BeginsWithCapital(sentence.substr(run.first + k))) {
+      !BeginsWithCapital(sentence.substr(run.end))) {
     return {};
   }
   return {run.first + k, inner_end};
