@@ -52,7 +52,7 @@ int FirstFilledSlot(const State& s) {
 void FinnishQuestionOpening(State& s) {
   const std::u16string_view last = TrimView(s.slotAt(s.TargetIndex));
   const RuleScope acts90004(s);
-  // Added: so does one whose question mark follows the closing quote or bracket the rules read ('"Are you ready?" mother asked.' gave '"Are sinä valmistat?" äiti kysyi.', now '"Onko sinä valmistat?"').
+  // Added: so does one whose question mark follows the closing quote or bracket of a quoted last word, which the rules read (a sentence quoted whole is read without its marks) ('Are they "lost"?' gave 'Are he "hukkasi"?', now 'Onko he "hukkasi"?').
   const bool after_closing = last.size() > 1 && last.back() == u'?' &&
                              Rule(s, "AssembleSentence", 90004, [&] {
                                return std::all_of(last.begin(), last.end() - 1, IsClosingMark);

@@ -492,8 +492,15 @@ void PutFinalMarkBackInside(State& s) {
     closing_start = --k;
     ++found;
   }
+  // An apostrophe between two letters ("January's") belongs to its word.
   const auto closing_marks = [](std::u16string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsClosingMark));
+    size_t count = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+      const bool in_word = (text[k] == u'\'' || text[k] == u'\u2019') && k > 0 && k + 1 < text.size() &&
+                           IsLetter(text[k - 1]) && IsLetter(text[k + 1]);
+      if (IsClosingMark(text[k]) && !in_word) ++count;
+    }
+    return count;
   };
   const size_t lost = inside.closing.size() - found;
   if (lost > 0 && closing_marks(out) + lost > closing_marks(s.SourceSentences[i])) return;

@@ -120,6 +120,46 @@ bool ClosingRunBeforeSmallLetter(std::u16string_view text, size_t at) {
   return next > end && next < text.size() && IsLowerLetter(text[next]);
 }
 
+// For every position of `text`, whether a sentence of its line that starts
+// at or before it opens with a quote (a sentence starts at the line's start,
+// after a sentence mark, or after an end mark and a blank): one pass, so
+// that asking at every full stop of a long line stays linear.
+std::vector<bool> QuotedSentencesSoFar(std::u16string_view text) {
+  std::vector<bool> quoted(text.size(), false);
+  bool seen = false;
+  bool at_start = true;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char16_t c = text[k];
+    if (c == u'\n' || c == u'\r') {
+      seen = false;
+      at_start = true;
+    } else if (at_start && c != u' ' && c != u'\t' && c != u'@') {
+      const bool bracket = c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
+      seen = seen || (IsQuoteOrBracket(c) && !bracket);
+      at_start = false;
+    }
+    if (c == u'@' || ((c == u'.' || c == u'?' || c == u'!') && k + 1 < text.size() && text[k + 1] == u' ')) {
+      at_start = true;
+    }
+    quoted[k] = seen;
+  }
+  return quoted;
+}
+
+// Whether a run of closing quotes (no bracket) starts at `at` before a
+// dialogue tag in small letters (ClosingRunBeforeSmallLetter), and a
+// sentence of its line before it opens with a quote (`quoted`, from
+// QuotedSentencesSoFar): "'Ei.' sitten" after "Hän sanoi" is a quoted word.
+bool QuotesBeforeTag(std::u16string_view text, size_t at, const std::vector<bool>& quoted) {
+  if (at == 0 || at > quoted.size() || !quoted[at - 1] || !ClosingRunBeforeSmallLetter(text, at)) {
+    return false;
+  }
+  for (size_t k = at; k < text.size() && IsClosingMark(text[k]); ++k) {
+    if (text[k] == u')' || text[k] == u']' || text[k] == u'}' || text[k] == kEscapedAsterisk) return false;
+  }
+  return true;
+}
+
 // Whether the bracket that closes at `at` holds a sentence: the first letter
 // after its opening bracket is a capital ("(Tule.)"), where an abbreviation
 // in brackets is in small letters ("(kesk.)").
@@ -153,10 +193,14 @@ void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool
 // abbreviation) is protected as "*" while the sentence marks are placed; one
 // followed by closing marks that end its sentence is not, when
 // `sentence_ends` holds.
-void ProtectInnerFullStops(std::u16string& text, bool sentence_ends) {
+// With `before_tags`, so is one followed by closing quotes before a
+// dialogue tag in small letters ('"Talo on iso." hän sanoi.').
+void ProtectInnerFullStops(std::u16string& text, bool sentence_ends, bool before_tags) {
+  const std::vector<bool> quoted = before_tags ? QuotedSentencesSoFar(text) : std::vector<bool>();
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] != u'.' || p + 1 >= text.size() || text[p + 1] <= u' ') continue;
     if (sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) continue;
+    if (before_tags && QuotesBeforeTag(text, p + 1, quoted)) continue;
     text[p] = u'*';
   }
 }
@@ -544,8 +588,15 @@ bool ClosedLater(std::u16string_view text, size_t at) {
 void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes) {
   bool open = false;
   for (size_t i = 0; i < text.size(); ++i) {
+    // A quote opened on one line closes on that line.
+    if (text[i] == u'\n' || text[i] == u'\r') open = false;
     if (text[i] != u'\'') continue;
-    const bool after_gap = i == 0 || text[i - 1] == u' ' || IsQuoteOrBracket(text[i - 1]);
+    // A line break or a tab before the quote is a gap as a blank is: a
+    // quote opens each line of a text ("'Big logos make a return to
+    // shirts'" on a second line gave "shirts'ille").
+    const bool after_gap = i == 0 || text[i - 1] == u' ' || text[i - 1] == u'\t' ||
+                           text[i - 1] == u'\n' || text[i - 1] == u'\r' ||
+                           IsQuoteOrBracket(text[i - 1]);
     const bool before_word = i + 1 < text.size() && text[i + 1] != u' ';
     if (after_gap) {
       open = before_word;
@@ -805,7 +856,16 @@ void SplitSentences(State& s) {
   // bracket, and from placing the sentence mark before them: a sentence
   // that ends inside them ends after them ('"Tule." Se oli hyvä.' was one
   // sentence and lost the capital of "Se"; '"Tule!" Se' lost the blank).
-  ProtectInnerFullStops(text, closing_ends);
+  // Added: a full stop inside closing quotes before a dialogue tag in small letters ends the sentence, as a question mark there does (SplitSentences#90073 below), so that the sentence is read as it is bare ('"The girls went home." she said.' gave '"Tytöt menivät kotiin." hänen sanonut.', now '"Tytöt menivät kotiin." hän sanoi.').
+  const RuleScope acts90077(s);
+  const bool stops_before_quoted_tags = Rule(s, "SplitSentences", 90077, [&] {
+    const std::vector<bool> quoted = QuotedSentencesSoFar(text);
+    for (size_t p = text.find(u'.'); p != std::u16string::npos; p = text.find(u'.', p + 1)) {
+      if (QuotesBeforeTag(text, p + 1, quoted)) return true;
+    }
+    return false;
+  });
+  ProtectInnerFullStops(text, closing_ends, stops_before_quoted_tags);
   text += u"@@";
   ApplyAll(text, {{u". )", u")"},
                   {u"\r\n\r\n", u"@@"},
@@ -829,10 +889,14 @@ void SplitSentences(State& s) {
     }
   }
   // Whether the sentence mark at `p` follows a question or exclamation mark
-  // that a closing run closes before a word in small letters.
+  // that a closing run closes before a word in small letters, or a full stop
+  // that closing quotes close before one (SplitSentences#90077).
+  const std::vector<bool> quoted_after_marks =
+      stops_before_quoted_tags ? QuotedSentencesSoFar(text) : std::vector<bool>();
   const auto tag_after = [&](size_t p) {
-    return p > 0 && (text[p - 1] == u'?' || text[p - 1] == u'!') &&
-           ClosingRunBeforeSmallLetter(text, p + 2);
+    return p > 0 &&
+           (((text[p - 1] == u'?' || text[p - 1] == u'!') && ClosingRunBeforeSmallLetter(text, p + 2)) ||
+            (text[p - 1] == u'.' && stops_before_quoted_tags && QuotesBeforeTag(text, p + 2, quoted_after_marks)));
   };
   // Departs from the rows that end a sentence at every question and
   // exclamation mark, before the quotes or brackets that close it: before a
@@ -846,8 +910,15 @@ void SplitSentences(State& s) {
         }
         return false;
       })) {
+    // The marks are found first and moved from the last back, so that each
+    // move leaves the places found before it (and the flags of
+    // quoted_after_marks) as they were.
+    std::vector<size_t> tags;
     for (size_t p = text.find(u"@@"); p != std::u16string::npos; p = text.find(u"@@", p + 2)) {
-      if (!tag_after(p)) continue;
+      if (tag_after(p)) tags.push_back(p);
+    }
+    for (auto it = tags.rbegin(); it != tags.rend(); ++it) {
+      const size_t p = *it;
       size_t end = p + 2;
       while (IsClosingMark(text[end])) ++end;
       size_t word = end;

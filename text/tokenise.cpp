@@ -82,6 +82,146 @@ bool IsReadOpeningRun(std::u16string_view marks) {
   return std::all_of(marks.begin(), marks.end(), IsDoubleQuote);
 }
 
+// The mark that closes what an opening quote or bracket opens: the same
+// mark for a quote typed alike on both sides ('"', "'", "»", "”", "’").
+char16_t PartnerOf(char16_t c) {
+  switch (c) {
+    case u'(': return u')';
+    case u'[': return u']';
+    case u'{': return u'}';
+    case u'\u201C':
+    case u'\u201E': return u'\u201D';
+    case u'\u2018':
+    case u'\u201A': return u'\u2019';
+    case u'\u00AB': return u'\u00BB';
+    default: return c;
+  }
+}
+
+// Whether `text` holds as many of `close` as of `open`, each `close` after
+// its `open`: a mark of the pair outside `text` pairs with none inside it.
+// A quote typed alike on both sides pairs when it stands an even number of
+// times; an apostrophe between two letters ("it's") is no quote.
+// Double quotes of every shape count alike: the cleaning makes a closing
+// one plain, and Finnish opens and closes with "”".
+bool PairsWithin(std::u16string_view text, char16_t open, char16_t close) {
+  if (IsDoubleQuote(open) && IsDoubleQuote(close)) {
+    return std::count_if(text.begin(), text.end(), IsDoubleQuote) % 2 == 0;
+  }
+  int depth = 0;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char16_t c = text[k];
+    if (c != open && c != close) continue;
+    if (c == u'\'' && k > 0 && k + 1 < text.size() && IsLetter(text[k - 1]) && IsLetter(text[k + 1])) {
+      continue;
+    }
+    if (open == close) {
+      depth = 1 - depth;
+    } else if (c == open) {
+      ++depth;
+    } else if (--depth < 0) {
+      return false;
+    }
+  }
+  return depth == 0;
+}
+
+// Whether the run of opening marks at the front of `read` opens the
+// sentence as a whole: what follows the run closes none of its marks (each
+// kind asked once).
+// A run of double quotes alone stays: the join rules already put an
+// opening quote before the first word, whose slot it leaves as it was.
+bool OpensWholeSentence(std::u16string_view read, const OpeningRun& run) {
+  if (std::all_of(run.marks.begin(), run.marks.end(), IsDoubleQuote)) return false;
+  const std::u16string_view rest = read.substr(run.end);
+  std::u16string asked;
+  for (const char16_t c : run.marks) {
+    if (asked.find(c) != std::u16string::npos) continue;
+    if (!PairsWithin(rest, c, PartnerOf(c))) return false;
+    asked += c;
+  }
+  return true;
+}
+
+// Whether a run of closing marks after the sentence's final mark closes the
+// sentence as a whole: the sentence `read` before it, without the opening
+// run at its front, opens none of them.
+bool ClosesWholeSentence(std::u16string_view read, std::u16string_view closing) {
+  const OpeningRun run = LeadingMarks(read);
+  const std::u16string_view body = read.substr(run.end);
+  // The mark in the body that the closing mark would close: a bracket's
+  // opening one, a quote's opening shape where the body holds it, else the
+  // closing mark itself (a quote typed alike on both sides).
+  const auto opener_in_body = [&](char16_t c) {
+    for (const char16_t o : {u'(', u'[', u'{', u'\u201C', u'\u201E', u'\u2018', u'\u201A', u'\u00AB'}) {
+      if (PartnerOf(o) == c && (o == u'(' || o == u'[' || o == u'{' || Contains(body, std::u16string_view(&o, 1)))) {
+        return o;
+      }
+    }
+    return c;
+  };
+  std::u16string asked;
+  for (const char16_t c : closing) {
+    if (asked.find(c) != std::u16string::npos) continue;
+    if (!PairsWithin(body, opener_in_body(c), c)) return false;
+    asked += c;
+  }
+  return true;
+}
+
+// Whether a closing mark closes what an opening one opens.
+bool ClosesWhatOpens(char16_t open, char16_t close) {
+  return PartnerOf(open) == close || (IsDoubleQuote(open) && IsDoubleQuote(close));
+}
+
+// A sentence wrapped whole in quotes or brackets, with no final mark inside
+// the closing ones: [opening, closing) is the sentence inside the outer
+// pairs that wrap it (those of "(Hän sanoi “ei”)" are "(" and ")"); {0, 0}
+// for any other sentence.
+struct WholeWrap {
+  size_t opening = 0;
+  size_t closing = 0;
+};
+WholeWrap WrapWithoutFinalMark(std::u16string_view sentence) {
+  const OpeningRun run = LeadingMarks(sentence);
+  size_t end = sentence.size();
+  while (end > run.end && sentence[end - 1] == u' ') --end;
+  // The outer marks that mirror each other, then those of them whose kind
+  // pairs within what the mirrored marks hold: the mirrored marks inside a
+  // pair pair among themselves, so what they hold decides for every pair,
+  // and each kind is asked once (a run of a thousand brackets costs one
+  // reading).
+  size_t mirrored = 0;
+  while (mirrored < run.marks.size() && end - 1 - mirrored >= run.end &&
+         ClosesWhatOpens(run.marks[mirrored], sentence[end - 1 - mirrored])) {
+    ++mirrored;
+  }
+  const std::u16string_view held =
+      sentence.substr(run.first + mirrored, end - mirrored - (run.first + mirrored));
+  std::u16string asked;
+  std::u16string pairing;
+  size_t k = 0;
+  for (; k < mirrored; ++k) {
+    const char16_t open = run.marks[k];
+    const size_t at = asked.find(open);
+    if (at == std::u16string::npos) {
+      asked += open;
+      pairing += PairsWithin(held, open, PartnerOf(open)) ? u'y' : u'n';
+    }
+    if (pairing[at == std::u16string::npos ? pairing.size() - 1 : at] != u'y') break;
+  }
+  if (k == 0) return {};
+  const size_t inner_end = end - k;
+  size_t last = inner_end;
+  while (last > run.end && IsClosingMark(sentence[last - 1])) --last;
+  // A word or phrase in small letters in brackets is no sentence ("(talo)").
+  if (last == run.first + k || IsFinalMark(sentence[last - 1]) || sentence[last - 1] == u' ' ||
+      !BeginsWithCapital(sentence.substr(run.end))) {
+    return {};
+  }
+  return {run.first + k, inner_end};
+}
+
 // The cleaning of the working copy before it is split into words.
 std::u16string CleanWorkingCopy(std::u16string w) {
   ApplyAll(w, {{u"(siirryt", u" (siirryt"},
@@ -287,6 +427,11 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
         return opening > 0 && opening != std::u16string::npos;
       })) {
     sentence.erase(0, std::min(sentence.find_first_not_of(u' ', opening), sentence.size()));
+  }
+  // Added: a sentence typed without a final mark inside closing marks, wrapped whole in quotes or brackets, is read without them, which stay in the layout copy around the translation as the marks above do ("(Iron Sky 2 is now the most expensive Finnish film)" gave "(Rauta Sky 2 on nyt kallein Suomalainen elokuva)", now "(Rauta Taivas 2 on nyt kallein Suomalainen elokuva)").
+  const WholeWrap wrap = WrapWithoutFinalMark(sentence);
+  if (auto act90082 = Rule(s, "TokeniseSentence", 90082, [&] { return wrap.opening > 0; })) {
+    sentence = Trim(sentence.substr(wrap.opening, wrap.closing - wrap.opening));
   }
   // Added: an ellipsis that opens the sentence against its first word stays outside it too, so that the word is read alone ("...and then he left." gave "...and sitten hän lähti.", now "...ja sitten hän lähti.").
   if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
@@ -528,16 +673,23 @@ void TokeniseSentence(State& s) {
   std::u16string read = sentence;
   if (auto act90064 = Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
     read.resize(read.size() - inside.closing.size() - 1);
-    if ((inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) ||
-        QuotesAPhraseInside(sentence, inside.closing)) {
+    // A run that closes the sentence as a whole ("(The girls went home.)",
+    // '"Where are you?"') is left out too, so that the sentence is read as
+    // it is bare: its final mark last, the question mark of a question
+    // among them.
+    if (((inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) ||
+         QuotesAPhraseInside(sentence, inside.closing)) &&
+        !ClosesWholeSentence(read, inside.closing)) {
       read += inside.closing;
     }
     read += inside.mark;
   }
-  // Added: a sentence in quotes or brackets the rules do not read on a first word, its final mark inside them, is read without the opening ones, and the driver writes the typed run back ("‘Tule!’ Koira haukkuu." gave "‘Tule!’ The dog barks.", now "‘Come!’ The dog barks.").
+  // Added: a sentence in quotes or brackets the rules do not read on a first word, its final mark inside them, is read without the opening ones, and the driver writes the typed run back ("‘Tule!’ Koira haukkuu." gave "‘Tule!’ The dog barks.", now "‘Come!’ The dog barks."); so is one whose opening run opens the sentence as a whole, whatever the marks ("(The girls went home.)" gave "(Tyttöjä meni kotiin.)", now "(Tytöt menivät kotiin.)").
   if (auto act90070 = Rule(s, "TokeniseSentence", 90070, [&] {
         const OpeningRun run = LeadingMarks(read);
-        return inside.mark != 0 && run.end > run.first && !IsReadOpeningRun(run.marks);
+        return run.end > run.first &&
+               ((inside.mark != 0 && !IsReadOpeningRun(run.marks)) ||
+                (TypedFinalMark(sentence) && OpensWholeSentence(read, run)));
       })) {
     const OpeningRun run = LeadingMarks(read);
     read.erase(run.first, run.end - run.first);

@@ -846,8 +846,11 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
   EXPECT_EQ(e.Fi(u"\"Miss\u00E4 sin\u00E4 olet?\" h\u00E4n kysyi."), u"\"Where you are?\" he asked.");
   EXPECT_EQ(e.Fi(u"\u00BBTule!\u00BB h\u00E4n sanoi."), u"\u00BBCome!\u00BB he said.");
   EXPECT_EQ(e.En(u"'Stop!' she shouted."), u"'Este!' h\u00E4n huusi.");
-  // The quoted question is read as one: "Are" opens it as "Onko".
-  EXPECT_TRUE(e.En(u"\"Are you ready?\" mother asked.").starts_with(u"\"Onko "));
+  // A quoted question is read as the bare question, with its tag after it.
+  EXPECT_EQ(e.En(u"\"Are you ready?\" mother asked."),
+            u"\"" + e.En(u"Are you ready?") + u"\" \u00E4iti kysyi.");
+  EXPECT_EQ(e.En(u"\u00ABDo you speak English?\u00BB she asked."),
+            u"\u00AB" + e.En(u"Do you speak English?") + u"\u00BB h\u00E4n kysyi.");
   EXPECT_EQ(e.Fi(u"\"Tule!\" min\u00E4 sanoin."), u"\"Come!\" I said.");
   EXPECT_TRUE(e.En(u"(Where are you\u2026) he asked.").ends_with(u"\u2026) h\u00E4n kysyi."));
 }

@@ -46,6 +46,13 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"vuodet 1990-2000 ja -5 ja 5-v", {"vuodet 1990û2000 ja -5 ja 5-v", ""}},
         SplitCase{"-5 astetta", {"-5 astetta", ""}},
         SplitCase{"the students' books", {"the studentxx books", ""}, kEnglishSource},
+        // A quote that opens a line after a line break closes at the line's
+        // end; a plural possessive on the next line is one again.
+        SplitCase{"Hi.\r\n'Big logos on shirts'\r\nthe students' books",
+                  {"Hi.", "'Big logos on shirts'", "the studentxx books", ""},
+                  kEnglishSource},
+        // A quoted sentence ends at its closing quote before a dialogue tag.
+        SplitCase{"\"Talo on iso.\" h\u00E4n sanoi.", {"\"Talo on iso.\"", " h\u00E4n sanoi.", ""}},
         // A typed asterisk is held by its stand-in: it is no protected full
         // stop, and splits nothing.
         SplitCase{"5 * 3", {"5 \uE00F 3", ""}}, SplitCase{"a^b", {"a-b", ""}},
