@@ -794,8 +794,10 @@ class Mender {
       if (!HoldsMarksAlone(i, partner[i]) &&
           !BesideAWord(i, at, first_of_pair ? std::optional(std::pair(low, high)) : std::nullopt)) {
         out[i] = true;
-        if (partner[i] >= 0 && placed_[static_cast<size_t>(partner[i])]) {
-          const auto k = static_cast<size_t>(IndexOfTyped(static_cast<size_t>(partner[i])));
+        const long partner_at =
+            partner[i] >= 0 && placed_[static_cast<size_t>(partner[i])] ? IndexOfTyped(static_cast<size_t>(partner[i])) : -1;
+        if (partner_at >= 0) {
+          const auto k = static_cast<size_t>(partner_at);
           if (k + 1 < out_.tokens.size()) {
             size_t& next = out_.tokens[k + 1].blanks_before;
             next = k == 0 ? out_.tokens[k].blanks_before : std::max(next, out_.tokens[k].blanks_before);
@@ -873,8 +875,11 @@ class Mender {
         if (partner[i] <= static_cast<long>(i) || !placed_[i]) continue;
         const auto p = static_cast<size_t>(partner[i]);
         if (!placed_[p]) continue;
-        const auto k1 = static_cast<size_t>(IndexOfTyped(i));
-        const auto k2 = static_cast<size_t>(IndexOfTyped(p));
+        const long at1 = IndexOfTyped(i);
+        const long at2 = IndexOfTyped(p);
+        if (at1 < 0 || at2 < 0) continue;
+        const auto k1 = static_cast<size_t>(at1);
+        const auto k2 = static_cast<size_t>(at2);
         const bool typed_words_inside =
             std::any_of(typed_.tokens.begin() + static_cast<long>(marks_[i]) + 1,
                         typed_.tokens.begin() + static_cast<long>(marks_[p]),

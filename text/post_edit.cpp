@@ -839,7 +839,7 @@ void PostEditEnglishOutput(State& s) {
   RemoveEnding(out, u"'s");
   ReplaceTurnsWithTranslates(s);
   copied.Restore();
-  // Added: a source word copied into the output keeps the capitals typed inside it, which the lookup's small letters lost, as Finnish output does ("Martin O'Neill on valmentaja." gave "Martin O'neill is a coach.", "ManU voitti eilen." "Manu won yesterday."; now "O'Neill", "ManU").
+  // Added: a source word copied into the output keeps the capitals typed inside it, which the lookup's small letters lost, as Finnish output does ("Martin O'Neill on valmentaja." gave "Martin O'neill is a coach.", "ManU voitti eilen." "Manu won yesterday.", "Kävin Jamie O'Haran luona." "O'hara's"; now "O'Neill", "ManU", "O'Hara's").
   if (auto act90032 = Rule(s, "PostEditEnglishOutput", 90032, [&] { return PutBackInnerCapitals(s, out, false, true); })) {
     PutBackInnerCapitals(s, out, true, true);
   }
@@ -913,6 +913,12 @@ bool PutBackInnerCapitals(State& s, std::u16string& out, bool act, bool capitals
     if (word.size() < 2 || Contains(word, u" ") || !HoldsInnerCapital(word)) continue;
     if (capitals_only && word.size() <= 2 && Upper(std::u16string(word)) == word) continue;
     words.emplace_back(word);
+    // In English output a name may stand without the Finnish ending typed
+    // after it ("O'Haran" gives "O'hara's").
+    for (size_t cut = 1; capitals_only && cut <= 3 && word.size() > cut + 3; ++cut) {
+      const std::u16string_view stem = word.substr(0, word.size() - cut);
+      if (IsLetter(word[0]) && HoldsInnerCapital(stem) && IsLowerLetter(word.back())) words.emplace_back(stem);
+    }
   }
   for (std::u16string& translation : UserTranslationsWithCapitals(s)) words.push_back(std::move(translation));
   if (words.empty()) return false;
