@@ -351,7 +351,18 @@ std::vector<size_t> PlaceTypedWords(const std::vector<std::u16string>& typed,
   if (n > 0 && m > 0 && n * m <= kMostPairs) {
     std::vector<uint16_t> longest((n + 1) * (m + 1), 0);
     const auto at = [&](size_t i, size_t j) -> uint16_t& { return longest[i * (m + 1) + j]; };
-    const auto same = [&](size_t i, size_t j) { return SameWord(typed[i], output[j]); };
+    // A word of two letters may be another language's word (Finnish "on",
+    // English "on"): it ties the lines only where each holds it once.
+    const auto once = [](const std::vector<std::u16string>& words, const std::u16string& w) {
+      return std::count(words.begin(), words.end(), w) == 1;
+    };
+    std::vector<bool> short_once(n, true);
+    for (size_t i = 0; i < n; ++i) {
+      if (typed[i].size() <= 2) short_once[i] = once(typed, typed[i]) && once(output, typed[i]);
+    }
+    const auto same = [&](size_t i, size_t j) {
+      return short_once[i] && SameWord(typed[i], output[j]);
+    };
     for (size_t i = n; i-- > 0;) {
       for (size_t j = m; j-- > 0;) {
         at(i, j) = same(i, j) ? static_cast<uint16_t>(at(i + 1, j + 1) + 1)
@@ -460,6 +471,7 @@ class Mender {
   static constexpr uint32_t kReadAlike = 3;
   static constexpr uint32_t kTurned = 2;
   static constexpr uint32_t kFarthest = 2;
+  static constexpr uint32_t kPerWord = 1;
   static constexpr uint32_t kNever = std::numeric_limits<uint32_t>::max() / 4;
 
   // For each typed word, the output word it most likely became; and for
@@ -519,7 +531,7 @@ class Mender {
     // (in a list of quoted words, each pair goes with its word).
     const uint32_t turned =
         (typed_side != 0 && out_side != 0 && typed_side != out_side ? kTurned : 0) +
-        Distance(typed_token, out_token);
+        kPerWord * Distance(typed_token, out_token);
     if (MarkKey(typed) == MarkKey(out)) return turned;
     if (typed.kind == Kind::kEndMark || out.kind == Kind::kEndMark) return kNever;
     const int shape = ShapeClass(typed.text);
@@ -553,6 +565,7 @@ class Mender {
       }
     }
     placed_.assign(a, false);
+    emptied_.assign(a, false);
     added_.assign(out_.tokens.size(), false);
     for (size_t i = 0, j = 0; i < a || j < b;) {
       if (i < a && j < b && at(i, j) == PairCost(marks_[i], output_marks[j]) + at(i + 1, j + 1)) {
@@ -733,8 +746,22 @@ class Mender {
       const bool after_word = left != nullptr && left->kind == Kind::kWord;
       const bool before_word = right != nullptr && right->kind == Kind::kWord;
       const bool against_word_before = after_word && mark.blanks_before == 0;
+      // Typed against marks that stand against the next word, which the
+      // output lost too: those go in after it, so this one goes by the word.
+      const long word_through_marks = WordAgainst(t, 1);
+      const bool opens_lost_marks = !before_word && right != nullptr && right->IsMark() &&
+                                    right->blanks_before == 0 && i + 1 < marks_.size() &&
+                                    !placed_[i + 1] && word_through_marks >= 0 &&
+                                    WordAgainst(t, -1) < 0;
       const bool against_word_after =
-          !against_word_before && before_word && right->blanks_before == 0;
+          !against_word_before && ((before_word && right->blanks_before == 0) || opens_lost_marks);
+      // Where the output holds a mark typed between those and the word, it
+      // goes before that mark.
+      const bool high_in_chain =
+          opens_lost_marks && high < static_cast<long>(out_.tokens.size()) &&
+          out_.tokens[static_cast<size_t>(high)].typed >= 0 &&
+          marks_[static_cast<size_t>(out_.tokens[static_cast<size_t>(high)].typed)] <
+              static_cast<size_t>(word_through_marks);
       // Typed against a mark the output holds: beside that mark.
       bool by_a_mark = false;
       if (left != nullptr && left->IsMark() && i > 0 && placed_[i - 1]) {
@@ -743,6 +770,10 @@ class Mender {
       } else if (right != nullptr && right->IsMark() && i + 1 < marks_.size() && placed_[i + 1]) {
         at = high;
         by_a_mark = right->blanks_before == 0;
+      } else if (high_in_chain) {
+        at = high;
+      } else if (any_output_word && opens_lost_marks) {
+        at = IndexOfOutputWord(became[word_number_[static_cast<size_t>(word_through_marks)]]);
       } else if (any_output_word && against_word_before) {
         at = IndexOfOutputWord(became[word_number_[t - 1]]) + 1;
       } else if (any_output_word && before_word) {
@@ -754,7 +785,7 @@ class Mender {
       at = std::clamp(at, low, high);
       // A mark typed against a word keeps a word on that side where the
       // marks around it leave room: "‚‘" would hold nothing.
-      if (against_word_after && at == high && at > low &&
+      if (against_word_after && !high_in_chain && at == high && at > low &&
           out_.tokens[static_cast<size_t>(at) - 1].kind == Kind::kWord) {
         --at;
       } else if (against_word_before && at == low && at < high &&
@@ -787,12 +818,15 @@ class Mender {
       // the second closes the pair around words.
       // (a mark typed against another that stands against the word goes by
       // that one)
-      by_a_mark = by_a_mark || (right != nullptr && right->IsMark() && right->blanks_before == 0) ||
+      by_a_mark = by_a_mark ||
+                  (right != nullptr && right->IsMark() && right->blanks_before == 0 &&
+                   (!opens_lost_marks || high_in_chain)) ||
                   (left != nullptr && left->IsMark() && mark.blanks_before == 0);
       const bool first_of_pair =
           !by_a_mark && partner[i] >= 0 && !placed_[static_cast<size_t>(partner[i])];
-      if (!HoldsMarksAlone(i, partner[i]) &&
-          !BesideAWord(i, at, first_of_pair ? std::optional(std::pair(low, high)) : std::nullopt)) {
+      if (AroundAnEmptiedPair(i, partner[i]) ||
+          (!HoldsMarksAlone(i, partner[i]) &&
+           !BesideAWord(i, at, first_of_pair ? std::optional(std::pair(low, high)) : std::nullopt))) {
         out[i] = true;
         const long partner_at =
             partner[i] >= 0 && placed_[static_cast<size_t>(partner[i])] ? IndexOfTyped(static_cast<size_t>(partner[i])) : -1;
@@ -852,6 +886,25 @@ class Mender {
     }
   }
 
+  // Whether typed mark i and its partner hold nothing but a pair the output
+  // kept around nothing ('“"at"”' gave '""'): the words are not to be found.
+  bool AroundAnEmptiedPair(size_t i, long partner) const {
+    if (partner < 0) return false;
+    const size_t from = std::min(i, static_cast<size_t>(partner));
+    const size_t to = std::max(i, static_cast<size_t>(partner));
+    const auto no_word = [&](size_t a, size_t b) {
+      return std::none_of(typed_.tokens.begin() + static_cast<long>(marks_[a]) + 1,
+                          typed_.tokens.begin() + static_cast<long>(marks_[b]),
+                          [](const Token& t) { return t.kind == Kind::kWord; });
+    };
+    size_t first = from + 1;
+    while (first < to && !emptied_[first]) ++first;
+    if (first >= to || !no_word(from, first)) return false;
+    size_t last = to - 1;
+    while (last > first && !emptied_[last]) --last;
+    return last > first && no_word(last, to);
+  }
+
   // Whether typed mark i and its partner hold marks alone ("(|)", "(…)"):
   // such a pair needs no word beside it.
   bool HoldsMarksAlone(size_t i, long partner) const {
@@ -894,6 +947,7 @@ class Mender {
           out_.tokens.erase(out_.tokens.begin() + static_cast<long>(k));
         }
         placed_[i] = placed_[p] = false;
+        emptied_[i] = emptied_[p] = true;
         again = true;
       }
     }
@@ -1107,6 +1161,7 @@ class Mender {
       word_number_;  // for each typed token, the number of the word it is or follows
   size_t words_ = 0;
   std::vector<bool> placed_;   // for each typed mark: it stands in the output
+  std::vector<bool> emptied_;  // for each typed mark: its pair went, holding nothing
   std::vector<bool> added_;    // for each output token: a mark the typed line lacks
   std::vector<size_t> lost_;   // the typed marks to put in, in order
   std::vector<size_t> moved_;  // the typed end marks put in where an added one went
