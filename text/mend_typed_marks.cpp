@@ -536,8 +536,11 @@ class Mender {
     if (typed.kind == Kind::kEndMark || out.kind == Kind::kEndMark) return kNever;
     const int shape = ShapeClass(typed.text);
     if (shape == 0 || shape != ShapeClass(out.text)) return kNever;
-    // The splitter reads a typographic double quote as a straight one.
-    const bool read_alike = out.text == u"\"" && typed.text.find_first_of(u"\u201C\u201D\u201E") == 0;
+    // The splitter reads a typographic double quote as a straight one, and
+    // the tokeniser square brackets as round ones.
+    const bool read_alike =
+        (out.text == u"\"" && typed.text.find_first_of(u"\u201C\u201D\u201E") == 0) ||
+        (out.text == u"(" && typed.text == u"[") || (out.text == u")" && typed.text == u"]");
     return (read_alike ? kReadAlike : kReshape) + turned;
   }
 
@@ -566,6 +569,7 @@ class Mender {
     }
     placed_.assign(a, false);
     emptied_.assign(a, false);
+    emptied_partner_.assign(a, -1);
     added_.assign(out_.tokens.size(), false);
     for (size_t i = 0, j = 0; i < a || j < b;) {
       if (i < a && j < b && at(i, j) == PairCost(marks_[i], output_marks[j]) + at(i + 1, j + 1)) {
@@ -889,6 +893,10 @@ class Mender {
   // Whether typed mark i and its partner hold nothing but a pair the output
   // kept around nothing ('“"at"”' gave '""'): the words are not to be found.
   bool AroundAnEmptiedPair(size_t i, long partner) const {
+    // Inside such a pair, the words are not to be found either.
+    for (size_t e = 0; e < i; ++e) {
+      if (emptied_[e] && emptied_partner_[e] > static_cast<long>(i)) return true;
+    }
     if (partner < 0) return false;
     const size_t from = std::min(i, static_cast<size_t>(partner));
     const size_t to = std::max(i, static_cast<size_t>(partner));
@@ -948,6 +956,7 @@ class Mender {
         }
         placed_[i] = placed_[p] = false;
         emptied_[i] = emptied_[p] = true;
+        emptied_partner_[i] = static_cast<long>(p);
         again = true;
       }
     }
@@ -995,7 +1004,7 @@ class Mender {
       if (!a_word(out_.tokens[k])) return false;
       if (!room) return true;
       const long expected = IndexOfOutputWord(became_[word_number_[static_cast<size_t>(typed_word)]]);
-      return expected >= room->first && expected < room->second;
+      return (expected >= room->first && expected < room->second);
     };
     if (after >= 0) {
       size_t k = static_cast<size_t>(at);
@@ -1162,6 +1171,7 @@ class Mender {
   size_t words_ = 0;
   std::vector<bool> placed_;   // for each typed mark: it stands in the output
   std::vector<bool> emptied_;  // for each typed mark: its pair went, holding nothing
+  std::vector<long> emptied_partner_;  // for the first of such a pair: the second
   std::vector<bool> added_;    // for each output token: a mark the typed line lacks
   std::vector<size_t> lost_;   // the typed marks to put in, in order
   std::vector<size_t> moved_;  // the typed end marks put in where an added one went
