@@ -12,8 +12,9 @@ namespace kelvor {
 
 namespace {
 
-// Larger lines are given back as the translation wrote them: pairing their
-// marks or their words would take more memory than a line is worth.
+// Larger lines are given back as the translation wrote them (text/README.md
+// names the bound): pairing their marks or their words would take more
+// memory than a line is worth.
 constexpr size_t kMostPairs = size_t{4} << 20;
 
 // The quotes and brackets, the single marks, the ellipsis, and the tab and
@@ -66,8 +67,8 @@ bool EndingOfWordAfter(std::u16string_view text, size_t at) {
 // Which characters of a line are the apostrophes of its words: one that
 // opens an English ending after a letter or a digit (or after the full stop
 // or the colon of an abbreviation: "T.A.’s", "BAT:'s"), one before the small
-// letters that end a word, and one after the s of a plural possessive where
-// no single quote typed before a word is open.
+// letters that end a word, one between two letters, and one after the s of
+// a plural possessive where no single quote typed before a word is open.
 std::vector<bool> ApostrophesOfWords(std::u16string_view text) {
   std::vector<bool> of_word(text.size(), false);
   bool quote_open = false;
@@ -83,6 +84,10 @@ std::vector<bool> ApostrophesOfWords(std::u16string_view text) {
         EnglishEndingAfter(text, i)) {
       of_word[i] = true;
     } else if (IsApostrophe(c) && letter_before && EndingOfWordAfter(text, i)) {
+      of_word[i] = true;
+    } else if (IsApostrophe(c) && letter_before && letter_after) {
+      // Between two letters, whatever the case after it: a name's
+      // ("O'Neill", "D’Agata"), or a word's own ("l'amour").
       of_word[i] = true;
     } else if (IsApostrophe(c) && letter_before && !letter_after && !quote_open &&
                LowerChar(text[i - 1]) == u's') {
@@ -346,7 +351,18 @@ std::vector<size_t> PlaceTypedWords(const std::vector<std::u16string>& typed,
   if (n > 0 && m > 0 && n * m <= kMostPairs) {
     std::vector<uint16_t> longest((n + 1) * (m + 1), 0);
     const auto at = [&](size_t i, size_t j) -> uint16_t& { return longest[i * (m + 1) + j]; };
-    const auto same = [&](size_t i, size_t j) { return SameWord(typed[i], output[j]); };
+    // A word of two letters may be another language's word (Finnish "on",
+    // English "on"): it ties the lines only where each holds it once.
+    const auto once = [](const std::vector<std::u16string>& words, const std::u16string& w) {
+      return std::count(words.begin(), words.end(), w) == 1;
+    };
+    std::vector<bool> short_once(n, true);
+    for (size_t i = 0; i < n; ++i) {
+      if (typed[i].size() <= 2) short_once[i] = once(typed, typed[i]) && once(output, typed[i]);
+    }
+    const auto same = [&](size_t i, size_t j) {
+      return short_once[i] && SameWord(typed[i], output[j]);
+    };
     for (size_t i = n; i-- > 0;) {
       for (size_t j = m; j-- > 0;) {
         at(i, j) = same(i, j) ? static_cast<uint16_t>(at(i + 1, j + 1) + 1)
@@ -436,9 +452,13 @@ class Mender {
       if (out_.tokens[k].IsMark()) output_marks.push_back(k);
     }
     if (marks_.size() * output_marks.size() > kMostPairs) return false;
+    PlaceWords();
     PairMarks(output_marks);
     DropAddedMarks();
+    DropEmptyPairs();
     PutInLostMarks();
+    DropEmptyPairs();
+    DropDoubledEndMarks();
     SetBlanks();
     return true;
   }
@@ -446,9 +466,50 @@ class Mender {
   const TokenLine& Result() const { return out_; }
 
  private:
-  static constexpr uint32_t kSkip = 3;
-  static constexpr uint32_t kReshape = 4;
+  static constexpr uint32_t kSkip = 6;
+  static constexpr uint32_t kReshape = 8;
+  static constexpr uint32_t kReadAlike = 3;
+  static constexpr uint32_t kTurned = 2;
+  static constexpr uint32_t kFarthest = 2;
+  static constexpr uint32_t kPerWord = 1;
   static constexpr uint32_t kNever = std::numeric_limits<uint32_t>::max() / 4;
+
+  // For each typed word, the output word it most likely became; and for
+  // each output token, the number of output words before it.
+  void PlaceWords() {
+    std::vector<std::u16string> typed_words;
+    std::vector<std::u16string> output_words;
+    for (const Token& t : typed_.tokens) {
+      if (t.kind == Kind::kWord) typed_words.push_back(WordKey(t.text));
+    }
+    for (const Token& t : out_.tokens) {
+      words_before_.push_back(output_words.size());
+      if (t.kind == Kind::kWord) output_words.push_back(WordKey(t.text));
+    }
+    output_words_ = output_words.size();
+    became_ = PlaceTypedWords(typed_words, output_words);
+  }
+
+  // How far (in words, at most kFarthest) output token k stands from where
+  // typed mark token t would go by the words around it: before the word
+  // its typed word after it became where it opens that word (perhaps past
+  // other marks typed against it), after the one its word before it became
+  // where it closes that, between the two else.
+  uint32_t Distance(size_t t, size_t k) const {
+    const size_t n = became_.size();
+    if (n == 0 || output_words_ == 0) return 0;
+    const size_t g = word_number_[t];
+    size_t lo = g == 0 ? 0 : became_[g - 1] + 1;
+    size_t hi = g >= n ? output_words_ : became_[g];
+    const long after = WordAgainst(t, 1);
+    const long before = WordAgainst(t, -1);
+    if (after >= 0 && before < 0) lo = hi = became_[word_number_[static_cast<size_t>(after)]];
+    if (before >= 0 && after < 0) lo = hi = became_[word_number_[static_cast<size_t>(before)]] + 1;
+    if (lo > hi) std::swap(lo, hi);
+    const size_t h = words_before_[k];
+    const size_t d = h < lo ? lo - h : (h > hi ? h - hi : 0);
+    return static_cast<uint32_t>(std::min<size_t>(d, kFarthest));
+  }
 
   // Which word a mark stands against: 1 the word after it only (it opens),
   // 2 the word before it only (it closes), 0 both or none.
@@ -465,12 +526,22 @@ class Mender {
     const Token& out = out_.tokens[out_token];
     const int typed_side = Side(typed_, typed_token);
     const int out_side = Side(out_, out_token);
-    // A mark standing against the word on the other side pairs less well.
-    const uint32_t turned = typed_side != 0 && out_side != 0 && typed_side != out_side ? 1 : 0;
+    // A mark standing against the word on the other side pairs less well,
+    // and so does one standing away from the words its typed one stood by
+    // (in a list of quoted words, each pair goes with its word).
+    const uint32_t turned =
+        (typed_side != 0 && out_side != 0 && typed_side != out_side ? kTurned : 0) +
+        kPerWord * Distance(typed_token, out_token);
     if (MarkKey(typed) == MarkKey(out)) return turned;
     if (typed.kind == Kind::kEndMark || out.kind == Kind::kEndMark) return kNever;
     const int shape = ShapeClass(typed.text);
-    return shape != 0 && shape == ShapeClass(out.text) ? kReshape + turned : kNever;
+    if (shape == 0 || shape != ShapeClass(out.text)) return kNever;
+    // The splitter reads a typographic double quote as a straight one, and
+    // the tokeniser square brackets as round ones.
+    const bool read_alike =
+        (out.text == u"\"" && typed.text.find_first_of(u"\u201C\u201D\u201E") == 0) ||
+        (out.text == u"(" && typed.text == u"[") || (out.text == u")" && typed.text == u"]");
+    return (read_alike ? kReadAlike : kReshape) + turned;
   }
 
   uint32_t SkipTypedCost(size_t i) const {
@@ -497,6 +568,8 @@ class Mender {
       }
     }
     placed_.assign(a, false);
+    emptied_.assign(a, false);
+    emptied_partner_.assign(a, -1);
     added_.assign(out_.tokens.size(), false);
     for (size_t i = 0, j = 0; i < a || j < b;) {
       if (i < a && j < b && at(i, j) == PairCost(marks_[i], output_marks[j]) + at(i + 1, j + 1)) {
@@ -634,7 +707,8 @@ class Mender {
   long IndexOfOutputWord(size_t w) const {
     size_t seen = 0;
     for (size_t k = 0; k < out_.tokens.size(); ++k) {
-      if (out_.tokens[k].kind != Kind::kWord) continue;
+      // punctuation parted from its word here is no word of the output
+      if (out_.tokens[k].kind != Kind::kWord || out_.tokens[k].glued) continue;
       if (seen++ == w) return static_cast<long>(k);
     }
     return static_cast<long>(out_.tokens.size());
@@ -645,17 +719,15 @@ class Mender {
   // beside the output word its typed neighbour word most likely became.
   void PutInLostMarks() {
     if (lost_.empty()) return;
-    std::vector<std::u16string> typed_words;
-    std::vector<std::u16string> output_words;
-    for (const Token& t : typed_.tokens) {
-      if (t.kind == Kind::kWord) typed_words.push_back(WordKey(t.text));
-    }
-    for (const Token& t : out_.tokens) {
-      if (t.kind == Kind::kWord) output_words.push_back(WordKey(t.text));
-    }
-    const std::vector<size_t> became = PlaceTypedWords(typed_words, output_words);
-    const bool any_output_word = !output_words.empty();
+    const std::vector<size_t>& became = became_;
+    const bool any_output_word = output_words_ > 0;
+    const std::vector<long> partner = Partners();
+    std::vector<bool> out(marks_.size(), false);  // a lost mark that stays out
     for (const size_t i : lost_) {
+      if (partner[i] >= 0 && out[static_cast<size_t>(partner[i])]) {
+        out[i] = true;
+        continue;
+      }
       long low = 0;
       for (size_t p = i; p-- > 0;) {
         if (placed_[p]) {
@@ -678,12 +750,34 @@ class Mender {
       const bool after_word = left != nullptr && left->kind == Kind::kWord;
       const bool before_word = right != nullptr && right->kind == Kind::kWord;
       const bool against_word_before = after_word && mark.blanks_before == 0;
+      // Typed against marks that stand against the next word, which the
+      // output lost too: those go in after it, so this one goes by the word.
+      const long word_through_marks = WordAgainst(t, 1);
+      const bool opens_lost_marks = !before_word && right != nullptr && right->IsMark() &&
+                                    right->blanks_before == 0 && i + 1 < marks_.size() &&
+                                    !placed_[i + 1] && word_through_marks >= 0 &&
+                                    WordAgainst(t, -1) < 0;
       const bool against_word_after =
-          !against_word_before && before_word && right->blanks_before == 0;
+          !against_word_before && ((before_word && right->blanks_before == 0) || opens_lost_marks);
+      // Where the output holds a mark typed between those and the word, it
+      // goes before that mark.
+      const bool high_in_chain =
+          opens_lost_marks && high < static_cast<long>(out_.tokens.size()) &&
+          out_.tokens[static_cast<size_t>(high)].typed >= 0 &&
+          marks_[static_cast<size_t>(out_.tokens[static_cast<size_t>(high)].typed)] <
+              static_cast<size_t>(word_through_marks);
+      // Typed against a mark the output holds: beside that mark.
+      bool by_a_mark = false;
       if (left != nullptr && left->IsMark() && i > 0 && placed_[i - 1]) {
         at = low;
+        by_a_mark = mark.blanks_before == 0;
       } else if (right != nullptr && right->IsMark() && i + 1 < marks_.size() && placed_[i + 1]) {
         at = high;
+        by_a_mark = right->blanks_before == 0;
+      } else if (high_in_chain) {
+        at = high;
+      } else if (any_output_word && opens_lost_marks) {
+        at = IndexOfOutputWord(became[word_number_[static_cast<size_t>(word_through_marks)]]);
       } else if (any_output_word && against_word_before) {
         at = IndexOfOutputWord(became[word_number_[t - 1]]) + 1;
       } else if (any_output_word && before_word) {
@@ -695,7 +789,7 @@ class Mender {
       at = std::clamp(at, low, high);
       // A mark typed against a word keeps a word on that side where the
       // marks around it leave room: "‚‘" would hold nothing.
-      if (against_word_after && at == high && at > low &&
+      if (against_word_after && !high_in_chain && at == high && at > low &&
           out_.tokens[static_cast<size_t>(at) - 1].kind == Kind::kWord) {
         --at;
       } else if (against_word_before && at == low && at < high &&
@@ -719,18 +813,56 @@ class Mender {
            EndPunctuation(out_.tokens[static_cast<size_t>(at) - 1].text) > 0)) {
         continue;
       }
+      // A mark typed against a word goes in only beside a word: where the
+      // marks around it leave none, it stays out, and so does the rest of
+      // its pair ("" or ( ) holding nothing, "[()]", or a pile at the
+      // line's end).
+      // The first of a pair the output lost goes in only beside the word
+      // its typed word became, or against the mark it was typed against;
+      // the second closes the pair around words.
+      // (a mark typed against another that stands against the word goes by
+      // that one)
+      by_a_mark = by_a_mark ||
+                  (right != nullptr && right->IsMark() && right->blanks_before == 0 &&
+                   (!opens_lost_marks || high_in_chain)) ||
+                  (left != nullptr && left->IsMark() && mark.blanks_before == 0);
+      const bool first_of_pair =
+          !by_a_mark && partner[i] >= 0 && !placed_[static_cast<size_t>(partner[i])];
+      if (AroundAnEmptiedPair(i, partner[i]) ||
+          (!HoldsMarksAlone(i, partner[i]) &&
+           !BesideAWord(i, at, first_of_pair ? std::optional(std::pair(low, high)) : std::nullopt))) {
+        out[i] = true;
+        const long partner_at =
+            partner[i] >= 0 && placed_[static_cast<size_t>(partner[i])] ? IndexOfTyped(static_cast<size_t>(partner[i])) : -1;
+        if (partner_at >= 0) {
+          const auto k = static_cast<size_t>(partner_at);
+          if (k + 1 < out_.tokens.size()) {
+            size_t& next = out_.tokens[k + 1].blanks_before;
+            next = k == 0 ? out_.tokens[k].blanks_before : std::max(next, out_.tokens[k].blanks_before);
+          }
+          out_.tokens.erase(out_.tokens.begin() + static_cast<long>(k));
+          placed_[static_cast<size_t>(partner[i])] = false;
+        }
+        continue;
+      }
       // A mark typed right after a word goes in before the punctuation the
       // output word ends with where the typed word had none ("iso)." from
-      // "big.").
+      // "big."); a lost end mark takes the place of the output's own
+      // ("hyvä.'" from "good.'", not "hyvä.'.").
       if (against_word_before && at > 0 &&
           out_.tokens[static_cast<size_t>(at) - 1].kind == Kind::kWord &&
           EndPunctuation(left->text) == 0) {
         Token& word = out_.tokens[static_cast<size_t>(at) - 1];
         const size_t punctuation = EndPunctuation(word.text);
         if (punctuation > 0 && punctuation < word.text.size()) {
-          Token rest{Kind::kWord, word.text.substr(word.text.size() - punctuation), 0, -1, true};
+          std::u16string rest = word.text.substr(word.text.size() - punctuation);
           word.text.resize(word.text.size() - punctuation);
-          out_.tokens.insert(out_.tokens.begin() + at, std::move(rest));
+          if (mark.kind == Kind::kEndMark && rest.starts_with(mark.text)) {
+            rest.erase(0, mark.text.size());
+          }
+          if (!rest.empty()) {
+            out_.tokens.insert(out_.tokens.begin() + at, Token{Kind::kWord, std::move(rest), 0, -1, true});
+          }
         }
       }
       Token put{mark.kind, mark.text, 0, static_cast<int>(i)};
@@ -739,9 +871,200 @@ class Mender {
     }
   }
 
+  // An end mark right after the same one goes where the user typed none so
+  // ('“O'Neill.”.' whose quotes stay out gives "O'Neill.", not "O'Neill..").
+  void DropDoubledEndMarks() {
+    for (size_t k = out_.tokens.size(); k-- > 1;) {
+      const Token& mark = out_.tokens[k];
+      const Token& before = out_.tokens[k - 1];
+      if (mark.kind != Kind::kEndMark || mark.blanks_before > 0 || mark.text.size() != 1 ||
+          before.text.empty() || before.text.back() != mark.text[0] || before.text == u"...") {
+        continue;
+      }
+      const bool typed_so = std::any_of(typed_.tokens.begin(), typed_.tokens.end(), [&](const Token& t) {
+        return t.text.find(mark.text + mark.text) != std::u16string::npos;
+      });
+      if (typed_so) continue;
+      if (mark.typed >= 0) placed_[static_cast<size_t>(mark.typed)] = false;
+      out_.tokens.erase(out_.tokens.begin() + static_cast<long>(k));
+    }
+  }
+
+  // Whether typed mark i and its partner hold nothing but a pair the output
+  // kept around nothing ('“"at"”' gave '""'): the words are not to be found.
+  bool AroundAnEmptiedPair(size_t i, long partner) const {
+    // Inside such a pair, the words are not to be found either.
+    for (size_t e = 0; e < i; ++e) {
+      if (emptied_[e] && emptied_partner_[e] > static_cast<long>(i)) return true;
+    }
+    if (partner < 0) return false;
+    const size_t from = std::min(i, static_cast<size_t>(partner));
+    const size_t to = std::max(i, static_cast<size_t>(partner));
+    const auto no_word = [&](size_t a, size_t b) {
+      return std::none_of(typed_.tokens.begin() + static_cast<long>(marks_[a]) + 1,
+                          typed_.tokens.begin() + static_cast<long>(marks_[b]),
+                          [](const Token& t) { return t.kind == Kind::kWord; });
+    };
+    size_t first = from + 1;
+    while (first < to && !emptied_[first]) ++first;
+    if (first >= to || !no_word(from, first)) return false;
+    size_t last = to - 1;
+    while (last > first && !emptied_[last]) --last;
+    return last > first && no_word(last, to);
+  }
+
+  // Whether typed mark i and its partner hold marks alone ("(|)", "(…)"):
+  // such a pair needs no word beside it.
+  bool HoldsMarksAlone(size_t i, long partner) const {
+    if (partner < 0) return false;
+    const size_t from = marks_[std::min(i, static_cast<size_t>(partner))];
+    const size_t to = marks_[std::max(i, static_cast<size_t>(partner))];
+    return std::all_of(typed_.tokens.begin() + static_cast<long>(from) + 1,
+                       typed_.tokens.begin() + static_cast<long>(to),
+                       [](const Token& t) { return t.IsMark(); });
+  }
+
+  // A pair that holds nothing where the user typed words inside it goes,
+  // and so does one around it left holding nothing: the words are not to be
+  // found ('"Talo" ja "auto"' gave '"House and car" " "', '»"The"»' gave
+  // '»"»'; not '""', '»»').
+  void DropEmptyPairs() {
+    const std::vector<long> partner = Partners();
+    for (bool again = true; again;) {
+      again = false;
+      for (size_t i = 0; i < marks_.size(); ++i) {
+        if (partner[i] <= static_cast<long>(i) || !placed_[i]) continue;
+        const auto p = static_cast<size_t>(partner[i]);
+        if (!placed_[p]) continue;
+        const long at1 = IndexOfTyped(i);
+        const long at2 = IndexOfTyped(p);
+        if (at1 < 0 || at2 < 0) continue;
+        const auto k1 = static_cast<size_t>(at1);
+        const auto k2 = static_cast<size_t>(at2);
+        const bool typed_words_inside =
+            std::any_of(typed_.tokens.begin() + static_cast<long>(marks_[i]) + 1,
+                        typed_.tokens.begin() + static_cast<long>(marks_[p]),
+                        [](const Token& t) { return t.kind == Kind::kWord && !IsPunctuation(t.text); });
+        if (k2 != k1 + 1 || !typed_words_inside) continue;
+        for (const size_t k : {k2, k1}) {
+          if (k + 1 < out_.tokens.size()) {
+            // at the line's start the output's own blanks stay
+            size_t& next = out_.tokens[k + 1].blanks_before;
+            next = k == 0 ? out_.tokens[k].blanks_before : std::max(next, out_.tokens[k].blanks_before);
+          }
+          out_.tokens.erase(out_.tokens.begin() + static_cast<long>(k));
+        }
+        placed_[i] = placed_[p] = false;
+        emptied_[i] = emptied_[p] = true;
+        emptied_partner_[i] = static_cast<long>(p);
+        again = true;
+      }
+    }
+  }
+
+  // The typed word token that typed mark token t stands against, through
+  // the marks typed against it on that side (`step` -1: the word before,
+  // 1: the word after); -1 where no word is there.
+  long WordAgainst(size_t t, int step) const {
+    long k = static_cast<long>(t);
+    while (true) {
+      const long next = k + step;
+      if (next < 0 || next >= static_cast<long>(typed_.tokens.size())) return -1;
+      // the blank between k and next
+      const size_t blanks = step > 0 ? typed_.tokens[static_cast<size_t>(next)].blanks_before
+                                     : typed_.tokens[static_cast<size_t>(k)].blanks_before;
+      if (blanks > 0) return -1;
+      if (typed_.tokens[static_cast<size_t>(next)].kind == Kind::kWord) return next;
+      k = next;
+    }
+  }
+
+  // Whether typed mark i, put in at output token `at`, stands beside a word
+  // on the side it was typed against, past the marks typed between the two
+  // that the output holds (and, given the `room` between the marks around
+  // it, the output word its typed word became stands in that room); a mark
+  // typed against no word, or against words on both sides, stands anywhere.
+  bool BesideAWord(size_t i, long at, std::optional<std::pair<long, long>> room) const {
+    const size_t t = marks_[i];
+    const long before = WordAgainst(t, -1);
+    const long after = WordAgainst(t, 1);
+    if ((before >= 0) == (after >= 0)) return true;
+    const auto between = [&](const Token& o) {
+      if (!o.IsMark() || o.typed < 0) return false;
+      const size_t u = marks_[static_cast<size_t>(o.typed)];
+      return after >= 0 ? (u > t && u < static_cast<size_t>(after))
+                        : (u < t && u > static_cast<size_t>(before));
+    };
+    const auto a_word = [](const Token& o) {
+      return o.kind == Kind::kWord && !o.glued && !IsPunctuation(o.text);
+    };
+    // Where the word its typed word became stands beyond the marks around
+    // it, that word is not to be found.
+    const auto its_word = [&](size_t k, long typed_word) {
+      if (!a_word(out_.tokens[k])) return false;
+      if (!room) return true;
+      const long expected = IndexOfOutputWord(became_[word_number_[static_cast<size_t>(typed_word)]]);
+      return (expected >= room->first && expected < room->second);
+    };
+    if (after >= 0) {
+      size_t k = static_cast<size_t>(at);
+      while (k < out_.tokens.size() && between(out_.tokens[k])) ++k;
+      return k < out_.tokens.size() && its_word(k, after);
+    }
+    long k = at - 1;
+    while (k >= 0 && between(out_.tokens[static_cast<size_t>(k)])) --k;
+    return k >= 0 && its_word(static_cast<size_t>(k), before);
+  }
+
+  // For each typed mark, the number of the mark that closes (opens) the
+  // pair it opens (closes); -1 for none.
+  std::vector<long> Partners() const {
+    std::vector<long> partner(marks_.size(), -1);
+    std::vector<size_t> open;
+    const auto closes = [&](size_t o, size_t c) {
+      const std::u16string& a = typed_.tokens[marks_[o]].text;
+      const std::u16string& b = typed_.tokens[marks_[c]].text;
+      const int x = ShapeClass(a);
+      const int y = ShapeClass(b);
+      return (a == u"(" && b == u")") || (a == u"[" && b == u"]") || (a == u"{" && b == u"}") ||
+             (x >= 3 && x == y) || (x == 0 && a == b);
+    };
+    for (size_t i = 0; i < marks_.size(); ++i) {
+      const size_t t = marks_[i];
+      if (typed_.tokens[t].kind == Kind::kEndMark) continue;
+      // A bracket shows by its shape which way it faces; a quote by the
+      // word it stands against.
+      const int shape = ShapeClass(typed_.tokens[t].text);
+      const bool opens = shape == 1 || (shape != 2 && WordAgainst(t, 1) >= 0 && WordAgainst(t, -1) < 0);
+      const bool closes_word =
+          shape == 2 || (shape != 1 && WordAgainst(t, -1) >= 0 && WordAgainst(t, 1) < 0);
+      if (opens) {
+        open.push_back(i);
+      } else if (closes_word) {
+        for (size_t k = open.size(); k-- > 0;) {
+          if (!closes(open[k], i)) continue;
+          partner[i] = static_cast<long>(open[k]);
+          partner[open[k]] = static_cast<long>(i);
+          open.erase(open.begin() + static_cast<long>(k));
+          break;
+        }
+      }
+    }
+    return partner;
+  }
+
   // The blanks typed after token t; after a comma, a semicolon or a colon
   // typed right after it, those after that ("’’, ja").
   size_t TypedBlanksAfter(size_t t) const {
+    // A mark typed after it that stays out leaves its blanks.
+    size_t left_blanks = 0;
+    while (t + 1 < typed_.tokens.size() && StaysOut(t + 1)) {
+      left_blanks = std::max(left_blanks, typed_.tokens[++t].blanks_before);
+    }
+    return std::max(left_blanks, TypedBlanksAfterMark(t));
+  }
+
+  size_t TypedBlanksAfterMark(size_t t) const {
     if (t + 1 < typed_.tokens.size()) {
       const Token& next = typed_.tokens[t + 1];
       if (next.kind == Kind::kWord && next.blanks_before == 0 &&
@@ -755,7 +1078,24 @@ class Mender {
   // Each mark given back gets the blanks typed beside it. Where the typed
   // line had no word on that side (the mark opened or ended it) and the
   // output puts one there, a blank parts the two.
+  // Whether typed token t is a mark that the output does not hold.
+  bool StaysOut(size_t t) const {
+    if (!typed_.tokens[t].IsMark()) return false;
+    const auto mark = std::lower_bound(marks_.begin(), marks_.end(), t);
+    return !placed_[static_cast<size_t>(mark - marks_.begin())];
+  }
+
+  // The blanks typed before token t, and before the marks typed right
+  // before it that stay out.
+  size_t TypedBlanksBefore(size_t t) const {
+    size_t blanks = typed_.tokens[t].blanks_before;
+    while (t > 0 && StaysOut(t - 1)) blanks = std::max(blanks, typed_.tokens[--t].blanks_before);
+    return blanks;
+  }
+
   void SetBlanks() {
+    std::vector<size_t> written;  // the blanks before each token as the translation wrote them
+    for (const Token& t : out_.tokens) written.push_back(t.blanks_before);
     for (size_t k = 1; k < out_.tokens.size(); ++k) {
       const Token& x = out_.tokens[k - 1];
       Token& y = out_.tokens[k];
@@ -766,7 +1106,7 @@ class Mender {
         y.blanks_before = yt == xt + 1
                               ? typed_.tokens[static_cast<size_t>(yt)].blanks_before
                               : std::max(TypedBlanksAfter(static_cast<size_t>(xt)),
-                                         typed_.tokens[static_cast<size_t>(yt)].blanks_before);
+                                         TypedBlanksBefore(static_cast<size_t>(yt)));
       } else if (xt >= 0 && y.kind == Kind::kWord && !IsPunctuation(y.text)) {
         // Where the line or its sentence ended after the typed mark, a blank
         // parts it from a word the output puts there.
@@ -776,8 +1116,49 @@ class Mender {
         y.blanks_before = end_after ? std::max<size_t>(y.blanks_before, 1) : TypedBlanksAfter(t);
       } else if (yt >= 0 && x.kind == Kind::kWord) {
         y.blanks_before = yt == 0 ? std::max<size_t>(y.blanks_before, 1)
-                                  : typed_.tokens[static_cast<size_t>(yt)].blanks_before;
+                                  : TypedBlanksBefore(static_cast<size_t>(yt));
       }
+    }
+    // A quote or a bracket given back between two output words is glued to
+    // both only where it was typed so, and one put in is glued to the one it
+    // faces even then: the typed words it stood between became other words ('”virstanpylväs”-raporttinsa viime' gave
+    // '”milestone-report”last month').
+    const std::vector<long> partner = Partners();
+    for (size_t k = 1; k + 1 < out_.tokens.size(); ++k) {
+      Token& mark = out_.tokens[k];
+      Token& next = out_.tokens[k + 1];
+      if (mark.typed < 0 || ShapeClass(mark.text) == 0 || mark.blanks_before > 0 ||
+          next.blanks_before > 0 || out_.tokens[k - 1].kind != Kind::kWord ||
+          next.kind != Kind::kWord || next.glued || !(IsLetter(next.text[0]) || IsDigit(next.text[0]))) {
+        continue;
+      }
+      // the blank typed on a side comes back there; where none was typed on
+      // either side, the side it faces stays glued
+      // (past the marks typed against it)
+      size_t first = marks_[static_cast<size_t>(mark.typed)];
+      size_t last = first;
+      const std::vector<Token>& typed = typed_.tokens;
+      while (first > 0 && typed[first].blanks_before == 0 && typed[first - 1].IsMark()) --first;
+      while (last + 1 < typed.size() && typed[last + 1].blanks_before == 0 && typed[last + 1].IsMark()) ++last;
+      const bool blank_before = first == 0 || typed[first].blanks_before > 0;
+      const bool blank_after = last + 1 == typed.size() || typed[last + 1].blanks_before > 0;
+      const bool put_in =
+          std::find(lost_.begin(), lost_.end(), static_cast<size_t>(mark.typed)) != lost_.end();
+      if (!put_in) {
+        // one the translation kept: as the translation parted it
+        mark.blanks_before = std::max(mark.blanks_before, written[k]);
+        next.blanks_before = std::max(next.blanks_before, written[k + 1]);
+        continue;
+      }
+      if (blank_before || blank_after) {
+        if (blank_before) mark.blanks_before = 1;
+        if (blank_after) next.blanks_before = 1;
+        continue;
+      }
+      const long other = partner[static_cast<size_t>(mark.typed)];
+      const bool opens = ShapeClass(mark.text) == 1 ||
+                         (ShapeClass(mark.text) != 2 && other > mark.typed);
+      (opens ? mark : next).blanks_before = 1;
     }
   }
 
@@ -789,23 +1170,73 @@ class Mender {
       word_number_;  // for each typed token, the number of the word it is or follows
   size_t words_ = 0;
   std::vector<bool> placed_;   // for each typed mark: it stands in the output
+  std::vector<bool> emptied_;  // for each typed mark: its pair went, holding nothing
+  std::vector<long> emptied_partner_;  // for the first of such a pair: the second
   std::vector<bool> added_;    // for each output token: a mark the typed line lacks
   std::vector<size_t> lost_;   // the typed marks to put in, in order
   std::vector<size_t> moved_;  // the typed end marks put in where an added one went
+  std::vector<size_t> became_;        // for each typed word, the output word it became
+  std::vector<size_t> words_before_;  // for each output token, the output words before it
+  size_t output_words_ = 0;
 };
 
 }  // namespace
 
-std::optional<std::u16string> MendTypedMarks(std::u16string_view typed, std::u16string_view output,
-                                             bool english_output) {
-  if (typed == output) return std::nullopt;
-  if (KeepsTypedMarks(typed, output)) return std::nullopt;
+namespace {
+
+// The letters of the word that ends at `at` (not included), in small letters.
+std::u16string StemBefore(std::u16string_view text, size_t at) {
+  size_t begin = at;
+  while (begin > 0 && IsLetter(text[begin - 1])) --begin;
+  return Lower(text.substr(begin, at - begin));
+}
+
+// The output with each straight apostrophe of a word given the shape the
+// user typed in that word, which the rules read as a straight one: the
+// letters before it are those before a typed right single quote of a
+// word's own ("O’Keefen" gives "O’keefen", "Shaw’n" "Shaw’s").
+std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_view output) {
+  std::u16string shaped(output);
+  if (typed.find(u'\u2019') == std::u16string_view::npos ||
+      output.find(u'\'') == std::u16string_view::npos) {
+    return shaped;
+  }
+  const std::vector<bool> typed_own = ApostrophesOfWords(typed);
+  std::vector<std::u16string> curly;
+  std::vector<std::u16string> straight;
+  for (size_t i = 1; i < typed.size(); ++i) {
+    if (!typed_own[i] || !IsLetter(typed[i - 1])) continue;
+    (typed[i] == u'\u2019' ? curly : straight).push_back(StemBefore(typed, i));
+  }
+  const std::vector<bool> output_own = ApostrophesOfWords(output);
+  for (size_t i = 1; i < shaped.size(); ++i) {
+    if (shaped[i] != u'\'' || !output_own[i] || !IsLetter(shaped[i - 1])) continue;
+    const std::u16string stem = StemBefore(shaped, i);
+    if (std::find(curly.begin(), curly.end(), stem) != curly.end() &&
+        std::find(straight.begin(), straight.end(), stem) == straight.end()) {
+      shaped[i] = u'\u2019';
+    }
+  }
+  return shaped;
+}
+
+}  // namespace
+
+std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
+                                             std::u16string_view translated, bool english_output) {
+  if (typed == translated) return std::nullopt;
+  const std::u16string shaped = WithTypedApostrophes(typed, translated);
+  const std::u16string_view output = shaped;
+  if (KeepsTypedMarks(typed, output)) {
+    if (shaped == translated) return std::nullopt;
+    return shaped;
+  }
   const TokenLine typed_line = Tokenise(typed);
   const TokenLine output_line = Tokenise(output);
   Mender mender(typed_line, output_line, english_output);
-  if (!mender.Mend()) return std::nullopt;
+  if (!mender.Mend()) return shaped == translated ? std::nullopt : std::optional(shaped);
   std::u16string mended = Compose(mender.Result());
-  if (mended == output) return std::nullopt;
+  if (mended == translated) return std::nullopt;
   return mended;
 }
 

@@ -13,7 +13,9 @@ namespace kelvor {
 // ellipsis ("..." or "…"), a hyphen or an en dash standing between blanks,
 // and an end mark (. ! ?) typed against a quote or a bracket. The apostrophe
 // of an English contraction or possessive ('s 't 'd 'll 're 've 'm o'clock,
-// and the one after the s of a plural) belongs to its word.
+// and the one after the s of a plural), one before a word's ending and one
+// between two letters ("O'Neill") belong to their word; a straight one the
+// rules wrote takes the shape typed in that word.
 //
 // Where `output` holds other marks than `typed`, or in another order, or
 // with other blanks beside them, its marks are brought into line with the
@@ -23,7 +25,9 @@ namespace kelvor {
 // a mark the output added goes (unless it stands inside a word the
 // translation wrote), a lost one goes in beside the word its typed
 // neighbour became, between the marks typed before and after it, and each
-// mark gets the blanks typed beside it. In English output a "…" typed
+// mark gets the blanks typed beside it. A lost mark typed against a word
+// whose word is not to be found stays out, with the rest of its pair, and
+// no pair is left holding nothing. In English output a "…" typed
 // against a word and followed by the end or a blank and a capital may be the
 // full stop the phrase table writes for it.
 //

@@ -641,6 +641,8 @@ void DropBlanksNotTypedAfterClosingBrackets(State& s, std::u16string& out, const
 
 }  // namespace
 
+bool PutBackInnerCapitals(State& s, std::u16string& out, bool act, bool capitals_only = false);
+
 void PostEditEnglishOutput(State& s) {
   std::u16string& out = s.OutputSentence;
   out = Trim(out);
@@ -837,6 +839,10 @@ void PostEditEnglishOutput(State& s) {
   RemoveEnding(out, u"'s");
   ReplaceTurnsWithTranslates(s);
   copied.Restore();
+  // Added: a source word copied into the output keeps the capitals typed inside it, which the lookup's small letters lost, as Finnish output does ("Martin O'Neill on valmentaja." gave "Martin O'neill is a coach.", "ManU voitti eilen." "Manu won yesterday.", "Kävin Jamie O'Haran luona." "O'hara's"; now "O'Neill", "ManU", "O'Hara's").
+  if (auto act90032 = Rule(s, "PostEditEnglishOutput", 90032, [&] { return PutBackInnerCapitals(s, out, false, true); })) {
+    PutBackInnerCapitals(s, out, true, true);
+  }
   // The splitter's marks ("xx", the digit hyphen) must not reach the reader.
   out = UndoWordMarks(out);
   // Departs from the row that puts a blank after every closing parenthesis: one the user typed against the next word stays so ("Koira (#)haukkuu nyt." gave "Dog (#) haukkuu now.", now "Dog (#)haukkuu now.").
@@ -902,7 +908,11 @@ std::vector<std::u16string> UserTranslationsWithCapitals(State& s) {
   return found;
 }
 
-bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
+// With `capitals_only` (English output) only the typed capitals are copied,
+// the output's own capitals stay ("Thai-Costcona" from "thai-Costcona"),
+// and a word of two capitals is left alone: it may stand for an English
+// word the translation wrote ("IS" for "is").
+bool PutBackInnerCapitals(State& s, std::u16string& out, bool act, bool capitals_only) {
   bool found = false;
   std::vector<std::u16string> words;
   for (int k = 1; k <= s.SourceTokenCount; k += 2) {
@@ -910,7 +920,14 @@ bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
     std::u16string_view word = TrimView(s.tokenAt(k));
     while (!word.empty() && !IsLetter(word.back()) && !IsDigit(word.back())) word.remove_suffix(1);
     if (word.size() < 2 || Contains(word, u" ") || !HoldsInnerCapital(word)) continue;
+    if (capitals_only && word.size() <= 2 && Upper(std::u16string(word)) == word) continue;
     words.emplace_back(word);
+    // In English output a name may stand without the Finnish ending typed
+    // after it ("O'Haran" gives "O'hara's").
+    for (size_t cut = 1; capitals_only && cut <= 3 && word.size() > cut + 3; ++cut) {
+      const std::u16string_view stem = word.substr(0, word.size() - cut);
+      if (IsLetter(word[0]) && HoldsInnerCapital(stem) && IsLowerLetter(word.back())) words.emplace_back(stem);
+    }
   }
   for (std::u16string& translation : UserTranslationsWithCapitals(s)) words.push_back(std::move(translation));
   if (words.empty()) return false;
@@ -936,6 +953,17 @@ bool PutBackInnerCapitals(State& s, std::u16string& out, bool act) {
         written[0] = out[at];
       }
       if (!starts || !ends || out.compare(at, word.size(), written) == 0) continue;
+      if (capitals_only) {
+        bool lowered = false;
+        for (size_t k = 0; k < word.size(); ++k) {
+          if (word[k] != LowerChar(word[k]) && out[at + k] != word[k]) {
+            lowered = true;
+            if (act) out[at + k] = word[k];
+          }
+        }
+        found = found || lowered;
+        continue;
+      }
       found = true;
       if (act) out.replace(at, word.size(), written);
     }

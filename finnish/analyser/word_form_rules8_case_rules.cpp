@@ -162,6 +162,13 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
     b.cut = 1;
   }
   if (b.cut == 0) return false;
+  // Departs from 102, which cuts the "n" alone: the apostrophe that parts the ending from a foreign name goes with it, so that the English genitive has one ("Luke Shaw’n auto on uusi." gave "Read Shaw''s car is new.", now "Read Shaw’s car is new.").
+  if (auto act90403 = Rule(s, kProc8, 90403, [&] {
+        const std::u16string stem = CutKey(s.LookupKey, b.cut);
+        return b.cut == 1 && Len(stem) > 1 && EndsWith(stem, u"'") && IsLetter(stem[stem.size() - 2]);
+      })) {
+    b.cut = 2;
+  }
   WriteSlot(s, CutKey(s.LookupKey, b.cut), kClassName);
   s.setGenitive(0, 1);
   return true;

@@ -57,8 +57,9 @@ bool ContractionEndingAfter(std::u16string_view text, size_t at) {
 // foreign name, "Shaw’n", a Finnish word's own "raa'an"), and the one after
 // the s of a plural possessive, are the word's own marks, in the source and wherever the
 // output keeps the English word: the translation writes the word, not the
-// mark. A single quote after an s closes a quote typed at the start
-// of an earlier word. An apostrophe inside a name ("O'Neill") is a mark.
+// mark; so is one between two letters, whatever the case after it
+// ("O'Neill", "D’Agata"). A single quote after an s closes a quote typed
+// at the start of an earlier word.
 std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
   std::vector<bool> own(text.size(), false);
   bool quote_open = false;
@@ -78,6 +79,9 @@ std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
     if (IsSingleQuote(text[i]) && (word_before || abbreviation_before) && ContractionEndingAfter(text, i)) {
       own[i] = true;
     } else if (IsSingleQuote(text[i]) && letter_before && word_ends_after) {
+      own[i] = true;
+    } else if (IsSingleQuote(text[i]) && letter_before && letter_after) {
+      // between two letters, whatever the case after it ("O'Neill")
       own[i] = true;
     } else if (IsSingleQuote(text[i]) && letter_before && !letter_after && !quote_open &&
                (text[i - 1] == u's' || text[i - 1] == u'S')) {

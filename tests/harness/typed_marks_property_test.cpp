@@ -6,7 +6,10 @@
 // mark, then a lower-case word), a mark at the end of a line without an end
 // mark, bold, a leading ellipsis, doubled marks, three kinds of marks nested, a quoted word
 // after "is"/"are" and an -ing form, a bracketed abbreviation after a name,
-// and capitals typed inside words. For every line:
+// capitals typed inside words, apostrophes inside words (names with O', D'
+// and Mc, a Finnish ending after a foreign name, possessives, contractions)
+// in single quotes and every pair with stops inside and after them, and
+// lists of quoted words. For every line:
 // - the kept marks of the input come back in the output, in the same order,
 //   each with the blanks typed beside it (the marks are listed in
 //   text/README.md);
@@ -535,6 +538,61 @@ Line GenerateMore(Random& r) {
   return line;
 }
 
+// Sentences with apostrophes inside words: names with O', D' and Mc, the
+// Finnish ending after a foreign name, an English possessive and a
+// contraction; with the word its translation holds and the word that comes
+// back as typed (empty: none).
+struct Apostrophed {
+  bool english;
+  std::u16string_view text;  // without its end mark
+  std::u16string_view sign;
+  std::u16string_view verbatim;
+};
+constexpr Apostrophed kApostrophed[] = {
+    {false, u"Martin O'Neill on valmentaja", u"coach", u"O'Neill"},
+    {false, u"Charlie D’Agata raportoi eilen", u"yesterday", u"D’Agata"},
+    {false, u"McDonnell tuli eilen", u"yesterday", u"McDonnell"},
+    {false, u"Luke Shaw’n auto on uusi", u"shaw’s", u""},
+    {false, u"Luin George Bush'n kirjan", u"bush's", u""},
+    {true, u"Martin O'Neill is a coach", u"valmenta", u"O'Neill"},
+    {true, u"McDonnell came yesterday", u"eilen", u"McDonnell"},
+    {true, u"The dog's food was good", u"hyvä", u""},
+    {true, u"I don't know", u"tiedä", u""},
+};
+
+// Each of those bare, with its end mark inside a pair of marks around it,
+// with the end mark after the pair, with the name or first word in single
+// quotes, and inside a dialogue tag; and lists of quoted words both ways.
+std::vector<Line> ApostrophesQuotesAndStops() {
+  std::vector<Line> lines;
+  size_t turn = 0;
+  for (const Apostrophed& a : kApostrophed) {
+    const std::u16string text(a.text);
+    std::vector<std::u16string> words = Words(text);
+    const std::u16string quoted_word = u"'" + words[0] + u"' " + Joined(std::vector<std::u16string>(words.begin() + 1, words.end()), u" ");
+    for (const MarkPair& pair : kPairs) {
+      const std::u16string_view end = kEndMarks[turn++ % 3];
+      const std::u16string open(pair.open);
+      const std::u16string close(pair.close);
+      for (const std::u16string& line_text :
+           {text + u".", open + text + std::u16string(end) + close, open + text + close + std::u16string(end),
+            quoted_word + u".", open + text + std::u16string(end) + close + (a.english ? u" he said." : u" hän sanoi.")}) {
+        Line line = MadeLine(a.english, line_text, u"apostrophes, single quotes and stops",
+                             open + u"…" + close, {std::u16string(a.sign)});
+        if (!a.verbatim.empty()) line.verbatim = {std::u16string(a.verbatim)};
+        lines.push_back(std::move(line));
+      }
+    }
+  }
+  lines.push_back(MadeLine(false, u"\"koira\" \"kissa\" \"talo\" \"auto\" \"puu\" \"järvi\"",
+                           u"a list of quoted words", u"\"…\"", {u"dog", u"lake"}));
+  lines.push_back(MadeLine(true, u"\"dog\" \"cat\" \"house\" \"car\" \"tree\" \"lake\"",
+                           u"a list of quoted words", u"\"…\"", {u"koira", u"järvi"}));
+  lines.push_back(MadeLine(true, u"'The dogs' food was good.'", u"apostrophes, single quotes and stops",
+                           u"'…'", {u"hyvä"}));
+  return lines;
+}
+
 TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   std::vector<Line> lines = Examples();
   Random r(20261228);
@@ -542,6 +600,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   for (Line& line : DialogueTags()) lines.push_back(std::move(line));
   for (Line& line : CapitalsInsideWords()) lines.push_back(std::move(line));
   for (Line& line : DoubledMarks()) lines.push_back(std::move(line));
+  for (Line& line : ApostrophesQuotesAndStops()) lines.push_back(std::move(line));
   Random more(20261229);
   for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
   typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");

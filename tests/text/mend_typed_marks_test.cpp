@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <vector>
 
 #include "core/encoding.h"
@@ -65,6 +66,48 @@ const Case kCases[] = {
     {"a stop inside a closing quote ends the quoted sentence", "\"Tule.\" h\u00E4n sanoi.",
      "\"Come\" he said.", "\"Come.\" he said."},
     {"a stand-alone dash that was lost", "Koira - kissa.", "Dog, cat.", "Dog, - cat."},
+    {"an apostrophe between two letters is its word's, whatever the case after it",
+     "Martin O'Neill on valmentaja.", "Martin O'neill is a coach.", nullptr},
+    {"and keeps no mark glued to the next word", "Charlie D\u2019Agata raportoi eilen.",
+     "Charlie D\u2019agata report yesterday.", nullptr},
+    {"a word's own apostrophe takes the shape typed in it",
+     "Luke Shaw\u2019n auto on uusi.", "Read Shaw's car is new.",
+     "Read Shaw\u2019s car is new."},
+    {"a lost stop inside a closing quote takes the place of the output's own",
+     "'The dogs' food was good.'", "'Dogs' ruoka oli hyv\u00E4.", "'Dogs' ruoka oli hyv\u00E4.'"},
+    {"each lost pair of a list of quoted words goes around its own word",
+     "\"koira\" \"kissa\" \"talo\" \"auto\" \"puu\" \"j\u00E4rvi\"",
+     "\"Dog \"cat \" house \"car \" tree \"lake\"",
+     "\"Dog\" \"cat\" \"house\" \"car\" \"tree\" \"lake\""},
+    {"a pair whose words are not to be found stays out, not empty",
+     "\"Talo\" ja \"auto\" ovat uusia.", "\"House and car\" \" \" are new.",
+     "\"House and car\" are new."},
+    {"and so does a pair around it left holding nothing", "\u00BB\"The\"\u00BB squad is good.",
+     "\u00BB\"\u00BB joukkue on hyv\u00E4.", "joukkue on hyv\u00E4."},
+    {"a lost bracket whose word is gone stays out with its pair",
+     "Sam \u201C[would(...)]\u201D be.", "Sam \u201C(...)]\u201D olla.",
+     "Sam \u201C(...)\u201D olla."},
+    {"and so does a pair around a pair the output kept holding nothing",
+     "Poika l\u00F6ytyi \u201C\"kotona\"\u201D eilen.", "The boy found \"\" yesterday.",
+     "The boy found yesterday."},
+    {"and a pair typed inside such a pair", "It celebrates also \"\u201Cin\u201D\" Ostrobothnia",
+     "Se juhlii my\u00F6s \"\" Pohjanmaassa", "Se juhlii my\u00F6s Pohjanmaassa"},
+    {"a square bracket the rules read as a round one is that bracket",
+     "Kaksikymment\u00E4 [poliisia(\u2026) ja] viisi loukkaantui.",
+     "Twenty (police\u2026) and] five were injured.",
+     "Twenty [police(\u2026) and] five were injured.", true},
+    {"a doubled opening mark lost before its word goes in whole before the word it became",
+     "Se ei onnistunut \"\"l\u00F6yt\u00E4m\u00E4\u00E4n\"\" uutta.", "He did not succeed to find new.",
+     "He did not succeed to \"\"find\"\" new."},
+    {"and so do marks typed against a mark the output holds, before that mark",
+     "Min\u00E4 olin ([\"onnekas\"]).", "Min\u00E4 oli \"onnekas]).",
+     "Min\u00E4 oli ([\"onnekas\"])."},
+    {"a pair holding marks alone needs no word beside it", "Get more (|)of that.",
+     "Saada enemm\u00E4n |) sit\u00E4.", "Saada enemm\u00E4n (|)sit\u00E4."},
+    {"a quote put in between two words is glued to the one it closes",
+     "Se oli \u201Dvirstanpylv\u00E4s\u201D-raportti viime kuussa.",
+     "It was \"the milestone-report last month.",
+     "It was \u201Dthe\u201D milestone-report last month."},
 };
 
 TEST(MendTypedMarks, GivesBackTheTypedMarks) {
@@ -111,10 +154,102 @@ std::u16string TypedMarkCharacters(std::u16string_view text) {
   return out;
 }
 
+// Words and a full stop.
+std::u16string LineOf(const std::vector<std::u16string>& words) {
+  std::u16string line;
+  for (const std::u16string& w : words) line += (line.empty() ? u"" : u" ") + w;
+  return line + u".";
+}
+
+// A line of `count` words of the 12 of `vocabulary` at random, with each of
+// `marks` kept or not at random, before or after a word at random (never
+// after an s, where a quote reads as a plural possessive's apostrophe).
+template <class Below>
+std::u16string OutputLine(Below& below, size_t count, const std::u16string_view (&vocabulary)[12],
+                          std::u16string_view marks) {
+  std::vector<std::u16string> out(count);
+  for (size_t w = 0; w < count; ++w) out[w] = std::u16string(vocabulary[below(12)]);
+  for (const char16_t c : marks) {
+    if (below(2) == 0) continue;
+    std::u16string& w = out[below(static_cast<uint32_t>(count))];
+    if (below(2) == 0 || w.back() == u's')
+      w.insert(0, 1, c);
+    else
+      w += c;
+  }
+  return LineOf(out);
+}
+
+// Whether `part` holds the characters of `whole` in their order, some left
+// out.
+bool InOrderWithin(std::u16string_view part, std::u16string_view whole) {
+  size_t at = 0;
+  for (const char16_t c : part) {
+    at = whole.find(c, at);
+    if (at == std::u16string_view::npos) return false;
+    ++at;
+  }
+  return true;
+}
+
+bool IsOpening(char16_t c) { return std::u16string_view(u"([{\u00AB\u201C\u2018").find(c) != std::u16string_view::npos; }
+bool IsClosing(char16_t c) { return std::u16string_view(u")]}\u00BB\u201D\u2019").find(c) != std::u16string_view::npos; }
+bool IsStop(char16_t c) { return c == u'.' || c == u'!' || c == u'?'; }
+
+// What the mending must never do, for a line typed and its mended output:
+// write a mark the user did not type (the output's marks are the typed ones
+// in their order, perhaps some pairs left out), make an empty pair, double
+// an end mark, glue a quote or a bracket to words on both sides, or pile
+// marks at the line's end. Empty where none of these shows.
+std::string Fault(std::u16string_view typed, std::u16string_view mended,
+                  std::u16string (*marks_of)(std::u16string_view)) {
+  const std::u16string typed_marks = marks_of(typed);
+  const std::u16string mended_marks = marks_of(mended);
+  if (!InOrderWithin(mended_marks, typed_marks)) return "a mark not typed, or out of order";
+  for (size_t i = 0; i + 1 < mended.size(); ++i) {
+    size_t next = i + 1;
+    while (next < mended.size() && mended[next] == u' ') ++next;
+    if (next == mended.size()) break;
+    const std::u16string pair{mended[i], mended[next]};
+    const size_t kind = std::u16string_view(u"([{\u00AB\u201C\u2018").find(mended[i]);
+    const bool empty = kind != std::u16string_view::npos &&
+                       std::u16string_view(u")]}\u00BB\u201D\u2019")[kind] == mended[next];
+    if (empty && typed.find(pair) == std::u16string_view::npos) return "an empty pair";
+    if (IsStop(mended[i]) && IsStop(mended[next]) && typed.find(pair) == std::u16string_view::npos)
+      return "a doubled end mark";
+  }
+  for (size_t i = 1; i + 1 < mended.size(); ++i) {
+    const char16_t c = mended[i];
+    if ((IsOpening(c) || IsClosing(c) || c == u'"') && IsLetter(mended[i - 1]) &&
+        IsLetter(mended[i + 1]) && c != u'\u2019') {
+      bool typed_so = false;
+      for (size_t t = 1; t + 1 < typed.size(); ++t) {
+        typed_so = typed_so || (typed[t] == c && IsLetter(typed[t - 1]) && IsLetter(typed[t + 1]));
+      }
+      if (!typed_so) return "a mark glued to words on both sides";
+    }
+  }
+  // After the last letter: no mark opening a word that is not there, where
+  // none was typed, and no pair put in holding nothing.
+  const auto tail = [&](std::u16string_view text) {
+    size_t last = text.size();
+    while (last > 0 && !IsLetter(text[last - 1]) && !IsDigit(text[last - 1])) --last;
+    return text.substr(last);
+  };
+  const std::u16string_view mended_tail = tail(mended);
+  const std::u16string_view typed_tail = tail(typed);
+  if (std::any_of(mended_tail.begin(), mended_tail.end(), IsOpening) &&
+      !std::any_of(typed_tail.begin(), typed_tail.end(), IsOpening)) {
+    return "marks piled at the line's end";
+  }
+  return "";
+}
+
 // Lines with marks typed at random around their words, and outputs of other
 // words holding a random part of those marks at random places: the mended
-// output keeps its words letter for letter and holds the typed marks in the
-// typed order.
+// output keeps its words letter for letter, does none of what Fault names,
+// and gives back most typed marks (a pair whose word is not to be found
+// stays out).
 TEST(MendTypedMarks, KeepsTheWordsAndGivesBackEveryTypedMarkInOrder) {
   const std::u16string_view typed_words[] = {
       u"Koira", u"juoksi", u"nopeasti", u"kotiin",   u"illalla",
@@ -131,6 +266,8 @@ TEST(MendTypedMarks, KeepsTheWordsAndGivesBackEveryTypedMarkInOrder) {
     seed = seed * 1664525u + 1013904223u;
     return (seed >> 8) % n;
   };
+  size_t typed_count = 0;
+  size_t kept_count = 0;
   for (int line = 0; line < 300; ++line) {
     const size_t words = 3 + below(7);
     std::vector<std::u16string> typed(words);
@@ -146,30 +283,92 @@ TEST(MendTypedMarks, KeepsTheWordsAndGivesBackEveryTypedMarkInOrder) {
         typed[last] += close;
       }
     }
-    std::u16string typed_line;
-    for (const std::u16string& w : typed) typed_line += (typed_line.empty() ? u"" : u" ") + w;
-    typed_line += u".";
+    const std::u16string typed_line = LineOf(typed);
     // The output: other words, with some of the typed marks kept at random places.
-    const size_t out_words = 2 + below(9);
-    std::vector<std::u16string> out(out_words);
-    for (size_t w = 0; w < out_words; ++w) out[w] = std::u16string(output_words[below(12)]);
-    for (const char16_t c : TypedMarkCharacters(typed_line)) {
-      if (below(2) == 0) continue;
-      std::u16string& w = out[below(static_cast<uint32_t>(out_words))];
-      if (below(2) == 0)
-        w.insert(0, 1, c);
-      else
-        w += c;
-    }
-    std::u16string output_line;
-    for (const std::u16string& w : out) output_line += (output_line.empty() ? u"" : u" ") + w;
-    output_line += u".";
+    const std::u16string output_line =
+        OutputLine(below, 2 + below(9), output_words, TypedMarkCharacters(typed_line));
     SCOPED_TRACE(ToUtf8(typed_line) + " => " + ToUtf8(output_line));
     const std::u16string mended =
         MendTypedMarks(typed_line, output_line, false).value_or(output_line);
     EXPECT_EQ(ToUtf8(WordCharacters(mended)), ToUtf8(WordCharacters(output_line)));
-    EXPECT_EQ(ToUtf8(TypedMarkCharacters(mended)), ToUtf8(TypedMarkCharacters(typed_line)))
-        << ToUtf8(mended);
+    EXPECT_EQ(Fault(typed_line, mended, TypedMarkCharacters), "") << ToUtf8(mended);
+    typed_count += TypedMarkCharacters(typed_line).size();
+    kept_count += TypedMarkCharacters(mended).size();
+  }
+  // Most come back: the rest were typed around words the random output
+  // gives no place for.
+  std::cout << kept_count << " of " << typed_count << " typed marks come back\n";
+  EXPECT_GE(kept_count * 4, typed_count * 3);
+}
+
+// The quotes and brackets of a text, in order; an apostrophe between two
+// letters is its word's, no mark.
+std::u16string QuotesAndBrackets(std::u16string_view text) {
+  std::u16string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    const bool apostrophe = (c == u'\'' || c == u'\u2019') && i > 0 && i + 1 < text.size() &&
+                            IsLetter(text[i - 1]) && IsLetter(text[i + 1]);
+    if (!apostrophe && std::u16string_view(u"()[]\"'\u2018\u2019\u201C\u201D\u00AB\u00BB").find(c) !=
+                           std::u16string_view::npos) {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// The apostrophes standing between two letters.
+size_t ApostrophesInWords(std::u16string_view text) {
+  size_t n = 0;
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    n += (text[i] == u'\'' || text[i] == u'\u2019') && IsLetter(text[i - 1]) && IsLetter(text[i + 1]);
+  }
+  return n;
+}
+
+// Lines typed with apostrophes inside words (names with O', D' and Mc, a
+// Finnish ending after a foreign name, contractions), single and double
+// quotes, and stops inside closing quotes, and outputs holding a random
+// part of those marks: the mended output keeps its words and their
+// apostrophes as the output has them, adds no apostrophe to a word, and
+// does none of what Fault names.
+TEST(MendTypedMarks, KeepsTheApostrophesOfWordsAndAddsNoMark) {
+  const std::u16string_view typed_words[] = {
+      u"Martin", u"O'Neill", u"D\u2019Agata", u"McDonnell", u"Shaw\u2019n", u"on",
+      u"auto",   u"uusi",    u"ei",           u"don't",     u"koira",       u"tuli"};
+  const std::u16string_view output_words[] = {
+      u"Martin", u"O'neill", u"D\u2019agata", u"Mcdonnell", u"Shaw's", u"be",
+      u"car",    u"new",     u"not",          u"ei",        u"dog",    u"came"};
+  const std::pair<std::u16string_view, std::u16string_view> pairs[] = {
+      {u"'", u"'"}, {u"\u2018", u"\u2019"}, {u"\"", u"\""}, {u"\u201C", u"\u201D"}, {u"(", u")"}};
+  const std::u16string_view stops[] = {u".", u"!", u"?"};
+  uint32_t seed = 20261230;
+  const auto below = [&](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int line = 0; line < 400; ++line) {
+    const size_t words = 2 + below(7);
+    std::vector<std::u16string> typed(words);
+    for (size_t w = 0; w < words; ++w) typed[w] = std::u16string(typed_words[below(12)]);
+    for (size_t k = below(3) + 1; k-- > 0;) {
+      const size_t first = below(static_cast<uint32_t>(words));
+      const size_t last = std::min(words - 1, first + below(3));
+      const auto& [open, close] = pairs[below(5)];
+      typed[first].insert(0, open);
+      // a stop typed inside the closing mark, now and then
+      if (below(3) == 0) typed[last] += stops[below(3)];
+      typed[last] += close;
+    }
+    const std::u16string typed_line = LineOf(typed);
+    const std::u16string output_line =
+        OutputLine(below, 2 + below(7), output_words, QuotesAndBrackets(typed_line));
+    SCOPED_TRACE(ToUtf8(typed_line) + " => " + ToUtf8(output_line));
+    const std::u16string mended =
+        MendTypedMarks(typed_line, output_line, false).value_or(output_line);
+    EXPECT_EQ(ToUtf8(WordCharacters(mended)), ToUtf8(WordCharacters(output_line)));
+    EXPECT_EQ(ApostrophesInWords(mended), ApostrophesInWords(output_line)) << ToUtf8(mended);
+    EXPECT_EQ(Fault(typed_line, mended, QuotesAndBrackets), "") << ToUtf8(mended);
   }
 }
 
