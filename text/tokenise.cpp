@@ -67,11 +67,14 @@ bool QuotesAPhraseInside(std::u16string_view sentence, std::u16string_view closi
   return first != std::u16string_view::npos && !IsQuoteOrBracket(sentence[first]);
 }
 
-// The run of opening marks that leads a sentence's first word, blanks before
-// it aside; empty where no word follows the run.
+// The run of opening marks that leads a sentence's first word (one that
+// opens with a letter or a digit, "(65-vuotiaan …"), blanks before it aside;
+// empty where no word follows the run.
 OpeningRun LeadingMarks(std::u16string_view sentence) {
   const OpeningRun run = OpeningRunOf(sentence, false);
-  if (run.end >= sentence.size() || !IsLetter(sentence[run.end])) return {run.first, run.first, {}};
+  if (run.end >= sentence.size() || !(IsLetter(sentence[run.end]) || IsDigit(sentence[run.end]))) {
+    return {run.first, run.first, {}};
+  }
   return run;
 }
 
@@ -415,6 +418,11 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   if (sentence.empty()) return false;
   s.PumpEvents();
   if (StartsWith(sentence, u"- ")) sentence.erase(0, 2);
+  // Added: a sentence typed without a final mark inside closing marks, wrapped whole in quotes or brackets, is read without them, which stay in the layout copy around the translation as the marks above do ("(Iron Sky 2 is now the most expensive Finnish film)" gave "(Rauta Sky 2 on nyt kallein Suomalainen elokuva)", now "(Rauta Taivas 2 on nyt kallein Suomalainen elokuva)"); it is asked before the opening single quote or guillemet is taken off below, so that the closing one goes too ("«Miljoonatalo ja menestyvä yritys»" gave "«Company prosperous Million House and»").
+  const WholeWrap wrap = WrapWithoutFinalMark(sentence);
+  if (auto act90082 = Rule(s, "TokeniseSentence", 90082, [&] { return wrap.opening > 0; })) {
+    sentence = Trim(sentence.substr(wrap.opening, wrap.closing - wrap.opening));
+  }
   if (StartsWith(sentence, u"'")) sentence.erase(0, 1);
   // Departs from taking off a straight opening quote alone: a typographic or
   // low-9 single quote, a guillemet, a brace or a typed asterisk that opens
@@ -427,11 +435,6 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
         return opening > 0 && opening != std::u16string::npos;
       })) {
     sentence.erase(0, std::min(sentence.find_first_not_of(u' ', opening), sentence.size()));
-  }
-  // Added: a sentence typed without a final mark inside closing marks, wrapped whole in quotes or brackets, is read without them, which stay in the layout copy around the translation as the marks above do ("(Iron Sky 2 is now the most expensive Finnish film)" gave "(Rauta Sky 2 on nyt kallein Suomalainen elokuva)", now "(Rauta Taivas 2 on nyt kallein Suomalainen elokuva)").
-  const WholeWrap wrap = WrapWithoutFinalMark(sentence);
-  if (auto act90082 = Rule(s, "TokeniseSentence", 90082, [&] { return wrap.opening > 0; })) {
-    sentence = Trim(sentence.substr(wrap.opening, wrap.closing - wrap.opening));
   }
   // Added: an ellipsis that opens the sentence against its first word stays outside it too, so that the word is read alone ("...and then he left." gave "...and sitten hän lähti.", now "...ja sitten hän lähti.").
   if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
