@@ -401,6 +401,7 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   sentence = ReplaceAll(sentence, u"\":", u"\"");
   s.SourceTokenCount = 0;
   s.FinalMarkSupplied = false;
+  s.ClosingRunLeftOut = false;
   s.SentenceTooLong = false;
   s.OutputSentence.clear();
   s.CodeString.clear();
@@ -680,11 +681,13 @@ void TokeniseSentence(State& s) {
     // '"Where are you?"') is left out too, so that the sentence is read as
     // it is bare: its final mark last, the question mark of a question
     // among them.
+    const bool whole = ClosesWholeSentence(read, inside.closing);
     if (((inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) ||
          QuotesAPhraseInside(sentence, inside.closing)) &&
-        !ClosesWholeSentence(read, inside.closing)) {
+        !whole) {
       read += inside.closing;
     }
+    s.ClosingRunLeftOut = whole;
     read += inside.mark;
   }
   // Added: a sentence in quotes or brackets the rules do not read on a first word, its final mark inside them, is read without the opening ones, and the driver writes the typed run back ("‘Tule!’ Koira haukkuu." gave "‘Tule!’ The dog barks.", now "‘Come!’ The dog barks."); so is one whose opening run opens the sentence as a whole, whatever the marks ("(The girls went home.)" gave "(Tyttöjä meni kotiin.)", now "(Tytöt menivät kotiin.)").
