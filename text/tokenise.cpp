@@ -419,12 +419,12 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   if (sentence.empty()) return false;
   s.PumpEvents();
   if (StartsWith(sentence, u"- ")) sentence.erase(0, 2);
-  // Added: a sentence typed without a final mark inside closing marks, wrapped whole in quotes or brackets, is read without them, which stay in the layout copy around the translation as the marks above do ("(Iron Sky 2 is now the most expensive Finnish film)" gave "(Rauta Sky 2 on nyt kallein Suomalainen elokuva)", now "(Rauta Taivas 2 on nyt kallein Suomalainen elokuva)"); it is asked before the opening single quote or guillemet is taken off below, so that the closing one goes too ("«Miljoonatalo ja menestyvä yritys»" gave "«Company prosperous Million House and»").
+  if (StartsWith(sentence, u"'")) sentence.erase(0, 1);
+  // Added: a sentence typed without a final mark inside closing marks, wrapped whole in quotes or brackets, is read without them, which stay in the layout copy around the translation as the marks above do ("(Iron Sky 2 is now the most expensive Finnish film)" gave "(Rauta Sky 2 on nyt kallein Suomalainen elokuva)", now "(Rauta Taivas 2 on nyt kallein Suomalainen elokuva)"); it is asked before an opening guillemet, brace or typographic single quote is taken off below, so that the closing one goes too ("«Miljoonatalo ja menestyvä yritys»" gave "«Company prosperous Million House and»").
   const WholeWrap wrap = WrapWithoutFinalMark(sentence);
   if (auto act90082 = Rule(s, "TokeniseSentence", 90082, [&] { return wrap.opening > 0; })) {
     sentence = Trim(sentence.substr(wrap.opening, wrap.closing - wrap.opening));
   }
-  if (StartsWith(sentence, u"'")) sentence.erase(0, 1);
   // Departs from taking off a straight opening quote alone: a typographic or
   // low-9 single quote, a guillemet, a brace or a typed asterisk that opens
   // the sentence is taken off too, and stays in the layout copy before the
