@@ -486,7 +486,11 @@ void PutFinalMarkBackInside(State& s) {
   // A blank the word loop left between two of them ("(Come) \"") goes too.
   size_t closing_start = closing_end;
   size_t found = 0;
-  for (size_t k = closing_end; k > 0 && found < inside.closing.size();) {
+  // A run the tokeniser left out of what the rules read, closing the sentence
+  // as a whole, stands in the output by no mark of its own: a closing mark
+  // before the final one is the sentence's own ("(Koira haukkuu (kovaa).)").
+  const bool run_left_out = s.ClosingRunLeftOut;
+  for (size_t k = closing_end; k > 0 && !run_left_out && found < inside.closing.size();) {
     while (k > 0 && out[k - 1] == u' ') --k;
     if (k == 0 || !IsClosingMark(out[k - 1])) break;
     closing_start = --k;

@@ -183,6 +183,10 @@ struct SentenceState {
   // fix-ups add) is there for the rules' sake only, and the driver keeps it
   // out of the translation.
   bool FinalMarkSupplied = false;
+  // The run of closing marks after the sentence's final mark closes it as a
+  // whole and was left out of what the rules read: the driver writes it back
+  // after the final mark, and reads no closing mark of the output as it.
+  bool ClosingRunLeftOut = false;
   // The sentence needs more slots than the token arrays hold; its words past
   // the reserve travel as one token. The driver writes such a sentence back
   // as it stands instead of translating part of it.

@@ -67,11 +67,14 @@ bool QuotesAPhraseInside(std::u16string_view sentence, std::u16string_view closi
   return first != std::u16string_view::npos && !IsQuoteOrBracket(sentence[first]);
 }
 
-// The run of opening marks that leads a sentence's first word, blanks before
-// it aside; empty where no word follows the run.
+// The run of opening marks that leads a sentence's first word (one that
+// opens with a letter or a digit, "(65-vuotiaan …"), blanks before it aside;
+// empty where no word follows the run.
 OpeningRun LeadingMarks(std::u16string_view sentence) {
   const OpeningRun run = OpeningRunOf(sentence, false);
-  if (run.end >= sentence.size() || !IsLetter(sentence[run.end])) return {run.first, run.first, {}};
+  if (run.end >= sentence.size() || !(IsLetter(sentence[run.end]) || IsDigit(sentence[run.end]))) {
+    return {run.first, run.first, {}};
+  }
   return run;
 }
 
@@ -398,6 +401,7 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   sentence = ReplaceAll(sentence, u"\":", u"\"");
   s.SourceTokenCount = 0;
   s.FinalMarkSupplied = false;
+  s.ClosingRunLeftOut = false;
   s.SentenceTooLong = false;
   s.OutputSentence.clear();
   s.CodeString.clear();
@@ -416,6 +420,11 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   s.PumpEvents();
   if (StartsWith(sentence, u"- ")) sentence.erase(0, 2);
   if (StartsWith(sentence, u"'")) sentence.erase(0, 1);
+  // Added: a sentence typed without a final mark inside closing marks, wrapped whole in quotes or brackets, is read without them, which stay in the layout copy around the translation as the marks above do ("(Iron Sky 2 is now the most expensive Finnish film)" gave "(Rauta Sky 2 on nyt kallein Suomalainen elokuva)", now "(Rauta Taivas 2 on nyt kallein Suomalainen elokuva)"); it is asked before an opening guillemet, brace or typographic single quote is taken off below, so that the closing one goes too ("«Miljoonatalo ja menestyvä yritys»" gave "«Company prosperous Million House and»").
+  const WholeWrap wrap = WrapWithoutFinalMark(sentence);
+  if (auto act90082 = Rule(s, "TokeniseSentence", 90082, [&] { return wrap.opening > 0; })) {
+    sentence = Trim(sentence.substr(wrap.opening, wrap.closing - wrap.opening));
+  }
   // Departs from taking off a straight opening quote alone: a typographic or
   // low-9 single quote, a guillemet, a brace or a typed asterisk that opens
   // the sentence is taken off too, and stays in the layout copy before the
@@ -427,11 +436,6 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
         return opening > 0 && opening != std::u16string::npos;
       })) {
     sentence.erase(0, std::min(sentence.find_first_not_of(u' ', opening), sentence.size()));
-  }
-  // Added: a sentence typed without a final mark inside closing marks, wrapped whole in quotes or brackets, is read without them, which stay in the layout copy around the translation as the marks above do ("(Iron Sky 2 is now the most expensive Finnish film)" gave "(Rauta Sky 2 on nyt kallein Suomalainen elokuva)", now "(Rauta Taivas 2 on nyt kallein Suomalainen elokuva)").
-  const WholeWrap wrap = WrapWithoutFinalMark(sentence);
-  if (auto act90082 = Rule(s, "TokeniseSentence", 90082, [&] { return wrap.opening > 0; })) {
-    sentence = Trim(sentence.substr(wrap.opening, wrap.closing - wrap.opening));
   }
   // Added: an ellipsis that opens the sentence against its first word stays outside it too, so that the word is read alone ("...and then he left." gave "...and sitten hän lähti.", now "...ja sitten hän lähti.").
   if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
@@ -677,11 +681,13 @@ void TokeniseSentence(State& s) {
     // '"Where are you?"') is left out too, so that the sentence is read as
     // it is bare: its final mark last, the question mark of a question
     // among them.
+    const bool whole = ClosesWholeSentence(read, inside.closing);
     if (((inside.closing.size() == 1 && IsKnownClosingMark(inside.closing[0])) ||
          QuotesAPhraseInside(sentence, inside.closing)) &&
-        !ClosesWholeSentence(read, inside.closing)) {
+        !whole) {
       read += inside.closing;
     }
+    s.ClosingRunLeftOut = whole;
     read += inside.mark;
   }
   // Added: a sentence in quotes or brackets the rules do not read on a first word, its final mark inside them, is read without the opening ones, and the driver writes the typed run back ("‘Tule!’ Koira haukkuu." gave "‘Tule!’ The dog barks.", now "‘Come!’ The dog barks."); so is one whose opening run opens the sentence as a whole, whatever the marks ("(The girls went home.)" gave "(Tyttöjä meni kotiin.)", now "(Tytöt menivät kotiin.)").

@@ -174,6 +174,40 @@ std::vector<std::u16string> Words(std::u16string_view text) {
   return words;
 }
 
+std::vector<std::u16string> NewsLines(bool english) {
+  const std::string folder = std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/news/";
+  std::vector<std::u16string> lines;
+  for (const char* file : {"news-fi-original", "news-en-original"}) {
+    std::ifstream in(folder + file + (english ? ".en" : ".fi"), std::ios::binary);
+    std::string row;
+    while (std::getline(in, row)) {
+      if (!row.empty() && row.back() == '\r') row.pop_back();
+      if (!row.empty()) lines.push_back(FromUtf8(row));
+    }
+  }
+  return lines;
+}
+
+std::vector<std::u16string> WordsOf(std::u16string_view text) {
+  const auto in_word = [](char16_t c) { return IsLetter(c) || IsDigit(c) || c == u'_'; };
+  const auto joins = [](char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'-'; };
+  std::vector<std::u16string> words;
+  std::u16string word;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i];
+    if (in_word(c)) {
+      word += c;
+    } else if (!word.empty() && joins(c) && i + 1 < text.size() && in_word(text[i + 1])) {
+      word += c == u'\u2019' ? u'\'' : c;
+    } else if (!word.empty()) {
+      words.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
 std::string Problem(const Line& line, const std::u16string& out,
                     const std::vector<std::u16string>& kept) {
   std::string problem;
@@ -252,22 +286,15 @@ std::string Escaped(std::u16string_view text) {
   return out;
 }
 
-namespace {
-
-struct KnownList {
-  std::string header;                       // the comment lines, kept on a rewrite
-  std::map<std::string, std::string> rows;  // from TAB escaped input -> escaped output today
-};
-
-KnownList ReadKnownList(const std::string& list_file) {
-  KnownList list;
+ListRows ReadListRows(const std::string& list_file) {
+  ListRows list;
   std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/" + list_file,
                    std::ios::binary);
   std::string row;
   while (std::getline(in, row)) {
     if (!row.empty() && row[0] == '#') list.header += row + "\n";
     if (row.empty() || row[0] == '#') continue;
-    // from and input are the key
+    // the first two columns are the key
     const size_t tab = row.find('\t');
     const size_t tab2 = tab == std::string::npos ? tab : row.find('\t', tab + 1);
     if (tab2 == std::string::npos) continue;
@@ -275,6 +302,8 @@ KnownList ReadKnownList(const std::string& list_file) {
   }
   return list;
 }
+
+namespace {
 
 // Lines and losses counted under one heading.
 struct Tally {
@@ -297,7 +326,7 @@ void CheckAgainstKnownLosses(const std::vector<Line>& lines, const std::string& 
   State s;
   s.host = &host;
   ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
-  const KnownList known = ReadKnownList(list_file);
+  const ListRows known = ReadListRows(list_file);
   std::map<std::string, Tally> by_shape;
   std::map<std::string, Tally> by_mark;
   std::map<std::string, Tally> by_direction;

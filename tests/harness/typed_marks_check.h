@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,15 @@ bool OtherKinds(const MarkPair& a, const MarkPair& b);
 // The words of a text, as single blanks part them.
 std::vector<std::u16string> Words(std::u16string_view text);
 
+// Every line of the news files of data/news/ written in, or translated
+// into, a language.
+std::vector<std::u16string> NewsLines(bool english);
+
+// The words of a text, its marks aside: runs of letters and digits, with an
+// apostrophe or a hyphen between two of them inside the word; an apostrophe
+// of either shape is the straight one.
+std::vector<std::u16string> WordsOf(std::u16string_view text);
+
 // One line to translate and what its output must hold.
 struct Line {
   bool english_source = false;
@@ -75,6 +85,15 @@ std::string Problem(const Line& line, const std::u16string& out,
 
 // A text with its tabs and backslashes escaped, as the lists hold it.
 std::string Escaped(std::u16string_view text);
+
+// The rows of a list in data/: the comment lines (kept when the list is
+// written again) and each row's first two columns, tab and all, mapped to
+// the rest of the row.
+struct ListRows {
+  std::string header;
+  std::map<std::string, std::string> rows;
+};
+ListRows ReadListRows(const std::string& list_file);
 
 // Translates every line with the shipped data and compares the losses with
 // the list data/<list_file>: a loss the list does not hold with today's

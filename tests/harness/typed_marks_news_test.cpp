@@ -8,7 +8,6 @@
 // one that now keeps its marks fails until it is taken off the list.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -24,21 +23,7 @@ namespace {
 using typed_marks::Line;
 using typed_marks::Random;
 
-// Every line of the news files written in, or translated into, a language.
-std::vector<std::u16string> NewsLines(bool english) {
-  const std::string folder = std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/news/";
-  std::vector<std::u16string> lines;
-  for (const char* file : {"news-fi-original", "news-en-original"}) {
-    std::ifstream in(folder + file + (english ? ".en" : ".fi"), std::ios::binary);
-    std::string row;
-    while (std::getline(in, row)) {
-      if (!row.empty() && row.back() == '\r') row.pop_back();
-      if (!row.empty()) lines.push_back(FromUtf8(row));
-    }
-  }
-  return lines;
-}
-
+using typed_marks::NewsLines;
 using typed_marks::MarkPair;
 using typed_marks::Words;
 
