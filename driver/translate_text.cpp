@@ -500,9 +500,7 @@ void PutFinalMarkBackInside(State& s) {
   const auto closing_marks = [](std::u16string_view text) {
     size_t count = 0;
     for (size_t k = 0; k < text.size(); ++k) {
-      const bool in_word = (text[k] == u'\'' || text[k] == u'\u2019') && k > 0 && k + 1 < text.size() &&
-                           IsLetter(text[k - 1]) && IsLetter(text[k + 1]);
-      if (IsClosingMark(text[k]) && !in_word) ++count;
+      if (IsClosingMark(text[k]) && !IsApostropheInWord(text, k)) ++count;
     }
     return count;
   };

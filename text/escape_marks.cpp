@@ -8,8 +8,6 @@ namespace {
 bool IsX(char16_t c) { return c == u'x' || c == u'X'; }
 bool IsEscapedX(char16_t c) { return c == kEscapedX || c == kEscapedCapitalX; }
 
-bool IsBlankOrBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
 // A "?" with more of the word after it, in every blank-delimited word that
 // holds "http" or "www".
 void EscapeQuestionMarksInWebAddresses(std::u16string& text) {

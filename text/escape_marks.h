@@ -31,6 +31,9 @@ inline constexpr char16_t kEscapedAsterisk = u'\uE00F';
 inline constexpr std::u16string_view kWordOpeningMarks =
     u"([{\"'\u201C\u2018\u201E\u201A\u00AB\u00BB\u2019\uE00F";
 static_assert(kWordOpeningMarks.back() == kEscapedAsterisk);
+// Whether a character parts words as a blank does: a blank, a tab or a
+// line break.
+inline bool IsBlankOrBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 // Whether a separator is blanks and the marks that open the next word
 // (" ‘", " ("): the phrase may go on there, as after a blank alone.
 inline bool IsBlankBeforeOpeningMarks(std::u16string_view separator) {

@@ -452,6 +452,7 @@ class Mender {
       if (out_.tokens[k].IsMark()) output_marks.push_back(k);
     }
     if (marks_.size() * output_marks.size() > kMostPairs) return false;
+    partner_ = Partners();
     PlaceWords();
     PairMarks(output_marks);
     DropAddedMarks();
@@ -721,7 +722,7 @@ class Mender {
     if (lost_.empty()) return;
     const std::vector<size_t>& became = became_;
     const bool any_output_word = output_words_ > 0;
-    const std::vector<long> partner = Partners();
+    const std::vector<long>& partner = partner_;
     std::vector<bool> out(marks_.size(), false);  // a lost mark that stays out
     for (const size_t i : lost_) {
       if (partner[i] >= 0 && out[static_cast<size_t>(partner[i])]) {
@@ -929,7 +930,7 @@ class Mender {
   // found ('"Talo" ja "auto"' gave '"House and car" " "', '»"The"»' gave
   // '»"»'; not '""', '»»').
   void DropEmptyPairs() {
-    const std::vector<long> partner = Partners();
+    const std::vector<long>& partner = partner_;
     for (bool again = true; again;) {
       again = false;
       for (size_t i = 0; i < marks_.size(); ++i) {
@@ -1123,7 +1124,7 @@ class Mender {
     // both only where it was typed so, and one put in is glued to the one it
     // faces even then: the typed words it stood between became other words ('”virstanpylväs”-raporttinsa viime' gave
     // '”milestone-report”last month').
-    const std::vector<long> partner = Partners();
+    const std::vector<long>& partner = partner_;
     for (size_t k = 1; k + 1 < out_.tokens.size(); ++k) {
       Token& mark = out_.tokens[k];
       Token& next = out_.tokens[k + 1];
@@ -1166,6 +1167,7 @@ class Mender {
   TokenLine out_;
   bool english_output_;
   std::vector<size_t> marks_;  // the typed line's marks, as token numbers
+  std::vector<long> partner_;  // for each typed mark, its pair's other mark (Partners)
   std::vector<size_t>
       word_number_;  // for each typed token, the number of the word it is or follows
   size_t words_ = 0;

@@ -120,6 +120,11 @@ bool ClosingRunBeforeSmallLetter(std::u16string_view text, size_t at) {
   return next > end && next < text.size() && IsLowerLetter(text[next]);
 }
 
+// A round or square bracket or a brace, of either direction.
+bool IsBracket(char16_t c) {
+  return c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
+}
+
 // For every position of `text`, whether a sentence of its line that starts
 // at or before it opens with a quote (a sentence starts at the line's start,
 // after a sentence mark, or after an end mark and a blank): one pass, so
@@ -134,8 +139,7 @@ std::vector<bool> QuotedSentencesSoFar(std::u16string_view text) {
       seen = false;
       at_start = true;
     } else if (at_start && c != u' ' && c != u'\t' && c != u'@') {
-      const bool bracket = c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
-      seen = seen || (IsQuoteOrBracket(c) && !bracket);
+      seen = seen || (IsQuoteOrBracket(c) && !IsBracket(c));
       at_start = false;
     }
     if (c == u'@' || ((c == u'.' || c == u'?' || c == u'!') && k + 1 < text.size() && text[k + 1] == u' ')) {
@@ -155,7 +159,7 @@ bool QuotesBeforeTag(std::u16string_view text, size_t at, const std::vector<bool
     return false;
   }
   for (size_t k = at; k < text.size() && IsClosingMark(text[k]); ++k) {
-    if (text[k] == u')' || text[k] == u']' || text[k] == u'}' || text[k] == kEscapedAsterisk) return false;
+    if (IsBracket(text[k]) || text[k] == kEscapedAsterisk) return false;
   }
   return true;
 }
@@ -195,8 +199,9 @@ void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool
 // `sentence_ends` holds.
 // With `before_tags`, so is one followed by closing quotes before a
 // dialogue tag in small letters ('"Talo on iso." hän sanoi.').
-void ProtectInnerFullStops(std::u16string& text, bool sentence_ends, bool before_tags) {
-  const std::vector<bool> quoted = before_tags ? QuotedSentencesSoFar(text) : std::vector<bool>();
+// `quoted` is QuotedSentencesSoFar of the text.
+void ProtectInnerFullStops(std::u16string& text, bool sentence_ends, bool before_tags,
+                           const std::vector<bool>& quoted) {
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] != u'.' || p + 1 >= text.size() || text[p + 1] <= u' ') continue;
     if (sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) continue;
@@ -477,8 +482,6 @@ void TakeOutHeldMarks(std::u16string& text) {
   text = std::move(out);
 }
 
-bool IsGapOrLineBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
 // Whether the `dash` at `p` stands before a blank against the end of a
 // word (anything but a blank, a tab or a line break just before it), or,
 // with `side` DashSide::kNextWord, after a blank against the first letter
@@ -488,7 +491,7 @@ bool DashAgainstWordAt(std::u16string_view text, size_t p, char16_t dash, DashSi
   if (side == DashSide::kNextWord) {
     return text[p - 1] == u' ' && (IsLetter(text[p + 1]) || IsDigit(text[p + 1]));
   }
-  return text[p + 1] == u' ' && !IsGapOrLineBreak(text[p - 1]);
+  return text[p + 1] == u' ' && !IsBlankOrBreak(text[p - 1]);
 }
 
 }  // namespace
@@ -524,6 +527,11 @@ bool IsWordEndMark(char16_t c) {
 bool IsQuoteOrBracket(char16_t c) {
   return IsClosingMark(c) || c == u'(' || c == u'[' || c == u'{' || c == u'\u201E' ||
          c == u'\u201A';
+}
+
+bool IsApostropheInWord(std::u16string_view text, size_t k) {
+  return k > 0 && k + 1 < text.size() && (text[k] == u'\'' || text[k] == u'\u2019') &&
+         IsLetter(text[k - 1]) && IsLetter(text[k + 1]);
 }
 
 OpeningRun OpeningRunOf(std::u16string_view text, bool blanks_between) {
@@ -594,9 +602,7 @@ void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes) {
     // A line break or a tab before the quote is a gap as a blank is: a
     // quote opens each line of a text ("'Big logos make a return to
     // shirts'" on a second line gave "shirts'ille").
-    const bool after_gap = i == 0 || text[i - 1] == u' ' || text[i - 1] == u'\t' ||
-                           text[i - 1] == u'\n' || text[i - 1] == u'\r' ||
-                           IsQuoteOrBracket(text[i - 1]);
+    const bool after_gap = i == 0 || IsBlankOrBreak(text[i - 1]) || IsQuoteOrBracket(text[i - 1]);
     const bool before_word = i + 1 < text.size() && text[i + 1] != u' ';
     if (after_gap) {
       open = before_word;
@@ -858,14 +864,14 @@ void SplitSentences(State& s) {
   // sentence and lost the capital of "Se"; '"Tule!" Se' lost the blank).
   // Added: a full stop inside closing quotes before a dialogue tag in small letters ends the sentence, as a question mark there does (SplitSentences#90073 below), so that the sentence is read as it is bare ('"The girls went home." she said.' gave '"Tytöt menivät kotiin." hänen sanonut.', now '"Tytöt menivät kotiin." hän sanoi.').
   const RuleScope acts90077(s);
+  const std::vector<bool> quoted = QuotedSentencesSoFar(text);
   const bool stops_before_quoted_tags = Rule(s, "SplitSentences", 90077, [&] {
-    const std::vector<bool> quoted = QuotedSentencesSoFar(text);
     for (size_t p = text.find(u'.'); p != std::u16string::npos; p = text.find(u'.', p + 1)) {
       if (QuotesBeforeTag(text, p + 1, quoted)) return true;
     }
     return false;
   });
-  ProtectInnerFullStops(text, closing_ends, stops_before_quoted_tags);
+  ProtectInnerFullStops(text, closing_ends, stops_before_quoted_tags, quoted);
   text += u"@@";
   ApplyAll(text, {{u". )", u")"},
                   {u"\r\n\r\n", u"@@"},

@@ -38,6 +38,10 @@ bool IsWordEndMark(char16_t c);
 // opening brackets and the low-9 quotes.
 bool IsQuoteOrBracket(char16_t c);
 
+// Whether the character at `k` is an apostrophe between two letters
+// ("January's", "it’s", "O'Neill"): part of its word, no quote.
+bool IsApostropheInWord(std::u16string_view text, size_t k);
+
 // The run of quotes and brackets (IsQuoteOrBracket) at the front of a text,
 // blanks before it aside: [first, end) in the text, with `marks` the marks
 // alone. With `blanks_between`, blanks between two marks belong to the run.

@@ -115,9 +115,7 @@ bool PairsWithin(std::u16string_view text, char16_t open, char16_t close) {
   for (size_t k = 0; k < text.size(); ++k) {
     const char16_t c = text[k];
     if (c != open && c != close) continue;
-    if (c == u'\'' && k > 0 && k + 1 < text.size() && IsLetter(text[k - 1]) && IsLetter(text[k + 1])) {
-      continue;
-    }
+    if (IsApostropheInWord(text, k)) continue;
     if (open == close) {
       depth = 1 - depth;
     } else if (c == open) {
