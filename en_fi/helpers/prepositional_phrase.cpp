@@ -10,6 +10,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
+#include "text/number_points.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 #include "wordforms/finnish/degree_forms.h"
 #include "wordforms/finnish/numeral_case_endings.h"
@@ -52,6 +53,13 @@ constexpr char16_t kPlannedStretchVerbs[] =
     u" stay stays stayed staying borrow borrows borrowed lend lends lent rent rents rented "
     u"hire hires hired come comes came go goes went leave leaves left move moves moved ";
 
+// Verbs and words of a level kept: the number after their "at" is a value,
+// not a time of the clock ("remained at 12", "unchanged at 5").
+constexpr char16_t kLevelWords[] =
+    u" stay stays stayed staying remain remains remained remaining stand stands stood standing "
+    u"hold holds held holding peak peaks peaked settle settles settled hover hovers hovered "
+    u"unchanged steady stable ";
+
 // Verbs of buying: the place bought at is where the goods come from.
 constexpr char16_t kBuyingVerbs[] = u" buy buys bought buying ";
 
@@ -83,7 +91,9 @@ bool PlannedStretchVerbBefore(const State& s, int back) {
 // Helsinki"; not "arrived at ten" nor "came in the morning").
 bool ArrivalAtPlace(const State& s, int preposition_slot) {
   if (!IsEntryOf(u" at in ", s.slotAt(preposition_slot))) return false;
-  const bool place_name = BeginsWithCapital(s.slot(0)) && BeginsWithCapital(s.TypedWord);
+  // A number is no place ("arrived at 11.30" tells when).
+  const bool place_name = BeginsWithCapital(s.slot(0)) && BeginsWithCapital(s.TypedWord) &&
+                          !EndsInDigit(s.slot(0));
   const PlaceNounSeries series = LookUpPlaceNoun(Lower(LastWord(s.slot(0))));
   if (!place_name && (series == PlaceNounSeries::kNone || series == PlaceNounSeries::kTime))
     return false;
@@ -134,6 +144,35 @@ void WriteYearAfterIn(State& s, int preposition_slot) {
   CloseNumberPhrase(s, preposition_slot);
 }
 
+// A number written as a time of the clock: an hour of the twelve typed
+// alone ("5"), or an hour and two digits of minutes after a colon or a point
+// ("10:30", "6.45", "20:00"; the point as the run carries it).
+bool IsClockTime(std::u16string_view word) {
+  constexpr char16_t kMinuteMarks[] = {u':', u'.', kNumberPoint, u'\0'};
+  const size_t mark = word.find_first_of(kMinuteMarks);
+  const std::u16string_view hour = word.substr(0, mark);
+  if (hour.empty() || hour.size() > 2) return false;
+  for (char16_t c : hour)
+    if (!IsDigit(c)) return false;
+  const int hours = static_cast<int>(NumericValue(hour));
+  if (mark == std::u16string_view::npos) return hours >= 1 && hours <= 12;
+  const std::u16string_view minutes = word.substr(mark + 1);
+  if (minutes.size() != 2 || !IsDigit(minutes[0]) || !IsDigit(minutes[1])) return false;
+  return hours <= 24 && minutes[0] <= u'5';
+}
+
+// "kello" and the time, its minutes after a point ("kello 10.30"); an
+// "o'clock" after it is said by "kello" and taken with the time.
+void WriteClockTime(State& s, int preposition_slot) {
+  std::u16string time = s.slot(0);
+  for (char16_t& c : time)
+    if (c == u':') c = kNumberPoint;
+  s.setSlot(0, u"kello " + time);
+  CloseNumberPhrase(s, preposition_slot);
+  if (InRange([&] { return s.token(1) == u" " && LowerIs(s.token(2), u"o'clock"); }))
+    s.SourceIndex += 2;
+}
+
 // Words after a number that end the number's phrase: the number counts no
 // noun before them ("from 5 to 10", "to 5 in March", "to 5 and 6").
 constexpr char16_t kAfterAClosingNumber[] =
@@ -153,9 +192,12 @@ bool NumberClosesPhrase(const State& s) {
 // The case ending a number takes after the preposition: the column's, but
 // "to" and "into" ask for the illative ("kasvoi 5:een", "4:ään osaan"), as
 // they do of the nouns whose shape allows it ("prosenttiin", "Helsinkiin").
+// A value after "at" is the level something stands at, the inessive
+// ("pysyi 29:ssä"); the column's adessive reads as "by 29".
 std::u16string NumberCase(const State& s, int preposition_slot) {
   const std::u16string preposition = Lower(s.slotAt(preposition_slot));
   if (preposition == u"to" || preposition == u"into") return u"n";
+  if (preposition == u"at") return u"ssa";
   return ColumnEnding(s, preposition);
 }
 
@@ -422,18 +464,35 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
   // A number directly after the preposition. After "at", a number that ends
   // its phrase or that a word of the clock follows ("at 5 o'clock", "at 5
-  // pm") is a time of the clock, which the rule below and the rules of clock
-  // times keep; one before a counted noun counts it ("at 8 percent").
+  // pm") stands where a time of the clock does; one before a counted noun
+  // counts it ("at 8 percent").
   const bool number_after_preposition = CodesEnd(s, u"90") && EndsInDigit(s.slot(0));
   const bool number_closes_phrase = number_after_preposition && NumberClosesPhrase(s);
-  const bool clock_time =
+  const bool clock_context =
       number_after_preposition && LowerIs(s.slotAt(ps), u"at") &&
       (number_closes_phrase || InRange([&] {
          const LowerCased next(s.token(2));
          return InWordList(kAfterAnHour, next) || InWordList(u" am pm ", next);
        }));
+  // A number before "per" counts the noun after it ("at 5 per cent").
+  const bool before_per =
+      InRange([&] { return s.token(1) == u" " && LowerIs(s.token(2), u"per"); });
+  const bool said_of_the_clock = InRange([&] {
+    return s.token(1) == u" " && InWordList(u" o'clock am pm ", LowerCased(s.token(2)));
+  });
+  const bool clock_time = clock_context && !before_per && IsClockTime(s.slot(0)) &&
+                          (said_of_the_clock || !VerbOfListBefore(s, -2, kLevelWords, 3));
+  // Departs from 207 for a time of the clock after "at", whose colon no later rule ends: "The meeting is at 10:30." gave "Kokous on 10.30:.", now "Kokous on kello 10.30.", as a time with "am" or "pm" is written.
+  if (auto act90014 = Rule(s, kProc, 90014, [&] { return clock_time; })) {
+    WriteClockTime(s, ps);
+    Leave(p, Finish::kLeave);
+    return true;
+  }
+  // A number after "at" that is no time of the clock is a value, whose phrase
+  // it ends ("stayed at 29"): the rule below gives it its case ending.
+  const bool value_at = clock_context && !clock_time && !before_per;
   // Departs from 207, whose colon no later rule ends: "It grew to 5." gave "Se kasvoi 5:.", the case ending as the numeral is read gives "Se kasvoi 5:een.".
-  if (auto act90808 = Rule(s, kProc, 90808, [&] { return number_closes_phrase && !clock_time; })) {
+  if (auto act90808 = Rule(s, kProc, 90808, [&] { return (number_closes_phrase && !clock_context) || value_at; })) {
     s.setSlot(0, s.slot(0) + u":" +
                      paradigm::NumeralCaseEnding(s.slot(0), NumberCase(s, ps)));
     CloseNumberPhrase(s, ps);
