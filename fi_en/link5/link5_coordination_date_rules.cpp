@@ -8,6 +8,7 @@
 #include "fi_en/link5/link5_rules.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
+#include "text/addresses.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -25,6 +26,17 @@ constexpr QuestionSupport kQuestionSupport[] = {
     {u"*i have*you have*we have*they have*", u"do "},
     {u"*he has*she has*it has*", u"does "},
 };
+
+// The next source word is an e-mail or web address, or the word after it is
+// one ("osoitteeseen info@example.com"), or the next word is a "#" typed as
+// a word of its own.
+bool AddressOrHashAhead(const State& s) {
+  return InRange([&] {
+    if (s.token(1) != u" ") return false;
+    if (s.token(2) == u"#" || IsWebOrMailAddress(s.token(2))) return true;
+    return s.token(3) == u" " && IsWebOrMailAddress(s.token(4));
+  });
+}
 
 // Coordination, questions, postpositions, dates and verbal nouns; true when a
 // rule ended the word.
@@ -291,7 +303,10 @@ bool Link5YearAdpositionRules(State& s, Link5Call& call) {
                s.PluralFlag == 0 && !EndsWith(s.TypedWord, u"n") && s.PendingWord.empty();
       })) {
     AppendCode(s, u"01");
+    const bool address_ahead = AddressOrHashAhead(s);
     s.setSeparator(u", ");
+    // Departs from 242 before an address, or a word that leads to one, and before a "#" typed as a word: "Katso sivu www.example.com." gave "Look a page, www.example.com.", now "Look a page www.example.com.".
+    if (auto act90035 = Rule(s, kProc, 90035, [&] { return address_ahead; })) s.setSeparator(u" ");
     return true;
   }
   if (auto act243 = Rule(s, kProc, 243, [&] {
