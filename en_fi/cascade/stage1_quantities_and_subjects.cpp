@@ -53,6 +53,10 @@ constexpr const char* kProc = kStage1Proc;
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
 
+// The forms of the negation verb, which "did not" leaves in the slot of
+// "did".
+constexpr char16_t kNegationVerbs[] = u" en et ei emme ette eivät ";
+
 
 // The subject pronouns a question verb takes its person from: Finnish, or
 // the "they" a "They"-less subject slot keeps until the verb reads it.
@@ -538,20 +542,36 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     if (WordEnded(s, adverb_before_ing ? BuildQuestionAroundAdverb(s, BuildDoQuestion) : BuildDoQuestion(s)))
       return true;
   }
+  // The verb of a question opened by a question word and "did"; a negative
+  // question is read in the statement's order before its words and built by
+  // the statement's rules, but one with an adverb before its verb, which
+  // those rules do not build, still comes here after "didn't", its negation
+  // verb in the slot of "did".
+  const bool verb_of_did_question = s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
+                                    AuxiliaryAfterQuestionWord(s) == u"did" &&
+                                    QuestionWordInFirstSlot(s) && VerbAfterSubjectOfDid(s);
+  const bool negated_did = verb_of_did_question && IsEntryOf(kNegationVerbs, Lower(s.slotAt(3)));
   // Added ahead of rule 515: the verb after "did", which went from a question
   // opened by a question word ("What did you buy?"), is in the past, also
   // with an adverb between the subject and the verb ("What did you really
-  // buy?" gave "Mitä sinä ostat todella?", now "Mitä sinä ostit todella?").
-  // A negative question is read in the statement's order before its words
-  // and built by the statement's rules; only one with an adverb before its
-  // verb, which those rules do not build, still comes here after "didn't"
-  // ("Why didn't you really call me?": "soitit", not "soitat").
-  if (auto act90051 = Rule(s, kProc, 90051, [&] {
-        return s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
-               AuxiliaryAfterQuestionWord(s) == u"did" && QuestionWordInFirstSlot(s) &&
-               VerbAfterSubjectOfDid(s);
-      }))
+  // buy?" gave "Mitä sinä ostat todella?", now "Mitä sinä ostit todella?");
+  // after "didn't" the rule below builds the question.
+  if (auto act90051 = Rule(s, kProc, 90051, [&] { return verb_of_did_question && !negated_did; }))
     s.VerbForm = 1;
+  // Departs from the question's order for "didn't", its subject and an adverb before the verb, which the statement's rules do not build: the negation verb in the subject's person goes after the subject with the adverb, the verb takes its past participle, as for a negative question without the adverb ("Why didn't you ever call me?" gave "Miksi ei sinä soitat ikinä minulle?", now "Miksi sinä et ikinä soittanut minulle?").
+  if (auto act100046 = Rule(s, kProc, 100046, [&] {
+        return negated_did && SlotsBetweenSubjectAndVerb(s, 5) == 1 &&
+               !TableWord(kNegationForSubject, Lower(s.slotAt(5))).empty() &&
+               !Contains(s.slot(-2), u" ");
+      })) {
+    const std::u16string_view negation = TableWord(kNegationForSubject, Lower(s.slotAt(5)));
+    s.setSlotAt(3, u"");
+    s.setSlot(-2, std::u16string(negation) + u" " + s.slot(-2));
+    SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
+    ConjugateVerbSlot(s, s.TargetIndex, IsEntryOf(u" emme ette eiv\u00e4t ", negation) ? 5 : 4, u"");
+    AppendCode(s, u"03");
+    return true;
+  }
   // Added ahead of rule 515, which conjugates a verb right after its subject
   // pronoun: a subject pronoun and an adverb before the verb (rule 218 took
   // the pronoun's subject code). The verb takes the subject's person and the
