@@ -101,7 +101,14 @@ void AnalyseFinnishUnknownWord(State& s) {
       s.setSlot(0, Left(name, Len(name) - 2));
       s.setGenitive(0, 1);
     } else if (auto act103 = Rule(s, kUnknownWordProc, 103, [&] { return EndsWith(name, u"n"); })) {
-      s.setSlot(0, Left(name, Len(name) - 1));
+      long cut = 1;
+      // Departs from 103, which cuts the "n" alone: the apostrophe that parts the ending from a foreign name goes with it, so that the English genitive has one ("Shaw’n vamma on vakava." gave "Shaws injury is serious.", now "Shaw’s injury is serious.").
+      if (auto act90004 = Rule(s, kUnknownWordProc, 90004, [&] {
+            const std::u16string stem = Left(name, Len(name) - 1);
+            return Len(stem) > 1 && EndsWith(stem, u"'") && IsLetter(stem[stem.size() - 2]);
+          }))
+        cut = 2;
+      s.setSlot(0, Left(name, Len(name) - cut));
       s.setGenitive(0, 1);
     }
     return;
