@@ -97,6 +97,8 @@ void AnalyseFinnishUnknownWord(State& s) {
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;
     const std::u16string name = s.slot(0);
+    // Departs from 103, which cuts the "n" off every short name in -n: a name in -nen is a nominative, whose genitive ends in -sen, and stays whole ("Ahonen voitti." gave "Ahone won.", now "Ahonen won.").
+    if (auto act90005 = Rule(s, kUnknownWordProc, 90005, [&] { return EndsWith(name, u"nen"); })) return;
     if (auto act102 = Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
       s.setSlot(0, Left(name, Len(name) - 2));
       s.setGenitive(0, 1);
