@@ -81,9 +81,10 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
 // Not after a passive verb, whose object is never in the genitive
 // ("Ohjelma lähetettiin Helsingin studiosta": from the Helsinki studio).
 // Before a noun of the place where one is (inessive, adessive) the
-// genitive's kind and the verb's usual object decide. A span of time or a
-// place name holds the place and stays its owner ("Hän kertoi torstain
-// kokouksessa": in Thursday's meeting; "Tapasimme Helsingin
+// genitive's kind and the verb's usual object decide. A span of time (one
+// of kSpansOfTime, a month, a weekday or a season) or a place name holds the
+// place and stays its owner ("Hän kertoi torstain kokouksessa": in
+// Thursday's meeting; "Hän kertoi toukokuun lopussa"; "Tapasimme Helsingin
 // rautatieasemalla"). A person or a name is the object of a verb that takes
 // a person ("Äiti pesi lapsen kylpyhuoneessa", "Hän näki Pekan kaupassa")
 // and the owner after the others ("Hän söi isän mökillä": at the father's
@@ -104,7 +105,8 @@ bool GenitiveIsObjectOfVerb(const State& s) {
   if (!InWordList(kObjectVerbs, verb)) return false;
   if (!EndingInList(u" ssa ssä lla llä ", Lower(s.TypedWord), 3)) return true;
   const std::u16string genitive = LastWord(Lower(Trim(s.slot(-2))));
-  if (InWordList(kSpansOfTime, genitive) || IsGenitiveOfPlaceName(s.token(-2))) return false;
+  const bool time = InWordList(kSpansOfTime, genitive) || InWordList(s.MonthWords, genitive);
+  if (time || IsGenitiveOfPlaceName(s.token(-2))) return false;
   if (BeginsWithCapital(s.token(-2)) || NamesPersonByMeaning(genitive, Lower(s.PreviousHeadword)))
     return InWordList(kPersonObjectVerbs, verb);
   const bool holds_places = InWordList(kPlaceNouns, genitive) || InWordList(kVehicleNouns, genitive);
