@@ -10,11 +10,12 @@ namespace {
 // What the Translate command reads of the pane: brackets spaced, ")," as ")"
 // unless the comma is kept, runs of blanks halved, the closing typographic
 // quote made plain unless its shape is kept, and the blanks that open a line
-// (an indent) halved unless they are kept.
+// (an indent) halved unless they are kept. Nothing is kept unless a run's
+// rule keeps it.
 struct Keeps {
   bool comma_after_bracket = false;
-  bool closing_quote = true;
-  bool opening_blanks = true;
+  bool closing_quote = false;
+  bool opening_blanks = false;
 };
 
 std::u16string Prepare(std::u16string_view pane_text, Keeps keeps) {

@@ -24,10 +24,14 @@ std::vector<std::u16string> SentencesKeptAsTyped(const State& s);
 // typed as a base letter and a combining mark composed, closing
 // curly double quotes made plain, a blank after every opening bracket,
 // ")," made ")", and double blanks made single (one pass each). The windows
-// write it back into the source pane and put it into InputText.
+// write it back into the source pane and put it into InputText. Without a
+// run's state no rule can keep anything: this is the preparation as listed,
+// every step taken (the closing quote made plain, an indent halved).
 std::u16string PrepareSourceText(std::u16string_view pane_text);
-// The same for a run of `s`, which keeps a comma typed right after a closing
-// bracket (the only step that takes a typed character away).
+// The same for a run of `s`, whose rules keep a comma typed right after a
+// closing bracket (the only step that takes a typed character away), the
+// closing typographic quote and the blanks that open a line
+// (PrepareSourceText#90001 to #90003).
 std::u16string PrepareSourceText(State& s, std::u16string_view pane_text);
 
 }  // namespace kelvor

@@ -776,8 +776,8 @@ bool CaseEndingRules(State& s, Phrase& p) {
   }
   // A word the paradigm leaves whole (an adverb such as "vain", "nyt",
   // "takaisin", "viime vuonna") takes no case ending: glued on, it made
-  // "nytllä", "takaisinlla" ("Prices rose on last year." gave "viime
-  // vuonnalla", now "viime vuonna").
+  // "nytllä", "takaisinlla" ("We live in more than one country." gave
+  // "enemmänssä kuin", now "enemmän kuin").
   if (auto act90004 = Rule(s, kProc, 90004, [&] { return left_whole && !s.slot(0).empty(); })) {
     p.ending.clear();
     s.ParadigmEndings[p.k].clear();

@@ -10,6 +10,7 @@
 #include "fi_en/link2/link2_opening_rules.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
+#include "wordforms/finnish/place_names.h"
 
 namespace kelvor::fien {
 
@@ -36,8 +37,9 @@ void MoveFuturePassiveBehind(State& s, int k) {
 // The verbs whose genitive-looking word right after them is their object
 // (kObjectVerbs), those of them whose object is as often a person
 // (kPersonObjectVerbs) and those whose object is seldom a building or a
-// place (kNoBuildingObjectVerbs), and the English nouns of places,
-// buildings and institutions (kPlaceNouns), kept in data/sense-lists/.
+// place (kNoBuildingObjectVerbs), the English nouns of places, buildings
+// and institutions (kPlaceNouns), of vehicles (kVehicleNouns) and of spans
+// of time (kSpansOfTime), kept in data/sense-lists/.
 #include "fi_en/sense_lists.inc"
 
 // Whether the word after the current one, in the same clause, has the
@@ -78,16 +80,20 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
 // then the owner of that noun.
 // Not after a passive verb, whose object is never in the genitive
 // ("Ohjelma lähetettiin Helsingin studiosta": from the Helsinki studio).
-// Before a noun of the place where one is (inessive, adessive) the verb's
-// usual object and the genitive's kind decide: a person or a name is the
-// object of a verb that takes a person ("Äiti pesi lapsen
-// kylpyhuoneessa", "Hän näki Pekan kaupassa") and the owner after the
-// others ("Hän söi isän mökillä": at the father's cabin; "Kia esitteli
-// Frankfurtin autonäyttelyssä"); a place, building or institution is the
-// owner after a verb whose object is seldom one ("Hän söi hotellin
-// ravintolassa": in the hotel's restaurant) and the object after the others
-// ("Löysin ravintolan kadulla"); a thing is the object ("Pesin auton
-// pihalla").
+// Before a noun of the place where one is (inessive, adessive) the
+// genitive's kind and the verb's usual object decide. A span of time (one
+// of kSpansOfTime, a month, a weekday or a season) or a place name holds the
+// place and stays its owner ("Hän kertoi torstain kokouksessa": in
+// Thursday's meeting; "Hän kertoi toukokuun lopussa"; "Tapasimme Helsingin
+// rautatieasemalla"). A person or a name is the object of a verb that takes
+// a person ("Äiti pesi lapsen kylpyhuoneessa", "Hän näki Pekan kaupassa")
+// and the owner after the others ("Hän söi isän mökillä": at the father's
+// cabin; "Kia esitteli Frankfurtin autonäyttelyssä"). A place, building,
+// institution or vehicle is the owner after a verb whose object is seldom
+// one ("Hän söi hotellin ravintolassa": in the hotel's restaurant; "Hän söi
+// laivan ravintolassa"; "Ministeri kertoi hallituksen istunnossa") and the
+// object after the others ("Löysin ravintolan kadulla"). A thing is the
+// object ("Pesin auton pihalla").
 bool GenitiveIsObjectOfVerb(const State& s) {
   if (ObjectFollows(s)) return false;
   const bool after_verb =
@@ -99,9 +105,12 @@ bool GenitiveIsObjectOfVerb(const State& s) {
   if (!InWordList(kObjectVerbs, verb)) return false;
   if (!EndingInList(u" ssa ssä lla llä ", Lower(s.TypedWord), 3)) return true;
   const std::u16string genitive = LastWord(Lower(Trim(s.slot(-2))));
+  const bool time = InWordList(kSpansOfTime, genitive) || InWordList(s.MonthWords, genitive);
+  if (time || IsGenitiveOfPlaceName(s.token(-2))) return false;
   if (BeginsWithCapital(s.token(-2)) || NamesPersonByMeaning(genitive, Lower(s.PreviousHeadword)))
     return InWordList(kPersonObjectVerbs, verb);
-  return !(InWordList(kPlaceNouns, genitive) && InWordList(kNoBuildingObjectVerbs, verb));
+  const bool holds_places = InWordList(kPlaceNouns, genitive) || InWordList(kVehicleNouns, genitive);
+  return !(holds_places && InWordList(kNoBuildingObjectVerbs, verb));
 }
 
 // The final word of text, when it is `from`, replaced by `to`.
@@ -186,7 +195,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
   }
-  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place or building there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant").
+  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place, building or vehicle there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant"; "Hän söi laivan ravintolassa." gave "He ate the ship in the restaurant.", now "He ate in the ship's restaurant."), nor for a span of time or a place name there ("Hän kertoi torstain kokouksessa." gave "He told Thursday in the meeting.", now "He told in Thursday's meeting."; "Tapasimme Helsingin rautatieasemalla." gave "We met Helsinki at the railroad station.").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);

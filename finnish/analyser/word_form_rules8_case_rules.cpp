@@ -108,15 +108,15 @@ bool LongVowelIllative(const std::u16string& key) {
 // A capitalised word: a long one goes to the compound splitter, a short one
 // in -n is the genitive of a name.
 bool CapitalisedWordRule(State& s, LastBatch& b) {
-  const RuleScope acts102(s);
-  // An abbreviation with its case ending after a colon ("SAK:hon") is left
-  // to the abbreviation handler, as the compound splitter leaves it.
-  if (!Rule(s, kProc8, 102, [&] {
-        return !s.TypedWord.empty() && BeginsWithCapital(s.TypedWord) && !Contains(s.TypedWord, u"-") &&
-               !Contains(s.LookupKey, u":") && s.SourceIndex > 1;
-      })) {
+  const bool capitalised =
+      !s.TypedWord.empty() && BeginsWithCapital(s.TypedWord) && !Contains(s.TypedWord, u"-");
+  // Departs from 102, which reads every capitalised word as a name: an abbreviation with its case ending after a colon is left to the abbreviation handler, as the compound splitter leaves it ("Elokuva nousee Iron Sky 2:n ohi." gave "The film rises Iro's Sky 2: past.", now "The film rises Iro's Sky 2:n past.").
+  if (auto act90001 = Rule(s, kProc8, 90001, [&] { return capitalised && Contains(s.LookupKey, u":"); }))
     return false;
-  }
+  // Departs from 102, which reads every capitalised word as a name: the sentence's first word, whose capital is the sentence's, is read as a lower-case word ("Kerron sen." gave "Kerro it.", now "I tell it.").
+  if (auto act90002 = Rule(s, kProc8, 90002, [&] { return capitalised && s.SourceIndex <= 1; })) return false;
+  const RuleAct act102 = Rule(s, kProc8, 102, [&] { return capitalised; });
+  if (!act102) return false;
   if (Len(s.LookupKey) > 7) {
     // Departs from 102, which gives every long capitalised word to the
     // compound splitter: a case form that the noun-case analysis reduces to
@@ -143,9 +143,9 @@ bool CapitalisedWordRule(State& s, LastBatch& b) {
     s.FoundFlag = 0;
     s.LookupKey = b.key;
   }
-  // A name in -nen is a nominative (its genitive ends in -sen): not cut.
   b.cut = 0;
-  if (EndsWith(s.LookupKey, u"nen")) return false;
+  // Departs from 102, which cuts "-en" off every capitalised word in -n: a name in -nen is a nominative (its genitive ends in -sen), left to the later rules uncut ("Sen voitti Ahonen." gave "Its won Ahon.", now "Its won Ahonen.").
+  if (auto act90003 = Rule(s, kProc8, 90003, [&] { return EndsWith(s.LookupKey, u"nen"); })) return false;
   // Departs from 102, which cuts "-en" off every genitive ("Salosen": Salos):
   // -sen after a vowel is the genitive of a name in -nen (Salonen).
   if (auto act90402 = Rule(s, kProc8, 90402, [&] {

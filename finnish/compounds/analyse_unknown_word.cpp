@@ -97,11 +97,20 @@ void AnalyseFinnishUnknownWord(State& s) {
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;
     const std::u16string name = s.slot(0);
+    // Departs from 103, which cuts the "n" off every short name in -n: a name in -nen is a nominative, whose genitive ends in -sen, and stays whole ("Ahonen voitti." gave "Ahone won.", now "Ahonen won.").
+    if (auto act90005 = Rule(s, kUnknownWordProc, 90005, [&] { return EndsWith(name, u"nen"); })) return;
     if (auto act102 = Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
       s.setSlot(0, Left(name, Len(name) - 2));
       s.setGenitive(0, 1);
     } else if (auto act103 = Rule(s, kUnknownWordProc, 103, [&] { return EndsWith(name, u"n"); })) {
-      s.setSlot(0, Left(name, Len(name) - 1));
+      long cut = 1;
+      // Departs from 103, which cuts the "n" alone: the apostrophe that parts the ending from a foreign name goes with it, so that the English genitive has one ("Shaw’n vamma on vakava." gave "Shaws injury is serious.", now "Shaw’s injury is serious.").
+      if (auto act90004 = Rule(s, kUnknownWordProc, 90004, [&] {
+            const std::u16string stem = Left(name, Len(name) - 1);
+            return Len(stem) > 1 && EndsWith(stem, u"'") && IsLetter(stem[stem.size() - 2]);
+          }))
+        cut = 2;
+      s.setSlot(0, Left(name, Len(name) - cut));
       s.setGenitive(0, 1);
     }
     return;

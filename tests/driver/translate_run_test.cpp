@@ -280,11 +280,13 @@ TEST_F(TranslateRunTest, SentenceEndRepairs) {
   EXPECT_EQ(Translate(u"the the talo of"), "The talo");
 }
 
-// A typographic quote stays as typed: the splitter reads it as a straight
-// one, and the output keeps its shape.
+// Without a run every step is taken: the closing typographic quote made
+// plain, the comma after a bracket dropped, every run of blanks halved.
 TEST(PrepareSourceText, NormalisesQuotesBracketsAndBlanks) {
-  EXPECT_EQ(ToUtf8(PrepareSourceText(U("”Hei” (x), y  z"))), "”Hei” ( x) y z");
-  // A run keeps the comma the user typed after the bracket.
+  EXPECT_EQ(ToUtf8(PrepareSourceText(U("”Hei” (x), y  z"))), "\"Hei\" ( x) y z");
+  EXPECT_EQ(ToUtf8(PrepareSourceText(U("  Hei\n    x  y"))), " Hei\n  x y");
+  // A run keeps the comma the user typed after the bracket and the quote's
+  // shape: the splitter reads it as a straight one, and the output keeps it.
   State s;
   EXPECT_EQ(ToUtf8(PrepareSourceText(s, U("”Hei” (x), y  z"))), "”Hei” ( x), y z");
   // The blanks that open a line stay; the others are halved.

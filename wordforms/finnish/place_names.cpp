@@ -29,6 +29,15 @@ const PlaceNameForms* LookUpPlaceName(std::u16string_view name) {
   return it != end && it->name == name ? &it->forms : nullptr;
 }
 
+bool IsGenitiveOfPlaceName(std::u16string_view genitive) {
+  if (genitive.size() < 3 || genitive.back() != u'n') return false;
+  const std::u16string_view stem = genitive.substr(0, genitive.size() - 1);
+  return std::any_of(std::begin(kPlaceNames), std::end(kPlaceNames), [&](const PlaceNameRow& row) {
+    const std::u16string_view at = row.forms.at;
+    return at.size() == stem.size() + 3 && at.substr(0, stem.size()) == stem;
+  });
+}
+
 PlaceNounSeries LookUpPlaceNoun(std::u16string_view noun) {
   const auto* end = std::end(kPlaceNouns);
   const auto* it = std::lower_bound(

@@ -19,6 +19,12 @@ struct PlaceNameForms {
 // ("Tampere"), or nullptr when the table has none.
 const PlaceNameForms* LookUpPlaceName(std::u16string_view name);
 
+// Whether a Finnish genitive as typed ("Helsingin", "Suomen", "Tampereen")
+// is that of a place name of the table: the genitive's stem, its "n" cut,
+// is the stem of the name's inessive or adessive ("Helsingissä", "Suomessa",
+// "Tampereella").
+bool IsGenitiveOfPlaceName(std::u16string_view genitive);
+
 // The local cases a common noun takes where English does not say whether a
 // place is entered or stood on (data/place-names/fi-noun-cases.txt).
 enum class PlaceNounSeries {
