@@ -1,12 +1,11 @@
 // The dialogue tag of the English source: the words after a quotation that
-// opened the sentence and closed with a comma or an ellipsis.
+// opened the sentence and closed with a comma.
 #pragma once
 
 #include <string_view>
 
 #include "core/ustr.h"
 #include "state/state.h"
-#include "text/escape_marks.h"
 
 namespace kelvor {
 
@@ -30,18 +29,25 @@ inline bool OpeningQuotationOpen(const State& s, int before) {
   return quotes % 2 == 1;
 }
 
-// Whether `separator`, a separator after a word of the English source before
-// token `before`, closes with a comma or an ellipsis a quotation that opened
-// the sentence: the word after it opens a dialogue tag ('"We went home," she
-// said.', '"I am tired…" the boy said.'), which the word after a quoted title
-// inside a sentence does not ('He read the book "Dune", newspapers and
-// comics.').
+// Whether `separator`, the separator of the English source before token
+// `before`, closes with a comma the quotation that opened the sentence: the
+// word after it opens a dialogue tag ('"We went home," she said.', '"...",
+// the boy said'), which the word after a quoted title inside a sentence does
+// not ('He read the book "Dune", newspapers and comics.').
 inline bool ClosesOpeningQuotation(const State& s, std::u16string_view separator, int before) {
-  const bool closes_clause = separator.find_first_of(u",\u2026") != std::u16string_view::npos ||
-                             separator.find(kEscapedEllipsis) != std::u16string_view::npos;
-  return closes_clause &&
-         separator.find_first_of(u"\"\u201D\u00BB\u2019'") != std::u16string_view::npos &&
+  return separator.find(u',') != std::u16string_view::npos &&
+         separator.find_first_of(u"\"\u201C\u201D\u00BB\u2018\u2019'") != std::u16string_view::npos &&
          OpeningQuotationOpen(s, before);
+}
+
+// Whether a separator after token `from` and before token `to` closes the
+// quotation that opened the sentence: the words from `to` on are in its
+// dialogue tag, where no word up to `from` is their verb.
+inline bool DialogueTagBetween(const State& s, int from, int to) {
+  for (int k = from + 1; k < to; ++k) {
+    if (k % 2 == 0 && ClosesOpeningQuotation(s, s.tokenAt(k), k + 1)) return true;
+  }
+  return false;
 }
 
 }  // namespace kelvor

@@ -679,8 +679,7 @@ void EnglishFinnishRules1(State& s) {
   Stage1Call call;
   // Departs from the object rules of the three stages (708, 1310; 411,
   // 1108; 1604), which read the verb or modifier ending a quoted clause
-  // closed with a comma or an ellipsis as the verb of the dialogue tag's
-  // first word, and
+  // closed with a comma as the verb of the dialogue tag's first word, and
   // from the joins of a modifier and its noun: from the tag's first word on,
   // that code reads as another word's ('"We went home," she said.' gave
   // '"Me menimme kotiin," hänen sanonut.', now '... hän sanoi.').

@@ -33,9 +33,9 @@ inline bool OpensDoQuestion(const State& s) {
   return s.sentenceIsQuestion() && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) && s.slotAt(1) == u"tehdä";
 }
 // The word opens a dialogue tag: its output slot follows a separator that
-// closes with a comma or an ellipsis the quoted clause that opened the
-// sentence ('"We went home," she said.', '"...", the boy said', '"I am
-// tired…" the boy said', an article left out between them).
+// closes with a comma the quoted clause that opened the sentence ('"We went
+// home," she said.', '"...", the boy said', an article left out between
+// them).
 inline bool OpensDialogueTag(const State& s) { return ClosesOpeningQuotation(s, s.slot(-1), s.SourceIndex); }
 // The source word ends in the possessive "'s".
 inline bool HasPossessiveS(std::u16string_view word) { return EndsWith(word, u"'s"); }
