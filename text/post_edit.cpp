@@ -1018,6 +1018,7 @@ void PostEditFinnishOutput(State& s) {
         acts90151.When(!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })))
       es.clear();
     const HeldLetters heard_forms(out, es, u'e', kHeldKuulleE);
+    const RuleScope acts90013(s);
     // Added: a sentence that goes on in small letters is read by the table as the rest of the sentence before it, with a blank before its first word, so that the rows of a word inside a sentence find it there ('"Did you sleep well?" my mother asked.' gave '... my äitini kysyi.', "He said: my brother is late." "Hän sanoi: my veljeni on myöhässä."; now "minun äitini kysyi", "minun veljeni").
     const bool read_inside = goes_on && Rule(s, "PostEditFinnishOutput", 90013, [&] {
       return !out.empty() && IsLetter(out[0]);
