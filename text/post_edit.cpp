@@ -273,7 +273,8 @@ void CapitaliseEnglishStart(State& s, std::u16string& out) {
   }
 }
 
-void CapitaliseFinnishStart(State& s, std::u16string& out) {
+// Whether the sentence goes on in small letters (it then keeps them).
+bool CapitaliseFinnishStart(State& s, std::u16string& out) {
   const RuleScope acts90002(s);
   // Added: no capital for a sentence that goes on in small letters, as in English ("He said: the dog is small." gave "Hän sanoi: Koira on pieni.", now "Hän sanoi: koira on pieni.").
   const bool goes_on =
@@ -294,6 +295,7 @@ void CapitaliseFinnishStart(State& s, std::u16string& out) {
                next != std::u16string::npos && next > 0 && IsLetter(out[next]);
       });
   CapitaliseStart(out, goes_on, after ? at : after_left_out ? next : std::u16string::npos);
+  return goes_on;
 }
 
 void Apply(std::u16string& sentence, std::u16string_view key, std::u16string_view replacement) {
@@ -990,7 +992,7 @@ void PostEditFinnishOutput(State& s) {
       })) {
     out.erase(1, 1);
   }
-  CapitaliseFinnishStart(s, out);
+  const bool goes_on = CapitaliseFinnishStart(s, out);
   CopiedWords copied(s, out);
   Apply(out, u"  ", u" ");
   Apply(out, u"  ", u" ");
@@ -1016,9 +1018,16 @@ void PostEditFinnishOutput(State& s) {
         acts90151.When(!Rule(s, "PostEditFinnishOutput", 90151, [&] { return !es.empty(); })))
       es.clear();
     const HeldLetters heard_forms(out, es, u'e', kHeldKuulleE);
+    const RuleScope acts90013(s);
+    // Added: a sentence that goes on in small letters is read by the table as the rest of the sentence before it, with a blank before its first word, so that the rows of a word inside a sentence find it there ('"Did you sleep well?" my mother asked.' gave '... my äitini kysyi.', "He said: my brother is late." "Hän sanoi: my veljeni on myöhässä."; now "minun äitini kysyi", "minun veljeni").
+    const bool read_inside = goes_on && Rule(s, "PostEditFinnishOutput", 90013, [&] {
+      return !out.empty() && IsLetter(out[0]);
+    });
+    if (read_inside) out.insert(0, 1, u' ');
     FinnishRows().ApplyTo(out, [&](const Replacement& row, const ListedRow&, std::u16string& text) {
       ApplyFinnishDepartedRow(s, row, text);
     });
+    if (read_inside && StartsWith(out, u" ")) out.erase(0, 1);
   }
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.

@@ -628,6 +628,37 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
   return text;
 }
 
+namespace {
+
+// A quote of any shape, not a bracket.
+bool IsQuote(char16_t c) { return IsQuoteOrBracket(c) && !IsBracket(c); }
+
+// Whether the closing run at `at` closes the quotes that open the sentence
+// it stands in (after the line's start, a sentence mark, or an end mark and a
+// blank), with no quote between them but an apostrophe inside a word:
+// '"Se oli hyvä..." poika' does, '"«The»" Green Left in ‘‘the University…’’
+// of' does not.
+bool ClosesTheOpeningQuotes(std::u16string_view text, size_t at) {
+  size_t start = at;
+  while (start > 0) {
+    const char16_t c = text[start - 1];
+    if (c == u'\n' || c == u'\r' || c == u'@') break;
+    if (c == u' ' && start >= 2 && (text[start - 2] == u'.' || text[start - 2] == u'?' || text[start - 2] == u'!')) {
+      break;
+    }
+    --start;
+  }
+  while (start < at && (text[start] == u' ' || text[start] == u'\t')) ++start;
+  if (start >= at || !IsQuote(text[start])) return false;
+  while (start < at && IsQuote(text[start])) ++start;
+  for (size_t k = start; k < at; ++k) {
+    if (IsQuote(text[k]) && !IsApostropheInWord(text, k)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
   EscapeTypedMarks(text);
@@ -932,6 +963,38 @@ void SplitSentences(State& s) {
       text.insert(word, 1, kSentenceGoesOn);
       text.insert(end, u"@@");
       text.erase(p, 2);
+    }
+  }
+  // Whether the ellipsis at `p` stands inside the closing quotes of the
+  // sentence's opening quotation, before a dialogue tag in small letters.
+  const auto ellipsis_before_tag = [&text](size_t p, const std::vector<bool>& quoted_now) {
+    return (text[p] == kEscapedEllipsis || text[p] == u'\u2026') && p > 0 &&
+           (IsLetter(text[p - 1]) || IsDigit(text[p - 1])) && QuotesBeforeTag(text, p + 1, quoted_now) &&
+           ClosesTheOpeningQuotes(text, p + 1);
+  };
+  // Added: an ellipsis inside closing quotes before a dialogue tag in small letters ends the sentence after them, as a full stop there does (SplitSentences#90077), where the quotes close those that opened the sentence ('"Se oli hyvä..." poika sanoi.' gave '"It was good..." boy said.', now '"It was good..." the boy said.').
+  if (const RuleScope acts90078(s); acts90078.When(Rule(s, "SplitSentences", 90078, [&] {
+        if (text.find_first_of(std::u16string{kEscapedEllipsis, u'\u2026'}) == std::u16string::npos) return false;
+        const std::vector<bool> quoted_now = QuotedSentencesSoFar(text);
+        for (size_t p = 0; p < text.size(); ++p) {
+          if (ellipsis_before_tag(p, quoted_now)) return true;
+        }
+        return false;
+      }))) {
+    const std::vector<bool> quoted_now = QuotedSentencesSoFar(text);
+    std::vector<size_t> tags;
+    for (size_t p = 0; p < text.size(); ++p) {
+      if (ellipsis_before_tag(p, quoted_now)) tags.push_back(p);
+    }
+    // From the last back, so that each insertion leaves the places found
+    // before it as they were.
+    for (auto it = tags.rbegin(); it != tags.rend(); ++it) {
+      size_t end = *it + 1;
+      while (IsClosingMark(text[end])) ++end;
+      size_t word = end;
+      while (text[word] == u' ' || text[word] == u'\t') ++word;
+      text.insert(word, 1, kSentenceGoesOn);
+      text.insert(end, u"@@");
     }
   }
   if (closing_ends) {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/ustr.h"
+#include "english/dialogue_tags.h"
 #include "state/codes.h"
 #include "state/finish.h"
 #include "state/slot_actions.h"
@@ -32,13 +33,10 @@ inline bool OpensDoQuestion(const State& s) {
   return s.sentenceIsQuestion() && IsEntryOf(u" do does did ", LowerCased(s.tokenAt(1))) && s.slotAt(1) == u"tehdä";
 }
 // The word opens a dialogue tag: its output slot follows a separator that
-// closes a quoted clause with a comma ('"We went home," she said.', '"...",
-// the boy said', an article left out between them).
-inline bool OpensDialogueTag(const State& s) {
-  const std::u16string_view separator = s.slot(-1);
-  return separator.find(u',') != std::u16string_view::npos &&
-         separator.find_first_of(u"\"\u201D\u00BB\u2019'") != std::u16string_view::npos;
-}
+// closes with a comma the quoted clause that opened the sentence ('"We went
+// home," she said.', '"...", the boy said', an article left out between
+// them).
+inline bool OpensDialogueTag(const State& s) { return ClosesOpeningQuotation(s, s.slot(-1), s.SourceIndex); }
 // The source word ends in the possessive "'s".
 inline bool HasPossessiveS(std::u16string_view word) { return EndsWith(word, u"'s"); }
 

@@ -10,6 +10,7 @@
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
+#include "english/dialogue_tags.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
 #include "state/codes.h"
@@ -520,6 +521,9 @@ bool PossessedObjectIsPartial(const State& s, int back) {
     verb -= 2;
   }
   if (s.SourceIndex + verb < 1) return false;
+  // A noun that opens a dialogue tag is no object of the quoted clause's
+  // last word ('"I need help," my mother asked.' gave "minun äitiäni").
+  if (DialogueTagBetween(s, s.SourceIndex + verb, s.SourceIndex + back)) return false;
   const std::u16string word = Lower(s.token(verb));
   if (IsEntryOf(kPartitiveVerbForms, word)) return true;
   // An ongoing action is an -ing verb coded as the finite verb ("is reading

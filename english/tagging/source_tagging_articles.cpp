@@ -3,6 +3,7 @@
 // an auxiliary, plural nouns in a row; then the readings that a Finnish modal
 // or auxiliary already in the output, a form of "be", a possessive or a
 // preposition call for.
+#include "english/dialogue_tags.h"
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging.h"
 #include "english/tagging/source_tagging_rules.h"
@@ -140,7 +141,12 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // After "her" only when a verb of giving comes before it.
   const bool possessed_noun =
       Rule(s, kProc, 90085, [&] { return NounAfterDeterminerBeforeArticle(s); });
-  if (!possessed_noun && TypedRow(
+  const RuleScope acts90090(s);
+  // Unlike 301, a word that ends a quoted clause is not read as a verb before the article that opens its dialogue tag: the article is no object of it ('"I need help," the boy said.' gave "tarvitsen auttaa", now "tarvitsen apua", as "I need help." does).
+  const bool ends_quoted_clause = !possessed_noun && Rule(s, kProc, 90090, [&] {
+    return Before(s, u" a an the some any ") && ClosesOpeningQuotation(s, s.token(1), s.SourceIndex + 2);
+  });
+  if (!possessed_noun && !ends_quoted_clause && TypedRow(
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
     return true;

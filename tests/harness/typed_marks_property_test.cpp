@@ -3,7 +3,9 @@
 // brackets, tabs, ellipses and the other kept characters put before and
 // after words, around sentence ends, doubled and nested; then the shapes
 // users type beyond these: dialogue tags (every closing mark after every end
-// mark, then a lower-case word), a mark at the end of a line without an end
+// mark, then a lower-case word; a noun, bare or after a possessive word,
+// after every end mark inside every pair of quotes), a mark at the end of a
+// line without an end
 // mark, bold, a leading ellipsis, doubled marks, three kinds of marks nested, a quoted word
 // after "is"/"are" and an -ing form, a bracketed abbreviation after a name,
 // capitals typed inside words, apostrophes inside words (names with O', D'
@@ -27,6 +29,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -253,6 +256,19 @@ constexpr Sentence kEnglishSaid[] = {
 constexpr Tag kEnglishTags[] = {
     {u"he asked", u"kysy"}, {u"she shouted", u"huus"}, {u"he said", u"sano"}};
 
+// The said sentence inside the pair with its end mark, then the tag: the
+// blank and the tag's lower case after the closing mark stay.
+Line TagLine(bool english, const MarkPair& pair, std::u16string_view end, const Sentence& said,
+             const Tag& tag, std::u16string_view shape) {
+  Line line = MadeLine(english,
+                       std::u16string(pair.open) + std::u16string(said.words) + std::u16string(end) +
+                           std::u16string(pair.close) + u" " + std::u16string(tag.words) + u".",
+                       shape, std::u16string(end) + std::u16string(pair.close),
+                       {std::u16string(said.sign), std::u16string(tag.sign)});
+  line.lower_after = pair.close;
+  return line;
+}
+
 // Every closing mark after every end mark, then a dialogue tag, in both
 // directions: "\"Missä sinä olet?\" hän kysyi." keeps the blank and the
 // lower case after the closing mark.
@@ -267,14 +283,46 @@ std::vector<Line> DialogueTags() {
                                        : kFinnishSaid[turn % std::size(kFinnishSaid)];
         const Tag& tag = english ? kEnglishTags[turn % std::size(kEnglishTags)]
                                  : kFinnishTags[turn % std::size(kFinnishTags)];
-        Line line = MadeLine(
-            english,
-            std::u16string(pair.open) + std::u16string(said.words) + std::u16string(end) +
-                std::u16string(pair.close) + u" " + std::u16string(tag.words) + u".",
-            u"a dialogue tag after the closing mark", std::u16string(end) + std::u16string(pair.close),
-            {std::u16string(said.sign), std::u16string(tag.sign)});
-        line.lower_after = pair.close;
-        lines.push_back(std::move(line));
+        lines.push_back(TagLine(english, pair, end, said, tag, u"a dialogue tag after the closing mark"));
+      }
+    }
+  }
+  return lines;
+}
+
+// A dialogue tag whose subject is a noun, bare or after a possessive word
+// ("the boy said", "my mother asked"), after every end mark (and, in English,
+// a comma) inside every pair of quotes, in both directions: the noun is the
+// tag's subject, the possessive word is translated, and the quoted sentence
+// keeps its words. A bracket or bold around a sentence is no quotation:
+// before small letters its sentence goes on, as after "(kesk.)".
+constexpr Sentence kEnglishSaidToNounTags[] = {
+    {u"Where are you", u"missä", 0},
+    {u"It was good", u"hyvä", 2},
+    {u"We went home", u"kotiin", 2},
+};
+constexpr Tag kFinnishNounTags[] = {{u"äitini kysyi", u"my mother asked"},
+                                    {u"poika sanoi", u"the boy said"},
+                                    {u"opettajamme vastasi", u"our teacher answered"}};
+constexpr Tag kEnglishNounTags[] = {{u"my mother asked", u"minun äitini kysyi"},
+                                    {u"the boy said", u"poika sanoi"},
+                                    {u"her friend replied", u"hänen ystävänsä vastasi"},
+                                    {u"our teacher shouted", u"meidän opettajamme huusi"}};
+std::vector<Line> NounDialogueTags() {
+  std::vector<Line> lines;
+  size_t turn = 0;
+  for (const bool english : {false, true}) {
+    std::vector<std::u16string_view> ends(std::begin(kEndMarks), std::end(kEndMarks));
+    if (english) ends.push_back(u",");
+    for (const MarkPair& pair : kPairs) {
+      if (std::u16string_view(u"([{*").find(pair.open.front()) != std::u16string_view::npos) continue;
+      for (const std::u16string_view end : ends) {
+        for (const Tag& tag : english ? std::span<const Tag>(kEnglishNounTags) : std::span<const Tag>(kFinnishNounTags)) {
+          ++turn;
+          const Sentence& said = english ? kEnglishSaidToNounTags[turn % std::size(kEnglishSaidToNounTags)]
+                                         : kFinnishSaid[turn % std::size(kFinnishSaid)];
+          lines.push_back(TagLine(english, pair, end, said, tag, u"a noun's dialogue tag after the closing mark"));
+        }
       }
     }
   }
@@ -598,6 +646,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   Random r(20261228);
   for (int i = 0; i < 3000; ++i) lines.push_back(Generate(r));
   for (Line& line : DialogueTags()) lines.push_back(std::move(line));
+  for (Line& line : NounDialogueTags()) lines.push_back(std::move(line));
   for (Line& line : CapitalsInsideWords()) lines.push_back(std::move(line));
   for (Line& line : DoubledMarks()) lines.push_back(std::move(line));
   for (Line& line : ApostrophesQuotesAndStops()) lines.push_back(std::move(line));

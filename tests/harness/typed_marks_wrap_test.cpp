@@ -1,7 +1,9 @@
 // Marks around a whole sentence leave its words alone: every Finnish and
 // every English news line of data/news/ is translated bare and again wrapped
 // whole in each pair of marks (" “” «» () [] '') and as a quoted sentence
-// with a dialogue tag after it ('"LINE" hän kysyi.', '"LINE" she asked.').
+// with a dialogue tag after it ('"LINE" hän kysyi.', '"LINE" she asked.',
+// and with a noun after a possessive word: '"LINE" äitini kysyi.', '"LINE"
+// my mother asked.').
 // The words of a wrapped line's translation are the bare line's (the first
 // letter's case aside, which follows the letter typed after the marks), and
 // for the tag the bare words and then the tag's own translation ("hän" may
@@ -41,6 +43,7 @@ struct Wrapper {
   std::u16string_view open;
   std::u16string_view close;
   bool tag = false;
+  bool noun_tag = false;  // a tag whose subject is a noun after a possessive word
 };
 
 constexpr Wrapper kWrappers[] = {
@@ -48,9 +51,21 @@ constexpr Wrapper kWrappers[] = {
     {"\u00AB\u00BB", u"\u00AB", u"\u00BB"}, {"()", u"(", u")"},
     {"[]", u"[", u"]"},         {"''", u"'", u"'"},
     {"tag", u"\"", u"\"", true},
+    {"noun tag", u"\"", u"\"", true, true},
 };
 
-std::u16string Tag(bool english) { return english ? u" she asked." : u" h\u00E4n kysyi."; }
+// Whether a line ends in an end mark, inside its closing marks or not: a
+// quotation without one reads its tag inside the sentence (the lists' class
+// of the tag), so the noun's tag is put after the lines with one only.
+bool EndsInEndMark(std::u16string_view line) {
+  size_t end = line.find_last_not_of(u" \t\"'\u201D\u2019\u00BB)]");
+  return end != std::u16string_view::npos && std::u16string_view(u".!?\u2026").find(line[end]) != std::u16string_view::npos;
+}
+
+std::u16string Tag(const Wrapper& w, bool english) {
+  if (w.noun_tag) return english ? u" my mother asked." : u" \u00E4itini kysyi.";
+  return english ? u" she asked." : u" h\u00E4n kysyi.";
+}
 
 // The words of two translations agree; the first word's first letter may
 // differ in case.
@@ -88,7 +103,10 @@ void CheckWrappedLines(bool english) {
   };
   const std::string file = std::string("typed_marks_wrap_") + (english ? "en" : "fi") + ".tsv";
   const typed_marks::ListRows known = typed_marks::ReadListRows(file);
-  const std::vector<std::u16string> tag_words = WordsOf(translate(Tag(english).substr(1)));
+  std::map<std::string, std::vector<std::u16string>> tag_words;  // per wrapper with a tag
+  for (const Wrapper& w : kWrappers) {
+    if (w.tag) tag_words[w.name] = WordsOf(translate(Tag(w, english).substr(1)));
+  }
   std::map<std::string, int> differing;  // per wrapper
   std::map<std::string, bool> seen;
   std::ostringstream listed;  // today's rows, to rewrite the list
@@ -100,19 +118,19 @@ void CheckWrappedLines(bool english) {
     const std::vector<std::u16string> bare = WordsOf(translate(line));
     for (const Wrapper& w : kWrappers) {
       const std::string key = std::string(w.name) + "\t" + input;
-      if (seen[key]) continue;
+      if (seen[key] || (w.noun_tag && !EndsInEndMark(line))) continue;
       seen[key] = true;
       const std::u16string wrapped = std::u16string(w.open) + line + std::u16string(w.close) +
-                                     (w.tag ? Tag(english) : u"");
+                                     (w.tag ? Tag(w, english) : u"");
       const std::u16string out = translate(wrapped);
       std::vector<std::u16string> words = WordsOf(out);
       bool same = false;
       if (!w.tag) {
         same = SameWords(words, bare);
-      } else if (words.size() >= tag_words.size()) {
-        const auto tag_start = words.end() - static_cast<long>(tag_words.size());
+      } else if (const std::vector<std::u16string>& own = tag_words[w.name]; words.size() >= own.size()) {
+        const auto tag_start = words.end() - static_cast<long>(own.size());
         same = SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
-               SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english);
+               SameTag(std::vector<std::u16string>(tag_start, words.end()), own, english);
       }
       const auto row = known.rows.find(key);
       if (same) {

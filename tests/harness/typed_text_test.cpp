@@ -855,6 +855,53 @@ TEST(TypedText, DialogueTagsGoOnTheSentence) {
   EXPECT_TRUE(e.En(u"(Where are you\u2026) he asked.").ends_with(u"\u2026) h\u00E4n kysyi."));
 }
 
+// A quoted clause before a dialogue tag is read as the bare sentence, its
+// end mark (or comma) as typed, and the tag's noun, bare or after a
+// possessive word, is its subject; the words after a colon and a tag in
+// small letters translate a possessive word that opens them, whatever it is.
+TEST(TypedText, DialogueTagsReadTheirNounAndPossessiveWord) {
+  Engine& e = Shared();
+  struct Case {
+    bool english;
+    std::u16string_view clause, end, tag, tag_shown;
+  };
+  constexpr Case kCases[] = {
+      {true, u"I need help", u",", u" the boy said.", u" poika sanoi."},
+      {true, u"It was good", u",", u" the tall woman said.", u" pitk\u00E4 nainen sanoi."},
+      {true, u"I am tired", u"\u2026", u" the boy said.", u" poika sanoi."},
+      {true, u"Did you sleep well", u"?", u" my mother asked.", u" minun \u00E4itini kysyi."},
+      {true, u"We are ready", u".", u" my brother said.", u" minun veljeni sanoi."},
+      {true, u"Where is the car", u"?", u" his sister replied.", u" h\u00E4nen sisarensa vastasi."},
+      {true, u"We went home", u"!", u" our teacher said.", u" meid\u00E4n opettajamme sanoi."},
+      {true, u"I need water", u",", u" her friend asked.", u" h\u00E4nen yst\u00E4v\u00E4ns\u00E4 kysyi."},
+      {false, u"Se oli hyv\u00E4", u"...", u" poika sanoi.", u" the boy said."},
+      {false, u"Tule", u"\u2026", u" \u00E4itini kysyi.", u" my mother asked."},
+  };
+  for (const Case& c : kCases) {
+    // The bare sentence, read as a question or an exclamation where the
+    // clause ends so, without its end mark.
+    const bool own_end = c.end == u"?" || c.end == u"!";
+    std::u16string bare = e.Translate(std::u16string(c.clause) + std::u16string(own_end ? c.end : u"."), c.english);
+    bare.pop_back();
+    const std::u16string text =
+        u"\"" + std::u16string(c.clause) + std::u16string(c.end) + u"\"" + std::u16string(c.tag);
+    EXPECT_EQ(e.Translate(text, c.english), u"\"" + bare + std::u16string(c.end) + u"\"" + std::u16string(c.tag_shown))
+        << ToUtf8(text);
+  }
+  // A quoted title before a comma opens no tag: the list after it is the
+  // object ("sanomalehti\u00E4", not "sanomalehdet").
+  EXPECT_NE(e.En(u"He read the book \"Dune\", newspapers and comics.").find(u"sanomalehti\u00E4"), std::u16string::npos);
+  for (const std::u16string_view possessive : {u"my", u"your", u"his", u"her", u"its", u"our", u"their"}) {
+    for (const std::u16string_view opening : {u"He said: ", u"\"Is it late?\" ", u"\"It is late.\" ", u"\"It is late!\" "}) {
+      const std::u16string text = std::u16string(opening) + std::u16string(possessive) + u" brother said it.";
+      const std::u16string out = e.En(text);
+      EXPECT_EQ((u" " + out + u" ").find(u" " + std::u16string(possessive) + u" "), std::u16string::npos)
+          << ToUtf8(text) << " -> " << ToUtf8(out);
+      EXPECT_NE(out.find(u" velj"), std::u16string::npos) << ToUtf8(text) << " -> " << ToUtf8(out);
+    }
+  }
+}
+
 // A line that ends in a mark without an end mark comes back without one: the
 // full stop the cleaning supplied is not shown after a single mark or a
 // closing run, and a one-word line keeps them all.
