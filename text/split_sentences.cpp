@@ -462,17 +462,21 @@ void EndSentencesAtHeldDashes(std::u16string& text) {
   text = std::move(out);
 }
 
-// The held colons, bars and dashes come out of the text for the rules; the
-// sentence after each goes on from the one it ends.
+// The held colons, bars, dashes and smileys come out of the text for the
+// rules; the sentence after each goes on from the one it ends (after a
+// smiley, a sentence that follows it on its line).
 void TakeOutHeldMarks(std::u16string& text) {
   std::u16string out;
   out.reserve(text.size());
   bool pending = false;
+  bool after_smiley = false;
   for (const char16_t c : text) {
-    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c)) {
+    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c) || IsHeldSmiley(c)) {
       pending = true;
+      after_smiley = IsHeldSmiley(c);
       continue;
     }
+    if (pending && after_smiley && (c == u'@' || c == u'\r' || c == u'\n')) pending = false;
     if (pending && c != u' ' && c != u'.') {
       out += kSentenceGoesOn;
       pending = false;
@@ -482,16 +486,95 @@ void TakeOutHeldMarks(std::u16string& text) {
   text = std::move(out);
 }
 
+// The length of the smiley (kSmileys) typed at `p` after a word, with a
+// blank or none between, before a blank, a line end or the end; 0 where
+// none stands there.
+// With `after_smiley`, the word may be a smiley that ends there.
+size_t SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
+  if (p == 0) return 0;
+  const bool blank_before = text[p - 1] == u' ';
+  const char16_t before = blank_before ? (p > 1 ? text[p - 2] : u' ') : text[p - 1];
+  if (!after_smiley && !IsLetter(before) &&
+      !(blank_before && (IsDigit(before) || IsClosingMark(before)))) {
+    return 0;
+  }
+  for (const std::u16string_view smiley : kSmileys) {
+    if (text.substr(p, smiley.size()) != smiley) continue;
+    const size_t end = p + smiley.size();
+    if (end == text.size() || IsBlankOrBreak(text[end]) || text.substr(end, 2) == u"@@") return smiley.size();
+  }
+  return 0;
+}
+
+bool HasSmileyAfterWord(std::u16string_view text) {
+  for (size_t p = text.find_first_of(u":;"); p != std::u16string_view::npos; p = text.find_first_of(u":;", p + 1)) {
+    if (SmileyAfterWordAt(text, p) > 0) return true;
+  }
+  return false;
+}
+
+// Each smiley typed after a word ends the sentence there with a full stop,
+// and is held after it (kHeldSmiley), with the blank typed before it; a
+// smiley typed after that one is held after it.
+void HoldSmileysAfterWords(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  size_t smiley_end = 0;  // where the last smiley held ends
+  for (size_t p = 0; p < text.size(); ++p) {
+    const bool blank_before = p > 0 && text[p - 1] == u' ';
+    const bool after_smiley = smiley_end > 0 && p == smiley_end + (blank_before ? 1 : 0);
+    const size_t length = SmileyAfterWordAt(text, p, after_smiley);
+    if (length == 0) {
+      out += text[p];
+      continue;
+    }
+    if (blank_before) out.pop_back();
+    const auto k = static_cast<char16_t>(
+        std::find(std::begin(kSmileys), std::end(kSmileys), text.substr(p, length)) - std::begin(kSmileys));
+    if (!after_smiley) out += u'.';
+    out += static_cast<char16_t>(kHeldSmiley + 2 * k + (blank_before ? 1 : 0));
+    p += length - 1;
+    smiley_end = p + 1;
+  }
+  text = std::move(out);
+}
+
 // Whether the `dash` at `p` stands before a blank against the end of a
 // word (anything but a blank, a tab or a line break just before it), or,
 // with `side` DashSide::kNextWord, after a blank against the first letter
-// or digit of one.
+// or digit of one, or, with DashSide::kBothWords, between two letters.
 bool DashAgainstWordAt(std::u16string_view text, size_t p, char16_t dash, DashSide side) {
   if (p == 0 || p + 1 >= text.size() || text[p] != dash) return false;
+  if (side == DashSide::kBothWords) return IsLetter(text[p - 1]) && IsLetter(text[p + 1]);
   if (side == DashSide::kNextWord) {
     return text[p - 1] == u' ' && (IsLetter(text[p + 1]) || IsDigit(text[p + 1]));
   }
   return text[p + 1] == u' ' && !IsBlankOrBreak(text[p - 1]);
+}
+
+bool IsEllipsis(char16_t c) { return c == kEscapedEllipsis || c == u'\u2026'; }
+
+bool EllipsisBetweenLettersAt(std::u16string_view text, size_t p) {
+  return p > 0 && p + 1 < text.size() && IsEllipsis(text[p]) && IsLetter(text[p - 1]) &&
+         IsLetter(text[p + 1]);
+}
+
+bool HasEllipsisBetweenLetters(std::u16string_view text) {
+  for (size_t p = text.find_first_of(kTypedEllipses); p != std::u16string_view::npos;
+       p = text.find_first_of(kTypedEllipses, p + 1)) {
+    if (EllipsisBetweenLettersAt(text, p)) return true;
+  }
+  return false;
+}
+
+void PartEllipsesFromWords(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (size_t p = 0; p < text.size(); ++p) {
+    out += text[p];
+    if (EllipsisBetweenLettersAt(text, p)) out += u' ';
+  }
+  text = std::move(out);
 }
 
 }  // namespace
@@ -570,10 +653,19 @@ bool HasDashAgainstWord(std::u16string_view text, char16_t dash, DashSide side) 
 }
 
 void PartDashesFromWords(std::u16string& text, char16_t dash, DashSide side) {
+  const char16_t sides = side == DashSide::kWordBefore ? kGluedToWordBefore
+                         : side == DashSide::kNextWord ? kGluedToWordAfter
+                                                       : kGluedToWordBefore | kGluedToWordAfter;
   std::u16string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 8);
   for (size_t p = 0; p < text.size(); ++p) {
-    if (!DashAgainstWordAt(text, p, dash, side)) out += text[p];
+    if (!DashAgainstWordAt(text, p, dash, side)) {
+      out += text[p];
+      continue;
+    }
+    if (sides & kGluedToWordBefore) out += u' ';
+    out += HeldGluedDash(dash, sides);
+    if (sides & kGluedToWordAfter) out += u' ';
   }
   text = std::move(out);
 }
@@ -625,6 +717,7 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
     if (c == kDigitEnDash) c = kEnDash;
     if (c == kHeldEmDash) c = kEmDash;
   }
+  RestoreHeldGluedDashes(text);
   return text;
 }
 
@@ -698,21 +791,33 @@ void SplitSentences(State& s) {
   }
 
   // Normalisation.
+  // Added: a smiley typed after a word ends the sentence there, held outside it for the writer, which writes it back in place of the sentence's full stop ("See you tomorrow :)" gave "Nähdään tomorrow:).", now "Nähdään huomenna :)").
+  if (auto act90080 = Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); })) {
+    HoldSmileysAfterWords(text);
+  }
   if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
   // Departs from removing every em dash before a blank where one is typed
-  // against the end of a word: there the blank stays, so that the two words
-  // stay apart ("Hän juoksi— ja kaatui." gave "He runner fell.", now "He ran
-  // and fell.").
+  // against the end of a word: there the dash is held between blanks, read
+  // as one typed so and written back as typed ("Hän juoksi— ja kaatui." gave "He runner fell.", now "He ran— and fell.").
   if (auto act90075 = Rule(s, "SplitSentences", 90075,
                            [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kWordBefore); })) {
     PartDashesFromWords(text, kEmDash, DashSide::kWordBefore);
   }
   // Departs from writing an em dash after a blank as two full stops where
-  // it is typed against the start of a word: there the dash goes and the
-  // blank stays ("The house is —big." gave "Talo isbig.", now "Talo on iso.").
+  // it is typed against the start of a word: there the dash is held between
+  // blanks in the same way ("The house is —big." gave "Talo isbig.", now "Talo on —iso.").
   if (auto act90076 = Rule(s, "SplitSentences", 90076,
                            [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kNextWord); })) {
     PartDashesFromWords(text, kEmDash, DashSide::kNextWord);
+  }
+  // Departs from leaving an em dash typed between two letters inside one word, which no lookup finds: the dash is held between blanks as above, so that both words are translated ("It was cold—very cold." gave "Se oli cold—very kylmä.", now "Oli kylmä—hyvin kylmä.").
+  if (auto act90078 = Rule(s, "SplitSentences", 90078,
+                           [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kBothWords); })) {
+    PartDashesFromWords(text, kEmDash, DashSide::kBothWords);
+  }
+  // Departs from leaving an ellipsis typed between two letters inside one word, which no lookup finds: a blank goes after it, so that the words are read as with one typed there, and the writer's mending takes the blank away ("Wait...what did you say?" gave "Wait...what teki sinun sanoa?", now "Odotus...mitä teki sinun sanoa?").
+  if (auto act90079 = Rule(s, "SplitSentences", 90079, [&] { return HasEllipsisBetweenLetters(text); })) {
+    PartEllipsesFromWords(text);
   }
   const RuleScope acts90050(s);
   // Departs from the plain ": " -> ".  ": the colon is held by a mark until
@@ -855,6 +960,7 @@ void SplitSentences(State& s) {
     text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
     text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
     std::erase_if(text, IsHeldBar);
+    std::erase_if(text, IsHeldSmiley);
   }
 
   // Sentence marks and the split.

@@ -66,18 +66,19 @@ struct MarkInsideClosing {
 MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence);
 
 // Which word a dash is typed against: the one before it, with a blank
-// after the dash ("on– iso"), or the one after it, with a blank before the
-// dash ("on —iso").
-enum class DashSide { kWordBefore, kNextWord };
+// after the dash ("on– iso"), the one after it, with a blank before the
+// dash ("on —iso"), or both, between two letters ("cold—very").
+enum class DashSide { kWordBefore, kNextWord, kBothWords };
 
 // Whether `dash` stands against a word on `side`, the other side a blank:
 // for kWordBefore anything but a blank, a tab or a line break just before
 // it, for kNextWord a letter or a digit just after it.
 bool HasDashAgainstWord(std::u16string_view text, char16_t dash, DashSide side);
 
-// Each `dash` against a word on `side` (HasDashAgainstWord) goes and its
-// blank stays, so that the rows that drop the dash with its blank, or write
-// it as full stops, leave the two words apart.
+// Each `dash` against a word on `side` (HasDashAgainstWord) is held between
+// blanks (kHeldGluedDash), so that the rows that drop the dash with its
+// blank, or write it as full stops, leave it and the two words apart, and
+// the rules read it as a dash typed between blanks.
 void PartDashesFromWords(std::u16string& text, char16_t dash, DashSide side);
 
 }  // namespace kelvor
