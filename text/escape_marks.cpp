@@ -153,23 +153,6 @@ void RestoreHeldGluedDashes(std::u16string& text) {
   text = std::move(out);
 }
 
-void RestoreHeldSmileys(std::u16string& text) {
-  if (std::none_of(text.begin(), text.end(), IsHeldSmiley)) return;
-  std::u16string out;
-  out.reserve(text.size() + 8);
-  for (const char16_t c : text) {
-    if (!IsHeldSmiley(c)) {
-      out += c;
-      continue;
-    }
-    if (!out.empty() && out.back() == u'.') out.pop_back();
-    while (!out.empty() && out.back() == u' ') out.pop_back();
-    if ((c - kHeldSmiley) & 1) out += u' ';
-    out += kSmileys[(c - kHeldSmiley) / 2];
-  }
-  text = std::move(out);
-}
-
 bool OnlyTypedEllipses(std::u16string_view text) {
   bool ellipsis = false;
   for (const char16_t c : text) {

@@ -117,18 +117,21 @@ void RestoreHeldGluedDashes(std::u16string& text);
 
 // A smiley the user typed after a word (":)", ";-)", ":D"), held by the
 // splitter after the full stop that ends the sentence there, outside the
-// sentence; the writer turns it back into the smiley, in place of that stop,
-// with the blank typed before it or none. The mark is kHeldSmiley + 2 k (+ 1
-// where a blank stood before it) for the k-th smiley of kSmileys.
+// sentence (after the closing marks typed after the smiley, where the line
+// or a blank follows them); the writer turns it back into the smiley, in
+// place of that stop, with the blank typed before it or none. The mark is
+// kHeldSmiley + kHeldSmileyStride k for the k-th smiley of kSmileys, plus
+// kSmileyAfterBlank where a blank stood before it and kSmileyInsideClosing
+// where closing marks followed it.
 inline constexpr char16_t kHeldSmiley = u'\uE080';
+inline constexpr char16_t kSmileyAfterBlank = 1;
+inline constexpr char16_t kSmileyInsideClosing = 2;
+inline constexpr char16_t kHeldSmileyStride = 4;
 inline constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
                                                     u":)",  u":(",  u":D",  u":P",  u";)"};
 inline constexpr bool IsHeldSmiley(char16_t c) {
-  return c >= kHeldSmiley && c < kHeldSmiley + 2 * std::size(kSmileys);
+  return c >= kHeldSmiley && c < kHeldSmiley + kHeldSmileyStride * std::size(kSmileys);
 }
-// Each held smiley becomes the smiley typed, in place of the full stop
-// before it, with the blank typed before it.
-void RestoreHeldSmileys(std::u16string& text);
 
 // The engine's stand-ins and its other marks (number points, held words) are
 // private-use characters. A private-use character the user typed is carried

@@ -486,36 +486,46 @@ void TakeOutHeldMarks(std::u16string& text) {
   text = std::move(out);
 }
 
-// The length of the smiley (kSmileys) typed at `p` after a word, with a
-// blank or none between, before a blank, a line end or the end; 0 where
-// none stands there.
-// With `after_smiley`, the word may be a smiley that ends there.
-size_t SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
-  if (p == 0) return 0;
+// A smiley (kSmileys) typed at `p` after a word, with a blank or none
+// between, before a blank, a line end or the end, or before closing marks
+// and then one of those: its length and the closing run's; {0, 0} where
+// none stands there. With `after_smiley`, the word may be a smiley that ends
+// there.
+struct SmileyAt {
+  size_t length = 0;
+  size_t closing = 0;
+};
+SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
+  if (p == 0) return {};
   const bool blank_before = text[p - 1] == u' ';
   const char16_t before = blank_before ? (p > 1 ? text[p - 2] : u' ') : text[p - 1];
   if (!after_smiley && !IsLetter(before) &&
       !(blank_before && (IsDigit(before) || IsClosingMark(before)))) {
-    return 0;
+    return {};
   }
   for (const std::u16string_view smiley : kSmileys) {
     if (text.substr(p, smiley.size()) != smiley) continue;
     const size_t end = p + smiley.size();
-    if (end == text.size() || IsBlankOrBreak(text[end]) || text.substr(end, 2) == u"@@") return smiley.size();
+    size_t run_end = end;
+    while (run_end < text.size() && IsClosingMark(text[run_end])) ++run_end;
+    if (run_end == text.size() || IsBlankOrBreak(text[run_end]) || text.substr(run_end, 2) == u"@@") {
+      return {smiley.size(), run_end - end};
+    }
   }
-  return 0;
+  return {};
 }
 
 bool HasSmileyAfterWord(std::u16string_view text) {
   for (size_t p = text.find_first_of(u":;"); p != std::u16string_view::npos; p = text.find_first_of(u":;", p + 1)) {
-    if (SmileyAfterWordAt(text, p) > 0) return true;
+    if (SmileyAfterWordAt(text, p).length > 0) return true;
   }
   return false;
 }
 
-// Each smiley typed after a word ends the sentence there with a full stop,
-// and is held after it (kHeldSmiley), with the blank typed before it; a
-// smiley typed after that one is held after it.
+// Each smiley typed after a word ends the sentence there with a full stop
+// (inside the closing marks typed after it), and is held after it
+// (kHeldSmiley), with the blank typed before it; a smiley typed after that
+// one is held after it.
 void HoldSmileysAfterWords(std::u16string& text) {
   std::u16string out;
   out.reserve(text.size() + 8);
@@ -523,17 +533,21 @@ void HoldSmileysAfterWords(std::u16string& text) {
   for (size_t p = 0; p < text.size(); ++p) {
     const bool blank_before = p > 0 && text[p - 1] == u' ';
     const bool after_smiley = smiley_end > 0 && p == smiley_end + (blank_before ? 1 : 0);
-    const size_t length = SmileyAfterWordAt(text, p, after_smiley);
-    if (length == 0) {
+    const SmileyAt smiley = SmileyAfterWordAt(text, p, after_smiley);
+    if (smiley.length == 0) {
       out += text[p];
       continue;
     }
     if (blank_before) out.pop_back();
     const auto k = static_cast<char16_t>(
-        std::find(std::begin(kSmileys), std::end(kSmileys), text.substr(p, length)) - std::begin(kSmileys));
+        std::find(std::begin(kSmileys), std::end(kSmileys), text.substr(p, smiley.length)) -
+        std::begin(kSmileys));
     if (!after_smiley) out += u'.';
-    out += static_cast<char16_t>(kHeldSmiley + 2 * k + (blank_before ? 1 : 0));
-    p += length - 1;
+    out.append(text, p + smiley.length, smiley.closing);
+    out += static_cast<char16_t>(kHeldSmiley + kHeldSmileyStride * k +
+                                 (blank_before ? kSmileyAfterBlank : 0) +
+                                 (smiley.closing > 0 ? kSmileyInsideClosing : 0));
+    p += smiley.length + smiley.closing - 1;
     smiley_end = p + 1;
   }
   text = std::move(out);
@@ -721,6 +735,33 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
   return text;
 }
 
+void RestoreHeldSmileys(std::u16string& text) {
+  if (std::none_of(text.begin(), text.end(), IsHeldSmiley)) return;
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (const char16_t c : text) {
+    if (!IsHeldSmiley(c)) {
+      out += c;
+      continue;
+    }
+    const char16_t bits = (c - kHeldSmiley) % kHeldSmileyStride;
+    size_t run = out.size();
+    // The closing marks, a doubled quote held as one among them.
+    const auto closing_mark = [](char16_t m) {
+      return IsClosingMark(m) || kHeldDoubledQuotes.find(m) != std::u16string_view::npos;
+    };
+    while ((bits & kSmileyInsideClosing) && run > 0 && closing_mark(out[run - 1])) --run;
+    const std::u16string closing = out.substr(run);
+    out.resize(run);
+    if (!out.empty() && out.back() == u'.') out.pop_back();
+    while (!out.empty() && out.back() == u' ') out.pop_back();
+    if (bits & kSmileyAfterBlank) out += u' ';
+    out += kSmileys[(c - kHeldSmiley) / kHeldSmileyStride];
+    out += closing;
+  }
+  text = std::move(out);
+}
+
 void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
   EscapeTypedMarks(text);
@@ -791,10 +832,6 @@ void SplitSentences(State& s) {
   }
 
   // Normalisation.
-  // Added: a smiley typed after a word ends the sentence there, held outside it for the writer, which writes it back in place of the sentence's full stop ("See you tomorrow :)" gave "Nähdään tomorrow:).", now "Nähdään huomenna :)").
-  if (auto act90080 = Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); })) {
-    HoldSmileysAfterWords(text);
-  }
   if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
   // Departs from removing every em dash before a blank where one is typed
   // against the end of a word: there the dash is held between blanks, read
@@ -929,6 +966,12 @@ void SplitSentences(State& s) {
                   {u": ", u". "},
                   {u"s*", u"s'"}});
   MarkDigitHyphens(s, text);
+  // Added: a smiley typed after a word ends the sentence there, held outside it for the writer, which writes it back in place of the sentence's full stop ("See you tomorrow :)" gave "Nähdään tomorrow:).", now "Nähdään huomenna :)").
+  // It is held after the rows above, which would read the full stop it
+  // adds, and before the layout copy, which keeps it.
+  if (auto act90080 = Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); })) {
+    HoldSmileysAfterWords(text);
+  }
 
   // The layout copy for the output writer; there a held colon follows the
   // full stop, which the writer drops (".:" -> ":").

@@ -17,6 +17,11 @@ void SplitSentences(State& s);
 // the marks were written, so every mark left is one of the splitter's.
 std::u16string UndoWordMarks(std::u16string_view sentence);
 
+// Each held smiley (kHeldSmiley) becomes the smiley typed, in place of the
+// full stop before it, with the blank typed before it, and inside the
+// closing marks typed after it.
+void RestoreHeldSmileys(std::u16string& text);
+
 // A straight or typographic double quote.
 bool IsDoubleQuote(char16_t c);
 

@@ -601,11 +601,13 @@ constexpr std::u16string_view kSmileysTyped[] = {u":)", u":-)", u";)", u":(", u"
 // Each sentence's last word joined to the next sentence's first by a dash
 // or an ellipsis with no blanks (or by a dash typed against one of them),
 // bare and in every pair of marks; and a smiley after a sentence's last
-// word, with its blank and without, after the end mark, and before another
-// sentence; in both directions.
+// word, with its blank and without, after the end mark, before another
+// sentence, and inside a pair of marks around the sentence; in both
+// directions.
 std::vector<Line> JoinedWordsAndSmileys() {
   std::vector<Line> lines;
   size_t turn = 0;
+  size_t smiley_turn = 0;
   for (const bool english : {false, true}) {
     const Sentence* sentences = english ? kEnglish : kFinnish;
     const size_t count = english ? std::size(kEnglish) : std::size(kFinnish);
@@ -629,9 +631,13 @@ std::vector<Line> JoinedWordsAndSmileys() {
         const Sentence& first = sentences[a];
         const std::u16string words(first.words);
         const std::u16string next = std::u16string(sentences[(a + 1) % count].words) + u".";
+        const MarkPair& pair = kPairs[smiley_turn++ % std::size(kPairs)];
+        const std::u16string wrapped = std::u16string(pair.open) + words + u" " +
+                                       std::u16string(smiley) + std::u16string(pair.close);
         for (const std::u16string& text :
              {words + u" " + std::u16string(smiley), words + std::u16string(smiley),
-              words + u". " + std::u16string(smiley), words + u" " + std::u16string(smiley) + u" " + next}) {
+              words + u". " + std::u16string(smiley), words + u" " + std::u16string(smiley) + u" " + next,
+              wrapped, wrapped + u" " + next}) {
           lines.push_back(MadeLine(english, text, u"a smiley after a word", std::u16string(smiley),
                                    {std::u16string(first.sign)}));
         }
