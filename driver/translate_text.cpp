@@ -99,6 +99,11 @@ void SetUpRun(State& s) {
                            [&] { return HasDashAgainstWord(TextToSplit(s), u'\u2013', DashSide::kWordBefore); })) {
     PartDashesFromWords(TextToSplit(s), u'\u2013', DashSide::kWordBefore);
   }
+  // Departs from the splitter's row that makes every en dash a hyphen where one is typed after a blank against the start of a word: there it is held between blanks in the same way ("Talo on –iso." gave "The house is -big.", now "The house is –big.").
+  if (auto act90084 = Rule(s, "TranslateText", 90084,
+                           [&] { return HasDashAgainstWord(TextToSplit(s), u'\u2013', DashSide::kNextWord); })) {
+    PartDashesFromWords(TextToSplit(s), u'\u2013', DashSide::kNextWord);
+  }
   ReplaceAllIn(TextToSplit(s), u"\u2013 ", u"");
   ReplaceAllIn(TextToSplit(s), u"@@@@", u"@@");
   s.DimensionTokenArrays();

@@ -595,7 +595,7 @@ std::vector<Line> ApostrophesQuotesAndStops() {
 }
 
 // What joins two words with no blank, or a dash typed against one word.
-constexpr std::u16string_view kJoiners[] = {u"\u2014", u"...", u"\u2026", u"\u2014 ", u" \u2014", u"\u2013 "};
+constexpr std::u16string_view kJoiners[] = {u"\u2014", u"...", u"\u2026", u"\u2014 ", u" \u2014", u"\u2013 ", u" \u2013"};
 constexpr std::u16string_view kSmileysTyped[] = {u":)", u":-)", u";)", u":(", u":D"};
 
 // Each sentence's last word joined to the next sentence's first by a dash
