@@ -602,8 +602,8 @@ constexpr std::u16string_view kSmileysTyped[] = {u":)", u":-)", u";)", u":(", u"
 // or an ellipsis with no blanks (or by a dash typed against one of them),
 // bare and in every pair of marks; and a smiley after a sentence's last
 // word, with its blank and without, after the end mark, before another
-// sentence, and inside a pair of marks around the sentence; in both
-// directions.
+// sentence, and inside a pair of marks around the sentence, alone, before
+// another sentence and before a dialogue tag; in both directions.
 std::vector<Line> JoinedWordsAndSmileys() {
   std::vector<Line> lines;
   size_t turn = 0;
@@ -641,6 +641,13 @@ std::vector<Line> JoinedWordsAndSmileys() {
           lines.push_back(MadeLine(english, text, u"a smiley after a word", std::u16string(smiley),
                                    {std::u16string(first.sign)}));
         }
+        const Tag& tag = english ? kEnglishTags[a % std::size(kEnglishTags)]
+                                 : kFinnishTags[a % std::size(kFinnishTags)];
+        Line tagged = MadeLine(english, wrapped + u" " + std::u16string(tag.words) + u".",
+                               u"a smiley after a word", std::u16string(smiley),
+                               {std::u16string(first.sign), std::u16string(tag.sign)});
+        tagged.lower_after = pair.close;
+        lines.push_back(std::move(tagged));
       }
     }
   }
