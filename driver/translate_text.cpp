@@ -93,11 +93,16 @@ void SetUpRun(State& s) {
     ReplaceAllIn(TextToSplit(s), u" \u2013 ", u": ");
   }
   // Departs from removing every en dash before a blank where one is typed
-  // against the end of a word: there the blank stays, so that the two words
-  // stay apart ("Talo on– iso." gave "The house oniso.", now "The house is big.").
+  // against the end of a word: there the dash is held between blanks, read
+  // as one typed so and written back as typed ("Talo on– iso." gave "The house oniso.", now "The house is– big.").
   if (auto act90083 = Rule(s, "TranslateText", 90083,
                            [&] { return HasDashAgainstWord(TextToSplit(s), u'\u2013', DashSide::kWordBefore); })) {
     PartDashesFromWords(TextToSplit(s), u'\u2013', DashSide::kWordBefore);
+  }
+  // Departs from the splitter's row that makes every en dash a hyphen where one is typed after a blank against the start of a word: there it is held between blanks in the same way ("Talo on –iso." gave "The house is -big.", now "The house is –big.").
+  if (auto act90084 = Rule(s, "TranslateText", 90084,
+                           [&] { return HasDashAgainstWord(TextToSplit(s), u'\u2013', DashSide::kNextWord); })) {
+    PartDashesFromWords(TextToSplit(s), u'\u2013', DashSide::kNextWord);
   }
   ReplaceAllIn(TextToSplit(s), u"\u2013 ", u"");
   ReplaceAllIn(TextToSplit(s), u"@@@@", u"@@");
@@ -396,7 +401,7 @@ void PutBackTypedMarks(State& s, std::u16string& out, char16_t seen, std::u16str
     }
     const std::optional<size_t> typed_index = typed_of[k++];
     const char16_t mark = typed_index ? typed[*typed_index] : seen;
-    if (mark != u'-' && mark != u'\u2014' && mark != kDoubleHyphenComma) {
+    if (mark != u'-' && mark != u'\u2014' && mark != kDoubleHyphenComma && !IsHeldGluedDash(mark)) {
       result += mark;
       continue;
     }
@@ -442,6 +447,7 @@ void RestoreTypedMarks(State& s) {
   if (!Rule(s, "TranslateText", 90061, [&] {
         return marks.commas.find_first_of(std::u16string(u"-\u2014") + kDoubleHyphenComma) !=
                    std::u16string::npos ||
+               std::any_of(marks.commas.begin(), marks.commas.end(), IsHeldGluedDash) ||
                marks.digit_dashes.find(u'\u2013') != std::u16string::npos ||
                marks.opening.find(u'[') != std::u16string::npos ||
                marks.closing.find(u']') != std::u16string::npos;

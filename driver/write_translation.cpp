@@ -383,6 +383,8 @@ void WriteTranslation(State& s) {
   RestoreHeldBars(copy);
   std::replace(copy.begin(), copy.end(), kHeldFullStop, u'.');
   std::replace(copy.begin(), copy.end(), kHeldEmDash, u'\u2014');
+  RestoreHeldGluedDashes(copy);
+  RestoreHeldSmileys(copy);
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
   // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna.").

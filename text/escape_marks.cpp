@@ -132,6 +132,27 @@ void RestoreEscapedText(std::u16string& text) {
   RestoreTypedPrivateUse(text);
 }
 
+void RestoreHeldGluedDashes(std::u16string& text) {
+  if (std::none_of(text.begin(), text.end(), IsHeldGluedDash)) return;
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t p = 0; p < text.size(); ++p) {
+    const char16_t c = text[p];
+    if (!IsHeldGluedDash(c)) {
+      out += c;
+      continue;
+    }
+    if (c & kGluedToWordBefore) {
+      while (!out.empty() && out.back() == u' ') out.pop_back();
+    }
+    out += (c & kHeldEnDashBit) ? u'\u2013' : u'\u2014';
+    if (c & kGluedToWordAfter) {
+      while (p + 1 < text.size() && text[p + 1] == u' ') ++p;
+    }
+  }
+  text = std::move(out);
+}
+
 bool OnlyTypedEllipses(std::u16string_view text) {
   bool ellipsis = false;
   for (const char16_t c : text) {

@@ -9,6 +9,7 @@
 // never reach, and they are put back on the finished output text.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ inline constexpr char16_t kEscapedYDiaeresis = u'\uE002';  // typed "ÿ"
 // a typed "x" and "X" next to another x.
 inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a web address
 inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
+// A typed ellipsis: its stand-in or the one character.
+inline constexpr std::u16string_view kTypedEllipses = u"\uE006\u2026";
 // typed "*", which the splitter uses for a protected full stop
 inline constexpr char16_t kEscapedAsterisk = u'\uE00F';
 // The marks typed at the start of a word: brackets, quotes of every shape
@@ -91,6 +94,44 @@ static_assert(kHeldDoubledQuotes[0] == kHeldDoubledQuote &&
 // splitter: the sentence after it goes on from the one before (a colon or a
 // dash that ends a sentence for the rules, a line break inside a sentence)
 inline constexpr char16_t kSentenceGoesOn = u'\uE01E';
+
+// A dash the user typed against a word on one side or both ("on– iso",
+// "cold—very"), held in the sentence between blanks, where the rules read it
+// as the dash between blanks; the writer puts the dash back without the
+// blanks the user did not type. The mark's low bits tell the sides the dash
+// was glued to (1: the word before, 2: the word after), and kHeldEnDashBit
+// an en dash from an em dash.
+inline constexpr char16_t kHeldGluedDash = u'\uE070';
+inline constexpr char16_t kGluedToWordBefore = 1;
+inline constexpr char16_t kGluedToWordAfter = 2;
+inline constexpr char16_t kHeldEnDashBit = 4;
+inline constexpr bool IsHeldGluedDash(char16_t c) {
+  return c > kHeldGluedDash && c < kHeldGluedDash + 8 && (c & 3) != 0;
+}
+inline constexpr char16_t HeldGluedDash(char16_t dash, char16_t sides) {
+  return static_cast<char16_t>(kHeldGluedDash + sides + (dash == u'\u2013' ? kHeldEnDashBit : 0));
+}
+// Each held glued dash becomes the dash typed, the blanks on its glued
+// sides going.
+void RestoreHeldGluedDashes(std::u16string& text);
+
+// A smiley the user typed after a word (":)", ";-)", ":D"), held by the
+// splitter after the full stop that ends the sentence there, outside the
+// sentence (after the closing marks typed after the smiley, where the line
+// or a blank follows them); the writer turns it back into the smiley, in
+// place of that stop, with the blank typed before it or none. The mark is
+// kHeldSmiley + kHeldSmileyStride k for the k-th smiley of kSmileys, plus
+// kSmileyAfterBlank where a blank stood before it and kSmileyInsideClosing
+// where closing marks followed it.
+inline constexpr char16_t kHeldSmiley = u'\uE080';
+inline constexpr char16_t kSmileyAfterBlank = 1;
+inline constexpr char16_t kSmileyInsideClosing = 2;
+inline constexpr char16_t kHeldSmileyStride = 4;
+inline constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
+                                                    u":)",  u":(",  u":D",  u":P",  u";)"};
+inline constexpr bool IsHeldSmiley(char16_t c) {
+  return c >= kHeldSmiley && c < kHeldSmiley + kHeldSmileyStride * std::size(kSmileys);
+}
 
 // The engine's stand-ins and its other marks (number points, held words) are
 // private-use characters. A private-use character the user typed is carried

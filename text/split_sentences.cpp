@@ -462,17 +462,21 @@ void EndSentencesAtHeldDashes(std::u16string& text) {
   text = std::move(out);
 }
 
-// The held colons, bars and dashes come out of the text for the rules; the
-// sentence after each goes on from the one it ends.
+// The held colons, bars, dashes and smileys come out of the text for the
+// rules; the sentence after each goes on from the one it ends (after a
+// smiley, a sentence that follows it on its line).
 void TakeOutHeldMarks(std::u16string& text) {
   std::u16string out;
   out.reserve(text.size());
   bool pending = false;
+  bool after_smiley = false;
   for (const char16_t c : text) {
-    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c)) {
+    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c) || IsHeldSmiley(c)) {
       pending = true;
+      after_smiley = IsHeldSmiley(c);
       continue;
     }
+    if (pending && after_smiley && (c == u'@' || c == u'\r' || c == u'\n')) pending = false;
     if (pending && c != u' ' && c != u'.') {
       out += kSentenceGoesOn;
       pending = false;
@@ -482,16 +486,109 @@ void TakeOutHeldMarks(std::u16string& text) {
   text = std::move(out);
 }
 
+// A smiley (kSmileys) typed at `p` after a word, with a blank or none
+// between, before a blank, a line end or the end, or before closing marks
+// and then one of those: its length and the closing run's; {0, 0} where
+// none stands there. With `after_smiley`, the word may be a smiley that ends
+// there.
+struct SmileyAt {
+  size_t length = 0;
+  size_t closing = 0;
+};
+SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
+  if (p == 0) return {};
+  const bool blank_before = text[p - 1] == u' ';
+  const char16_t before = blank_before ? (p > 1 ? text[p - 2] : u' ') : text[p - 1];
+  if (!after_smiley && !IsLetter(before) &&
+      !(blank_before && (IsDigit(before) || IsClosingMark(before)))) {
+    return {};
+  }
+  for (const std::u16string_view smiley : kSmileys) {
+    if (text.substr(p, smiley.size()) != smiley) continue;
+    const size_t end = p + smiley.size();
+    size_t run_end = end;
+    while (run_end < text.size() && IsClosingMark(text[run_end])) ++run_end;
+    if (run_end == text.size() || IsBlankOrBreak(text[run_end]) || text.substr(run_end, 2) == u"@@") {
+      return {smiley.size(), run_end - end};
+    }
+  }
+  return {};
+}
+
+bool HasSmileyAfterWord(std::u16string_view text) {
+  for (size_t p = text.find_first_of(u":;"); p != std::u16string_view::npos; p = text.find_first_of(u":;", p + 1)) {
+    if (SmileyAfterWordAt(text, p).length > 0) return true;
+  }
+  return false;
+}
+
+// Each smiley typed after a word ends the sentence there with a full stop
+// (inside the closing marks typed after it), and is held after it
+// (kHeldSmiley), with the blank typed before it; a smiley typed after that
+// one is held after it.
+void HoldSmileysAfterWords(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  size_t smiley_end = 0;  // where the last smiley held ends
+  for (size_t p = 0; p < text.size(); ++p) {
+    const bool blank_before = p > 0 && text[p - 1] == u' ';
+    const bool after_smiley = smiley_end > 0 && p == smiley_end + (blank_before ? 1 : 0);
+    const SmileyAt smiley = SmileyAfterWordAt(text, p, after_smiley);
+    if (smiley.length == 0) {
+      out += text[p];
+      continue;
+    }
+    if (blank_before) out.pop_back();
+    const auto k = static_cast<char16_t>(
+        std::find(std::begin(kSmileys), std::end(kSmileys), text.substr(p, smiley.length)) -
+        std::begin(kSmileys));
+    if (!after_smiley) out += u'.';
+    out.append(text, p + smiley.length, smiley.closing);
+    out += static_cast<char16_t>(kHeldSmiley + kHeldSmileyStride * k +
+                                 (blank_before ? kSmileyAfterBlank : 0) +
+                                 (smiley.closing > 0 ? kSmileyInsideClosing : 0));
+    p += smiley.length + smiley.closing - 1;
+    smiley_end = p + 1;
+  }
+  text = std::move(out);
+}
+
 // Whether the `dash` at `p` stands before a blank against the end of a
 // word (anything but a blank, a tab or a line break just before it), or,
 // with `side` DashSide::kNextWord, after a blank against the first letter
-// or digit of one.
+// or digit of one, or, with DashSide::kBothWords, between two letters.
 bool DashAgainstWordAt(std::u16string_view text, size_t p, char16_t dash, DashSide side) {
   if (p == 0 || p + 1 >= text.size() || text[p] != dash) return false;
+  if (side == DashSide::kBothWords) return IsLetter(text[p - 1]) && IsLetter(text[p + 1]);
   if (side == DashSide::kNextWord) {
     return text[p - 1] == u' ' && (IsLetter(text[p + 1]) || IsDigit(text[p + 1]));
   }
   return text[p + 1] == u' ' && !IsBlankOrBreak(text[p - 1]);
+}
+
+bool IsEllipsis(char16_t c) { return c == kEscapedEllipsis || c == u'\u2026'; }
+
+bool EllipsisBetweenLettersAt(std::u16string_view text, size_t p) {
+  return p > 0 && p + 1 < text.size() && IsEllipsis(text[p]) && IsLetter(text[p - 1]) &&
+         IsLetter(text[p + 1]);
+}
+
+bool HasEllipsisBetweenLetters(std::u16string_view text) {
+  for (size_t p = text.find_first_of(kTypedEllipses); p != std::u16string_view::npos;
+       p = text.find_first_of(kTypedEllipses, p + 1)) {
+    if (EllipsisBetweenLettersAt(text, p)) return true;
+  }
+  return false;
+}
+
+void PartEllipsesFromWords(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (size_t p = 0; p < text.size(); ++p) {
+    out += text[p];
+    if (EllipsisBetweenLettersAt(text, p)) out += u' ';
+  }
+  text = std::move(out);
 }
 
 }  // namespace
@@ -570,10 +667,19 @@ bool HasDashAgainstWord(std::u16string_view text, char16_t dash, DashSide side) 
 }
 
 void PartDashesFromWords(std::u16string& text, char16_t dash, DashSide side) {
+  const char16_t sides = side == DashSide::kWordBefore ? kGluedToWordBefore
+                         : side == DashSide::kNextWord ? kGluedToWordAfter
+                                                       : kGluedToWordBefore | kGluedToWordAfter;
   std::u16string out;
-  out.reserve(text.size());
+  out.reserve(text.size() + 8);
   for (size_t p = 0; p < text.size(); ++p) {
-    if (!DashAgainstWordAt(text, p, dash, side)) out += text[p];
+    if (!DashAgainstWordAt(text, p, dash, side)) {
+      out += text[p];
+      continue;
+    }
+    if (sides & kGluedToWordBefore) out += u' ';
+    out += HeldGluedDash(dash, sides);
+    if (sides & kGluedToWordAfter) out += u' ';
   }
   text = std::move(out);
 }
@@ -625,6 +731,7 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
     if (c == kDigitEnDash) c = kEnDash;
     if (c == kHeldEmDash) c = kEmDash;
   }
+  RestoreHeldGluedDashes(text);
   return text;
 }
 
@@ -658,6 +765,33 @@ bool ClosesTheOpeningQuotes(std::u16string_view text, size_t at) {
 }
 
 }  // namespace
+
+void RestoreHeldSmileys(std::u16string& text) {
+  if (std::none_of(text.begin(), text.end(), IsHeldSmiley)) return;
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (const char16_t c : text) {
+    if (!IsHeldSmiley(c)) {
+      out += c;
+      continue;
+    }
+    const char16_t bits = (c - kHeldSmiley) % kHeldSmileyStride;
+    size_t run = out.size();
+    // The closing marks, a doubled quote held as one among them.
+    const auto closing_mark = [](char16_t m) {
+      return IsClosingMark(m) || kHeldDoubledQuotes.find(m) != std::u16string_view::npos;
+    };
+    while ((bits & kSmileyInsideClosing) && run > 0 && closing_mark(out[run - 1])) --run;
+    const std::u16string closing = out.substr(run);
+    out.resize(run);
+    if (!out.empty() && out.back() == u'.') out.pop_back();
+    while (!out.empty() && out.back() == u' ') out.pop_back();
+    if (bits & kSmileyAfterBlank) out += u' ';
+    out += kSmileys[(c - kHeldSmiley) / kHeldSmileyStride];
+    out += closing;
+  }
+  text = std::move(out);
+}
 
 void SplitSentences(State& s) {
   std::u16string& text = s.WorkTexts[1];
@@ -731,19 +865,27 @@ void SplitSentences(State& s) {
   // Normalisation.
   if (!text.empty() && text[0] == kEnDash) text.insert(0, u" ");
   // Departs from removing every em dash before a blank where one is typed
-  // against the end of a word: there the blank stays, so that the two words
-  // stay apart ("Hän juoksi— ja kaatui." gave "He runner fell.", now "He ran
-  // and fell.").
+  // against the end of a word: there the dash is held between blanks, read
+  // as one typed so and written back as typed ("Hän juoksi— ja kaatui." gave "He runner fell.", now "He ran— and fell.").
   if (auto act90075 = Rule(s, "SplitSentences", 90075,
                            [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kWordBefore); })) {
     PartDashesFromWords(text, kEmDash, DashSide::kWordBefore);
   }
   // Departs from writing an em dash after a blank as two full stops where
-  // it is typed against the start of a word: there the dash goes and the
-  // blank stays ("The house is —big." gave "Talo isbig.", now "Talo on iso.").
+  // it is typed against the start of a word: there the dash is held between
+  // blanks in the same way ("The house is —big." gave "Talo isbig.", now "Talo on —iso.").
   if (auto act90076 = Rule(s, "SplitSentences", 90076,
                            [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kNextWord); })) {
     PartDashesFromWords(text, kEmDash, DashSide::kNextWord);
+  }
+  // Departs from leaving an em dash typed between two letters inside one word, which no lookup finds: the dash is held between blanks as above, so that both words are translated ("It was cold—very cold." gave "Se oli cold—very kylmä.", now "Oli kylmä—hyvin kylmä.").
+  if (auto act90081 = Rule(s, "SplitSentences", 90081,
+                           [&] { return HasDashAgainstWord(text, kEmDash, DashSide::kBothWords); })) {
+    PartDashesFromWords(text, kEmDash, DashSide::kBothWords);
+  }
+  // Departs from leaving an ellipsis typed between two letters inside one word, which no lookup finds: a blank goes after it, so that the words are read as with one typed there, and the writer's mending takes the blank away ("Wait...what did you say?" gave "Wait...what teki sinun sanoa?", now "Odotus...mitä teki sinun sanoa?").
+  if (auto act90079 = Rule(s, "SplitSentences", 90079, [&] { return HasEllipsisBetweenLetters(text); })) {
+    PartEllipsesFromWords(text);
   }
   const RuleScope acts90050(s);
   // Departs from the plain ": " -> ".  ": the colon is held by a mark until
@@ -855,6 +997,12 @@ void SplitSentences(State& s) {
                   {u": ", u". "},
                   {u"s*", u"s'"}});
   MarkDigitHyphens(s, text);
+  // Added: a smiley typed after a word ends the sentence there, held outside it for the writer, which writes it back in place of the sentence's full stop ("See you tomorrow :)" gave "Nähdään tomorrow:).", now "Nähdään huomenna :)").
+  // It is held after the rows above, which would read the full stop it
+  // adds, and before the layout copy, which keeps it.
+  if (auto act90080 = Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); })) {
+    HoldSmileysAfterWords(text);
+  }
 
   // The layout copy for the output writer; there a held colon follows the
   // full stop, which the writer drops (".:" -> ":").
@@ -886,6 +1034,7 @@ void SplitSentences(State& s) {
     text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
     text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
     std::erase_if(text, IsHeldBar);
+    std::erase_if(text, IsHeldSmiley);
   }
 
   // Sentence marks and the split.

@@ -17,6 +17,11 @@ void SplitSentences(State& s);
 // the marks were written, so every mark left is one of the splitter's.
 std::u16string UndoWordMarks(std::u16string_view sentence);
 
+// Each held smiley (kHeldSmiley) becomes the smiley typed, in place of the
+// full stop before it, with the blank typed before it, and inside the
+// closing marks typed after it.
+void RestoreHeldSmileys(std::u16string& text);
+
 // A straight or typographic double quote.
 bool IsDoubleQuote(char16_t c);
 
@@ -66,18 +71,19 @@ struct MarkInsideClosing {
 MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence);
 
 // Which word a dash is typed against: the one before it, with a blank
-// after the dash ("on– iso"), or the one after it, with a blank before the
-// dash ("on —iso").
-enum class DashSide { kWordBefore, kNextWord };
+// after the dash ("on– iso"), the one after it, with a blank before the
+// dash ("on —iso"), or both, between two letters ("cold—very").
+enum class DashSide { kWordBefore, kNextWord, kBothWords };
 
 // Whether `dash` stands against a word on `side`, the other side a blank:
 // for kWordBefore anything but a blank, a tab or a line break just before
 // it, for kNextWord a letter or a digit just after it.
 bool HasDashAgainstWord(std::u16string_view text, char16_t dash, DashSide side);
 
-// Each `dash` against a word on `side` (HasDashAgainstWord) goes and its
-// blank stays, so that the rows that drop the dash with its blank, or write
-// it as full stops, leave the two words apart.
+// Each `dash` against a word on `side` (HasDashAgainstWord) is held between
+// blanks (kHeldGluedDash), so that the rows that drop the dash with its
+// blank, or write it as full stops, leave it and the two words apart, and
+// the rules read it as a dash typed between blanks.
 void PartDashesFromWords(std::u16string& text, char16_t dash, DashSide side);
 
 }  // namespace kelvor

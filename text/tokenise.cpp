@@ -284,11 +284,15 @@ std::u16string CleanWithHyphenCommas(std::u16string_view sentence) {
   ReplaceAllIn(text, u" " + std::u16string(1, kHeldEmDash) + u" ",
                std::u16string(1, kEmDashComma) + u" ");
   ReplaceAllIn(text, u" -- ", std::u16string(1, kDoubleHyphenComma) + u" ");
+  // A dash typed against a word, held between blanks, is its own stand-in.
+  for (size_t at = text.find(u' '); at != std::u16string::npos; at = text.find(u' ', at + 1)) {
+    if (at + 2 < text.size() && IsHeldGluedDash(text[at + 1]) && text[at + 2] == u' ') text.erase(at, 1);
+  }
   return CleanWorkingCopy(std::move(text));
 }
 
 bool IsDashComma(char16_t c) {
-  return c == kHyphenComma || c == kEmDashComma || c == kDoubleHyphenComma;
+  return c == kHyphenComma || c == kEmDashComma || c == kDoubleHyphenComma || IsHeldGluedDash(c);
 }
 
 // Blanks and tabs separate words.
@@ -530,9 +534,15 @@ void StoreRemainder(Tokeniser& t, size_t from) {
 }  // namespace
 
 bool HasDashBetweenBlanks(std::u16string_view sentence) {
+  const auto held_glued = [&] {
+    for (size_t at = sentence.find(u' '); at != std::u16string_view::npos; at = sentence.find(u' ', at + 1)) {
+      if (at + 2 < sentence.size() && IsHeldGluedDash(sentence[at + 1]) && sentence[at + 2] == u' ') return true;
+    }
+    return false;
+  };
   return Contains(sentence, u" - ") ||
          Contains(sentence, u" " + std::u16string(1, kHeldEmDash) + u" ") ||
-         Contains(sentence, u" -- ");
+         Contains(sentence, u" -- ") || held_glued();
 }
 
 bool StandsBeforeQuote(std::u16string_view text, size_t at) {
@@ -554,7 +564,7 @@ TypedMarks TypedMarksOf(std::u16string_view sentence) {
       if (c == u' ') ++blanks_before;
       if (c == u',' || c == kHyphenComma) marks.commas += c == u',' ? u',' : u'-';
       if (c == kEmDashComma) marks.commas += u'\u2014';
-      if (c == kDoubleHyphenComma) marks.commas += kDoubleHyphenComma;
+      if (c == kDoubleHyphenComma || IsHeldGluedDash(c)) marks.commas += c;
       if (marks.commas.size() > listed) {
         marks.comma_places.push_back(static_cast<double>(blanks_before) / blanks);
         marks.comma_before_quote.push_back(StandsBeforeQuote(cleaned, at));

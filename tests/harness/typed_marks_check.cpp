@@ -29,10 +29,37 @@ bool IsKept(char16_t c) {
 bool IsSingleQuote(char16_t c) { return c == u'\'' || c == u'\u2019'; }
 
 // A hyphen or an en dash standing alone between blanks (or at an end of the
-// text) is given back as typed.
+// text) is given back as typed; so is an en dash with a blank on one side
+// only ("on– iso"), and an em dash wherever it stands but between two
+// digits ("cold—very", "on —iso").
 bool IsStandAloneDash(std::u16string_view text, size_t i) {
-  if (text[i] != u'-' && text[i] != u'\u2013') return false;
-  return (i == 0 || text[i - 1] == u' ') && (i + 1 == text.size() || text[i + 1] == u' ');
+  const bool blank_before = i == 0 || text[i - 1] == u' ';
+  const bool blank_after = i + 1 == text.size() || text[i + 1] == u' ';
+  if (text[i] == u'\u2014') {
+    return blank_before || blank_after || !IsDigit(text[i - 1]) || !IsDigit(text[i + 1]);
+  }
+  if (text[i] == u'\u2013') return blank_before || blank_after;
+  return text[i] == u'-' && blank_before && blank_after;
+}
+
+// The smileys a user types after a word.
+constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
+                                             u":)",  u":(",  u":D",  u":P",  u";)"};
+
+// The length of a smiley (":)", ";-)", ":D" ...) typed at `i` after a word,
+// with a blank or none between, before a blank, an end mark, a kept mark
+// or the end; 0 for none.
+size_t SmileyAt(std::u16string_view text, size_t i) {
+  if (i == 0 || (!IsLetter(text[i - 1]) && text[i - 1] != u' ')) return 0;
+  for (const std::u16string_view smiley : kSmileys) {
+    const size_t end = i + smiley.size();
+    if (text.substr(i, smiley.size()) == smiley &&
+        (end == text.size() || text[end] == u' ' || text[end] == u'.' || text[end] == u'!' ||
+         text[end] == u'?' || IsKept(text[end]))) {
+      return smiley.size();
+    }
+  }
+  return 0;
 }
 
 // Whether an English contraction's or possessive's ending ('s 't 'd 'll 're
@@ -95,6 +122,14 @@ std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
   return own;
 }
 
+// Whether a smiley after a word ends right before `i` (":)." holds one).
+bool SmileyEndsAt(std::u16string_view text, size_t i) {
+  for (size_t length = 2; length <= 3 && length <= i; ++length) {
+    if (SmileyAt(text, i - length) == length) return true;
+  }
+  return false;
+}
+
 // Whether a text opens and ends with a kept mark.
 struct KeptAt {
   bool first = false;
@@ -112,8 +147,9 @@ std::string Direction(bool english_source) { return english_source ? "en" : "fi"
 
 // The kept marks of a text, in order, each with the blanks typed right
 // before and after it (a run of blanks between two marks once): an ellipsis
-// of three full stops is one mark, a hyphen standing alone is one, and an
-// end mark counts where it stands next to a quote or a bracket.
+// of three full stops is one mark, a hyphen standing alone is one, a smiley
+// after a word is one, and an end mark counts where it stands next to a
+// quote or a bracket, or after a smiley.
 std::u16string KeptMarks(std::u16string_view text) {
   std::u16string marks;
   const std::vector<bool> own = WordsOwnApostrophes(text);
@@ -125,7 +161,10 @@ std::u16string KeptMarks(std::u16string_view text) {
     const char16_t c = text[i];
     size_t length = 0;
     char16_t mark = c;
-    if (text.substr(i, 3) == u"...") {
+    const size_t smiley = SmileyAt(text, i);
+    if (smiley > 0) {
+      length = smiley;
+    } else if (text.substr(i, 3) == u"...") {
       mark = u'\u2026';
       length = 3;
     } else if (IsKept(c) && !own[i]) {
@@ -134,7 +173,7 @@ std::u16string KeptMarks(std::u16string_view text) {
       mark = u'-';
       length = 1;
     } else if (c == u'.' || c == u'!' || c == u'?') {
-      const bool before = i > 0 && quote_or_bracket(i - 1);
+      const bool before = i > 0 && (quote_or_bracket(i - 1) || SmileyEndsAt(text, i));
       const bool after = i + 1 < text.size() && quote_or_bracket(i + 1);
       if (before || after) length = 1;
     }
@@ -142,7 +181,11 @@ std::u16string KeptMarks(std::u16string_view text) {
     size_t first_blank = i;
     while (first_blank > blanks_taken_to && text[first_blank - 1] == u' ') --first_blank;
     marks.append(i - first_blank, u' ');
-    marks += mark;
+    if (smiley > 0) {
+      marks += text.substr(i, smiley);
+    } else {
+      marks += mark;
+    }
     size_t after = i + length;
     while (after < text.size() && text[after] == u' ') ++after;
     marks.append(after - i - length, u' ');

@@ -10,8 +10,9 @@
 // after "is"/"are" and an -ing form, a bracketed abbreviation after a name,
 // capitals typed inside words, apostrophes inside words (names with O', D'
 // and Mc, a Finnish ending after a foreign name, possessives, contractions)
-// in single quotes and every pair with stops inside and after them, and
-// lists of quoted words. For every line:
+// in single quotes and every pair with stops inside and after them, lists
+// of quoted words, words joined by a dash or an ellipsis with no blanks, and
+// smileys after a word. For every line:
 // - the kept marks of the input come back in the output, in the same order,
 //   each with the blanks typed beside it (the marks are listed in
 //   text/README.md);
@@ -641,6 +642,66 @@ std::vector<Line> ApostrophesQuotesAndStops() {
   return lines;
 }
 
+// What joins two words with no blank, or a dash typed against one word.
+constexpr std::u16string_view kJoiners[] = {u"\u2014", u"...", u"\u2026", u"\u2014 ", u" \u2014", u"\u2013 ", u" \u2013"};
+constexpr std::u16string_view kSmileysTyped[] = {u":)", u":-)", u";)", u":(", u":D"};
+
+// Each sentence's last word joined to the next sentence's first by a dash
+// or an ellipsis with no blanks (or by a dash typed against one of them),
+// bare and in every pair of marks; and a smiley after a sentence's last
+// word, with its blank and without, after the end mark, before another
+// sentence, and inside a pair of marks around the sentence, alone, before
+// another sentence and before a dialogue tag; in both directions.
+std::vector<Line> JoinedWordsAndSmileys() {
+  std::vector<Line> lines;
+  size_t turn = 0;
+  size_t smiley_turn = 0;
+  for (const bool english : {false, true}) {
+    const Sentence* sentences = english ? kEnglish : kFinnish;
+    const size_t count = english ? std::size(kEnglish) : std::size(kFinnish);
+    for (size_t a = 0; a < count; ++a) {
+      for (size_t b = 0; b < count; ++b) {
+        const Sentence& first = sentences[a];
+        const Sentence& second = sentences[b];
+        const std::u16string_view joiner = kJoiners[turn % std::size(kJoiners)];
+        const MarkPair& pair = kPairs[turn % std::size(kPairs)];
+        ++turn;
+        const std::u16string joined =
+            std::u16string(first.words) + std::u16string(joiner) + Lower(second.words);
+        for (const std::u16string& text :
+             {joined + u".", std::u16string(pair.open) + joined + u"." + std::u16string(pair.close)}) {
+          lines.push_back(MadeLine(english, text, u"words joined by a dash or an ellipsis",
+                                   std::u16string(joiner),
+                                   {std::u16string(first.sign), std::u16string(second.sign)}));
+        }
+      }
+      for (const std::u16string_view smiley : kSmileysTyped) {
+        const Sentence& first = sentences[a];
+        const std::u16string words(first.words);
+        const std::u16string next = std::u16string(sentences[(a + 1) % count].words) + u".";
+        const MarkPair& pair = kPairs[smiley_turn++ % std::size(kPairs)];
+        const std::u16string wrapped = std::u16string(pair.open) + words + u" " +
+                                       std::u16string(smiley) + std::u16string(pair.close);
+        for (const std::u16string& text :
+             {words + u" " + std::u16string(smiley), words + std::u16string(smiley),
+              words + u". " + std::u16string(smiley), words + u" " + std::u16string(smiley) + u" " + next,
+              wrapped, wrapped + u" " + next}) {
+          lines.push_back(MadeLine(english, text, u"a smiley after a word", std::u16string(smiley),
+                                   {std::u16string(first.sign)}));
+        }
+        const Tag& tag = english ? kEnglishTags[a % std::size(kEnglishTags)]
+                                 : kFinnishTags[a % std::size(kFinnishTags)];
+        Line tagged = MadeLine(english, wrapped + u" " + std::u16string(tag.words) + u".",
+                               u"a smiley after a word", std::u16string(smiley),
+                               {std::u16string(first.sign), std::u16string(tag.sign)});
+        tagged.lower_after = pair.close;
+        lines.push_back(std::move(tagged));
+      }
+    }
+  }
+  return lines;
+}
+
 TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   std::vector<Line> lines = Examples();
   Random r(20261228);
@@ -650,6 +711,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   for (Line& line : CapitalsInsideWords()) lines.push_back(std::move(line));
   for (Line& line : DoubledMarks()) lines.push_back(std::move(line));
   for (Line& line : ApostrophesQuotesAndStops()) lines.push_back(std::move(line));
+  for (Line& line : JoinedWordsAndSmileys()) lines.push_back(std::move(line));
   Random more(20261229);
   for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
   typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");

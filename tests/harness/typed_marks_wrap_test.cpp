@@ -158,6 +158,50 @@ void CheckWrappedLines(bool english) {
   }
 }
 
+// Words joined by a dash or an ellipsis with no blanks, and a smiley after
+// the last word, keep their words in every wrapper too.
+TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
+  struct Typed {
+    bool english;
+    std::u16string_view text;
+  };
+  constexpr Typed kTyped[] = {
+      {true, u"It was cold\u2014very cold."},      {true, u"He came home\u2014finally."},
+      {true, u"I called him...he did not answer."}, {true, u"The film was good\u2026really good."},
+      {true, u"See you tomorrow :)"},               {true, u"We won the game :-)"},
+      {false, u"Olen iloinen\u2014todella iloinen."}, {false, u"Talo on\u2013 iso."},
+      {false, u"Soitin h\u00E4nelle...h\u00E4n ei vastannut."},
+      {false, u"Elokuva oli hyv\u00E4\u2026todella hyv\u00E4."},
+      {false, u"N\u00E4hd\u00E4\u00E4n huomenna :)"}, {false, u"Se oli hauskaa :D"},
+  };
+  for (const bool english : {false, true}) {
+    harness::PaneHost host(english);
+    State s;
+    s.host = &host;
+    ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
+    const auto words_of = [&](const std::u16string& text) {
+      return WordsOf(FromUtf8(harness::TranslateTyped(s, host, text).output));
+    };
+    const std::vector<std::u16string> tag_words = words_of(Tag(english).substr(1));
+    for (const Typed& typed : kTyped) {
+      if (typed.english != english) continue;
+      const std::u16string line(typed.text);
+      const std::vector<std::u16string> bare = words_of(line);
+      for (const Wrapper& w : kWrappers) {
+        std::vector<std::u16string> words =
+            words_of(std::u16string(w.open) + line + std::u16string(w.close) + (w.tag ? Tag(english) : u""));
+        bool same = SameWords(words, bare);
+        if (w.tag && words.size() >= tag_words.size()) {
+          const auto tag_start = words.end() - static_cast<long>(tag_words.size());
+          same = SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
+                 SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english);
+        }
+        EXPECT_TRUE(same) << "wrapper " << w.name << ": " << typed_marks::Escaped(line);
+      }
+    }
+  }
+}
+
 TEST(TypedMarksWrap, FinnishLinesKeepTheirWords) { CheckWrappedLines(false); }
 TEST(TypedMarksWrap, EnglishLinesKeepTheirWords) { CheckWrappedLines(true); }
 
