@@ -182,14 +182,17 @@ TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
     const auto words_of = [&](const std::u16string& text) {
       return WordsOf(FromUtf8(harness::TranslateTyped(s, host, text).output));
     };
-    const std::vector<std::u16string> tag_words = words_of(Tag(english).substr(1));
     for (const Typed& typed : kTyped) {
       if (typed.english != english) continue;
       const std::u16string line(typed.text);
       const std::vector<std::u16string> bare = words_of(line);
       for (const Wrapper& w : kWrappers) {
+        // A line without an end mark reads a noun's tag inside the sentence
+        // (the news lines' test puts that tag after lines with one only).
+        if (w.noun_tag && !EndsInEndMark(line)) continue;
+        const std::vector<std::u16string> tag_words = words_of(Tag(w, english).substr(1));
         std::vector<std::u16string> words =
-            words_of(std::u16string(w.open) + line + std::u16string(w.close) + (w.tag ? Tag(english) : u""));
+            words_of(std::u16string(w.open) + line + std::u16string(w.close) + (w.tag ? Tag(w, english) : u""));
         bool same = SameWords(words, bare);
         if (w.tag && words.size() >= tag_words.size()) {
           const auto tag_start = words.end() - static_cast<long>(tag_words.size());
