@@ -76,6 +76,9 @@ std::u16string PrepareLayoutCopy(State& s) {
 // its translation loses its stop and runs on into that sentence. Any other
 // one-word sentence ("Kyllä.") keeps the stop the user typed.
 bool IsCutOffAbbreviation(std::u16string_view source) {
+  // The opening marks of a wrapped sentence stand before it ("(Mr. Dhakal
+  // said no.)").
+  while (!source.empty() && IsQuoteOrBracket(source.front())) source.remove_prefix(1);
   const std::u16string word = Lower(source);
   if (Len(word) < 3 || !EndsWith(word, u".")) return false;
   const std::u16string letters = Left(word, Len(word) - 1);
@@ -385,7 +388,7 @@ void WriteTranslation(State& s) {
   std::replace(copy.begin(), copy.end(), kHeldEmDash, u'\u2014');
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
-  // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna.").
+  // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna."); the s' of a plural possessive inside a single quote that a later one closes is its word's, on each line ("'Tyttöjen äiti tuli kotiin', hän kertoi." gave "'Girls mother came home', she told.", now "'Girls' mother came home', she told.").
   std::optional<std::u16string> marks_kept;
   if (auto act90007 = Rule(s, "WriteTranslation", 90007, [&] {
         marks_kept = MendTypedMarksByLine(s.host->PaneText(s.SourceBoxIndex), copy, s.FinnishSource());

@@ -1,14 +1,16 @@
-// Marks around a whole sentence leave its words alone: every Finnish and
-// every English news line of data/news/ is translated bare and again wrapped
-// whole in each pair of marks (" “” «» () [] '') and as a quoted sentence
-// with a dialogue tag after it ('"LINE" hän kysyi.', '"LINE" she asked.').
-// The words of a wrapped line's translation are the bare line's (the first
-// letter's case aside, which follows the letter typed after the marks), and
-// for the tag the bare words and then the tag's own translation ("hän" may
+// Marks around a whole sentence leave its words alone and come back around
+// its translation: every Finnish and every English news line of data/news/ is
+// translated bare and again wrapped whole in each pair of marks (" “” «» ()
+// [] '') and as a quoted sentence with a dialogue tag after it ('"LINE" hän
+// kysyi.', '"LINE" she asked.'). A wrapped line's translation is the pair
+// around the bare line's, the end mark inside as typed (the first letter's
+// case aside, which follows the letter typed after the marks); with the tag,
+// the quoted bare translation and then the tag's own translation ("hän" may
 // be read as "he" or "she" there, by the persons the line names). The lines
 // that still differ are listed with the rule or reason in
 // data/typed_marks_wrap_{fi,en}.tsv; an unlisted line that differs fails, and
-// so does a listed line whose words now agree, until it is taken off the list.
+// so does a listed line that now comes back as asked, until it is taken off
+// the list.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -21,6 +23,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "state/state.h"
+#include "text/split_sentences.h"
 #include "tests/harness/typed_marks_check.h"
 #include "tools/harness/harness_run.h"
 
@@ -78,6 +81,33 @@ bool SameTag(std::vector<std::u16string> shown, const std::vector<std::u16string
   return true;
 }
 
+// The text with the case of its first letter set small, its blanks at the
+// end trimmed and none before an end mark that ends a sentence (before a
+// blank or the end, closing marks aside): how a wrapped line and the pair
+// around the bare line are compared. (A bare line whose last word the
+// translation leaves out keeps the blank before its end mark, which the
+// driver does not write inside a closing pair: "…he ." and "(…he.)".)
+std::u16string Compared(std::u16string_view text) {
+  std::u16string out(TrimRight(std::u16string(text)));
+  for (char16_t& c : out) {
+    if (!IsLetter(c)) continue;
+    c = LowerChar(c);
+    break;
+  }
+  const auto end_mark = [](char16_t c) { return c == u'.' || c == u'!' || c == u'?'; };
+  std::u16string compared;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == u' ' && i + 1 < out.size() && end_mark(out[i + 1])) {
+      size_t k = i + 1;
+      while (k < out.size() && end_mark(out[k])) ++k;
+      while (k < out.size() && IsClosingMark(out[k])) ++k;
+      if (k == out.size() || out[k] == u' ') continue;
+    }
+    compared += out[i];
+  }
+  return compared;
+}
+
 void CheckWrappedLines(bool english) {
   harness::PaneHost host(english);
   State s;
@@ -97,7 +127,8 @@ void CheckWrappedLines(bool english) {
   for (size_t n = 0; n < lines.size(); n += kLineStride) {
     const std::u16string& line = lines[n];
     const std::string input = typed_marks::Escaped(line);
-    const std::vector<std::u16string> bare = WordsOf(translate(line));
+    const std::u16string bare_out = translate(line);
+    const std::vector<std::u16string> bare = WordsOf(bare_out);
     for (const Wrapper& w : kWrappers) {
       const std::string key = std::string(w.name) + "\t" + input;
       if (seen[key]) continue;
@@ -107,17 +138,21 @@ void CheckWrappedLines(bool english) {
       const std::u16string out = translate(wrapped);
       std::vector<std::u16string> words = WordsOf(out);
       bool same = false;
+      // The pair typed around the line comes back around the bare translation.
+      const std::u16string around = Compared(std::u16string(w.open) + TrimRight(bare_out) +
+                                             std::u16string(w.close));
       if (!w.tag) {
-        same = SameWords(words, bare);
+        same = SameWords(words, bare) && Compared(out) == around;
       } else if (words.size() >= tag_words.size()) {
         const auto tag_start = words.end() - static_cast<long>(tag_words.size());
         same = SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
-               SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english);
+               SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english) &&
+               Compared(out).starts_with(around + u" ");
       }
       const auto row = known.rows.find(key);
       if (same) {
         if (row != known.rows.end() && ++unexpected <= 40) {
-          ADD_FAILURE() << "now the same words: remove it from the list " << file << "\n  wrapper: "
+          ADD_FAILURE() << "now wrapped as the bare line: remove it from the list " << file << "\n  wrapper: "
                         << w.name << "\n  input:   " << input;
         }
         continue;
@@ -125,12 +160,13 @@ void CheckWrappedLines(bool english) {
       ++differing[w.name];
       listed << key << "\t" << (row != known.rows.end() ? row->second : "?") << "\n";
       if (row == known.rows.end() && ++unexpected <= 40) {
-        ADD_FAILURE() << "the words differ from the bare line's\n  wrapper: " << w.name
-                      << "\n  input:   " << input << "\n  wrapped: " << typed_marks::Escaped(out);
+        ADD_FAILURE() << "not the bare line's translation in its pair\n  wrapper: " << w.name
+                      << "\n  input:   " << input << "\n  bare:    " << typed_marks::Escaped(bare_out)
+                      << "\n  wrapped: " << typed_marks::Escaped(out);
       }
     }
   }
-  std::cout << "lines whose words differ, of " << (lines.size() + kLineStride - 1) / kLineStride << ":\n";
+  std::cout << "lines not given back as the bare line in its pair, of " << (lines.size() + kLineStride - 1) / kLineStride << ":\n";
   for (const Wrapper& w : kWrappers) std::cout << "  " << w.name << "\t" << differing[w.name] << "\n";
   if (unexpected > 0) {
     const std::string path = ::testing::TempDir() + file + ".today";
@@ -140,8 +176,8 @@ void CheckWrappedLines(bool english) {
   }
 }
 
-TEST(TypedMarksWrap, FinnishLinesKeepTheirWords) { CheckWrappedLines(false); }
-TEST(TypedMarksWrap, EnglishLinesKeepTheirWords) { CheckWrappedLines(true); }
+TEST(TypedMarksWrap, FinnishLinesComeBackInTheirPair) { CheckWrappedLines(false); }
+TEST(TypedMarksWrap, EnglishLinesComeBackInTheirPair) { CheckWrappedLines(true); }
 
 }  // namespace
 }  // namespace kelvor
