@@ -203,11 +203,19 @@ bool IsApostropheAt(std::u16string_view text, size_t i) {
   return i > 0 && i + 1 < text.size() && letter(text[i - 1]) && letter(text[i + 1]);
 }
 
-// The single quotes of `text` that stand as quotes, where they stand.
-std::vector<size_t> SingleQuotesOf(std::u16string_view text) {
+// The single quotes of `text` that stand as quotes, where they stand: not
+// the apostrophes of words, as the writer's mending reads them (the s' of
+// "boys'" too, read beside the line typed where `text` is its translation).
+std::vector<size_t> SingleQuotesOf(std::u16string_view text, std::u16string_view typed = {}) {
+  const auto with_blanks = [](std::u16string_view held) {
+    std::u16string plain(held);
+    std::replace(plain.begin(), plain.end(), kHeldBlank.front(), u' ');
+    return plain;
+  };
+  const std::vector<bool> own = ApostrophesOfWords(with_blanks(text), with_blanks(typed));
   std::vector<size_t> at;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (IsSingleQuote(text[i]) && !IsApostropheAt(text, i)) at.push_back(i);
+    if (IsSingleQuote(text[i]) && !IsApostropheAt(text, i) && !own[i]) at.push_back(i);
   }
   return at;
 }
@@ -218,7 +226,7 @@ std::vector<size_t> SingleQuotesOf(std::u16string_view text) {
 // quote takes that shape: the cleaning wrote the typed one straight.
 void PutBackRightSingleQuotesInOrder(std::u16string& translation, std::u16string_view typed) {
   const std::vector<size_t> t = SingleQuotesOf(typed);
-  const std::vector<size_t> r = SingleQuotesOf(translation);
+  const std::vector<size_t> r = SingleQuotesOf(translation, typed);
   const auto fits = [&](size_t i, size_t j) {
     const char16_t mine = translation[r[i]];
     const char16_t theirs = typed[t[j]];
@@ -303,7 +311,7 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
     PutBackQuoteShapes(translation, typed, u'"', IsTypedDoubleQuote);
     PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
   }
-  // Added: a right single quote typed beside a mark the translation loses or adds keeps its shape, matched in order with the quotes left ("‚’If there are’‘ other channels available, ’*we will*’ see then." gave "‚’Jos on'‘ … '*me näemme sitten.", now "‚’Jos on’‘ … ’*me näemme sitten.").
+  // Added: a right single quote typed beside a mark the translation loses or adds keeps its shape, matched in order with the quotes left ("‚’If there are’‘ other channels available, ’*we will*’ see then." gave "‚’Jos on'‘ … '*me näemme sitten.", now "‚’Jos on’‘ … ’*me näemme sitten."); the apostrophe of a plural possessive is no quote of either ("‘The boys' dog is barking?’" gave "‘Boys’ koira onko haukkumassa?’", now "‘Boys' koira onko haukkumassa?’").
   if (auto act90006 = Rule(s, "WriteTranslation", 90006, [&] {
         const auto shaped = [](std::u16string_view text, char16_t mark) {
           const std::vector<size_t> marks = SingleQuotesOf(text);

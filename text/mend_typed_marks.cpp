@@ -93,10 +93,16 @@ std::u16string StemBefore(std::u16string_view text, size_t at) {
   return Lower(text.substr(begin, at - begin));
 }
 
-// The single quotes of a line that are no apostrophes of its words.
-size_t SingleQuoteMarks(std::u16string_view text, const std::vector<bool>& of_word) {
+// The single quotes of a line that close a quote after a word's last letter
+// and are no apostrophes of its words.
+size_t ClosingSingleQuotesAfterWords(std::u16string_view text, const std::vector<bool>& of_word) {
   size_t count = 0;
-  for (size_t i = 0; i < text.size(); ++i) count += IsSingleQuoteShape(text[i]) && !of_word[i] ? 1 : 0;
+  for (size_t i = 1; i < text.size(); ++i) {
+    count += IsSingleQuoteShape(text[i]) && !of_word[i] && IsLetter(text[i - 1]) &&
+                     (i + 1 == text.size() || !IsLetter(text[i + 1]))
+                 ? 1
+                 : 0;
+  }
   return count;
 }
 
@@ -156,10 +162,11 @@ std::vector<bool> ApostrophesOfWords(std::u16string_view text, std::u16string_vi
       quote_open = false;
     }
   }
-  // A translation holding fewer single quotes than the user typed closes its
-  // quote there after all ("''oli’ tärkeä''" gave "''was’ important''").
+  // A translation holding fewer single quotes after a word than the user
+  // typed closes its quote there after all ("''oli’ tärkeä''" gave "''was’
+  // important''").
   if (!closed_later.empty() && !typed.empty() &&
-      SingleQuoteMarks(text, of_word) < SingleQuoteMarks(typed, typed_own)) {
+      ClosingSingleQuotesAfterWords(text, of_word) < ClosingSingleQuotesAfterWords(typed, typed_own)) {
     for (const size_t i : closed_later) of_word[i] = false;
   }
   return of_word;

@@ -539,8 +539,9 @@ Line GenerateMore(Random& r) {
 }
 
 // Sentences with apostrophes inside words: names with O', D' and Mc, the
-// Finnish ending after a foreign name, an English possessive and a
-// contraction; with the word its translation holds and the word that comes
+// Finnish ending after a foreign name, an English possessive, plural
+// possessives ("boys'", and the Finnish genitive plural that gives one) and
+// a contraction; with the word its translation holds and the word that comes
 // back as typed (empty: none).
 struct Apostrophed {
   bool english;
@@ -558,6 +559,10 @@ constexpr Apostrophed kApostrophed[] = {
     {true, u"McDonnell came yesterday", u"eilen", u"McDonnell"},
     {true, u"The dog's food was good", u"hyvä", u""},
     {true, u"I don't know", u"tiedä", u""},
+    {true, u"The boys' dog is barking", u"koira", u""},
+    {true, u"My friends' house is big", u"iso", u""},
+    {false, u"Poikien koira haukkuu", u"dog", u""},
+    {false, u"Tyttöjen äiti tuli kotiin", u"mother", u""},
 };
 
 // Each of those bare, with its end mark inside a pair of marks around it,
