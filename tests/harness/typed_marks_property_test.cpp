@@ -7,7 +7,8 @@
 // mark, bold, a leading ellipsis, doubled marks, three kinds of marks nested, a quoted word
 // after "is"/"are" and an -ing form, a bracketed abbreviation after a name,
 // capitals typed inside words, apostrophes inside words (names with O', D'
-// and Mc, a Finnish ending after a foreign name, possessives, contractions)
+// and Mc, a Finnish ending after a foreign name, possessives, plural
+// possessives, contractions)
 // in single quotes and every pair with stops inside and after them, and
 // lists of quoted words. For every line:
 // - the kept marks of the input come back in the output, in the same order,
