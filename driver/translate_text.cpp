@@ -19,6 +19,7 @@
 #include "text/escape_marks.h"
 #include "text/number_points.h"
 #include "text/post_edit.h"
+#include "text/mend_typed_marks.h"
 #include "text/split_sentences.h"
 #include "text/tokenise.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -478,7 +479,7 @@ void PutFinalMarkBackInside(State& s) {
   const auto read_as = [&](char16_t c) {
     return c == inside.mark || (inside.mark == u'\u2026' && c == kEscapedEllipsis);
   };
-  // Added: the mark read after the closing quotes or brackets goes back inside them, where the user typed it ("(The dog is small.)" gave "(Koira on pieni).", now "(Koira on pieni.)").
+  // Added: the mark read after the closing quotes or brackets goes back inside them, where the user typed it ("(The dog is small.)" gave "(Koira on pieni).", now "(Koira on pieni.)"); the apostrophe of a plural possessive is no closing mark ("(Poikien koira haukkuu.)" gave "Boys' dog are barking.", now "(Boys' dog are barking.)").
   if (!Rule(s, "TranslateText", 90065, [&] { return end > 0 && read_as(out[end - 1]); })) {
     return;
   }
@@ -502,7 +503,10 @@ void PutFinalMarkBackInside(State& s) {
     closing_start = --k;
     ++found;
   }
-  // An apostrophe between two letters ("January's") belongs to its word.
+  // An apostrophe between two letters ("January's") is no closing mark, nor
+  // is one the writer's mending reads as a word's own ("Boys'"), counted on
+  // the output as it is to be written. A run left out of what the rules read
+  // cannot have been moved elsewhere.
   const auto closing_marks = [](std::u16string_view text) {
     size_t count = 0;
     for (size_t k = 0; k < text.size(); ++k) {
@@ -510,9 +514,15 @@ void PutFinalMarkBackInside(State& s) {
     }
     return count;
   };
-  const size_t lost = inside.closing.size() - found;
-  if (lost > 0 && closing_marks(out) + lost > closing_marks(s.SourceSentences[i])) return;
-  out.replace(closing_start, end - closing_start, out[end - 1] + inside.closing);
+  std::u16string written = out;
+  written.replace(closing_start, end - closing_start, out[end - 1] + inside.closing);
+  const std::u16string& source = s.SourceSentences[i];
+  if (found < inside.closing.size() && !run_left_out &&
+      closing_marks(written) > closing_marks(source) &&
+      MarksOutsideWords(written, IsClosingMark) > MarksOutsideWords(source, IsClosingMark)) {
+    return;
+  }
+  out = std::move(written);
 }
 
 // A sentence typed with a final ellipsis of one character ("…", perhaps
@@ -542,15 +552,23 @@ void PutBackOpeningRun(State& s) {
   const OpeningRun typed = OpeningRunOf(s.SourceSentences[i], true);
   std::u16string& out = s.OutputSentence;
   const OpeningRun shown = OpeningRunOf(out, true);
-  const auto marks_in = [](std::u16string_view text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), IsQuoteOrBracket));
+  // The output lacks exactly the marks the run lost, counting every quote,
+  // or leaving the apostrophes of words ("Finnair's", "Boys'") aside.
+  const auto lacks_the_run = [&](std::u16string_view text, std::u16string_view source) {
+    const auto all = [](std::u16string_view t) {
+      return static_cast<size_t>(std::count_if(t.begin(), t.end(), IsQuoteOrBracket));
+    };
+    const size_t lost = typed.marks.size() - shown.marks.size();
+    return all(text) + lost == all(source) ||
+           MarksOutsideWords(text, IsQuoteOrBracket) + lost ==
+               MarksOutsideWords(source, IsQuoteOrBracket);
   };
-  // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("(‘Kissa nukkuu.’) Tule." gave "The cat sleeps.’) Come.", now "(‘The cat sleeps.’) Come.").
+  // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("(‘Kissa nukkuu.’) Tule." gave "The cat sleeps.’) Come.", now "(‘The cat sleeps.’) Come."), the apostrophes of words aside, or whatever the output holds where the tokeniser left the run out of what the rules read and the output opens with none ("(Lista perutuista lennoista löytyy Finnairin nettisivuilta.)" gave "The (list of … Finnair's websites.)", now "(The list of … Finnair's websites.)").
   if (auto act90071 = Rule(s, "TranslateText", 90071, [&] {
         return !std::all_of(typed.marks.begin(), typed.marks.end(), IsDoubleQuote) &&
                shown.marks.size() < typed.marks.size() &&
-               marks_in(out) + typed.marks.size() - shown.marks.size() ==
-                   marks_in(s.SourceSentences[i]);
+               ((s.OpeningRunLeftOut && shown.marks.empty()) ||
+                lacks_the_run(out, s.SourceSentences[i]));
       })) {
     out.replace(shown.first, shown.end - shown.first, typed.marks);
   }

@@ -76,6 +76,9 @@ std::u16string PrepareLayoutCopy(State& s) {
 // its translation loses its stop and runs on into that sentence. Any other
 // one-word sentence ("Kyllä.") keeps the stop the user typed.
 bool IsCutOffAbbreviation(std::u16string_view source) {
+  // The opening marks of a wrapped sentence stand before it ("(Mr. Dhakal
+  // said no.)").
+  while (!source.empty() && IsQuoteOrBracket(source.front())) source.remove_prefix(1);
   const std::u16string word = Lower(source);
   if (Len(word) < 3 || !EndsWith(word, u".")) return false;
   const std::u16string letters = Left(word, Len(word) - 1);
@@ -200,11 +203,19 @@ bool IsApostropheAt(std::u16string_view text, size_t i) {
   return i > 0 && i + 1 < text.size() && letter(text[i - 1]) && letter(text[i + 1]);
 }
 
-// The single quotes of `text` that stand as quotes, where they stand.
-std::vector<size_t> SingleQuotesOf(std::u16string_view text) {
+// The single quotes of `text` that stand as quotes, where they stand: not
+// the apostrophes of words, as the writer's mending reads them (the s' of
+// "boys'" too, read beside the line typed where `text` is its translation).
+std::vector<size_t> SingleQuotesOf(std::u16string_view text, std::u16string_view typed = {}) {
+  const auto with_blanks = [](std::u16string_view held) {
+    std::u16string plain(held);
+    std::replace(plain.begin(), plain.end(), kHeldBlank.front(), u' ');
+    return plain;
+  };
+  const std::vector<bool> own = ApostrophesOfWords(with_blanks(text), with_blanks(typed));
   std::vector<size_t> at;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (IsSingleQuote(text[i]) && !IsApostropheAt(text, i)) at.push_back(i);
+    if (IsSingleQuote(text[i]) && !IsApostropheAt(text, i) && !own[i]) at.push_back(i);
   }
   return at;
 }
@@ -215,7 +226,7 @@ std::vector<size_t> SingleQuotesOf(std::u16string_view text) {
 // quote takes that shape: the cleaning wrote the typed one straight.
 void PutBackRightSingleQuotesInOrder(std::u16string& translation, std::u16string_view typed) {
   const std::vector<size_t> t = SingleQuotesOf(typed);
-  const std::vector<size_t> r = SingleQuotesOf(translation);
+  const std::vector<size_t> r = SingleQuotesOf(translation, typed);
   const auto fits = [&](size_t i, size_t j) {
     const char16_t mine = translation[r[i]];
     const char16_t theirs = typed[t[j]];
@@ -300,7 +311,7 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
     PutBackQuoteShapes(translation, typed, u'"', IsTypedDoubleQuote);
     PutBackQuoteShapes(translation, typed, u'\'', IsSingleQuote);
   }
-  // Added: a right single quote typed beside a mark the translation loses or adds keeps its shape, matched in order with the quotes left ("‚’If there are’‘ other channels available, ’*we will*’ see then." gave "‚’Jos on'‘ … '*me näemme sitten.", now "‚’Jos on’‘ … ’*me näemme sitten.").
+  // Added: a right single quote typed beside a mark the translation loses or adds keeps its shape, matched in order with the quotes left ("‚’If there are’‘ other channels available, ’*we will*’ see then." gave "‚’Jos on'‘ … '*me näemme sitten.", now "‚’Jos on’‘ … ’*me näemme sitten."); the apostrophe of a plural possessive is no quote of either ("‘The boys' dog is barking?’" gave "‘Boys’ koira onko haukkumassa?’", now "‘Boys' koira onko haukkumassa?’").
   if (auto act90006 = Rule(s, "WriteTranslation", 90006, [&] {
         const auto shaped = [](std::u16string_view text, char16_t mark) {
           const std::vector<size_t> marks = SingleQuotesOf(text);
@@ -387,7 +398,7 @@ void WriteTranslation(State& s) {
   RestoreHeldSmileys(copy);
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
-  // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna.").
+  // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna."); the s' of a plural possessive inside a single quote that a later one closes is its word's, on each line ("'Tyttöjen äiti tuli kotiin', hän kertoi." gave "'Girls mother came home', she told.", now "'Girls' mother came home', she told.").
   std::optional<std::u16string> marks_kept;
   if (auto act90007 = Rule(s, "WriteTranslation", 90007, [&] {
         marks_kept = MendTypedMarksByLine(s.host->PaneText(s.SourceBoxIndex), copy, s.FinnishSource());

@@ -187,6 +187,9 @@ struct SentenceState {
   // whole and was left out of what the rules read: the driver writes it back
   // after the final mark, and reads no closing mark of the output as it.
   bool ClosingRunLeftOut = false;
+  // The run of opening marks before the sentence's first word was left out
+  // of what the rules read: the driver writes it back before the translation.
+  bool OpeningRunLeftOut = false;
   // The sentence needs more slots than the token arrays hold; its words past
   // the reserve travel as one token. The driver writes such a sentence back
   // as it stands instead of translating part of it.

@@ -39,6 +39,8 @@ bool IsEndMark(char16_t c) { return c == u'.' || c == u'!' || c == u'?'; }
 
 bool IsApostrophe(char16_t c) { return c == u'\'' || c == u'\u2019'; }
 
+bool IsSingleQuoteShape(char16_t c) { return IsApostrophe(c) || c == u'\u2018' || c == u'\u201A'; }
+
 // Whether the ending of an English contraction or possessive follows the
 // apostrophe at `at`: 's (a case ending may follow it where the output keeps
 // an English possessive as one word), or 't 'd 'll 're 've 'm o'clock before
@@ -64,22 +66,79 @@ bool EndingOfWordAfter(std::u16string_view text, size_t at) {
   return end > at + 1 && end - at - 1 <= 5 && (end == text.size() || !IsLetter(text[end]));
 }
 
-// Which characters of a line are the apostrophes of its words: one that
-// opens an English ending after a letter or a digit (or after the full stop
-// or the colon of an abbreviation: "T.A.’s", "BAT:'s"), one before the small
-// letters that end a word, one between two letters, and one after the s of
-// a plural possessive where no single quote typed before a word is open.
-std::vector<bool> ApostrophesOfWords(std::u16string_view text) {
+// Whether the s' at `at`, inside a single quote, leaves that quote for a
+// later one to close: the next single quote that may close one (glued to
+// what stands before it, with no letter after it, and after no other s)
+// comes after a word, and no single quote opens before it (after a blank,
+// or before a letter).
+bool QuoteClosedLater(std::u16string_view text, size_t at) {
+  bool letter_between = false;
+  for (size_t j = at + 1; j < text.size(); ++j) {
+    const char16_t c = text[j];
+    letter_between = letter_between || IsLetter(c);
+    if (!IsSingleQuoteShape(c)) continue;
+    const bool letter_after = j + 1 < text.size() && IsLetter(text[j + 1]);
+    if (letter_after && IsLetter(text[j - 1])) continue;  // inside a word
+    if (letter_after || text[j - 1] == u' ') return false;  // a quote opens
+    if (LowerChar(text[j - 1]) == u's') continue;           // another s'
+    return letter_between;
+  }
+  return false;
+}
+
+// The letters of the word that ends at `at` (not included), in small letters.
+std::u16string StemBefore(std::u16string_view text, size_t at) {
+  size_t begin = at;
+  while (begin > 0 && IsLetter(text[begin - 1])) --begin;
+  return Lower(text.substr(begin, at - begin));
+}
+
+// The single quotes of a line that close a quote after a word's last letter
+// and are no apostrophes of its words.
+size_t ClosingSingleQuotesAfterWords(std::u16string_view text, const std::vector<bool>& of_word) {
+  size_t count = 0;
+  for (size_t i = 1; i < text.size(); ++i) {
+    count += IsSingleQuoteShape(text[i]) && !of_word[i] && IsLetter(text[i - 1]) &&
+                     (i + 1 == text.size() || !IsLetter(text[i + 1]))
+                 ? 1
+                 : 0;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::vector<bool> ApostrophesOfWords(std::u16string_view text, std::u16string_view typed) {
   std::vector<bool> of_word(text.size(), false);
   bool quote_open = false;
+  // The words the user typed with the s' of a plural possessive.
+  std::vector<bool> typed_own;
+  std::vector<std::u16string> typed_possessives;
+  if (!typed.empty()) {
+    typed_own = ApostrophesOfWords(typed);
+    for (size_t i = 1; i < typed.size(); ++i) {
+      if (typed_own[i] && LowerChar(typed[i - 1]) == u's' &&
+          (i + 1 == typed.size() || !IsLetter(typed[i + 1]))) {
+        typed_possessives.push_back(StemBefore(typed, i));
+      }
+    }
+  }
+  const auto typed_as_possessive = [&](size_t at) {
+    return std::find(typed_possessives.begin(), typed_possessives.end(), StemBefore(text, at)) !=
+           typed_possessives.end();
+  };
+  // The s' inside a quote that a later quote closes.
+  std::vector<size_t> closed_later;
   for (size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
-    if (!IsApostrophe(c) && c != u'\u2018' && c != u'\u201A') continue;
+    if (!IsSingleQuoteShape(c)) continue;
     const bool letter_before = i > 0 && IsLetter(text[i - 1]);
     const bool digit_before = i > 0 && IsDigit(text[i - 1]);
     const bool letter_after = i + 1 < text.size() && IsLetter(text[i + 1]);
     const bool abbreviation_before =
         i > 1 && (text[i - 1] == u'.' || text[i - 1] == u':') && IsLetter(text[i - 2]);
+    const bool plural_possessive =
+        IsApostrophe(c) && letter_before && !letter_after && LowerChar(text[i - 1]) == u's';
     if (IsApostrophe(c) && (letter_before || digit_before || abbreviation_before) &&
         EnglishEndingAfter(text, i)) {
       of_word[i] = true;
@@ -89,17 +148,38 @@ std::vector<bool> ApostrophesOfWords(std::u16string_view text) {
       // Between two letters, whatever the case after it: a name's
       // ("O'Neill", "D’Agata"), or a word's own ("l'amour").
       of_word[i] = true;
-    } else if (IsApostrophe(c) && letter_before && !letter_after && !quote_open &&
-               LowerChar(text[i - 1]) == u's') {
+    } else if (plural_possessive && (!quote_open || typed_as_possessive(i))) {
       of_word[i] = true;
+    } else if (plural_possessive && QuoteClosedLater(text, i)) {
+      // Inside a single quote, a later quote closing it leaves the s' a
+      // plural possessive ("'Tyttöjen äiti tuli kotiin', hän kertoi." gave
+      // "'Girls mother came home'", now "'Girls' mother came home'").
+      of_word[i] = true;
+      closed_later.push_back(i);
     } else if (!letter_before && !digit_before && letter_after) {
       quote_open = true;
     } else if (letter_before && !letter_after) {
       quote_open = false;
     }
   }
+  // A translation holding fewer single quotes after a word than the user
+  // typed closes its quote there after all ("''oli’ tärkeä''" gave "''was’
+  // important''").
+  if (!closed_later.empty() && !typed.empty() &&
+      ClosingSingleQuotesAfterWords(text, of_word) < ClosingSingleQuotesAfterWords(typed, typed_own)) {
+    for (const size_t i : closed_later) of_word[i] = false;
+  }
   return of_word;
 }
+
+size_t MarksOutsideWords(std::u16string_view text, bool (*is_mark)(char16_t)) {
+  const std::vector<bool> of_word = ApostrophesOfWords(text);
+  size_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) count += is_mark(text[i]) && !of_word[i] ? 1 : 0;
+  return count;
+}
+
+namespace {
 
 enum class Kind : uint8_t { kWord, kMark, kEndMark };
 
@@ -141,12 +221,12 @@ struct Scanned {
 // Scans a line into its words and marks, calling `take` for each in order;
 // returns the blanks after the last.
 template <class Take>
-size_t ScanLine(std::u16string_view text, Take take) {
+size_t ScanLine(std::u16string_view text, Take take, std::u16string_view typed = {}) {
   // The apostrophes of words are worked out only where a line has a single
   // quote at all.
   std::vector<bool> of_word;
   if (text.find_first_of(u"'\u2019\u2018\u201A") != std::u16string_view::npos)
-    of_word = ApostrophesOfWords(text);
+    of_word = ApostrophesOfWords(text, typed);
   const auto own = [&](size_t at) { return !of_word.empty() && of_word[at]; };
   const auto quote_or_bracket = [&](size_t at) {
     return text[at] != u'\t' && IsKeptMarkCharacter(text[at]) && !own(at);
@@ -201,13 +281,16 @@ size_t ScanLine(std::u16string_view text, Take take) {
   return blanks;
 }
 
-TokenLine Tokenise(std::u16string_view text) {
+TokenLine Tokenise(std::u16string_view text, std::u16string_view typed = {}) {
   TokenLine line;
-  line.trailing_blanks = ScanLine(text, [&](const Scanned& t) {
-    line.tokens.push_back(
-        {t.kind, std::u16string(text.substr(t.begin, t.length)), t.blanks_before});
-    line.tokens.back().loose = t.loose;
-  });
+  line.trailing_blanks = ScanLine(
+      text,
+      [&](const Scanned& t) {
+        line.tokens.push_back(
+            {t.kind, std::u16string(text.substr(t.begin, t.length)), t.blanks_before});
+        line.tokens.back().loose = t.loose;
+      },
+      typed);
   return line;
 }
 
@@ -230,7 +313,7 @@ struct QuickRow {
   bool ends_with_mark = false;
 };
 
-QuickRow QuickMarkRow(std::u16string_view text) {
+QuickRow QuickMarkRow(std::u16string_view text, std::u16string_view typed = {}) {
   QuickRow quick;
   bool first = true;
   bool mark_before = false;    // the token before was a mark, not a loose one
@@ -250,7 +333,7 @@ QuickRow QuickMarkRow(std::u16string_view text) {
       pending_after = true;
     }
     mark_before = mark && !t.loose;
-  });
+  }, typed);
   if (pending_after) quick.row.append(trailing, u' ');
   quick.ends_with_mark = last_is_mark && trailing == 0;
   return quick;
@@ -261,7 +344,7 @@ QuickRow QuickMarkRow(std::u16string_view text) {
 // the translation left out.
 bool KeepsTypedMarks(std::u16string_view typed, std::u16string_view output) {
   std::u16string typed_row = QuickMarkRow(typed).row;
-  const QuickRow output_row = QuickMarkRow(output);
+  const QuickRow output_row = QuickMarkRow(output, typed);
   if (output_row.opens_with_mark) {
     typed_row.erase(0, std::min(typed_row.find_first_not_of(u' '), typed_row.size()));
   }
@@ -1186,13 +1269,6 @@ class Mender {
 
 namespace {
 
-// The letters of the word that ends at `at` (not included), in small letters.
-std::u16string StemBefore(std::u16string_view text, size_t at) {
-  size_t begin = at;
-  while (begin > 0 && IsLetter(text[begin - 1])) --begin;
-  return Lower(text.substr(begin, at - begin));
-}
-
 // The output with each straight apostrophe of a word given the shape the
 // user typed in that word, which the rules read as a straight one: the
 // letters before it are those before a typed right single quote of a
@@ -1210,7 +1286,7 @@ std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_vi
     if (!typed_own[i] || !IsLetter(typed[i - 1])) continue;
     (typed[i] == u'\u2019' ? curly : straight).push_back(StemBefore(typed, i));
   }
-  const std::vector<bool> output_own = ApostrophesOfWords(output);
+  const std::vector<bool> output_own = ApostrophesOfWords(output, typed);
   for (size_t i = 1; i < shaped.size(); ++i) {
     if (shaped[i] != u'\'' || !output_own[i] || !IsLetter(shaped[i - 1])) continue;
     const std::u16string stem = StemBefore(shaped, i);
@@ -1234,7 +1310,7 @@ std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
     return shaped;
   }
   const TokenLine typed_line = Tokenise(typed);
-  const TokenLine output_line = Tokenise(output);
+  const TokenLine output_line = Tokenise(output, typed);
   Mender mender(typed_line, output_line, english_output);
   if (!mender.Mend()) return shaped == translated ? std::nullopt : std::optional(shaped);
   std::u16string mended = Compose(mender.Result());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvor {
 
@@ -35,6 +36,20 @@ namespace kelvor {
 // typed marks or the line is too long to pair.
 std::optional<std::u16string> MendTypedMarks(std::u16string_view typed, std::u16string_view output,
                                              bool english_output);
+
+// Which characters of a line are the apostrophes of its words, as
+// MendTypedMarks reads them: one that opens an English ending after a letter
+// or a digit (or after the full stop or the colon of an abbreviation:
+// "T.A.’s", "BAT:'s"), one before the small letters that end a word, one
+// between two letters, and one after the s of a plural possessive, where no
+// single quote typed before a word is open or a later one closes it ("'The
+// boys' dog barks.'"), or where `typed` (the line the user typed, when
+// `text` is its translation) holds the same word with its own s'.
+std::vector<bool> ApostrophesOfWords(std::u16string_view text, std::u16string_view typed = {});
+
+// How many characters of a line `is_mark` holds, the apostrophes of its
+// words (ApostrophesOfWords) aside.
+size_t MarksOutsideWords(std::u16string_view text, bool (*is_mark)(char16_t));
 
 // MendTypedMarks line by line, where the two texts hold as many lines;
 // nothing where no line changes or the lines cannot be paired.

@@ -404,6 +404,7 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   s.SourceTokenCount = 0;
   s.FinalMarkSupplied = false;
   s.ClosingRunLeftOut = false;
+  s.OpeningRunLeftOut = false;
   s.SentenceTooLong = false;
   s.OutputSentence.clear();
   s.CodeString.clear();
@@ -707,6 +708,7 @@ void TokeniseSentence(State& s) {
       })) {
     const OpeningRun run = LeadingMarks(read);
     read.erase(run.first, run.end - run.first);
+    s.OpeningRunLeftOut = true;
   }
   // Added: a final ellipsis typed as one character is read as one typed as three full stops, which the rules keep; the driver writes it back ("Tule…" gave "Come.", now "Come…").
   if (auto act90069 = Rule(s, "TokeniseSentence", 90069,

@@ -86,9 +86,44 @@ bool ContractionEndingAfter(std::u16string_view text, size_t at) {
 // output keeps the English word: the translation writes the word, not the
 // mark; so is one between two letters, whatever the case after it
 // ("O'Neill", "D’Agata"). A single quote after an s closes a quote typed
-// at the start of an earlier word.
-std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
+// at the start of an earlier word, unless a later quote after a word (not
+// after another s) closes it, or the line typed (`typed`, where `text` is
+// its translation) holds the same word with its own s'; a translation with
+// fewer single quotes after a word than typed closes its quote there after
+// all.
+std::vector<bool> WordsOwnApostrophes(std::u16string_view text, std::u16string_view typed) {
   std::vector<bool> own(text.size(), false);
+  const auto quote = [](char16_t c) { return IsSingleQuote(c) || c == u'\u2018' || c == u'\u201A'; };
+  const auto stem_before = [&](std::u16string_view t, size_t at) {
+    size_t begin = at;
+    while (begin > 0 && IsLetter(t[begin - 1])) --begin;
+    return Lower(t.substr(begin, at - begin));
+  };
+  const auto closed_later = [&](size_t at) {
+    bool letters = false;
+    for (size_t j = at + 1; j < text.size(); ++j) {
+      letters = letters || IsLetter(text[j]);
+      if (!quote(text[j])) continue;
+      const bool after = j + 1 < text.size() && IsLetter(text[j + 1]);
+      if (after && IsLetter(text[j - 1])) continue;
+      if (after || text[j - 1] == u' ') return false;
+      if (text[j - 1] == u's' || text[j - 1] == u'S') continue;
+      return letters;
+    }
+    return false;
+  };
+  std::vector<std::u16string> typed_plurals;
+  std::vector<bool> typed_own;
+  if (!typed.empty()) {
+    typed_own = WordsOwnApostrophes(typed, {});
+    for (size_t i = 1; i < typed.size(); ++i) {
+      if (typed_own[i] && (typed[i - 1] == u's' || typed[i - 1] == u'S') &&
+          (i + 1 == typed.size() || !IsLetter(typed[i + 1]))) {
+        typed_plurals.push_back(stem_before(typed, i));
+      }
+    }
+  }
+  std::vector<size_t> looked_ahead;
   bool quote_open = false;
   for (size_t i = 0; i < text.size(); ++i) {
     if (!IsSingleQuote(text[i]) && text[i] != u'\u2018' && text[i] != u'\u201A') continue;
@@ -110,14 +145,31 @@ std::vector<bool> WordsOwnApostrophes(std::u16string_view text) {
     } else if (IsSingleQuote(text[i]) && letter_before && letter_after) {
       // between two letters, whatever the case after it ("O'Neill")
       own[i] = true;
-    } else if (IsSingleQuote(text[i]) && letter_before && !letter_after && !quote_open &&
-               (text[i - 1] == u's' || text[i - 1] == u'S')) {
+    } else if (IsSingleQuote(text[i]) && letter_before && !letter_after &&
+               (text[i - 1] == u's' || text[i - 1] == u'S') &&
+               (!quote_open || std::find(typed_plurals.begin(), typed_plurals.end(),
+                                         stem_before(text, i)) != typed_plurals.end())) {
       own[i] = true;
+    } else if (IsSingleQuote(text[i]) && letter_before && !letter_after &&
+               (text[i - 1] == u's' || text[i - 1] == u'S') && closed_later(i)) {
+      own[i] = true;
+      looked_ahead.push_back(i);
     } else if (!word_before && letter_after) {
       quote_open = true;
     } else if (letter_before && !letter_after) {
       quote_open = false;
     }
+  }
+  // the quotes glued after a word's last letter that close a quote
+  const auto quotes_of = [&](std::u16string_view t, const std::vector<bool>& o) {
+    size_t n = 0;
+    for (size_t i = 1; i < t.size(); ++i) {
+      n += quote(t[i]) && !o[i] && IsLetter(t[i - 1]) && (i + 1 == t.size() || !IsLetter(t[i + 1]));
+    }
+    return n;
+  };
+  if (!looked_ahead.empty() && !typed.empty() && quotes_of(text, own) < quotes_of(typed, typed_own)) {
+    for (const size_t i : looked_ahead) own[i] = false;
   }
   return own;
 }
@@ -150,9 +202,9 @@ std::string Direction(bool english_source) { return english_source ? "en" : "fi"
 // of three full stops is one mark, a hyphen standing alone is one, a smiley
 // after a word is one, and an end mark counts where it stands next to a
 // quote or a bracket, or after a smiley.
-std::u16string KeptMarks(std::u16string_view text) {
+std::u16string KeptMarks(std::u16string_view text, std::u16string_view typed) {
   std::u16string marks;
-  const std::vector<bool> own = WordsOwnApostrophes(text);
+  const std::vector<bool> own = WordsOwnApostrophes(text, typed);
   const auto quote_or_bracket = [&](size_t at) {
     return text[at] != u'\t' && IsKept(text[at]) && !own[at];
   };
@@ -267,7 +319,8 @@ std::string Problem(const Line& line, const std::u16string& out,
     return text;
   };
   std::u16string in_marks = KeptMarks(without_punctuation_after_marks(line.text));
-  const std::u16string out_marks = KeptMarks(without_punctuation_after_marks(out));
+  const std::u16string out_marks =
+      KeptMarks(without_punctuation_after_marks(out), without_punctuation_after_marks(line.text));
   // Where the output opens or ends with a mark, the word the typed blank
   // stood beside on the outer side was left out ("The “dog” barks." gives
   // "“Koira” haukkuu."), and the blank with it.

@@ -76,8 +76,9 @@ struct Line {
 };
 
 // The kept marks of a text, in order, each with the blanks typed right
-// before and after it (see the .cpp).
-std::u16string KeptMarks(std::u16string_view text);
+// before and after it (see the .cpp); a translation is read beside the line
+// typed, `typed`, for the s' of its plural possessives.
+std::u16string KeptMarks(std::u16string_view text, std::u16string_view typed = {});
 
 // What is wrong with the output of a line; empty when nothing is.
 std::string Problem(const Line& line, const std::u16string& out,

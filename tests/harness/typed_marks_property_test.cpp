@@ -9,10 +9,10 @@
 // mark, bold, a leading ellipsis, doubled marks, three kinds of marks nested, a quoted word
 // after "is"/"are" and an -ing form, a bracketed abbreviation after a name,
 // capitals typed inside words, apostrophes inside words (names with O', D'
-// and Mc, a Finnish ending after a foreign name, possessives, contractions)
-// in single quotes and every pair with stops inside and after them, lists
-// of quoted words, words joined by a dash or an ellipsis with no blanks, and
-// smileys after a word. For every line:
+// and Mc, a Finnish ending after a foreign name, possessives, plural
+// possessives, contractions) in single quotes and every pair with stops
+// inside and after them, lists of quoted words, words joined by a dash or an
+// ellipsis with no blanks, and smileys after a word. For every line:
 // - the kept marks of the input come back in the output, in the same order,
 //   each with the blanks typed beside it (the marks are listed in
 //   text/README.md);
@@ -588,8 +588,9 @@ Line GenerateMore(Random& r) {
 }
 
 // Sentences with apostrophes inside words: names with O', D' and Mc, the
-// Finnish ending after a foreign name, an English possessive and a
-// contraction; with the word its translation holds and the word that comes
+// Finnish ending after a foreign name, an English possessive, plural
+// possessives ("boys'", and the Finnish genitive plural that gives one) and
+// a contraction; with the word its translation holds and the word that comes
 // back as typed (empty: none).
 struct Apostrophed {
   bool english;
@@ -607,6 +608,10 @@ constexpr Apostrophed kApostrophed[] = {
     {true, u"McDonnell came yesterday", u"eilen", u"McDonnell"},
     {true, u"The dog's food was good", u"hyvä", u""},
     {true, u"I don't know", u"tiedä", u""},
+    {true, u"The boys' dog is barking", u"koira", u""},
+    {true, u"My friends' house is big", u"iso", u""},
+    {false, u"Poikien koira haukkuu", u"dog", u""},
+    {false, u"Tyttöjen äiti tuli kotiin", u"mother", u""},
 };
 
 // Each of those bare, with its end mark inside a pair of marks around it,

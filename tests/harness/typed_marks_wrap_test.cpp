@@ -1,16 +1,18 @@
-// Marks around a whole sentence leave its words alone: every Finnish and
-// every English news line of data/news/ is translated bare and again wrapped
-// whole in each pair of marks (" “” «» () [] '') and as a quoted sentence
-// with a dialogue tag after it ('"LINE" hän kysyi.', '"LINE" she asked.',
-// and with a noun after a possessive word: '"LINE" äitini kysyi.', '"LINE"
-// my mother asked.').
-// The words of a wrapped line's translation are the bare line's (the first
-// letter's case aside, which follows the letter typed after the marks), and
-// for the tag the bare words and then the tag's own translation ("hän" may
+// Marks around a whole sentence leave its words alone and come back around
+// its translation: every Finnish and every English news line of data/news/ is
+// translated bare and again wrapped whole in each pair of marks (" “” «» ()
+// [] '') and as a quoted sentence with a dialogue tag after it ('"LINE" hän
+// kysyi.', '"LINE" she asked.', and with a noun after a possessive word:
+// '"LINE" äitini kysyi.', '"LINE" my mother asked.'). A wrapped line's
+// translation is the pair around the bare line's, the end mark inside as
+// typed (the first letter's case aside, which follows the letter typed after
+// the marks); with the tag, the quoted bare translation and then the tag's
+// own translation ("hän" may
 // be read as "he" or "she" there, by the persons the line names). The lines
 // that still differ are listed with the rule or reason in
 // data/typed_marks_wrap_{fi,en}.tsv; an unlisted line that differs fails, and
-// so does a listed line whose words now agree, until it is taken off the list.
+// so does a listed line that now comes back as asked, until it is taken off
+// the list.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +25,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "state/state.h"
+#include "text/split_sentences.h"
 #include "tests/harness/typed_marks_check.h"
 #include "tools/harness/harness_run.h"
 
@@ -93,6 +96,33 @@ bool SameTag(std::vector<std::u16string> shown, const std::vector<std::u16string
   return true;
 }
 
+// The text with the case of its first letter set small, its blanks at the
+// end trimmed and none before an end mark that ends a sentence (before a
+// blank or the end, closing marks aside): how a wrapped line and the pair
+// around the bare line are compared. (A bare line whose last word the
+// translation leaves out keeps the blank before its end mark, which the
+// driver does not write inside a closing pair: "…he ." and "(…he.)".)
+std::u16string Compared(std::u16string_view text) {
+  std::u16string out(TrimRight(std::u16string(text)));
+  for (char16_t& c : out) {
+    if (!IsLetter(c)) continue;
+    c = LowerChar(c);
+    break;
+  }
+  const auto end_mark = [](char16_t c) { return c == u'.' || c == u'!' || c == u'?'; };
+  std::u16string compared;
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (out[i] == u' ' && i + 1 < out.size() && end_mark(out[i + 1])) {
+      size_t k = i + 1;
+      while (k < out.size() && end_mark(out[k])) ++k;
+      while (k < out.size() && IsClosingMark(out[k])) ++k;
+      if (k == out.size() || out[k] == u' ') continue;
+    }
+    compared += out[i];
+  }
+  return compared;
+}
+
 void CheckWrappedLines(bool english) {
   harness::PaneHost host(english);
   State s;
@@ -115,7 +145,8 @@ void CheckWrappedLines(bool english) {
   for (size_t n = 0; n < lines.size(); n += kLineStride) {
     const std::u16string& line = lines[n];
     const std::string input = typed_marks::Escaped(line);
-    const std::vector<std::u16string> bare = WordsOf(translate(line));
+    const std::u16string bare_out = translate(line);
+    const std::vector<std::u16string> bare = WordsOf(bare_out);
     for (const Wrapper& w : kWrappers) {
       const std::string key = std::string(w.name) + "\t" + input;
       if (seen[key] || (w.noun_tag && !EndsInEndMark(line))) continue;
@@ -125,17 +156,21 @@ void CheckWrappedLines(bool english) {
       const std::u16string out = translate(wrapped);
       std::vector<std::u16string> words = WordsOf(out);
       bool same = false;
+      // The pair typed around the line comes back around the bare translation.
+      const std::u16string around = Compared(std::u16string(w.open) + TrimRight(bare_out) +
+                                             std::u16string(w.close));
       if (!w.tag) {
-        same = SameWords(words, bare);
+        same = SameWords(words, bare) && Compared(out) == around;
       } else if (const std::vector<std::u16string>& own = tag_words[w.name]; words.size() >= own.size()) {
         const auto tag_start = words.end() - static_cast<long>(own.size());
         same = SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
-               SameTag(std::vector<std::u16string>(tag_start, words.end()), own, english);
+               SameTag(std::vector<std::u16string>(tag_start, words.end()), own, english) &&
+               Compared(out).starts_with(around + u" ");
       }
       const auto row = known.rows.find(key);
       if (same) {
         if (row != known.rows.end() && ++unexpected <= 40) {
-          ADD_FAILURE() << "now the same words: remove it from the list " << file << "\n  wrapper: "
+          ADD_FAILURE() << "now wrapped as the bare line: remove it from the list " << file << "\n  wrapper: "
                         << w.name << "\n  input:   " << input;
         }
         continue;
@@ -143,12 +178,13 @@ void CheckWrappedLines(bool english) {
       ++differing[w.name];
       listed << key << "\t" << (row != known.rows.end() ? row->second : "?") << "\n";
       if (row == known.rows.end() && ++unexpected <= 40) {
-        ADD_FAILURE() << "the words differ from the bare line's\n  wrapper: " << w.name
-                      << "\n  input:   " << input << "\n  wrapped: " << typed_marks::Escaped(out);
+        ADD_FAILURE() << "not the bare line's translation in its pair\n  wrapper: " << w.name
+                      << "\n  input:   " << input << "\n  bare:    " << typed_marks::Escaped(bare_out)
+                      << "\n  wrapped: " << typed_marks::Escaped(out);
       }
     }
   }
-  std::cout << "lines whose words differ, of " << (lines.size() + kLineStride - 1) / kLineStride << ":\n";
+  std::cout << "lines not given back as the bare line in its pair, of " << (lines.size() + kLineStride - 1) / kLineStride << ":\n";
   for (const Wrapper& w : kWrappers) std::cout << "  " << w.name << "\t" << differing[w.name] << "\n";
   if (unexpected > 0) {
     const std::string path = ::testing::TempDir() + file + ".today";
@@ -159,7 +195,7 @@ void CheckWrappedLines(bool english) {
 }
 
 // Words joined by a dash or an ellipsis with no blanks, and a smiley after
-// the last word, keep their words in every wrapper too.
+// the last word, keep their words in every wrapper too, and come back in it.
 TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
   struct Typed {
     bool english;
@@ -179,34 +215,41 @@ TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
     State s;
     s.host = &host;
     ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
-    const auto words_of = [&](const std::u16string& text) {
-      return WordsOf(FromUtf8(harness::TranslateTyped(s, host, text).output));
+    const auto translate = [&](const std::u16string& text) {
+      return FromUtf8(harness::TranslateTyped(s, host, text).output);
     };
+    const auto words_of = [&](const std::u16string& text) { return WordsOf(translate(text)); };
     for (const Typed& typed : kTyped) {
       if (typed.english != english) continue;
       const std::u16string line(typed.text);
-      const std::vector<std::u16string> bare = words_of(line);
+      const std::u16string bare_out = translate(line);
+      const std::vector<std::u16string> bare = WordsOf(bare_out);
       for (const Wrapper& w : kWrappers) {
         // A line without an end mark reads a noun's tag inside the sentence
         // (the news lines' test puts that tag after lines with one only).
         if (w.noun_tag && !EndsInEndMark(line)) continue;
         const std::vector<std::u16string> tag_words = words_of(Tag(w, english).substr(1));
-        std::vector<std::u16string> words =
-            words_of(std::u16string(w.open) + line + std::u16string(w.close) + (w.tag ? Tag(w, english) : u""));
-        bool same = SameWords(words, bare);
+        const std::u16string out =
+            translate(std::u16string(w.open) + line + std::u16string(w.close) + (w.tag ? Tag(w, english) : u""));
+        const std::vector<std::u16string> words = WordsOf(out);
+        const std::u16string around =
+            Compared(std::u16string(w.open) + TrimRight(bare_out) + std::u16string(w.close));
+        bool same = SameWords(words, bare) && Compared(out) == around;
         if (w.tag && words.size() >= tag_words.size()) {
           const auto tag_start = words.end() - static_cast<long>(tag_words.size());
           same = SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
-                 SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english);
+                 SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english) &&
+                 Compared(out).starts_with(around + u" ");
         }
-        EXPECT_TRUE(same) << "wrapper " << w.name << ": " << typed_marks::Escaped(line);
+        EXPECT_TRUE(same) << "wrapper " << w.name << ": " << typed_marks::Escaped(line) << "\n  gave "
+                          << typed_marks::Escaped(out);
       }
     }
   }
 }
 
-TEST(TypedMarksWrap, FinnishLinesKeepTheirWords) { CheckWrappedLines(false); }
-TEST(TypedMarksWrap, EnglishLinesKeepTheirWords) { CheckWrappedLines(true); }
+TEST(TypedMarksWrap, FinnishLinesComeBackInTheirPair) { CheckWrappedLines(false); }
+TEST(TypedMarksWrap, EnglishLinesComeBackInTheirPair) { CheckWrappedLines(true); }
 
 }  // namespace
 }  // namespace kelvor
