@@ -7,6 +7,7 @@
 #include "driver/active_run.h"
 #include "driver/assemble_sentence.h"
 #include "driver/kept_sentences.h"
+#include "driver/typed_in_capitals.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
 #include "en_fi/helpers/negative_questions.h"
@@ -625,6 +626,24 @@ bool HoldsNoWord(const State& s) {
          });
 }
 
+// Writes the sentence and its translation in capitals when the sentence
+// ends, whichever way it ends: the sentence was typed so, and read in
+// ordinary case (TypedInCapitals).
+class CapitalsRaisedBack {
+ public:
+  explicit CapitalsRaisedBack(State& s) : s_(s), i_(static_cast<size_t>(s.SentenceIndex)) {}
+  ~CapitalsRaisedBack() {
+    if (i_ < s_.SourceSentences.size()) s_.SourceSentences[i_] = TypedAgain(s_.SourceSentences[i_]);
+    if (i_ < s_.TranslatedSentences.size()) s_.TranslatedSentences[i_] = InCapitals(s_.TranslatedSentences[i_]);
+  }
+  CapitalsRaisedBack(const CapitalsRaisedBack&) = delete;
+  CapitalsRaisedBack& operator=(const CapitalsRaisedBack&) = delete;
+
+ private:
+  State& s_;
+  size_t i_;
+};
+
 SentenceEnd TranslateSentence(State& s) {
   s.ResetSentenceHead();
   ++s.SentenceIndex;
@@ -635,6 +654,19 @@ SentenceEnd TranslateSentence(State& s) {
     s.TranslatedSentences[static_cast<size_t>(s.SentenceIndex)] =
         s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
     return SentenceEnd::kStored;
+  }
+  std::optional<CapitalsRaisedBack> raised;
+  const bool listed = s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.SourceSentences.size();
+  std::u16string* const typed = listed ? &s.SourceSentences[static_cast<size_t>(s.SentenceIndex)] : nullptr;
+  // Added: a sentence typed in capitals is read in ordinary case, where the rules read its words
+  // as abbreviations and names, and its translation, or the sentence kept as typed, is written in
+  // capitals when the sentence ends ("HE IS HERE." gave "Hän on:in täällä.", "HÄN ASUU
+  // HELSINGISSÄ." "HE LIVE in HELSINKI."; now "HÄN ON TÄÄLLÄ.", "HE IS LIVING IN HELSINKI.").
+  if (auto act90084 = (s.SingleWordMode == 0 && typed != nullptr)
+                          ? Rule(s, "TranslateText", 90084, [&] { return TypedInCapitals(*typed); })
+                          : RuleNotTried()) {
+    *typed = InOrdinaryCase(s, *typed);
+    raised.emplace(s);
   }
   if (s.SingleWordMode == 0) {
     TokeniseSentence(s);

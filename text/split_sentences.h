@@ -17,6 +17,11 @@ void SplitSentences(State& s);
 // the marks were written, so every mark left is one of the splitter's.
 std::u16string UndoWordMarks(std::u16string_view sentence);
 
+// Writes the "s'" of a plural possessive ("the dogs' food") as "xx", except,
+// with keep_closing_quotes, where that quote closes a single quote opened at
+// the start of a word before it ("'The dog barks'.").
+void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes);
+
 // A straight or typographic double quote.
 bool IsDoubleQuote(char16_t c);
 

@@ -24,15 +24,10 @@
 #include "tests/harness/typed_marks_check.h"
 #include "tools/harness/harness_run.h"
 
-#ifndef KELVOR_WRAP_LINE_STRIDE
-#define KELVOR_WRAP_LINE_STRIDE 1
-#endif
-
 namespace kelvor {
 namespace {
 
-// Every line, or under the sanitizers every eighth one (tests/CMakeLists.txt).
-constexpr size_t kLineStride = KELVOR_WRAP_LINE_STRIDE;
+constexpr size_t kLineStride = typed_marks::kNewsLineStride;
 
 using typed_marks::WordsOf;
 
@@ -79,13 +74,8 @@ bool SameTag(std::vector<std::u16string> shown, const std::vector<std::u16string
 }
 
 void CheckWrappedLines(bool english) {
-  harness::PaneHost host(english);
-  State s;
-  s.host = &host;
-  ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
-  const auto translate = [&](const std::u16string& text) {
-    return FromUtf8(harness::TranslateTyped(s, host, text).output);
-  };
+  typed_marks::NewsTranslator translate(english);
+  ASSERT_TRUE(translate.ready());
   const std::string file = std::string("typed_marks_wrap_") + (english ? "en" : "fi") + ".tsv";
   const typed_marks::ListRows known = typed_marks::ReadListRows(file);
   const std::vector<std::u16string> tag_words = WordsOf(translate(Tag(english).substr(1)));
