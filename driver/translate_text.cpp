@@ -665,7 +665,12 @@ SentenceEnd TranslateSentence(State& s) {
   if (auto act90084 = (s.SingleWordMode == 0 && typed != nullptr)
                           ? Rule(s, "TranslateText", 90084, [&] { return TypedInCapitals(*typed); })
                           : RuleNotTried()) {
+    // The working text is searched for the sentence to move the caret, from
+    // the caret on; it holds the sentence as it is read, so that the search
+    // stops there and does not run to the text's end.
+    const long at = Find(s.WorkingText, *typed, std::max<long>(s.SelectionMark, 1));
     *typed = InOrdinaryCase(s, *typed);
+    if (at > 0) s.WorkingText.Overwrite(static_cast<size_t>(at - 1), *typed);
     raised.emplace(s);
   }
   if (s.SingleWordMode == 0) {
