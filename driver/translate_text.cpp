@@ -194,13 +194,14 @@ bool FixUpTokens(State& s) {
 // A sentence dropped for its length is reported; one an interrupt drops is
 // not, the user having asked for it.
 enum class DropCause { kInterrupt, kLength };
-void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
+// A sentence read in ordinary case (TypedInCapitals) is named as typed.
+void KeepSourceOfDroppedSentence(State& s, DropCause cause, bool read_in_ordinary_case = false) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
     s.TranslatedSentences[i] = s.SourceSentences[i];
     // Added: the user is told of a sentence kept as typed because it was too long to translate ("Talo on iso. A1a1…a1. Koira on pieni.", the middle word 6,000 characters, kept it without a word, now "kept untranslated: A1a1…").
     if (auto act90005 = (cause == DropCause::kLength) ? Rule(s, "TranslateText", 90005, [] { return true; }) : RuleNotTried())
-      NoteKeptSentence(s, s.SourceSentences[i]);
+      NoteKeptSentence(s, read_in_ordinary_case ? TypedAgain(s.SourceSentences[i]) : s.SourceSentences[i]);
   }
 }
 
@@ -686,7 +687,7 @@ SentenceEnd TranslateSentence(State& s) {
   // A sentence too long for the arrays would lose its words past their end:
   // it is written back as it stands instead.
   if (Overlong(s)) {
-    KeepSourceOfDroppedSentence(s, DropCause::kLength);
+    KeepSourceOfDroppedSentence(s, DropCause::kLength, raised.has_value());
     return SentenceEnd::kStored;
   }
   if (s.EnglishSource()) PutSubjectBeforeNegatedAuxiliary(s);
@@ -697,7 +698,7 @@ SentenceEnd TranslateSentence(State& s) {
     return SentenceEnd::kInterrupted;
   }
   if (Overlong(s)) {
-    KeepSourceOfDroppedSentence(s, DropCause::kLength);
+    KeepSourceOfDroppedSentence(s, DropCause::kLength, raised.has_value());
     return SentenceEnd::kStored;
   }
   DropSuppliedEndMark(s);
