@@ -29,6 +29,8 @@ bool OnlyNameReadings(const State& s) {
   return any;
 }
 
+// Whether the reading the entry gives first is a name's: a Finnish country
+// is also its language ("suomi", "norja"), and the name comes first.
 bool FirstReadingIsName(const State& s) {
   const std::u16string& readings = s.FullReadings;
   if (readings.empty()) return s.CurrentClass == 2;
@@ -36,8 +38,13 @@ bool FirstReadingIsName(const State& s) {
   return at != std::u16string::npos && at + 1 < readings.size() && readings[at + 1] == u'2';
 }
 
-// The lookup leaves no trace, as KnownWordOrName's does; only an entry for
-// the word itself counts, not one the lookup reads it as a form of.
+// The lookup leaves no trace, as KnownWordOrName's does. For an English
+// source only an entry for the word itself counts; a Finnish word may be
+// read as a form of its entry ("helsingin" of "helsingi"). A name is a word
+// whose readings are all names' (English) or whose first reading is a
+// name's (Finnish), and whose translation begins with a capital: a month or
+// a day ("syyskuu": "september", "monday": "maanantai") is written small
+// in the other language, and a Finnish one in its own.
 HeldAs DictionaryHolds(State& s, const std::u16string& key) {
   const NestedProcedureReads nested;
   Trial trial(s);
@@ -76,8 +83,8 @@ bool IsGivenName(const State& s, const std::u16string& key) {
   return false;
 }
 
-// A Finnish word not found as it stands that is a name the dictionary holds
-// only as a name with a case ending after it ("NORJAN", "LONTOOSSA").
+// A Finnish word not found as it stands that is a name of the dictionary
+// with a case ending after it ("LONTOOSSA").
 HeldAs FinnishNameWithEnding(State& s, const std::u16string& word) {
   static constexpr std::u16string_view kEndings[] = {
       u"n", u"ssa", u"ss\u00e4", u"sta", u"st\u00e4", u"lla", u"ll\u00e4", u"lta", u"lt\u00e4", u"lle",
@@ -85,10 +92,7 @@ HeldAs FinnishNameWithEnding(State& s, const std::u16string& word) {
   for (const std::u16string_view ending : kEndings) {
     if (word.size() < ending.size() + 3 || !EndsWith(word, ending)) continue;
     const std::u16string stem = word.substr(0, word.size() - ending.size());
-    const HeldAs held = DictionaryHolds(s, stem);
-    if (held == HeldAs::kNameOnly) {
-      return HeldAs::kNameOnly;
-    }
+    if (DictionaryHolds(s, stem) == HeldAs::kNameOnly) return HeldAs::kNameOnly;
   }
   return HeldAs::kUnknown;
 }

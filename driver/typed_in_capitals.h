@@ -16,14 +16,15 @@ namespace kelvor {
 // left to the rules as typed).
 bool TypedInCapitals(std::u16string_view sentence);
 
-// The sentence in ordinary case: its first letter a capital and every other
-// letter small, but for a word the dictionary holds only as a name (it takes
-// its capital: "LONDON" gives "London", "MAY" stays "may"), a word the
-// dictionary translates with a word in capitals (it stays in capitals:
-// "NATO"), the abbreviation before a Finnish colon ending ("EU:N" gives
-// "EU:n") and the English pronoun "I". Every letter keeps its place, so
-// that Upper() of the result, or of any text cut out of it, gives the typed
-// letters back.
+// The sentence in ordinary case: its first letter a capital (not after a
+// number that opens it) and every other letter small, but for a word the
+// dictionary holds as a name or a given name of the lists (it takes its
+// capital: "LONDON" gives "London", "MAY" stays "may"), a word the
+// dictionary translates with the same word in capitals ("NATO") and, for a
+// Finnish source, an abbreviation ExpandAbbreviation knows and the letters
+// before a colon ending ("EU:N" gives "EU:n"), which stay in capitals, and
+// the English pronoun "I" (driver/README.md). Every letter keeps its place,
+// so that TypedAgain() of the result gives the typed sentence back.
 std::u16string InOrdinaryCase(State& s, std::u16string_view sentence);
 
 // A translation, or a sentence read in ordinary case, in capitals; the
