@@ -41,10 +41,9 @@ bool FirstReadingIsName(const State& s) {
 // The lookup leaves no trace, as KnownWordOrName's does. For an English
 // source only an entry for the word itself counts; a Finnish word may be
 // read as a form of its entry ("helsingin" of "helsingi"). A name is a word
-// whose readings are all names' (English) or whose first reading is a
-// name's (Finnish), and whose translation begins with a capital: a month or
-// a day ("syyskuu": "september", "monday": "maanantai") is written small
-// in the other language, and a Finnish one in its own.
+// whose readings are all names' (English: "london", "monday"), or whose
+// first reading is a name's and whose translation begins with a capital
+// (Finnish: a month or a day, "syyskuu": "september", is written small).
 HeldAs DictionaryHolds(State& s, const std::u16string& key) {
   const NestedProcedureReads nested;
   Trial trial(s);
@@ -61,8 +60,8 @@ HeldAs DictionaryHolds(State& s, const std::u16string& key) {
     const std::u16string translation = Trim(s.slotAt(s.TargetIndex));
     if (translation.size() >= 2 && Upper(key) == translation) {
       held = HeldAs::kCapitals;
-    } else if ((s.FinnishSource() ? FirstReadingIsName(s) : OnlyNameReadings(s)) &&
-               BeginsWithCapital(translation) && IsLetter(translation[0])) {
+    } else if (s.FinnishSource() ? FirstReadingIsName(s) && BeginsWithCapital(translation) && IsLetter(translation[0])
+                                 : OnlyNameReadings(s)) {
       held = HeldAs::kNameOnly;
     }
   }
@@ -155,6 +154,7 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
                                                                    : FinnishNameWithEnding(s, word);
       }
       if (held == HeldAs::kUnknown && IsGivenName(s, word)) held = HeldAs::kNameOnly;
+      if (s.EnglishSource() && InWordList(s.LanguageNames, word)) held = HeldAs::kNameOnly;
       if (held == HeldAs::kCapitals) {
         word = typed;
       } else if (held == HeldAs::kNameOnly || first) {

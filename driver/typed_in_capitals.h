@@ -18,8 +18,9 @@ bool TypedInCapitals(std::u16string_view sentence);
 
 // The sentence in ordinary case: its first letter a capital (not after a
 // number that opens it) and every other letter small, but for a word the
-// dictionary holds as a name or a given name of the lists (it takes its
-// capital: "LONDON" gives "London", "MAY" stays "may"), a word the
+// dictionary holds as a name, a given name of the lists or an English
+// language name (it takes its capital: "LONDON" gives "London", "FINNISH"
+// "Finnish", "MAY" stays "may"), a word the
 // dictionary translates with the same word in capitals ("NATO") and, for a
 // Finnish source, an abbreviation ExpandAbbreviation knows and the letters
 // before a colon ending ("EU:N" gives "EU:n"), which stay in capitals, and
