@@ -2,6 +2,7 @@
 // time, while the rest of it stays as it is and is only searched.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -39,6 +40,12 @@ class FrontText {
   // Drops the first n characters (all of them when there are fewer).
   void EraseFront(size_t n);
   void Append(std::u16string_view text) { buffer_ += text; }
+  // Writes `text` over the characters from `at` (0-based) on, as many as it
+  // holds and the text has; the length stays.
+  void Overwrite(size_t at, std::u16string_view text) {
+    if (at >= size()) return;
+    buffer_.replace(start_ + at, std::min(text.size(), size() - at), text.substr(0, size() - at));
+  }
   // Drops the blanks (U+0020) at both ends.
   void TrimBlanks();
   // Holds nothing but blanks, or nothing.

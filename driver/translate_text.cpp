@@ -7,6 +7,7 @@
 #include "driver/active_run.h"
 #include "driver/assemble_sentence.h"
 #include "driver/kept_sentences.h"
+#include "driver/typed_in_capitals.h"
 #include "driver/translate.h"
 #include "driver/word_loop.h"
 #include "en_fi/helpers/negative_questions.h"
@@ -199,13 +200,14 @@ bool FixUpTokens(State& s) {
 // A sentence dropped for its length is reported; one an interrupt drops is
 // not, the user having asked for it.
 enum class DropCause { kInterrupt, kLength };
-void KeepSourceOfDroppedSentence(State& s, DropCause cause) {
+// A sentence read in ordinary case (TypedInCapitals) is named as typed.
+void KeepSourceOfDroppedSentence(State& s, DropCause cause, bool read_in_ordinary_case = false) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex >= 0 && i < s.SourceSentences.size() && i < s.TranslatedSentences.size()) {
     s.TranslatedSentences[i] = s.SourceSentences[i];
     // Added: the user is told of a sentence kept as typed because it was too long to translate ("Talo on iso. A1a1…a1. Koira on pieni.", the middle word 6,000 characters, kept it without a word, now "kept untranslated: A1a1…").
     if (auto act90005 = (cause == DropCause::kLength) ? Rule(s, "TranslateText", 90005, [] { return true; }) : RuleNotTried())
-      NoteKeptSentence(s, s.SourceSentences[i]);
+      NoteKeptSentence(s, read_in_ordinary_case ? TypedAgain(s.SourceSentences[i]) : s.SourceSentences[i]);
   }
 }
 
@@ -649,6 +651,24 @@ bool HoldsNoWord(const State& s) {
          });
 }
 
+// Writes the sentence and its translation in capitals when the sentence
+// ends, whichever way it ends: the sentence was typed so, and read in
+// ordinary case (TypedInCapitals).
+class CapitalsRaisedBack {
+ public:
+  explicit CapitalsRaisedBack(State& s) : s_(s), i_(static_cast<size_t>(s.SentenceIndex)) {}
+  ~CapitalsRaisedBack() {
+    if (i_ < s_.SourceSentences.size()) s_.SourceSentences[i_] = TypedAgain(s_.SourceSentences[i_]);
+    if (i_ < s_.TranslatedSentences.size()) s_.TranslatedSentences[i_] = InCapitals(s_.TranslatedSentences[i_]);
+  }
+  CapitalsRaisedBack(const CapitalsRaisedBack&) = delete;
+  CapitalsRaisedBack& operator=(const CapitalsRaisedBack&) = delete;
+
+ private:
+  State& s_;
+  size_t i_;
+};
+
 SentenceEnd TranslateSentence(State& s) {
   s.ResetSentenceHead();
   ++s.SentenceIndex;
@@ -659,6 +679,24 @@ SentenceEnd TranslateSentence(State& s) {
     s.TranslatedSentences[static_cast<size_t>(s.SentenceIndex)] =
         s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
     return SentenceEnd::kStored;
+  }
+  std::optional<CapitalsRaisedBack> raised;
+  const bool listed = s.SentenceIndex >= 0 && static_cast<size_t>(s.SentenceIndex) < s.SourceSentences.size();
+  std::u16string* const typed = listed ? &s.SourceSentences[static_cast<size_t>(s.SentenceIndex)] : nullptr;
+  // Added: a sentence typed in capitals is read in ordinary case, where the rules read its words
+  // as abbreviations and names, and its translation, or the sentence kept as typed, is written in
+  // capitals when the sentence ends ("HE IS HERE." gave "Hän on:in täällä.", "HÄN ASUU
+  // HELSINGISSÄ." "HE LIVE in HELSINKI."; now "HÄN ON TÄÄLLÄ.", "HE IS LIVING IN HELSINKI.").
+  if (auto act90085 = (s.SingleWordMode == 0 && typed != nullptr)
+                          ? Rule(s, "TranslateText", 90085, [&] { return TypedInCapitals(*typed); })
+                          : RuleNotTried()) {
+    // The working text is searched for the sentence to move the caret, from
+    // the caret on; it holds the sentence as it is read, so that the search
+    // stops there and does not run to the text's end.
+    const long at = Find(s.WorkingText, *typed, std::max<long>(s.SelectionMark, 1));
+    *typed = InOrdinaryCase(s, *typed);
+    if (at > 0) s.WorkingText.Overwrite(static_cast<size_t>(at - 1), *typed);
+    raised.emplace(s);
   }
   if (s.SingleWordMode == 0) {
     TokeniseSentence(s);
@@ -673,7 +711,7 @@ SentenceEnd TranslateSentence(State& s) {
   // A sentence too long for the arrays would lose its words past their end:
   // it is written back as it stands instead.
   if (Overlong(s)) {
-    KeepSourceOfDroppedSentence(s, DropCause::kLength);
+    KeepSourceOfDroppedSentence(s, DropCause::kLength, raised.has_value());
     return SentenceEnd::kStored;
   }
   if (s.EnglishSource()) PutSubjectBeforeNegatedAuxiliary(s);
@@ -684,7 +722,7 @@ SentenceEnd TranslateSentence(State& s) {
     return SentenceEnd::kInterrupted;
   }
   if (Overlong(s)) {
-    KeepSourceOfDroppedSentence(s, DropCause::kLength);
+    KeepSourceOfDroppedSentence(s, DropCause::kLength, raised.has_value());
     return SentenceEnd::kStored;
   }
   DropSuppliedEndMark(s);

@@ -913,7 +913,10 @@ std::vector<std::u16string> UserTranslationsWithCapitals(State& s) {
 // With `capitals_only` (English output) only the typed capitals are copied,
 // the output's own capitals stay ("Thai-Costcona" from "thai-Costcona"),
 // and a word of two capitals is left alone: it may stand for an English
-// word the translation wrote ("IS" for "is").
+// word the translation wrote ("IS" for "is"). In Finnish output such a word
+// is left alone where the translation wrote it in small letters, a word of
+// its own ("HE" for "he"), and written as typed where the translation wrote
+// it as a name ("Eu").
 bool PutBackInnerCapitals(State& s, std::u16string& out, bool act, bool capitals_only) {
   bool found = false;
   std::vector<std::u16string> words;
@@ -955,6 +958,10 @@ bool PutBackInnerCapitals(State& s, std::u16string& out, bool act, bool capitals
         written[0] = out[at];
       }
       if (!starts || !ends || out.compare(at, word.size(), written) == 0) continue;
+      if (word.size() == 2 && IsLetter(word[0]) && IsLetter(word[1]) &&
+          Lower(out.substr(at, 2)) == out.substr(at, 2)) {
+        continue;
+      }
       if (capitals_only) {
         bool lowered = false;
         for (size_t k = 0; k < word.size(); ++k) {
@@ -1033,7 +1040,7 @@ void PostEditFinnishOutput(State& s) {
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
   copied.Restore();
-  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR."); the sentence keeps its first capital ("The ex-Brentford coach left." now "Ex-Brentford valmentaja lähti.").
+  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR."); the sentence keeps its first capital ("The ex-Brentford coach left." now "Ex-Brentford valmentaja lähti."); a word of two capitals that the translation wrote in small letters is left alone, a word of its own there ("HE said they are ready." gave "Hän sanoi HE ovat valmiita.", now "he").
   if (auto act90011 = Rule(s, "PostEditFinnishOutput", 90011, [&] { return PutBackInnerCapitals(s, out, false); })) {
     PutBackInnerCapitals(s, out, true);
   }

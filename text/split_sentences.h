@@ -22,6 +22,11 @@ std::u16string UndoWordMarks(std::u16string_view sentence);
 // closing marks typed after it.
 void RestoreHeldSmileys(std::u16string& text);
 
+// Writes the "s'" of a plural possessive ("the dogs' food") as "xx", except,
+// with keep_closing_quotes, where that quote closes a single quote opened at
+// the start of a word before it ("'The dog barks'.").
+void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes);
+
 // A straight or typographic double quote.
 bool IsDoubleQuote(char16_t c);
 

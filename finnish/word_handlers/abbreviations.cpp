@@ -165,6 +165,12 @@ const Abbreviation* FindAbbreviation(std::u16string_view key) {
   return nullptr;
 }
 
+}  // namespace
+
+bool IsListedAbbreviation(std::u16string_view key) { return FindAbbreviation(key) != nullptr; }
+
+namespace {
+
 // Cuts each matching row's ending off the key in turn; returns the length
 // of the last ending cut (0 when none).
 int StripEndings(State& s, std::span<const CaseEnding> rows) {

@@ -21,6 +21,9 @@ inline constexpr char16_t kThreeLetterNames[] = u" Ilo Rae ";
 // A Finnish abbreviation (possibly with a colon case ending): its English
 // expansion or the abbreviation in capitals; otherwise nothing.
 void ExpandAbbreviation(State& s);
+// Whether the key, in small letters, is one of the abbreviations
+// ExpandAbbreviation knows ("eu", "sak").
+bool IsListedAbbreviation(std::u16string_view key);
 // Hyphenated Finnish words by their ending or first part; nothing when the
 // same key was already handled at the same position.
 void TranslateHyphenatedFinnish(State& s);

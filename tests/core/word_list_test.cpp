@@ -220,6 +220,12 @@ TEST(FrontText, EditsAtTheFrontKeepTheRest) {
   EXPECT_EQ(Find(text, u"Kaksi", 1), 11);
   text.Append(u"\r");
   EXPECT_EQ(text.View(), u".,Yksi.@@ Kaksi.@@\r");
+  // A stretch written over keeps the length: what would run past the end is
+  // left out.
+  text.Overwrite(10, u"KAKSI.@@\r!");
+  EXPECT_EQ(text.View(), u".,Yksi.@@ KAKSI.@@\r");
+  text.Overwrite(30, u"x");
+  EXPECT_EQ(text.size(), 19u);
   // Many more additions than the room first kept.
   for (int i = 0; i < 100; ++i) text.PushFront(u'-');
   EXPECT_EQ(text.size(), 119u);

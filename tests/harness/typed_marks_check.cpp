@@ -417,6 +417,15 @@ void Print(const std::map<std::string, Tally>& tallies) {
 
 }  // namespace
 
+NewsTranslator::NewsTranslator(bool english) : host_(english) {
+  s_.host = &host_;
+  ready_ = harness::LoadProgramData(s_, KELVOR_PROGRAM_DIR, "").empty();
+}
+
+std::u16string NewsTranslator::operator()(const std::u16string& text) {
+  return FromUtf8(harness::TranslateTyped(s_, host_, text).output);
+}
+
 void CheckAgainstKnownLosses(const std::vector<Line>& lines, const std::string& list_file) {
   harness::PaneHost host(false);
   State s;

@@ -10,7 +10,19 @@
 #include <string_view>
 #include <vector>
 
+#include "state/state.h"
+#include "tools/harness/harness_run.h"
+
+#ifndef KELVOR_WRAP_LINE_STRIDE
+#define KELVOR_WRAP_LINE_STRIDE 1
+#endif
+
 namespace kelvor::typed_marks {
+
+// The properties of the news lines read every line, or under the sanitizers
+// every eighth one (tests/CMakeLists.txt): their words are the optimised
+// build's.
+inline constexpr size_t kNewsLineStride = KELVOR_WRAP_LINE_STRIDE;
 
 // A small generator with a fixed seed, the same on every platform.
 class Random {
@@ -45,6 +57,25 @@ bool OtherKinds(const MarkPair& a, const MarkPair& b);
 
 // The words of a text, as single blanks part them.
 std::vector<std::u16string> Words(std::u16string_view text);
+
+// Translates typed text as the harness does, each text a run of its own,
+// with the shipped data (no user database) in one direction.
+class NewsTranslator {
+ public:
+  explicit NewsTranslator(bool english);
+  NewsTranslator(const NewsTranslator&) = delete;
+  NewsTranslator& operator=(const NewsTranslator&) = delete;
+  // Whether the data loaded.
+  bool ready() const { return ready_; }
+  std::u16string operator()(const std::u16string& text);
+  // The state of the runs (after a run, set for its direction).
+  State& state() { return s_; }
+
+ private:
+  harness::PaneHost host_;
+  State s_;
+  bool ready_ = false;
+};
 
 // Every line of the news files of data/news/ written in, or translated
 // into, a language.

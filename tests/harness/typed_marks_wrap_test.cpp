@@ -29,15 +29,10 @@
 #include "tests/harness/typed_marks_check.h"
 #include "tools/harness/harness_run.h"
 
-#ifndef KELVOR_WRAP_LINE_STRIDE
-#define KELVOR_WRAP_LINE_STRIDE 1
-#endif
-
 namespace kelvor {
 namespace {
 
-// Every line, or under the sanitizers every eighth one (tests/CMakeLists.txt).
-constexpr size_t kLineStride = KELVOR_WRAP_LINE_STRIDE;
+constexpr size_t kLineStride = typed_marks::kNewsLineStride;
 
 using typed_marks::WordsOf;
 
@@ -124,13 +119,8 @@ std::u16string Compared(std::u16string_view text) {
 }
 
 void CheckWrappedLines(bool english) {
-  harness::PaneHost host(english);
-  State s;
-  s.host = &host;
-  ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
-  const auto translate = [&](const std::u16string& text) {
-    return FromUtf8(harness::TranslateTyped(s, host, text).output);
-  };
+  typed_marks::NewsTranslator translate(english);
+  ASSERT_TRUE(translate.ready());
   const std::string file = std::string("typed_marks_wrap_") + (english ? "en" : "fi") + ".tsv";
   const typed_marks::ListRows known = typed_marks::ReadListRows(file);
   std::map<std::string, std::vector<std::u16string>> tag_words;  // per wrapper with a tag
