@@ -20,7 +20,7 @@ constexpr char16_t kArticles[] = u" a an the ";
 // The source word before this one is an owner with "'s", or a plural one
 // with "s'" (its apostrophe stands in the separator).
 bool AfterPossessiveOwner(const State& s) {
-  return EndsWith(s.token(-2), u"'s") || s.token(-1) == u"' ";
+  return EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'") || s.token(-1) == u"' ";
 }
 
 // The nominative plural of the noun in slot T.
@@ -118,6 +118,19 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   if (auto act915 = Rule(s, kProc, 915, [&] { return CodesEnd(s, u"01") && Cur(s) == u"ja"; })) {
     FoldConjunction(s);
     return true;
+  }
+  // Added before the plural-noun rules below, which give a plural possessor
+  // ("s'") the nominative or another case before rule 1104 makes it a
+  // genitive: it takes its genitive plural and that mark here, so that no
+  // later rule reads it as a plural subject ("The boys' dog is
+  // barking." gave "Pojat koira haukkuu.", now "Poikien koira haukkuu.").
+  if (auto act100047 = Rule(s, kProc, 100047, [&] {
+        return EndsWith(s.TypedWord, u"s'") && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+               s.genitive(0) > 0;
+      })) {
+    InflectNounGenitive(s, s.TargetIndex);
+    SetMarkAt(s, s.TargetIndex, kMarkGenitivePlural);
+    return FinishWith(s, u"01");
   }
   // A plural noun first in the sentence.
   if (auto act916 = Rule(s, kProc, 916,

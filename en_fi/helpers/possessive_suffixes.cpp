@@ -519,7 +519,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
     DropLastCode(s);
     return Finish::kHandled;
   }
-  // Unlike 2, which leaves a noun with "'s" to wait for the owned noun and
+  // Unlike 2, which leaves a noun with "'s" or "s'" to wait for the owned noun and
   // gives the suffix to that one ("minun ystävien autoni": my friends', my
   // car): the owner takes the suffix, in its own number, and stands as the
   // genitive before the owned noun ("minun ystäväni auto"). After a
@@ -527,12 +527,13 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
   const bool after_postposition = InRange([&] { return CodesEnd(s, u"6198"); });
   if (auto act90502 = Rule(s, kSuffixToNounProc, 90502, [&] {
         return CodesEnd(s, u"98") && !after_postposition && IsNounClass(s.CurrentClass) &&
-               s.token(1) == u" " && EndsWith(s.TypedWord, u"'s");
+               s.token(1) == u" " && (EndsWith(s.TypedWord, u"'s") || EndsWith(s.TypedWord, u"s'"));
       })) {
     std::u16string noun = s.slotAt(t);
     BuildFinnishParadigm(s, kParadigmNoun, noun);
     ChooseAffix(s, t - 2, noun);
-    const bool plural = IrregularPluralPossessor(Lower(s.TypedWord)).cut > 0;
+    const bool plural =
+        EndsWith(s.TypedWord, u"s'") || IrregularPluralPossessor(Lower(s.TypedWord)).cut > 0;
     const std::u16string& genitive_plural = EndingOf(s, 2);
     const std::u16string stem = plural ? Left(genitive_plural, Len(genitive_plural) - 1)
                                        : EndingOf(s, kStrongSingularSlot);

@@ -64,6 +64,11 @@ bool PluralPossessive(std::u16string_view key) {
   return EndsWith(key, u"s'") || EndsWith(key, u"xx");
 }
 
+// A plural possessive as typed: the "xx" that stands for its "s'" given back.
+std::u16string TypedPluralPossessive(std::u16string word) {
+  return EndsWith(word, u"xx") ? WithoutLast(word, 2, u"s'") : word;
+}
+
 // Only a noun reading of the word is kept (the caller's closing part ends
 // it), or the plural of a noun (complete).
 Finish NounStep(State& s, Candidates& c) {
@@ -135,9 +140,22 @@ Finish TranslateEnglishPronoun(State& s) {
   if (auto act5 = Rule(s, kProcedure, 5, [&] { return PluralPossessive(s.LookupKey); })) {
     c.LookUp(2);
     if (c.Found()) {
-      std::u16string typed = s.CurrentToken;
-      if (EndsWith(typed, u"xx")) typed = WithoutLast(typed, 2, u"s'");
-      s.appendSlot(typed);
+      // Departs from 5, which writes the typed word as a slot of its own: the
+      // noun's translation stands alone, a plural genitive, as "'s" leaves a
+      // singular one ("The boys' dog is barking." gave "Boys' koira
+      // haukkuu.", now "Poikien koira haukkuu.").
+      if (auto act90001 = Rule(s, kProcedure, 90001, [&] { return IsNounClass(s.CurrentClass); })) {
+        // The owner as typed, from the source token: the current token can
+        // still hold a word joined before it ("(The boys' dog").
+        const std::u16string owner = TypedPluralPossessive(SourceWordAt(s, s.SourceIndex));
+        s.PluralFlag = 1;
+        s.setGenitive(0, 1);
+        SetMarkAt(s, s.TargetIndex, kMarkGenitive);
+        s.setTypedWord(owner);
+        s.setToken(0, owner);
+        return Finish::kLeave;
+      }
+      s.appendSlot(TypedPluralPossessive(s.CurrentToken));
       SetMarkAt(s, s.TargetIndex, kMarkGenitive);
       return Finish::kLeave;
     }

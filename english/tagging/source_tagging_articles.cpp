@@ -221,7 +221,8 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   }
   const bool plural_after_noun = CodesEnd(s, u"01") && WordEnds(s, u"s");
   // A plural owner ("children's", "boys'") is no item of a list.
-  const bool after_possessive = EndsWith(s.token(-2), u"'s") || s.token(-1) == u"' ";
+  const bool after_possessive =
+      EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'") || s.token(-1) == u"' ";
   if (auto act313 = Rule(s, kProc, 313, [&] {
         return plural_after_noun && s.PreviousPluralFlag > 0 && !after_possessive;
       })) {
@@ -238,12 +239,12 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     }
   }
   // Unlike 315, which reads an -s word after a singular noun as its verb:
-  // after an owner with "'s" the word is first the owned things, the plural
+  // after an owner with "'s" or "s'" the word is first the owned things, the plural
   // noun ("my wife's parents": "vaimoni vanhemmat", not "kasvattaa"), and
   // after a number that a case made a noun ("kahden", before "kanssa") the
   // things counted ("with two dogs": a dog, not "lukita").
   if (auto act90009 = Rule(s, kProc, 90009, [&] {
-        return plural_after_noun && (EndsWith(s.token(-2), u"'s") ||
+        return plural_after_noun && (EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'") ||
                                      InWordList(s.NumberWords, LowerCased(s.token(-2))));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {

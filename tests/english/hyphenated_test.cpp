@@ -330,16 +330,21 @@ TEST_F(HyphenatedTest, WordsInContext) {
 }
 
 TEST_F(HyphenatedTest, PluralPossessiveTypedOrMarked) {
-  // A typed "s'" reaches the rule as "xx"; both forms give the stem's slot and
-  // the word as typed, marked genitive.
+  // A typed "s'" reaches the rule as "xx"; both forms give the stem's slot
+  // alone, a plural genitive, with the word as typed for the later rules.
   for (const char16_t* typed : {u"boys'", u"boyxx"}) {
     SCOPED_TRACE(ToUtf8(typed));
     Sentence({u"the", typed, u"car"}, 2, 1);
     s.CodeString = u"09";
+    const int before = s.TargetIndex;
     EXPECT_EQ(TranslateEnglishPronoun(s), Finish::kLeave);
+    EXPECT_EQ(s.TargetIndex, before + 1);
     EXPECT_EQ(s.TargetTokens[2], u"poika");
-    EXPECT_EQ(s.TargetTokens[3], u"boys'");
     EXPECT_EQ(s.mark(0), kMarkGenitive);
+    EXPECT_EQ(s.genitive(0), 1);
+    EXPECT_EQ(s.PluralFlag, 1);
+    EXPECT_EQ(s.TypedWord, u"boys'");
+    EXPECT_EQ(s.token(0), u"boys'");
   }
 }
 
