@@ -196,6 +196,9 @@ bool GenitiveAndArticleRules(State& s) {
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     // The general genitive join: "house's door".
+    // Added: a singular noun joined to its genitive owner clears the marker of a noun made plural, as the later links do for a singular noun this join keeps them from reaching, and the owner's slot it joins stops counting as a plural noun, so the owned noun's number and not a plural owner's decides the verb ("Poikien koira haukkuu." gave "Boys' dog are barking.", now "Boys' dog is barking.").
+    if (auto act100006 = Rule(s, kProc, 100006, [&] { return SingularNounAfterPluralOwner(s, -2); }))
+      TakeOwnedNounsNumber(s, -2);
     return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }
   return false;

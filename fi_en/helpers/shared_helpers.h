@@ -155,6 +155,27 @@ inline bool FinishAsIngForm(State& s) {
   return true;
 }
 
+// The noun in the current slot, joined to the genitive owner `owner` slots
+// before it, stands for one thing while a noun made plural (the owner, as a
+// rule) is still on record: its source word is no plural and its English does
+// not already read as a plural in -s (the dictionary gives "päivää" as
+// "days").
+inline bool SingularNounAfterPluralOwner(const State& s, int owner) {
+  const std::u16string& english = s.slot(0);
+  const bool reads_plural = EndsWith(english, u"s") && !EndsWith(english, u"ss") &&
+                            !EndsWith(english, u"us") && !EndsWith(english, u"is");
+  return s.PluralFlag == 0 && !reads_plural &&
+         (s.PluralNounMarker > 0 || s.LastPluralNounSlot == s.TargetIndex + owner);
+}
+
+// The phrase takes the number of that singular noun: the record of a noun
+// made plural is cleared, and the owner's slot no longer counts as the last
+// plural noun.
+inline void TakeOwnedNounsNumber(State& s, int owner) {
+  s.PluralNounMarker = 0;
+  if (s.LastPluralNounSlot == s.TargetIndex + owner) s.LastPluralNounSlot = 0;
+}
+
 // The noun's plural (a verb's third-person singular present), coded `code`.
 inline bool FinishPluralisedWith(State& s, std::u16string_view code) {
   PluraliseEnglishNoun(s);

@@ -200,6 +200,9 @@ bool CodeAndAuxiliaryRules(State& s) {
                s.mark(-4, 4) == u"g1  ";
       })) {
     // "the company" + "new" + "director": "the company's new director".
+    // Added: the singular noun after its genitive owner and a modifier clears the marker of a noun made plural, as link 3 does for a singular noun this rule keeps from reaching it, so the owned noun's number and not a plural owner's decides the verb ("Poikien iso koira haukkuu." gave "Boys' big dog are barking.", now "Boys' big dog is barking.").
+    if (auto act90073 = Rule(s, kProc, 90073, [&] { return SingularNounAfterPluralOwner(s, -4); }))
+      TakeOwnedNounsNumber(s, -4);
     s.setSlot(-4, s.slot(-4) + u"'s");
     return FinishWith(s, kCodeAbsorbed);
   }

@@ -639,7 +639,7 @@ TEST(TypedText, RightSingleQuotesKeepTheirShapeBesideOtherMarks) {
        false, u"'\u2018operations are striven\u2019'"},
       {u"Kolme kertaa olympialaisissa kilpaillut 1 500 metrin juoksijan Suzy&& \u2018[Favor Hamiltonin]\u2019 "
        u"uusi kirja on [[her\u00E4tt\u00E4nyt huomiota (...) Yhdysvalloissa]].",
-       false, u"metres' runner's Suzy&& \u2018[Favor Hamiltonin]\u2019 new"},
+       false, u"metres' runner's Suzy&& \u2018[Favor Hamiltonin]\u2019 competed"},
   };
   for (const ShownCase& c : cases) {
     const std::u16string out = e.Translate(c.text, c.english);
