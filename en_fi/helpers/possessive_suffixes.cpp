@@ -527,7 +527,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
   const bool after_postposition = InRange([&] { return CodesEnd(s, u"6198"); });
   if (auto act90502 = Rule(s, kSuffixToNounProc, 90502, [&] {
         return CodesEnd(s, u"98") && !after_postposition && IsNounClass(s.CurrentClass) &&
-               s.token(1) == u" " && (EndsWith(s.TypedWord, u"'s") || EndsWith(s.TypedWord, u"s'"));
+               s.token(1) == u" " && IsPossessiveOwner(s.TypedWord);
       })) {
     std::u16string noun = s.slotAt(t);
     BuildFinnishParadigm(s, kParadigmNoun, noun);
