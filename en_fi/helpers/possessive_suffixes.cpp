@@ -14,6 +14,7 @@
 #include "state/codes.h"
 #include "state/finish.h"
 #include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
@@ -172,8 +173,7 @@ bool OwnerIsOpeningNounSubject(const State& s, int determiner, bool plural_owner
   const bool plural =
       !name && (IsEntryOf(u" these those ", first) ||
                 IsEntryOf(u" children people men women feet teeth mice geese ", head) ||
-                (EndsWith(head, u"s") && !EndsWith(head, u"ss") && !EndsWith(head, u"us") &&
-                 !EndsWith(head, u"is")));
+                ReadsAsPluralInS(head));
   // A noun or name of a woman or a man owns no "his" or "her" of the other
   // ("The girl found his ball": someone else's).
   const bool female = name ? female_name && !male_name
