@@ -7,6 +7,7 @@
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "english/lookup/lookup_helpers.h"
 #include "state/rule.h"
 
 namespace kelvor::enfi {
@@ -16,12 +17,6 @@ namespace {
 constexpr const char* kProc = kStage1Proc;
 
 constexpr char16_t kArticles[] = u" a an the ";
-
-// The source word before this one is an owner with "'s", or a plural one
-// with "s'" (its apostrophe stands in the separator).
-bool AfterPossessiveOwner(const State& s) {
-  return EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'") || s.token(-1) == u"' ";
-}
 
 // The nominative plural of the noun in slot T.
 void NominativePlural(State& s) { SetCur(s, NounForm(s, Cur(s), 3)); }

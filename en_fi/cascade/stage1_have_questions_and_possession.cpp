@@ -7,6 +7,7 @@
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/negative_questions.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
@@ -182,11 +183,11 @@ bool VerbFormAndHaveQuestionRules(State& s, Stage1Call& call) {
   }
   if (auto act802 = Rule(s, kProc, 802, [&] {
         return s.TargetIndex > 2 && s.CurrentClass == kClassVerb &&
-               IsEntryOf(u" ei en et emme ette eivät ", LowerCased(s.slot(-2)));
+               IsNegationVerb(s.slot(-2));
       })) {
     if (AfterDidNot(s)) {
       s.VerbForm = 2;
-      s.PluralFlag = IsEntryOf(u" emme ette eivät ", LowerCased(s.slot(-2))) ? 1 : 0;
+      s.PluralFlag = IsPluralNegationVerb(s.slot(-2)) ? 1 : 0;
     } else {
       s.VerbForm = 0;
       s.PluralFlag = 1;

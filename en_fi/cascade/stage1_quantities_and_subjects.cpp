@@ -7,6 +7,7 @@
 #include "en_fi/cascade/stage1_rules.h"
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/negative_questions.h"
 #include "en_fi/helpers/slot_forms.h"
 #include "state/rule.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -52,10 +53,6 @@ constexpr const char* kProc = kStage1Proc;
 
 // The past forms of "tehdä" that a "did" leaves before a verb.
 constexpr char16_t kPastOfTehda[] = u" tei teivät teki tekivät ";
-
-// The forms of the negation verb, which "did not" leaves in the slot of
-// "did".
-constexpr char16_t kNegationVerbs[] = u" en et ei emme ette eivät ";
 
 
 // The subject pronouns a question verb takes its person from: Finnish, or
@@ -550,7 +547,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   const bool verb_of_did_question = s.CurrentClass == kClassVerb && s.sentenceIsQuestion() &&
                                     AuxiliaryAfterQuestionWord(s) == u"did" &&
                                     QuestionWordInFirstSlot(s) && VerbAfterSubjectOfDid(s);
-  const bool negated_did = verb_of_did_question && IsEntryOf(kNegationVerbs, Lower(s.slotAt(3)));
+  const bool negated_did = verb_of_did_question && IsNegationVerb(s.slotAt(3));
   // Added ahead of rule 515: the verb after "did", which went from a question
   // opened by a question word ("What did you buy?"), is in the past, also
   // with an adverb between the subject and the verb ("What did you really
@@ -568,7 +565,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     s.setSlotAt(3, u"");
     s.setSlot(-2, std::u16string(negation) + u" " + s.slot(-2));
     SetCodeAt(s, s.TargetIndex - 2, kCodeAbsorbed);
-    ConjugateVerbSlot(s, s.TargetIndex, IsEntryOf(u" emme ette eiv\u00e4t ", negation) ? 5 : 4, u"");
+    ConjugateVerbSlot(s, s.TargetIndex, IsPluralNegationVerb(negation) ? 5 : 4, u"");
     AppendCode(s, u"03");
     return true;
   }
@@ -592,7 +589,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
       s.setSlot(-2, std::u16string(negation) + u" koskaan");
       SetCodeAt(s, t - 2, kCodeAbsorbed);
       if (s.VerbForm > 0)
-        ConjugateVerbSlot(s, t, IsEntryOf(u" emme ette eivät ", negation) ? 5 : 4, u"");
+        ConjugateVerbSlot(s, t, IsPluralNegationVerb(negation) ? 5 : 4, u"");
       else
         ConjugateVerbSlot(s, t, 1, u"");
       AppendCode(s, u"03");

@@ -116,8 +116,6 @@ int NextWordSlot(const State& s, int from) {
   return 0;
 }
 
-bool IsNegationVerb(std::u16string_view word) { return InWordList(kNegationVerbs, Lower(word)); }
-
 // The question form of the negation verb that begins `slot`, the rest of
 // the slot after it, the capital kept.
 std::u16string AskedNegation(std::u16string_view slot, bool capital) {
@@ -127,6 +125,12 @@ std::u16string AskedNegation(std::u16string_view slot, bool capital) {
 }
 
 }  // namespace
+
+bool IsNegationVerb(std::u16string_view word) { return InWordList(kNegationVerbs, Lower(word)); }
+
+bool IsPluralNegationVerb(std::u16string_view word) {
+  return InWordList(u" emme ette eiv\u00e4t ", Lower(word));
+}
 
 void PutSubjectBeforeNegatedAuxiliary(State& s) {
   // The words' rules rewrite the tokens they take together ("it is" is one

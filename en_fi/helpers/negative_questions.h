@@ -3,6 +3,8 @@
 // the clitic on the negation verb.
 #pragma once
 
+#include <string_view>
+
 #include "state/state.h"
 
 namespace kelvor {
@@ -18,5 +20,13 @@ void PutSubjectBeforeNegatedAuxiliary(State& s);
 // puts it first ("Etkö sinä pidä", "Eikö hän nähnyt"). Run on the output
 // slots of an English sentence after its last word.
 void AskWithNegationVerb(State& s);
+
+// Whether a word, in any case, is the Finnish negation verb in one of its
+// persons ("en" ... "eivät").
+bool IsNegationVerb(std::u16string_view word);
+
+// Whether it is the negation verb of a plural person ("emme", "ette",
+// "eivät"), after which the past participle is plural ("emme tulleet").
+bool IsPluralNegationVerb(std::u16string_view word);
 
 }  // namespace kelvor

@@ -14,6 +14,7 @@
 #include "state/codes.h"
 #include "state/finish.h"
 #include "state/rule.h"
+#include "wordforms/english/word_forms.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
@@ -172,8 +173,7 @@ bool OwnerIsOpeningNounSubject(const State& s, int determiner, bool plural_owner
   const bool plural =
       !name && (IsEntryOf(u" these those ", first) ||
                 IsEntryOf(u" children people men women feet teeth mice geese ", head) ||
-                (EndsWith(head, u"s") && !EndsWith(head, u"ss") && !EndsWith(head, u"us") &&
-                 !EndsWith(head, u"is")));
+                ReadsAsPluralInS(head));
   // A noun or name of a woman or a man owns no "his" or "her" of the other
   // ("The girl found his ball": someone else's).
   const bool female = name ? female_name && !male_name
@@ -527,7 +527,7 @@ Finish AttachPossessiveSuffixToNoun(State& s) {
   const bool after_postposition = InRange([&] { return CodesEnd(s, u"6198"); });
   if (auto act90502 = Rule(s, kSuffixToNounProc, 90502, [&] {
         return CodesEnd(s, u"98") && !after_postposition && IsNounClass(s.CurrentClass) &&
-               s.token(1) == u" " && (EndsWith(s.TypedWord, u"'s") || EndsWith(s.TypedWord, u"s'"));
+               s.token(1) == u" " && IsPossessiveOwner(s.TypedWord);
       })) {
     std::u16string noun = s.slotAt(t);
     BuildFinnishParadigm(s, kParadigmNoun, noun);

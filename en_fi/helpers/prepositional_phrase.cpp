@@ -161,6 +161,13 @@ bool IsClockTime(std::u16string_view word) {
   return hours <= 24 && minutes[0] <= u'5';
 }
 
+// A word of the clock follows the number ("at 5 o'clock", "at 10.30 pm").
+bool SaidOfTheClock(const State& s) {
+  return InRange([&] {
+    return s.token(1) == u" " && InWordList(u" o'clock am pm ", LowerCased(s.token(2)));
+  });
+}
+
 // "kello" and the time, its minutes after a point ("kello 10.30"); an
 // "o'clock" after it is said by "kello" and taken with the time.
 void WriteClockTime(State& s, int preposition_slot) {
@@ -474,14 +481,13 @@ bool CaseEndingRules(State& s, Phrase& p) {
          const LowerCased next(s.token(2));
          return InWordList(kAfterAnHour, next) || InWordList(u" am pm ", next);
        }));
-  // A number before "per" counts the noun after it ("at 5 per cent").
-  const bool before_per =
-      InRange([&] { return s.token(1) == u" " && LowerIs(s.token(2), u"per"); });
-  const bool said_of_the_clock = InRange([&] {
-    return s.token(1) == u" " && InWordList(u" o'clock am pm ", LowerCased(s.token(2)));
+  // A number before "per" counts the noun after it ("at 5 per cent"). The
+  // words after the number are read only for a number after "at".
+  const bool before_per = clock_context && InRange([&] {
+    return s.token(1) == u" " && LowerIs(s.token(2), u"per");
   });
   const bool clock_time = clock_context && !before_per && IsClockTime(s.slot(0)) &&
-                          (said_of_the_clock || !VerbOfListBefore(s, -2, kLevelWords, 3));
+                          (SaidOfTheClock(s) || !VerbOfListBefore(s, -2, kLevelWords, 3));
   // Departs from 207 for a time of the clock after "at", whose colon no later rule ends: "The meeting is at 10:30." gave "Kokous on 10.30:.", now "Kokous on kello 10.30.", as a time with "am" or "pm" is written.
   if (auto act90014 = Rule(s, kProc, 90014, [&] { return clock_time; })) {
     WriteClockTime(s, ps);
@@ -491,7 +497,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
   // A number after "at" that is no time of the clock is a value, whose phrase
   // it ends ("stayed at 29"): the rule below gives it its case ending.
   const bool value_at = clock_context && !clock_time && !before_per;
-  // Departs from 207, whose colon no later rule ends: "It grew to 5." gave "Se kasvoi 5:.", the case ending as the numeral is read gives "Se kasvoi 5:een.".
+  // Departs from 207, whose colon no later rule ends: "It grew to 5." gave "Se kasvoi 5:.", the case ending as the numeral is read gives "Se kasvoi 5:een."; so does a value after "at" ("The index stayed at 29." gave "Indeksi jäi 29.", now "Indeksi jäi 29:ssä.").
   if (auto act90808 = Rule(s, kProc, 90808, [&] { return (number_closes_phrase && !clock_context) || value_at; })) {
     s.setSlot(0, s.slot(0) + u":" +
                      paradigm::NumeralCaseEnding(s.slot(0), NumberCase(s, ps)));

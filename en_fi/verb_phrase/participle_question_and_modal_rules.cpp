@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "en_fi/helpers/construction_helpers.h"
+#include "en_fi/helpers/negative_questions.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
 #include "state/rule.h"
 #include "state/slot_words.h"
@@ -386,7 +387,7 @@ bool FirstRules(State& s, VerbCall& c) {
   // The past active participle; plural after a plural negation verb
   // ("emme tulleet").
   if (auto act124 = Rule(s, kProc, 124, [&] { return s.FunctionCodeSeen == 0 && s.VerbForm == 2; })) {
-    BuildForm(s, c, IsEntryOf(u" emme ette eivät ", LowerCased(s.slot(-2))) ? 5 : 4);
+    BuildForm(s, c, IsPluralNegationVerb(s.slot(-2)) ? 5 : 4);
     return Finish(s, c);
   }
   if (auto act125 = Rule(s, kProc, 125, [&] { return CodesEnd(s, u"01") && s.VerbForm == 1; })) {

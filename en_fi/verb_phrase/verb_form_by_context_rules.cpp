@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "en_fi/helpers/negative_questions.h"
 #include "en_fi/verb_phrase/verb_phrase_rules.h"
 #include "state/rule.h"
 
@@ -28,14 +29,11 @@ constexpr PerfectPossession kPerfectPossessions[] = {
 
 constexpr char16_t kHaveForms[] = u" has have had ";
 
-// The forms of the negation verb.
-constexpr char16_t kNegationVerbs[] = u" ei en et emme ette eiv\u00e4t ";
-
 // The verb in slot i follows the negation verb of "did not": the slot
 // before it holds that verb, and the source words "did not" stand before
 // the verb's words, at most four words back ("did not come home").
 bool AfterDidNot(const State& s) {
-  if (!CodesEnd(s, u"88") || !InWordList(kNegationVerbs, LowerCased(s.slot(-2)))) return false;
+  if (!CodesEnd(s, u"88") || !IsNegationVerb(s.slot(-2))) return false;
   for (int k = -2; k >= -8 && s.SourceIndex + k > 2; k -= 2) {
     if (!LowerIs(s.token(k), u"not")) continue;
     return LowerIs(s.token(k - 2), u"did");
@@ -77,7 +75,7 @@ bool LastFormRules(State& s, VerbCall& c) {
   if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return s.CurrentClass == kClassVerb && s.PluralFlag > 0 && AfterDidNot(s);
       })) {
-    BuildForm(s, c, IsEntryOf(u" emme ette eiv\u00e4t ", LowerCased(s.slot(-2))) ? 5 : 4);
+    BuildForm(s, c, IsPluralNegationVerb(s.slot(-2)) ? 5 : 4);
     return Finish(s, c);
   }
   if (auto act903 = Rule(s, kProc, 903, [&] { return s.CurrentClass == kClassVerb && s.PluralFlag > 0; })) {

@@ -5,10 +5,23 @@
 #include <string>
 #include <string_view>
 
+#include "core/ustr.h"
 #include "state/finish.h"
 #include "state/state.h"
 
 namespace kelvor {
+
+// An English owner with the possessive "'s", or a plural one with "s'"
+// ("the boy's", "the boys'").
+inline bool IsPossessiveOwner(std::u16string_view word) {
+  return EndsWith(word, u"'s") || EndsWith(word, u"s'");
+}
+
+// The source word before the current one is such an owner, or a plural one
+// whose apostrophe stands in the separator.
+inline bool AfterPossessiveOwner(const State& s) {
+  return IsPossessiveOwner(s.token(-2)) || s.token(-1) == u"' ";
+}
 
 // How an irregular plural before "'s" is read as its singular: the letters
 // to cut from the lower-cased word with "'s" and the ending to put on

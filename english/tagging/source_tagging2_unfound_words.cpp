@@ -4,6 +4,7 @@
 // separators and commas; then nouns and verbs after modifiers, subjects,
 // articles, "of", "to", possessives, "pakko" and auxiliaries; and last a
 // plural noun that opens the sentence.
+#include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging2_rules.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -152,7 +153,7 @@ bool NeighbourReadingRules(Tagging& t) {
     if (LookUpIngVerb(s)) return t.End(Finish::kLeave);
   }
   if (auto act1407 = Rule(s, kProc, 1407, [&] {
-        return s.SourceIndex > 2 && (EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'"));
+        return s.SourceIndex > 2 && IsPossessiveOwner(s.token(-2));
       })) {
     s.PossessiveBeforeFlag = 1;
     if (LookUpPlain(s, Accept::kVerb)) return t.End(Finish::kHandled);

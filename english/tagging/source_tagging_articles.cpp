@@ -79,8 +79,7 @@ bool NounAfterDeterminerBeforeArticle(const State& s) {
   // ("let her take the bus").
   if (before == u"her")
     return s.SourceIndex > 4 && IsGivingVerbForm(LowerCased(s.token(-4)));
-  return InWordList(u" the my your his our their ", before) || EndsWith(s.token(-2), u"'s") ||
-         EndsWith(s.token(-2), u"s'");
+  return InWordList(u" the my your his our their ", before) || IsPossessiveOwner(s.token(-2));
 }
 
 // The word before the current one is a verb that takes a language as its
@@ -221,8 +220,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   }
   const bool plural_after_noun = CodesEnd(s, u"01") && WordEnds(s, u"s");
   // A plural owner ("children's", "boys'") is no item of a list.
-  const bool after_possessive =
-      EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'") || s.token(-1) == u"' ";
+  const bool after_possessive = AfterPossessiveOwner(s);
   if (auto act313 = Rule(s, kProc, 313, [&] {
         return plural_after_noun && s.PreviousPluralFlag > 0 && !after_possessive;
       })) {
@@ -244,7 +242,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   // after a number that a case made a noun ("kahden", before "kanssa") the
   // things counted ("with two dogs": a dog, not "lukita").
   if (auto act90009 = Rule(s, kProc, 90009, [&] {
-        return plural_after_noun && (EndsWith(s.token(-2), u"'s") || EndsWith(s.token(-2), u"s'") ||
+        return plural_after_noun && (IsPossessiveOwner(s.token(-2)) ||
                                      InWordList(s.NumberWords, LowerCased(s.token(-2))));
       })) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {

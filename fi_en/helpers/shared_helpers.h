@@ -15,7 +15,7 @@
 #include "state/finish.h"
 #include "state/slot_actions.h"
 #include "state/state.h"
-#include "wordforms/english/word_forms.h"  // MatchCapitalisationAndPlural
+#include "wordforms/english/word_forms.h"  // MatchCapitalisationAndPlural, ReadsAsPluralInS
 
 namespace kelvor {
 
@@ -161,10 +161,7 @@ inline bool FinishAsIngForm(State& s) {
 // not already read as a plural in -s (the dictionary gives "päivää" as
 // "days").
 inline bool SingularNounAfterPluralOwner(const State& s, int owner) {
-  const std::u16string& english = s.slot(0);
-  const bool reads_plural = EndsWith(english, u"s") && !EndsWith(english, u"ss") &&
-                            !EndsWith(english, u"us") && !EndsWith(english, u"is");
-  return s.PluralFlag == 0 && !reads_plural &&
+  return s.PluralFlag == 0 && !ReadsAsPluralInS(s.slot(0)) &&
          (s.PluralNounMarker > 0 || s.LastPluralNounSlot == s.TargetIndex + owner);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/ustr.h"
 #include "state/state.h"
 
 namespace kelvor {
@@ -31,6 +32,13 @@ void MatchCapitalisationAndPlural(State& s);
 // The plural of the noun in the slot, or for a verb (CurrentClass 3) its
 // third-person singular present.
 void PluraliseEnglishNoun(State& s);
+
+// Whether an English noun reads as a plural in -s: it ends in "s" but not
+// in "ss", "us" or "is" ("dogs", "days"; not "glass", "bus", "crisis").
+inline bool ReadsAsPluralInS(std::u16string_view word) {
+  return EndsWith(word, u"s") && !EndsWith(word, u"ss") && !EndsWith(word, u"us") &&
+         !EndsWith(word, u"is");
+}
 
 // The third person singular present of an English verb other than "be"
 // ("drinks", "goes", "tries", "has").
