@@ -5,6 +5,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 #include "state/trial.h"
+#include "text/escape_marks.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
@@ -95,10 +96,6 @@ HeldAs FinnishNameWithEnding(State& s, const std::u16string& word) {
   }
   return HeldAs::kUnknown;
 }
-
-// The splitter's mark of a hyphen between two digits ("13-9"), a small
-// letter that no typed text holds (text/escape_marks.h).
-constexpr char16_t kDigitHyphenMark = u'\u00FB';
 
 bool IsLetterTyped(char16_t c) { return c != kDigitHyphenMark && IsLetter(c); }
 

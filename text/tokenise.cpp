@@ -274,9 +274,6 @@ std::u16string CleanWorkingCopy(std::u16string w) {
   return w;
 }
 
-// The splitter's mark of a hyphen between digits.
-constexpr char16_t kDigitHyphenMark = u'\u00FB';
-
 // The working copy as the rules read it, with each comma that stands for a
 // typed hyphen still its stand-in.
 std::u16string CleanWithHyphenCommas(std::u16string_view sentence) {
@@ -443,7 +440,7 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   // Added: an ellipsis that opens the sentence against its first word stays outside it too, so that the word is read alone ("...and then he left." gave "...and sitten hän lähti.", now "...ja sitten hän lähti.").
   if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
         return sentence.size() > 1 &&
-               (sentence[0] == kEscapedEllipsis || sentence[0] == u'\u2026') && IsLetter(sentence[1]);
+               IsTypedEllipsis(sentence[0]) && IsLetter(sentence[1]);
       })) {
     sentence.erase(0, 1);
     // The sentence goes on from the ellipsis: no capital where none was typed.
