@@ -1111,27 +1111,23 @@ void SplitSentences(State& s) {
       text.erase(p, 2);
     }
   }
-  // Whether the ellipsis at `p` stands inside the closing quotes of the
-  // sentence's opening quotation, before a dialogue tag in small letters.
-  const auto ellipsis_before_tag = [&text](size_t p, const std::vector<bool>& quoted_now) {
-    return IsTypedEllipsis(text[p]) && p > 0 &&
-           (IsLetter(text[p - 1]) || IsDigit(text[p - 1])) && QuotesBeforeTag(text, p + 1, quoted_now) &&
-           ClosesTheOpeningQuotes(text, p + 1);
-  };
+  // The ellipses inside the closing quotes of the sentence's opening
+  // quotation, before a dialogue tag in small letters, found once for the
+  // test and the act.
+  std::vector<size_t> tags;
   // Added: an ellipsis inside closing quotes before a dialogue tag in small letters ends the sentence after them, as a full stop there does (SplitSentences#90077), where the quotes close those that opened the sentence ('"Se oli hyvä..." poika sanoi.' gave '"It was good..." boy said.', now '"It was good..." the boy said.').
   if (const RuleScope acts90078(s); acts90078.When(Rule(s, "SplitSentences", 90078, [&] {
-        if (text.find_first_of(kTypedEllipses) == std::u16string::npos) return false;
+        size_t p = text.find_first_of(kTypedEllipses);
+        if (p == std::u16string::npos) return false;
         const std::vector<bool> quoted_now = QuotedSentencesSoFar(text);
-        for (size_t p = 0; p < text.size(); ++p) {
-          if (ellipsis_before_tag(p, quoted_now)) return true;
+        for (; p != std::u16string::npos; p = text.find_first_of(kTypedEllipses, p + 1)) {
+          if (p > 0 && (IsLetter(text[p - 1]) || IsDigit(text[p - 1])) &&
+              QuotesBeforeTag(text, p + 1, quoted_now) && ClosesTheOpeningQuotes(text, p + 1)) {
+            tags.push_back(p);
+          }
         }
-        return false;
+        return !tags.empty();
       }))) {
-    const std::vector<bool> quoted_now = QuotedSentencesSoFar(text);
-    std::vector<size_t> tags;
-    for (size_t p = 0; p < text.size(); ++p) {
-      if (ellipsis_before_tag(p, quoted_now)) tags.push_back(p);
-    }
     // From the last back, so that each insertion leaves the places found
     // before it as they were.
     for (auto it = tags.rbegin(); it != tags.rend(); ++it) {
