@@ -274,6 +274,12 @@ std::u16string CleanWorkingCopy(std::u16string w) {
   return w;
 }
 
+// Whether a dash typed against a word, held between blanks
+// (kHeldGluedDash), stands after the blank at `at`.
+bool HeldGluedDashAfterBlank(std::u16string_view text, size_t at) {
+  return at + 2 < text.size() && text[at] == u' ' && IsHeldGluedDash(text[at + 1]) && text[at + 2] == u' ';
+}
+
 // The working copy as the rules read it, with each comma that stands for a
 // typed hyphen still its stand-in.
 std::u16string CleanWithHyphenCommas(std::u16string_view sentence) {
@@ -283,7 +289,7 @@ std::u16string CleanWithHyphenCommas(std::u16string_view sentence) {
   ReplaceAllIn(text, u" -- ", std::u16string(1, kDoubleHyphenComma) + u" ");
   // A dash typed against a word, held between blanks, is its own stand-in.
   for (size_t at = text.find(u' '); at != std::u16string::npos; at = text.find(u' ', at + 1)) {
-    if (at + 2 < text.size() && IsHeldGluedDash(text[at + 1]) && text[at + 2] == u' ') text.erase(at, 1);
+    if (HeldGluedDashAfterBlank(text, at)) text.erase(at, 1);
   }
   return CleanWorkingCopy(std::move(text));
 }
@@ -534,7 +540,7 @@ void StoreRemainder(Tokeniser& t, size_t from) {
 bool HasDashBetweenBlanks(std::u16string_view sentence) {
   const auto held_glued = [&] {
     for (size_t at = sentence.find(u' '); at != std::u16string_view::npos; at = sentence.find(u' ', at + 1)) {
-      if (at + 2 < sentence.size() && IsHeldGluedDash(sentence[at + 1]) && sentence[at + 2] == u' ') return true;
+      if (HeldGluedDashAfterBlank(sentence, at)) return true;
     }
     return false;
   };
