@@ -101,10 +101,8 @@ bool IsLetterTyped(char16_t c) { return c != kDigitHyphenMark && IsLetter(c); }
 
 // A letter, or an apostrophe between two letters ("IT'S", "O'NEILL").
 bool InWord(std::u16string_view text, size_t at) {
-  if (IsLetterTyped(text[at])) return true;
-  const bool apostrophe = text[at] == u'\'' || text[at] == u'\u2019';
-  return apostrophe && at > 0 && at + 1 < text.size() && IsLetterTyped(text[at - 1]) &&
-         IsLetterTyped(text[at + 1]);
+  return IsLetterTyped(text[at]) ||
+         (IsApostropheInWord(text, at) && IsLetterTyped(text[at - 1]) && IsLetterTyped(text[at + 1]));
 }
 
 }  // namespace
