@@ -124,6 +124,9 @@ bool IsBracket(char16_t c) {
   return c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
 }
 
+// A quote of any shape, not a bracket.
+bool IsQuote(char16_t c) { return IsQuoteOrBracket(c) && !IsBracket(c); }
+
 // For every position of `text`, whether a sentence of its line that starts
 // at or before it opens with a quote (a sentence starts at the line's start,
 // after a sentence mark, or after an end mark and a blank): one pass, so
@@ -138,7 +141,7 @@ std::vector<bool> QuotedSentencesSoFar(std::u16string_view text) {
       seen = false;
       at_start = true;
     } else if (at_start && c != u' ' && c != u'\t' && c != u'@') {
-      seen = seen || (IsQuoteOrBracket(c) && !IsBracket(c));
+      seen = seen || IsQuote(c);
       at_start = false;
     }
     if (c == u'@' || ((c == u'.' || c == u'?' || c == u'!') && k + 1 < text.size() && text[k + 1] == u' ')) {
@@ -733,9 +736,6 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
 }
 
 namespace {
-
-// A quote of any shape, not a bracket.
-bool IsQuote(char16_t c) { return IsQuoteOrBracket(c) && !IsBracket(c); }
 
 // Whether the closing run at `at` closes the quotes that open the sentence
 // it stands in (after the line's start, a sentence mark, or an end mark and a
