@@ -496,6 +496,7 @@ void TakeOutHeldMarks(std::u16string& text) {
 struct SmileyAt {
   size_t length = 0;
   size_t closing = 0;
+  size_t index = 0;  // in kSmileys
 };
 SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
   if (p == 0) return {};
@@ -505,13 +506,14 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley
       !(blank_before && (IsDigit(before) || IsClosingMark(before)))) {
     return {};
   }
-  for (const std::u16string_view smiley : kSmileys) {
+  for (size_t k = 0; k < std::size(kSmileys); ++k) {
+    const std::u16string_view smiley = kSmileys[k];
     if (text.substr(p, smiley.size()) != smiley) continue;
     const size_t end = p + smiley.size();
     size_t run_end = end;
     while (run_end < text.size() && IsClosingMark(text[run_end])) ++run_end;
     if (run_end == text.size() || IsBlankOrBreak(text[run_end]) || text.substr(run_end, 2) == u"@@") {
-      return {smiley.size(), run_end - end};
+      return {smiley.size(), run_end - end, k};
     }
   }
   return {};
@@ -541,9 +543,7 @@ void HoldSmileysAfterWords(std::u16string& text) {
       continue;
     }
     if (blank_before) out.pop_back();
-    const auto k = static_cast<char16_t>(
-        std::find(std::begin(kSmileys), std::end(kSmileys), text.substr(p, smiley.length)) -
-        std::begin(kSmileys));
+    const auto k = static_cast<char16_t>(smiley.index);
     if (!after_smiley) out += u'.';
     out.append(text, p + smiley.length, smiley.closing);
     out += static_cast<char16_t>(kHeldSmiley + kHeldSmileyStride * k +
