@@ -74,15 +74,6 @@ HeldAs DictionaryHolds(State& s, const std::u16string& key) {
   return held;
 }
 
-// A given name of the lists the rules choose "his" or "her" by.
-bool IsGivenName(const State& s, const std::u16string& key) {
-  for (const WordList* names : {&s.MaleFirstNames, &s.FemaleFirstNames, &s.EnglishMaleFirstNames,
-                                &s.EnglishFemaleFirstNames}) {
-    if (InWordList(*names, key)) return true;
-  }
-  return false;
-}
-
 // A Finnish word not found as it stands that is a name of the dictionary
 // with a case ending after it ("LONTOOSSA").
 HeldAs FinnishNameWithEnding(State& s, const std::u16string& word) {
@@ -148,7 +139,7 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
         held = (before_colon_ending || IsListedAbbreviation(word)) ? HeldAs::kCapitals
                                                                    : FinnishNameWithEnding(s, word);
       }
-      if (held == HeldAs::kUnknown && IsGivenName(s, word)) held = HeldAs::kNameOnly;
+      if (held == HeldAs::kUnknown && IsListedGivenName(s, word)) held = HeldAs::kNameOnly;
       if (s.EnglishSource() && InWordList(s.LanguageNames, word)) held = HeldAs::kNameOnly;
       if (held == HeldAs::kCapitals) {
         word = typed;

@@ -619,14 +619,19 @@ bool LongerKeyCanBeFound(State& s, const std::u16string& stem) {
   return Find(user, probe) > 0;
 }
 
-bool KnownWordOrName(State& s, std::u16string_view word) {
-  const NestedProcedureReads nested;
-  const std::u16string key = Lower(word);
-  if (key.empty()) return false;
+bool IsListedGivenName(const State& s, std::u16string_view key) {
   for (const WordList* names : {&s.MaleFirstNames, &s.FemaleFirstNames, &s.EnglishMaleFirstNames,
                                 &s.EnglishFemaleFirstNames}) {
     if (InWordList(*names, key)) return true;
   }
+  return false;
+}
+
+bool KnownWordOrName(State& s, std::u16string_view word) {
+  const NestedProcedureReads nested;
+  const std::u16string key = Lower(word);
+  if (key.empty()) return false;
+  if (IsListedGivenName(s, key)) return true;
   // The lookup reads a key it does not hold as an inflected form of a
   // shorter one ("virtan" as the genitive of "virta"); only an entry for the
   // word itself counts, the one whose stem stays the whole key.

@@ -32,6 +32,10 @@ bool LongerKeyCanBeFound(State& s, const std::u16string& stem);
 // the output; otherwise the word stays as typed for the later analysis.
 bool KnownWordOrName(State& s, std::u16string_view word);
 
+// Whether `key` (in small letters) is a given name of the lists the rules
+// choose "his" or "her" by.
+bool IsListedGivenName(const State& s, std::u16string_view key);
+
 // The line feed before the oldest record of key in the user database
 // (UserDatabaseText) that gives a translation; 0 when none does.
 long FindUserRecord(State& s, std::u16string_view key);
