@@ -374,6 +374,13 @@ std::vector<MarkPlace> PlacesOf(const TypedMarks& marks) {
   return places;
 }
 
+// A dash the tokeniser lists among a sentence's commas (TypedMarksOf): a
+// hyphen or an em dash typed between blanks, a double hyphen, or a dash typed
+// against a word and held between blanks.
+bool IsListedDash(char16_t c) {
+  return c == u'-' || c == u'\u2014' || c == kDoubleHyphenComma || IsHeldGluedDash(c);
+}
+
 // The k-th `seen` mark of the output becomes the k-th mark of `typed`, when
 // the output holds exactly as many of them as the rules read; a typed hyphen
 // for a comma stands between blanks. With `places` (where each typed mark
@@ -404,7 +411,7 @@ void PutBackTypedMarks(State& s, std::u16string& out, char16_t seen, std::u16str
     }
     const std::optional<size_t> typed_index = typed_of[k++];
     const char16_t mark = typed_index ? typed[*typed_index] : seen;
-    if (mark != u'-' && mark != u'\u2014' && mark != kDoubleHyphenComma && !IsHeldGluedDash(mark)) {
+    if (!IsListedDash(mark)) {
       result += mark;
       continue;
     }
@@ -448,9 +455,7 @@ void RestoreTypedMarks(State& s) {
   const RuleScope acts90061(s);
   // Departs from the cleaning's round brackets and commas: the typed brackets, dashes and en dashes come back ("[1] The house is big." gave "(1) talo on iso.", now "[1] talo on iso.").
   if (!Rule(s, "TranslateText", 90061, [&] {
-        return marks.commas.find_first_of(std::u16string(u"-\u2014") + kDoubleHyphenComma) !=
-                   std::u16string::npos ||
-               std::any_of(marks.commas.begin(), marks.commas.end(), IsHeldGluedDash) ||
+        return std::any_of(marks.commas.begin(), marks.commas.end(), IsListedDash) ||
                marks.digit_dashes.find(u'\u2013') != std::u16string::npos ||
                marks.opening.find(u'[') != std::u16string::npos ||
                marks.closing.find(u']') != std::u16string::npos;

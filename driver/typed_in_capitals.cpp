@@ -5,6 +5,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/lookup.h"
 #include "state/trial.h"
+#include "text/escape_marks.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
@@ -87,18 +88,12 @@ HeldAs FinnishNameWithEnding(State& s, const std::u16string& word) {
   return HeldAs::kUnknown;
 }
 
-// The splitter's mark of a hyphen between two digits ("13-9"), a small
-// letter that no typed text holds (text/escape_marks.h).
-constexpr char16_t kDigitHyphenMark = u'\u00FB';
-
 bool IsLetterTyped(char16_t c) { return c != kDigitHyphenMark && IsLetter(c); }
 
 // A letter, or an apostrophe between two letters ("IT'S", "O'NEILL").
 bool InWord(std::u16string_view text, size_t at) {
-  if (IsLetterTyped(text[at])) return true;
-  const bool apostrophe = text[at] == u'\'' || text[at] == u'\u2019';
-  return apostrophe && at > 0 && at + 1 < text.size() && IsLetterTyped(text[at - 1]) &&
-         IsLetterTyped(text[at + 1]);
+  return IsLetterTyped(text[at]) ||
+         (IsApostropheInWord(text, at) && IsLetterTyped(text[at - 1]) && IsLetterTyped(text[at + 1]));
 }
 
 }  // namespace

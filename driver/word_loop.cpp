@@ -125,7 +125,7 @@ bool IsLoneMark(char16_t c) {
 // A separator an ellipsis typed as a word of its own left: the ellipsis, the
 // closing brackets and a comma typed after it, and blanks.
 bool EllipsisSeparator(std::u16string_view text) {
-  const size_t end = text.find_first_not_of(u"\uE006\u2026");
+  const size_t end = text.find_first_not_of(kTypedEllipses);
   return end > 0 && OnlyTypedEllipses(text.substr(0, end)) &&
          (end == std::u16string_view::npos ||
           text.find_first_not_of(u")]}, ", end) == std::u16string_view::npos);

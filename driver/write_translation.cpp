@@ -207,6 +207,8 @@ bool IsApostropheAt(std::u16string_view text, size_t i) {
 // the apostrophes of words, as the writer's mending reads them (the s' of
 // "boys'" too, read beside the line typed where `text` is its translation).
 std::vector<size_t> SingleQuotesOf(std::u16string_view text, std::u16string_view typed = {}) {
+  // Most lines hold none: then the apostrophes of words are not worked out.
+  if (std::none_of(text.begin(), text.end(), IsSingleQuote)) return {};
   const auto with_blanks = [](std::u16string_view held) {
     std::u16string plain(held);
     std::replace(plain.begin(), plain.end(), kHeldBlank.front(), u' ');

@@ -19,6 +19,10 @@ namespace kelvor {
 
 inline constexpr char16_t kEscapedAt = u'\uE000';        // typed "@"
 inline constexpr char16_t kEscapedUCircumflex = u'\uE001';  // typed "û"
+// The splitter's mark of a hyphen between two digits ("13-9"): a small
+// letter that no typed text holds once a typed "û" is escaped, so that the
+// rules read the two numbers as one word.
+inline constexpr char16_t kDigitHyphenMark = u'\u00FB';
 inline constexpr char16_t kEscapedYDiaeresis = u'\uE002';  // typed "ÿ"
 // kEscapedX and kEscapedCapitalX (core/ustr.h, where they are a case pair):
 // a typed "x" and "X" next to another x.
@@ -26,6 +30,8 @@ inline constexpr char16_t kEscapedQuestion = u'\uE005';  // typed "?" inside a w
 inline constexpr char16_t kEscapedEllipsis = u'\uE006';  // typed "..."
 // A typed ellipsis: its stand-in or the one character.
 inline constexpr std::u16string_view kTypedEllipses = u"\uE006\u2026";
+static_assert(kTypedEllipses.front() == kEscapedEllipsis);
+inline constexpr bool IsTypedEllipsis(char16_t c) { return c == kEscapedEllipsis || c == u'\u2026'; }
 // typed "*", which the splitter uses for a protected full stop
 inline constexpr char16_t kEscapedAsterisk = u'\uE00F';
 // The marks typed at the start of a word: brackets, quotes of every shape

@@ -824,10 +824,8 @@ void PostEditEnglishOutput(State& s) {
   // Departs from the same row before a typed ellipsis, which the rule above
   // leaves out: the blank goes there too ("(Se oli hyvä)… Koira haukkuu."
   // gave "(It was good) … The dog barks.").
-  constexpr std::u16string_view kEllipses = u"\uE006\u2026";
-  static_assert(kEllipses.front() == kEscapedEllipsis);
-  if (auto act90019 = Rule(s, "PostEditEnglishOutput", 90019, [&] { return any_blank_before(kEllipses); })) {
-    drop_blanks_before(kEllipses);
+  if (auto act90019 = Rule(s, "PostEditEnglishOutput", 90019, [&] { return any_blank_before(kTypedEllipses); })) {
+    drop_blanks_before(kTypedEllipses);
   }
   // Departs from the same row at the end of the sentence, where no word follows the blank it puts after the parenthesis ("Kissa nukkuu)" gave "The cat sleeps) ", now "The cat sleeps)").
   if (auto act90024 = Rule(s, "PostEditEnglishOutput", 90024, [&] { return EndsWith(out, u") "); })) {

@@ -14,7 +14,6 @@ namespace {
 constexpr char16_t kEnDash = u'\u2013';
 constexpr char16_t kEmDash = u'\u2014';
 constexpr char16_t kOptionalHyphen = u'\u00AD';
-constexpr char16_t kDigitHyphen = u'\u00FB';  // "û"
 // A typed colon before a blank, where the sentence is cut.
 
 bool IsAsciiLower(char16_t c) { return c >= u'a' && c <= u'z'; }
@@ -83,7 +82,7 @@ void MarkDigitHyphens(State& s, std::u16string& text) {
     if (p == std::u16string::npos) break;
     scan = p + 1;
     if (p > 0 && p + 1 < text.size() && IsDigit(text[p - 1]) && IsDigit(text[p + 1])) {
-      text[p] = kDigitHyphen;
+      text[p] = kDigitHyphenMark;
     }
   }
 }
@@ -125,6 +124,9 @@ bool IsBracket(char16_t c) {
   return c == u'(' || c == u'[' || c == u'{' || c == u')' || c == u']' || c == u'}';
 }
 
+// A quote of any shape, not a bracket.
+bool IsQuote(char16_t c) { return IsQuoteOrBracket(c) && !IsBracket(c); }
+
 // For every position of `text`, whether a sentence of its line that starts
 // at or before it opens with a quote (a sentence starts at the line's start,
 // after a sentence mark, or after an end mark and a blank): one pass, so
@@ -139,7 +141,7 @@ std::vector<bool> QuotedSentencesSoFar(std::u16string_view text) {
       seen = false;
       at_start = true;
     } else if (at_start && c != u' ' && c != u'\t' && c != u'@') {
-      seen = seen || (IsQuoteOrBracket(c) && !IsBracket(c));
+      seen = seen || IsQuote(c);
       at_start = false;
     }
     if (c == u'@' || ((c == u'.' || c == u'?' || c == u'!') && k + 1 < text.size() && text[k + 1] == u' ')) {
@@ -241,7 +243,7 @@ void MarkEllipsesBeforeClosingRuns(std::u16string& text) {
   out.reserve(text.size() + 8);
   for (size_t p = 0; p < text.size(); ++p) {
     out += text[p];
-    if ((text[p] == kEscapedEllipsis || text[p] == u'\u2026') &&
+    if (IsTypedEllipsis(text[p]) &&
         EndOfClosingRun(text, p + 1) != std::u16string::npos) {
       out += u"@@";
     }
@@ -253,7 +255,7 @@ void MarkEllipsesBeforeClosingRuns(std::u16string& text) {
 // blanks and a word that begins with a capital letter ("(Tule)... Se"), as
 // a full stop after the closing mark ends the sentence there.
 bool EllipsisBeforeCapital(std::u16string_view text, size_t at) {
-  if (text[at] != kEscapedEllipsis && text[at] != u'\u2026') return false;
+  if (!IsTypedEllipsis(text[at])) return false;
   if (at == 0 || !IsClosingMark(text[at - 1])) return false;
   size_t next = at + 1;
   while (next < text.size() && text[next] == u' ') ++next;
@@ -494,6 +496,7 @@ void TakeOutHeldMarks(std::u16string& text) {
 struct SmileyAt {
   size_t length = 0;
   size_t closing = 0;
+  size_t index = 0;  // in kSmileys
 };
 SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
   if (p == 0) return {};
@@ -503,13 +506,14 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley
       !(blank_before && (IsDigit(before) || IsClosingMark(before)))) {
     return {};
   }
-  for (const std::u16string_view smiley : kSmileys) {
+  for (size_t k = 0; k < std::size(kSmileys); ++k) {
+    const std::u16string_view smiley = kSmileys[k];
     if (text.substr(p, smiley.size()) != smiley) continue;
     const size_t end = p + smiley.size();
     size_t run_end = end;
     while (run_end < text.size() && IsClosingMark(text[run_end])) ++run_end;
     if (run_end == text.size() || IsBlankOrBreak(text[run_end]) || text.substr(run_end, 2) == u"@@") {
-      return {smiley.size(), run_end - end};
+      return {smiley.size(), run_end - end, k};
     }
   }
   return {};
@@ -539,9 +543,7 @@ void HoldSmileysAfterWords(std::u16string& text) {
       continue;
     }
     if (blank_before) out.pop_back();
-    const auto k = static_cast<char16_t>(
-        std::find(std::begin(kSmileys), std::end(kSmileys), text.substr(p, smiley.length)) -
-        std::begin(kSmileys));
+    const auto k = static_cast<char16_t>(smiley.index);
     if (!after_smiley) out += u'.';
     out.append(text, p + smiley.length, smiley.closing);
     out += static_cast<char16_t>(kHeldSmiley + kHeldSmileyStride * k +
@@ -566,10 +568,8 @@ bool DashAgainstWordAt(std::u16string_view text, size_t p, char16_t dash, DashSi
   return text[p + 1] == u' ' && !IsBlankOrBreak(text[p - 1]);
 }
 
-bool IsEllipsis(char16_t c) { return c == kEscapedEllipsis || c == u'\u2026'; }
-
 bool EllipsisBetweenLettersAt(std::u16string_view text, size_t p) {
-  return p > 0 && p + 1 < text.size() && IsEllipsis(text[p]) && IsLetter(text[p - 1]) &&
+  return p > 0 && p + 1 < text.size() && IsTypedEllipsis(text[p]) && IsLetter(text[p - 1]) &&
          IsLetter(text[p + 1]);
 }
 
@@ -647,7 +647,7 @@ OpeningRun OpeningRunOf(std::u16string_view text, bool blanks_between) {
 }
 
 bool IsFinalMark(char16_t c) {
-  return c == u'.' || c == u'!' || c == u'?' || c == kEscapedEllipsis || c == u'\u2026';
+  return c == u'.' || c == u'!' || c == u'?' || IsTypedEllipsis(c);
 }
 
 MarkInsideClosing FinalMarkInsideClosing(std::u16string_view sentence) {
@@ -727,7 +727,7 @@ void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes) {
 std::u16string UndoWordMarks(std::u16string_view sentence) {
   std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
   for (char16_t& c : text) {
-    if (c == kDigitHyphen) c = u'-';
+    if (c == kDigitHyphenMark) c = u'-';
     if (c == kDigitEnDash) c = kEnDash;
     if (c == kHeldEmDash) c = kEmDash;
   }
@@ -736,9 +736,6 @@ std::u16string UndoWordMarks(std::u16string_view sentence) {
 }
 
 namespace {
-
-// A quote of any shape, not a bracket.
-bool IsQuote(char16_t c) { return IsQuoteOrBracket(c) && !IsBracket(c); }
 
 // Whether the closing run at `at` closes the quotes that open the sentence
 // it stands in (after the line's start, a sentence mark, or an end mark and a
@@ -1064,7 +1061,7 @@ void SplitSentences(State& s) {
   if (auto act90070 = Rule(s, "SplitSentences", 90070, [&] {
         // Only an ellipsis is asked about.
         for (size_t p = 0; p < text.size(); ++p) {
-          if ((text[p] == kEscapedEllipsis || text[p] == u'\u2026') && EllipsisBeforeCapital(text, p)) {
+          if (IsTypedEllipsis(text[p]) && EllipsisBeforeCapital(text, p)) {
             return true;
           }
         }
@@ -1114,27 +1111,23 @@ void SplitSentences(State& s) {
       text.erase(p, 2);
     }
   }
-  // Whether the ellipsis at `p` stands inside the closing quotes of the
-  // sentence's opening quotation, before a dialogue tag in small letters.
-  const auto ellipsis_before_tag = [&text](size_t p, const std::vector<bool>& quoted_now) {
-    return (text[p] == kEscapedEllipsis || text[p] == u'\u2026') && p > 0 &&
-           (IsLetter(text[p - 1]) || IsDigit(text[p - 1])) && QuotesBeforeTag(text, p + 1, quoted_now) &&
-           ClosesTheOpeningQuotes(text, p + 1);
-  };
+  // The ellipses inside the closing quotes of the sentence's opening
+  // quotation, before a dialogue tag in small letters, found once for the
+  // test and the act.
+  std::vector<size_t> tags;
   // Added: an ellipsis inside closing quotes before a dialogue tag in small letters ends the sentence after them, as a full stop there does (SplitSentences#90077), where the quotes close those that opened the sentence ('"Se oli hyvä..." poika sanoi.' gave '"It was good..." boy said.', now '"It was good..." the boy said.').
   if (const RuleScope acts90078(s); acts90078.When(Rule(s, "SplitSentences", 90078, [&] {
-        if (text.find_first_of(std::u16string{kEscapedEllipsis, u'\u2026'}) == std::u16string::npos) return false;
+        size_t p = text.find_first_of(kTypedEllipses);
+        if (p == std::u16string::npos) return false;
         const std::vector<bool> quoted_now = QuotedSentencesSoFar(text);
-        for (size_t p = 0; p < text.size(); ++p) {
-          if (ellipsis_before_tag(p, quoted_now)) return true;
+        for (; p != std::u16string::npos; p = text.find_first_of(kTypedEllipses, p + 1)) {
+          if (p > 0 && (IsLetter(text[p - 1]) || IsDigit(text[p - 1])) &&
+              QuotesBeforeTag(text, p + 1, quoted_now) && ClosesTheOpeningQuotes(text, p + 1)) {
+            tags.push_back(p);
+          }
         }
-        return false;
+        return !tags.empty();
       }))) {
-    const std::vector<bool> quoted_now = QuotedSentencesSoFar(text);
-    std::vector<size_t> tags;
-    for (size_t p = 0; p < text.size(); ++p) {
-      if (ellipsis_before_tag(p, quoted_now)) tags.push_back(p);
-    }
     // From the last back, so that each insertion leaves the places found
     // before it as they were.
     for (auto it = tags.rbegin(); it != tags.rend(); ++it) {

@@ -274,8 +274,11 @@ std::u16string CleanWorkingCopy(std::u16string w) {
   return w;
 }
 
-// The splitter's mark of a hyphen between digits.
-constexpr char16_t kDigitHyphenMark = u'\u00FB';
+// Whether a dash typed against a word, held between blanks
+// (kHeldGluedDash), stands after the blank at `at`.
+bool HeldGluedDashAfterBlank(std::u16string_view text, size_t at) {
+  return at + 2 < text.size() && text[at] == u' ' && IsHeldGluedDash(text[at + 1]) && text[at + 2] == u' ';
+}
 
 // The working copy as the rules read it, with each comma that stands for a
 // typed hyphen still its stand-in.
@@ -286,7 +289,7 @@ std::u16string CleanWithHyphenCommas(std::u16string_view sentence) {
   ReplaceAllIn(text, u" -- ", std::u16string(1, kDoubleHyphenComma) + u" ");
   // A dash typed against a word, held between blanks, is its own stand-in.
   for (size_t at = text.find(u' '); at != std::u16string::npos; at = text.find(u' ', at + 1)) {
-    if (at + 2 < text.size() && IsHeldGluedDash(text[at + 1]) && text[at + 2] == u' ') text.erase(at, 1);
+    if (HeldGluedDashAfterBlank(text, at)) text.erase(at, 1);
   }
   return CleanWorkingCopy(std::move(text));
 }
@@ -443,7 +446,7 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
   // Added: an ellipsis that opens the sentence against its first word stays outside it too, so that the word is read alone ("...and then he left." gave "...and sitten hän lähti.", now "...ja sitten hän lähti.").
   if (auto act90079 = Rule(s, "TokeniseSentence", 90079, [&] {
         return sentence.size() > 1 &&
-               (sentence[0] == kEscapedEllipsis || sentence[0] == u'\u2026') && IsLetter(sentence[1]);
+               IsTypedEllipsis(sentence[0]) && IsLetter(sentence[1]);
       })) {
     sentence.erase(0, 1);
     // The sentence goes on from the ellipsis: no capital where none was typed.
@@ -537,7 +540,7 @@ void StoreRemainder(Tokeniser& t, size_t from) {
 bool HasDashBetweenBlanks(std::u16string_view sentence) {
   const auto held_glued = [&] {
     for (size_t at = sentence.find(u' '); at != std::u16string_view::npos; at = sentence.find(u' ', at + 1)) {
-      if (at + 2 < sentence.size() && IsHeldGluedDash(sentence[at + 1]) && sentence[at + 2] == u' ') return true;
+      if (HeldGluedDashAfterBlank(sentence, at)) return true;
     }
     return false;
   };

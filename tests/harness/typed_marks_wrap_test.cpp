@@ -118,15 +118,41 @@ std::u16string Compared(std::u16string_view text) {
   return compared;
 }
 
+// Whether the translation `out` of a line wrapped in `w` is the bare line's
+// translation `bare_out` in its pair: the same words, the pair around them,
+// and for a tag the tag's own words (`tag_words`) after them.
+bool WrappedAsBare(const Wrapper& w, const std::u16string& out, const std::u16string& bare_out,
+                   const std::vector<std::u16string>& tag_words, bool english) {
+  const std::vector<std::u16string> words = WordsOf(out);
+  const std::vector<std::u16string> bare = WordsOf(bare_out);
+  // The pair typed around the line comes back around the bare translation.
+  const std::u16string around = Compared(std::u16string(w.open) + TrimRight(bare_out) +
+                                         std::u16string(w.close));
+  if (!w.tag) return SameWords(words, bare) && Compared(out) == around;
+  if (words.size() < tag_words.size()) return false;
+  const auto tag_start = words.end() - static_cast<long>(tag_words.size());
+  return SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
+         SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english) &&
+         Compared(out).starts_with(around + u" ");
+}
+
+// The words of each wrapper's tag, as translated alone (none for a wrapper
+// without a tag).
+std::map<std::string, std::vector<std::u16string>> TagWords(typed_marks::NewsTranslator& translate,
+                                                            bool english) {
+  std::map<std::string, std::vector<std::u16string>> tag_words;
+  for (const Wrapper& w : kWrappers) {
+    if (w.tag) tag_words[w.name] = WordsOf(translate(Tag(w, english).substr(1)));
+  }
+  return tag_words;
+}
+
 void CheckWrappedLines(bool english) {
   typed_marks::NewsTranslator translate(english);
   ASSERT_TRUE(translate.ready());
   const std::string file = std::string("typed_marks_wrap_") + (english ? "en" : "fi") + ".tsv";
   const typed_marks::ListRows known = typed_marks::ReadListRows(file);
-  std::map<std::string, std::vector<std::u16string>> tag_words;  // per wrapper with a tag
-  for (const Wrapper& w : kWrappers) {
-    if (w.tag) tag_words[w.name] = WordsOf(translate(Tag(w, english).substr(1)));
-  }
+  std::map<std::string, std::vector<std::u16string>> tag_words = TagWords(translate, english);
   std::map<std::string, int> differing;  // per wrapper
   std::map<std::string, bool> seen;
   std::ostringstream listed;  // today's rows, to rewrite the list
@@ -136,7 +162,6 @@ void CheckWrappedLines(bool english) {
     const std::u16string& line = lines[n];
     const std::string input = typed_marks::Escaped(line);
     const std::u16string bare_out = translate(line);
-    const std::vector<std::u16string> bare = WordsOf(bare_out);
     for (const Wrapper& w : kWrappers) {
       const std::string key = std::string(w.name) + "\t" + input;
       if (seen[key] || (w.noun_tag && !EndsInEndMark(line))) continue;
@@ -144,19 +169,7 @@ void CheckWrappedLines(bool english) {
       const std::u16string wrapped = std::u16string(w.open) + line + std::u16string(w.close) +
                                      (w.tag ? Tag(w, english) : u"");
       const std::u16string out = translate(wrapped);
-      std::vector<std::u16string> words = WordsOf(out);
-      bool same = false;
-      // The pair typed around the line comes back around the bare translation.
-      const std::u16string around = Compared(std::u16string(w.open) + TrimRight(bare_out) +
-                                             std::u16string(w.close));
-      if (!w.tag) {
-        same = SameWords(words, bare) && Compared(out) == around;
-      } else if (const std::vector<std::u16string>& own = tag_words[w.name]; words.size() >= own.size()) {
-        const auto tag_start = words.end() - static_cast<long>(own.size());
-        same = SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
-               SameTag(std::vector<std::u16string>(tag_start, words.end()), own, english) &&
-               Compared(out).starts_with(around + u" ");
-      }
+      const bool same = WrappedAsBare(w, out, bare_out, tag_words[w.name], english);
       const auto row = known.rows.find(key);
       if (same) {
         if (row != known.rows.end() && ++unexpected <= 40) {
@@ -201,37 +214,20 @@ TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
       {false, u"N\u00E4hd\u00E4\u00E4n huomenna :)"}, {false, u"Se oli hauskaa :D"},
   };
   for (const bool english : {false, true}) {
-    harness::PaneHost host(english);
-    State s;
-    s.host = &host;
-    ASSERT_TRUE(harness::LoadProgramData(s, KELVOR_PROGRAM_DIR, "").empty());
-    const auto translate = [&](const std::u16string& text) {
-      return FromUtf8(harness::TranslateTyped(s, host, text).output);
-    };
-    const auto words_of = [&](const std::u16string& text) { return WordsOf(translate(text)); };
+    typed_marks::NewsTranslator translate(english);
+    ASSERT_TRUE(translate.ready());
+    std::map<std::string, std::vector<std::u16string>> tag_words = TagWords(translate, english);
     for (const Typed& typed : kTyped) {
       if (typed.english != english) continue;
       const std::u16string line(typed.text);
       const std::u16string bare_out = translate(line);
-      const std::vector<std::u16string> bare = WordsOf(bare_out);
       for (const Wrapper& w : kWrappers) {
         // A line without an end mark reads a noun's tag inside the sentence
         // (the news lines' test puts that tag after lines with one only).
         if (w.noun_tag && !EndsInEndMark(line)) continue;
-        const std::vector<std::u16string> tag_words = words_of(Tag(w, english).substr(1));
         const std::u16string out =
             translate(std::u16string(w.open) + line + std::u16string(w.close) + (w.tag ? Tag(w, english) : u""));
-        const std::vector<std::u16string> words = WordsOf(out);
-        const std::u16string around =
-            Compared(std::u16string(w.open) + TrimRight(bare_out) + std::u16string(w.close));
-        bool same = SameWords(words, bare) && Compared(out) == around;
-        if (w.tag && words.size() >= tag_words.size()) {
-          const auto tag_start = words.end() - static_cast<long>(tag_words.size());
-          same = SameWords(std::vector<std::u16string>(words.begin(), tag_start), bare) &&
-                 SameTag(std::vector<std::u16string>(tag_start, words.end()), tag_words, english) &&
-                 Compared(out).starts_with(around + u" ");
-        }
-        EXPECT_TRUE(same) << "wrapper " << w.name << ": " << typed_marks::Escaped(line) << "\n  gave "
+        EXPECT_TRUE(WrappedAsBare(w, out, bare_out, tag_words[w.name], english)) << "wrapper " << w.name << ": " << typed_marks::Escaped(line) << "\n  gave "
                           << typed_marks::Escaped(out);
       }
     }
