@@ -839,7 +839,7 @@ void PostEditEnglishOutput(State& s) {
   RemoveEnding(out, u"'s");
   ReplaceTurnsWithTranslates(s);
   copied.Restore();
-  // Added: a source word copied into the output keeps the capitals typed inside it, which the lookup's small letters lost, as Finnish output does ("Martin O'Neill on valmentaja." gave "Martin O'neill is a coach.", "ManU voitti eilen." "Manu won yesterday.", "Kävin Jamie O'Haran luona." "O'hara's"; now "O'Neill", "ManU", "O'Hara's").
+  // Added: a source word copied into the output keeps the capitals typed inside it, which the lookup's small letters lost, as Finnish output does ("Martin O'Neill on valmentaja." gave "Martin O'neill is a coach.", "ManU voitti eilen." "Manu won yesterday.", "Kävin Jamie O'Haran luona." "O'hara's"; now "O'Neill", "ManU", "O'Hara's"); so does a unit or a sign of two letters ("Moottorin teho on 50 kW." gave "50 kw", now "50 kW"; "dB", "pH").
   if (auto act90032 = Rule(s, "PostEditEnglishOutput", 90032, [&] { return PutBackInnerCapitals(s, out, false, true); })) {
     PutBackInnerCapitals(s, out, true, true);
   }
@@ -956,7 +956,9 @@ bool PutBackInnerCapitals(State& s, std::u16string& out, bool act, bool capitals
         written[0] = out[at];
       }
       if (!starts || !ends || out.compare(at, word.size(), written) == 0) continue;
-      if (word.size() == 2 && IsLetter(word[0]) && IsLetter(word[1]) &&
+      // Only a word of two capitals may be a word of its own ("HE"); one
+      // with a small letter in it is a unit or a sign ("kW", "dB", "pH").
+      if (word.size() == 2 && IsLetter(word[0]) && IsLetter(word[1]) && Upper(word) == word &&
           Lower(out.substr(at, 2)) == out.substr(at, 2)) {
         continue;
       }
@@ -1038,7 +1040,7 @@ void PostEditFinnishOutput(State& s) {
   // leave its blanks behind; collapse them so no double blank shows.
   while (Contains(out, u"  ")) Apply(out, u"  ", u" ");
   copied.Restore();
-  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR."); the sentence keeps its first capital ("The ex-Brentford coach left." now "Ex-Brentford valmentaja lähti."); a word of two capitals that the translation wrote in small letters is left alone, a word of its own there ("HE said they are ready." gave "Hän sanoi HE ovat valmiita.", now "he").
+  // Added: a word copied from the source, or a translation from the user's database, keeps the capitals typed inside it, which the lookup's small letters lost ("AT&T is big." gave "At&t on iso.", "It costs 3 EUR." "Se maksaa 3 Eur."; now "AT&T on iso.", "Se maksaa 3 EUR."); the sentence keeps its first capital ("The ex-Brentford coach left." now "Ex-Brentford valmentaja lähti."); a word of two capitals that the translation wrote in small letters is left alone, a word of its own there ("HE said they are ready." gave "Hän sanoi HE ovat valmiita.", now "he"), while a unit or a sign of two letters with a small one keeps its capital ("The engine's power is 50 kW." gave "50 kw:a", now "50 kW:a").
   if (auto act90011 = Rule(s, "PostEditFinnishOutput", 90011, [&] { return PutBackInnerCapitals(s, out, false); })) {
     PutBackInnerCapitals(s, out, true);
   }
