@@ -145,9 +145,10 @@ void WriteYearAfterIn(State& s, int preposition_slot) {
 }
 
 // A number written as a time of the clock: an hour of the twelve typed
-// alone ("5"), or an hour and two digits of minutes after a colon or a point
-// ("10:30", "6.45", "20:00"; the point as the run carries it).
-bool IsClockTime(std::u16string_view word) {
+// alone ("5"), an hour to 24 before "o'clock" ("at 15 o'clock"), or an hour
+// and two digits of minutes after a colon or a point ("10:30", "6.45",
+// "20:00"; the point as the run carries it).
+bool IsClockTime(std::u16string_view word, bool before_oclock) {
   constexpr char16_t kMinuteMarks[] = {u':', u'.', kNumberPoint, u'\0'};
   const size_t mark = word.find_first_of(kMinuteMarks);
   const std::u16string_view hour = word.substr(0, mark);
@@ -155,7 +156,7 @@ bool IsClockTime(std::u16string_view word) {
   for (char16_t c : hour)
     if (!IsDigit(c)) return false;
   const int hours = static_cast<int>(NumericValue(hour));
-  if (mark == std::u16string_view::npos) return hours >= 1 && hours <= 12;
+  if (mark == std::u16string_view::npos) return hours >= 1 && hours <= (before_oclock ? 24 : 12);
   const std::u16string_view minutes = word.substr(mark + 1);
   if (minutes.size() != 2 || !IsDigit(minutes[0]) || !IsDigit(minutes[1])) return false;
   return hours <= 24 && minutes[0] <= u'5';
@@ -168,6 +169,11 @@ bool SaidOfTheClock(const State& s) {
   });
 }
 
+// "o'clock" follows the number.
+bool BeforeOClock(const State& s) {
+  return InRange([&] { return s.token(1) == u" " && LowerIs(s.token(2), u"o'clock"); });
+}
+
 // "kello" and the time, its minutes after a point ("kello 10.30"); an
 // "o'clock" after it is said by "kello" and taken with the time.
 void WriteClockTime(State& s, int preposition_slot) {
@@ -176,8 +182,7 @@ void WriteClockTime(State& s, int preposition_slot) {
     if (c == u':') c = kNumberPoint;
   s.setSlot(0, u"kello " + time);
   CloseNumberPhrase(s, preposition_slot);
-  if (InRange([&] { return s.token(1) == u" " && LowerIs(s.token(2), u"o'clock"); }))
-    s.SourceIndex += 2;
+  if (BeforeOClock(s)) s.SourceIndex += 2;
 }
 
 // Words after a number that end the number's phrase: the number counts no
@@ -486,9 +491,9 @@ bool CaseEndingRules(State& s, Phrase& p) {
   const bool before_per = clock_context && InRange([&] {
     return s.token(1) == u" " && LowerIs(s.token(2), u"per");
   });
-  const bool clock_time = clock_context && !before_per && IsClockTime(s.slot(0)) &&
+  const bool clock_time = clock_context && !before_per && IsClockTime(s.slot(0), BeforeOClock(s)) &&
                           (SaidOfTheClock(s) || !VerbOfListBefore(s, -2, kLevelWords, 3));
-  // Departs from 207 for a time of the clock after "at", whose colon no later rule ends: "The meeting is at 10:30." gave "Kokous on 10.30:.", now "Kokous on kello 10.30.", as a time with "am" or "pm" is written.
+  // Departs from 207 for a time of the clock after "at", whose colon no later rule ends: "The meeting is at 10:30." gave "Kokous on 10.30:.", now "Kokous on kello 10.30.", as a time with "am" or "pm" is written; an hour of the 24-hour clock before "o'clock" is one too ("The train leaves at 15 o'clock." gave "15:ssä yksejä", now "kello 15").
   if (auto act90014 = Rule(s, kProc, 90014, [&] { return clock_time; })) {
     WriteClockTime(s, ps);
     Leave(p, Finish::kLeave);

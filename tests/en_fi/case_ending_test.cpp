@@ -460,5 +460,37 @@ TEST(InflectPrepositionalPhrase, EntryRules) {
   }
 }
 
+// A number after "at" is written as a time of the clock ("kello 10.59")
+// only within the clock's bounds: minutes to :59, an hour to 24 with
+// minutes or before "o'clock", an hour of the twelve alone.
+TEST(InflectPrepositionalPhrase, ClockTimeBoundsAfterAt) {
+  struct Case {
+    std::initializer_list<std::string_view> source;  // "at", the number, what follows it
+    bool time;
+  };
+  const Case cases[] = {
+      {{"at", "10:59"}, true},          {{"at", "10:60"}, false},
+      {{"at", "10.50"}, true},          {{"at", "24:00"}, true},
+      {{"at", "25:00"}, false},         {{"at", "12"}, true},
+      {{"at", "13"}, false},            {{"at", "15", "o'clock"}, true},
+      {{"at", "24", "o'clock"}, true},  {{"at", "25", "o'clock"}, false},
+      {{"at", "0", "o'clock"}, false},  {{"at", "15", "pm"}, false},
+  };
+  for (const Case& c : cases) {
+    State s;
+    EnglishCaseTable(s);
+    const std::string number(*(c.source.begin() + 1));
+    SentenceBuilder(s).Source(c.source).Target({"at", number}).Codes("90").At(3).Class(kClassNoun);
+    bool fired = false;
+    s.RuleTrace = [&](const RuleFiring& f) {
+      fired = fired || (std::string_view(f.procedure) == "InflectPrepositionalPhrase" && f.rule == 90014);
+    };
+    InflectPrepositionalPhrase(s);
+    s.RuleTrace = nullptr;
+    EXPECT_EQ(fired, c.time) << number << (c.source.size() > 2 ? " " + std::string(*(c.source.begin() + 2)) : "");
+    if (c.time) EXPECT_EQ(ToUtf8(s.slot(0)).rfind("kello ", 0), 0u) << number;
+  }
+}
+
 }  // namespace
 }  // namespace kelvor
