@@ -510,7 +510,7 @@ bool CaseEndingRules(State& s, Phrase& p) {
     Leave(p, Finish::kLeave);
     return true;
   }
-  // Departs from 207 before a counted noun: "in 3 games" gave "3: peleissä"; the number stays bare and the noun takes the case ("3 pelissä").
+  // Departs from 207 before a counted noun: "in 3 games" gave "3: peleissä"; the number stays bare and the noun takes the case ("3 pelissä"); so after "at" does a number that "per" follows, which the clock-time context reads and takes for no time ("The economy grew at 3 per cent." gave "3: prosentilla", now "3 prosentilla").
   if (auto act90809 = Rule(s, kProc, 90809, [&] { return number_after_preposition && !clock_time; })) {
     AppendCode(s, u"05");
     Leave(p, Finish::kLeave);
