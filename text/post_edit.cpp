@@ -1034,7 +1034,9 @@ void PostEditFinnishOutput(State& s) {
     FinnishRows().ApplyTo(out, [&](const Replacement& row, const ListedRow&, std::u16string& text) {
       ApplyFinnishDepartedRow(s, row, text);
     });
-    if (read_inside && StartsWith(out, u" ")) out.erase(0, 1);
+    // The blank goes again, and with it any a row left where it dropped the
+    // first word ('She asked: from where did he come?' gave "kysyi:  missä").
+    if (read_inside) out.erase(0, out.find_first_not_of(u' '));
   }
   // Rows that drop an English word left in the output (" for", " from")
   // leave its blanks behind; collapse them so no double blank shows.
