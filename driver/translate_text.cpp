@@ -656,6 +656,25 @@ bool HoldsNoWord(const State& s) {
          });
 }
 
+// The sentence is typed in capitals, or is one word in capitals next to a
+// sentence typed so ("STOP! THE DOOR IS OPEN.", "WARNING: THE FLOOR IS
+// WET."), perhaps across other sentences of one word in capitals.
+bool InCapitalsLine(const State& s, size_t i) {
+  const std::vector<std::u16string>& sentences = s.SourceSentences;
+  if (TypedInCapitals(sentences[i])) return true;
+  if (!OneWordInCapitals(sentences[i])) return false;
+  const size_t count = std::min(sentences.size(), static_cast<size_t>(std::max(s.SentenceCount, 0)));
+  for (size_t k = i + 1; k < count; ++k) {
+    if (TypedInCapitals(sentences[k])) return true;
+    if (!OneWordInCapitals(sentences[k])) break;
+  }
+  for (size_t k = i; k-- > 0;) {
+    if (TypedInCapitals(sentences[k])) return true;
+    if (!OneWordInCapitals(sentences[k])) break;
+  }
+  return false;
+}
+
 // Writes the sentence and its translation in capitals when the sentence
 // ends, whichever way it ends: the sentence was typed so, and read in
 // ordinary case (TypedInCapitals).
@@ -691,16 +710,21 @@ SentenceEnd TranslateSentence(State& s) {
   // Added: a sentence typed in capitals is read in ordinary case, where the rules read its words
   // as abbreviations and names, and its translation, or the sentence kept as typed, is written in
   // capitals when the sentence ends ("HE IS HERE." gave "Hän on:in täällä.", "HÄN ASUU
-  // HELSINGISSÄ." "HE LIVE in HELSINKI."; now "HÄN ON TÄÄLLÄ.", "HE IS LIVING IN HELSINKI.").
+  // HELSINGISSÄ." "HE LIVE in HELSINKI."; now "HÄN ON TÄÄLLÄ.", "HE IS LIVING IN HELSINKI."); so is
+  // the translation of a sentence of one word in capitals among them, which the rules read as typed
+  // ("STOP! THE DOOR IS OPEN." gave "Pysähdy! OVI ON AUKI.", now "PYSÄHDY! OVI ON AUKI.").
   if (auto act90085 = (s.SingleWordMode == 0 && typed != nullptr)
-                          ? Rule(s, "TranslateText", 90085, [&] { return TypedInCapitals(*typed); })
+                          ? Rule(s, "TranslateText", 90085,
+                                 [&] { return InCapitalsLine(s, static_cast<size_t>(s.SentenceIndex)); })
                           : RuleNotTried()) {
-    // The working text is searched for the sentence to move the caret, from
-    // the caret on; it holds the sentence as it is read, so that the search
-    // stops there and does not run to the text's end.
-    const long at = Find(s.WorkingText, *typed, std::max<long>(s.SelectionMark, 1));
-    *typed = InOrdinaryCase(s, *typed);
-    if (at > 0) s.WorkingText.Overwrite(static_cast<size_t>(at - 1), *typed);
+    if (TypedInCapitals(*typed)) {
+      // The working text is searched for the sentence to move the caret, from
+      // the caret on; it holds the sentence as it is read, so that the search
+      // stops there and does not run to the text's end.
+      const long at = Find(s.WorkingText, *typed, std::max<long>(s.SelectionMark, 1));
+      *typed = InOrdinaryCase(s, *typed);
+      if (at > 0) s.WorkingText.Overwrite(static_cast<size_t>(at - 1), *typed);
+    }
     raised.emplace(s);
   }
   if (s.SingleWordMode == 0) {

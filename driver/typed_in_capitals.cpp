@@ -1,5 +1,7 @@
 #include "driver/typed_in_capitals.h"
 
+#include <string>
+
 #include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "finnish/word_handlers/word_handlers.h"
@@ -74,8 +76,19 @@ HeldAs DictionaryHolds(State& s, const std::u16string& key) {
   return held;
 }
 
+// The endings of the local cases after a stem that ends in a vowel: where
+// something is, comes from, goes to.
+constexpr std::u16string_view kLocalCaseEndings[] = {
+    u"ssa", u"ss\u00e4", u"sta", u"st\u00e4", u"lla", u"ll\u00e4", u"lta", u"lt\u00e4", u"lle"};
+
+bool IsFinnishVowel(char16_t c) { return Contains(u"aeiouy\u00e4\u00f6", std::u16string(1, c)); }
+
 // A Finnish word not found as it stands that is a name of the dictionary
-// with a case ending after it ("LONTOOSSA").
+// with a case ending after it ("LONTOOSSA"). A local case is also read off
+// the stem it takes: the illative's lengthened vowel ("RUOTSIIN",
+// "NORJAAN") and the "e" of a name in "-i" ("SUOMEEN", "SUOMESTA"), so that
+// a country that is also its language is read as the country, as its
+// capital says when typed in ordinary case ("Ruotsiin": "to Sweden").
 HeldAs FinnishNameWithEnding(State& s, const std::u16string& word) {
   static constexpr std::u16string_view kEndings[] = {
       u"n", u"ssa", u"ss\u00e4", u"sta", u"st\u00e4", u"lla", u"ll\u00e4", u"lta", u"lt\u00e4", u"lle",
@@ -84,6 +97,19 @@ HeldAs FinnishNameWithEnding(State& s, const std::u16string& word) {
     if (word.size() < ending.size() + 3 || !EndsWith(word, ending)) continue;
     const std::u16string stem = word.substr(0, word.size() - ending.size());
     if (DictionaryHolds(s, stem) == HeldAs::kNameOnly) return HeldAs::kNameOnly;
+  }
+  const size_t n = word.size();
+  std::u16string stem;
+  if (n >= 6 && word[n - 1] == u'n' && word[n - 2] == word[n - 3] && IsFinnishVowel(word[n - 2])) {
+    stem = word.substr(0, n - 2);
+    if (DictionaryHolds(s, stem) == HeldAs::kNameOnly) return HeldAs::kNameOnly;
+  }
+  for (const std::u16string_view ending : kLocalCaseEndings) {
+    if (n >= ending.size() + 4 && EndsWith(word, ending)) stem = word.substr(0, n - ending.size());
+  }
+  if (!stem.empty() && stem.back() == u'e' &&
+      DictionaryHolds(s, stem.substr(0, stem.size() - 1) + u"i") == HeldAs::kNameOnly) {
+    return HeldAs::kNameOnly;
   }
   return HeldAs::kUnknown;
 }
@@ -98,21 +124,31 @@ bool InWord(std::u16string_view text, size_t at) {
 
 }  // namespace
 
-bool TypedInCapitals(std::u16string_view sentence) {
+namespace {
+
+// The words of two letters or more of a sentence without a small letter;
+// -1 for a sentence with one.
+int WordsInCapitals(std::u16string_view sentence) {
   int words = 0;
   int letters = 0;
   for (size_t at = 0; at <= sentence.size(); ++at) {
     if (at < sentence.size() && sentence[at] != u' ' && sentence[at] != u'\t') {
       if (!IsLetterTyped(sentence[at])) continue;
-      if (IsLowerLetter(sentence[at])) return false;
+      if (IsLowerLetter(sentence[at])) return -1;
       ++letters;
       continue;
     }
     if (letters >= 2) ++words;
     letters = 0;
   }
-  return words >= 2;
+  return words;
 }
+
+}  // namespace
+
+bool TypedInCapitals(std::u16string_view sentence) { return WordsInCapitals(sentence) >= 2; }
+
+bool OneWordInCapitals(std::u16string_view sentence) { return WordsInCapitals(sentence) == 1; }
 
 std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
   std::u16string out(sentence);

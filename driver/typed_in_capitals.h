@@ -16,6 +16,10 @@ namespace kelvor {
 // left to the rules as typed).
 bool TypedInCapitals(std::u16string_view sentence);
 
+// The sentence holds no small letter and one word of two letters or more
+// ("STOP!", "WARNING:").
+bool OneWordInCapitals(std::u16string_view sentence);
+
 // The sentence in ordinary case: its first letter a capital (not after a
 // number that opens it) and every other letter small, but for a word the
 // dictionary holds as a name, a given name of the lists or an English
