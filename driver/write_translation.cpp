@@ -272,9 +272,11 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
         })) {
       std::replace(translation.begin(), translation.end(), u'.', kHeldFullStop);
     }
-  } else if (!Contains(translation, u" ") && EndsWith(translation, u".") &&
-             IsCutOffAbbreviation(source)) {
-    ReplaceAllIn(translation, u".", u"");
+  } else if (!Contains(translation, u" ") && EndsWith(translation, u".")) {
+    // Departs from dropping every stop of a one-word translation: only the abbreviation of a title cut off the sentence it opens loses it, any other one-word sentence keeps the stop the user typed ("Kyllä. Kyllä. Ei." gave "Yes Yes No", now "Yes. Yes. No.").
+    if (const RuleScope acts90008(s);
+        acts90008.When(!Rule(s, "WriteTranslation", 90008, [&] { return !IsCutOffAbbreviation(source); })))
+      ReplaceAllIn(translation, u".", u"");
   }
   ReplaceAllIn(source, u"  ", u" ");
   ReplaceAllIn(translation, u" ", kHeldBlank);
