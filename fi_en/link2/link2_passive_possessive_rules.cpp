@@ -80,6 +80,18 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
 // then the owner of that noun.
 // Not after a passive verb, whose object is never in the genitive
 // ("Ohjelma lähetettiin Helsingin studiosta": from the Helsinki studio).
+// Before a noun in another case (where a thing goes, comes from or is
+// told about) the genitive stays the object of a verb that moves, puts,
+// gives, takes or sees a thing ("Hän vei koiran puistoon", "Palautin
+// kirjan kirjastoon", "Ostin leivän kaupasta"). After a verb of eating,
+// drinking, reading, writing, meeting or telling (kNoBuildingObjectVerbs)
+// the genitive's kind decides there as it does below ("Hän kirjoitti
+// yhtiön blogiin": on the company's blog; "Luin uutisen lehdestä" keeps
+// its object), and a noun in the elative after a verb of telling
+// (kTellingVerbs) is what is told about, which the genitive owns
+// ("Poliisi kertoi onnettomuuden syystä": about the accident's reason)
+// unless it is a thing told (kToldThings: "Hän kertoi totuuden
+// tapahtumista": the truth about the events).
 // Before a noun of the place where one is (inessive, adessive) the
 // genitive's kind and the verb's usual object decide. A span of time (one
 // of kSpansOfTime, a month, a weekday or a season) or a place name holds the
@@ -103,10 +115,14 @@ bool GenitiveIsObjectOfVerb(const State& s) {
   if (!after_verb || IsPassiveVerbForm(s.token(-4))) return false;
   const std::u16string& verb = s.LastVerbHeadword;
   if (!InWordList(kObjectVerbs, verb)) return false;
-  if (!EndingInList(u" ssa ssä lla llä ", Lower(s.TypedWord), 3)) return true;
+  const std::u16string typed = Lower(s.TypedWord);
+  const bool where_one_is = EndingInList(u" ssa ssä lla llä ", typed, 3);
+  if (!where_one_is && !InWordList(kNoBuildingObjectVerbs, verb)) return true;
   const std::u16string genitive = LastWord(Lower(Trim(s.slot(-2))));
   const bool time = InWordList(kSpansOfTime, genitive) || InWordList(s.MonthWords, genitive);
   if (time || IsGenitiveOfPlaceName(s.token(-2))) return false;
+  if (!where_one_is && InWordList(kTellingVerbs, verb) && EndingInList(u" sta stä ", typed, 3))
+    return InWordList(kToldThings, genitive);
   if (BeginsWithCapital(s.token(-2)) || NamesPersonByMeaning(genitive, Lower(s.PreviousHeadword)))
     return InWordList(kPersonObjectVerbs, verb);
   const bool holds_places = InWordList(kPlaceNouns, genitive) || InWordList(kVehicleNouns, genitive);
@@ -195,7 +211,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
   }
-  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place, building or vehicle there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant"; "Hän söi laivan ravintolassa." gave "He ate the ship in the restaurant.", now "He ate in the ship's restaurant."), nor for a span of time or a place name there ("Hän kertoi torstain kokouksessa." gave "He told Thursday in the meeting.", now "He told in Thursday's meeting."; "Tapasimme Helsingin rautatieasemalla." gave "We met Helsinki at the railroad station.").
+  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place, building or vehicle there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant"; "Hän söi laivan ravintolassa." gave "He ate the ship in the restaurant.", now "He ate in the ship's restaurant."), nor for a span of time or a place name there ("Hän kertoi torstain kokouksessa." gave "He told Thursday in the meeting.", now "He told in Thursday's meeting."; "Tapasimme Helsingin rautatieasemalla." gave "We met Helsinki at the railroad station."); before a noun in another case only where the verb moves, puts, gives or takes a thing, or the genitive's kind makes it the object of a verb of eating, drinking, reading, writing or telling, or it is a thing told before what it is about ("Hän kertoi totuuden tapahtumista." gave "He told about the truth's events.", now "He told the truth about the events."; it stands back for "Poliisi kertoi onnettomuuden syystä.", which 209 makes "Police told about the accident's reason.").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);
