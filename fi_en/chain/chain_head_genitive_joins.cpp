@@ -25,6 +25,15 @@ void LinkAndJoinToBe(State& s) {
   FoldWithBlank(s);
 }
 
+// The word after the current one, in the same clause, begins with a
+// capital letter: a name ("tukkumyyjä Metcash"). A word that ends the
+// sentence has none.
+bool NameFollows(const State& s) {
+  if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
+  const std::u16string& next = s.token(2);
+  return !next.empty() && IsLetter(next[0]) && BeginsWithCapital(next);
+}
+
 // Shared prepositions and the previous slot's code; true when a rule
 // stopped.
 bool SharedPrepositionRules(State& s) {
@@ -196,8 +205,10 @@ bool GenitiveAndArticleRules(State& s) {
                s.genitive(0) == 0 && s.mark(-2) == kMarkGenitive;
       })) {
     // The general genitive join: "house's door".
-    // Added: a singular noun joined to its genitive owner clears the marker of a noun made plural, as the later links do for a singular noun this join keeps them from reaching, and the owner's slot it joins stops counting as a plural noun, so the owned noun's number and not a plural owner's decides the verb ("Poikien koira haukkuu." gave "Boys' dog are barking.", now "Boys' dog is barking.").
-    if (auto act100006 = Rule(s, kProc, 100006, [&] { return SingularNounAfterPluralOwner(s, -2); }))
+    // Added: a singular noun joined to its genitive owner clears the marker of a noun made plural, as the later links do for a singular noun this join keeps them from reaching, and the owner's slot it joins stops counting as a plural noun, so the owned noun's number and not a plural owner's decides the verb ("Poikien koira haukkuu." gave "Boys' dog are barking.", now "Boys' dog is barking."); not before a capitalised word, a name set beside the owned noun, which the plural owner's record still joins to the phrase as a name after a plural noun is joined ("Elintarvikkeiden tukkumyyjä Metcash kasvaa." gave "Foodstuffs wad seller Metcash grows.", now "Foodstuffs' wad seller Metcash is growing.").
+    if (auto act100006 = Rule(s, kProc, 100006, [&] {
+          return SingularNounAfterPluralOwner(s, -2) && !NameFollows(s);
+        }))
       TakeOwnedNounsNumber(s, -2);
     return FinishMatchedFoldedAfterMarked(s, u"'s ", kNoMark);
   }

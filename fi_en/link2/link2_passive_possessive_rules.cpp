@@ -47,10 +47,12 @@ void MoveFuturePassiveBehind(State& s, int k) {
 // ("koiran", "ison") or a partitive ("kalaa", "leipää", "vettä",
 // "omenoita"), and is no adverb ("eilen", "ulkona") nor the genitive of a
 // pronoun, which more often opens a phrase of time ("tämän vuoden").
-bool ObjectFollows(const State& s) {
+// With `ahead` 2 the word read is the one after the next word (after the
+// noun of a modifier).
+bool ObjectFollows(const State& s, int ahead) {
   // A noun that ends the sentence has nothing after it to read.
-  if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
-  const std::u16string next = Lower(s.token(2));
+  if (s.SourceIndex + ahead + 2 > s.SourceTokenCount || s.token(ahead + 1) != u" ") return false;
+  const std::u16string next = Lower(s.token(ahead + 2));
   if (Len(next) < 4 || !IsLetter(next[0]) || IsFinnishAdverb(next) ||
       InWordList(u" t\u00e4m\u00e4n tuon sen minun sinun h\u00e4nen meid\u00e4n teid\u00e4n heid\u00e4n"
                  u" n\u00e4iden noiden niiden jonkin saman ",
@@ -70,6 +72,35 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
   return EndingInList(u" tiin ", form, 4) || EndingInList(u" taan tään daan dään ", form, 4);
 }
 
+// The local case of a Finnish word by its ending, vowel harmony aside:
+// "ssa", "sta", "lla", "lta", "lle", or "in" for an illative ("taloon",
+// "uuteen", "blogiin", "taloihin", "huoneeseen"); empty for any other.
+std::u16string LocalCaseOf(std::u16string_view word) {
+  std::u16string w = Lower(word);
+  for (char16_t& c : w) {
+    if (c == u'\u00e4') c = u'a';
+    if (c == u'\u00f6') c = u'o';
+    if (c == u'y') c = u'u';
+  }
+  if (EndingInList(u" ssa sta lla lta lle ", w, 3)) return Right(w, 3);
+  const long n = Len(w);
+  if (n < 4 || w[n - 1] != u'n') return u"";
+  const char16_t vowel = w[n - 2];
+  const bool after_vowel = Contains(u"aeiou", std::u16string(1, vowel));
+  const bool illative = after_vowel && (w[n - 3] == vowel || w[n - 3] == u'h');
+  return illative || EndsWith(w, u"seen") || EndsWith(w, u"siin") ? u"in" : u"";
+}
+
+// The modifier in the current slot has a preposition waiting and stands
+// right before its noun in the same local case ("uudesta tuloksesta",
+// "uuteen taloon"). A numeral there is tested by the caller.
+bool ModifierBeforeNounInItsCase(const State& s) {
+  if (s.PendingWord.empty() || s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ")
+    return false;
+  const std::u16string own = LocalCaseOf(s.TypedWord);
+  return !own.empty() && own == LocalCaseOf(s.token(2));
+}
+
 // The word before a noun in a case is the object of the finite verb before
 // it, not the noun's owner: a genitive right after a verb of kObjectVerbs
 // ("Kirjoitin kirjeen äidille": "I wrote the letter to mother").
@@ -80,6 +111,18 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
 // then the owner of that noun.
 // Not after a passive verb, whose object is never in the genitive
 // ("Ohjelma lähetettiin Helsingin studiosta": from the Helsinki studio).
+// Before a noun in another case (where a thing goes, comes from or is
+// told about) the genitive stays the object of a verb that moves, puts,
+// gives, takes or sees a thing ("Hän vei koiran puistoon", "Palautin
+// kirjan kirjastoon", "Ostin leivän kaupasta"). After a verb of eating,
+// drinking, reading, writing, meeting or telling (kNoBuildingObjectVerbs)
+// the genitive's kind decides there as it does below ("Hän kirjoitti
+// yhtiön blogiin": on the company's blog; "Luin uutisen lehdestä" keeps
+// its object), and a noun in the elative after a verb of telling
+// (kTellingVerbs) is what is told about, which the genitive owns
+// ("Poliisi kertoi onnettomuuden syystä": about the accident's reason)
+// unless it is a thing told (kToldThings: "Hän kertoi totuuden
+// tapahtumista": the truth about the events).
 // Before a noun of the place where one is (inessive, adessive) the
 // genitive's kind and the verb's usual object decide. A span of time (one
 // of kSpansOfTime, a month, a weekday or a season) or a place name holds the
@@ -94,8 +137,11 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
 // laivan ravintolassa"; "Ministeri kertoi hallituksen istunnossa") and the
 // object after the others ("Löysin ravintolan kadulla"). A thing is the
 // object ("Pesin auton pihalla").
-bool GenitiveIsObjectOfVerb(const State& s) {
-  if (ObjectFollows(s)) return false;
+// Tried at a modifier before its noun in the same case, `ahead` is 2: the
+// object that would make the genitive an owner is looked for after that
+// noun.
+bool GenitiveIsObjectOfVerb(const State& s, int ahead = 0) {
+  if (ObjectFollows(s, ahead)) return false;
   const bool after_verb =
       CodesEnd(s, u"0301") ||
       (CodesEnd(s, u"8801") && IsEntryOf(u" ko kö ", Lower(Right(s.token(-4), 2))) &&
@@ -103,10 +149,14 @@ bool GenitiveIsObjectOfVerb(const State& s) {
   if (!after_verb || IsPassiveVerbForm(s.token(-4))) return false;
   const std::u16string& verb = s.LastVerbHeadword;
   if (!InWordList(kObjectVerbs, verb)) return false;
-  if (!EndingInList(u" ssa ssä lla llä ", Lower(s.TypedWord), 3)) return true;
+  const std::u16string typed = Lower(s.TypedWord);
+  const bool where_one_is = EndingInList(u" ssa ssä lla llä ", typed, 3);
+  if (!where_one_is && !InWordList(kNoBuildingObjectVerbs, verb)) return true;
   const std::u16string genitive = LastWord(Lower(Trim(s.slot(-2))));
   const bool time = InWordList(kSpansOfTime, genitive) || InWordList(s.MonthWords, genitive);
   if (time || IsGenitiveOfPlaceName(s.token(-2))) return false;
+  if (!where_one_is && InWordList(kTellingVerbs, verb) && EndingInList(u" sta stä ", typed, 3))
+    return InWordList(kToldThings, genitive);
   if (BeginsWithCapital(s.token(-2)) || NamesPersonByMeaning(genitive, Lower(s.PreviousHeadword)))
     return InWordList(kPersonObjectVerbs, verb);
   const bool holds_places = InWordList(kPlaceNouns, genitive) || InWordList(kVehicleNouns, genitive);
@@ -195,7 +245,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
   }
-  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place, building or vehicle there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant"; "Hän söi laivan ravintolassa." gave "He ate the ship in the restaurant.", now "He ate in the ship's restaurant."), nor for a span of time or a place name there ("Hän kertoi torstain kokouksessa." gave "He told Thursday in the meeting.", now "He told in Thursday's meeting."; "Tapasimme Helsingin rautatieasemalla." gave "We met Helsinki at the railroad station.").
+  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place, building or vehicle there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant"; "Hän söi laivan ravintolassa." gave "He ate the ship in the restaurant.", now "He ate in the ship's restaurant."), nor for a span of time or a place name there ("Hän kertoi torstain kokouksessa." gave "He told Thursday in the meeting.", now "He told in Thursday's meeting."; "Tapasimme Helsingin rautatieasemalla." gave "We met Helsinki at the railroad station."); before a noun in another case only where the verb moves, puts, gives or takes a thing, or the genitive's kind makes it the object of a verb of eating, drinking, reading, writing or telling, or it is a thing told before what it is about ("Hän kertoi totuuden tapahtumista." gave "He told about the truth's events.", now "He told the truth about the events."; it stands back for "Poliisi kertoi onnettomuuden syystä.", which 209 makes "Police told about the accident's reason.").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);
@@ -248,7 +298,17 @@ bool PossessiveAndNumberRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + PossessiveEnding(s) + u" " + Cur(s));
     return true;
   }
-  if (auto act215 = Rule(s, kProc, 215, [&] { return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier; }))
+  // Departs from 215, which takes the genitive after a verb as its object before any modifier: after a verb that takes an object, before a modifier in a local case and its noun in the same case, a genitive that is not the verb's object by the tests 90020 makes at the noun owns the phrase, which the modifier joins as a genitive phrase ("Hän kertoi yhtiön uudesta tuloksesta." gave "He told the company from the new results.", now "He told about the company's new results."; "Hän söi hotellin uudessa ravintolassa." gave "He ate the hotel in the new restaurant.", now "He ate in the hotel's new restaurant.").
+  const RuleScope acts90074(s);
+  const bool genitive_owns_phrase = Rule(s, kProc, 90074, [&] {
+    return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive &&
+           !IsEntryOf(s.NumberWords, Cur(s)) && NumericValue(Cur(s)) == 0 &&
+           InWordList(kObjectVerbs, s.LastVerbHeadword) && ModifierBeforeNounInItsCase(s) &&
+           !GenitiveIsObjectOfVerb(s, 2);
+  });
+  if (auto act215 = Rule(s, kProc, 215, [&] {
+        return !genitive_owns_phrase && CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier;
+      }))
     AbsorbPrevious(s);
   if (auto act216 = Rule(s, kProc, 216, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.genitive(0) == 0 &&

@@ -53,6 +53,8 @@ LISTS = (
     ("kObjectVerbs", "object-verbs.txt", False),
     ("kPersonObjectVerbs", "person-object-verbs.txt", False),
     ("kNoBuildingObjectVerbs", "no-building-object-verbs.txt", False),
+    ("kTellingVerbs", "telling-verbs.txt", False),
+    ("kToldThings", "told-things.txt", False),
     ("kPlaceNouns", "place-nouns.txt", False),
 )
 
