@@ -422,10 +422,19 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     s.PluralFlag = 0;
     return true;
   }
+  const RuleScope acts100048(s);
+  // Unlike 618, which joins a modifier and the noun after it through any
+  // separator: across a comma the modifier ends its clause and the noun opens
+  // the next one ('The plan is "too expensive," Jones said.' gave '"liian
+  // Kallis," Jones sanoi.', now '"liian kallis," Jones sanoi.').
+  const bool across_comma = Rule(s, kProc, 100048, [&] {
+    return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
+           Contains(s.slot(-1), u",");
+  });
   // An adjective and its noun, joined through the separator between them.
-  if (auto act618 = Rule(s, kProc, 618, [&] {
+  if (auto act618 = !across_comma ? Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
-      })) {
+      }) : RuleNotTried()) {
     if (!Contains(s.slot(-2), u" ")) NoteJoinedModifier(s, s.slot(-2));
     MergeWithSeparator(s);
   }
