@@ -9,24 +9,73 @@
 
 namespace kelvor {
 
-// Whether the quotes in the source separators before token `before` leave a
-// quotation open that no separator opened: the one the sentence opened with,
-// whose opening quote the first word's token does not hold. A single quote
-// right after a word in "s" is its plural possessive ("the boys' dog").
-inline bool OpeningQuotationOpen(const State& s, int before) {
-  int quotes = 0;
-  for (int k = 2; k < before && k <= s.SourceTokenCount; k += 2) {
+// The quote marks of the English source's separators.
+inline bool IsQuoteMark(char16_t c) {
+  return std::u16string_view(u"\"\u201C\u201D\u00AB\u00BB\u201E'\u2018\u2019\u201A").find(c) !=
+         std::u16string_view::npos;
+}
+inline bool IsSingleQuoteMark(char16_t c) {
+  return std::u16string_view(u"'\u2018\u2019\u201A").find(c) != std::u16string_view::npos;
+}
+
+// Whether the quote at position `i` of a separator closes a quotation: it
+// stands right after the word before it, or after a mark that ends what the
+// word says (a comma, a stop, a closing quote). One after a blank, a bracket,
+// a dash or an opening quote opens a quotation.
+inline bool QuoteCloses(std::u16string_view separator, size_t i) {
+  for (size_t j = i; j > 0; --j) {
+    const char16_t before = separator[j - 1];
+    if (IsQuoteMark(before)) continue;  // a quote beside a quote goes the same way
+    return std::u16string_view(u" \t([{-\u2013\u2014/").find(before) == std::u16string_view::npos;
+  }
+  return true;
+}
+
+// The source separator (its token number) that holds the closing quote of
+// the quotation the sentence opened with: the first closing quote that no
+// quote opened inside the sentence pairs with ('"Friends," a show about
+// "Cheers," features': the one after "Friends", not the one after
+// "Cheers"). 0 when no quote closes one the sentence did not open. A single
+// quote right after a word in "s" is its plural possessive ("the boys'
+// dog").
+inline int OpeningQuotationCloser(const State& s) {
+  int opened = 0;
+  for (int k = 2; k <= s.SourceTokenCount; k += 2) {
     const std::u16string_view separator = s.tokenAt(k);
     for (size_t i = 0; i < separator.size(); ++i) {
       const char16_t c = separator[i];
-      const bool possessive = i == 0 && EndsWith(s.tokenAt(k - 1), u"s");
-      if (std::u16string_view(u"\"\u201C\u201D\u00AB\u00BB\u201E").find(c) != std::u16string_view::npos ||
-          (!possessive && std::u16string_view(u"'\u2018\u2019\u201A").find(c) != std::u16string_view::npos)) {
-        ++quotes;
+      if (!IsQuoteMark(c)) continue;
+      if (i == 0 && IsSingleQuoteMark(c) && EndsWith(s.tokenAt(k - 1), u"s")) continue;
+      if (!QuoteCloses(separator, i)) {
+        ++opened;
+      } else if (opened == 0) {
+        return k;
+      } else {
+        --opened;
       }
     }
   }
-  return quotes % 2 == 1;
+  return 0;
+}
+
+// Whether the quotation that opened the sentence has closed before token
+// `before`, and no quote opens after its closing one and no quote stands in
+// the separators after that: the words up to `before` follow that quotation
+// directly ('"cat", "dog" and ...': "dog" is quoted again).
+inline bool OpeningQuotationJustClosed(const State& s, int before) {
+  const int closer = OpeningQuotationCloser(s);
+  if (closer == 0 || closer >= before) return false;
+  const std::u16string_view closing = s.tokenAt(closer);
+  for (size_t i = 0; i < closing.size(); ++i) {
+    if (IsQuoteMark(closing[i]) && !QuoteCloses(closing, i)) return false;
+  }
+  for (int k = closer + 2; k < before; k += 2) {
+    const std::u16string_view separator = s.tokenAt(k);
+    for (const char16_t c : separator) {
+      if (IsQuoteMark(c)) return false;
+    }
+  }
+  return true;
 }
 
 // Whether `separator`, the separator of the English source before token
@@ -37,7 +86,7 @@ inline bool OpeningQuotationOpen(const State& s, int before) {
 inline bool ClosesOpeningQuotation(const State& s, std::u16string_view separator, int before) {
   return separator.find(u',') != std::u16string_view::npos &&
          separator.find_first_of(u"\"\u201C\u201D\u00BB\u2018\u2019'") != std::u16string_view::npos &&
-         OpeningQuotationOpen(s, before);
+         OpeningQuotationJustClosed(s, before);
 }
 
 // Whether a separator after token `from` and before token `to` closes the

@@ -422,10 +422,27 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     s.PluralFlag = 0;
     return true;
   }
+  // A modifier after a determiner, or after one and an adverb, may still
+  // wait for its noun ("a big, red car"): there the comma runs on the phrase
+  // unless a name follows it ("in the first, Hushes gave up").
+  const auto after_determiner = [&](int k) {
+    return s.SourceIndex - k >= 1 &&
+           IsEntryOf(u" a an the this these those my your his her its our their ", Lower(s.token(-k)));
+  };
+  const RuleScope acts100048(s);
+  // Unlike 618, which joins a modifier and the noun after it through any
+  // separator: across a comma the modifier ends its clause and the noun opens
+  // the next one ('The plan is "too expensive," Jones said.' gave '"liian
+  // Kallis," Jones sanoi.', now '"liian kallis," Jones sanoi.').
+  const bool across_comma = Rule(s, kProc, 100048, [&] {
+    return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
+           Contains(s.slot(-1), u",") &&
+           (BeginsWithCapital(s.TypedWord) || (!after_determiner(4) && !after_determiner(6)));
+  });
   // An adjective and its noun, joined through the separator between them.
-  if (auto act618 = Rule(s, kProc, 618, [&] {
+  if (auto act618 = !across_comma ? Rule(s, kProc, 618, [&] {
         return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" ";
-      })) {
+      }) : RuleNotTried()) {
     if (!Contains(s.slot(-2), u" ")) NoteJoinedModifier(s, s.slot(-2));
     MergeWithSeparator(s);
   }

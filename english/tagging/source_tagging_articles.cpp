@@ -141,11 +141,23 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   const bool possessed_noun =
       Rule(s, kProc, 90085, [&] { return NounAfterDeterminerBeforeArticle(s); });
   const RuleScope acts90090(s);
-  // Unlike 301, a word that ends a quoted clause is not read as a verb before the article that opens its dialogue tag: the article is no object of it ('"I need help," the boy said.' gave "tarvitsen auttaa", now "tarvitsen apua", as "I need help." does).
+  // Unlike 301, a word that ends a quoted clause after another word of it is not read as a verb before the article that opens its dialogue tag: the article is no object of it ('"I need help," the boy said.' gave "tarvitsen auttaa", now "tarvitsen apua", as "I need help." does). A one-word quotation keeps 301's verb, the imperative ('"Wait," the man said.': "Odota").
   const bool ends_quoted_clause = !possessed_noun && Rule(s, kProc, 90090, [&] {
-    return Before(s, u" a an the some any ") && ClosesOpeningQuotation(s, s.token(1), s.SourceIndex + 2);
+    return s.SourceIndex > 2 && Before(s, u" a an the some any ") &&
+           ClosesOpeningQuotation(s, s.token(1), s.SourceIndex + 2);
   });
-  if (!possessed_noun && !ends_quoted_clause && TypedRow(
+  const RuleScope acts90091(s);
+  // Unlike 301, a one-word quotation in -s before the article of its
+  // dialogue tag is no verb: an imperative is the bare verb, so the word is
+  // a plural noun ('"Friends," a show about "Cheers," features songs and
+  // dances.' gave '"Auta,"', now '"Ystävät,"').
+  const bool quoted_plural = !possessed_noun && Rule(s, kProc, 90091, [&] {
+    const std::u16string word = Lower(s.TypedWord);
+    return s.SourceIndex == 1 && EndsWith(word, u"s") && !EndsWith(word, u"ss") &&
+           !EndsWith(word, u"us") && Before(s, u" a an the some any ") &&
+           ClosesOpeningQuotation(s, s.token(1), s.SourceIndex + 2);
+  });
+  if (!possessed_noun && !ends_quoted_clause && !quoted_plural && TypedRow(
           t, 301, [](const State& st) { return Before(st, u" a an the some any "); }, kAsVerb,
           Finish::kLeave, Accept::kAny, 0))
     return true;
@@ -219,11 +231,17 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     }
   }
   const bool plural_after_noun = CodesEnd(s, u"01") && WordEnds(s, u"s");
-  // A plural owner ("children's", "boys'") is no item of a list.
-  const bool after_possessive = AfterPossessiveOwner(s);
-  if (auto act313 = Rule(s, kProc, 313, [&] {
-        return plural_after_noun && s.PreviousPluralFlag > 0 && !after_possessive;
-      })) {
+  const RuleScope acts90092(s);
+  // Unlike 313, which sets off an -s word after a plural noun as the next
+  // item of a list: after a plural owner ("children's", "boys'") it is the
+  // thing owned, with no comma ("The children's toys are here." gave
+  // "Lasten, lelut ovat täällä.", now "Lasten lelut ovat täällä.").
+  const bool after_possessive = Rule(s, kProc, 90092, [&] {
+    return plural_after_noun && s.PreviousPluralFlag > 0 && AfterPossessiveOwner(s);
+  });
+  if (auto act313 = !after_possessive ? Rule(s, kProc, 313, [&] {
+        return plural_after_noun && s.PreviousPluralFlag > 0;
+      }) : RuleNotTried()) {
     if (LookUpAs(s, kAsNoun, Accept::kAny, 1)) {
       s.setSlot(-1, u", ");
       s.PluralFlag = 1;
