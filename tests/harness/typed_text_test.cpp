@@ -778,6 +778,91 @@ TEST(TypedText, DashesComeBackAsTyped) {
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2014\u2013-,.");
 }
 
+// A comma typed at the end of a line, as the greeting and the closing lines
+// of a letter or an e-mail end, comes back there with no stop added, in both
+// directions: every greeting alone and before each name, every closing, each
+// as a text alone, as the first line before a sentence and between a
+// sentence and a name; the words of the line are translated.
+TEST(TypedText, CommaEndingALineComesBack) {
+  Engine& e = Shared();
+  struct Opening {
+    std::u16string_view words;
+    std::u16string_view sign;  // a word its translation holds; empty: none checked
+    bool before_name;
+    bool alone;
+  };
+  struct Direction {
+    bool english;
+    std::vector<Opening> openings;
+    std::vector<std::u16string_view> names;
+    std::u16string_view sentence;
+  };
+  const Direction directions[] = {
+      {false,
+       {{u"Hei", u"hello", true, true},
+        {u"Moi", u"hi", true, true},
+        {u"Rakas", u"dear", true, false},
+        {u"Hyv\u00E4", u"", true, false},
+        {u"Terveisin", u"greetings", false, true},
+        {u"Kiitos", u"thank", false, true},
+        {u"Kiitos paljon", u"thanks", false, true},
+        {u"Yst\u00E4v\u00E4llisin terveisin", u"kind regards", false, true},
+        {u"Parhain terveisin", u"best regards", false, true},
+        {u"N\u00E4hd\u00E4\u00E4n", u"see you", false, true}},
+       {u"Matti", u"Liisa", u"Pekka"},
+       u"Tulen huomenna."},
+      {true,
+       {{u"Hi", u"hei", true, true},
+        {u"Hello", u"hei", true, true},
+        {u"Dear", u"", true, false},
+        {u"Thanks", u"kiitos", false, true},
+        {u"Thank you", u"kiitos", false, true},
+        {u"Best regards", u"parhain terveisin", false, true},
+        {u"Kind regards", u"yst\u00E4v\u00E4llisin terveisin", false, true},
+        {u"Yours sincerely", u"kunnioittavasti", false, true},
+        {u"See you", u"n\u00E4hd\u00E4\u00E4n", false, true}},
+       {u"John", u"Mary", u"Matti"},
+       u"I will come tomorrow."},
+  };
+  for (const Direction& d : directions) {
+    for (const Opening& o : d.openings) {
+      std::vector<std::u16string> lines;
+      if (o.alone) lines.push_back(std::u16string(o.words) + u",");
+      if (o.before_name) {
+        for (const std::u16string_view name : d.names) {
+          lines.push_back(std::u16string(o.words) + u" " + std::u16string(name) + u",");
+        }
+      }
+      for (const std::u16string& line : lines) {
+        const std::u16string sentence(d.sentence);
+        // The text, and which of its lines is the comma's.
+        const std::pair<std::u16string, size_t> texts[] = {
+            {line, 0},
+            {line + u"\n" + sentence, 0},
+            {sentence + u"\n" + line + u"\n" + std::u16string(d.names.front()), 1},
+        };
+        for (const auto& [text, at] : texts) {
+          const std::u16string out = e.Translate(text, d.english);
+          std::vector<std::u16string> out_lines;
+          for (size_t from = 0;;) {
+            const size_t end = out.find(u'\n', from);
+            out_lines.push_back(out.substr(from, end == std::u16string::npos ? end : end - from));
+            if (end == std::u16string::npos) break;
+            from = end + 1;
+          }
+          ASSERT_EQ(out_lines.size(), static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) + 1)
+              << ToUtf8(text) << " -> " << ToUtf8(out);
+          const std::u16string& shown = out_lines[at];
+          EXPECT_TRUE(shown.ends_with(u",") && !shown.ends_with(u".,") && Count(shown, u".") == 0)
+              << ToUtf8(text) << " -> " << ToUtf8(out);
+          EXPECT_NE(Lower(shown).find(o.sign), std::u16string::npos) << ToUtf8(text) << " -> " << ToUtf8(out);
+          if (at == 1) EXPECT_TRUE(out_lines.back().ends_with(d.names.front())) << ToUtf8(out);
+        }
+      }
+    }
+  }
+}
+
 // A line of marks alone comes back as typed, in both directions, also beside
 // a translated line; a lone carriage return keeps the line after it.
 TEST(TypedText, LinesOfMarksComeBackAsTyped) {
