@@ -863,6 +863,58 @@ TEST(TypedText, CommaEndingALineComesBack) {
   }
 }
 
+// An en dash typed between two words (a route or a pair of names, two
+// words, a number and a word) comes back between their translations, both
+// words translated, in both directions: bare, and with the dashed word in
+// each pair of marks, which come back as typed.
+TEST(TypedText, EnDashBetweenTwoWordsComesBack) {
+  Engine& e = Shared();
+  struct Case {
+    bool english;
+    std::u16string_view before, dashed, after;
+    std::u16string_view first_sign, second_sign;  // lower case
+  };
+  const Case cases[] = {
+      {false, u"Tie ", u"Helsinki\u2013Tampere", u" on auki.", u"helsinki", u"tampere"},
+      {false, u"Juna ", u"Lontoo\u2013Pariisi", u" on nopea.", u"london", u"paris"},
+      {false, u"", u"\u00C4iti\u2013lapsi-suhde", u" on t\u00E4rke\u00E4.", u"mother", u"child"},
+      {false, u"", u"Koira\u2013kissa-tappelu", u" oli kova.", u"dog", u"cat"},
+      {false, u"Se on ", u"10\u2013minuutin", u" k\u00E4vely.", u"10", u"minute"},
+      {true, u"The road ", u"London\u2013Paris", u" is open.", u"lontoo", u"pariisi"},
+      {true, u"The ", u"Helsinki\u2013Tampere", u" line is long.", u"helsinki", u"tampere"},
+      {true, u"The ", u"mother\u2013child", u" bond is strong.", u"\u00E4iti", u"lapsi"},
+      {true, u"The ", u"north\u2013south", u" road is closed.", u"pohjoi", u"etel\u00E4"},
+      {true, u"It is a ", u"10\u2013minute", u" walk.", u"10", u"minuut"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::u16string> texts = {std::u16string(c.before) + std::u16string(c.dashed) + std::u16string(c.after)};
+    for (const typed_marks::MarkPair& pair : typed_marks::kMarkPairs) {
+      texts.push_back(std::u16string(c.before) + std::u16string(pair.open) + std::u16string(c.dashed) +
+                      std::u16string(pair.close) + std::u16string(c.after));
+    }
+    for (const std::u16string& text : texts) {
+      const std::u16string out = e.Translate(text, c.english);
+      const std::u16string lower = Lower(out);
+      const size_t first = lower.find(c.first_sign);
+      const size_t dash = out.find(u'\u2013');
+      const size_t second = lower.find(c.second_sign, first == std::u16string::npos ? 0 : first);
+      EXPECT_TRUE(first != std::u16string::npos && dash != std::u16string::npos && second != std::u16string::npos &&
+                  first < dash && dash < second)
+          << ToUtf8(text) << " -> " << ToUtf8(out);
+      EXPECT_EQ(Count(out, u"\u2013"), Count(text, u"\u2013")) << ToUtf8(text) << " -> " << ToUtf8(out);
+      // The marks, the blanks beside them aside: an English article before
+      // the marks goes.
+      const auto marks = [](std::u16string_view t) {
+        std::u16string kept = typed_marks::KeptMarks(t);
+        std::erase(kept, u' ');
+        return kept;
+      };
+      EXPECT_EQ(marks(out), marks(text)) << ToUtf8(text) << " -> " << ToUtf8(out);
+      EXPECT_TRUE(e.Kept().empty()) << ToUtf8(text);
+    }
+  }
+}
+
 // A line of marks alone comes back as typed, in both directions, also beside
 // a translated line; a lone carriage return keeps the line after it.
 TEST(TypedText, LinesOfMarksComeBackAsTyped) {
