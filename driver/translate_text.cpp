@@ -513,6 +513,29 @@ void PutBackTypedWordDashes(State& s) {
       out.replace(find_word(read), read.size(), shown);
     }
   }
+  // The en dashes the user typed between two words, in order, and whether a
+  // capital follows each; the output's en dashes between two characters.
+  const std::u16string& sentence = s.SourceSentences[i];
+  std::vector<bool> capital_after;
+  for (size_t p = 0; p + 1 < sentence.size(); ++p) {
+    if (sentence[p] == kWordEnDash) capital_after.push_back(IsLetter(sentence[p + 1]) && !IsLowerLetter(sentence[p + 1]));
+  }
+  std::vector<size_t> shown_dashes;
+  for (size_t p = 1; p + 1 < out.size(); ++p) {
+    if (out[p] == u'\u2013' && out[p - 1] != u' ' && out[p + 1] != u' ') shown_dashes.push_back(p);
+  }
+  // Departs from the lower case the rules give a name after the en dash typed before it, where the output holds as many en dashes between words as typed: it keeps its capital ("The road London–Paris is open." gave "Tie Lontoo–pariisi on auki.", now "Tie Lontoo–Pariisi on auki.").
+  if (auto act90008 = Rule(s, "TranslateText", 90008, [&] {
+        if (shown_dashes.size() != capital_after.size() || sentence.find(kDigitEnDash) != std::u16string::npos) return false;
+        for (size_t k = 0; k < shown_dashes.size(); ++k) {
+          if (capital_after[k] && IsLowerLetter(out[shown_dashes[k] + 1])) return true;
+        }
+        return false;
+      })) {
+    for (size_t k = 0; k < shown_dashes.size(); ++k) {
+      if (capital_after[k]) out[shown_dashes[k] + 1] = UpperChar(out[shown_dashes[k] + 1]);
+    }
+  }
 }
 
 // A sentence typed with its final mark inside closing quotes or brackets
