@@ -469,6 +469,75 @@ void RestoreTypedMarks(State& s) {
   PutBackDigitDashes(s.OutputSentence, marks.digit_dashes);
 }
 
+// The words of a sentence that hold an en dash the user typed between two
+// of their parts (kWordEnDash), each as the sentence holds it.
+std::vector<std::u16string> WordsWithTypedEnDash(std::u16string_view sentence) {
+  const auto part_of_word = [](char16_t c) { return IsLetter(c) || IsDigit(c) || c == u'-' || c == kWordEnDash; };
+  std::vector<std::u16string> words;
+  for (size_t at = 0; at < sentence.size();) {
+    if (!part_of_word(sentence[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < sentence.size() && part_of_word(sentence[end])) ++end;
+    const std::u16string_view word = sentence.substr(at, end - at);
+    if (word.find(kWordEnDash) != std::u16string_view::npos) words.emplace_back(word);
+    at = end;
+  }
+  return words;
+}
+
+// A word kept as typed comes back with the en dash typed between two of its
+// parts, which the splitter wrote as a hyphen.
+void PutBackTypedWordDashes(State& s) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
+  const std::vector<std::u16string> typed = WordsWithTypedEnDash(s.SourceSentences[i]);
+  std::u16string& out = s.OutputSentence;
+  const auto part_of_word = [](char16_t c) { return IsLetter(c) || IsDigit(c) || c == u'-' || c == u'\u2013'; };
+  const auto find_word = [&](std::u16string_view word) {
+    for (size_t at = out.find(word); at != std::u16string::npos; at = out.find(word, at + 1)) {
+      const size_t end = at + word.size();
+      if ((at == 0 || !part_of_word(out[at - 1])) && (end == out.size() || !part_of_word(out[end]))) return at;
+    }
+    return std::u16string::npos;
+  };
+  for (const std::u16string& word : typed) {
+    std::u16string read = word;
+    std::replace(read.begin(), read.end(), kWordEnDash, u'-');
+    // Departs from copying the word with the hyphen written for its en dash: it comes back as typed ("The »London–Paris« train is fast." gave "»London-Paris« juna on nopea.", now "»London–Paris« juna on nopea.").
+    if (auto act90007 = Rule(s, "TranslateText", 90007, [&] { return find_word(read) != std::u16string::npos; })) {
+      std::u16string shown = word;
+      std::replace(shown.begin(), shown.end(), kWordEnDash, u'\u2013');
+      out.replace(find_word(read), read.size(), shown);
+    }
+  }
+  // The en dashes the user typed between two words, in order, and whether a
+  // capital follows each; the output's en dashes between two characters.
+  const std::u16string& sentence = s.SourceSentences[i];
+  std::vector<bool> capital_after;
+  for (size_t p = 0; p + 1 < sentence.size(); ++p) {
+    if (sentence[p] == kWordEnDash) capital_after.push_back(IsLetter(sentence[p + 1]) && !IsLowerLetter(sentence[p + 1]));
+  }
+  std::vector<size_t> shown_dashes;
+  for (size_t p = 1; p + 1 < out.size(); ++p) {
+    if (out[p] == u'\u2013' && out[p - 1] != u' ' && out[p + 1] != u' ') shown_dashes.push_back(p);
+  }
+  // Departs from the lower case the rules give a name after the en dash typed before it, where the output holds as many en dashes between words as typed: it keeps its capital ("The road London–Paris is open." gave "Tie Lontoo–pariisi on auki.", now "Tie Lontoo–Pariisi on auki.").
+  if (auto act90008 = Rule(s, "TranslateText", 90008, [&] {
+        if (shown_dashes.size() != capital_after.size() || sentence.find(kDigitEnDash) != std::u16string::npos) return false;
+        for (size_t k = 0; k < shown_dashes.size(); ++k) {
+          if (capital_after[k] && IsLowerLetter(out[shown_dashes[k] + 1])) return true;
+        }
+        return false;
+      })) {
+    for (size_t k = 0; k < shown_dashes.size(); ++k) {
+      if (capital_after[k]) out[shown_dashes[k] + 1] = UpperChar(out[shown_dashes[k] + 1]);
+    }
+  }
+}
+
 // A sentence typed with its final mark inside closing quotes or brackets
 // was read with the mark after them: where the output ends with those
 // marks and the final mark after them (a blank between them aside), the mark
@@ -615,6 +684,7 @@ void FinishSentence(State& s) {
   PutFinalMarkBackInside(s);
   RestoreOpeningQuote(s);
   RestoreTypedMarks(s);
+  PutBackTypedWordDashes(s);
   PutBackTypedEllipsis(s);
   PutBackOpeningRun(s);
   if (StartsWith(work, u" ")) {

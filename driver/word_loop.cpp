@@ -393,6 +393,79 @@ void ListUnknownWord(State& s) {
   Supply(s, token, kClassName);
 }
 
+bool IsLetterOrDigit(char16_t c) { return IsLetter(c) || IsDigit(c); }
+
+// The joints of a word: each hyphen between two letters or digits.
+std::vector<size_t> HyphenJoints(std::u16string_view word) {
+  std::vector<size_t> joints;
+  for (size_t k = 1; k + 1 < word.size(); ++k) {
+    if (word[k] == u'-' && IsLetterOrDigit(word[k - 1]) && IsLetterOrDigit(word[k + 1])) joints.push_back(k);
+  }
+  return joints;
+}
+
+// Which of the token's joints the user typed as an en dash ("London–Paris",
+// which the sentence holds as kWordEnDash and the tokens as a hyphen), where
+// the token stands in the sentence as a word of its own; empty where none is.
+std::vector<bool> EnDashJointsTyped(const State& s, std::u16string_view token) {
+  const auto i = static_cast<size_t>(s.SentenceIndex);
+  if (s.SentenceIndex < 0 || i >= s.SourceSentences.size() || token.empty()) return {};
+  const std::u16string_view sentence = s.SourceSentences[i];
+  const std::vector<size_t> joints = HyphenJoints(token);
+  if (joints.empty() || sentence.find(kWordEnDash) == std::u16string_view::npos) return {};
+  const auto part_of_word = [](char16_t c) { return IsLetterOrDigit(c) || c == u'-' || c == kWordEnDash; };
+  for (size_t at = sentence.find(token.front()); at != std::u16string_view::npos && at + token.size() <= sentence.size();
+       at = sentence.find(token.front(), at + 1)) {
+    const size_t end = at + token.size();
+    if ((at > 0 && part_of_word(sentence[at - 1])) || (end < sentence.size() && part_of_word(sentence[end]))) continue;
+    bool same = true;
+    for (size_t k = 0; k < token.size() && same; ++k) {
+      same = token[k] == sentence[at + k] || (token[k] == u'-' && sentence[at + k] == kWordEnDash);
+    }
+    if (!same) continue;
+    std::vector<bool> typed;
+    for (const size_t k : joints) typed.push_back(sentence[at + k] == kWordEnDash);
+    if (std::find(typed.begin(), typed.end(), true) != typed.end()) return typed;
+  }
+  return {};
+}
+
+// The joints of a translation: each blank or hyphen between two characters
+// that are neither.
+std::vector<size_t> TranslationJoints(std::u16string_view text) {
+  const auto apart = [](char16_t c) { return c == u' ' || c == u'-'; };
+  std::vector<size_t> joints;
+  for (size_t k = 1; k + 1 < text.size(); ++k) {
+    if (apart(text[k]) && !apart(text[k - 1]) && !apart(text[k + 1])) joints.push_back(k);
+  }
+  return joints;
+}
+
+// Departs from the splitter's row that writes every en dash as a hyphen, for one the user typed between two words
+// of a token: where the word's translation has as many joints as the token, the en dash comes back at its joint
+// ("The London–Paris train is fast." gave "Lontoo pariisi juna on nopea.", now "Lontoo–pariisi juna on nopea.").
+void KeepTypedEnDashJoints(State& s) {
+  const std::vector<bool> typed = EnDashJointsTyped(s, Token(s));
+  if (auto act90006 = typed.empty() ? RuleNotTried() : Rule(s, "TranslateText", 90006, [&] {
+        return TranslationJoints(s.slot(0)).size() == typed.size();
+      })) {
+    // A blank stays and the mark follows it, so that the rules read as many
+    // words as the translation had; the post-editing writes the dash in
+    // place of the blank.
+    std::u16string slot = s.slot(0);
+    const std::vector<size_t> joints = TranslationJoints(slot);
+    for (size_t j = joints.size(); j-- > 0;) {
+      if (!typed[j]) continue;
+      if (slot[joints[j]] == u' ') {
+        slot.insert(joints[j] + 1, 1, kWordEnDash);
+      } else {
+        slot[joints[j]] = kWordEnDash;
+      }
+    }
+    s.setSlot(0, slot);
+  }
+}
+
 // ----- The rule cascade ------------------------------------------------------
 
 // Tokens copied past word processing take output slots but no code. The
@@ -896,6 +969,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   RelookIngForm(s);
   if (!SupplyMissingTranslation(s)) return PassEnd::kReturnFromRun;
   ListUnknownWord(s);
+  KeepTypedEnDashJoints(s);
   RunRuleCascade(s);
   return EndWord(s, word_start);
 }

@@ -78,6 +78,11 @@ inline constexpr char16_t kHeldFullStop = u'\uE01A';
 // it as this mark, and the tokeniser's working copy reads it as the digit
 // hyphen "û", as the splitter writes a hyphen there.
 inline constexpr char16_t kDigitEnDash = u'\uE00B';
+// An en dash the user typed between two words, or a word and a number
+// ("London–Paris", "A4–paperi"): the sentence keeps it as this mark, the
+// tokeniser's working copy reads it as the hyphen the splitter writes there,
+// and the word loop gives it back to the word's translation.
+inline constexpr char16_t kWordEnDash = u'\uE014';
 inline constexpr char16_t kHeldNameElativeJ = u'\uE00C';  // post-edit: the "j" of "Norjasta"
 inline constexpr char16_t kHeldNegatedModal = u'\uE00D';  // a modal already negated
 inline constexpr char16_t kHeldKuulleE = u'\uE00E';  // post-edit: the "e" of "kuulleet"

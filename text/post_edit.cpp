@@ -336,6 +336,17 @@ std::u16string_view SourceSentence(const State& s) {
   return s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
 }
 
+// Whether the user ended the sentence with a comma and no final mark, the
+// blanks and line ends after it aside ("Hei Matti,").
+bool EndsWithTypedComma(const State& s) {
+  std::u16string_view source = SourceSentence(s);
+  while (!source.empty() && (source.back() == u' ' || source.back() == u'\t' || source.back() == u'\r' ||
+                             source.back() == u'\n')) {
+    source.remove_suffix(1);
+  }
+  return s.FinalMarkSupplied && source.ends_with(u',');
+}
+
 // Whether the source sentence opens with a quote. The first word loses that
 // quote on the way through and the driver puts it back after post-editing, so
 // the first quote of the output is then a closing one.
@@ -652,7 +663,10 @@ void PostEditEnglishOutput(State& s) {
   CopiedWords copied(s, out);
   const TypedClosingBrackets typed_brackets(s, out);
   Apply(out, u"  ", u" ");
-  if (EndsWith(out, u",")) out.back() = u'.';
+  // Departs from writing a final comma as a full stop where the user typed it there and no final mark, as a letter's greeting or closing line ends: the comma stays ("Hei Matti," gave "Hello Matti.", now "Hello Matti,").
+  if (const RuleScope acts90026(s); acts90026.When(
+          EndsWith(out, u",") && !Rule(s, "PostEditEnglishOutput", 90026, [&] { return EndsWithTypedComma(s); })))
+    out.back() = u'.';
   if (Contains(out, u" hurt ") && Contains(out, u"airspace")) Apply(out, u" hurt ", u" infringed ");
   // Runs of three or four blanks that the pass above left stand for a colon.
   Apply(out, u"  ", u": ");

@@ -724,11 +724,39 @@ void MarkPluralPossessives(std::u16string& text, bool keep_closing_quotes) {
   }
 }
 
+namespace {
+
+// An en dash between a letter or digit and another, not both digits (those
+// are held as kDigitEnDash).
+bool EnDashBetweenWordsAt(std::u16string_view text, size_t p) {
+  const auto word_character = [](char16_t c) { return IsLetter(c) || IsDigit(c); };
+  return p > 0 && p + 1 < text.size() && text[p] == kEnDash && word_character(text[p - 1]) &&
+         word_character(text[p + 1]) && !(IsDigit(text[p - 1]) && IsDigit(text[p + 1]));
+}
+
+}  // namespace
+
+bool HasEnDashBetweenWords(std::u16string_view text) {
+  for (size_t p = text.find(kEnDash); p != std::u16string_view::npos; p = text.find(kEnDash, p + 1)) {
+    if (EnDashBetweenWordsAt(text, p)) return true;
+  }
+  return false;
+}
+
+void HoldEnDashesBetweenWords(std::u16string& text) {
+  for (size_t p = text.find(kEnDash); p != std::u16string::npos; p = text.find(kEnDash, p + 1)) {
+    if (EnDashBetweenWordsAt(text, p)) text[p] = kWordEnDash;
+  }
+}
+
 std::u16string UndoWordMarks(std::u16string_view sentence) {
   std::u16string text = ReplaceAll(sentence, u"xx", u"s'");
+  // An en dash between two words that a translation holds after the blank
+  // between their translations takes the blank's place.
+  ReplaceAllIn(text, std::u16string(u" ") + kWordEnDash, std::u16string(1, kWordEnDash));
   for (char16_t& c : text) {
     if (c == kDigitHyphenMark) c = u'-';
-    if (c == kDigitEnDash) c = kEnDash;
+    if (c == kDigitEnDash || c == kWordEnDash) c = kEnDash;
     if (c == kHeldEmDash) c = kEmDash;
   }
   RestoreHeldGluedDashes(text);
@@ -962,6 +990,12 @@ void SplitSentences(State& s) {
         text[p] = kDigitEnDash;
       }
     }
+  }
+  // Departs from the same row for one between two words, or a word and a number: the sentence keeps a mark of
+  // its own, which the tokeniser reads as the hyphen and the word loop gives back to the word's translation
+  // ("The London–Paris train is fast." gave "Lontoo pariisi juna on nopea.", now "Lontoo–pariisi juna on nopea.").
+  if (auto act90002 = Rule(s, "SplitSentences", 90002, [&] { return HasEnDashBetweenWords(text); })) {
+    HoldEnDashesBetweenWords(text);
   }
   const RuleScope acts90064(s);
   // Departs from the row that drops every full stop before a closing

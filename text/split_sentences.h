@@ -17,6 +17,11 @@ void SplitSentences(State& s);
 // the marks were written, so every mark left is one of the splitter's.
 std::u16string UndoWordMarks(std::u16string_view sentence);
 
+// Whether the text holds an en dash between two words, or a word and a
+// number ("London–Paris"); each such dash becomes kWordEnDash.
+bool HasEnDashBetweenWords(std::u16string_view text);
+void HoldEnDashesBetweenWords(std::u16string& text);
+
 // Each held smiley (kHeldSmiley) becomes the smiley typed, in place of the
 // full stop before it, with the blank typed before it, and inside the
 // closing marks typed after it.

@@ -680,13 +680,16 @@ void TokeniseSentence(State& s) {
   // The cleaning gives every sentence a final mark; one the user did not type
   // is no part of the translation.
   s.FinalMarkSupplied = !TypedFinalMark(sentence);
+  // An en dash the splitter held between two words is read as the hyphen
+  // it writes for any other.
+  std::u16string read = sentence;
+  std::replace(read.begin(), read.end(), kWordEnDash, u'-');
   // Added: a sentence that ends with its mark inside closing quotes or
   // brackets ('"Tule!"', "(Se oli hyvä.)") is read with the mark after them,
   // as the rules read a quoted last word, and without the closing marks the
   // rules do not read ("«Tule.»"); the driver puts the mark back inside and
   // the typed run after it.
   const MarkInsideClosing inside = FinalMarkInsideClosing(sentence);
-  std::u16string read = sentence;
   if (auto act90064 = Rule(s, "TokeniseSentence", 90064, [&] { return inside.mark != 0; })) {
     read.resize(read.size() - inside.closing.size() - 1);
     // A run that closes the sentence as a whole ("(The girls went home.)",

@@ -125,8 +125,10 @@ bool Link3MergeWordFixRules(State& s) {
   // colon.
   if (auto act525 = Rule(s, kProc, 525, [&] { return s.SourceTokenCount == 2; })) {
     // Departs from writing the colon over every mark: a final mark the user typed stays ("Kyllä." gave "Yes:", now "Yes.").
+    // Departs from writing the colon over a comma the user typed after the word, as a letter's greeting or closing line ends: the comma stays ("Hei," gave "Hello", now "Hello,").
     if (const RuleScope acts90035(s);
-        acts90035.When(!Rule(s, kProc, 90035, [&] { return !s.FinalMarkSupplied; }))) {
+        acts90035.When(!Rule(s, kProc, 90035, [&] { return !s.FinalMarkSupplied; }) &&
+                       !Rule(s, kProc, 90001, [&] { return TrimView(s.tokenAt(2)) == u","; }))) {
       // Departs from the plain colon: closing brackets the separator held
       // ("(talo)") stay in front of it, where the colon alone would lose them.
       std::u16string brackets;

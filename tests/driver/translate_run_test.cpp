@@ -47,11 +47,11 @@ TEST_F(TranslateRunTest, LayoutSurvivesRoundTrip) {
   // "sekä" after a noun is read as "ja", which the rules translate.
   EXPECT_EQ(Translate(U("\"Talo oli iso\" sekä kala. Koira oli pieni.")),
             "\"Talo oli iso\" and kala. Koira oli pieni.");
-  // The English post-editor ends a sentence that ends in a comma with a full
-  // stop, and puts a blank after every closing parenthesis but one that ends
-  // the sentence.
+  // The English post-editor keeps the comma typed at the end of a letter's
+  // greeting line, and puts a blank after every closing parenthesis but one
+  // that ends the sentence.
   EXPECT_EQ(Translate(U("Hyvä Matti,\r\nAinekset:\r\nTalo (iso)")),
-            "Hyvä Matti.\r\nAinekset:\r\nTalo (iso)");
+            "Hyvä Matti,\r\nAinekset:\r\nTalo (iso)");
 }
 
 // Each sentence is put back where it stands in the layout, never inside an

@@ -778,6 +778,143 @@ TEST(TypedText, DashesComeBackAsTyped) {
   for (const ShownCase& c : cases) ExpectShownKeepingMarks(e, c, u"\u2014\u2013-,.");
 }
 
+// A comma typed at the end of a line, as the greeting and the closing lines
+// of a letter or an e-mail end, comes back there with no stop added, in both
+// directions: every greeting alone and before each name, every closing, each
+// as a text alone, as the first line before a sentence and between a
+// sentence and a name; the words of the line are translated.
+TEST(TypedText, CommaEndingALineComesBack) {
+  Engine& e = Shared();
+  struct Opening {
+    std::u16string_view words;
+    std::u16string_view sign;  // a word its translation holds; empty: none checked
+    bool before_name;
+    bool alone;
+  };
+  struct Direction {
+    bool english;
+    std::vector<Opening> openings;
+    std::vector<std::u16string_view> names;
+    std::u16string_view sentence;
+  };
+  const Direction directions[] = {
+      {false,
+       {{u"Hei", u"hello", true, true},
+        {u"Moi", u"hi", true, true},
+        {u"Rakas", u"dear", true, false},
+        {u"Hyv\u00E4", u"", true, false},
+        {u"Terveisin", u"greetings", false, true},
+        {u"Kiitos", u"thank", false, true},
+        {u"Kiitos paljon", u"thanks", false, true},
+        {u"Yst\u00E4v\u00E4llisin terveisin", u"kind regards", false, true},
+        {u"Parhain terveisin", u"best regards", false, true},
+        {u"N\u00E4hd\u00E4\u00E4n", u"see you", false, true}},
+       {u"Matti", u"Liisa", u"Pekka"},
+       u"Tulen huomenna."},
+      {true,
+       {{u"Hi", u"hei", true, true},
+        {u"Hello", u"hei", true, true},
+        {u"Dear", u"", true, false},
+        {u"Thanks", u"kiitos", false, true},
+        {u"Thank you", u"kiitos", false, true},
+        {u"Best regards", u"parhain terveisin", false, true},
+        {u"Kind regards", u"yst\u00E4v\u00E4llisin terveisin", false, true},
+        {u"Yours sincerely", u"kunnioittavasti", false, true},
+        {u"See you", u"n\u00E4hd\u00E4\u00E4n", false, true}},
+       {u"John", u"Mary", u"Matti"},
+       u"I will come tomorrow."},
+  };
+  for (const Direction& d : directions) {
+    for (const Opening& o : d.openings) {
+      std::vector<std::u16string> lines;
+      if (o.alone) lines.push_back(std::u16string(o.words) + u",");
+      if (o.before_name) {
+        for (const std::u16string_view name : d.names) {
+          lines.push_back(std::u16string(o.words) + u" " + std::u16string(name) + u",");
+        }
+      }
+      for (const std::u16string& line : lines) {
+        const std::u16string sentence(d.sentence);
+        // The text, and which of its lines is the comma's.
+        const std::pair<std::u16string, size_t> texts[] = {
+            {line, 0},
+            {line + u"\n" + sentence, 0},
+            {sentence + u"\n" + line + u"\n" + std::u16string(d.names.front()), 1},
+        };
+        for (const auto& [text, at] : texts) {
+          const std::u16string out = e.Translate(text, d.english);
+          std::vector<std::u16string> out_lines;
+          for (size_t from = 0;;) {
+            const size_t end = out.find(u'\n', from);
+            out_lines.push_back(out.substr(from, end == std::u16string::npos ? end : end - from));
+            if (end == std::u16string::npos) break;
+            from = end + 1;
+          }
+          ASSERT_EQ(out_lines.size(), static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) + 1)
+              << ToUtf8(text) << " -> " << ToUtf8(out);
+          const std::u16string& shown = out_lines[at];
+          EXPECT_TRUE(shown.ends_with(u",") && !shown.ends_with(u".,") && Count(shown, u".") == 0)
+              << ToUtf8(text) << " -> " << ToUtf8(out);
+          EXPECT_NE(Lower(shown).find(o.sign), std::u16string::npos) << ToUtf8(text) << " -> " << ToUtf8(out);
+          if (at == 1) EXPECT_TRUE(out_lines.back().ends_with(d.names.front())) << ToUtf8(out);
+        }
+      }
+    }
+  }
+}
+
+// An en dash typed between two words (a route or a pair of names, two
+// words, a number and a word) comes back between their translations, both
+// words translated, in both directions: bare, and with the dashed word in
+// each pair of marks, which come back as typed.
+TEST(TypedText, EnDashBetweenTwoWordsComesBack) {
+  Engine& e = Shared();
+  struct Case {
+    bool english;
+    std::u16string_view before, dashed, after;
+    std::u16string_view first_sign, second_sign;  // lower case
+  };
+  const Case cases[] = {
+      {false, u"Tie ", u"Helsinki\u2013Tampere", u" on auki.", u"helsinki", u"tampere"},
+      {false, u"Juna ", u"Lontoo\u2013Pariisi", u" on nopea.", u"london", u"paris"},
+      {false, u"", u"\u00C4iti\u2013lapsi-suhde", u" on t\u00E4rke\u00E4.", u"mother", u"child"},
+      {false, u"", u"Koira\u2013kissa-tappelu", u" oli kova.", u"dog", u"cat"},
+      {false, u"Se on ", u"10\u2013minuutin", u" k\u00E4vely.", u"10", u"minute"},
+      {true, u"The road ", u"London\u2013Paris", u" is open.", u"lontoo", u"pariisi"},
+      {true, u"The ", u"Helsinki\u2013Tampere", u" line is long.", u"helsinki", u"tampere"},
+      {true, u"The ", u"mother\u2013child", u" bond is strong.", u"\u00E4iti", u"lapsi"},
+      {true, u"The ", u"north\u2013south", u" road is closed.", u"pohjoi", u"etel\u00E4"},
+      {true, u"It is a ", u"10\u2013minute", u" walk.", u"10", u"minuut"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::u16string> texts = {std::u16string(c.before) + std::u16string(c.dashed) + std::u16string(c.after)};
+    for (const typed_marks::MarkPair& pair : typed_marks::kMarkPairs) {
+      texts.push_back(std::u16string(c.before) + std::u16string(pair.open) + std::u16string(c.dashed) +
+                      std::u16string(pair.close) + std::u16string(c.after));
+    }
+    for (const std::u16string& text : texts) {
+      const std::u16string out = e.Translate(text, c.english);
+      const std::u16string lower = Lower(out);
+      const size_t first = lower.find(c.first_sign);
+      const size_t dash = out.find(u'\u2013');
+      const size_t second = lower.find(c.second_sign, first == std::u16string::npos ? 0 : first);
+      EXPECT_TRUE(first != std::u16string::npos && dash != std::u16string::npos && second != std::u16string::npos &&
+                  first < dash && dash < second)
+          << ToUtf8(text) << " -> " << ToUtf8(out);
+      EXPECT_EQ(Count(out, u"\u2013"), Count(text, u"\u2013")) << ToUtf8(text) << " -> " << ToUtf8(out);
+      // The marks, the blanks beside them aside: an English article before
+      // the marks goes.
+      const auto marks = [](std::u16string_view t) {
+        std::u16string kept = typed_marks::KeptMarks(t);
+        std::erase(kept, u' ');
+        return kept;
+      };
+      EXPECT_EQ(marks(out), marks(text)) << ToUtf8(text) << " -> " << ToUtf8(out);
+      EXPECT_TRUE(e.Kept().empty()) << ToUtf8(text);
+    }
+  }
+}
+
 // A line of marks alone comes back as typed, in both directions, also beside
 // a translated line; a lone carriage return keeps the line after it.
 TEST(TypedText, LinesOfMarksComeBackAsTyped) {
