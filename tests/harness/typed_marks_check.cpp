@@ -46,11 +46,11 @@ bool IsStandAloneDash(std::u16string_view text, size_t i) {
 constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
                                              u":)",  u":(",  u":D",  u":P",  u";)"};
 
-// The length of a smiley (":)", ";-)", ":D" ...) typed at `i` after a word,
-// with a blank or none between, before a blank, an end mark, a kept mark
-// or the end; 0 for none.
+// The length of a smiley (":)", ";-)", ":D" ...) typed at `i` at the
+// line's start, or after a word or a blank, with a blank or none between,
+// before a blank, an end mark, a kept mark or the end; 0 for none.
 size_t SmileyAt(std::u16string_view text, size_t i) {
-  if (i == 0 || (!IsLetter(text[i - 1]) && text[i - 1] != u' ')) return 0;
+  if (i > 0 && !IsLetter(text[i - 1]) && text[i - 1] != u' ') return 0;
   for (const std::u16string_view smiley : kSmileys) {
     const size_t end = i + smiley.size();
     if (text.substr(i, smiley.size()) == smiley &&
