@@ -561,15 +561,36 @@ void PutBackOpeningRun(State& s) {
   const OpeningRun shown = OpeningRunOf(out, true);
   // The output lacks exactly the marks the run lost, counting every quote,
   // or leaving the apostrophes of words ("Finnair's", "Boys'") aside.
-  const auto lacks_the_run = [&](std::u16string_view text, std::u16string_view source) {
+  const auto lacks = [](std::u16string_view text, std::u16string_view source, size_t lost) {
     const auto all = [](std::u16string_view t) {
       return static_cast<size_t>(std::count_if(t.begin(), t.end(), IsQuoteOrBracket));
     };
-    const size_t lost = typed.marks.size() - shown.marks.size();
     return all(text) + lost == all(source) ||
            MarksOutsideWords(text, IsQuoteOrBracket) + lost ==
                MarksOutsideWords(source, IsQuoteOrBracket);
   };
+  const auto lacks_the_run = [&](std::u16string_view text, std::u16string_view source) {
+    return lacks(text, source, typed.marks.size() - shown.marks.size());
+  };
+  // The marks typed before the sentence's second word, after its first word
+  // and the blanks after it ('"' in '(The "new" plan').
+  const auto marks_before_second_word = [&](std::u16string_view source) {
+    size_t k = typed.end;
+    const size_t word = k;
+    while (k < source.size() && IsLetter(source[k])) ++k;
+    if (k == word || k >= source.size() || source[k] != u' ') return std::u16string();
+    while (k < source.size() && source[k] == u' ') ++k;
+    return OpeningRunOf(source.substr(k), false).marks;
+  };
+  // Added: where the output opens with the marks typed before the second word, its first word gone from before them (an article) with the run typed before it, that run comes back before them ('(The "new" plan is good.)' gave '"Uusi" pohjapiirros on hyvä.)', now '("Uusi" pohjapiirros on hyvä.)').
+  if (auto act90086 = Rule(s, "TranslateText", 90086, [&] {
+        return !typed.marks.empty() && !shown.marks.empty() && shown.first == 0 &&
+               shown.marks == marks_before_second_word(s.SourceSentences[i]) &&
+               lacks(out, s.SourceSentences[i], typed.marks.size());
+      })) {
+    out.insert(0, typed.marks);
+    return;
+  }
   // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("(‘Kissa nukkuu.’) Tule." gave "The cat sleeps.’) Come.", now "(‘The cat sleeps.’) Come."), the apostrophes of words aside, or whatever the output holds where the tokeniser left the run out of what the rules read and the output opens with none ("(Lista perutuista lennoista löytyy Finnairin nettisivuilta.)" gave "The (list of … Finnair's websites.)", now "(The list of … Finnair's websites.)").
   if (auto act90071 = Rule(s, "TranslateText", 90071, [&] {
         return !std::all_of(typed.marks.begin(), typed.marks.end(), IsDoubleQuote) &&

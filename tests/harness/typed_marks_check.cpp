@@ -154,7 +154,8 @@ std::vector<bool> WordsOwnApostrophes(std::u16string_view text, std::u16string_v
                (text[i - 1] == u's' || text[i - 1] == u'S') && closed_later(i)) {
       own[i] = true;
       looked_ahead.push_back(i);
-    } else if (!word_before && letter_after) {
+    } else if (!word_before && (letter_after || (i + 1 < text.size() && IsDigit(text[i + 1])))) {
+      // a quote opens before a word, one that begins with a digit too
       quote_open = true;
     } else if (letter_before && !letter_after) {
       quote_open = false;

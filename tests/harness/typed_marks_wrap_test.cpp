@@ -35,6 +35,7 @@ namespace {
 
 constexpr size_t kLineStride = typed_marks::kNewsLineStride;
 
+using typed_marks::MarkPair;
 using typed_marks::WordsOf;
 
 struct Wrapper {
@@ -278,6 +279,50 @@ TEST(TypedMarksWrap, SmileysWhereNoSentenceIsOpenLeaveTheSentences) {
         for (const auto& [typed, expected] : cases) {
           EXPECT_EQ(typed_marks::Escaped(translate(typed)), typed_marks::Escaped(expected))
               << "typed: " << typed_marks::Escaped(typed);
+        }
+      }
+    }
+  }
+}
+
+// A sentence that opens with an article or a determiner and a quoted word
+// ('The "new" plan is good.', "Tämä ‘uusi’ suunnitelma on hyvä."), the
+// word in each kind of quote, keeps its words in every wrapper and comes
+// back in it, where the article goes and the rules write the quoted word
+// first.
+TEST(TypedMarksWrap, QuotedWordAfterAnArticleKeepsItsWrapper) {
+  struct Opening {
+    bool english;
+    std::u16string_view first;  // the article or determiner
+    std::u16string_view word;   // quoted
+    std::u16string_view rest;
+  };
+  constexpr Opening kOpenings[] = {
+      {true, u"The", u"new", u"plan is good."},      {true, u"A", u"big", u"house is old."},
+      {true, u"The", u"small", u"dog barks."},        {true, u"An", u"old", u"car was sold!"},
+      {false, u"T\u00E4m\u00E4", u"uusi", u"suunnitelma on hyv\u00E4."},
+      {false, u"Se", u"iso", u"talo on vanha."},
+  };
+  constexpr MarkPair kQuotes[] = {{u"\"", u"\""}, {u"\u201C", u"\u201D"}, {u"'", u"'"},
+                                  {u"\u2018", u"\u2019"}, {u"\u00AB", u"\u00BB"}};
+  for (const bool english : {false, true}) {
+    typed_marks::NewsTranslator translate(english);
+    ASSERT_TRUE(translate.ready());
+    std::map<std::string, std::vector<std::u16string>> tag_words = TagWords(translate, english);
+    for (const Opening& o : kOpenings) {
+      if (o.english != english) continue;
+      for (const MarkPair& q : kQuotes) {
+        const std::u16string line = std::u16string(o.first) + u" " + std::u16string(q.open) +
+                                    std::u16string(o.word) + std::u16string(q.close) + u" " +
+                                    std::u16string(o.rest);
+        const std::u16string bare_out = translate(line);
+        for (const Wrapper& w : kWrappers) {
+          if (!typed_marks::OtherKinds({w.open, w.close}, q)) continue;
+          const std::u16string out = translate(std::u16string(w.open) + line + std::u16string(w.close) +
+                                               (w.tag ? Tag(w, english) : u""));
+          EXPECT_TRUE(WrappedAsBare(w, out, bare_out, tag_words[w.name], english))
+              << "wrapper " << w.name << ": " << typed_marks::Escaped(line) << "\n  bare "
+              << typed_marks::Escaped(bare_out) << "\n  gave " << typed_marks::Escaped(out);
         }
       }
     }
