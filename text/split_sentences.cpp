@@ -537,8 +537,8 @@ bool HasSmileyAfterWord(std::u16string_view text) {
 }
 
 // A smiley (kSmileys) typed at `p` where no sentence is open before it: at
-// the start of a line (blanks before it aside), or after blanks that follow
-// a final mark, with or without closing marks after that mark; before a
+// the start of a line (blanks before it aside), or after a final mark, with
+// or without closing marks and blanks after that mark; before a
 // blank, a line end or the end. Its length and place in the table; {0, 0}
 // where none stands there. After a bare typed ellipsis the sentence is still
 // open (`open`).
@@ -547,7 +547,7 @@ SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p) {
   while (k > 0 && text[k - 1] == u' ') --k;
   bool ended = k == 0 || text[k - 1] == u'\n' || text[k - 1] == u'\r';
   size_t m = k;
-  if (!ended && k < p) {
+  if (!ended) {
     while (m > 0 && IsClosingMark(text[m - 1])) --m;
     ended = m > 0 && IsFinalMark(text[m - 1]);
   }

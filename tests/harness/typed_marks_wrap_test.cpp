@@ -237,8 +237,8 @@ TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
 }
 
 // A smiley typed where no sentence is open (alone on a line, at a line's
-// start, after each end mark, after each closing mark that follows a full
-// stop) comes back where it was typed and leaves the sentences around it as
+// start, after each end mark with a blank or none, after each closing mark
+// that follows a full stop) comes back where it was typed and leaves the sentences around it as
 // they are translated without it: "(Talo on iso.) :)" is "(The house is
 // big.)" and the smiley, "Kiitos! :) Nähdään." the two sentences and the
 // smiley between them.
@@ -267,6 +267,7 @@ TEST(TypedMarksWrap, SmileysWhereNoSentenceIsOpenLeaveTheSentences) {
           const std::u16string ended = std::u16string(words) + std::u16string(end);
           cases.emplace_back(ended + u" " + smiley + u" " + next,
                              translate(ended) + u" " + smiley + u" " + next_out);
+          cases.emplace_back(ended + smiley + u" " + next, translate(ended) + smiley + u" " + next_out);
         }
         for (const Wrapper& w : kWrappers) {
           if (w.tag) continue;
