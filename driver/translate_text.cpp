@@ -295,6 +295,26 @@ void RestoreOpeningQuote(State& s) {
   }
   if (std::count(out.begin(), out.end(), u'"') % 2 == 0) return;
   if (!StartsWith(out, u"\"")) {
+    // The article the rules put before a first word typed in quotes alone,
+    // where the quote that closes it follows that word in the output.
+    const size_t word_end = source.find_first_of(u" \"", typed_run);
+    const size_t article = out.find(u' ');
+    const bool quoted_alone = typed_run == 1 && word_end != std::u16string::npos &&
+                              word_end > typed_run && source[word_end] == u'"';
+    // Added: the opening quote of a first word typed in quotes alone goes after the article the English output puts before that word ('"Uusi" suunnitelma on hyvä.' gave '"The new" plan is good.', now 'The "new" plan is good.').
+    if (auto act90087 = quoted_alone && s.TargetLetter() == u'E' && article != std::u16string::npos
+                            ? Rule(s, "TranslateText", 90087, [&] {
+                                const std::u16string first = Lower(out.substr(0, article));
+                                const size_t close = out.find(u'"');
+                                return (first == u"the" || first == u"a" || first == u"an") &&
+                                       Lower(source.substr(typed_run, word_end - typed_run)) != first &&
+                                       close != std::u16string::npos && close > article + 1 &&
+                                       out.find(u' ', article + 1) > close;
+                              })
+                            : RuleNotTried()) {
+      out.insert(article + 1, 1, u'"');
+      return;
+    }
     out.insert(0, 1, u'"');
     return;
   }
