@@ -178,15 +178,36 @@ bool BracketHoldsSentence(std::u16string_view text, size_t at) {
   return false;
 }
 
+// Whether a smiley (kSmileys) is typed right after the run of closing marks
+// that starts at `at`, before a blank, a line end or the end ("(Tule.):)").
+bool SmileyAfterClosingRun(std::u16string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsClosingMark(text[end])) ++end;
+  if (end == at) return false;
+  for (const std::u16string_view smiley : kSmileys) {
+    const size_t after = end + smiley.size();
+    if (text.substr(end, smiley.size()) == smiley &&
+        (after == text.size() || IsBlankOrBreak(text[after]) || text.substr(after, 2) == u"@@")) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The full stops before closing brackets lose their stop, but for one that
-// ends its sentence inside the bracket (`keep_sentence_ends`).
-void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool keep_before_tags) {
+// ends its sentence inside the bracket (`keep_sentence_ends`), or, with
+// `keep_before_smileys`, one of a bracket that holds a sentence before a
+// smiley typed against it.
+void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool keep_before_tags,
+                             bool keep_before_smileys) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] == u')' &&
         !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) &&
         !(keep_before_tags && ClosingRunBeforeSmallLetter(text, p + 1) &&
+          BracketHoldsSentence(text, p + 1)) &&
+        !(keep_before_smileys && SmileyAfterClosingRun(text, p + 1) &&
           BracketHoldsSentence(text, p + 1))) {
       continue;
     }
@@ -1041,7 +1062,14 @@ void SplitSentences(State& s) {
     }
     return false;
   });
-  DropStopsBeforeBrackets(text, closing_ends, stops_before_tags);
+  // Added: so does the stop of a bracket that holds a sentence before a smiley typed against it, where the sentence ends ("(Tule.):) Nyt." gave "Now) come.", now "(Come.):) Now.").
+  const bool stops_before_smileys = Rule(s, "SplitSentences", 90083, [&] {
+    for (size_t p = text.find(u".)"); p != std::u16string::npos; p = text.find(u".)", p + 1)) {
+      if (SmileyAfterClosingRun(text, p + 1) && BracketHoldsSentence(text, p + 1)) return true;
+    }
+    return false;
+  });
+  DropStopsBeforeBrackets(text, closing_ends, stops_before_tags, stops_before_smileys);
   ApplyAll(text, {{u". p", u" p"},
                   {em_blank, u""},
                   {blank_em, u".."},

@@ -237,8 +237,8 @@ TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
 }
 
 // A smiley typed where no sentence is open (alone on a line, at a line's
-// start, after each end mark with a blank or none, after each closing mark
-// that follows a full stop) comes back where it was typed and leaves the sentences around it as
+// start, after each end mark and after each closing mark that follows a
+// full stop, with a blank or none) comes back where it was typed and leaves the sentences around it as
 // they are translated without it: "(Talo on iso.) :)" is "(The house is
 // big.)" and the smiley, "Kiitos! :) Nähdään." the two sentences and the
 // smiley between them.
@@ -276,6 +276,7 @@ TEST(TypedMarksWrap, SmileysWhereNoSentenceIsOpenLeaveTheSentences) {
           cases.emplace_back(wrapped + u" " + smiley, wrapped_out + u" " + smiley);
           cases.emplace_back(wrapped + u" " + smiley + u" " + next,
                              wrapped_out + u" " + smiley + u" " + next_out);
+          cases.emplace_back(wrapped + smiley + u" " + next, wrapped_out + smiley + u" " + next_out);
         }
         for (const auto& [typed, expected] : cases) {
           EXPECT_EQ(typed_marks::Escaped(translate(typed)), typed_marks::Escaped(expected))
