@@ -257,6 +257,32 @@ void DropSuppliedEndMark(State& s) {
 // through, the opening one is put back, so that no quote stands unmatched.
 // A typographic opening quote counts as well: its closing partner reaches the
 // rules as a straight quote, so the straight one is put back.
+// Where the English output opens with an article ('The big" house') that
+// the typed first word is not, and that word, typed in marks alone after
+// the opening run ending at `run_end` ('"Iso" talo'), became the word after
+// the article, its closing mark still after it: the place after the
+// article's blank, where the opening run belongs; npos else.
+size_t AfterArticleBeforeQuotedWord(std::u16string_view out, std::u16string_view source,
+                                    size_t run_end) {
+  size_t typed_end = run_end;
+  while (typed_end < source.size() && IsLetter(source[typed_end])) ++typed_end;
+  if (typed_end == run_end || typed_end >= source.size() || !IsClosingMark(source[typed_end])) {
+    return std::u16string_view::npos;
+  }
+  const size_t blank = out.find(u' ');
+  if (blank == std::u16string_view::npos) return blank;
+  const std::u16string article = Lower(out.substr(0, blank));
+  if ((article != u"the" && article != u"a" && article != u"an") ||
+      Lower(source.substr(run_end, typed_end - run_end)) == article) {
+    return std::u16string_view::npos;
+  }
+  size_t word_end = blank + 1;
+  while (word_end < out.size() && IsLetter(out[word_end])) ++word_end;
+  return word_end > blank + 1 && word_end < out.size() && IsClosingMark(out[word_end])
+             ? blank + 1
+             : std::u16string_view::npos;
+}
+
 void RestoreOpeningQuote(State& s) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
@@ -295,24 +321,14 @@ void RestoreOpeningQuote(State& s) {
   }
   if (std::count(out.begin(), out.end(), u'"') % 2 == 0) return;
   if (!StartsWith(out, u"\"")) {
-    // The article the rules put before a first word typed in quotes alone,
-    // where the quote that closes it follows that word in the output.
-    const size_t word_end = source.find_first_of(u" \"", typed_run);
-    const size_t article = out.find(u' ');
-    const bool quoted_alone = typed_run == 1 && word_end != std::u16string::npos &&
-                              word_end > typed_run && source[word_end] == u'"';
+    const size_t after_article =
+        typed_run == 1 && s.TargetLetter() == u'E' ? AfterArticleBeforeQuotedWord(out, source, 1)
+                                                   : std::u16string::npos;
     // Added: the opening quote of a first word typed in quotes alone goes after the article the English output puts before that word ('"Uusi" suunnitelma on hyvä.' gave '"The new" plan is good.', now 'The "new" plan is good.').
-    if (auto act90087 = quoted_alone && s.TargetLetter() == u'E' && article != std::u16string::npos
-                            ? Rule(s, "TranslateText", 90087, [&] {
-                                const std::u16string first = Lower(out.substr(0, article));
-                                const size_t close = out.find(u'"');
-                                return (first == u"the" || first == u"a" || first == u"an") &&
-                                       Lower(source.substr(typed_run, word_end - typed_run)) != first &&
-                                       close != std::u16string::npos && close > article + 1 &&
-                                       out.find(u' ', article + 1) > close;
-                              })
+    if (auto act90087 = after_article != std::u16string::npos
+                            ? Rule(s, "TranslateText", 90087, [] { return true; })
                             : RuleNotTried()) {
-      out.insert(article + 1, 1, u'"');
+      out.insert(after_article, 1, u'"');
       return;
     }
     out.insert(0, 1, u'"');
