@@ -257,6 +257,32 @@ void DropSuppliedEndMark(State& s) {
 // through, the opening one is put back, so that no quote stands unmatched.
 // A typographic opening quote counts as well: its closing partner reaches the
 // rules as a straight quote, so the straight one is put back.
+// Where the English output opens with an article ('The big" house') that
+// the typed first word is not, and that word, typed in marks alone after
+// the opening run ending at `run_end` ('"Iso" talo'), became the word after
+// the article, its closing mark still after it: the place after the
+// article's blank, where the opening run belongs; npos else.
+size_t AfterArticleBeforeQuotedWord(std::u16string_view out, std::u16string_view source,
+                                    size_t run_end) {
+  size_t typed_end = run_end;
+  while (typed_end < source.size() && IsLetter(source[typed_end])) ++typed_end;
+  if (typed_end == run_end || typed_end >= source.size() || !IsClosingMark(source[typed_end])) {
+    return std::u16string_view::npos;
+  }
+  const size_t blank = out.find(u' ');
+  if (blank == std::u16string_view::npos) return blank;
+  const std::u16string article = Lower(out.substr(0, blank));
+  if ((article != u"the" && article != u"a" && article != u"an") ||
+      Lower(source.substr(run_end, typed_end - run_end)) == article) {
+    return std::u16string_view::npos;
+  }
+  size_t word_end = blank + 1;
+  while (word_end < out.size() && IsLetter(out[word_end])) ++word_end;
+  return word_end > blank + 1 && word_end < out.size() && IsClosingMark(out[word_end])
+             ? blank + 1
+             : std::u16string_view::npos;
+}
+
 void RestoreOpeningQuote(State& s) {
   const auto i = static_cast<size_t>(s.SentenceIndex);
   if (s.SentenceIndex < 0 || i >= s.SourceSentences.size()) return;
@@ -295,6 +321,16 @@ void RestoreOpeningQuote(State& s) {
   }
   if (std::count(out.begin(), out.end(), u'"') % 2 == 0) return;
   if (!StartsWith(out, u"\"")) {
+    const size_t after_article =
+        typed_run == 1 && s.TargetLetter() == u'E' ? AfterArticleBeforeQuotedWord(out, source, 1)
+                                                   : std::u16string::npos;
+    // Added: the opening quote of a first word typed in quotes alone goes after the article the English output puts before that word ('"Uusi" suunnitelma on hyvä.' gave '"The new" plan is good.', now 'The "new" plan is good.').
+    if (auto act90087 = after_article != std::u16string::npos
+                            ? Rule(s, "TranslateText", 90087, [] { return true; })
+                            : RuleNotTried()) {
+      out.insert(after_article, 1, u'"');
+      return;
+    }
     out.insert(0, 1, u'"');
     return;
   }
@@ -630,15 +666,36 @@ void PutBackOpeningRun(State& s) {
   const OpeningRun shown = OpeningRunOf(out, true);
   // The output lacks exactly the marks the run lost, counting every quote,
   // or leaving the apostrophes of words ("Finnair's", "Boys'") aside.
-  const auto lacks_the_run = [&](std::u16string_view text, std::u16string_view source) {
+  const auto lacks = [](std::u16string_view text, std::u16string_view source, size_t lost) {
     const auto all = [](std::u16string_view t) {
       return static_cast<size_t>(std::count_if(t.begin(), t.end(), IsQuoteOrBracket));
     };
-    const size_t lost = typed.marks.size() - shown.marks.size();
     return all(text) + lost == all(source) ||
            MarksOutsideWords(text, IsQuoteOrBracket) + lost ==
                MarksOutsideWords(source, IsQuoteOrBracket);
   };
+  const auto lacks_the_run = [&](std::u16string_view text, std::u16string_view source) {
+    return lacks(text, source, typed.marks.size() - shown.marks.size());
+  };
+  // The marks typed before the sentence's second word, after its first word
+  // and the blanks after it ('"' in '(The "new" plan').
+  const auto marks_before_second_word = [&](std::u16string_view source) {
+    size_t k = typed.end;
+    const size_t word = k;
+    while (k < source.size() && IsLetter(source[k])) ++k;
+    if (k == word || k >= source.size() || source[k] != u' ') return std::u16string();
+    while (k < source.size() && source[k] == u' ') ++k;
+    return OpeningRunOf(source.substr(k), false).marks;
+  };
+  // Added: where the output opens with the marks typed before the second word, its first word gone from before them (an article) with the run typed before it, that run comes back before them ('(The "new" plan is good.)' gave '"Uusi" pohjapiirros on hyvä.)', now '("Uusi" pohjapiirros on hyvä.)').
+  if (auto act90086 = Rule(s, "TranslateText", 90086, [&] {
+        return !typed.marks.empty() && !shown.marks.empty() && shown.first == 0 &&
+               shown.marks == marks_before_second_word(s.SourceSentences[i]) &&
+               lacks(out, s.SourceSentences[i], typed.marks.size());
+      })) {
+    out.insert(0, typed.marks);
+    return;
+  }
   // Added: the opening marks the first word lost come back, where the output lacks exactly as many marks as the run lost ("(‘Kissa nukkuu.’) Tule." gave "The cat sleeps.’) Come.", now "(‘The cat sleeps.’) Come."), the apostrophes of words aside, or whatever the output holds where the tokeniser left the run out of what the rules read and the output opens with none ("(Lista perutuista lennoista löytyy Finnairin nettisivuilta.)" gave "The (list of … Finnair's websites.)", now "(The list of … Finnair's websites.)").
   if (auto act90071 = Rule(s, "TranslateText", 90071, [&] {
         return !std::all_of(typed.marks.begin(), typed.marks.end(), IsDoubleQuote) &&

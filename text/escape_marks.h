@@ -133,11 +133,14 @@ void RestoreHeldGluedDashes(std::u16string& text);
 // place of that stop, with the blank typed before it or none. The mark is
 // kHeldSmiley + kHeldSmileyStride k for the k-th smiley of kSmileys, plus
 // kSmileyAfterBlank where a blank stood before it and kSmileyInsideClosing
-// where closing marks followed it.
+// where closing marks followed it; a smiley typed where no sentence was open
+// (a line's start, after a final mark) is kSmileyAfterEnd, held in its own
+// place, with no stop before it.
 inline constexpr char16_t kHeldSmiley = u'\uE080';
 inline constexpr char16_t kSmileyAfterBlank = 1;
 inline constexpr char16_t kSmileyInsideClosing = 2;
-inline constexpr char16_t kHeldSmileyStride = 4;
+inline constexpr char16_t kSmileyAfterEnd = 4;
+inline constexpr char16_t kHeldSmileyStride = 8;
 inline constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
                                                     u":)",  u":(",  u":D",  u":P",  u";)"};
 inline constexpr bool IsHeldSmiley(char16_t c) {

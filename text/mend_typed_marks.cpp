@@ -156,7 +156,10 @@ std::vector<bool> ApostrophesOfWords(std::u16string_view text, std::u16string_vi
       // "'Girls mother came home'", now "'Girls' mother came home'").
       of_word[i] = true;
       closed_later.push_back(i);
-    } else if (!letter_before && !digit_before && letter_after) {
+    } else if (!letter_before && !digit_before &&
+               (letter_after || (i + 1 < text.size() && IsDigit(text[i + 1])))) {
+      // A quote opens before a word, one that begins with a digit too
+      // ("'1970s strikes'").
       quote_open = true;
     } else if (letter_before && !letter_after) {
       quote_open = false;
@@ -1187,10 +1190,16 @@ class Mender {
       const long xt = x.typed >= 0 ? static_cast<long>(marks_[static_cast<size_t>(x.typed)]) : -1;
       const long yt = y.typed >= 0 ? static_cast<long>(marks_[static_cast<size_t>(y.typed)]) : -1;
       if (xt >= 0 && yt >= 0) {
-        y.blanks_before = yt == xt + 1
-                              ? typed_.tokens[static_cast<size_t>(yt)].blanks_before
-                              : std::max(TypedBlanksAfter(static_cast<size_t>(xt)),
-                                         TypedBlanksBefore(static_cast<size_t>(yt)));
+        // A mark that opens the line before its first word, and one typed
+        // against a later word, open one run where the output opens with
+        // both, the first word gone: the blanks typed after the first part
+        // them ('(The "new" plan' gives '("Uusi" …', not '( "Uusi"').
+        const bool both_open = xt == 0 && k == 1 && Side(typed_, 0) == 1 &&
+                               Side(typed_, static_cast<size_t>(yt)) == 1;
+        y.blanks_before = yt == xt + 1 ? typed_.tokens[static_cast<size_t>(yt)].blanks_before
+                          : both_open  ? TypedBlanksAfter(static_cast<size_t>(xt))
+                                       : std::max(TypedBlanksAfter(static_cast<size_t>(xt)),
+                                                  TypedBlanksBefore(static_cast<size_t>(yt)));
       } else if (xt >= 0 && y.kind == Kind::kWord && !IsPunctuation(y.text)) {
         // Where the line or its sentence ended after the typed mark, a blank
         // parts it from a word the output puts there.

@@ -178,15 +178,36 @@ bool BracketHoldsSentence(std::u16string_view text, size_t at) {
   return false;
 }
 
+// Whether a smiley (kSmileys) is typed right after the run of closing marks
+// that starts at `at`, before a blank, a line end or the end ("(Tule.):)").
+bool SmileyAfterClosingRun(std::u16string_view text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsClosingMark(text[end])) ++end;
+  if (end == at) return false;
+  for (const std::u16string_view smiley : kSmileys) {
+    const size_t after = end + smiley.size();
+    if (text.substr(end, smiley.size()) == smiley &&
+        (after == text.size() || IsBlankOrBreak(text[after]) || text.substr(after, 2) == u"@@")) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The full stops before closing brackets lose their stop, but for one that
-// ends its sentence inside the bracket (`keep_sentence_ends`).
-void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool keep_before_tags) {
+// ends its sentence inside the bracket (`keep_sentence_ends`), or, with
+// `keep_before_smileys`, one of a bracket that holds a sentence before a
+// smiley typed against it.
+void DropStopsBeforeBrackets(std::u16string& text, bool keep_sentence_ends, bool keep_before_tags,
+                             bool keep_before_smileys) {
   std::u16string out;
   out.reserve(text.size());
   for (size_t p = 0; p < text.size(); ++p) {
     if (text[p] == u'.' && p + 1 < text.size() && text[p + 1] == u')' &&
         !(keep_sentence_ends && EndOfClosingRun(text, p + 1) != std::u16string::npos) &&
         !(keep_before_tags && ClosingRunBeforeSmallLetter(text, p + 1) &&
+          BracketHoldsSentence(text, p + 1)) &&
+        !(keep_before_smileys && SmileyAfterClosingRun(text, p + 1) &&
           BracketHoldsSentence(text, p + 1))) {
       continue;
     }
@@ -497,6 +518,9 @@ struct SmileyAt {
   size_t length = 0;
   size_t closing = 0;
   size_t index = 0;  // in kSmileys
+  // After a typed ellipsis, which ends no sentence of its own: the sentence
+  // before it is still open.
+  bool open = false;
 };
 SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
   if (p == 0) return {};
@@ -505,6 +529,13 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley
   if (!after_smiley && !IsLetter(before) &&
       !(blank_before && (IsDigit(before) || IsClosingMark(before)))) {
     return {};
+  }
+  // Closing marks after a final mark close a sentence that has ended
+  // already: a stop added after them would be read as another.
+  if (!after_smiley && blank_before && IsClosingMark(before)) {
+    size_t m = p - 2;
+    while (m > 0 && IsClosingMark(text[m - 1])) --m;
+    if (m > 0 && IsFinalMark(text[m - 1])) return {};
   }
   for (size_t k = 0; k < std::size(kSmileys); ++k) {
     const std::u16string_view smiley = kSmileys[k];
@@ -526,18 +557,66 @@ bool HasSmileyAfterWord(std::u16string_view text) {
   return false;
 }
 
-// Each smiley typed after a word ends the sentence there with a full stop
-// (inside the closing marks typed after it), and is held after it
-// (kHeldSmiley), with the blank typed before it; a smiley typed after that
-// one is held after it.
-void HoldSmileysAfterWords(std::u16string& text) {
+// A smiley (kSmileys) typed at `p` where no sentence is open before it: at
+// the start of a line (blanks before it aside), or after a final mark, with
+// or without closing marks and blanks after that mark; before a
+// blank, a line end or the end. Its length and place in the table; {0, 0}
+// where none stands there. After a bare typed ellipsis the sentence is still
+// open (`open`).
+SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p) {
+  size_t k = p;
+  while (k > 0 && text[k - 1] == u' ') --k;
+  bool ended = k == 0 || text[k - 1] == u'\n' || text[k - 1] == u'\r';
+  size_t m = k;
+  if (!ended) {
+    while (m > 0 && IsClosingMark(text[m - 1])) --m;
+    ended = m > 0 && IsFinalMark(text[m - 1]);
+  }
+  if (!ended) return {};
+  const bool open = m == k && m > 0 && IsTypedEllipsis(text[m - 1]);
+  for (size_t i = 0; i < std::size(kSmileys); ++i) {
+    const std::u16string_view smiley = kSmileys[i];
+    if (text.substr(p, smiley.size()) != smiley) continue;
+    const size_t end = p + smiley.size();
+    if (end == text.size() || IsBlankOrBreak(text[end]) || text.substr(end, 2) == u"@@") {
+      return {smiley.size(), 0, i, open};
+    }
+  }
+  return {};
+}
+
+bool HasSmileyAfterEnd(std::u16string_view text) {
+  for (size_t p = text.find_first_of(u":;"); p != std::u16string_view::npos; p = text.find_first_of(u":;", p + 1)) {
+    if (SmileyAfterEndAt(text, p).length > 0) return true;
+  }
+  return false;
+}
+
+// With `after_words`, each smiley typed after a word ends the sentence
+// there with a full stop (inside the closing marks typed after it), and is
+// held after it (kHeldSmiley), with the blank typed before it; a smiley
+// typed after that one is held after it. With `after_ends`, each smiley
+// typed where no sentence is open (SmileyAfterEndAt) is held where it
+// stands, the blanks beside it kept, and one typed after it as above.
+void HoldSmileys(std::u16string& text, bool after_words, bool after_ends) {
   std::u16string out;
   out.reserve(text.size() + 8);
   size_t smiley_end = 0;  // where the last smiley held ends
   for (size_t p = 0; p < text.size(); ++p) {
     const bool blank_before = p > 0 && text[p - 1] == u' ';
     const bool after_smiley = smiley_end > 0 && p == smiley_end + (blank_before ? 1 : 0);
-    const SmileyAt smiley = SmileyAfterWordAt(text, p, after_smiley);
+    const SmileyAt alone = after_ends ? SmileyAfterEndAt(text, p) : SmileyAt{};
+    if (alone.length > 0 && !alone.open) {
+      out += static_cast<char16_t>(kHeldSmiley + kHeldSmileyStride * alone.index + kSmileyAfterEnd);
+      p += alone.length - 1;
+      smiley_end = p + 1;
+      continue;
+    }
+    // After an ellipsis, as after a word.
+    const SmileyAt smiley =
+        alone.length > 0 ? alone
+        : after_words || after_smiley ? SmileyAfterWordAt(text, p, after_smiley)
+                                      : SmileyAt{};
     if (smiley.length == 0) {
       out += text[p];
       continue;
@@ -801,6 +880,10 @@ void RestoreHeldSmileys(std::u16string& text) {
       continue;
     }
     const char16_t bits = (c - kHeldSmiley) % kHeldSmileyStride;
+    if (bits & kSmileyAfterEnd) {
+      out += kSmileys[(c - kHeldSmiley) / kHeldSmileyStride];
+      continue;
+    }
     size_t run = out.size();
     // The closing marks, a doubled quote held as one among them.
     const auto closing_mark = [](char16_t m) {
@@ -1013,7 +1096,14 @@ void SplitSentences(State& s) {
     }
     return false;
   });
-  DropStopsBeforeBrackets(text, closing_ends, stops_before_tags);
+  // Added: so does the stop of a bracket that holds a sentence before a smiley typed against it, where the sentence ends ("(Tule.):) Nyt." gave "Now) come.", now "(Come.):) Now.").
+  const bool stops_before_smileys = Rule(s, "SplitSentences", 90083, [&] {
+    for (size_t p = text.find(u".)"); p != std::u16string::npos; p = text.find(u".)", p + 1)) {
+      if (SmileyAfterClosingRun(text, p + 1) && BracketHoldsSentence(text, p + 1)) return true;
+    }
+    return false;
+  });
+  DropStopsBeforeBrackets(text, closing_ends, stops_before_tags, stops_before_smileys);
   ApplyAll(text, {{u". p", u" p"},
                   {em_blank, u""},
                   {blank_em, u".."},
@@ -1031,8 +1121,14 @@ void SplitSentences(State& s) {
   // Added: a smiley typed after a word ends the sentence there, held outside it for the writer, which writes it back in place of the sentence's full stop ("See you tomorrow :)" gave "Nähdään tomorrow:).", now "Nähdään huomenna :)").
   // It is held after the rows above, which would read the full stop it
   // adds, and before the layout copy, which keeps it.
-  if (auto act90080 = Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); })) {
-    HoldSmileysAfterWords(text);
+  const RuleScope acts90080(s);
+  const bool smileys_after_words =
+      Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); });
+  // Added: a smiley typed at a line's start or after a sentence's final mark is held where it stands for the writer, out of the sentences around it ("Kiitos! :) Nähdään." gave "Thank you!) see you.", now "Thank you! :) See you.").
+  const bool smileys_after_ends =
+      Rule(s, "SplitSentences", 90082, [&] { return HasSmileyAfterEnd(text); });
+  if (acts90080.When(smileys_after_words || smileys_after_ends)) {
+    HoldSmileys(text, smileys_after_words, smileys_after_ends);
   }
 
   // The layout copy for the output writer; there a held colon follows the

@@ -46,11 +46,11 @@ bool IsStandAloneDash(std::u16string_view text, size_t i) {
 constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
                                              u":)",  u":(",  u":D",  u":P",  u";)"};
 
-// The length of a smiley (":)", ";-)", ":D" ...) typed at `i` after a word,
-// with a blank or none between, before a blank, an end mark, a kept mark
-// or the end; 0 for none.
+// The length of a smiley (":)", ";-)", ":D" ...) typed at `i` at the
+// line's start, or after a word or a blank, with a blank or none between,
+// before a blank, an end mark, a kept mark or the end; 0 for none.
 size_t SmileyAt(std::u16string_view text, size_t i) {
-  if (i == 0 || (!IsLetter(text[i - 1]) && text[i - 1] != u' ')) return 0;
+  if (i > 0 && !IsLetter(text[i - 1]) && text[i - 1] != u' ') return 0;
   for (const std::u16string_view smiley : kSmileys) {
     const size_t end = i + smiley.size();
     if (text.substr(i, smiley.size()) == smiley &&
@@ -154,7 +154,8 @@ std::vector<bool> WordsOwnApostrophes(std::u16string_view text, std::u16string_v
                (text[i - 1] == u's' || text[i - 1] == u'S') && closed_later(i)) {
       own[i] = true;
       looked_ahead.push_back(i);
-    } else if (!word_before && letter_after) {
+    } else if (!word_before && (letter_after || (i + 1 < text.size() && IsDigit(text[i + 1])))) {
+      // a quote opens before a word, one that begins with a digit too
       quote_open = true;
     } else if (letter_before && !letter_after) {
       quote_open = false;

@@ -656,7 +656,10 @@ constexpr std::u16string_view kSmileysTyped[] = {u":)", u":-)", u";)", u":(", u"
 // bare and in every pair of marks; and a smiley after a sentence's last
 // word, with its blank and without, after the end mark, before another
 // sentence, and inside a pair of marks around the sentence, alone, before
-// another sentence and before a dialogue tag; in both directions.
+// another sentence and before a dialogue tag; and one where no sentence is
+// open: alone on the line, at its start, after each end mark and after each
+// closing mark that follows a full stop, before another sentence or at the
+// line's end; in both directions.
 std::vector<Line> JoinedWordsAndSmileys() {
   std::vector<Line> lines;
   size_t turn = 0;
@@ -701,6 +704,29 @@ std::vector<Line> JoinedWordsAndSmileys() {
                                {std::u16string(first.sign), std::u16string(tag.sign)});
         tagged.lower_after = pair.close;
         lines.push_back(std::move(tagged));
+        // Where no sentence is open: alone, at the line's start, after each
+        // end mark and after each closing mark that follows one, before
+        // another sentence or at the end.
+        const std::u16string typed(smiley);
+        const std::u16string next_sign(sentences[(a + 1) % count].sign);
+        lines.push_back(MadeLine(english, typed, u"a smiley where no sentence is open", typed, {}));
+        lines.push_back(MadeLine(english, typed + u" " + words + u".", u"a smiley where no sentence is open",
+                                 typed, {std::u16string(first.sign)}));
+        for (const std::u16string_view end : kEndMarks) {
+          Line line = MadeLine(english, words + std::u16string(end) + u" " + typed + u" " + next,
+                               u"a smiley where no sentence is open", typed,
+                               {std::u16string(first.sign), next_sign});
+          lines.push_back(std::move(line));
+        }
+        for (const MarkPair& around : kPairs) {
+          const std::u16string closed =
+              std::u16string(around.open) + words + u"." + std::u16string(around.close) + u" " + typed;
+          lines.push_back(MadeLine(english, closed, u"a smiley where no sentence is open", typed,
+                                   {std::u16string(first.sign)}));
+          Line line = MadeLine(english, closed + u" " + next, u"a smiley where no sentence is open", typed,
+                               {std::u16string(first.sign), next_sign});
+          lines.push_back(std::move(line));
+        }
       }
     }
   }

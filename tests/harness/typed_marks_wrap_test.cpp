@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ namespace {
 
 constexpr size_t kLineStride = typed_marks::kNewsLineStride;
 
+using typed_marks::MarkPair;
 using typed_marks::WordsOf;
 
 struct Wrapper {
@@ -229,6 +231,101 @@ TEST(TypedMarksWrap, JoinedWordsAndSmileysKeepTheirWords) {
             translate(std::u16string(w.open) + line + std::u16string(w.close) + (w.tag ? Tag(w, english) : u""));
         EXPECT_TRUE(WrappedAsBare(w, out, bare_out, tag_words[w.name], english)) << "wrapper " << w.name << ": " << typed_marks::Escaped(line) << "\n  gave "
                           << typed_marks::Escaped(out);
+      }
+    }
+  }
+}
+
+// A smiley typed where no sentence is open (alone on a line, at a line's
+// start, after each end mark and after each closing mark that follows a
+// full stop, with a blank or none) comes back where it was typed and leaves the sentences around it as
+// they are translated without it: "(Talo on iso.) :)" is "(The house is
+// big.)" and the smiley, "Kiitos! :) Nähdään." the two sentences and the
+// smiley between them.
+TEST(TypedMarksWrap, SmileysWhereNoSentenceIsOpenLeaveTheSentences) {
+  constexpr std::u16string_view kFinnish[] = {u"Talo on iso", u"T\u00E4m\u00E4 on hyv\u00E4",
+                                               u"Min\u00E4 olin onnekas"};
+  constexpr std::u16string_view kEnglish[] = {u"The house is big", u"This is good", u"I was lucky"};
+  constexpr std::u16string_view kSmileysTyped[] = {u":)", u":-)", u";)", u":(", u":D"};
+  constexpr std::u16string_view kEnds[] = {u".", u"!", u"?", u"...", u"\u2026"};
+  for (const bool english : {false, true}) {
+    typed_marks::NewsTranslator translate(english);
+    ASSERT_TRUE(translate.ready());
+    const std::u16string next = english ? u"The dog barks." : u"Koira haukkuu.";
+    const std::u16string next_out = translate(next);
+    for (const std::u16string_view words : english ? std::span(kEnglish) : std::span(kFinnish)) {
+      for (const std::u16string_view smiley_typed : kSmileysTyped) {
+        const std::u16string smiley(smiley_typed);
+        const std::u16string sentence = std::u16string(words) + u".";
+        // typed, and what it must give
+        std::vector<std::pair<std::u16string, std::u16string>> cases = {
+            {smiley, smiley},
+            {smiley + u" " + sentence, smiley + u" " + translate(sentence)},
+            {sentence + u"\n" + smiley + u"\n" + next, translate(sentence) + u"\n" + smiley + u"\n" + next_out},
+        };
+        for (const std::u16string_view end : kEnds) {
+          const std::u16string ended = std::u16string(words) + std::u16string(end);
+          cases.emplace_back(ended + u" " + smiley + u" " + next,
+                             translate(ended) + u" " + smiley + u" " + next_out);
+          cases.emplace_back(ended + smiley + u" " + next, translate(ended) + smiley + u" " + next_out);
+        }
+        for (const Wrapper& w : kWrappers) {
+          if (w.tag) continue;
+          const std::u16string wrapped = std::u16string(w.open) + sentence + std::u16string(w.close);
+          const std::u16string wrapped_out = translate(wrapped);
+          cases.emplace_back(wrapped + u" " + smiley, wrapped_out + u" " + smiley);
+          cases.emplace_back(wrapped + u" " + smiley + u" " + next,
+                             wrapped_out + u" " + smiley + u" " + next_out);
+          cases.emplace_back(wrapped + smiley + u" " + next, wrapped_out + smiley + u" " + next_out);
+        }
+        for (const auto& [typed, expected] : cases) {
+          EXPECT_EQ(typed_marks::Escaped(translate(typed)), typed_marks::Escaped(expected))
+              << "typed: " << typed_marks::Escaped(typed);
+        }
+      }
+    }
+  }
+}
+
+// A sentence that opens with an article or a determiner and a quoted word
+// ('The "new" plan is good.', "Tämä ‘uusi’ suunnitelma on hyvä."), the
+// word in each kind of quote, keeps its words in every wrapper and comes
+// back in it, where the article goes and the rules write the quoted word
+// first.
+TEST(TypedMarksWrap, QuotedWordAfterAnArticleKeepsItsWrapper) {
+  struct Opening {
+    bool english;
+    std::u16string_view first;  // the article or determiner
+    std::u16string_view word;   // quoted
+    std::u16string_view rest;
+  };
+  constexpr Opening kOpenings[] = {
+      {true, u"The", u"new", u"plan is good."},      {true, u"A", u"big", u"house is old."},
+      {true, u"The", u"small", u"dog barks."},        {true, u"An", u"old", u"car was sold!"},
+      {false, u"T\u00E4m\u00E4", u"uusi", u"suunnitelma on hyv\u00E4."},
+      {false, u"Se", u"iso", u"talo on vanha."},
+  };
+  constexpr MarkPair kQuotes[] = {{u"\"", u"\""}, {u"\u201C", u"\u201D"}, {u"'", u"'"},
+                                  {u"\u2018", u"\u2019"}, {u"\u00AB", u"\u00BB"}};
+  for (const bool english : {false, true}) {
+    typed_marks::NewsTranslator translate(english);
+    ASSERT_TRUE(translate.ready());
+    std::map<std::string, std::vector<std::u16string>> tag_words = TagWords(translate, english);
+    for (const Opening& o : kOpenings) {
+      if (o.english != english) continue;
+      for (const MarkPair& q : kQuotes) {
+        const std::u16string line = std::u16string(o.first) + u" " + std::u16string(q.open) +
+                                    std::u16string(o.word) + std::u16string(q.close) + u" " +
+                                    std::u16string(o.rest);
+        const std::u16string bare_out = translate(line);
+        for (const Wrapper& w : kWrappers) {
+          if (!typed_marks::OtherKinds({w.open, w.close}, q)) continue;
+          const std::u16string out = translate(std::u16string(w.open) + line + std::u16string(w.close) +
+                                               (w.tag ? Tag(w, english) : u""));
+          EXPECT_TRUE(WrappedAsBare(w, out, bare_out, tag_words[w.name], english))
+              << "wrapper " << w.name << ": " << typed_marks::Escaped(line) << "\n  bare "
+              << typed_marks::Escaped(bare_out) << "\n  gave " << typed_marks::Escaped(out);
+        }
       }
     }
   }

@@ -121,6 +121,11 @@ const Case kCases[] = {
      "Se oli \u201Dvirstanpylv\u00E4s\u201D-raportti viime kuussa.",
      "It was \"the milestone-report last month.",
      "It was \u201Dthe\u201D milestone-report last month."},
+    {"a quote that opens before a digit is closed by the s' of the word that ends it",
+     "'1970-luvun lakot'", "'1970s strikes'", nullptr, true},
+    {"and so in the line typed", "'1970s strikes'", "'1970-luvut lakot'", nullptr},
+    {"the line's opening mark and one typed against a later word stay glued where the first word went",
+     "(The \"new\" plan is good.)", "(\"Uusi\" pohjapiirros on hyv\u00E4.)", nullptr},
 };
 
 TEST(MendTypedMarks, GivesBackTheTypedMarks) {
