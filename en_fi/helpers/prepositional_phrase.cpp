@@ -138,6 +138,15 @@ void CloseNumberPhrase(State& s, int preposition_slot) {
   AppendCode(s, kCodeAbsorbed);
 }
 
+// "a" or "an" and a unit of time follow the current word: a rate ("100
+// kilometres an hour", "20 euros a day").
+bool RateFollows(const State& s) {
+  return InRange([&] {
+    return s.token(1) == u" " && IsEntryOf(u" a an ", LowerCased(s.token(2))) && s.token(3) == u" " &&
+           IsEntryOf(u" hour day week month year minute second ", LowerCased(s.token(4)));
+  });
+}
+
 // "vuonna" and the year.
 void WriteYearAfterIn(State& s, int preposition_slot) {
   s.setSlot(0, u"vuonna " + s.slot(0));
@@ -606,6 +615,16 @@ bool CaseEndingRules(State& s, Phrase& p) {
     counted_plural = true;
   }
 
+  // Departs from the case of "at" for a number and its noun before a rate, a count the rate measures by, in the partitive: "The car drove at 100 kilometres an hour." gave "Auto ajoi 100 kilometrilla tunnissa.", now "Auto ajoi 100 kilometriä tunnissa.".
+  if (auto act90813 = Rule(s, kProc, 90813, [&] {
+        return counted_after_number && LowerIs(s.slotAt(ps), u"at") && RateFollows(s);
+      })) {
+    const std::u16string counted = s.slot(0);
+    s.setSlot(0, Left(counted, Len(counted) - s.CutCount) + s.ParadigmEndings[7]);
+    CloseNumberPhrase(s, ps);
+    Leave(p, Finish::kLeave);
+    return true;
+  }
   std::u16string word = s.slot(0);
   std::u16string result;
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
