@@ -629,6 +629,16 @@ bool CaseEndingRules(State& s, Phrase& p) {
   std::u16string result;
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
   p.appended = p.ending;
+  // Departs from the adessive of "at" for a number and its noun after a verb of a kept level, the level it stands at, the inessive as of a number alone ("pysyi 29:ssä"): "The price remained at 40 euros all day." gave "Hinta pysyi 40 eurolla koko päivän.", now "Hinta pysyi 40 eurossa koko päivän.".
+  if (auto act90814 = Rule(s, kProc, 90814, [&] {
+        return counted_after_number && LowerIs(s.slotAt(ps), u"at") && p.ending == u"lla" &&
+               EndsWith(s.ParadigmEndings[p.k], p.ending) && VerbOfListBefore(s, -4, kLevelWords, 3);
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    stem = Left(stem, Len(stem) - Len(p.ending)) + u"ssa";
+    p.ending = u"ssa";
+    p.appended = p.ending;
+  }
   // Departs from the singular's allative where the counted plural took the illative: "from 5 to 10 euros" gave "10 eurolle" for "10 euroon".
   if (auto act90811 = Rule(s, kProc, 90811, [&] {
         const std::u16string& plural_stem = s.ParadigmEndings[6];
