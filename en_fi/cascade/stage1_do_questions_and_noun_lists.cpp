@@ -265,7 +265,7 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
            CodesEnd(s, u"95") && (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
   });
   // Departs from 918, which reads a preposition that ends in "t" ("at", "about") as a plural noun and folds its phrase into it, so the next word writes over the phrase: "The water stayed at 20 degrees yesterday." gave "Vesi jäi eilen.", now "Vesi jäi 20 asteessa eilen."; the phrase is left to the preposition's case.
-  const bool after_preposition = !after_auxiliary && Rule(s, kProc, 100048, [&] {
+  const bool after_preposition = !after_auxiliary && Rule(s, kProc, 100051, [&] {
     return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
            CodesEnd(s, u"90") && EndsWith(s.slot(-2), u"t");
   });
