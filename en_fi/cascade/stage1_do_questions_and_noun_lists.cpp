@@ -27,6 +27,26 @@ void DropArticle(State& s) {
   CodeAtSlot(s, -4, kCodeAbsorbed);
 }
 
+// Verbs of change: their "by" and a number tell how much ("rose by 5
+// percent", "was cut by 10").
+constexpr char16_t kChangeVerbs[] =
+    u" rise rises rose risen rising fall falls fell fallen falling increase increases increased"
+    u" increasing decrease decreases decreased decreasing grow grows grew grown growing drop drops"
+    u" dropped dropping climb climbs climbed climbing decline declines declined declining jump"
+    u" jumps jumped jumping cut cuts cutting raise raises raised raising reduce reduces reduced"
+    u" reducing gain gains gained gaining shrink shrinks shrank shrunk shrinking slip slips"
+    u" slipped slipping ";
+
+// A verb of change stands before the "by" two source words back, or before
+// an adverb in -ly there ("fell sharply by 5").
+bool ChangedBy(const State& s) {
+  return InRange([&] {
+    if (IsEntryOf(kChangeVerbs, LowerCased(s.token(-4)))) return true;
+    return EndsWith(LowerCased(s.token(-4)).view(), u"ly") &&
+           IsEntryOf(kChangeVerbs, LowerCased(s.token(-6)));
+  });
+}
+
 }  // namespace
 
 bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
@@ -75,6 +95,13 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
   if (auto act907 = Rule(s, kProc, 907,
            [&] { return CodesEnd(s, u"9001") && IsNounClass(s.CurrentClass); })) {
     if (WordEnded(s, InflectPrepositionalPhrase(s))) return true;
+  }
+  // Departs from 908 after a verb of change, whose "by" and number tell how much it changed, a count with no preposition: "The temperature fell by 5 degrees last year." gave "Lämpötila laski ennen 5 astetta viime vuonna.", now "Lämpötila laski 5 astetta viime vuonna.".
+  if (auto act100050 = Rule(s, kProc, 100050, [&] {
+        return CodesEnd(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by" && ChangedBy(s);
+      })) {
+    s.setSlot(-2, u"");
+    CodeAtSlot(s, -2, kCodeAbsorbed);
   }
   if (auto act908 = Rule(s, kProc, 908,
            [&] { return CodesEnd(s, u"90") && HoldsNumber(Cur(s)) && s.slot(-2) == u"by"; })) {
@@ -237,8 +264,13 @@ bool DoQuestionAndGenitiveRules(State& s, Stage1Call& /*call*/) {
     return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
            CodesEnd(s, u"95") && (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
   });
+  // Departs from 918, which reads a preposition that ends in "t" ("at", "about") as a plural noun and folds its phrase into it, so the next word writes over the phrase: "The water stayed at 20 degrees yesterday." gave "Vesi jäi eilen.", now "Vesi jäi 20 asteessa eilen."; the phrase is left to the preposition's case.
+  const bool after_preposition = !after_auxiliary && Rule(s, kProc, 100051, [&] {
+    return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
+           CodesEnd(s, u"90") && EndsWith(s.slot(-2), u"t");
+  });
   // A plural noun after a plural noun (and "ja"): one list.
-  if (auto act918 = !after_auxiliary ? Rule(s, kProc, 918, [&] {
+  if (auto act918 = !after_auxiliary && !after_preposition ? Rule(s, kProc, 918, [&] {
         return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && s.PluralFlag > 0 &&
                (EndsWith(s.slot(-2), u"t") || EndsWith(s.slot(-2), u"t ja"));
       }) : RuleNotTried()) {

@@ -127,6 +127,30 @@ bool CountingNumberBefore(const State& s) {
   return s.SourceIndex - 4 == 1 || Lower(before) == before;
 }
 
+// The current word is a unit of time after "a" or "an" that follows a number
+// and its counted noun, which the slot before holds (or the two slots
+// before): a rate ("20 euros an hour", "8 hours a day", "at 100 kilometres
+// an hour", "three times a day").
+bool RateAfterCountedNoun(const State& s) {
+  if (!IsNounClass(s.CurrentClass) || s.PluralFlag != 0 ||
+      !IsEntryOf(u" a an ", LowerCased(s.token(-2))) ||
+      !IsEntryOf(u" hour day week month year minute second ", LowerCased(s.TypedWord)))
+    return false;
+  // a stretch of time that the next word measures from ("a week ago")
+  if (InRange([&] {
+        return s.token(1) == u" " &&
+               IsEntryOf(u" ago later earlier before after long old off ", LowerCased(s.token(2)));
+      }))
+    return false;
+  const std::u16string before = s.slot(-2);
+  const size_t blank = before.find(u' ');
+  // the number in a slot of its own before the noun ("kolme" "kertaa")
+  const std::u16string number = blank == std::u16string::npos ? s.slot(-4) : before.substr(0, blank);
+  if (blank != std::u16string::npos && before.find(u' ', blank + 1) != std::u16string::npos)
+    return false;
+  return HoldsNumber(number) || IsCardinalAboveOne(number);
+}
+
 }  // namespace
 
 // The genitive owner of an obligation for each pronoun owner of "on".
@@ -321,6 +345,12 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
                IsEntryOf(u" is are am ", s.token(-2));
       }))
     RestoreSubjectPronoun(s);
+  // Departs from 90006 and 90010, which read a number and its counted noun as a number and an adjective: a unit of time after "a" or "an" that follows them says how often, the inessive ("He earns 20 euros an hour." gave "Hän ansaitsee 20 euroa tuntia.", now "Hän ansaitsee 20 euroa tunnissa.").
+  if (auto act100049 = Rule(s, kProc, 100049, [&] { return RateAfterCountedNoun(s); })) {
+    const std::u16string stem = NounForm(s, Cur(s), 5);
+    SetCur(s, stem + (HarmonyVowel(stem) == u'a' ? u"ssa" : u"ss\u00e4"));
+    return FinishWith(s, kCodeAbsorbed);
+  }
   // Added before the plural-after-adjective rule below, which gives the
   // partitive plural whatever comes before: after a numeral, or "monta" and
   // "muutama", the partitive singular ("kaksi taloa", "monta vuotta", not

@@ -138,6 +138,15 @@ void CloseNumberPhrase(State& s, int preposition_slot) {
   AppendCode(s, kCodeAbsorbed);
 }
 
+// "a" or "an" and a unit of time follow the current word: a rate ("100
+// kilometres an hour", "20 euros a day").
+bool RateFollows(const State& s) {
+  return InRange([&] {
+    return s.token(1) == u" " && IsEntryOf(u" a an ", LowerCased(s.token(2))) && s.token(3) == u" " &&
+           IsEntryOf(u" hour day week month year minute second ", LowerCased(s.token(4)));
+  });
+}
+
 // "vuonna" and the year.
 void WriteYearAfterIn(State& s, int preposition_slot) {
   s.setSlot(0, u"vuonna " + s.slot(0));
@@ -611,10 +620,30 @@ bool CaseEndingRules(State& s, Phrase& p) {
     counted_plural = true;
   }
 
+  // Departs from the case of "at" for a number and its noun before a rate, a count the rate measures by, in the partitive: "The car drove at 100 kilometres an hour." gave "Auto ajoi 100 kilometrilla tunnissa.", now "Auto ajoi 100 kilometriä tunnissa.".
+  if (auto act90813 = Rule(s, kProc, 90813, [&] {
+        return counted_after_number && LowerIs(s.slotAt(ps), u"at") && RateFollows(s);
+      })) {
+    const std::u16string counted = s.slot(0);
+    s.setSlot(0, Left(counted, Len(counted) - s.CutCount) + s.ParadigmEndings[7]);
+    CloseNumberPhrase(s, ps);
+    Leave(p, Finish::kLeave);
+    return true;
+  }
   std::u16string word = s.slot(0);
   std::u16string result;
   FindCaseForPreposition(s, word, p.ending, p.preposition_slot, result);
   p.appended = p.ending;
+  // Departs from the adessive of "at" for a number and its noun after a verb of a kept level, the level it stands at, the inessive as of a number alone ("pysyi 29:ssä"): "The price remained at 40 euros all day." gave "Hinta pysyi 40 eurolla koko päivän.", now "Hinta pysyi 40 eurossa koko päivän.".
+  if (auto act90814 = Rule(s, kProc, 90814, [&] {
+        return counted_after_number && LowerIs(s.slotAt(ps), u"at") && p.ending == u"lla" &&
+               EndsWith(s.ParadigmEndings[p.k], p.ending) && VerbOfListBefore(s, -4, kLevelWords, 3);
+      })) {
+    std::u16string& stem = s.ParadigmEndings[p.k];
+    stem = Left(stem, Len(stem) - Len(p.ending)) + u"ssa";
+    p.ending = u"ssa";
+    p.appended = p.ending;
+  }
   // Departs from the singular's allative where the counted plural took the illative: "from 5 to 10 euros" gave "10 eurolle" for "10 euroon".
   if (auto act90811 = Rule(s, kProc, 90811, [&] {
         const std::u16string& plural_stem = s.ParadigmEndings[6];

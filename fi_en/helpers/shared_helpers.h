@@ -201,6 +201,27 @@ inline bool FinishMatchedAfterPendingWord(State& s, std::u16string_view code) {
   return FinishWithMark(s, code, kMarkPreposition);
 }
 
+// A unit of time in the inessive, its "in" pending, after a number and its
+// counted noun in the slot before: a rate ("20 euroa tunnissa", "3 kirjaa
+// viikossa").
+inline bool RateAfterCountedNoun(const State& s) {
+  if (!CodesEnd(s, kCodeAbsorbed) || !IsNounClass(s.CurrentClass) || s.PendingWord != u"in" ||
+      !IsEntryOf(u" hour day week month minute second ", Cur(s)))
+    return false;
+  const std::u16string before = s.slot(-2);
+  const size_t blank = before.find(u' ');
+  return blank != std::u16string::npos && before.find(u' ', blank + 1) == std::u16string::npos &&
+         NumericValue(before.substr(0, blank)) > 0;
+}
+
+// The rate written as English says it, "an hour", "a week", the pending "in"
+// dropped.
+inline bool FinishAsRate(State& s) {
+  s.PendingWord.clear();
+  SetCur(s, (Cur(s) == u"hour" ? u"an " : u"a ") + Cur(s));
+  return FinishWith(s, kCodeAbsorbed);
+}
+
 // The word matched and folded after a blank into the slot before it.
 inline bool FinishMatchedFoldedWithBlank(State& s) {
   MatchCapitalisationAndPlural(s);

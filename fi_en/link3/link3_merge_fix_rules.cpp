@@ -216,6 +216,9 @@ bool Link3HeldVerbPrepositionRules(State& s) {
   if (auto act533 = Rule(s, kProc, 533, [&] { return CodesEnd(s, u"88") && InfinitiveForm(s); })) {
     return FinishAsToInfinitive(s);
   }
+  // Departs from 534, which writes the pending "in" before a unit of time that follows a number and its counted noun, a rate: "Luimme 5 kirjaa kuukaudessa." gave "We read 5 books in the month.", now "We read 5 books a month."
+  if (auto act90036 = Rule(s, kProc, 90036, [&] { return RateAfterCountedNoun(s); }))
+    return FinishAsRate(s);
   if (auto act534 = Rule(s, kProc, 534, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {

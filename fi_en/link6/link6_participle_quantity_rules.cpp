@@ -187,6 +187,9 @@ bool Link6SensePendingRules(State& s) {
     FoldIntoPrevious(s, ReplaceWholeWords(s.slot(-2), u"from ", u"despite "));
     return true;
   }
+  // Departs from 629, which writes the pending "in" before a unit of time that follows a number and its counted noun, a rate: "Hän ansaitsee 20 euroa tunnissa." gave "He is earning 20 euros in hours.", now "He is earning 20 euros an hour."
+  if (auto act90072 = Rule(s, kProc, 90072, [&] { return RateAfterCountedNoun(s); }))
+    return FinishAsRate(s);
   if (auto act629 = Rule(s, kProc, 629, [&] {
         return CodesEnd(s, u"88") && IsNounClass(s.CurrentClass) && !s.PendingWord.empty();
       })) {
