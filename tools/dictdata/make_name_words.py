@@ -14,7 +14,8 @@ nominative and not as any word in small letters ("Pekka"; not "Anna", which
 is also "anna" give), and for a -nen name when its partitive is no case of
 another word; the surnames of the hand-kept common-surnames.txt that the
 dictionary lacks, when Voikko knows them as a name in the nominative, also
-where their small-letter form is another word ("Koskinen", "Tuominen") or
+for a -nen surname where its small-letter form is another word
+("Koskinen", "Tuominen") or
 their partitive a common word's case ("Järvinen": "Järvistä"), but not a
 -nen surname whose partitive is another name's case ("Turunen": "Turusta");
 and the places of the hand-kept
@@ -96,7 +97,7 @@ def main(argv: list[str]) -> int:
         if any(a.get("CLASS") in {"etunimi", "sukunimi"} and a.get("BASEFORM") == name
                and a.get("SIJAMUOTO") == "nimento" for a in voikko.analyze(name)):
             names.append(name)
-    # A hand-kept surname is a name also when its small-letter form is
+    # A hand-kept -nen surname is a name also when its small-letter form is
     # another word ("koskinen" with rapids, "tuominen" bringing) or its
     # partitive a common word's case ("Järvistä": from lakes): written with a
     # capital inside a sentence it is the name, and the lookup reads the name
@@ -106,6 +107,9 @@ def main(argv: list[str]) -> int:
     for name in sorted(hand_kept(here, "common-surnames.txt")):
         if name.lower() in words or not name.isalpha():
             continue
+        if not name.endswith("nen") and any(a.get("CLASS") not in NAME_CLASSES
+                                            for a in voikko.analyze(name.lower())):
+            continue  # the word-form analysis reads other names' cases as it ("Salosen": Salo)
         if name.endswith("nen") and any(
                 a.get("CLASS") in NAME_CLASSES and a.get("BASEFORM") != name
                 and a.get("NUMBER") == "singular"
