@@ -631,6 +631,19 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.TargetIndex -= 1;
     NotFound(s);
   }
+  // Added: a -nen surname the dictionary holds alone, reached as the partitive of a word in -sta or -stä whose stem is a listed given name, is withdrawn, so the word is read as that name's elative ("Puhuimme Timosta." gave "We spoke Timonen.", now "We spoke about Timo.").
+  if (auto act90007 = (s.FoundFlag > 0 && s.FinnishSource() && strip_count == 3 && ending == u"nen") ? Rule(s, kProc, 90007, [&] {
+        const std::u16string& key = s.LookupKey;
+        // A name on a double k, p or t has a weak grade there ("Heikistä"),
+        // so "Heikkistä" is Heikkinen's alone.
+        const std::u16string given = Left(key, Len(key) - 3);
+        const std::u16string last = Mid(given, Len(given) - 2, 2);
+        return NameOfItsOwn(s) && (EndsWith(key, u"sta") || EndsWith(key, u"st\u00E4")) &&
+               IsListedGivenName(s, given) && last != u"kk" && last != u"pp" && last != u"tt";
+      }) : RuleNotTried()) {
+    s.TargetIndex -= 1;
+    NotFound(s);
+  }
 }
 
 bool LongerKeyCanBeFound(State& s, const std::u16string& stem) {

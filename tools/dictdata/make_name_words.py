@@ -17,7 +17,7 @@ dictionary lacks, when Voikko knows them as a name in the nominative, also
 for a -nen surname where its small-letter form is another word
 ("Koskinen", "Tuominen") or
 their partitive a common word's case ("Järvinen": "Järvistä"), but not a
--nen surname whose partitive is another name's case ("Turunen": "Turusta");
+-nen surname whose partitive is a place's case ("Turunen": "Turusta");
 and the places of the hand-kept
 common-place-names.txt that the dictionary lacks, when Voikko knows them as
 a place name in the nominative ("Rovaniemi", "Kuopio"; a compound reading in
@@ -101,9 +101,10 @@ def main(argv: list[str]) -> int:
     # another word ("koskinen" with rapids, "tuominen" bringing) or its
     # partitive a common word's case ("Järvistä": from lakes): written with a
     # capital inside a sentence it is the name, and the lookup reads the name
-    # there. A -nen surname whose partitive is the singular case of another
-    # name is left out: the word-form analysis would read that name's case as
-    # the surname ("Turusta": from Turku, "Timosta": about Timo).
+    # there. A -nen surname whose partitive is the singular case of a place is
+    # left out: the word-form analysis would read the place's elative as the
+    # surname ("Turusta": from Turku; a given name's, "Timosta", the lookup
+    # gives back itself).
     for name in sorted(hand_kept(here, "common-surnames.txt")):
         if name.lower() in words or not name.isalpha():
             continue
@@ -111,7 +112,7 @@ def main(argv: list[str]) -> int:
                                             for a in voikko.analyze(name.lower())):
             continue  # the word-form analysis reads other names' cases as it ("Salosen": Salo)
         if name.endswith("nen") and any(
-                a.get("CLASS") in NAME_CLASSES and a.get("BASEFORM") != name
+                a.get("CLASS") == "paikannimi" and a.get("BASEFORM") != name
                 and a.get("NUMBER") == "singular"
                 for form in (name[:-3] + "sta", name[:-3] + "stä") for a in voikko.analyze(form)):
             continue
