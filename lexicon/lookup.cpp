@@ -202,6 +202,22 @@ bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_v
   return false;
 }
 
+// Whether the word looked up is a capitalised Finnish surname in -nen typed
+// as the sentence's first word, in its nominative ("Mäkinen", "Lehtinen"): a
+// word of a people or a place in -lainen or -läinen ("Venäläinen") is none.
+bool SurnameOpeningSentence(const State& s, int strip_count, std::u16string_view ending) {
+  if (!s.FinnishSource() || strip_count != 0 || !ending.empty()) return false;
+  const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
+  if (token.size() < 6 || !LowerIs(token, s.StemKey) || !BeginsWithCapital(token) || Upper(token) == token) return false;
+  if (!EndsWith(s.StemKey, u"nen") || EndsWith(s.StemKey, u"lainen") || EndsWith(s.StemKey, u"l\u00E4inen")) return false;
+  for (int i = 1; i < s.SourceIndex; ++i) {
+    for (const char16_t c : SourceToken(s, i).value_or(u"")) {
+      if (IsLetter(c) || IsDigit(c)) return false;
+    }
+  }
+  return true;
+}
+
 // Whether the hit is a name that the dictionary holds as itself alone
 // ("pekka": Pekka, a single proper-name reading).
 bool NameOfItsOwn(const State& s) {
@@ -288,6 +304,10 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   ChooseClassFromContext(s, s.WantedClass, er);
   // Added: a word written with a capital after the sentence's first word that the dictionary also holds as a name takes the name reading ("Virta", "Lahti"), where the first reading made the name a common word ("current", "bay").
   if (auto act90003 = Rule(s, kProc, 90003, [&] { return Contains(er, u":2") && CapitalisedInsideSentence(s, strip_count, ending); })) {
+    s.WantedClass = u":2";
+  }
+  // Added: a capitalised word opening the sentence that the dictionary holds as a Finnish surname in -nen as well as a rare derived word takes the name reading ("Mäkinen tuli kotiin." gave "Hilly to came home.", now "Mäkinen came home."); a word of a people in -lainen keeps its reading.
+  if (auto act90005 = Rule(s, kProc, 90005, [&] { return Contains(er, u":2") && s.WantedClass != u":2" && SurnameOpeningSentence(s, strip_count, ending); })) {
     s.WantedClass = u":2";
   }
   // Takes the noun reading, not the name reading the entry gives first, of a Finnish word typed in lower case: "ruotsia" is the language, Swedish, and only "Ruotsi" the country.
@@ -600,6 +620,27 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
   ChooseReading(s, strip_count, ending);
   // Added: a first name of the name lists that the word is no case of ("kalleimman": Kalle, "Kaukoliikenne") is withdrawn, so the word goes on to the analysers; the name made a common word a person. A part of a hyphenated name is tested by itself ("Anna-Liisan": Anna-Liisa, where the whole word withdrew the name and gave "Give-Liisan"), and a name in "-s" keeps its cases on "-kse-" ("Soitin Eliakselle.": "I called Elias.", not "I called That is A-flat.").
   if (auto act90004 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90004, [&] { return NameOfItsOwn(s) && !TypedAsName(s); }) : RuleNotTried()) {
+    s.TargetIndex -= 1;
+    NotFound(s);
+  }
+  // Added: a name the dictionary holds as itself alone is withdrawn for a Finnish word typed in small letters that does not begin with it, so the word goes on to the analysers ("Kaupunginhallitus lievensi kantaansa kylttien tuomiseksi keskustaan." gave "for Tuominen plaque", now "for bringing the plaque"; "kahdenkeskisessä" gave "two Keskinen"); a place opening a small-letter compound keeps it ("tamperelaisia").
+  if (auto act90006 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90006, [&] {
+        return NameOfItsOwn(s) && TypedInLowerCase(s) &&
+               !StartsWith(Lower(SourceToken(s, s.SourceIndex).value_or(u"")), s.StemKey);
+      }) : RuleNotTried()) {
+    s.TargetIndex -= 1;
+    NotFound(s);
+  }
+  // Added: a -nen surname the dictionary holds alone, reached as the partitive of a word in -sta or -stä whose stem is a listed given name, is withdrawn, so the word is read as that name's elative ("Puhuimme Timosta." gave "We spoke Timonen.", now "We spoke about Timo.").
+  if (auto act90007 = (s.FoundFlag > 0 && s.FinnishSource() && strip_count == 3 && ending == u"nen") ? Rule(s, kProc, 90007, [&] {
+        const std::u16string& key = s.LookupKey;
+        // A name on a double k, p or t has a weak grade there ("Heikistä"),
+        // so "Heikkistä" is Heikkinen's alone.
+        const std::u16string given = Left(key, Len(key) - 3);
+        const std::u16string last = Mid(given, Len(given) - 2, 2);
+        return NameOfItsOwn(s) && (EndsWith(key, u"sta") || EndsWith(key, u"st\u00E4")) &&
+               IsListedGivenName(s, given) && last != u"kk" && last != u"pp" && last != u"tt";
+      }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);
   }

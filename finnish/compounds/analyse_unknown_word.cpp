@@ -61,6 +61,90 @@ std::optional<NameInCase> FirstNameInCase(const State& s) {
   return std::nullopt;
 }
 
+// Whether a word reads as a Finnish name in -nen: letters of Finnish words
+// only, their consonants as Finnish words join them, and back vowels (a o u) or front vowels (ä ö y) but not both, as a
+// Finnish word's vowels go ("Ahonen", "Hölttänen"; not "Paynen", a foreign
+// name in -ne with its genitive n).
+bool FinnishNenName(std::u16string_view key) {
+  if (Len(key) < 5 || !EndsWith(key, u"nen")) return false;
+  bool back = false;
+  bool front = false;
+  long consonants = 0;  // the consonants in a row so far
+  bool doubled = false;  // whether that run holds a doubled letter ("rkk")
+  for (size_t i = 0; i < key.size(); ++i) {
+    const std::u16string c(1, key[i]);
+    if (!Contains(u"aehijklmnoprstuvyäö", c)) return false;
+    back = back || Contains(u"aou", c);
+    front = front || Contains(u"äöy", c);
+    if (Contains(u"aeiouyäö", c)) {
+      consonants = 0;
+      doubled = false;
+      continue;
+    }
+    doubled = doubled || (consonants > 0 && key[i - 1] == key[i]);
+    ++consonants;
+    // No Finnish word opens with two consonants, runs three unlike ones or
+    // puts an r or l after another consonant ("Sportage", "Enterprise",
+    // "Sunrise").
+    if ((consonants == 2 && i == 1) || (consonants >= 3 && !doubled)) return false;
+    if (consonants >= 2 && key[i - 1] != key[i] && Contains(u"rl", c) && key[i - 1] != u'h') return false;
+  }
+  return !(back && front);
+}
+
+// A capitalised word inside the sentence that is a case of a Finnish name in
+// -nen ("Väyrysen": Väyrynen's, "Väyryselle": to Väyrynen): the name, the
+// case's preposition or the genitive. Not the partitive in -sta, -stä, which
+// is also the elative of a word the dictionary lacks ("Apulannasta").
+std::optional<NameInCase> NenNameInCase(const State& s) {
+  const std::u16string& typed = unknown::Typed(s);
+  const std::u16string key = Lower(typed);
+  if (!BeginsWithCapital(typed) || Upper(typed) == typed || Len(key) < 6) return std::nullopt;
+  // Not for a part of a word the splitter is taking apart.
+  if (s.CompoundInProgress || s.SourceIndex == s.CompoundGuardPosition) return std::nullopt;
+  bool inside = false;
+  for (int i = 1; i < s.SourceIndex && !inside; ++i) {
+    for (const char16_t c : s.tokenAt(i)) inside = inside || IsLetter(c) || IsDigit(c);
+  }
+  if (!inside) return std::nullopt;
+  NameInCase found;
+  std::u16string stem;  // the name without "nen"
+  const long n = Len(key);
+  if (EndsWith(key, u"nen")) {
+    stem = Left(key, n - 3);
+  } else if (EndsWith(key, u"sen")) {
+    stem = Left(key, n - 3);
+    found.genitive = true;
+  } else if (EndsWith(key, u"seen")) {
+    stem = Left(key, n - 4);
+    found.preposition = u"to";
+  } else if (EndsWith(key, u"sena") || EndsWith(key, u"senä")) {
+    stem = Left(key, n - 4);
+    found.preposition = u"as";
+  } else if (Left(Right(key, 5), 2) == u"se" && !s.CaseTable().Lookup(Right(key, 3)).empty()) {
+    stem = Left(key, n - 5);
+    found.preposition = s.CaseTable().Lookup(Right(key, 3));
+  } else if (EndsWith(key, u"seksi")) {
+    stem = Left(key, n - 5);
+    found.preposition = u"for";
+  } else {
+    return std::nullopt;
+  }
+  if (Len(stem) < 2 || !Contains(u"aeouyäö" u"i", Right(stem, 1))) return std::nullopt;
+  // A long vowel before the ending is a place's illative ("Porvooseen").
+  if (Mid(stem, Len(stem) - 1, 1) == Right(stem, 1)) return std::nullopt;
+  // A word of a place's people ("Tamperelaisella") is read by its own family
+  // of rules, which find the place.
+  if (EndsWith(stem, u"lai") || EndsWith(stem, u"läi")) return std::nullopt;
+  const std::u16string name = stem + u"nen";
+  // The case ending keeps the name's vowels: "Vatasta", "Hölttästä".
+  const bool front_name = Contains(name, u"ä") || Contains(name, u"ö") || Contains(name, u"y");
+  const std::u16string ending = Mid(key, Len(stem) + 1);
+  if (!FinnishNenName(name) || (front_name ? Contains(ending, u"a") : Contains(ending, u"ä"))) return std::nullopt;
+  found.name = Upper(Left(name, 1)) + Mid(name, 2);
+  return found;
+}
+
 // The Finnish branch: guards, the plain lookup of the whole token, then the
 // phases in order until one ends; a word none of them reads is given a case
 // preposition or kept as a name.
@@ -77,6 +161,17 @@ void AnalyseFinnishUnknownWord(State& s) {
     if (in_case->genitive) s.setGenitive(0, 1);
     if (!in_case->preposition.empty()) s.PendingWord = in_case->preposition;
     s.TrackedPossessive = InWordList(s.FemaleFirstNames, s.Headword) ? u"her" : u"his";
+    return;
+  }
+  const std::optional<NameInCase> nen_name = in_case ? std::nullopt : NenNameInCase(s);
+  // Reads a capitalised word inside the sentence that is a case of a Finnish -nen name as that name, where the short-word rules cut it to a non-name and the splitter kept it as typed ("Hän tapasi Väyrysen eilen." gave "He met Väyryse yesterday.", now "He met Väyrynen yesterday.").
+  if (auto act90006 = Rule(s, kUnknownWordProc, 90006, [&] { return nen_name.has_value(); })) {
+    s.FoundFlag = 1;
+    s.appendSlot(nen_name->name);
+    s.CurrentClass = kClassName;
+    s.Headword = Lower(nen_name->name);
+    if (nen_name->genitive) s.setGenitive(0, 1);
+    if (!nen_name->preposition.empty()) s.PendingWord = nen_name->preposition;
     return;
   }
   // A short word is a name: a final "in" or "n" is its genitive.
@@ -97,8 +192,8 @@ void AnalyseFinnishUnknownWord(State& s) {
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;
     const std::u16string name = s.slot(0);
-    // Departs from 103, which cuts the "n" off every short name in -n: a name in -nen is a nominative, whose genitive ends in -sen, and stays whole ("Ahonen voitti." gave "Ahone won.", now "Ahonen won.").
-    if (auto act90005 = Rule(s, kUnknownWordProc, 90005, [&] { return EndsWith(name, u"nen"); })) return;
+    // Departs from 103, which cuts the "n" off every short name in -n: a Finnish name in -nen is a nominative, whose genitive ends in -sen, and stays whole ("Ahonen voitti." gave "Ahone won.", now "Ahonen won."); a foreign name in -ne keeps its genitive n ("Hän tapasi Paynen eilen." is "He met Payne yesterday.").
+    if (auto act90005 = Rule(s, kUnknownWordProc, 90005, [&] { return FinnishNenName(Lower(name)); })) return;
     if (auto act102 = Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
       s.setSlot(0, Left(name, Len(name) - 2));
       s.setGenitive(0, 1);

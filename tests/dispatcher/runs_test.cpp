@@ -222,8 +222,8 @@ const Case kFunctionWords[] = {
     // genitive; a short one is read as a name in the genitive by the
     // analyser's last resort.
     {"GenitiveCutToANonWord",
-     {"SE", "näin| |Virtanen| |eilen", 3, "saw| ", "03"},
-     "Virtane",
+     {"SE", "näin| |Jacobsenin| |eilen", 3, "saw| ", "03"},
+     "Jacobsen",
      2,
      0,
      "",

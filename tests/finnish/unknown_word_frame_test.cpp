@@ -59,3 +59,54 @@ TEST_F(UnknownWordTest, FlagsOfTheWordAreRaised) {
 
 }  // namespace
 }  // namespace kelvor::testing
+
+namespace kelvor::testing {
+namespace {
+
+// A capitalised word inside the sentence that is a case of a Finnish name in
+// -nen the dictionary lacks is that name in its case, for back- and
+// front-vowel names alike: the name, its genitive flag or the case's
+// preposition.
+TEST_F(UnknownWordTest, FinnishNenNameInACaseIsThatName) {
+  struct Ending {
+    const char* back;
+    const char* front;
+    int genitive;
+    const char* pending;
+  };
+  const Ending endings[] = {
+      {"nen", "nen", 0, ""},       {"sen", "sen", 1, ""},
+      {"selle", "selle", 0, "to"}, {"sessa", "sessä", 0, "in"}, {"selta", "seltä", 0, "from"},
+      {"seen", "seen", 0, "to"},   {"sena", "senä", 0, "as"},
+  };
+  for (const auto& [stem, front] : {std::pair{"Väyry", true}, std::pair{"Hölttä", true},
+                                    std::pair{"Vata", false}, std::pair{"Kankku", false}}) {
+    const std::string name = std::string(stem) + "nen";
+    for (const Ending& e : endings) {
+      const std::string typed = std::string(stem) + (front ? e.front : e.back);
+      Check({typed.c_str(), name.c_str(), 2, e.genitive, 0, e.pending});
+    }
+  }
+}
+
+// Words that only look like one stay with the rules after: a foreign name
+// in -ne with its genitive n, a place's illative after a long vowel, foreign
+// words whose consonants no Finnish word joins, a word of a place's people,
+// an elative, and the sentence's first word.
+TEST_F(UnknownWordTest, WordsLikeANenNameAreNotRead) {
+  for (const char* typed : {"Paynen", "Porvooseen", "Enterpriseen", "Sportagesta", "Sunrisen", "Tamperelaisella",
+                            "Apulannasta"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_FALSE(EndsWith(U(Analyse(typed).slot), u"nen"));
+  }
+  const Outcome payne = Analyse("Paynen");
+  EXPECT_EQ(payne.slot, "payne");
+  EXPECT_EQ(payne.genitive, 1);
+  Place("Väyrysen", ".");
+  s_.SourceIndex = 1;
+  SentenceBuilder(s_).Source({"Väyrysen", "mukaan"}).Target({});
+  EXPECT_NE(Run().slot, "Väyrynen");
+}
+
+}  // namespace
+}  // namespace kelvor::testing

@@ -74,8 +74,9 @@ const Case kFound[] = {
     {"Salosen", "salonen", 2, "", 1},
     {"Jensen", "jens", 2, "", 1},
     // A longer one goes to the splitter first, whose closing name rule keeps
-    // it as typed less its final "n".
-    {"Virtasen", "Virtase", 2, "", 1},
+    // it as typed less its genitive ending (a -nen name in -sen is read as
+    // that name before: see the unknown-word tests).
+    {"Jacobsenin", "Jacobsen", 2, "", 1},
     {"Liisan", "liisa", 2, "", 1},
     // The clitic -kin on a genitive; the conditional second person.
     {"talonkin", "house", 1, "also", 1},

@@ -1247,7 +1247,8 @@ def add_finnish_genitives(lex: Lexicon, checked: dict[str, tuple[str, str]],
     """Gives each noun's genitive singular (class 6, when it is not simply
     the noun + "n", which the lookup finds itself) and genitive plural
     (class 7) the noun's first translation (the name's, when the name reading
-    goes first). A form that is a headword of its
+    goes first), and the genitive singular of a noun that is also a name the
+    name as a second, proper-name reading. A form that is a headword of its
     own is left alone: a form reading on its line would mark every reading of
     that line as a genitive."""
     additions: dict[str, Reading] = {}
@@ -1260,11 +1261,17 @@ def add_finnish_genitives(lex: Lexicon, checked: dict[str, tuple[str, str]],
         forms = checked.get(word) or nen_genitives(word)
         if not forms:
             continue
+        # A word that is also a name after its first reading ("niemi": cape,
+        # Niemi) gives its genitive singular the name too, as a reading of its
+        # own: written with a capital inside a sentence, "Niemen" is Niemi's.
+        name = next((r for r in readings[1:] if r.cls == NAME), None) if readings[0].cls != NAME else None
         for form, cls in zip(forms, (GENITIVE_SINGULAR, GENITIVE_PLURAL)):
             if form and form not in lex and form not in protected and form not in additions:
-                additions[form] = Reading(cls, noun.translations[:1])
-    for form, reading in additions.items():
-        lex[form] = [reading]
+                additions[form] = [Reading(cls, noun.translations[:1])]
+                if name is not None and cls == GENITIVE_SINGULAR:
+                    additions[form].append(Reading(NAME, name.translations[:1]))
+    for form, form_readings in additions.items():
+        lex[form] = form_readings
 
 
 # ---------------------------------------------------------------------------

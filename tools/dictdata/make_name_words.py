@@ -8,12 +8,17 @@ surname or a place name in the nominative, or when the program's own list of
 Finnish given names (lexicon/given_names.cpp) holds it. The data build gives
 each of them the name as a proper-name reading.
 
-The file also lists the names of the program's given-name lists and of the
-hand-kept common-surnames.txt that the dictionary lacks, when Voikko knows
-them as a given name or surname in the nominative and not as any word in
-small letters ("Pekka", "Virtanen"; not "Anna", which is also "anna" give),
-and for a -nen surname when its partitive is no case of another word (not
-"Turunen", whose "Turusta" is Turku's), and the places of the hand-kept
+The file also lists the names of the program's given-name lists that the
+dictionary lacks, when Voikko knows them as a given name or surname in the
+nominative and not as any word in small letters ("Pekka"; not "Anna", which
+is also "anna" give), and for a -nen name when its partitive is no case of
+another word; the surnames of the hand-kept common-surnames.txt that the
+dictionary lacks, when Voikko knows them as a name in the nominative, also
+for a -nen surname where its small-letter form is another word
+("Koskinen", "Tuominen") or
+their partitive a common word's case ("Järvinen": "Järvistä"), but not a
+-nen surname whose partitive is a place's case ("Turunen": "Turusta");
+and the places of the hand-kept
 common-place-names.txt that the dictionary lacks, when Voikko knows them as
 a place name in the nominative ("Rovaniemi", "Kuopio"; a compound reading in
 small letters, as of "Jyväskylä", does not count against a place):
@@ -81,8 +86,7 @@ def main(argv: list[str]) -> int:
                                  and a.get("SIJAMUOTO") == "nimento"
                                  for a in voikko.analyze(name)):
             names.append(name)
-    surnames = hand_kept(here, "common-surnames.txt")
-    for name in sorted(listed | surnames):
+    for name in sorted(listed):
         if name.lower() in words or not name.isalpha() or any(
                 a.get("CLASS") not in NAME_CLASSES for a in voikko.analyze(name.lower())):
             continue
@@ -91,6 +95,28 @@ def main(argv: list[str]) -> int:
                                         for a in voikko.analyze(form)):
             continue  # its partitive is also another word's case ("Turusta": Turku)
         if any(a.get("CLASS") in {"etunimi", "sukunimi"} and a.get("BASEFORM") == name
+               and a.get("SIJAMUOTO") == "nimento" for a in voikko.analyze(name)):
+            names.append(name)
+    # A hand-kept -nen surname is a name also when its small-letter form is
+    # another word ("koskinen" with rapids, "tuominen" bringing) or its
+    # partitive a common word's case ("Järvistä": from lakes): written with a
+    # capital inside a sentence it is the name, and the lookup reads the name
+    # there. A -nen surname whose partitive is the singular case of a place is
+    # left out: the word-form analysis would read the place's elative as the
+    # surname ("Turusta": from Turku; a given name's, "Timosta", the lookup
+    # gives back itself).
+    for name in sorted(hand_kept(here, "common-surnames.txt")):
+        if name.lower() in words or not name.isalpha():
+            continue
+        if not name.endswith("nen") and any(a.get("CLASS") not in NAME_CLASSES
+                                            for a in voikko.analyze(name.lower())):
+            continue  # the word-form analysis reads other names' cases as it ("Salosen": Salo)
+        if name.endswith("nen") and any(
+                a.get("CLASS") == "paikannimi" and a.get("BASEFORM") != name
+                and a.get("NUMBER") == "singular"
+                for form in (name[:-3] + "sta", name[:-3] + "stä") for a in voikko.analyze(form)):
+            continue
+        if any(a.get("CLASS") in NAME_CLASSES and a.get("BASEFORM") == name
                and a.get("SIJAMUOTO") == "nimento" for a in voikko.analyze(name)):
             names.append(name)
     for name in sorted(hand_kept(here, "common-place-names.txt")):
