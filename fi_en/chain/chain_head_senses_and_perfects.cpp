@@ -5,6 +5,7 @@
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "lexicon/lookup.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
@@ -73,6 +74,24 @@ bool SenseAndTenseRules(State& s) {
         return Cur(s) == u"summer" && s.TypedWord == kSummerName && BeginsWithCapital(s.token(2));
       }))
     SetCur(s, s.TypedWord);
+  // A name rule may have joined the given name to the word's slot already.
+  const auto after_given_name = [&] {
+    const std::u16string given = s.token(-2) + u" ";
+    return StartsWith(Cur(s), given) ? given : std::u16string();
+  };
+  // Added: a capitalised word after a given name is the person's surname,
+  // written in its base form, its case read as the word's ("Mauno Koivisto
+  // puhui." gave "Mauno Primorsk spoke."; now "Mauno Koivisto spoke.").
+  if (auto act90037 = Rule(s, kProc, 90037, [&] {
+        return s.token(-1) == u" " && IsTypedGivenName(s, s.token(-2), true) &&
+               WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && !s.Headword.empty() &&
+               !Contains(s.Headword, u" ") && LowerIs(Left(s.TypedWord, 3), Left(s.Headword, 3)) &&
+               Len(s.Headword) + 4 >= Len(s.TypedWord) &&
+               !LowerIs(Mid(Cur(s), Len(after_given_name()) + 1), s.Headword);
+      })) {
+    SetCur(s, after_given_name() + Upper(Left(s.Headword, 1)) + Mid(s.Headword, 2));
+    s.CurrentClass = kClassName;
+  }
   if (auto act2109 = Rule(s, kProc, 2109, [&] {
         return LowerIs(Left(s.TypedWord, 5), u"jätti") && StartsWith(Cur(s), u"left ") &&
                IsNounClass(s.CurrentClass);
