@@ -304,6 +304,21 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     }
     return Finish::kLeave;
   }
+  // An owner's "'s" stays on the typed word for the genitive rules.
+  const std::u16string after_title = EndsWith(TokenInPlace(s), u"'s")
+                                         ? Left(TokenInPlace(s), Len(TokenInPlace(s)) - 2)
+                                         : TokenInPlace(s);
+  // Added: in English text a capitalised word after a title is the
+  // person's surname, copied, also when it is a word ("Mr Lamb spoke." gave
+  // "Herra Karitsa puhui."; now "Herra Lamb puhui.").
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
+        return s.EnglishSource() && s.SourceIndex > 2 && s.token(-1) == u" " &&
+               WrittenAsName(s.token(-2)) && InWordList(s.TitleWords, Lower(s.token(-2))) &&
+               WrittenAsName(after_title);
+      })) {
+    Append(s, after_title, kClassName);
+    return Finish::kLeave;
+  }
   const int saved_index = s.TargetIndex;
   if (auto act3 = Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;
