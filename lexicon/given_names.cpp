@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "core/word_list.h"
+
 namespace kelvor {
 
 namespace {
@@ -12,7 +14,24 @@ std::u16string Join(std::initializer_list<const char16_t*> chunks) {
   return list;
 }
 
+#include "lexicon/given_name_table.inc"
+
 }  // namespace
+
+bool IsCommonGivenName(std::u16string_view lower) {
+  static const WordList names{std::u16string(kGivenNameTable)};
+  return InWordList(names, lower);
+}
+
+bool IsGivenNameAlsoWord(std::u16string_view lower) {
+  static const WordList names{std::u16string(kGivenNameWordTable)};
+  return InWordList(names, lower);
+}
+
+bool IsNoGivenNameHere(std::u16string_view lower) {
+  static const WordList words{std::u16string(kNotGivenNameTable)};
+  return InWordList(words, lower);
+}
 
 std::u16string MaleFirstNameList() {
   return Join({

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kelvor {
 
@@ -14,5 +15,15 @@ std::u16string FemaleFirstNameList();
 // English given names, to recognise an English name.
 std::u16string EnglishMaleFirstNameList();
 std::u16string EnglishFemaleFirstNameList();
+
+// The commonest English and Finnish given names, built from packaged name
+// lists (data/given-names.txt); the word is given in small letters. A name
+// whose small-letter form is also an everyday word ("grace", "toivo") is in
+// the second list only.
+bool IsCommonGivenName(std::u16string_view lower);
+bool IsGivenNameAlsoWord(std::u16string_view lower);
+// A month's or a place's name that the built-in lists hold as a given name
+// but that a text uses as the month or the place ("May", "Georgia").
+bool IsNoGivenNameHere(std::u16string_view lower);
 
 }  // namespace kelvor

@@ -9,6 +9,7 @@
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
+#include "lexicon/given_names.h"
 #include "state/codes.h"
 #include "state/slot_words.h"
 #include "state/rule.h"
@@ -666,6 +667,33 @@ bool IsListedGivenName(const State& s, std::u16string_view key) {
     if (InWordList(*names, key)) return true;
   }
   return false;
+}
+
+bool WrittenAsName(std::u16string_view typed) {
+  if (Len(typed) < 2 || LowerChar(typed[0]) == typed[0]) return false;
+  // Then small letters, and a hyphen between two parts that are both
+  // written so ("Anna-Liisa", not "Benn-inspired").
+  for (size_t i = 1; i < typed.size(); ++i) {
+    const char16_t ch = typed[i];
+    const bool part_starts = typed[i - 1] == u'-';
+    if (ch == u'-') {
+      if (part_starts || i + 1 >= typed.size()) return false;
+    } else if (part_starts ? LowerChar(ch) == ch : UpperChar(ch) == ch) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool IsTypedGivenName(const State& s, std::u16string_view typed, bool before_surname) {
+  if (!WrittenAsName(typed)) return false;
+  const std::u16string key = Lower(typed);
+  if (IsNoGivenNameHere(key)) return false;
+  if (IsCommonGivenName(key)) return true;
+  if (!before_surname) return false;
+  return IsGivenNameAlsoWord(key) ||
+         (IsListedGivenName(s, key) &&
+          !InWordList(u" man boy father grandfather uncle woman girl mother grandmother aunt queen ", key));
 }
 
 bool KnownWordOrName(State& s, std::u16string_view word) {

@@ -11,6 +11,7 @@
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
+#include "state/trial.h"
 
 namespace kelvor::dispatch {
 
@@ -209,6 +210,38 @@ bool ClosesRequest(const State& s) {
   return true;
 }
 
+// Whether the plain lookup leaves a given name's key unread (the later
+// analyses read it by its endings: "Donald" as "don", "Ilona" as "ilo") or
+// reads it as another word than the name ("yrjö" as "puke"); it leaves no
+// trace.
+bool LookupMissesTheName(State& s, std::u16string_view key) {
+  Trial probe(s);
+  s.FoundFlag = 0;
+  Lookup(s, 0, u"");
+  const bool misses = s.FoundFlag == 0 || Lower(s.slot(0)) != key;
+  probe.Undo();
+  return misses;
+}
+
+// Whether the given name and the next word are a phrase the dictionary holds
+// ("Allen keys", as "allen key"); it leaves no trace.
+bool OpensAPhrase(State& s, std::u16string_view key) {
+  if (SeparatorInPlace(s) != u" " || NextWord(s).empty()) return false;
+  const std::u16string next = Lower(NextWord(s));
+  for (const std::u16string& phrase :
+       {std::u16string(key) + u" " + next,
+        std::u16string(key) + u" " + (EndsWith(next, u"s") ? Left(next, Len(next) - 1) : next)}) {
+    Trial probe(s);
+    s.FoundFlag = 0;
+    s.LookupKey = phrase;
+    Lookup(s, 0, u"");
+    const bool found = s.FoundFlag > 0;
+    probe.Undo();
+    if (found) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Finish JoinedTokensAndFunctionWords(Word& w) {
@@ -239,6 +272,52 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     s.VerbEndingToken = TokenInPlace(s);
     AssignLower(s.LookupKey, TokenInPlace(s));
     s.setTypedWord(TokenInPlace(s));
+  }
+  // The surname may carry an owner's "'s" ("Donald Trump's plan").
+  const bool owner_surname = EndsWith(NextWord(s), u"'s");
+  const std::u16string surname =
+      owner_surname ? Left(NextWord(s), Len(NextWord(s)) - 2) : NextWord(s);
+  const bool join_surname = s.EnglishSource() && SeparatorInPlace(s) == u" " && WrittenAsName(surname);
+  const bool surname_follows = join_surname || (SeparatorInPlace(s) == u" " && WrittenAsName(NextWord(s)));
+  // Added: a capitalised given name is the person's name, never a word, and
+  // in English text the capitalised word after it is the surname, kept with
+  // it in one name ("Donald Trump said no." gave "Pukeuduttu Valtti sanoi
+  // ei.", "Yrjö tuli kotiin." "Puke came home."; now "Donald Trump sanoi
+  // ei.", "Yrjö came home."). A given name that is also an everyday word
+  // ("Grace", "Toivo") is the name only before a surname; a given name alone
+  // that the lookup reads as the name, or that opens a phrase the dictionary
+  // holds ("Allen keys"), is left to the lookup.
+  if (auto act90004 = Rule(s, kProc, 90004, [&] {
+        return IsTypedGivenName(s, TokenInPlace(s), surname_follows) &&
+               (join_surname || (LookupMissesTheName(s, Lower(TokenInPlace(s))) &&
+                                 !OpensAPhrase(s, Lower(TokenInPlace(s)))));
+      })) {
+    const std::u16string name = TokenInPlace(s);
+    if (join_surname) {
+      Append(s, name + u" " + surname, kClassName);
+      // The owner's "'s" is read from the typed word, now the surname's.
+      if (owner_surname) s.setTypedWord(NextWord(s));
+      ConsumeNextWord(s);
+    } else {
+      // In small letters, as the given-name rules write a name alone.
+      Append(s, Lower(name), kClassName);
+    }
+    return Finish::kLeave;
+  }
+  // An owner's "'s" stays on the typed word for the genitive rules.
+  const std::u16string after_title = EndsWith(TokenInPlace(s), u"'s")
+                                         ? Left(TokenInPlace(s), Len(TokenInPlace(s)) - 2)
+                                         : TokenInPlace(s);
+  // Added: in English text a capitalised word after a title is the
+  // person's surname, copied, also when it is a word ("Mr Lamb spoke." gave
+  // "Herra Karitsa puhui."; now "Herra Lamb puhui.").
+  if (auto act90005 = Rule(s, kProc, 90005, [&] {
+        return s.EnglishSource() && s.SourceIndex > 2 && s.token(-1) == u" " &&
+               WrittenAsName(s.token(-2)) && InWordList(s.TitleWords, Lower(s.token(-2))) &&
+               WrittenAsName(after_title);
+      })) {
+    Append(s, after_title, kClassName);
+    return Finish::kLeave;
   }
   const int saved_index = s.TargetIndex;
   if (auto act3 = Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {

@@ -12,6 +12,7 @@
 #include "en_fi/en_fi_state.h"
 #include "en_fi/helpers/construction_helpers.h"
 #include "en_fi/helpers/slot_forms.h"
+#include "lexicon/lookup.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
 #include "wordforms/finnish/build_finnish_paradigm.h"
@@ -84,12 +85,27 @@ void SwapBack(State& s) {
 }
 
 // The next source word, when it stands after a single blank and begins with
-// a capital, joins the name in the current slot untranslated.
-void TakeCapitalisedNextWord(State& s) {
+// a capital, joins the name in the current slot untranslated; false when the
+// name ended there at an owner's "'s".
+bool TakeCapitalisedNextWord(State& s) {
   if (InRange([&] { return s.token(1) == u" " && !s.token(2).empty() && BeginsWithCapital(s.token(2)); })) {
-    SetCur(s, Cur(s) + u" " + s.token(2));
+    const std::u16string next = s.token(2);
+    // Added: a name taken with an owner's "'s" is taken without it, and the
+    // name, the owner, ends there as a genitive ("I saw Mr Lamb's car." gave
+    // "Minä näin Herra Lamb'sin auto."; now "Minä näin Herra Lambin auto.").
+    if (auto act90005 = Rule(s, kProc, 90005, [&] {
+          return EndsWith(next, u"'s") && WrittenAsName(Left(next, Len(next) - 2));
+        })) {
+      SetCur(s, Cur(s) + u" " + Left(next, Len(next) - 2));
+      s.setTypedWord(next);
+      s.setGenitive(0, 1);
+      s.SourceIndex += 2;
+      return false;
+    }
+    SetCur(s, Cur(s) + u" " + next);
     s.SourceIndex += 2;
   }
+  return true;
 }
 
 // InflectCoordinatedNouns for a noun phrase with "of"; true when it handled
@@ -222,8 +238,7 @@ bool WordFixNameAndGenitiveRules(State& s, Stage2Call&) {
                BeginsWithCapital(s.token(0));
       })) {
     CapitaliseCurrent(s);
-    TakeCapitalisedNextWord(s);
-    TakeCapitalisedNextWord(s);
+    if (TakeCapitalisedNextWord(s)) TakeCapitalisedNextWord(s);
   }
   // Unlike 411 and 1108, which give the noun after the opening "tehdä" of a
   // do-question, or after the modal opening a question, the object's

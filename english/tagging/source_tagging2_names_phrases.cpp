@@ -6,6 +6,7 @@
 // as "ohi"; and the first verb or noun reading as the last resort.
 #include "english/lookup/lookup_helpers.h"
 #include "english/tagging/source_tagging2_rules.h"
+#include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
 
@@ -117,6 +118,18 @@ bool LeaveAfterOutputWordRules(Tagging& t) {
 
 bool NameAndPhraseRules(Tagging& t) {
   State& s = t.s;
+  // Added ahead of 1001: a capitalised name that no lookup holds, with an
+  // owner's "'s", is written without it, also opening the sentence, so that
+  // the rules give the owner's genitive ("It came from Cameron's office."
+  // gave "Se tuli Cameron'sin toimistosta."; now "Se tuli Cameronin
+  // toimistosta.").
+  if (auto act90002 = Rule(s, kProc, 90002, [&] {
+        return EndsWith(s.token(0), u"'s") &&
+               WrittenAsName(Left(s.token(0), Len(s.token(0)) - 2));
+      })) {
+    AppendWord(s, Left(s.token(0), Len(s.token(0)) - 2), kClassNoun);
+    return true;
+  }
   if (auto act1001 = Rule(s, kProc, 1001, [&] { return s.SourceIndex > 2 && BeginsWithCapital(s.token(0)); })) {
     AppendWord(s, s.token(0), kClassNoun);
     return true;

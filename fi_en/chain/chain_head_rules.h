@@ -38,6 +38,9 @@ bool PlacePhraseRules(State& s);
 // Partitive pronouns, fixed phrases, the tracked possessive, slot alignment
 // and the classes of pronouns, determiners and forms of "be".
 bool WordClassRules(State& s);
+// The word after a given name or a title as a surname in its base form; it
+// finishes no word, and runs before the other rules.
+void SurnameAfterNameOrTitle(State& s);
 // Titles, infinitives after a noun, two-word names and genitive phrases.
 bool NameAndGenitiveRules(State& s);
 // Perception verbs, verbal nouns before their object, genitive folds, plural

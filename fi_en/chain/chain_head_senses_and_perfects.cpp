@@ -5,6 +5,7 @@
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "lexicon/lookup.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
@@ -271,6 +272,43 @@ bool PerfectTenseRules(State& s) {
 }
 
 }  // namespace
+
+// The capitalised word after a given name or a title, read as a surname.
+void SurnameAfterNameOrTitle(State& s) {
+  // A name rule may have joined the given name, and the words before it, to
+  // the word's slot already ("yesterday Mauno Primorsk"): the slot up to the
+  // given name and its blank.
+  const auto after_given_name = [&] {
+    const std::u16string given = s.token(-2) + u" ";
+    const size_t at = Cur(s).rfind(given);
+    if (at == std::u16string::npos || (at > 0 && Cur(s)[at - 1] != u' ')) return std::u16string();
+    return Cur(s).substr(0, at + given.size());
+  };
+  // The typed word is the headword with a case ending ("Koiviston",
+  // "Koivistolle"; not "Haaviston" of "haavi").
+  const auto headword_in_a_case = [&] {
+    const std::u16string typed = Lower(s.TypedWord);
+    if (!StartsWith(typed, s.Headword)) return false;
+    const std::u16string ending = Mid(typed, Len(s.Headword) + 1);
+    return ending.empty() ||
+           InWordList(u" n a ä ta tä lle lla llä lta ltä ssa ssä sta stä ksi na nä on ön an än en in un yn ",
+                      ending);
+  };
+  // Added: a capitalised word after a given name or a title is the person's
+  // surname, written in its base form, its case read as the word's ("Mauno
+  // Koivisto puhui." gave "Mauno Primorsk spoke."; now "Mauno Koivisto
+  // spoke.").
+  if (auto act90037 = Rule(s, kProc, 90037, [&] {
+        return s.token(-1) == u" " &&
+               (IsTypedGivenName(s, s.token(-2), true) || InWordList(s.TitleWords, Lower(s.token(-2)))) &&
+               WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && !s.Headword.empty() &&
+               !Contains(s.Headword, u" ") && headword_in_a_case() &&
+               !LowerIs(Mid(Cur(s), Len(after_given_name()) + 1), s.Headword);
+      })) {
+    SetCur(s, after_given_name() + Upper(Left(s.Headword, 1)) + Mid(s.Headword, 2));
+    s.CurrentClass = kClassName;
+  }
+}
 
 bool SenseAndPerfectRules(State& s) {
   if (SenseAndTenseRules(s)) return true;

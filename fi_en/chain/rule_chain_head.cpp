@@ -181,6 +181,7 @@ void OpenChainHead(State& s) {
 void RuleChainHead(State& s) {
   using namespace fien;
   OpenChainHead(s);
+  SurnameAfterNameOrTitle(s);
   if (ConstructionSenseRules(s)) return;
   if (PlacePhraseRules(s)) return;
   if (MeansAndDurationRules(s)) return;

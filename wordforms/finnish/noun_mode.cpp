@@ -202,6 +202,22 @@ void NounTableEndings(ParadigmCall& c) {
   }
 }
 
+namespace {
+
+// Whether the word is a name the English text gave with an owner's "'s",
+// copied in small letters as a sentence's first word ("Corbyn's" as
+// "corbyn", "Jeremy Corbyn's" as "jeremy corbyn"): a name, not a Finnish
+// genitive in "-n".
+bool IsTypedOwnerName(const State& s, std::u16string_view word) {
+  const std::u16string& typed = s.TypedWord;
+  if (!EndsWith(typed, u"'s") || !BeginsWithCapital(typed)) return false;
+  // Alone, or the last word of a name ("jeremy corbyn").
+  const std::u16string name = Lower(Left(typed, Len(typed) - 2));
+  return word == name || EndsWith(word, u" " + name);
+}
+
+}  // namespace
+
 void CloseNounMode(ParadigmCall& c) {
   State& s = c.s;
   const std::u16string& word = c.word;
@@ -214,7 +230,10 @@ void CloseNounMode(ParadigmCall& c) {
   // endings below.
   if (const RuleScope acts90005(s); acts90005.When(
           Rule(s, kProc, 90005,
-               [&] { return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word); }) ||
+               [&] {
+                 return c.found == 0 && Ending(c, 1).empty() && IsInflectedForm(word) &&
+                        !IsTypedOwnerName(s, word);
+               }) ||
           // Added beside 90005: a noun used only in the plural that the test there does not read as a plural ("häät", "housut") takes the same plural endings; the close gave it singular ones ("häätinsä").
           Rule(s, kProc, 90010,
                [&] { return c.found == 0 && Ending(c, 1).empty() && IsPluralOnlyNoun(word); }))) {
