@@ -294,16 +294,24 @@ void SurnameAfterNameOrTitle(State& s) {
            InWordList(u" n a ä ta tä lle lla llä lta ltä ssa ssä sta stä ksi na nä on ön an än en in un yn ",
                       ending);
   };
+  // The lookup gave the surname itself, in its base form, from a form the
+  // dictionary holds ("Karjalaisen": Karjalainen): it begins as the typed
+  // word does, where a word's translation does not ("Koivisto": Primorsk).
+  const auto lookup_gave_the_name = [&] {
+    const std::u16string word = Lower(Mid(Cur(s), Len(after_given_name()) + 1));
+    return Len(word) >= 4 && Left(word, 4) == Left(Lower(s.TypedWord), 4);
+  };
   // Added: a capitalised word after a given name or a title is the person's
   // surname, written in its base form, its case read as the word's ("Mauno
   // Koivisto puhui." gave "Mauno Primorsk spoke."; now "Mauno Koivisto
-  // spoke.").
+  // spoke."); not where the lookup gave the surname already ("Hän tapasi
+  // Juha Karjalaisen eilen." keeps "Juha Karjalainen").
   if (auto act90037 = Rule(s, kProc, 90037, [&] {
         return s.token(-1) == u" " &&
                (IsTypedGivenName(s, s.token(-2), true) || InWordList(s.TitleWords, Lower(s.token(-2)))) &&
                WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && !s.Headword.empty() &&
                !Contains(s.Headword, u" ") && headword_in_a_case() &&
-               !LowerIs(Mid(Cur(s), Len(after_given_name()) + 1), s.Headword);
+               !LowerIs(Mid(Cur(s), Len(after_given_name()) + 1), s.Headword) && !lookup_gave_the_name();
       })) {
     SetCur(s, after_given_name() + Upper(Left(s.Headword, 1)) + Mid(s.Headword, 2));
     s.CurrentClass = kClassName;

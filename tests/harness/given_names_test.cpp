@@ -97,12 +97,10 @@ TEST(GivenNames, FinnishGivenNameAndSurnameInEveryCase) {
       {u"Niinistö", u"Niinistön", u"Niinistölle", u"Niinistöä"},
       {u"Haavisto", u"Haaviston", u"Haavistolle", u"Haavistoa"},
   };
-  // The known exceptions, by class: a surname the surname list lacks whose
+  // The known exception, by class: a surname the surname list lacks whose
   // case the word-form analysis reads as a compound of words ("Haaviston":
-  // "haavi" and "sto"), and a -nen surname's case that it reads as a case
-  // of a word ("Virtaselle": "virta"); the surname list and the analysis of
-  // -nen names are to give them.
-  constexpr std::u16string_view kKnown[] = {u"Haaviston", u"Virtaselle"};
+  // "haavi" and "sto"); the surname list is to give it.
+  constexpr std::u16string_view kKnown[] = {u"Haaviston"};
   for (std::u16string_view given : kGiven) {
     for (const Surname& surname : kSurnames) {
       for (const std::u16string& input :

@@ -86,6 +86,9 @@ def names_in_news(voikko, source: str) -> list[str]:
     rows = []
     seen = set()
     path = os.path.join(source, "tests", "harness", "data", "news")
+    with open(os.path.join(source, "data", "given-names.txt"), encoding="utf-8") as f:
+        given_names = {row.split("\t")[0] for row in f
+                       if not row.startswith("#") and row.strip() and "\tnot" not in row}
     for file_name in ("news-fi-original.fi", "news-en-original.fi"):
         with open(os.path.join(path, file_name), encoding="utf-8") as f:
             lines = [line.rstrip("\r\n") for line in f if line.strip()]
@@ -100,6 +103,10 @@ def names_in_news(voikko, source: str) -> list[str]:
                 if any(a.get("CLASS") not in NAME_CLASSES for a in voikko.analyze(word.lower())):
                     continue  # also a word in small letters
                 bases = {a.get("BASEFORM") for a in analyses}
+                # A word that is a given name of its own names itself ("Janet",
+                # which voikko also reads as a plural of "Jane").
+                if word in given_names:
+                    bases = {word}
                 if len(bases) != 1 or (line, word) in seen:
                     continue
                 seen.add((line, word))
