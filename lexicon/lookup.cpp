@@ -74,22 +74,40 @@ std::optional<std::u16string> ReadReadingLine(const State& s, std::u16string_vie
 constexpr std::u16string_view kFinnishCardinals =
     u" kaksi kolme nelj\u00E4 viisi kuusi seitsem\u00E4n kahdeksan yhdeks\u00E4n kymmenen sata tuhat ";
 
-// Whether word is itself a headword of the dictionary that it gives as a verb
-// ("kasvaa": grow), read from the word's index line. The block of the key
-// being looked up is selected again afterwards.
-bool HeadwordIsVerb(State& s, std::u16string_view word) {
+// The index line of word as a headword of the dictionary, empty when it is
+// none. The block of the key being looked up is selected again afterwards.
+std::u16string HeadwordLine(State& s, std::u16string_view word) {
   std::u16string key = Lower(word);
-  if (key.empty()) return false;
+  if (key.empty()) return {};
   SelectDictionaryBlock(s, key);
-  bool verb = false;
+  std::u16string line;
   if (const long found = FindIndexLine(s, key); found > 0) {
     const std::u16string& buffer = SearchBufferText(s);
     const long cr = Find(buffer, u"\r", found + 1);
-    verb = cr > 0 && Contains(Mid(buffer, found + 1, cr - found - 1), u":3");
+    if (cr > 0) line = Mid(buffer, found + 1, cr - found - 1);
   }
   std::u16string own = s.StemKey;
   SelectDictionaryBlock(s, own);
-  return verb;
+  return line;
+}
+
+// Whether word is itself a headword of the dictionary that it gives as a verb
+// ("kasvaa": grow), read from the word's index line.
+bool HeadwordIsVerb(State& s, std::u16string_view word) { return Contains(HeadwordLine(s, word), u":3"); }
+
+// Whether the word after the one looked up is typed in small letters right
+// after it and is, as it stands, a noun of the dictionary and no verb ("tie":
+// road, in its nominative): a word before it that agrees with it in case is
+// its modifier.
+bool NominativeNounFollows(State& s) {
+  const auto next = SourceToken(s, s.SourceIndex + 1);
+  const auto after = SourceToken(s, s.SourceIndex + 2);
+  if (!next || !IsBlank(*next) || !after || after->empty() || !IsLetter((*after)[0]) ||
+      Lower(*after) != *after) {
+    return false;
+  }
+  const std::u16string line = HeadwordLine(s, *after);
+  return Contains(line, u":1") && !Contains(line, u":3");
 }
 
 // Finnish determiners that the rules join with the noun after them.
@@ -203,6 +221,17 @@ bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_v
   return false;
 }
 
+// Whether a word with a letter or a digit comes before the one being looked
+// up in its sentence.
+bool WordBeforeInSentence(const State& s) {
+  for (int i = 1; i < s.SourceIndex; ++i) {
+    for (const char16_t c : SourceToken(s, i).value_or(u"")) {
+      if (IsLetter(c) || IsDigit(c)) return true;
+    }
+  }
+  return false;
+}
+
 // Whether the word looked up is a capitalised Finnish surname in -nen typed
 // as the sentence's first word, in its nominative ("Mäkinen", "Lehtinen"): a
 // word of a people or a place in -lainen or -läinen ("Venäläinen") is none.
@@ -270,6 +299,26 @@ bool TypedInLowerCase(const State& s) {
   return !token.empty() && IsLetter(token[0]) && !BeginsWithCapital(token);
 }
 
+// English verbs of coming and leaving, in their forms: after them a Finnish
+// word in -sta or -stä tells where from, and is no partitive object.
+constexpr std::u16string_view kVerbsOfComingOrLeaving =
+    u" come comes coming came left leave leaves leaving return returns returning returned"
+    u" arrive arrives arriving arrived move moves moving moved flee flees fleeing fled"
+    u" escape escapes escaping escaped ";
+
+// Whether the word being looked up follows a verb of coming or leaving, or
+// such a verb and one word between ("Hän tuli eilen Ahosta.").
+bool AfterVerbOfComingOrLeaving(const State& s) {
+  int words = 0;
+  for (int back = 1; back <= s.TargetIndex && words < 2; ++back) {
+    const std::u16string& before = s.slot(-back);
+    if (IsBlank(before)) continue;
+    ++words;
+    if (InWordList(kVerbsOfComingOrLeaving, LastWord(Trim(before)))) return true;
+  }
+  return false;
+}
+
 thread_local bool adjective_reading_wanted = false;
 
 }  // namespace
@@ -309,7 +358,12 @@ void ChooseReading(State& s, int strip_count, std::u16string_view ending) {
   }
   // Added: a capitalised word opening the sentence that the dictionary holds as a Finnish surname in -nen as well as a rare derived word takes the name reading ("Mäkinen tuli kotiin." gave "Hilly to came home.", now "Mäkinen came home."); a word of a people in -lainen keeps its reading.
   if (auto act90005 = Rule(s, kProc, 90005, [&] { return Contains(er, u":2") && s.WantedClass != u":2" && SurnameOpeningSentence(s, strip_count, ending); })) {
+    const std::u16string chosen = s.WantedClass;
     s.WantedClass = u":2";
+    // Added: such a word with an adjective reading, right before a small-letter noun in the same case, is that noun's adjective ("Kivinen tie on pitkä." gave "Kivinen road is long.", now "The stony road is long.").
+    if (auto act90008 = Rule(s, kProc, 90008, [&] { return Contains(er, u":5") && NominativeNounFollows(s); })) {
+      s.WantedClass = chosen;
+    }
   }
   // Takes the noun reading, not the name reading the entry gives first, of a Finnish word typed in lower case: "ruotsia" is the language, Swedish, and only "Ruotsi" the country.
   if (auto act90701 = Rule(s, kProc, 90701, [&] { return TypedInLowerCase(s) && s.WantedClass == u":2" && Contains(er, u":1"); })) {
@@ -641,6 +695,23 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
         const std::u16string last = Mid(given, Len(given) - 2, 2);
         return NameOfItsOwn(s) && (EndsWith(key, u"sta") || EndsWith(key, u"st\u00E4")) &&
                IsListedGivenName(s, given) && last != u"kk" && last != u"pp" && last != u"tt";
+      }) : RuleNotTried()) {
+    s.TargetIndex -= 1;
+    NotFound(s);
+  }
+  // Added: a -nen surname the dictionary holds alone, reached as the partitive of a word in -sta or -stä right after a verb of coming or leaving, is withdrawn, so the word is read as the elative of the shorter word ("Hän tuli Ahosta." gave "He came Ahonen.", now "He came from Aho.").
+  if (auto act90009 = (s.FoundFlag > 0 && s.FinnishSource() && strip_count == 3 && ending == u"nen") ? Rule(s, kProc, 90009, [&] {
+        const std::u16string& key = s.LookupKey;
+        return NameOfItsOwn(s) && (EndsWith(key, u"sta") || EndsWith(key, u"st\u00E4")) &&
+               AfterVerbOfComingOrLeaving(s);
+      }) : RuleNotTried()) {
+    s.TargetIndex -= 1;
+    NotFound(s);
+  }
+  // Added: a -nen surname the dictionary holds alone is withdrawn for the word itself typed in small letters after the sentence's first word, so the word goes on to the analysers as a common word ("Hän on koskinen ja mäkinen." gave "He is the Koskinen and hilly.", now "He is rapids they and hilly."); a first word in small letters tells nothing.
+  if (auto act90010 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90010, [&] {
+        return NameOfItsOwn(s) && TypedInLowerCase(s) && EndsWith(s.StemKey, u"nen") &&
+               LowerIs(SourceToken(s, s.SourceIndex).value_or(u""), s.StemKey) && WordBeforeInSentence(s);
       }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);
