@@ -197,6 +197,7 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
     s.LookupKey = w.entry_key;
     return Finish::kGoOn;
   }
+  const int first_part_class = s.CurrentClass;
   s.LookupKey = PartAfter(w.entry_key, w.hyphen);
   s.PumpEvents();
   s.FoundFlag = 0;
@@ -205,6 +206,16 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
   if (Found(s) && TrimView(s.slot(0)).empty()) s.setSlot(0, s.LookupKey);
   if (!Found(s)) AnalyseEnglishWordForm(s);
   if (auto act9 = Rule(s, kProcedure, 9, [&] { return Found(s); })) {
+    // Departs from the two-part join, which gives the word the class of its
+    // last part: a joined word ending in a preposition or "of" is no
+    // preposition waiting for its noun, and a later rule dropped it with its
+    // typed words ("They are »known-to« polish it." gave "He ovat »« puolassa
+    // sitä."); it takes the class of its first part.
+    if (auto act90003 = Rule(s, kProcedure, 90003, [&] {
+          return (s.CurrentClass == kClassPendingPreposition || s.CurrentClass == kClassOf) &&
+                 first_part_class != kClassPendingPreposition && first_part_class != kClassOf;
+        }))
+      s.CurrentClass = first_part_class;
     // Departs from the two-part join, which writes both parts with a blank: a
     // single letter before the hyphen is an abbreviation the Finnish word keeps
     // as written ("E-cigarettes": "E-savukkeet", where the join wrote "Ee savukkeet").
