@@ -5,7 +5,9 @@
 #include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/given_names.h"
 #include "lexicon/lookup.h"
+#include "state/rule.h"
 #include "state/trial.h"
 #include "text/escape_marks.h"
 #include "text/split_sentences.h"
@@ -41,13 +43,27 @@ bool FirstReadingIsName(const State& s) {
   return at != std::u16string::npos && at + 1 < readings.size() && readings[at + 1] == u'2';
 }
 
+// The class digits of the readings the lookup left for key ("15" for a noun
+// that is a modifier too), "#" for a form of another entry ("said" of
+// "say").
+std::u16string ReadingClasses(const State& s, const std::u16string& key) {
+  if (s.StemKey != key) return u"#";
+  const std::u16string& readings = s.FullReadings;
+  if (readings.empty()) return std::u16string(1, static_cast<char16_t>(u'0' + s.CurrentClass % 10));
+  std::u16string classes;
+  for (size_t at = readings.find(u':'); at != std::u16string::npos; at = readings.find(u':', at + 1)) {
+    if (at + 1 < readings.size() && IsDigit(readings[at + 1])) classes += readings[at + 1];
+  }
+  return classes;
+}
+
 // The lookup leaves no trace, as KnownWordOrName's does. For an English
 // source only an entry for the word itself counts; a Finnish word may be
 // read as a form of its entry ("helsingin" of "helsingi"). A name is a word
 // whose readings are all names' (English: "london", "monday"), or whose
 // first reading is a name's and whose translation begins with a capital
 // (Finnish: a month or a day, "syyskuu": "september", is written small).
-HeldAs DictionaryHolds(State& s, const std::u16string& key) {
+HeldAs DictionaryHolds(State& s, const std::u16string& key, std::u16string* classes = nullptr) {
   const NestedProcedureReads nested;
   Trial trial(s);
   const std::u16string saved_key = s.LookupKey;
@@ -59,6 +75,7 @@ HeldAs DictionaryHolds(State& s, const std::u16string& key) {
   s.FullReadings.clear();
   LookUpWord(s, 0, u"");
   HeldAs held = s.FoundFlag > 0 ? HeldAs::kWord : HeldAs::kUnknown;
+  if (classes != nullptr) *classes = s.FoundFlag > 0 ? ReadingClasses(s, key) : std::u16string();
   if (s.FoundFlag > 0 && (s.StemKey == key || s.FinnishSource())) {
     const std::u16string translation = Trim(s.slotAt(s.TargetIndex));
     if (translation.size() >= 2 && Upper(key) == translation) {
@@ -122,6 +139,72 @@ bool InWord(std::u16string_view text, size_t at) {
          (IsApostropheInWord(text, at) && IsLetterTyped(text[at - 1]) && IsLetterTyped(text[at + 1]));
 }
 
+std::u16string Capitalised(std::u16string word) {
+  if (!word.empty()) word[0] = UpperChar(word[0]);
+  return word;
+}
+
+// What the word after the one that ends at end, after one blank, can be as a
+// surname typed in capitals: surely one, a name of the dictionary or a word
+// it does not hold ("WATSON"); in English maybe one, a word whose first
+// reading is a noun's or the plural of a word that is no verb ("WOOD",
+// "SANDERS"); never a verb form or a function word ("SAID", "WILL", "AND").
+enum class Surname { kNone, kMaybe, kSure };
+
+// The class digits of the dictionary's own entry for key, empty when it has
+// none (a word it reads as a form of another: "donald").
+std::u16string OwnEntryClasses(State& s, const std::u16string& key) {
+  std::u16string classes;
+  DictionaryHolds(s, key, &classes);
+  return classes == u"#" ? std::u16string() : classes;
+}
+
+Surname SurnameFollows(State& s, std::u16string_view text, size_t end) {
+  if (end + 1 >= text.size() || text[end] != u' ' || !InWord(text, end + 1)) return Surname::kNone;
+  size_t stop = end + 1;
+  while (stop < text.size() && InWord(text, stop)) ++stop;
+  if (stop - end - 1 < 2) return Surname::kNone;
+  const std::u16string next = Lower(std::u16string(text.substr(end + 1, stop - end - 1)));
+  // A word that may be a surname is none before a noun it qualifies
+  // ("SARAH TOP CHOICE").
+  const auto maybe = [&] {
+    if (stop + 1 >= text.size() || text[stop] != u' ' || !InWord(text, stop + 1)) return Surname::kMaybe;
+    size_t after = stop + 1;
+    while (after < text.size() && InWord(text, after)) ++after;
+    std::u16string classes_after;
+    DictionaryHolds(s, Lower(std::u16string(text.substr(stop + 1, after - stop - 1))), &classes_after);
+    return !classes_after.empty() && classes_after[0] == u'1' ? Surname::kNone : Surname::kMaybe;
+  };
+  std::u16string classes;
+  HeldAs held = DictionaryHolds(s, next, &classes);
+  if (held == HeldAs::kUnknown && s.FinnishSource()) held = FinnishNameWithEnding(s, next);
+  if (held == HeldAs::kNameOnly) return Surname::kSure;
+  if (held == HeldAs::kUnknown && s.EnglishSource()) {
+    // The lookup holds no English inflected form: a verb's "-ed" or "-ing"
+    // ("TOM LIKED", "TOM SINGING") and a third person's "-s" ("TOM HOPES")
+    // are no surname, a plural in "-s" of a word that is no verb is
+    // ("BERNIE SANDERS").
+    for (const std::u16string_view ending : {u"ed", u"ing"}) {
+      if (!EndsWith(next, ending) || next.size() <= ending.size() + 2) continue;
+      const std::u16string stem = next.substr(0, next.size() - ending.size());
+      // "LIKED" of "like", "STOPPED" of "stop".
+      const std::u16string undoubled =
+          stem.size() >= 3 && stem.back() == stem[stem.size() - 2] ? stem.substr(0, stem.size() - 1) : stem;
+      if (DictionaryHolds(s, stem) != HeldAs::kUnknown || DictionaryHolds(s, stem + u"e") != HeldAs::kUnknown ||
+          DictionaryHolds(s, undoubled) != HeldAs::kUnknown) {
+        return Surname::kNone;
+      }
+    }
+    if (!EndsWith(next, u"s") || next.size() < 4) return Surname::kSure;
+    std::u16string stem_classes;
+    const HeldAs stem = DictionaryHolds(s, next.substr(0, next.size() - 1), &stem_classes);
+    if (stem == HeldAs::kUnknown) return Surname::kSure;
+    return stem_classes.find(u'3') == std::u16string::npos ? maybe() : Surname::kNone;
+  }
+  return held == HeldAs::kWord && s.EnglishSource() && !classes.empty() && classes[0] == u'1' ? maybe()
+                                                                                             : Surname::kNone;
+}
+
 }  // namespace
 
 namespace {
@@ -155,6 +238,10 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
   // A sentence that opens with a number goes on in small letters ("150
   // metres before the goal").
   bool first = true;
+  // The word after a given name read as the person's surname takes its
+  // capital too.
+  bool surname_here = false;
+  std::u16string previous_word;
   for (size_t at = 0; at < out.size();) {
     if (IsDigit(out[at])) first = false;
     if (!InWord(out, at)) {
@@ -165,6 +252,11 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
     while (end < out.size() && InWord(out, end)) ++end;
     const std::u16string typed = out.substr(at, end - at);
     std::u16string word = Lower(typed);
+    // An article is followed by no given name ("A RANDY GORILLA").
+    const std::u16string previous = previous_word;
+    previous_word = word;
+    const bool surname = surname_here;
+    surname_here = false;
     if (s.EnglishSource() && (word == u"i" || StartsWith(word, u"i'") || StartsWith(word, u"i\u2019"))) {
       word[0] = u'I';
     } else {
@@ -177,6 +269,25 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
       }
       if (held == HeldAs::kUnknown && IsListedGivenName(s, word)) held = HeldAs::kNameOnly;
       if (s.EnglishSource() && InWordList(s.LanguageNames, word)) held = HeldAs::kNameOnly;
+      // No given name stands after an article ("A RANDY GORILLA"), nor is a surname read as one.
+      const bool given_name_can_stand =
+          held != HeldAs::kCapitals && !surname && !(s.EnglishSource() && InWordList(u" a an the ", previous));
+      // A word that may be a surname follows only a given name the dictionary does not hold as a
+      // word of its own ("BERNIE SANDERS"; not "GENE THERAPY", "SUMMER WINDOW").
+      const Surname after = given_name_can_stand ? SurnameFollows(s, out, end) : Surname::kNone;
+      const bool surname_follows =
+          after == Surname::kSure ||
+          (after == Surname::kMaybe && (held != HeldAs::kWord || OwnEntryClasses(s, word).empty()));
+      // Added: a given name that a surname follows is the person's name and the surname takes its capital with it, as when the two are typed in ordinary case ("DONALD TRUMP SAID NO." gave "DONALD VALTTI SANOI EI.", now "DONALD TRUMP SANOI EI."); a given name the dictionary lacks is the name alone too ("MATT DAMON VÄHÄTTELEE ..." gave "MATT BELITTLE THE DAMO"); a word the dictionary holds counts only as a name of the given-name table, not of the his/her lists ("PER CENT").
+      if (auto act90088 = given_name_can_stand ? Rule(s, "TranslateText", 90088, [&] {
+            return (surname_follows || held == HeldAs::kUnknown) &&
+                   IsTypedGivenName(s, Capitalised(word), surname_follows) &&
+                   (held == HeldAs::kUnknown || IsCommonGivenName(word) || IsGivenNameAlsoWord(word));
+          }) : RuleNotTried()) {
+        held = HeldAs::kNameOnly;
+        surname_here = surname_follows;
+      }
+      if (surname && held != HeldAs::kCapitals) held = HeldAs::kNameOnly;
       if (held == HeldAs::kCapitals) {
         word = typed;
       } else if (held == HeldAs::kNameOnly || first) {
