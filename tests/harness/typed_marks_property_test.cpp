@@ -758,8 +758,7 @@ constexpr RangeKind kRanges[] = {
 // hyphen, in a sentence of each language: it comes back with its mark and
 // each end in the other language's letters ("maanantai–perjantai",
 // "Monday–Friday"); and a range of places or numbers before "-välillä",
-// which is "between" the two ends. An English hyphen between two names is
-// read as a blank, so only numbers take it that way.
+// which is "between" the two ends.
 std::vector<Line> Ranges() {
   std::vector<Line> lines;
   constexpr std::u16string_view kEnglishFrames[] = {u"The shop is open ", u"It was closed "};
@@ -775,12 +774,10 @@ std::vector<Line> Ranges() {
       const std::u16string shape = u"a range of " + std::u16string(range.what) + u" with \"" +
                                    std::u16string(dash) + u"\"";
       for (size_t f = 0; f < std::size(kEnglishFrames); ++f) {
-        if (dash == u"\u2013" || range.what == u"numbers") {
-          Line line = MadeLine(true, std::u16string(kEnglishFrames[f]) + english + u".", shape,
-                               std::u16string(dash), {});
-          line.verbatim = {finnish};
-          lines.push_back(std::move(line));
-        }
+        Line english_line = MadeLine(true, std::u16string(kEnglishFrames[f]) + english + u".",
+                                     shape, std::u16string(dash), {});
+        english_line.verbatim = {finnish};
+        lines.push_back(std::move(english_line));
         Line line = MadeLine(false, std::u16string(kFinnishFrames[f]) + finnish + u".", shape,
                              std::u16string(dash), {});
         line.verbatim = {english};
