@@ -16,6 +16,7 @@
 #include "lexicon/files.h"
 #include "lexicon/word_lists.h"
 #include "state/rule.h"
+#include "state/slot_actions.h"
 #include "text/addresses.h"
 #include "text/escape_marks.h"
 #include "text/number_points.h"
@@ -524,6 +525,13 @@ std::vector<std::u16string> WordsWithTypedEnDash(std::u16string_view sentence) {
   return words;
 }
 
+// The letters of a text from a position on (the word that starts there).
+std::u16string_view LettersFrom(const std::u16string& text, size_t at) {
+  size_t end = at;
+  while (end < text.size() && IsLetter(text[end])) ++end;
+  return std::u16string_view(text).substr(at, end - at);
+}
+
 // A word kept as typed comes back with the en dash typed between two of its
 // parts, which the splitter wrote as a hyphen.
 void PutBackTypedWordDashes(State& s) {
@@ -559,6 +567,14 @@ void PutBackTypedWordDashes(State& s) {
   std::vector<size_t> shown_dashes;
   for (size_t p = 1; p + 1 < out.size(); ++p) {
     if (out[p] == u'\u2013' && out[p - 1] != u' ' && out[p + 1] != u' ') shown_dashes.push_back(p);
+  }
+  // A Finnish month or weekday name is a common noun: the capital of the
+  // English name typed after the dash is none of its ("The shop is open
+  // Monday–Friday." gives "maanantai–perjantai").
+  for (size_t k = 0; k < shown_dashes.size() && k < capital_after.size(); ++k) {
+    if (s.EnglishSource() && IsFinnishMonthOrWeekday(LettersFrom(out, shown_dashes[k] + 1))) {
+      capital_after[k] = false;
+    }
   }
   // Departs from the lower case the rules give a name after the en dash typed before it, where the output holds as many en dashes between words as typed: it keeps its capital ("The road London–Paris is open." gave "Tie Lontoo–pariisi on auki.", now "Tie Lontoo–Pariisi on auki.").
   if (auto act90008 = Rule(s, "TranslateText", 90008, [&] {

@@ -91,10 +91,12 @@ inline std::u16string UpperFirst(std::u16string_view t) {
 }
 // Whether a Finnish word is a month or weekday name, in any case form
 // ("kesäkuussa", "maanantaina"); of a phrase, its last word ("viime
-// heinäkuu", where the month is the head).
+// heinäkuu", where the month is the head), a mark typed before it aside
+// (the en dash of a range, "maanantai–perjantai").
 inline bool IsFinnishMonthOrWeekday(std::u16string_view phrase) {
   const size_t blank = phrase.rfind(u' ');
-  const std::u16string_view word = blank == std::u16string_view::npos ? phrase : phrase.substr(blank + 1);
+  std::u16string_view word = blank == std::u16string_view::npos ? phrase : phrase.substr(blank + 1);
+  while (!word.empty() && !IsLetter(word.front())) word.remove_prefix(1);
   static constexpr std::u16string_view kNames[] = {
       u"tammikuu", u"helmikuu",  u"maaliskuu",  u"huhtikuu", u"toukokuu", u"kes\u00e4kuu",
       u"hein\u00e4kuu", u"elokuu", u"syyskuu", u"lokakuu",  u"marraskuu", u"joulukuu",

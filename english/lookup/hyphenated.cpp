@@ -13,6 +13,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "state/trial.h"
 
 namespace kelvor {
@@ -224,6 +225,22 @@ Finish WholeWordAndPrefixes(HyphenWork& w) {
         })) {
       s.setSlotAt(s.TargetIndex - 1, Left(w.entry_key, 2));
       JoinToPrevious(s, u"");
+      // Departs from the two-part join, which writes both parts with a blank: a range of weekdays
+      // or months, or of two names, keeps its hyphen ("The shop is open Monday-Friday." gave
+      // "Kauppa on auki maanantai perjantai.", now "Kauppa on auki maanantai-perjantai."; "The
+      // London-Paris train is fast." gave "Lontoo pariisi juna on nopea.", now "Lontoo-Pariisi").
+    } else if (auto act90004 = Rule(s, kProcedure, 90004, [&] {
+                 const std::u16string& first = s.slotAt(s.TargetIndex - 1);
+                 const std::u16string& second = s.slot(0);
+                 const bool months = IsFinnishMonthOrWeekday(first) && IsFinnishMonthOrWeekday(second);
+                 const bool names = BeginsWithCapital(s.TypedWord) &&
+                                    BeginsWithCapital(Mid(s.TypedWord, w.hyphen + 1)) &&
+                                    !first.empty() && !second.empty() && IsLetter(first[0]) &&
+                                    IsLetter(second[0]) && BeginsWithCapital(first) &&
+                                    BeginsWithCapital(second);
+                 return months || names;
+               })) {
+      JoinToPrevious(s, u"-");
     } else {
       JoinToPrevious(s, u" ");
     }

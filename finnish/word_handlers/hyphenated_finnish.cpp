@@ -2,12 +2,16 @@
 // "18-vuotias", "1990-luvulla", "YK-joukot", "EU-myönteinen", "kala-alus".
 // One ordered, first-match list over the key; a failed attempt puts the key
 // back and takes back every slot it appended before the next one runs.
+#include <algorithm>
+#include <optional>
+
 #include "core/ustr.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "text/escape_marks.h"
 
 namespace kelvor {
 
@@ -419,12 +423,80 @@ bool SplitRules(State& s, const std::u16string& whole) {
   return false;
 }
 
+// A range typed before "-välillä": two place names or two numbers joined by
+// a hyphen, or an en dash (the splitter writes one between two words as a
+// hyphen, one between two numbers as the digit hyphen or its own mark).
+// The parts as typed; none when the word is no range.
+struct TypedRange {
+  std::u16string first;
+  std::u16string second;
+};
+std::optional<TypedRange> RangeBeforeBetween(std::u16string_view typed) {
+  constexpr std::u16string_view kBetween = u"-v\u00E4lill\u00E4";
+  if (typed.size() <= kBetween.size() ||
+      Lower(typed.substr(typed.size() - kBetween.size())) != kBetween) {
+    return std::nullopt;
+  }
+  const std::u16string_view range = typed.substr(0, typed.size() - kBetween.size());
+  constexpr char16_t kJoints[] = {u'-', kDigitHyphenMark, kDigitEnDash, kWordEnDash, 0};
+  const size_t joint = range.find_first_of(kJoints);
+  if (joint == std::u16string_view::npos ||
+      range.find_first_of(kJoints, joint + 1) != std::u16string_view::npos) {
+    return std::nullopt;
+  }
+  const std::u16string_view first = range.substr(0, joint);
+  const std::u16string_view second = range.substr(joint + 1);
+  // A number is its digits; a place name a capital and letters.
+  const auto number = [](std::u16string_view part) {
+    return !part.empty() &&
+           std::all_of(part.begin(), part.end(), [](char16_t c) { return IsDigit(c); });
+  };
+  const auto name = [](std::u16string_view part) {
+    return !part.empty() && IsLetter(part[0]) && BeginsWithCapital(part) &&
+           std::all_of(part.begin(), part.end(), [](char16_t c) { return IsLetter(c); });
+  };
+  if (!((number(first) && number(second)) || (name(first) && name(second)))) return std::nullopt;
+  return TypedRange{std::u16string(first), std::u16string(second)};
+}
+
+// A part of a range in its reading: a number as typed, a place name as the
+// dictionary gives it, or as typed where it has none.
+std::u16string RangePartReading(State& s, const std::u16string& part) {
+  if (!IsLetter(part[0])) return part;
+  s.LookupKey = Lower(part);
+  if (!LookUp(s)) return part;
+  std::u16string reading = s.slot(0);
+  GiveSlotBack(s);
+  return reading;
+}
+
+// Departs from reading the range's parts and "välillä" word by word, where "between" then took the
+// whole word ("Bussi ajaa Turku–Pori-välillä." gave "The bus drives Between.", now "The bus drives
+// between Turku and Pori.").
+bool RangeRules(State& s, const std::u16string& whole) {
+  const std::optional<TypedRange> range = RangeBeforeBetween(s.TypedWord);
+  if (auto act90004 = range ? Rule(s, kProc, 90004, [] { return true; }) : RuleNotTried()) {
+    const std::u16string first = RangePartReading(s, range->first);
+    const std::u16string second = RangePartReading(s, range->second);
+    s.LookupKey = whole;
+    // The places keep their capitals in the reading; the rules after read
+    // the word as the "välillä" typed after them, so that a capital of the
+    // first place gives the word none.
+    s.setTypedWord(u"v\u00E4lill\u00E4");
+    s.setTypedWordBackup(s.TypedWord);
+    NewSlot(s, u"between " + first + u" and " + second, kClassAdposition);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void TranslateHyphenatedFinnish(State& s) {
   s.PumpEvents();
   std::u16string whole;
   if (EntryRules(s, whole)) return;
+  if (RangeRules(s, whole)) return;
   if (FirstPartRules(s, whole)) return;
   if (NumberPrefixRules(s, whole, 300, 31000)) return;
   if (TwoPartRules(s, whole)) return;

@@ -733,6 +733,70 @@ std::vector<Line> JoinedWordsAndSmileys() {
   return lines;
 }
 
+// The two ends of a range: as an English and a Finnish text write them.
+struct RangeEnd {
+  std::u16string_view english;
+  std::u16string_view finnish;
+};
+struct RangeKind {
+  std::u16string_view what;
+  RangeEnd from;
+  RangeEnd to;
+};
+constexpr RangeKind kRanges[] = {
+    {u"days", {u"Monday", u"maanantai"}, {u"Friday", u"perjantai"}},
+    {u"days", {u"Saturday", u"lauantai"}, {u"Sunday", u"sunnuntai"}},
+    {u"months", {u"June", u"kes\u00E4kuu"}, {u"July", u"hein\u00E4kuu"}},
+    {u"months", {u"December", u"joulukuu"}, {u"January", u"tammikuu"}},
+    {u"places", {u"Helsinki", u"Helsinki"}, {u"Turku", u"Turku"}},
+    {u"places", {u"Tampere", u"Tampere"}, {u"Oulu", u"Oulu"}},
+    {u"numbers", {u"10", u"10"}, {u"20", u"20"}},
+    {u"numbers", {u"5", u"5"}, {u"15", u"15"}},
+};
+
+// A range of days, months, places and numbers joined by an en dash or a
+// hyphen, in a sentence of each language: it comes back with its mark and
+// each end in the other language's letters ("maanantai–perjantai",
+// "Monday–Friday"); and a range of places or numbers before "-välillä",
+// which is "between" the two ends.
+std::vector<Line> Ranges() {
+  std::vector<Line> lines;
+  constexpr std::u16string_view kEnglishFrames[] = {u"The shop is open ", u"It was closed "};
+  constexpr std::u16string_view kFinnishFrames[] = {u"Kauppa on auki ", u"Se oli kiinni "};
+  constexpr std::u16string_view kBetweenFrames[][2] = {{u"Juna kulkee ", u"."},
+                                                       {u"Se oli ", u" eilen."}};
+  for (const RangeKind& range : kRanges) {
+    for (const std::u16string_view dash : {std::u16string_view(u"\u2013"), std::u16string_view(u"-")}) {
+      const std::u16string english = std::u16string(range.from.english) + std::u16string(dash) +
+                                     std::u16string(range.to.english);
+      const std::u16string finnish = std::u16string(range.from.finnish) + std::u16string(dash) +
+                                     std::u16string(range.to.finnish);
+      const std::u16string shape = u"a range of " + std::u16string(range.what) + u" with \"" +
+                                   std::u16string(dash) + u"\"";
+      for (size_t f = 0; f < std::size(kEnglishFrames); ++f) {
+        Line english_line = MadeLine(true, std::u16string(kEnglishFrames[f]) + english + u".",
+                                     shape, std::u16string(dash), {});
+        english_line.verbatim = {finnish};
+        lines.push_back(std::move(english_line));
+        Line line = MadeLine(false, std::u16string(kFinnishFrames[f]) + finnish + u".", shape,
+                             std::u16string(dash), {});
+        line.verbatim = {english};
+        lines.push_back(std::move(line));
+      }
+      if (range.what != u"places" && range.what != u"numbers") continue;
+      for (const auto& frame : kBetweenFrames) {
+        Line line = MadeLine(false, std::u16string(frame[0]) + finnish + u"-v\u00E4lill\u00E4" +
+                                        std::u16string(frame[1]),
+                             shape + u" before -v\u00E4lill\u00E4", std::u16string(dash), {});
+        line.verbatim = {u"between " + std::u16string(range.from.english) + u" and " +
+                         std::u16string(range.to.english)};
+        lines.push_back(std::move(line));
+      }
+    }
+  }
+  return lines;
+}
+
 TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   std::vector<Line> lines = Examples();
   Random r(20261228);
@@ -743,6 +807,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   for (Line& line : DoubledMarks()) lines.push_back(std::move(line));
   for (Line& line : ApostrophesQuotesAndStops()) lines.push_back(std::move(line));
   for (Line& line : JoinedWordsAndSmileys()) lines.push_back(std::move(line));
+  for (Line& line : Ranges()) lines.push_back(std::move(line));
   Random more(20261229);
   for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
   typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");
