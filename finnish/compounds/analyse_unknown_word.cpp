@@ -146,18 +146,6 @@ std::optional<NameInCase> NenNameInCase(const State& s) {
   return found;
 }
 
-// A word's letters with the vowels of vowel harmony made back vowels
-// ("ä" "a", "ö" "o", "y" "u"), so that two case endings compare alike.
-std::u16string BackVowels(std::u16string_view word) {
-  std::u16string w = Lower(word);
-  for (char16_t& c : w) {
-    if (c == u'\u00e4') c = u'a';
-    if (c == u'\u00f6') c = u'o';
-    if (c == u'y') c = u'u';
-  }
-  return w;
-}
-
 // Whether the genitive of an -nen word stands inside the name of an
 // institution, as its adjective: after a capitalised genitive and before a
 // small-letter noun in the genitive ("Porin Evankelisen opiston": of Pori's
@@ -184,10 +172,12 @@ bool SmallPartitiveFollows(const State& s) {
   if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
   const std::u16string& next = s.token(2);
   if (Len(next) < 4 || !IsLetter(next[0]) || BeginsWithCapital(next)) return false;
-  const std::u16string w = BackVowels(next);
+  const std::u16string w = Lower(next);
   const long n = Len(w);
-  if (w[n - 1] != u'a' || w[n - 2] == u'a') return false;
-  return Contains(u"eiout", Mid(w, n - 1, 1)) || (w[n - 2] == u'j' && Contains(u"aeiou", Mid(w, n - 2, 1)));
+  const char16_t last = w[n - 1];
+  if ((last != u'a' && last != u'\u00e4') || w[n - 2] == last) return false;
+  return Contains(u"eiouy\u00f6t", Mid(w, n - 1, 1)) ||
+         (w[n - 2] == u'j' && Contains(u"aeiouy\u00e4\u00f6", Mid(w, n - 2, 1)));
 }
 
 // The Finnish branch: guards, the plain lookup of the whole token, then the
