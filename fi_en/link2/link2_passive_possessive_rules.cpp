@@ -42,16 +42,23 @@ void MoveFuturePassiveBehind(State& s, int k) {
 // of time (kSpansOfTime), kept in data/sense-lists/.
 #include "fi_en/sense_lists.inc"
 
-// The local case of a Finnish word by its ending, vowel harmony aside:
-// "ssa", "sta", "lla", "lta", "lle", or "in" for an illative ("taloon",
-// "uuteen", "blogiin", "taloihin", "huoneeseen"); empty for any other.
-std::u16string LocalCaseOf(std::u16string_view word) {
+// A word in small letters with its front vowels made back ones ("ä" "a",
+// "ö" "o", "y" "u"), so that endings of both vowel harmonies compare alike.
+std::u16string BackHarmony(std::u16string_view word) {
   std::u16string w = Lower(word);
   for (char16_t& c : w) {
     if (c == u'\u00e4') c = u'a';
     if (c == u'\u00f6') c = u'o';
     if (c == u'y') c = u'u';
   }
+  return w;
+}
+
+// The local case of a Finnish word by its ending, vowel harmony aside:
+// "ssa", "sta", "lla", "lta", "lle", or "in" for an illative ("taloon",
+// "uuteen", "blogiin", "taloihin", "huoneeseen"); empty for any other.
+std::u16string LocalCaseOf(std::u16string_view word) {
+  const std::u16string w = BackHarmony(word);
   if (EndingInList(u" ssa sta lla lta lle ", w, 3)) return Right(w, 3);
   const long n = Len(w);
   if (n < 4 || w[n - 1] != u'n') return u"";
@@ -59,6 +66,21 @@ std::u16string LocalCaseOf(std::u16string_view word) {
   const bool after_vowel = Contains(u"aeiou", std::u16string(1, vowel));
   const bool illative = after_vowel && (w[n - 3] == vowel || w[n - 3] == u'h');
   return illative || EndsWith(w, u"seen") || EndsWith(w, u"siin") ? u"in" : u"";
+}
+
+// Whether a word is in a local case, not a partitive that looks like one:
+// an elative in "-sta" is also the partitive of a noun in "-nen" or "-s"
+// ("ihmistä", "uutista", "kysymystä"), so it counts only as a name's
+// ("Tampereesta"), after a long vowel ("maasta") or after "kse"
+// ("kysymyksestä").
+bool IsLocalCaseNotPartitive(std::u16string_view typed) {
+  const std::u16string local = LocalCaseOf(typed);
+  if (local != u"sta") return !local.empty();
+  const std::u16string w = BackHarmony(typed);
+  const std::u16string before = Left(w, Len(w) - 3);
+  const long n = Len(before);
+  return BeginsWithCapital(typed) || EndsWith(before, u"kse") ||
+         (n >= 2 && before[n - 1] == before[n - 2] && Contains(u"aeiou", Right(before, 1)));
 }
 
 // Whether the word after the current one, in the same clause, has the
@@ -78,7 +100,7 @@ bool ObjectFollows(const State& s, int ahead) {
       InWordList(u" t\u00e4m\u00e4n tuon sen minun sinun h\u00e4nen meid\u00e4n teid\u00e4n heid\u00e4n"
                  u" n\u00e4iden noiden niiden jonkin saman ",
                  next) ||
-      !LocalCaseOf(next).empty() || InWordList(u" kotoa ulkoa takaa ", next))
+      IsLocalCaseNotPartitive(s.token(ahead + 2)) || InWordList(u" kotoa ulkoa takaa ", next))
     return false;
   if (EndsWith(next, u"n")) return true;
   const std::u16string tail = Right(next, 2);
