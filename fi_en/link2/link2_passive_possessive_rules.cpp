@@ -42,11 +42,54 @@ void MoveFuturePassiveBehind(State& s, int k) {
 // of time (kSpansOfTime), kept in data/sense-lists/.
 #include "fi_en/sense_lists.inc"
 
+// A word in small letters with its front vowels made back ones ("ä" "a",
+// "ö" "o", "y" "u"), so that endings of both vowel harmonies compare alike.
+std::u16string BackHarmony(std::u16string_view word) {
+  std::u16string w = Lower(word);
+  for (char16_t& c : w) {
+    if (c == u'\u00e4') c = u'a';
+    if (c == u'\u00f6') c = u'o';
+    if (c == u'y') c = u'u';
+  }
+  return w;
+}
+
+// The local case of a Finnish word by its ending, vowel harmony aside:
+// "ssa", "sta", "lla", "lta", "lle", or "in" for an illative ("taloon",
+// "uuteen", "blogiin", "taloihin", "huoneeseen"); empty for any other.
+std::u16string LocalCaseOf(std::u16string_view word) {
+  const std::u16string w = BackHarmony(word);
+  if (EndingInList(u" ssa sta lla lta lle ", w, 3)) return Right(w, 3);
+  const long n = Len(w);
+  if (n < 4 || w[n - 1] != u'n') return u"";
+  const char16_t vowel = w[n - 2];
+  const bool after_vowel = Contains(u"aeiou", std::u16string(1, vowel));
+  const bool illative = after_vowel && (w[n - 3] == vowel || w[n - 3] == u'h');
+  return illative || EndsWith(w, u"seen") || EndsWith(w, u"siin") ? u"in" : u"";
+}
+
+// Whether a word is in a local case, not a partitive that looks like one:
+// an elative in "-sta" is also the partitive of a noun in "-nen" or "-s"
+// ("ihmistä", "uutista", "kysymystä"), so it counts only as a name's
+// ("Tampereesta"), after a long vowel ("maasta") or after "kse"
+// ("kysymyksestä").
+bool IsLocalCaseNotPartitive(std::u16string_view typed) {
+  const std::u16string local = LocalCaseOf(typed);
+  if (local != u"sta") return !local.empty();
+  const std::u16string w = BackHarmony(typed);
+  const std::u16string before = Left(w, Len(w) - 3);
+  const long n = Len(before);
+  return BeginsWithCapital(typed) || EndsWith(before, u"kse") ||
+         (n >= 2 && before[n - 1] == before[n - 2] && Contains(u"aeiou", Right(before, 1)));
+}
+
 // Whether the word after the current one, in the same clause, has the
 // ending of a total or partial object: a genitive-accusative in "-n"
 // ("koiran", "ison") or a partitive ("kalaa", "leipää", "vettä",
 // "omenoita"), and is no adverb ("eilen", "ulkona") nor the genitive of a
-// pronoun, which more often opens a phrase of time ("tämän vuoden").
+// pronoun, which more often opens a phrase of time ("tämän vuoden"), nor a
+// word in a local case ("kotiin", "Tampereesta") or a place adverb of
+// motion ("kotoa": from home), which says where a thing goes or comes from.
 // With `ahead` 2 the word read is the one after the next word (after the
 // noun of a modifier).
 bool ObjectFollows(const State& s, int ahead) {
@@ -56,7 +99,8 @@ bool ObjectFollows(const State& s, int ahead) {
   if (Len(next) < 4 || !IsLetter(next[0]) || IsFinnishAdverb(next) ||
       InWordList(u" t\u00e4m\u00e4n tuon sen minun sinun h\u00e4nen meid\u00e4n teid\u00e4n heid\u00e4n"
                  u" n\u00e4iden noiden niiden jonkin saman ",
-                 next))
+                 next) ||
+      IsLocalCaseNotPartitive(s.token(ahead + 2)) || InWordList(u" kotoa ulkoa takaa ", next))
     return false;
   if (EndsWith(next, u"n")) return true;
   const std::u16string tail = Right(next, 2);
@@ -72,25 +116,6 @@ bool IsPassiveVerbForm(std::u16string_view verb) {
   return EndingInList(u" tiin ", form, 4) || EndingInList(u" taan tään daan dään ", form, 4);
 }
 
-// The local case of a Finnish word by its ending, vowel harmony aside:
-// "ssa", "sta", "lla", "lta", "lle", or "in" for an illative ("taloon",
-// "uuteen", "blogiin", "taloihin", "huoneeseen"); empty for any other.
-std::u16string LocalCaseOf(std::u16string_view word) {
-  std::u16string w = Lower(word);
-  for (char16_t& c : w) {
-    if (c == u'\u00e4') c = u'a';
-    if (c == u'\u00f6') c = u'o';
-    if (c == u'y') c = u'u';
-  }
-  if (EndingInList(u" ssa sta lla lta lle ", w, 3)) return Right(w, 3);
-  const long n = Len(w);
-  if (n < 4 || w[n - 1] != u'n') return u"";
-  const char16_t vowel = w[n - 2];
-  const bool after_vowel = Contains(u"aeiou", std::u16string(1, vowel));
-  const bool illative = after_vowel && (w[n - 3] == vowel || w[n - 3] == u'h');
-  return illative || EndsWith(w, u"seen") || EndsWith(w, u"siin") ? u"in" : u"";
-}
-
 // The modifier in the current slot has a preposition waiting and stands
 // right before its noun in the same local case ("uudesta tuloksesta",
 // "uuteen taloon"). A numeral there is tested by the caller.
@@ -99,6 +124,17 @@ bool ModifierBeforeNounInItsCase(const State& s) {
     return false;
   const std::u16string own = LocalCaseOf(s.TypedWord);
   return !own.empty() && own == LocalCaseOf(s.token(2));
+}
+
+// Whether the kind of a genitive after the verb decides whether it is the
+// verb's object or the owner of the noun in a case after it (`typed`, the
+// noun or its modifier in the same case): after a verb of eating, drinking,
+// reading, writing, meeting or telling (kNoBuildingObjectVerbs), or before
+// the place where one is (inessive, adessive). After a verb that moves,
+// puts, gives or takes a thing, before any other case, the genitive is the
+// verb's object ("Hän vei koiran uuteen puistoon kotoa").
+bool GenitiveKindDecides(const std::u16string& verb, const std::u16string& typed) {
+  return EndingInList(u" ssa ssä lla llä ", typed, 3) || InWordList(kNoBuildingObjectVerbs, verb);
 }
 
 // The word before a noun in a case is the object of the finite verb before
@@ -151,7 +187,7 @@ bool GenitiveIsObjectOfVerb(const State& s, int ahead = 0) {
   if (!InWordList(kObjectVerbs, verb)) return false;
   const std::u16string typed = Lower(s.TypedWord);
   const bool where_one_is = EndingInList(u" ssa ssä lla llä ", typed, 3);
-  if (!where_one_is && !InWordList(kNoBuildingObjectVerbs, verb)) return true;
+  if (!GenitiveKindDecides(verb, typed)) return true;
   const std::u16string genitive = LastWord(Lower(Trim(s.slot(-2))));
   const bool time = InWordList(kSpansOfTime, genitive) || InWordList(s.MonthWords, genitive);
   if (time || IsGenitiveOfPlaceName(s.token(-2))) return false;
@@ -245,7 +281,7 @@ bool PossessiveAndNumberRules(State& s) {
     FoldAbsorbingWordBefore(s, s.slot(-2) + ending + Cur(s));
     return true;
   }
-  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place, building or vehicle there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant"; "Hän söi laivan ravintolassa." gave "He ate the ship in the restaurant.", now "He ate in the ship's restaurant."), nor for a span of time or a place name there ("Hän kertoi torstain kokouksessa." gave "He told Thursday in the meeting.", now "He told in Thursday's meeting."; "Tapasimme Helsingin rautatieasemalla." gave "We met Helsinki at the railroad station."); before a noun in another case only where the verb moves, puts, gives or takes a thing, or the genitive's kind makes it the object of a verb of eating, drinking, reading, writing or telling, or it is a thing told before what it is about ("Hän kertoi totuuden tapahtumista." gave "He told about the truth's events.", now "He told the truth about the events."; it stands back for "Poliisi kertoi onnettomuuden syystä.", which 209 makes "Police told about the accident's reason.").
+  // Added: a genitive right after a verb that takes an object is that object, not the next noun's owner as 209 makes it ("Hän vei koiran puistoon." gave "He took to the dog's park.", now "He took the dog to the park."; "Äiti pesi lapsen kylpyhuoneessa." gave "Mother washed in the child's bathroom.", now "Mother washed the child in the bathroom."): coded finished, without its genitive mark; not where an object follows the noun ("Näin naapurin pihalla koiran."; a word in a local case there is none: "Hän vei koiran puistoon kotoa." gave "He took to the dog's park from home.", now "He took the dog to the park from home."), after a passive, for a person before a place where one is after a verb that seldom takes a person ("Hän söi isän mökillä.": "on the father's cabin"), nor for a place, building or vehicle there after a verb whose object is seldom one ("Hän söi hotellin ravintolassa.": "in the hotel's restaurant"; "Hän söi laivan ravintolassa." gave "He ate the ship in the restaurant.", now "He ate in the ship's restaurant."), nor for a span of time or a place name there ("Hän kertoi torstain kokouksessa." gave "He told Thursday in the meeting.", now "He told in Thursday's meeting."; "Tapasimme Helsingin rautatieasemalla." gave "We met Helsinki at the railroad station."); before a noun in another case only where the verb moves, puts, gives or takes a thing, or the genitive's kind makes it the object of a verb of eating, drinking, reading, writing or telling, or it is a thing told before what it is about ("Hän kertoi totuuden tapahtumista." gave "He told about the truth's events.", now "He told the truth about the events."; it stands back for "Poliisi kertoi onnettomuuden syystä.", which 209 makes "Police told about the accident's reason.").
   if (auto act90020 = Rule(s, kProc, 90020, [&] {
         return IsNounClass(s.CurrentClass) && !s.PendingWord.empty() &&
                s.mark(-2) == kMarkGenitive && GenitiveIsObjectOfVerb(s);
@@ -298,12 +334,14 @@ bool PossessiveAndNumberRules(State& s) {
     FoldIntoPrevious(s, s.slot(-2) + PossessiveEnding(s) + u" " + Cur(s));
     return true;
   }
-  // Departs from 215, which takes the genitive after a verb as its object before any modifier: after a verb that takes an object, before a modifier in a local case and its noun in the same case, a genitive that is not the verb's object by the tests 90020 makes at the noun owns the phrase, which the modifier joins as a genitive phrase ("Hän kertoi yhtiön uudesta tuloksesta." gave "He told the company from the new results.", now "He told about the company's new results."; "Hän söi hotellin uudessa ravintolassa." gave "He ate the hotel in the new restaurant.", now "He ate in the hotel's new restaurant.").
+  // Departs from 215, which takes the genitive after a verb as its object before any modifier: after a verb that takes an object, before a modifier in a local case and its noun in the same case, a genitive that is not the verb's object by the tests 90020 makes at the noun owns the phrase, which the modifier joins as a genitive phrase, only after a passive or where the genitive's kind decides (after a verb of eating, drinking, reading, writing, meeting or telling, or before the inessive or adessive); after a verb that moves a thing the genitive stays its object, whatever follows ("Hän vei koiran uuteen puistoon kotoa." stays "He took the dog to the new park from home."; "Hän kertoi yhtiön uudesta tuloksesta." gave "He told the company from the new results.", now "He told about the company's new results."; "Hän söi hotellin uudessa ravintolassa." gave "He ate the hotel in the new restaurant.", now "He ate in the hotel's new restaurant.").
   const RuleScope acts90074(s);
   const bool genitive_owns_phrase = Rule(s, kProc, 90074, [&] {
     return CodesEnd(s, u"0301") && s.CurrentClass == kClassModifier && s.mark(-2) == kMarkGenitive &&
            !IsEntryOf(s.NumberWords, Cur(s)) && NumericValue(Cur(s)) == 0 &&
            InWordList(kObjectVerbs, s.LastVerbHeadword) && ModifierBeforeNounInItsCase(s) &&
+           (GenitiveKindDecides(s.LastVerbHeadword, Lower(s.TypedWord)) ||
+            IsPassiveVerbForm(s.token(-4))) &&
            !GenitiveIsObjectOfVerb(s, 2);
   });
   if (auto act215 = Rule(s, kProc, 215, [&] {

@@ -12,6 +12,7 @@
 #include "state/rule.h"
 #include "state/trial.h"
 #include "text/unknown_words.h"
+#include "wordforms/finnish/build_finnish_paradigm.h"
 
 namespace kelvor {
 
@@ -145,6 +146,40 @@ std::optional<NameInCase> NenNameInCase(const State& s) {
   return found;
 }
 
+// Whether the genitive of an -nen word stands inside the name of an
+// institution, as its adjective: after a capitalised genitive and before a
+// small-letter noun in the genitive ("Porin Evankelisen opiston": of Pori's
+// Evangelical institute), where reading it as a surname would take the
+// owner's genitive from the place before it. An adverb in -n after it
+// ("eilen") is no such noun. `found` is the reading of the current word.
+bool InsideInstitutionName(const State& s, const NameInCase& found) {
+  // Read only where both neighbours exist: a read beyond the sentence would
+  // keep the rule from firing.
+  if (!found.genitive || s.SourceIndex < 3 || s.SourceIndex + 2 > s.SourceTokenCount) return false;
+  if (s.token(-1) != u" " || s.token(1) != u" ") return false;
+  const std::u16string& before = s.token(-2);
+  const std::u16string& after = s.token(2);
+  return Len(before) > 2 && BeginsWithCapital(before) && EndsWith(before, u"n") &&
+         Len(after) > 2 && IsLetter(after[0]) && !BeginsWithCapital(after) && EndsWith(after, u"n") &&
+         !IsFinnishAdverb(Lower(after));
+}
+
+// Whether the next word of the clause is a small-letter word with the
+// ending of a partitive ("peliä", "autoa", "vettä", "pelejä"), not the long
+// vowel of a verb's present ("pelaa", "tietää"): a noun that a genitive
+// before it owns.
+bool SmallPartitiveFollows(const State& s) {
+  if (s.SourceIndex + 2 > s.SourceTokenCount || s.token(1) != u" ") return false;
+  const std::u16string& next = s.token(2);
+  if (Len(next) < 4 || !IsLetter(next[0]) || BeginsWithCapital(next)) return false;
+  const std::u16string w = Lower(next);
+  const long n = Len(w);
+  const char16_t last = w[n - 1];
+  if ((last != u'a' && last != u'\u00e4') || w[n - 2] == last) return false;
+  return Contains(u"eiouy\u00f6t", Mid(w, n - 1, 1)) ||
+         (w[n - 2] == u'j' && Contains(u"aeiouy\u00e4\u00f6", Mid(w, n - 2, 1)));
+}
+
 // The Finnish branch: guards, the plain lookup of the whole token, then the
 // phases in order until one ends; a word none of them reads is given a case
 // preposition or kept as a name.
@@ -164,8 +199,10 @@ void AnalyseFinnishUnknownWord(State& s) {
     return;
   }
   const std::optional<NameInCase> nen_name = in_case ? std::nullopt : NenNameInCase(s);
-  // Reads a capitalised word inside the sentence that is a case of a Finnish -nen name as that name, where the short-word rules cut it to a non-name and the splitter kept it as typed ("Hän tapasi Väyrysen eilen." gave "He met Väyryse yesterday.", now "He met Väyrynen yesterday.").
-  if (auto act90006 = Rule(s, kUnknownWordProc, 90006, [&] { return nen_name.has_value(); })) {
+  // Reads a capitalised word inside the sentence that is a case of a Finnish -nen name as that name, where the short-word rules cut it to a non-name and the splitter kept it as typed ("Hän tapasi Väyrysen eilen." gave "He met Väyryse yesterday.", now "He met Väyrynen yesterday."); not for the adjective of an institution's name, after a capitalised genitive and before a small-letter noun in the genitive ("Porin Evankelisen opiston opettaja puhui." stays "Pori's Evankelisen institute's ...").
+  if (auto act90006 = Rule(s, kUnknownWordProc, 90006, [&] {
+        return nen_name.has_value() && !InsideInstitutionName(s, *nen_name);
+      })) {
     s.FoundFlag = 1;
     s.appendSlot(nen_name->name);
     s.CurrentClass = kClassName;
@@ -192,8 +229,11 @@ void AnalyseFinnishUnknownWord(State& s) {
     s.appendSlot(s.LookupKey);
     s.CurrentClass = kClassName;
     const std::u16string name = s.slot(0);
-    // Departs from 103, which cuts the "n" off every short name in -n: a Finnish name in -nen is a nominative, whose genitive ends in -sen, and stays whole ("Ahonen voitti." gave "Ahone won.", now "Ahonen won."); a foreign name in -ne keeps its genitive n ("Hän tapasi Paynen eilen." is "He met Payne yesterday.").
-    if (auto act90005 = Rule(s, kUnknownWordProc, 90005, [&] { return FinnishNenName(Lower(name)); })) return;
+    // Departs from 103, which cuts the "n" off every short name in -n: a Finnish name in -nen is a nominative, whose genitive ends in -sen, and stays whole ("Ahonen voitti." gave "Ahone won.", now "Ahonen won."); a foreign name in -ne keeps its genitive n ("Hän tapasi Paynen eilen." is "He met Payne yesterday."), and so does one before a small-letter noun in the partitive, which it owns ("Valmentaja kehui Lornen peliä." stays "Lorne's game").
+    if (auto act90005 = Rule(s, kUnknownWordProc, 90005, [&] {
+          return FinnishNenName(Lower(name)) && !SmallPartitiveFollows(s);
+        }))
+      return;
     if (auto act102 = Rule(s, kUnknownWordProc, 102, [&] { return EndsWith(name, u"in"); })) {
       s.setSlot(0, Left(name, Len(name) - 2));
       s.setGenitive(0, 1);

@@ -108,5 +108,26 @@ TEST_F(UnknownWordTest, WordsLikeANenNameAreNotRead) {
   EXPECT_NE(Run().slot, "Väyrynen");
 }
 
+// Inside a sentence, the genitive of an -inen adjective after a capitalised
+// genitive and before a small-letter genitive is part of an institution's
+// name, not a surname; before an adverb in -n it is the surname.
+TEST_F(UnknownWordTest, NenGenitiveInsideAnInstitutionNameIsNotRead) {
+  struct Case {
+    const char* before;
+    const char* typed;
+    const char* after;
+    bool read;
+  };
+  for (const Case& c : {Case{"Porin", "Evankelisen", "opiston", false},
+                        Case{"Porin", "Evankelisen", "eilen", true},
+                        Case{"tapasi", "Väyrysen", "opiston", true}}) {
+    SCOPED_TRACE(c.typed + std::string(" ") + c.after);
+    Place(c.typed, c.before);
+    SentenceBuilder(s_).Source({c.before, c.typed, c.after});
+    s_.SourceIndex = 3;
+    EXPECT_EQ(EndsWith(U(Run().slot), u"nen"), c.read);
+  }
+}
+
 }  // namespace
 }  // namespace kelvor::testing
