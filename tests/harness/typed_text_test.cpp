@@ -1084,6 +1084,35 @@ TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
   EXPECT_EQ(e.Fi(u"talo\nauto"), u"House\nCar");
 }
 
+// A smiley or a heart comes back where it was typed, with the comma, colon
+// or semicolon typed before it, and the capital typed after it stays; one
+// that opens a line after a line end (either kind) leaves the sentence after
+// it its colon and capital, in both directions.
+TEST(TypedText, SmileysAfterMarksAndAtALinesStartComeBack) {
+  Engine& e = Shared();
+  struct Case {
+    bool english;
+    std::u16string_view text, translation;
+  };
+  constexpr Case kCases[] = {
+      {false, u"Kiitos.\n:) N\u00E4hd\u00E4\u00E4n huomenna.", u"Thank you.\n:) See you tomorrow."},
+      {false, u"Kiitos.\r\n;-) N\u00E4hd\u00E4\u00E4n huomenna.", u"Thank you.\r\n;-) See you tomorrow."},
+      {true, u"Thanks.\n:D See you tomorrow.", u"Kiitos.\n:D N\u00E4hd\u00E4\u00E4n huomenna."},
+      {true, u"Great, :) see you tomorrow.", u"Mahtavaa, :) n\u00E4hd\u00E4\u00E4n huomenna."},
+      {true, u"Great; :( see you tomorrow.", u"Mahtavaa; :( n\u00E4hd\u00E4\u00E4n huomenna."},
+      {true, u"Update: ;-) all good.", u"P\u00E4ivitys: ;-) kaikki hyv\u00E4."},
+      {true, u"Thanks! <3 See you.", u"Kiitos! <3 N\u00E4hd\u00E4\u00E4n."},
+      {false, u"Uutinen: :) me voitimme.", u"News: :) we won."},
+      {false, u"Koira haukkuu, :D kissa nukkuu.", u"The dog barks, :D the cat is sleeping."},
+      {false, u"(Koira haukkuu, :))", u"(The dog barks, :))"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(typed_marks::Escaped(e.Translate(std::u16string(c.text), c.english)),
+              typed_marks::Escaped(c.translation))
+        << typed_marks::Escaped(c.text);
+  }
+}
+
 // Blanks that open a line (an indent) come back as typed, in both directions.
 TEST(TypedText, IndentsComeBackAsTyped) {
   Engine& e = Shared();
