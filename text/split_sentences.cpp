@@ -526,13 +526,7 @@ static_assert(std::all_of(std::begin(kSmileys), std::end(kSmileys), [](std::u16s
   return kSmileyStarts.find(smiley.front()) != std::u16string_view::npos;
 }));
 
-// A smiley (kSmileys) typed at `p` after a word, with a blank or none
-// between, before a blank, a line end or the end, or before closing marks
-// and then one of those: its length and the closing run's; {0, 0} where
-// none stands there. With `after_smiley`, the word may be a smiley that ends
-// there. `places` says after what a smiley is taken: a word
-// (`after_words`), or a comma or a semicolon and a blank
-// (`after_separators`, "Great, :) see you").
+// A smiley found in a text.
 struct SmileyAt {
   size_t length = 0;
   size_t closing = 0;
@@ -541,6 +535,30 @@ struct SmileyAt {
   // before it is still open.
   bool open = false;
 };
+
+// The smiley of kSmileys typed at `p`, before a blank, a line end or the
+// end, or before closing marks and then one of those; {0, 0} for none.
+SmileyAt SmileyBeforeRunEnd(std::u16string_view text, size_t p) {
+  for (size_t k = 0; k < std::size(kSmileys); ++k) {
+    const std::u16string_view smiley = kSmileys[k];
+    if (text.substr(p, smiley.size()) != smiley) continue;
+    const size_t end = p + smiley.size();
+    size_t run_end = end;
+    while (run_end < text.size() && IsClosingMark(text[run_end])) ++run_end;
+    if (run_end == text.size() || IsBlankOrBreak(text[run_end]) || text.substr(run_end, 2) == u"@@") {
+      return {smiley.size(), run_end - end, k};
+    }
+  }
+  return {};
+}
+
+// A smiley (kSmileys) typed at `p` after a word, with a blank or none
+// between, before a blank, a line end or the end, or before closing marks
+// and then one of those: its length and the closing run's; {0, 0} where
+// none stands there. With `after_smiley`, the word may be a smiley that ends
+// there. `places` says after what a smiley is taken: a word
+// (`after_words`), or a comma or a semicolon and a blank
+// (`after_separators`, "Great, :) see you").
 SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, const SmileyPlaces& places,
                            bool after_smiley = false) {
   if (p == 0) return {};
@@ -559,34 +577,7 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, const SmileyPlace
     while (m > 0 && IsClosingMark(text[m - 1])) --m;
     if (m > 0 && IsFinalMark(text[m - 1])) return {};
   }
-  for (size_t k = 0; k < std::size(kSmileys); ++k) {
-    const std::u16string_view smiley = kSmileys[k];
-    if (text.substr(p, smiley.size()) != smiley) continue;
-    const size_t end = p + smiley.size();
-    size_t run_end = end;
-    while (run_end < text.size() && IsClosingMark(text[run_end])) ++run_end;
-    if (run_end == text.size() || IsBlankOrBreak(text[run_end]) || text.substr(run_end, 2) == u"@@") {
-      return {smiley.size(), run_end - end, k};
-    }
-  }
-  return {};
-}
-
-bool HasSmileyAfterWord(std::u16string_view text) {
-  for (size_t p = text.find_first_of(kSmileyStarts); p != std::u16string_view::npos;
-       p = text.find_first_of(kSmileyStarts, p + 1)) {
-    if (SmileyAfterWordAt(text, p, {.after_words = true}).length > 0) return true;
-  }
-  return false;
-}
-
-// Whether a smiley is typed after a word's comma or semicolon and a blank.
-bool HasSmileyAfterSeparator(std::u16string_view text) {
-  for (size_t p = text.find_first_of(kSmileyStarts); p != std::u16string_view::npos;
-       p = text.find_first_of(kSmileyStarts, p + 1)) {
-    if (SmileyAfterWordAt(text, p, {.after_separators = true}).length > 0) return true;
-  }
-  return false;
+  return SmileyBeforeRunEnd(text, p);
 }
 
 // A smiley (kSmileys) typed at `p` where no sentence is open before it: at
@@ -603,18 +594,7 @@ SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p, const SmileyPlaces
   // One before closing marks (the line's quote or bracket) stays in the
   // sentence after the colon, with the closing run's length.
   if (places.after_colons && k < p && k > 0 && text[k - 1] == kHeldColon) {
-    for (size_t i = 0; i < std::size(kSmileys); ++i) {
-      const std::u16string_view smiley = kSmileys[i];
-      if (text.substr(p, smiley.size()) != smiley) continue;
-      const size_t end = p + smiley.size();
-      size_t run_end = end;
-      while (run_end < text.size() && IsClosingMark(text[run_end])) ++run_end;
-      if (run_end == text.size() || IsBlankOrBreak(text[run_end]) ||
-          text.substr(run_end, 2) == u"@@") {
-        return {smiley.size(), run_end - end, i};
-      }
-    }
-    return {};
+    return SmileyBeforeRunEnd(text, p);
   }
   if (!places.after_ends) return {};
   bool ended = k == 0 || text[k - 1] == u'\n' || text[k - 1] == u'\r';
@@ -636,19 +616,15 @@ SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p, const SmileyPlaces
   return {};
 }
 
-bool HasSmileyAfterEnd(std::u16string_view text) {
+// Whether a smiley is typed at one of `places` (SmileyAfterWordAt,
+// SmileyAfterEndAt).
+bool HasSmiley(std::u16string_view text, const SmileyPlaces& places) {
   for (size_t p = text.find_first_of(kSmileyStarts); p != std::u16string_view::npos;
        p = text.find_first_of(kSmileyStarts, p + 1)) {
-    if (SmileyAfterEndAt(text, p, {.after_ends = true}).length > 0) return true;
-  }
-  return false;
-}
-
-// Whether a smiley is typed after a colon that ends a sentence and a blank.
-bool HasSmileyAfterColon(std::u16string_view text) {
-  for (size_t p = text.find_first_of(kSmileyStarts); p != std::u16string_view::npos;
-       p = text.find_first_of(kSmileyStarts, p + 1)) {
-    if (SmileyAfterEndAt(text, p, {.after_colons = true}).length > 0) return true;
+    if (SmileyAfterWordAt(text, p, places).length > 0 ||
+        SmileyAfterEndAt(text, p, places).length > 0) {
+      return true;
+    }
   }
   return false;
 }
@@ -1209,16 +1185,16 @@ void SplitSentences(State& s) {
   // adds, and before the layout copy, which keeps it.
   const RuleScope acts90080(s);
   const bool smileys_after_words =
-      Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); });
+      Rule(s, "SplitSentences", 90080, [&] { return HasSmiley(text, {.after_words = true}); });
   // Added: a smiley typed at a line's start or after a sentence's final mark is held where it stands for the writer, out of the sentences around it ("Kiitos! :) Nähdään." gave "Thank you!) see you.", now "Thank you! :) See you.").
   const bool smileys_after_ends =
-      Rule(s, "SplitSentences", 90082, [&] { return HasSmileyAfterEnd(text); });
+      Rule(s, "SplitSentences", 90082, [&] { return HasSmiley(text, {.after_ends = true}); });
   // Added: a smiley typed after a comma or a semicolon and a blank is held as one after a word, the comma kept before it ("Great, :) see you tomorrow." gave "Mahtavaa,) nähdään huomenna.", now "Mahtavaa, :) nähdään huomenna.").
   const bool smileys_after_separators =
-      Rule(s, "SplitSentences", 90091, [&] { return HasSmileyAfterSeparator(text); });
+      Rule(s, "SplitSentences", 90091, [&] { return HasSmiley(text, {.after_separators = true}); });
   // Added: a smiley typed after a colon that ends a sentence is held where it stands, as one after a final mark ("Uutinen: :) me voitimme." gave "News:) we won.", now "News: :) we won.").
   const bool smileys_after_colons =
-      Rule(s, "SplitSentences", 90092, [&] { return HasSmileyAfterColon(text); });
+      Rule(s, "SplitSentences", 90092, [&] { return HasSmiley(text, {.after_colons = true}); });
   if (acts90080.When(smileys_after_words || smileys_after_ends || smileys_after_separators ||
                      smileys_after_colons)) {
     HoldSmileys(text, {.after_words = smileys_after_words,

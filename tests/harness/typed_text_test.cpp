@@ -1039,16 +1039,25 @@ TEST(TypedText, DialogueTagsReadTheirNounAndPossessiveWord) {
   }
 }
 
+// A text, its direction and its whole translation.
+struct TranslationCase {
+  bool english;
+  std::u16string_view text, translation;
+};
+
+void ExpectTranslations(Engine& e, std::span<const TranslationCase> cases) {
+  for (const TranslationCase& c : cases) {
+    EXPECT_EQ(typed_marks::Escaped(e.Translate(std::u16string(c.text), c.english)),
+              typed_marks::Escaped(c.translation))
+        << typed_marks::Escaped(c.text);
+  }
+}
+
 // A line that ends in a mark without an end mark comes back without one: the
 // full stop the cleaning supplied is not shown after a single mark or a
 // closing run, and a one-word line keeps them all.
 TEST(TypedText, MarkAtAnUnpunctuatedLineEndComesBack) {
-  Engine& e = Shared();
-  struct Case {
-    bool english;
-    std::u16string_view text, shown;
-  };
-  constexpr Case kCases[] = {
+  constexpr TranslationCase kCases[] = {
       {false, u"Koira&", u"Dog&"},
       {false, u"Tule/", u"Come/"},
       {false, u"Kyll\u00E4/", u"Yes/"},
@@ -1062,9 +1071,7 @@ TEST(TypedText, MarkAtAnUnpunctuatedLineEndComesBack) {
       {true, u"The cat sleeps)", u"Kissa nukkuu)"},
       {true, u"[{\u201Cdog\u201D}]", u"[{\u201Ckoira\u201D}]"},
   };
-  for (const Case& c : kCases) {
-    EXPECT_EQ(e.Translate(std::u16string(c.text), c.english), c.shown) << ToUtf8(c.text);
-  }
+  ExpectTranslations(Shared(), kCases);
 }
 
 // A capital is added only where a sentence really starts: none after a line
@@ -1089,12 +1096,7 @@ TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
 // that opens a line after a line end (either kind) leaves the sentence after
 // it its colon and capital, in both directions.
 TEST(TypedText, SmileysAfterMarksAndAtALinesStartComeBack) {
-  Engine& e = Shared();
-  struct Case {
-    bool english;
-    std::u16string_view text, translation;
-  };
-  constexpr Case kCases[] = {
+  constexpr TranslationCase kCases[] = {
       {false, u"Kiitos.\n:) N\u00E4hd\u00E4\u00E4n huomenna.", u"Thank you.\n:) See you tomorrow."},
       {false, u"Kiitos.\r\n;-) N\u00E4hd\u00E4\u00E4n huomenna.", u"Thank you.\r\n;-) See you tomorrow."},
       {true, u"Thanks.\n:D See you tomorrow.", u"Kiitos.\n:D N\u00E4hd\u00E4\u00E4n huomenna."},
@@ -1106,11 +1108,7 @@ TEST(TypedText, SmileysAfterMarksAndAtALinesStartComeBack) {
       {false, u"Koira haukkuu, :D kissa nukkuu.", u"The dog barks, :D the cat is sleeping."},
       {false, u"(Koira haukkuu, :))", u"(The dog barks, :))"},
   };
-  for (const Case& c : kCases) {
-    EXPECT_EQ(typed_marks::Escaped(e.Translate(std::u16string(c.text), c.english)),
-              typed_marks::Escaped(c.translation))
-        << typed_marks::Escaped(c.text);
-  }
+  ExpectTranslations(Shared(), kCases);
 }
 
 // Blanks that open a line (an indent) come back as typed, in both directions.
