@@ -570,6 +570,8 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, const SmileyPlace
   const bool after_separator =
       places.after_separators && blank_before && IsSeparatorBeforeSmiley(before);
   if (!after_smiley && !after_word && !after_separator) return {};
+  // A heart glued to a word is a comparison ("x<3").
+  if (!blank_before && text.substr(p, 2) == u"<3") return {};
   // Closing marks after a final mark close a sentence that has ended
   // already: a stop added after them would be read as another.
   if (!after_smiley && blank_before && IsClosingMark(before)) {

@@ -1109,6 +1109,9 @@ TEST(TypedText, SmileysAfterMarksAndAtALinesStartComeBack) {
       {false, u"(Koira haukkuu, :))", u"(The dog barks, :))"},
   };
   ExpectTranslations(Shared(), kCases);
+  // A heart glued to a word is a comparison, which stays in its sentence.
+  const std::u16string compared = Shared().En(u"If x<3 then stop.");
+  EXPECT_NE(compared.find(u"x<3 "), std::u16string::npos) << ToUtf8(compared);
 }
 
 // Blanks that open a line (an indent) come back as typed, in both directions.
