@@ -12,7 +12,8 @@
 // and Mc, a Finnish ending after a foreign name, possessives, plural
 // possessives, contractions) in single quotes and every pair with stops
 // inside and after them, lists of quoted words, words joined by a dash or an
-// ellipsis with no blanks, and smileys after a word. For every line:
+// ellipsis with no blanks, smileys after a word, and smileys and hearts
+// after a comma, a colon or a semicolon. For every line:
 // - the kept marks of the input come back in the output, in the same order,
 //   each with the blanks typed beside it (the marks are listed in
 //   text/README.md);
