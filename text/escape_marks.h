@@ -142,9 +142,19 @@ inline constexpr char16_t kSmileyInsideClosing = 2;
 inline constexpr char16_t kSmileyAfterEnd = 4;
 inline constexpr char16_t kHeldSmileyStride = 8;
 inline constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
-                                                    u":)",  u":(",  u":D",  u":P",  u";)"};
+                                                    u":)",  u":(",  u":D",  u":P",  u";)", u"<3"};
 inline constexpr bool IsHeldSmiley(char16_t c) {
   return c >= kHeldSmiley && c < kHeldSmiley + kHeldSmileyStride * std::size(kSmileys);
+}
+// A comma or a semicolon typed before a blank and a smiley ("Great, :) see
+// you"), held by the splitter right before the held smiley, after the stop
+// that ends the sentence there and the closing marks, so that the writer
+// puts it back before the smiley.
+inline constexpr char16_t kHeldCommaBeforeSmiley = u'\uE0F0';
+inline constexpr char16_t kHeldSemicolonBeforeSmiley = u'\uE0F1';
+static_assert(kHeldSmiley + kHeldSmileyStride * std::size(kSmileys) <= kHeldCommaBeforeSmiley);
+inline constexpr bool IsHeldSeparatorBeforeSmiley(char16_t c) {
+  return c == kHeldCommaBeforeSmiley || c == kHeldSemicolonBeforeSmiley;
 }
 
 // The engine's stand-ins and its other marks (number points, held words) are

@@ -443,6 +443,14 @@ void JoinTailRules(Tokeniser& t) {
       })) {
     last_mark_to_separator();
   }
+  // Added: a colon typed inside a closing mark (a label in bold) goes in front of that mark in the separator, as a comma does above ("**Tärkeää:** kokous peruttu." gave "**The important** meeting cancelled.", now "**The important:** meeting cancelled.").
+  if (auto act90016 = JoinRule(t, kProc, 90016, [&] {
+        return t.T(n).size() > 1 && t.TV(n).back() == u':' &&
+               !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) && !t.Separator.empty() &&
+               IsClosingMark(t.Separator[0]);
+      })) {
+    last_mark_to_separator();
+  }
   if (auto act29 = JoinRule(t, kProc, 29, [&] {
         return EndsWithOneOf(t.TV(n), kMarksOfRule29);
       })) {

@@ -58,6 +58,8 @@ constexpr ListedRow kEnglishListedRows[] = {
     {90022, u"", u""},
     // Departs from the row that writes a full stop for every "…": the stop stays only where the ellipsis ends a sentence, where the next word keeps the capital typed after it; elsewhere the "…" stays as typed ("Hän sanoi … Helsingin Sanomille." gave "He said . Helsinki to the Said.", "Se oli pitkä… Lähetä se." gave "It was long. send it."); applied by ApplyEnglishDepartedRow.
     {90023, u"", u""},
+    // Departs from the row that writes every "--" as one hyphen, where the user typed "--" at the sentence's end: the last one stays as typed ("Katso liite --" gave "Look an attachment -", now "Look an attachment --"); applied by ApplyEnglishDepartedRow.
+    {90035, u"--", u"-"},
 };
 
 constexpr ListedRow kFinnishListedRows[] = {
@@ -117,7 +119,34 @@ std::vector<size_t> EllipsesOf(std::u16string_view text) {
 
 constexpr int kEllipsisRow = 90023;
 
+constexpr int kDoubleHyphenRow = 90035;
+
+// Whether a text ends in "--", blanks and a full stop after it aside.
+bool EndsInDoubleHyphen(std::u16string_view text) {
+  size_t end = text.size();
+  while (end > 0 && text[end - 1] == u' ') --end;
+  if (end > 0 && text[end - 1] == u'.') --end;
+  while (end > 0 && text[end - 1] == u' ') --end;
+  return text.substr(0, end).ends_with(u"--");
+}
+
 void ApplyEnglishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
+  // The double hyphen's row keeps the last "--" of a sentence typed with one
+  // at its end.
+  for (const ListedRow& l : kEnglishListedRows) {
+    if (l.rule != kDoubleHyphenRow || row.rule != l.rule) continue;
+    if (auto act_double_hyphen = Rule(s, "PostEditEnglishOutput", l.rule, [&] {
+          return EndsInDoubleHyphen(SourceSentence(s)) && EndsInDoubleHyphen(text);
+        })) {
+      const size_t last = text.rfind(u"--");
+      std::u16string before = text.substr(0, last);
+      ReplaceAllIn(before, l.find, l.replace);
+      text = before + text.substr(last);
+    } else {
+      ReplaceAllIn(text, l.find, l.replace);
+    }
+    return;
+  }
   // The ellipsis row pairs each "…" of the output with a typed one.
   for (const ListedRow& l : kEnglishListedRows) {
     if (l.rule != kEllipsisRow || row.rule != l.rule) continue;

@@ -494,7 +494,8 @@ void TakeOutHeldMarks(std::u16string& text) {
   bool pending = false;
   bool after_smiley = false;
   for (const char16_t c : text) {
-    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c) || IsHeldSmiley(c)) {
+    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c) || IsHeldSmiley(c) ||
+        IsHeldSeparatorBeforeSmiley(c)) {
       pending = true;
       after_smiley = IsHeldSmiley(c);
       continue;
@@ -509,11 +510,23 @@ void TakeOutHeldMarks(std::u16string& text) {
   text = std::move(out);
 }
 
-// A smiley (kSmileys) typed at `p` after a word, with a blank or none
-// between, before a blank, a line end or the end, or before closing marks
-// and then one of those: its length and the closing run's; {0, 0} where
-// none stands there. With `after_smiley`, the word may be a smiley that ends
-// there.
+// After what a smiley is held (HoldSmileys).
+struct SmileyPlaces {
+  bool after_words = false;
+  bool after_ends = false;
+  bool after_separators = false;  // a comma or a semicolon and a blank
+  bool after_colons = false;      // a colon that ends a sentence and a blank
+};
+
+bool IsSeparatorBeforeSmiley(char16_t c) { return c == u',' || c == u';'; }
+
+// The first characters of the smileys of kSmileys.
+constexpr std::u16string_view kSmileyStarts = u":;<";
+static_assert(std::all_of(std::begin(kSmileys), std::end(kSmileys), [](std::u16string_view smiley) {
+  return kSmileyStarts.find(smiley.front()) != std::u16string_view::npos;
+}));
+
+// A smiley found in a text.
 struct SmileyAt {
   size_t length = 0;
   size_t closing = 0;
@@ -522,21 +535,10 @@ struct SmileyAt {
   // before it is still open.
   bool open = false;
 };
-SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley = false) {
-  if (p == 0) return {};
-  const bool blank_before = text[p - 1] == u' ';
-  const char16_t before = blank_before ? (p > 1 ? text[p - 2] : u' ') : text[p - 1];
-  if (!after_smiley && !IsLetter(before) &&
-      !(blank_before && (IsDigit(before) || IsClosingMark(before)))) {
-    return {};
-  }
-  // Closing marks after a final mark close a sentence that has ended
-  // already: a stop added after them would be read as another.
-  if (!after_smiley && blank_before && IsClosingMark(before)) {
-    size_t m = p - 2;
-    while (m > 0 && IsClosingMark(text[m - 1])) --m;
-    if (m > 0 && IsFinalMark(text[m - 1])) return {};
-  }
+
+// The smiley of kSmileys typed at `p`, before a blank, a line end or the
+// end, or before closing marks and then one of those; {0, 0} for none.
+SmileyAt SmileyBeforeRunEnd(std::u16string_view text, size_t p) {
   for (size_t k = 0; k < std::size(kSmileys); ++k) {
     const std::u16string_view smiley = kSmileys[k];
     if (text.substr(p, smiley.size()) != smiley) continue;
@@ -550,11 +552,34 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, bool after_smiley
   return {};
 }
 
-bool HasSmileyAfterWord(std::u16string_view text) {
-  for (size_t p = text.find_first_of(u":;"); p != std::u16string_view::npos; p = text.find_first_of(u":;", p + 1)) {
-    if (SmileyAfterWordAt(text, p).length > 0) return true;
+// A smiley (kSmileys) typed at `p` after a word, with a blank or none
+// between, before a blank, a line end or the end, or before closing marks
+// and then one of those: its length and the closing run's; {0, 0} where
+// none stands there. With `after_smiley`, the word may be a smiley that ends
+// there. `places` says after what a smiley is taken: a word
+// (`after_words`), or a comma or a semicolon and a blank
+// (`after_separators`, "Great, :) see you").
+SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, const SmileyPlaces& places,
+                           bool after_smiley = false) {
+  if (p == 0) return {};
+  const bool blank_before = text[p - 1] == u' ';
+  const char16_t before = blank_before ? (p > 1 ? text[p - 2] : u' ') : text[p - 1];
+  const bool after_word =
+      places.after_words &&
+      (IsLetter(before) || (blank_before && (IsDigit(before) || IsClosingMark(before))));
+  const bool after_separator =
+      places.after_separators && blank_before && IsSeparatorBeforeSmiley(before);
+  if (!after_smiley && !after_word && !after_separator) return {};
+  // A heart glued to a word is a comparison ("x<3").
+  if (!blank_before && text.substr(p, 2) == u"<3") return {};
+  // Closing marks after a final mark close a sentence that has ended
+  // already: a stop added after them would be read as another.
+  if (!after_smiley && blank_before && IsClosingMark(before)) {
+    size_t m = p - 2;
+    while (m > 0 && IsClosingMark(text[m - 1])) --m;
+    if (m > 0 && IsFinalMark(text[m - 1])) return {};
   }
-  return false;
+  return SmileyBeforeRunEnd(text, p);
 }
 
 // A smiley (kSmileys) typed at `p` where no sentence is open before it: at
@@ -562,10 +587,18 @@ bool HasSmileyAfterWord(std::u16string_view text) {
 // or without closing marks and blanks after that mark; before a
 // blank, a line end or the end. Its length and place in the table; {0, 0}
 // where none stands there. After a bare typed ellipsis the sentence is still
-// open (`open`).
-SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p) {
+// open (`open`). `places` says where: where no sentence is open
+// (`after_ends`), or after a colon that ends the sentence before it
+// (kHeldColon) and the blanks after it (`after_colons`).
+SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p, const SmileyPlaces& places) {
   size_t k = p;
   while (k > 0 && text[k - 1] == u' ') --k;
+  // One before closing marks (the line's quote or bracket) stays in the
+  // sentence after the colon, with the closing run's length.
+  if (places.after_colons && k < p && k > 0 && text[k - 1] == kHeldColon) {
+    return SmileyBeforeRunEnd(text, p);
+  }
+  if (!places.after_ends) return {};
   bool ended = k == 0 || text[k - 1] == u'\n' || text[k - 1] == u'\r';
   size_t m = k;
   if (!ended) {
@@ -585,9 +618,15 @@ SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p) {
   return {};
 }
 
-bool HasSmileyAfterEnd(std::u16string_view text) {
-  for (size_t p = text.find_first_of(u":;"); p != std::u16string_view::npos; p = text.find_first_of(u":;", p + 1)) {
-    if (SmileyAfterEndAt(text, p).length > 0) return true;
+// Whether a smiley is typed at one of `places` (SmileyAfterWordAt,
+// SmileyAfterEndAt).
+bool HasSmiley(std::u16string_view text, const SmileyPlaces& places) {
+  for (size_t p = text.find_first_of(kSmileyStarts); p != std::u16string_view::npos;
+       p = text.find_first_of(kSmileyStarts, p + 1)) {
+    if (SmileyAfterWordAt(text, p, places).length > 0 ||
+        SmileyAfterEndAt(text, p, places).length > 0) {
+      return true;
+    }
   }
   return false;
 }
@@ -595,17 +634,28 @@ bool HasSmileyAfterEnd(std::u16string_view text) {
 // With `after_words`, each smiley typed after a word ends the sentence
 // there with a full stop (inside the closing marks typed after it), and is
 // held after it (kHeldSmiley), with the blank typed before it; a smiley
-// typed after that one is held after it. With `after_ends`, each smiley
-// typed where no sentence is open (SmileyAfterEndAt) is held where it
-// stands, the blanks beside it kept, and one typed after it as above.
-void HoldSmileys(std::u16string& text, bool after_words, bool after_ends) {
+// typed after that one is held after it; with `after_separators`, so is one
+// typed after a comma or a semicolon and a blank, which stay before it.
+// With `after_ends`, each smiley typed where no sentence is open
+// (SmileyAfterEndAt) is held where it stands, the blanks beside it kept,
+// and one typed after it as above; with `after_colons`, so is one typed
+// after a colon that ends a sentence.
+void HoldSmileys(std::u16string& text, const SmileyPlaces& places) {
   std::u16string out;
   out.reserve(text.size() + 8);
   size_t smiley_end = 0;  // where the last smiley held ends
   for (size_t p = 0; p < text.size(); ++p) {
     const bool blank_before = p > 0 && text[p - 1] == u' ';
     const bool after_smiley = smiley_end > 0 && p == smiley_end + (blank_before ? 1 : 0);
-    const SmileyAt alone = after_ends ? SmileyAfterEndAt(text, p) : SmileyAt{};
+    const SmileyAt alone = SmileyAfterEndAt(text, p, places);
+    // That sentence keeps the one blank typed after the colon, not the two
+    // the colon's stop left, as the writer gives it back as typed.
+    if (alone.length > 0 && alone.closing > 0) {
+      if (out.size() > 1 && out.back() == u' ' && out[out.size() - 2] == u' ') out.pop_back();
+      out.append(text, p, alone.length);
+      p += alone.length - 1;
+      continue;
+    }
     if (alone.length > 0 && !alone.open) {
       out += static_cast<char16_t>(kHeldSmiley + kHeldSmileyStride * alone.index + kSmileyAfterEnd);
       p += alone.length - 1;
@@ -614,17 +664,23 @@ void HoldSmileys(std::u16string& text, bool after_words, bool after_ends) {
     }
     // After an ellipsis, as after a word.
     const SmileyAt smiley =
-        alone.length > 0 ? alone
-        : after_words || after_smiley ? SmileyAfterWordAt(text, p, after_smiley)
-                                      : SmileyAt{};
+        alone.length > 0 ? alone : SmileyAfterWordAt(text, p, places, after_smiley);
     if (smiley.length == 0) {
       out += text[p];
       continue;
     }
     if (blank_before) out.pop_back();
+    // A comma or semicolon before the blank goes out of the sentence, held
+    // before the smiley.
+    char16_t separator = 0;
+    if (!after_smiley && blank_before && !out.empty() && IsSeparatorBeforeSmiley(out.back())) {
+      separator = out.back() == u',' ? kHeldCommaBeforeSmiley : kHeldSemicolonBeforeSmiley;
+      out.pop_back();
+    }
     const auto k = static_cast<char16_t>(smiley.index);
     if (!after_smiley) out += u'.';
     out.append(text, p + smiley.length, smiley.closing);
+    if (separator != 0) out += separator;
     out += static_cast<char16_t>(kHeldSmiley + kHeldSmileyStride * k +
                                  (blank_before ? kSmileyAfterBlank : 0) +
                                  (smiley.closing > 0 ? kSmileyInsideClosing : 0));
@@ -874,7 +930,12 @@ void RestoreHeldSmileys(std::u16string& text) {
   if (std::none_of(text.begin(), text.end(), IsHeldSmiley)) return;
   std::u16string out;
   out.reserve(text.size() + 8);
+  char16_t separator = 0;  // a comma or semicolon held before the next smiley
   for (const char16_t c : text) {
+    if (IsHeldSeparatorBeforeSmiley(c)) {
+      separator = c == kHeldCommaBeforeSmiley ? u',' : u';';
+      continue;
+    }
     if (!IsHeldSmiley(c)) {
       out += c;
       continue;
@@ -894,6 +955,9 @@ void RestoreHeldSmileys(std::u16string& text) {
     out.resize(run);
     if (!out.empty() && out.back() == u'.') out.pop_back();
     while (!out.empty() && out.back() == u' ') out.pop_back();
+    // The translation may end in the same mark.
+    if (separator != 0 && (out.empty() || out.back() != separator)) out += separator;
+    separator = 0;
     if (bits & kSmileyAfterBlank) out += u' ';
     out += kSmileys[(c - kHeldSmiley) / kHeldSmileyStride];
     out += closing;
@@ -1123,12 +1187,22 @@ void SplitSentences(State& s) {
   // adds, and before the layout copy, which keeps it.
   const RuleScope acts90080(s);
   const bool smileys_after_words =
-      Rule(s, "SplitSentences", 90080, [&] { return HasSmileyAfterWord(text); });
+      Rule(s, "SplitSentences", 90080, [&] { return HasSmiley(text, {.after_words = true}); });
   // Added: a smiley typed at a line's start or after a sentence's final mark is held where it stands for the writer, out of the sentences around it ("Kiitos! :) Nähdään." gave "Thank you!) see you.", now "Thank you! :) See you.").
   const bool smileys_after_ends =
-      Rule(s, "SplitSentences", 90082, [&] { return HasSmileyAfterEnd(text); });
-  if (acts90080.When(smileys_after_words || smileys_after_ends)) {
-    HoldSmileys(text, smileys_after_words, smileys_after_ends);
+      Rule(s, "SplitSentences", 90082, [&] { return HasSmiley(text, {.after_ends = true}); });
+  // Added: a smiley typed after a comma or a semicolon and a blank is held as one after a word, the comma kept before it ("Great, :) see you tomorrow." gave "Mahtavaa,) nähdään huomenna.", now "Mahtavaa, :) nähdään huomenna.").
+  const bool smileys_after_separators =
+      Rule(s, "SplitSentences", 90091, [&] { return HasSmiley(text, {.after_separators = true}); });
+  // Added: a smiley typed after a colon that ends a sentence is held where it stands, as one after a final mark ("Uutinen: :) me voitimme." gave "News:) we won.", now "News: :) we won.").
+  const bool smileys_after_colons =
+      Rule(s, "SplitSentences", 90092, [&] { return HasSmiley(text, {.after_colons = true}); });
+  if (acts90080.When(smileys_after_words || smileys_after_ends || smileys_after_separators ||
+                     smileys_after_colons)) {
+    HoldSmileys(text, {.after_words = smileys_after_words,
+                       .after_ends = smileys_after_ends,
+                       .after_separators = smileys_after_separators,
+                       .after_colons = smileys_after_colons});
   }
 
   // The layout copy for the output writer; there a held colon follows the
@@ -1162,6 +1236,7 @@ void SplitSentences(State& s) {
     text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
     std::erase_if(text, IsHeldBar);
     std::erase_if(text, IsHeldSmiley);
+    std::erase_if(text, IsHeldSeparatorBeforeSmiley);
   }
 
   // Sentence marks and the split.

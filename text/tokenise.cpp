@@ -510,6 +510,25 @@ void CloseSentence(Tokeniser& t) {
   int& n = t.n;
   if (StartsWith(t.T(1), std::u16string(1, kLeftDoubleQuote))) t.Set(1, Mid(t.T(1), 2));
   t.Set(n, Trim(t.T(n)));
+  const auto dash_or_arrow = [](std::u16string_view marks) {
+    return !marks.empty() && marks.find_first_not_of(u"->") == std::u16string_view::npos;
+  };
+  std::u16string_view typed_last =
+      t.SplitWords.empty() ? std::u16string_view() : std::u16string_view(t.SplitWords.back());
+  if (typed_last.ends_with(u'.')) typed_last.remove_suffix(1);
+  // Departs from dropping the last word below where it was a dash or an
+  // arrow typed at the end ("->", "--"), which the word gave the separator
+  // before it and the stop would overwrite: the slots stay, the separator
+  // holding the marks as typed ("See the attachment ->" gave "Näe liite",
+  // now "Näe liite ->").
+  if (auto act90091 = n >= 3 && t.TV(n) == u"." && t.T(n - 1).empty()
+                          ? Rule(t.s, "TokeniseSentence", 90091, [&] {
+                              return dash_or_arrow(TrimView(t.T(n - 2))) && dash_or_arrow(typed_last);
+                            })
+                          : RuleNotTried()) {
+    t.Set(n - 2, u" " + std::u16string(typed_last));
+    return;
+  }
   // A last word that held only marks (a closing quote and the full stop, or
   // a lone full stop that the cleaning left behind) is dropped, and the
   // sentence ends with the full stop after the word before it; a closing

@@ -42,9 +42,9 @@ bool IsStandAloneDash(std::u16string_view text, size_t i) {
   return text[i] == u'-' && blank_before && blank_after;
 }
 
-// The smileys a user types after a word.
+// The smileys a user types after a word, and the heart.
 constexpr std::u16string_view kSmileys[] = {u":-)", u":-(", u":-D", u":-P", u";-)",
-                                             u":)",  u":(",  u":D",  u":P",  u";)"};
+                                             u":)",  u":(",  u":D",  u":P",  u";)", u"<3"};
 
 // The length of a smiley (":)", ";-)", ":D" ...) typed at `i` at the
 // line's start, or after a word or a blank, with a blank or none between,

@@ -12,7 +12,8 @@
 // and Mc, a Finnish ending after a foreign name, possessives, plural
 // possessives, contractions) in single quotes and every pair with stops
 // inside and after them, lists of quoted words, words joined by a dash or an
-// ellipsis with no blanks, and smileys after a word. For every line:
+// ellipsis with no blanks, smileys after a word, and smileys and hearts
+// after a comma, a colon or a semicolon. For every line:
 // - the kept marks of the input come back in the output, in the same order,
 //   each with the blanks typed beside it (the marks are listed in
 //   text/README.md);
@@ -797,6 +798,48 @@ std::vector<Line> Ranges() {
   return lines;
 }
 
+// A smiley or a heart after a comma, a colon or a semicolon and a blank, in
+// both directions, in every place of a line: after one clause and before
+// another in small letters, at the line's end, before another sentence
+// (whose capital stays), and inside a pair of marks around the line. The
+// mark, the blank and the smiley come back together, and both clauses keep
+// their words.
+constexpr std::u16string_view kSeparatorsBeforeSmileys[] = {u",", u":", u";"};
+constexpr std::u16string_view kSmileysAndHearts[] = {u":)", u":-)", u";)", u":(", u":D", u";-)", u"<3"};
+std::vector<Line> SmileysAfterSeparators() {
+  std::vector<Line> lines;
+  size_t turn = 0;
+  for (const bool english : {false, true}) {
+    const std::span<const Sentence> sentences = english ? std::span<const Sentence>(kEnglish)
+                                                        : std::span<const Sentence>(kFinnish);
+    for (size_t a = 0; a < sentences.size(); ++a) {
+      const Sentence& first = sentences[a];
+      const Sentence& second = sentences[(a + 1) % sentences.size()];
+      const std::vector<std::u16string> signs = {std::u16string(first.sign), std::u16string(second.sign)};
+      for (const std::u16string_view separator : kSeparatorsBeforeSmileys) {
+        const std::u16string smiley(kSmileysAndHearts[turn % std::size(kSmileysAndHearts)]);
+        const MarkPair& pair = kPairs[turn % std::size(kPairs)];
+        ++turn;
+        const std::u16string typed = std::u16string(first.words) + std::u16string(separator) + u" " + smiley;
+        const std::u16string_view shape = u"a smiley after a comma, colon or semicolon";
+        std::vector<Line> made = {
+            MadeLine(english, typed + u" " + Lower(second.words) + u".", shape, smiley, signs),
+            MadeLine(english, typed, shape, smiley, {std::u16string(first.sign)}),
+            MadeLine(english, typed + u" " + std::u16string(second.words) + u".", shape, smiley, signs),
+            MadeLine(english, std::u16string(pair.open) + typed + std::u16string(pair.close), shape, smiley,
+                     {std::u16string(first.sign)}),
+        };
+        made[2].new_sentence_after = smiley;
+        for (Line& line : made) {
+          line.verbatim = {std::u16string(separator) + u" " + smiley};
+          lines.push_back(std::move(line));
+        }
+      }
+    }
+  }
+  return lines;
+}
+
 TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   std::vector<Line> lines = Examples();
   Random r(20261228);
@@ -808,6 +851,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   for (Line& line : ApostrophesQuotesAndStops()) lines.push_back(std::move(line));
   for (Line& line : JoinedWordsAndSmileys()) lines.push_back(std::move(line));
   for (Line& line : Ranges()) lines.push_back(std::move(line));
+  for (Line& line : SmileysAfterSeparators()) lines.push_back(std::move(line));
   Random more(20261229);
   for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
   typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");

@@ -1039,16 +1039,25 @@ TEST(TypedText, DialogueTagsReadTheirNounAndPossessiveWord) {
   }
 }
 
+// A text, its direction and its whole translation.
+struct TranslationCase {
+  bool english;
+  std::u16string_view text, translation;
+};
+
+void ExpectTranslations(Engine& e, std::span<const TranslationCase> cases) {
+  for (const TranslationCase& c : cases) {
+    EXPECT_EQ(typed_marks::Escaped(e.Translate(std::u16string(c.text), c.english)),
+              typed_marks::Escaped(c.translation))
+        << typed_marks::Escaped(c.text);
+  }
+}
+
 // A line that ends in a mark without an end mark comes back without one: the
 // full stop the cleaning supplied is not shown after a single mark or a
 // closing run, and a one-word line keeps them all.
 TEST(TypedText, MarkAtAnUnpunctuatedLineEndComesBack) {
-  Engine& e = Shared();
-  struct Case {
-    bool english;
-    std::u16string_view text, shown;
-  };
-  constexpr Case kCases[] = {
+  constexpr TranslationCase kCases[] = {
       {false, u"Koira&", u"Dog&"},
       {false, u"Tule/", u"Come/"},
       {false, u"Kyll\u00E4/", u"Yes/"},
@@ -1062,9 +1071,7 @@ TEST(TypedText, MarkAtAnUnpunctuatedLineEndComesBack) {
       {true, u"The cat sleeps)", u"Kissa nukkuu)"},
       {true, u"[{\u201Cdog\u201D}]", u"[{\u201Ckoira\u201D}]"},
   };
-  for (const Case& c : kCases) {
-    EXPECT_EQ(e.Translate(std::u16string(c.text), c.english), c.shown) << ToUtf8(c.text);
-  }
+  ExpectTranslations(Shared(), kCases);
 }
 
 // A capital is added only where a sentence really starts: none after a line
@@ -1082,6 +1089,29 @@ TEST(TypedText, NoCapitalWhereASentenceGoesOn) {
   const std::u16string out = e.Fi(u"Talo" + blanks + u"on iso.");
   EXPECT_NE(out.find(u" is big."), std::u16string::npos) << ToUtf8(out.substr(out.size() - 20));
   EXPECT_EQ(e.Fi(u"talo\nauto"), u"House\nCar");
+}
+
+// A smiley or a heart comes back where it was typed, with the comma, colon
+// or semicolon typed before it, and the capital typed after it stays; one
+// that opens a line after a line end (either kind) leaves the sentence after
+// it its colon and capital, in both directions.
+TEST(TypedText, SmileysAfterMarksAndAtALinesStartComeBack) {
+  constexpr TranslationCase kCases[] = {
+      {false, u"Kiitos.\n:) N\u00E4hd\u00E4\u00E4n huomenna.", u"Thank you.\n:) See you tomorrow."},
+      {false, u"Kiitos.\r\n;-) N\u00E4hd\u00E4\u00E4n huomenna.", u"Thank you.\r\n;-) See you tomorrow."},
+      {true, u"Thanks.\n:D See you tomorrow.", u"Kiitos.\n:D N\u00E4hd\u00E4\u00E4n huomenna."},
+      {true, u"Great, :) see you tomorrow.", u"Mahtavaa, :) n\u00E4hd\u00E4\u00E4n huomenna."},
+      {true, u"Great; :( see you tomorrow.", u"Mahtavaa; :( n\u00E4hd\u00E4\u00E4n huomenna."},
+      {true, u"Update: ;-) all good.", u"P\u00E4ivitys: ;-) kaikki hyv\u00E4."},
+      {true, u"Thanks! <3 See you.", u"Kiitos! <3 N\u00E4hd\u00E4\u00E4n."},
+      {false, u"Uutinen: :) me voitimme.", u"News: :) we won."},
+      {false, u"Koira haukkuu, :D kissa nukkuu.", u"The dog barks, :D the cat is sleeping."},
+      {false, u"(Koira haukkuu, :))", u"(The dog barks, :))"},
+  };
+  ExpectTranslations(Shared(), kCases);
+  // A heart glued to a word is a comparison, which stays in its sentence.
+  const std::u16string compared = Shared().En(u"If x<3 then stop.");
+  EXPECT_NE(compared.find(u"x<3 "), std::u16string::npos) << ToUtf8(compared);
 }
 
 // Blanks that open a line (an indent) come back as typed, in both directions.
