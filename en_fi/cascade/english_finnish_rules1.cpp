@@ -727,6 +727,19 @@ void EnglishFinnishRules1(State& s) {
     SetCur(s, LowerIs(s.TypedWord, u"was") ? u"ei ollut" : u"ei ole");
   }
   OpenWord(s, call);
+  // Added: a given name and the surname after it, read as one name before
+  // these rules, keep both capitals as typed, an owner's "'s" aside, before
+  // any rule inflects it; the slot lowered for the rules came back with one
+  // ("It was a single by Anthony Gose." gave "Anthony goseella", now
+  // "Anthony Goseella"; "as well as coach Jukka Jalonen" gave "Jukka
+  // jalosena", now "Jukka Jalosena").
+  const std::u16string surname =
+      EndsWith(s.token(0), u"'s") ? Left(s.token(0), Len(s.token(0)) - 2) : s.token(0);
+  if (auto act90035 = Rule(s, kProc, 90035, [&] {
+        return s.token(-1) == u" " && IsNounClass(s.CurrentClass) &&
+               LowerIs(Cur(s), Lower(s.token(-2) + u" " + surname));
+      }))
+    SetCur(s, s.token(-2) + u" " + surname);
   assert(CodeInvariantHolds(s));
   if (OpeningRules(s)) return;
   if (QuestionAuxiliaryAndVerbFormRules(s, call)) return;

@@ -459,15 +459,40 @@ bool PossessionObligationAndNumberRules(State& s, Stage1Call& call) {
     return s.SourceIndex - k >= 1 &&
            IsEntryOf(u" a an the this these those my your his her its our their ", Lower(s.token(-k)));
   };
+  // The comma before the noun (past a dropped article) closes an aside that
+  // a comma opened after a conjunction or before an adverb ("the choice and,
+  // unfortunately, the situation"): the noun runs on the sentence, and the
+  // modifier is the aside's, so the comma stays with it.
+  const auto closes_aside = [&] {
+    const auto has_comma = [&](int k) {
+      return s.SourceIndex + k >= 1 && Contains(s.token(k), u",");
+    };
+    int comma = -1;
+    if (!has_comma(comma) && s.SourceIndex > 2 && IsEntryOf(u" a an the ", Lower(s.token(-2))))
+      comma = -3;
+    if (!has_comma(comma)) return false;
+    for (int k = comma - 2; k >= comma - 6 && s.SourceIndex + k - 1 >= 1; k -= 2) {
+      if (!has_comma(k)) continue;
+      const std::u16string before = Lower(s.token(k - 1));
+      const std::u16string after = Lower(s.token(k + 1));
+      return IsEntryOf(u" and but or yet so ", before) ||
+             (Len(after) > 4 && EndsWith(after, u"ly"));
+    }
+    return false;
+  };
   const RuleScope acts100048(s);
   // Unlike 618, which joins a modifier and the noun after it through any
   // separator: across a comma the modifier ends its clause and the noun opens
   // the next one ('The plan is "too expensive," Jones said.' gave '"liian
-  // Kallis," Jones sanoi.', now '"liian kallis," Jones sanoi.').
+  // Kallis," Jones sanoi.', now '"liian kallis," Jones sanoi.'); a comma
+  // that closes an aside is left to 618, which keeps it ("the choice and,
+  // unfortunately, the situation" gave "valitettavasti tilanne", now
+  // "valitettavasti, tilanne").
   const bool across_comma = Rule(s, kProc, 100048, [&] {
     return CodesEnd(s, u"05") && IsNounClass(s.CurrentClass) && s.token(1) == u" " &&
            Contains(s.slot(-1), u",") &&
-           (BeginsWithCapital(s.TypedWord) || (!after_determiner(4) && !after_determiner(6)));
+           (BeginsWithCapital(s.TypedWord) ||
+            (!after_determiner(4) && !after_determiner(6) && !closes_aside()));
   });
   // An adjective and its noun, joined through the separator between them.
   if (auto act618 = !across_comma ? Rule(s, kProc, 618, [&] {

@@ -379,17 +379,6 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   if (auto act506 = Rule(s, kProc, 506,
            [&] { return s.TargetIndex > 2 && IsNounClass(s.CurrentClass) && TypedCapitalised(s); }))
     CapitaliseCurrent(s);
-  // Added: a given name and the surname after it, read as one name before
-  // these rules, keep both capitals as typed, an owner's "'s" aside; the
-  // slot lowered for the rules came back with one ("It was a single by
-  // Anthony Gose." gave "Anthony goseella"; now "Anthony Goseella").
-  const std::u16string surname =
-      EndsWith(s.token(0), u"'s") ? Left(s.token(0), Len(s.token(0)) - 2) : s.token(0);
-  if (auto act90035 = Rule(s, kProc, 90035, [&] {
-        return s.token(-1) == u" " && IsNounClass(s.CurrentClass) &&
-               LowerIs(Cur(s), Lower(s.token(-2) + u" " + surname));
-      }))
-    SetCur(s, s.token(-2) + u" " + surname);
   // Never fires for an English source, which sets no plural flag above 1.
   if (auto act507 = Rule(s, kProc, 507, [&] {
         return CodesEnd(s, u"05") && s.FunctionCodeSeen == 0 && IsNounClass(s.CurrentClass) &&

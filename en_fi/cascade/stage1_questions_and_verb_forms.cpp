@@ -182,6 +182,13 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
                s.token(-2) == s.slot(-2);
       })) {
     if (InRange([&] { return TypedCapitalised(s); })) CapitaliseCurrent(s);
+    // Added: unlike the capital on the first letter alone, the word keeps
+    // its letters as typed ("in the age of 24/7 TV" gave "24/7 Tvsta", now
+    // "24/7 TVsta").
+    if (auto act110011 = Rule(s, kProc, 110011, [&] {
+          return Cur(s) != s.token(0) && LowerIs(Cur(s), Lower(s.token(0)));
+        }))
+      SetCur(s, s.token(0));
     MergeWithBlank(s);
   }
   if (auto act207 = Rule(s, kProc, 207,

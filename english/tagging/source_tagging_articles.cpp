@@ -69,6 +69,27 @@ bool ModifierOrIngStem(Tagging& t) {
   return false;
 }
 
+// The word before the current one (past one adverb or "not") is a word
+// after which a verb stands bare: a modal, "let", "to", a form of "do", or
+// the object pronoun after "let" ("let me help"). The current word can be no
+// object of it. After a form of "be" the word is its complement ("It was
+// good," "You are a star,"), no verb.
+bool TakesNoObjectBefore(const State& s) {
+  static constexpr char16_t kBareVerbBefore[] =
+      u" can could may might must shall should will would cannot can't couldn't won't wouldn't "
+      u"shan't shouldn't mustn't mightn't 'll let to do does did don't doesn't didn't ";
+  int k = -2;
+  const auto word = [&](int at) { return Lower(s.token(at)); };
+  if (s.SourceIndex + k >= 1 &&
+      (word(k) == u"not" || InWordList(kAdverbsBeforeAVerb, word(k)) ||
+       (Len(word(k)) > 4 && EndsWith(word(k), u"ly"))))
+    k -= 2;
+  if (s.SourceIndex + k - 2 >= 1 && InWordList(u" me us him her them ", word(k)) &&
+      word(k - 2) == u"let")
+    return true;
+  return s.SourceIndex + k >= 1 && InWordList(kBareVerbBefore, word(k));
+}
+
 }  // namespace
 
 bool NounAfterDeterminerBeforeArticle(const State& s) {
@@ -141,10 +162,11 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
   const bool possessed_noun =
       Rule(s, kProc, 90085, [&] { return NounAfterDeterminerBeforeArticle(s); });
   const RuleScope acts90090(s);
-  // Unlike 301, a word that ends a quoted clause after another word of it is not read as a verb before the article that opens its dialogue tag: the article is no object of it ('"I need help," the boy said.' gave "tarvitsen auttaa", now "tarvitsen apua", as "I need help." does). A one-word quotation keeps 301's verb, the imperative ('"Wait," the man said.': "Odota").
+  // Unlike 301, a word that ends a quoted clause after another word of it is not read as a verb before the article that opens its dialogue tag: the article is no object of it ('"I need help," the boy said.' gave "tarvitsen auttaa", now "tarvitsen apua", as "I need help." does). A one-word quotation keeps 301's verb, the imperative ('"Wait," the man said.': "Odota"), and so does a word after a modal, "let", "to" or "do" ('"I can help," the boy said.' gave "voin apua", now "voin auttaa").
   const bool ends_quoted_clause = !possessed_noun && Rule(s, kProc, 90090, [&] {
     return s.SourceIndex > 2 && Before(s, u" a an the some any ") &&
-           ClosesOpeningQuotation(s, s.token(1), s.SourceIndex + 2);
+           ClosesOpeningQuotation(s, s.token(1), s.SourceIndex + 2) &&
+           !TakesNoObjectBefore(s);
   });
   const RuleScope acts90091(s);
   // Unlike 301, a one-word quotation in -s before the article of its

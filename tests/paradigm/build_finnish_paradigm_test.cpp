@@ -206,6 +206,14 @@ TEST_F(ParadigmShipped, WordsBuildTheirForms) {
       {u"EU", kParadigmNoun, 1, u"EU:n"},
       {u"1995", kParadigmNoun, 1, u"1995"},
       {u"tupakoida", kParadigmVerb, 4, u"tupakoinut"},
+      // "-ton" after a consonant takes a name's endings, typed small too
+      // (a name that opens the sentence); after a vowel it is the "-ton"
+      // adjective's row.
+      {u"plankton", kParadigmNoun, 1, u"planktonin"},
+      {u"clinton", kParadigmNoun, 1, u"clintonin"},
+      {u"houston", kParadigmNoun, 6, u"houstoni"},
+      {u"koditon", kParadigmNoun, 1, u"kodittoman"},
+      {u"rahaton", kParadigmNoun, 7, u"rahatonta"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ToUtf8(c.word) + " slot " + std::to_string(c.slot));

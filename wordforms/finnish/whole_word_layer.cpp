@@ -368,7 +368,18 @@ bool WholeWordLayer(ParadigmCall& c) {
     Ending(c, kThirdSingularSlot) = u"ei";
     return Finish(c, 2);
   }
-  if (auto act201 = Rule(s, kProc, 201, [&] { return BeginsWithCapital(word) && EndsWith(word, u"ton"); })) {
+  const RuleScope acts90018(s);
+  // Unlike 201, which needs the capital: a word in "-ton" after a consonant
+  // is no adjective of the "-ton" row either ("plankton", a name that opens
+  // the sentence and comes lowered), and takes the name's endings
+  // ("Clinton's plan is good." gave "Clinttoman", now "Clintonin").
+  const bool consonant_before_ton = Rule(s, kProc, 90018, [&] {
+    return !BeginsWithCapital(word) && Len(word) > 4 && EndsWith(word, u"ton") &&
+           !Contains(u"aeiouyäö", Mid(word, Len(word) - 3, 1));
+  });
+  if (const RuleScope acts201(s); acts201.When(consonant_before_ton || Rule(s, kProc, 201, [&] {
+        return BeginsWithCapital(word) && EndsWith(word, u"ton");
+      }))) {
     SetAll(c, Right(word, 2));
     Ending(c, 1) = u"onin";
     Ending(c, 5) = u"oni";
