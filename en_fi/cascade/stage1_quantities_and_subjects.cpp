@@ -385,7 +385,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Anthony Gose." gave "Anthony goseella"; now "Anthony Goseella").
   const std::u16string surname =
       EndsWith(s.token(0), u"'s") ? Left(s.token(0), Len(s.token(0)) - 2) : s.token(0);
-  if (auto act90035 = Rule(s, kProc, 90035, [&] {
+  if (auto act100052 = Rule(s, kProc, 100052, [&] {
         return s.token(-1) == u" " && IsNounClass(s.CurrentClass) &&
                LowerIs(Cur(s), Lower(s.token(-2) + u" " + surname));
       }))
@@ -455,8 +455,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Before the two rules below, which would give the verb of "Can we sit
   // ...?" the subject's person ("voi me istumme"): a question opened by a
   // modal and its subject asks the modal, the verb in its infinitive.
-  if (const RuleScope acts90020(s);
-      acts90020.When(Rule(s, kProc, 90020,
+  if (const RuleScope acts100053(s);
+      acts100053.When(Rule(s, kProc, 100053,
                           [&] { return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb; }) &&
                      WordEnded(s, BuildOpeningModalQuestion(s))))
     return true;
@@ -491,7 +491,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // Departs from the subject conjugation below for "olisi" and "pitäisi" (see above).
-  if (auto act90021 = Rule(s, kProc, 90021, [&] { return modal_after_subject; })) {
+  if (auto act100054 = Rule(s, kProc, 100054, [&] { return modal_after_subject; })) {
     if (Cur(s) == u"pitäisi") {
       // Coded as a verb, so that its verb keeps the infinitive.
       PutSubjectInGenitive(s);
