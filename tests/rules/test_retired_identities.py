@@ -10,6 +10,7 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools" / "rules"))
 import renumber_rules  # noqa: E402
 import retired_identities  # noqa: E402
+import rule_registry  # noqa: E402
 
 
 def source(*numbers):
@@ -98,6 +99,19 @@ class KeepsTheRetiredIdentities(unittest.TestCase):
         self.assertEqual(sorted(self.rows()), ["P#90001", "P#90002", "P#90010"])
         self.assertEqual(retired_identities.read_list(self.root)[1],
                          [self.git("rev-parse", "HEAD").strip()])
+
+    def test_the_ledger_of_departures_names_a_rule_with_two_meanings(self):
+        self.write()
+        self.assertEqual(self.departures(), (0, ""))
+        self.commit(source(90001, 90004, 90002), "a new rule takes 90002")
+        status, err = self.departures()
+        self.assertEqual(status, 1)
+        self.assertIn("two meanings: P#90002 was retired in %s" % self.retiring, err)
+
+    def departures(self):
+        with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()) as err:
+            status = rule_registry.departures(self.root)
+        return status, "".join(l + "\n" for l in err.getvalue().split("\n") if l.startswith("two"))
 
     def test_the_renumbering_tool_gives_no_retired_number(self):
         self.write()
