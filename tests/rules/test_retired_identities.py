@@ -13,9 +13,9 @@ import retired_identities  # noqa: E402
 import rule_registry  # noqa: E402
 
 
-def source(*numbers):
-    rules = "".join('  // Added: rule %d ("a" gave "b").\n  if (Rule(s, "P", %d, [&] { return true; })) {}\n'
-                    % (n, n) for n in numbers)
+def source(*numbers, proc="P"):
+    rules = "".join('  // Added: rule %d ("a" gave "b").\n  if (Rule(s, "%s", %d, [&] { return true; })) {}\n'
+                    % (n, proc, n) for n in numbers)
     return "void F(State& s) {\n%s}\n" % rules
 
 
@@ -99,6 +99,15 @@ class KeepsTheRetiredIdentities(unittest.TestCase):
         self.assertEqual(sorted(self.rows()), ["P#90001", "P#90002", "P#90010"])
         self.assertEqual(retired_identities.read_list(self.root)[1],
                          [self.git("rev-parse", "HEAD").strip()])
+
+    def test_a_rule_gone_without_a_line_holding_its_number_is_retired_too(self):
+        self.write()
+        tip = self.git("rev-parse", "HEAD").strip()
+        self.commit(source(90001, 90004, proc="Q"), "the procedure is renamed")
+        self.write()
+        rows = self.rows()
+        self.assertEqual(sorted(rows), ["P#90001", "P#90002", "P#90004"])
+        self.assertEqual(rows["P#90004"][0], "%s..%s" % (tip[:8], self.git("rev-parse", "HEAD")[:8]))
 
     def test_the_ledger_of_departures_names_a_rule_with_two_meanings(self):
         self.write()

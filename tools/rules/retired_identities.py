@@ -34,7 +34,9 @@ such a number, with fewer lines holding it added back, or holding it in
 another file, can retire one; the registry (rule_registry.py) is built for
 those commits and their first parents from the files git stores, so a scan
 of the whole history reads the sources of a few dozen commits, not of every
-one.
+one. A rule that goes with no such line (its procedure renamed) is found by
+comparing the registry of the commit read last with HEAD's, and listed as
+retired between the two.
 """
 import collections
 import multiprocessing
@@ -123,7 +125,7 @@ def candidates(root, revs):
             return
         for n, count in cur["dropped"].items():
             if count > cur["added"][n] or cur["from"][n] != cur["to"][n]:
-                found.append((cur["sha"], cur["parents"][:1]))
+                found.append((cur["sha"], cur["parents"]))
                 return
 
     for line in log.split("\n"):
@@ -205,24 +207,30 @@ def handed_out_identities(reg):
 _SOURCES = None
 
 
+def retired_between(sources, before_sha, after_sha):
+    """{identity: what the rule was} of the identities registered at
+    `before_sha` and no more at `after_sha`."""
+    after, _ = sources.registry(after_sha)
+    live = handed_out_identities(after)
+    before, texts = sources.registry(before_sha)
+    out = {}
+    for identity, place in handed_out_identities(before).items():
+        if identity in live:
+            continue
+        name, _, line = place.rpartition(":")
+        what = rule_registry.comment_in(texts.get(name, ""), int(line)) or "a rule at %s" % place
+        out[identity] = "%s (%s)" % (what.replace("\t", " "), name)
+    return out
+
+
 def retired_by(task):
-    """[(identity, what it was)] the commit retires, against its first parent."""
-    root, sha, parents = task
+    """The commit and [(identity, what it was)] it retires, against its
+    first parent."""
+    root, sha, parent = task
     global _SOURCES
     if _SOURCES is None:
         _SOURCES = Sources(root)
-    after, _ = _SOURCES.registry(sha)
-    live = handed_out_identities(after)
-    out = {}
-    for parent in parents:
-        before, texts = _SOURCES.registry(parent)
-        for identity, place in handed_out_identities(before).items():
-            if identity in live or identity in out:
-                continue
-            name, _, line = place.rpartition(":")
-            what = rule_registry.comment_in(texts.get(name, ""), int(line)) or "a rule at %s" % place
-            out[identity] = "%s (%s)" % (what.replace("\t", " "), name)
-    return sha, sorted(out.items())
+    return sha, sorted(retired_between(_SOURCES, parent, sha).items())
 
 
 def write(root):
@@ -234,7 +242,7 @@ def write(root):
         return 1
     head = git(root, "rev-parse", "HEAD").strip()
     revs = [head] + ["^" + sha for sha in scanned]
-    tasks = [(root, sha, parents) for sha, parents in candidates(root, revs) if parents]
+    tasks = [(root, sha, parents[0]) for sha, parents in candidates(root, revs) if parents]
     print("retired_identities.py: %d commits to read" % len(tasks), file=sys.stderr)
     # neighbouring commits share most files: each worker takes a run of them
     runs = max(1, min(4, len(tasks)))
@@ -246,6 +254,15 @@ def write(root):
         for identity, what in retired:
             if identity not in rows:
                 rows[identity] = (sha[:8], what)
+                added += 1
+    # A rule can also go without a line holding its number (its procedure
+    # renamed): what was registered at a commit read before and is no more
+    # now is retired in between.
+    sources = Sources(root)
+    for tip in scanned:
+        for identity, what in sorted(retired_between(sources, tip, head).items()):
+            if identity not in rows:
+                rows[identity] = ("%s..%s" % (tip[:8], head[:8]), what)
                 added += 1
     write_list(root, rows, [head])
     print("retired_identities.py: %d identities retired, %d new" % (len(rows), added), file=sys.stderr)
