@@ -44,8 +44,8 @@ class KeepsTheRetiredIdentities(unittest.TestCase):
         return subprocess.run(["git", "-c", "user.name=t", "-c", "user.email=t@t"] + list(args),
                               cwd=self.root, check=True, capture_output=True, text=True).stdout
 
-    def commit(self, text, message):
-        path = self.root / "fi_en" / "p.cpp"
+    def commit(self, text, message, name="p.cpp"):
+        path = self.root / "fi_en" / name
         path.parent.mkdir(exist_ok=True)
         path.write_text(text, encoding="utf-8")
         self.git("add", "-A")
@@ -108,6 +108,23 @@ class KeepsTheRetiredIdentities(unittest.TestCase):
         rows = self.rows()
         self.assertEqual(sorted(rows), ["P#90001", "P#90002", "P#90004"])
         self.assertEqual(rows["P#90004"][0], "%s..%s" % (tip[:8], self.git("rev-parse", "HEAD")[:8]))
+
+    def test_a_number_two_rules_came_to_share_names_another_rule_once_main_s_rule_moves(self):
+        # a branch gives 90001 to a rule of its own; merged, two rules share
+        # it, and then main's rule moves (the identity names the other now)
+        # or the branch's does (it keeps its rule)
+        mains_moves = ("p.cpp", source(90005, 90004).replace("rule 90005", "rule 90001"))
+        branch_moves = ("q.cpp", source(90006).replace("rule 90006", "the other rule"))
+        for (name, text), retired in ((mains_moves, ["P#90001", "P#90002"]), (branch_moves, ["P#90002"])):
+            with self.subTest(moved=name):
+                self.git("checkout", "-q", "-B", "other", "main")
+                self.commit(source(90001).replace("rule 90001", "the other rule"), "also 90001", "q.cpp")
+                self.git("checkout", "-q", "-B", "joined", "main")
+                self.git("merge", "-q", "--no-ff", "-m", "merge", "other")
+                self.commit(text, "one of the two moves", name)
+                (self.root / retired_identities.LIST).unlink(missing_ok=True)
+                self.write()
+                self.assertEqual(sorted(self.rows()), retired)
 
     def test_the_ledger_of_departures_names_a_rule_with_two_meanings(self):
         self.write()

@@ -207,30 +207,61 @@ def handed_out_identities(reg):
 _SOURCES = None
 
 
+def described(texts, place):
+    """What the rule at `place` is: the comment at it, and its file."""
+    name, _, line = place.rpartition(":")
+    what = rule_registry.comment_in(texts.get(name, ""), int(line)) or "a rule at %s" % place
+    return "%s (%s)" % (what.replace("\t", " "), name)
+
+
+def places_described(reg, texts):
+    """{identity: [what each rule given it is]} of the handed-out identities."""
+    return {("%s#%d" % ident): [described(texts, p) for p in sorted(where.values())]
+            for ident, where in reg.places.items() if handed_out(ident[1])}
+
+
 def retired_between(sources, before_sha, after_sha):
-    """{identity: what the rule was} of the identities registered at
-    `before_sha` and no more at `after_sha`."""
-    after, _ = sources.registry(after_sha)
-    live = handed_out_identities(after)
+    """({identity: what the rule was} of the identities registered at
+    `before_sha` and no more at `after_sha`, {identity: [what each rule that
+    left it was]} of the identities given to two rules at `before_sha` that
+    fewer of them hold at `after_sha`)."""
+    after, after_texts = sources.registry(after_sha)
+    live = places_described(after, after_texts)
     before, texts = sources.registry(before_sha)
-    out = {}
-    for identity, place in handed_out_identities(before).items():
-        if identity in live:
-            continue
-        name, _, line = place.rpartition(":")
-        what = rule_registry.comment_in(texts.get(name, ""), int(line)) or "a rule at %s" % place
-        out[identity] = "%s (%s)" % (what.replace("\t", " "), name)
-    return out
+    out, left = {}, {}
+    for identity, rules in places_described(before, texts).items():
+        if identity not in live:
+            out[identity] = rules[0]
+        elif len(rules) > 1 and len(live[identity]) < len(rules):
+            left[identity] = [r for r in rules if r not in live[identity]]
+    return out, left
 
 
 def retired_by(task):
-    """The commit and [(identity, what it was)] it retires, against its
-    first parent."""
+    """The commit, [(identity, what it was)] it retires and the identities
+    given to two rules that it leaves to fewer, against its first parent."""
     root, sha, parent = task
     global _SOURCES
     if _SOURCES is None:
         _SOURCES = Sources(root)
-    return sha, sorted(retired_between(_SOURCES, parent, sha).items())
+    out, left = retired_between(_SOURCES, parent, sha)
+    return sha, parent, sorted(out.items()), left
+
+
+# How far back a merge that gave an identity to a second rule is looked for.
+SHARED_SINCE = 30
+
+
+def rule_before_sharing(root, sources, sha, identity):
+    """What the rule main gave `identity` was before a merge gave it to a
+    second rule as well (the first parents back from `sha`), or None."""
+    for older in git(root, "rev-list", "--first-parent", "--max-count=%d" % SHARED_SINCE,
+                     sha).split()[1:]:
+        reg, texts = sources.registry(older)
+        rules = places_described(reg, texts).get(identity, [])
+        if len(rules) < 2:
+            return rules[0] if rules else ""
+    return None
 
 
 def write(root):
@@ -250,17 +281,28 @@ def write(root):
     with multiprocessing.Pool(runs) as pool:
         results = pool.map(retired_by, tasks, chunksize=chunk)
     added = 0
-    for sha, retired in results:
+    sources = Sources(root)
+    for sha, parent, retired, left in results:
         for identity, what in retired:
             if identity not in rows:
                 rows[identity] = (sha[:8], what)
                 added += 1
+        # A merge gave an identity to a second rule, and this commit moved one
+        # away: where the rule main had is the one that went, the identity now
+        # names another rule.
+        for identity, gone in sorted(left.items()):
+            before = rule_before_sharing(root, sources, parent, identity)
+            if before is None:
+                print("%s leaves %s given to fewer rules; read by hand which rule it named first"
+                      % (sha[:8], identity), file=sys.stderr)
+            elif before in gone and identity not in rows:
+                rows[identity] = (sha[:8], before)
+                added += 1
     # A rule can also go without a line holding its number (its procedure
     # renamed): what was registered at a commit read before and is no more
     # now is retired in between.
-    sources = Sources(root)
     for tip in scanned:
-        for identity, what in sorted(retired_between(sources, tip, head).items()):
+        for identity, what in sorted(retired_between(sources, tip, head)[0].items()):
             if identity not in rows:
                 rows[identity] = ("%s..%s" % (tip[:8], head[:8]), what)
                 added += 1
