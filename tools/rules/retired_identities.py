@@ -199,14 +199,6 @@ class Sources:
         return reg, {name: self.parsed[blob][0] for name, blob in blobs.items()}
 
 
-def handed_out_identities(reg):
-    return {("%s#%d" % ident): place for ident, place in reg.identities.items()
-            if handed_out(ident[1])}
-
-
-_SOURCES = None
-
-
 def described(texts, place):
     """What the rule at `place` is: the comment at it, and its file."""
     name, _, line = place.rpartition(":")
@@ -235,6 +227,10 @@ def retired_between(sources, before_sha, after_sha):
         elif len(rules) > 1 and len(live[identity]) < len(rules):
             left[identity] = [r for r in rules if r not in live[identity]]
     return out, left
+
+
+# The sources each worker reads, parsed once per file text.
+_SOURCES = None
 
 
 def retired_by(task):
