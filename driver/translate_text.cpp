@@ -339,7 +339,7 @@ void RestoreOpeningQuote(State& s) {
   // first word the rules moved away ('"The" dog barks.' folded "the" into the
   // noun and lost the opening quote: '" Koira haukkuu.'); the opening quote
   // still goes before it.
-  if (auto act90062 = Rule(s, "TranslateText", 90062, [&] { return StartsWith(out, u"\" "); })) {
+  if (auto act90089 = Rule(s, "TranslateText", 90089, [&] { return StartsWith(out, u"\" "); })) {
     out.insert(0, 1, u'"');
   }
 }

@@ -693,8 +693,8 @@ void PostEditEnglishOutput(State& s) {
   const TypedClosingBrackets typed_brackets(s, out);
   Apply(out, u"  ", u" ");
   // Departs from writing a final comma as a full stop where the user typed it there and no final mark, as a letter's greeting or closing line ends: the comma stays ("Hei Matti," gave "Hello Matti.", now "Hello Matti,").
-  if (const RuleScope acts90026(s); acts90026.When(
-          EndsWith(out, u",") && !Rule(s, "PostEditEnglishOutput", 90026, [&] { return EndsWithTypedComma(s); })))
+  if (const RuleScope acts90033(s); acts90033.When(
+          EndsWith(out, u",") && !Rule(s, "PostEditEnglishOutput", 90033, [&] { return EndsWithTypedComma(s); })))
     out.back() = u'.';
   if (Contains(out, u" hurt ") && Contains(out, u"airspace")) Apply(out, u" hurt ", u" infringed ");
   // Runs of three or four blanks that the pass above left stand for a colon.

@@ -735,7 +735,7 @@ void EnglishFinnishRules1(State& s) {
   // jalosena", now "Jukka Jalosena").
   const std::u16string surname =
       EndsWith(s.token(0), u"'s") ? Left(s.token(0), Len(s.token(0)) - 2) : s.token(0);
-  if (auto act90035 = Rule(s, kProc, 90035, [&] {
+  if (auto act100052 = Rule(s, kProc, 100052, [&] {
         return s.token(-1) == u" " && IsNounClass(s.CurrentClass) &&
                LowerIs(Cur(s), Lower(s.token(-2) + u" " + surname));
       }))

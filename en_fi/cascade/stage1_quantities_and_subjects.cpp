@@ -444,8 +444,8 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
   // Before the two rules below, which would give the verb of "Can we sit
   // ...?" the subject's person ("voi me istumme"): a question opened by a
   // modal and its subject asks the modal, the verb in its infinitive.
-  if (const RuleScope acts90020(s);
-      acts90020.When(Rule(s, kProc, 90020,
+  if (const RuleScope acts100053(s);
+      acts100053.When(Rule(s, kProc, 100053,
                           [&] { return s.sentenceIsQuestion() && s.CurrentClass == kClassVerb; }) &&
                      WordEnded(s, BuildOpeningModalQuestion(s))))
     return true;
@@ -480,7 +480,7 @@ bool QuantityTimeAndSubjectRules(State& s, Stage1Call& /*call*/) {
     return true;
   }
   // Departs from the subject conjugation below for "olisi" and "pitäisi" (see above).
-  if (auto act90021 = Rule(s, kProc, 90021, [&] { return modal_after_subject; })) {
+  if (auto act100054 = Rule(s, kProc, 100054, [&] { return modal_after_subject; })) {
     if (Cur(s) == u"pitäisi") {
       // Coded as a verb, so that its verb keeps the infinitive.
       PutSubjectInGenitive(s);

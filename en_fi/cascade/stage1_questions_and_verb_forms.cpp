@@ -185,7 +185,7 @@ bool QuestionAuxiliaryAndVerbFormRules(State& s, Stage1Call& /*call*/) {
     // Added: unlike the capital on the first letter alone, the word keeps
     // its letters as typed ("in the age of 24/7 TV" gave "24/7 Tvsta", now
     // "24/7 TVsta").
-    if (auto act110011 = Rule(s, kProc, 110011, [&] {
+    if (auto act100055 = Rule(s, kProc, 100055, [&] {
           return Cur(s) != s.token(0) && LowerIs(Cur(s), Lower(s.token(0)));
         }))
       SetCur(s, s.token(0));

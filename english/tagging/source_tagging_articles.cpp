@@ -323,7 +323,7 @@ bool ArticleAndAuxiliaryRules(Tagging& t) {
     if (LookUpAs(s, kAsModifier, Accept::kNationality)) return t.End(Finish::kLeave);
   }
   // Unlike 318, reads a language name after a verb of speaking or learning, or "in", as typed in lower case, the Finnish noun it is ("speaks German": "puhuu saksaa"); its English capital would make it a name, Saksa, which takes no partitive. Elsewhere it stays the nationality ("Russian President": "Venäläinen presidentti").
-  if (auto act90004 = Rule(s, kProc, 90004, [&] {
+  if (auto act90093 = Rule(s, kProc, 90093, [&] {
         return s.SourceIndex > 2 && BeginsWithCapital(s.TypedWord) &&
                InWordList(s.LanguageNames, s.LookupKey) && AfterLanguageVerb(s);
       })) {

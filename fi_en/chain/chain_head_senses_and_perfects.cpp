@@ -306,7 +306,7 @@ void SurnameAfterNameOrTitle(State& s) {
   // Koivisto puhui." gave "Mauno Primorsk spoke."; now "Mauno Koivisto
   // spoke."); not where the lookup gave the surname already ("Hän tapasi
   // Juha Karjalaisen eilen." keeps "Juha Karjalainen").
-  if (auto act90037 = Rule(s, kProc, 90037, [&] {
+  if (auto act100007 = Rule(s, kProc, 100007, [&] {
         return s.token(-1) == u" " &&
                (IsTypedGivenName(s, s.token(-2), true) || InWordList(s.TitleWords, Lower(s.token(-2)))) &&
                WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && !s.Headword.empty() &&

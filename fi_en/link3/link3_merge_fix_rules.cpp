@@ -128,7 +128,7 @@ bool Link3MergeWordFixRules(State& s) {
     // Departs from writing the colon over a comma the user typed after the word, as a letter's greeting or closing line ends: the comma stays ("Hei," gave "Hello", now "Hello,").
     if (const RuleScope acts90035(s);
         acts90035.When(!Rule(s, kProc, 90035, [&] { return !s.FinalMarkSupplied; }) &&
-                       !Rule(s, kProc, 90001, [&] { return TrimView(s.tokenAt(2)) == u","; }))) {
+                       !Rule(s, kProc, 90037, [&] { return TrimView(s.tokenAt(2)) == u","; }))) {
       // Departs from the plain colon: closing brackets the separator held
       // ("(talo)") stay in front of it, where the colon alone would lose them.
       std::u16string brackets;

@@ -60,6 +60,9 @@ sys.path.insert(0, str(HERE))
 import rule_registry  # noqa: E402
 
 TABLE = HERE / "renumbering.tsv"
+# The retired identities name the rules they were given to once: they are
+# never rewritten to the new numbers.
+RETIRED = "tools/rules/retired-identities.tsv"
 # Text files whose written identities follow the code (the sources are
 # rewritten at the rules' places only).
 TEXT_SUFFIXES = (".tsv", ".md", ".txt", ".cpp", ".h", ".py", ".golden")
@@ -265,11 +268,27 @@ def rows_to_apply(root, reg, rows):
             notes.append("%s#%d (table line %d): the fingerprint %s matches no rule; the line is "
                          "skipped" % (r.proc, r.old, r.lineno, r.fingerprint))
     moving = {(r.proc, r.old) for r in todo}
+    retired = retired_identities(root)
     for r in todo:
+        if "%s#%d" % (r.proc, r.new) in retired:
+            problems.append("%s#%d: the new number is retired (%s); take the next free one"
+                            % (r.proc, r.new, retired["%s#%d" % (r.proc, r.new)]))
         if (r.proc, r.new) in reg.identities and (r.proc, r.new) not in moving:
             problems.append("%s#%d: the new number is given already at %s" % (r.proc, r.new,
                                                                           reg.identities[(r.proc, r.new)]))
     return todo, problems, notes
+
+
+def retired_identities(root):
+    """{identity: the commit that retired it} from the kept list of `root`."""
+    path = pathlib.Path(root) / RETIRED
+    out = {}
+    if path.exists():
+        for line in path.read_text(encoding="utf-8").split("\n"):
+            fields = line.split("\t")
+            if len(fields) == 3 and not line.startswith(("#", "@")):
+                out[fields[0]] = "retired in %s" % fields[1]
+    return out
 
 
 def plan_source(root, reg, todo):
@@ -398,7 +417,7 @@ def main(argv):
     changed = 0
     for path in tracked_files(root):
         rel = path.relative_to(root).as_posix()
-        if path.resolve() == TABLE:
+        if path.resolve() == TABLE or rel == RETIRED:
             continue
         old_text = path.read_text(encoding="utf-8")
         text = map_text(texts.get(rel, old_text), written)

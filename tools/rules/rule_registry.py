@@ -67,9 +67,10 @@ a Markdown table, every rule numbered from 90001 up (a rule the written lists
 lack or a departure from one) with its place, the kinds of its rows in
 departure-evidence.tsv and the comment at the rule: the ledger of
 departures as the code states it; on standard error it lists the rules that
-have no evidence row yet. The fifth prints every rule numbered in a written
-list beyond its last rule that rule_lists.tsv still holds (the numbers left
-to renumber). The sixth fails when a departure has no evidence row or a row
+have no evidence row yet, and fails on a rule whose identity an earlier
+commit gave to another rule (tools/rules/retired-identities.tsv). The fifth
+prints every rule numbered in a written list beyond its last rule that
+rule_lists.tsv still holds (the numbers left to renumber). The sixth fails when a departure has no evidence row or a row
 names a rule that is no departure.
 """
 import pathlib
@@ -187,11 +188,17 @@ class Scope:
 
 
 class SourceFile:
-    def __init__(self, root, path):
-        self.rel = path.relative_to(root).as_posix()
-        self.toks = tokenise(path.read_text(encoding="utf-8"))
-        self.includes = re.findall(r'^\s*#\s*include\s+"([^"]+)"', path.read_text(encoding="utf-8"),
-                                   re.M)
+    def __init__(self, root, path, text=None):
+        """The file at `path` under `root`, or, given `text`, the file of that
+        text whose name relative to the root is `path` (a file of an earlier
+        commit, read from git)."""
+        if text is None:
+            self.rel = path.relative_to(root).as_posix()
+            text = path.read_text(encoding="utf-8")
+        else:
+            self.rel = str(path)
+        self.toks = tokenise(text)
+        self.includes = re.findall(r'^\s*#\s*include\s+"([^"]+)"', text, re.M)
         self.constants = {}
         # every definition of a name, in the order written: a file may
         # define the same local constant in several functions
@@ -370,14 +377,19 @@ class SourceFile:
 
 
 class Registry:
-    def __init__(self, root):
+    def __init__(self, root, files=None):
+        """The registry of the engine sources under `root`, or of `files`
+        ({name: SourceFile}, the sources of an earlier commit)."""
         self.root = root
         self.files = {}
-        for d in ENGINE_DIRS:
-            for p in sorted((root / d).rglob("*")):
-                if p.suffix in (".cpp", ".h") and p.is_file():
-                    f = SourceFile(root, p)
-                    self.files[f.rel] = f
+        if files is not None:
+            self.files = dict(sorted(files.items()))
+        else:
+            for d in ENGINE_DIRS:
+                for p in sorted((root / d).rglob("*")):
+                    if p.suffix in (".cpp", ".h") and p.is_file():
+                        f = SourceFile(root, p)
+                        self.files[f.rel] = f
         self.identities = {}
         # identity -> every place that gives it; more than one is a fault
         self.places = {}
@@ -947,10 +959,17 @@ def comment_at(root, place):
     """The // comment on the line of `place`, or the comment lines just above it."""
     name, _, line = place.rpartition(":")
     try:
-        lines = (pathlib.Path(root) / name).read_text(encoding="utf-8").split("\n")
+        text = (pathlib.Path(root) / name).read_text(encoding="utf-8")
     except OSError:
         return ""
-    at = int(line) - 1
+    return comment_in(text, int(line))
+
+
+def comment_in(text, line):
+    """The // comment on `line` (1-based) of `text`, or the comment lines
+    just above it."""
+    lines = text.split("\n")
+    at = line - 1
     if 0 <= at < len(lines) and "//" in lines[at]:
         return lines[at].split("//", 1)[1].strip()
     k = at - 1
@@ -1020,7 +1039,14 @@ def departures(root):
           % (len(places), FIRST_NEW_RULE, len(missing), EVIDENCE), file=sys.stderr)
     for identity, place in missing:
         print("no evidence: %s %s" % (identity, place), file=sys.stderr)
-    return 1 if reg.errors else 0
+    # an identity an earlier commit gave to another rule has two meanings
+    import retired_identities  # noqa: E402 (it reads this module)
+    retired = retired_identities.read_list(root)[0]
+    twice = [identity for identity, _ in places if identity in retired]
+    for identity in twice:
+        print("two meanings: %s was retired in %s (%s)" % ((identity,) + retired[identity]),
+              file=sys.stderr)
+    return 1 if reg.errors or twice else 0
 
 
 def check_evidence(root):
