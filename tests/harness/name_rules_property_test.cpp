@@ -1,0 +1,116 @@
+// The name rules act only where a name stands. Every given name that
+// data/given-names.txt marks as also a word (its small-letter form a
+// headword of the dictionaries, a word Voikko reads, a name of the older
+// given-name lists) is typed at a sentence's start before a word that is no
+// surname: a place in four cases, a country, a firm, a word in small
+// letters (each name in three of these frames, taken in turn); and every title is typed before a headline's verb in "-s" and in
+// "-ed". Each output must equal the output with the name rules of
+// data/name_rules.txt switched off: none of them may change a line where no
+// surname and no unknown capitalised word stands next to the name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "state/rule_switches.h"
+#include "tests/harness/typed_marks_check.h"
+
+namespace kelvor {
+namespace {
+
+using typed_marks::NewsTranslator;
+
+struct Typed {
+  bool english = false;
+  std::u16string text;
+};
+
+// The names marked "word" in data/given-names.txt, with their language.
+std::vector<std::pair<std::u16string, bool>> WordGivenNames() {
+  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/given-names.txt", std::ios::binary);
+  std::vector<std::pair<std::u16string, bool>> names;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (fields.size() == 4 && fields[3] == "word") names.emplace_back(FromUtf8(fields[0]), fields[2] == "en");
+  }
+  return names;
+}
+
+std::vector<std::string> NameRules() {
+  std::string problem;
+  std::vector<std::string> rules =
+      ReadRuleListFile(std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/name_rules.txt", problem);
+  EXPECT_TRUE(problem.empty()) << problem;
+  return rules;
+}
+
+std::vector<Typed> Lines(const std::u16string& titles) {
+  // A place in four cases, a country, a firm and a small-letter word.
+  constexpr std::u16string_view kFinnish[] = {
+      u"{G} Helsingiss\u00e4 jatkuu huomenna.", u"{G} Helsingist\u00e4 oli kallis.",
+      u"{G} Helsinkiin tuli eilen.",            u"{G} Helsingin keskustassa oli kaunis.",
+      u"{G} Ruotsi voittaa huomenna.",          u"{G} Nokia myy yhti\u00f6n.",
+      u"{G} on kaunis."};
+  constexpr std::u16string_view kEnglish[] = {
+      u"{G} in London is popular.", u"{G} from London was expensive.", u"{G} to London came yesterday.",
+      u"{G} London is big.",        u"{G} Sweden wins tomorrow.",       u"{G} Nokia sells the company.",
+      u"{G} is not fixed."};
+  // Each name in three of the seven frames, turn by turn, so that every
+  // frame meets every seventh name and the test stays short under the
+  // sanitizers.
+  std::vector<Typed> lines;
+  size_t turn = 0;
+  for (const auto& [name, english] : WordGivenNames()) {
+    const std::span<const std::u16string_view> frames = english ? std::span(kEnglish) : std::span(kFinnish);
+    for (size_t k = 0; k < 3; ++k) {
+      lines.push_back({english, ReplaceAll(frames[(turn + 2 * k) % frames.size()], u"{G}", name)});
+    }
+    ++turn;
+  }
+  // A title before a headline's verb.
+  std::u16string_view rest = titles;
+  while (!rest.empty()) {
+    const size_t blank = rest.find(u' ');
+    const std::u16string title(rest.substr(0, blank));
+    rest = blank == std::u16string_view::npos ? std::u16string_view() : rest.substr(blank + 1);
+    if (title.empty()) continue;
+    const std::u16string capitalised = Upper(Left(title, 1)) + Mid(title, 2);
+    lines.push_back({true, capitalised + u" Warns of Crisis"});
+    lines.push_back({true, capitalised + u" Warned of Crisis"});
+  }
+  return lines;
+}
+
+TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
+  NewsTranslator english(true);
+  NewsTranslator finnish(false);
+  ASSERT_TRUE(english.ready() && finnish.ready());
+  const std::vector<Typed> lines = Lines(english.state().TitleWords.Text());
+  ASSERT_GT(lines.size(), 1500u);
+  std::vector<std::u16string> with_rules;
+  with_rules.reserve(lines.size());
+  for (const Typed& line : lines) with_rules.push_back((line.english ? english : finnish)(line.text));
+  ASSERT_EQ(SwitchOffRules(NameRules()), "");
+  int changed = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::u16string without = (lines[i].english ? english : finnish)(lines[i].text);
+    if (without == with_rules[i]) continue;
+    ++changed;
+    ADD_FAILURE() << ToUtf8(lines[i].text) << "\n  with the name rules:    " << ToUtf8(with_rules[i])
+                  << "\n  without the name rules: " << ToUtf8(without);
+  }
+  ClearRuleSwitches();
+  EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
+}
+
+}  // namespace
+}  // namespace kelvor
