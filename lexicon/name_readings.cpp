@@ -16,14 +16,9 @@ namespace kelvor {
 
 namespace {
 
-// What the dictionary holds for a key: whether the lookup found it, and the
-// class digits of its readings. The lookup leaves no trace.
-struct Held {
-  bool found = false;
-  std::u16string classes;
-};
-
-Held Probe(State& s, const std::u16string& key) {
+// The class digits of the readings the dictionary holds for a key, empty
+// when it holds none. The lookup leaves no trace.
+std::u16string Probe(State& s, const std::u16string& key) {
   const NestedProcedureReads nested;
   Trial trial(s);
   const std::u16string saved_key = s.LookupKey;
@@ -35,23 +30,22 @@ Held Probe(State& s, const std::u16string& key) {
   s.FullReadings.clear();
   s.FoundFlag = 0;
   LookUpWord(s, 0, u"");
-  Held held;
+  std::u16string classes;
   // An English entry counts only for the word itself; a Finnish word may be
   // read as a form of its entry.
-  held.found = s.FoundFlag > 0 && (s.StemKey == key || s.FinnishSource());
-  if (held.found) {
+  if (s.FoundFlag > 0 && (s.StemKey == key || s.FinnishSource())) {
     const std::u16string& readings = s.EntryReadings;
     for (size_t at = readings.find(u':'); at != std::u16string::npos; at = readings.find(u':', at + 1)) {
-      if (at + 1 < readings.size() && IsDigit(readings[at + 1])) held.classes += readings[at + 1];
+      if (at + 1 < readings.size() && IsDigit(readings[at + 1])) classes += readings[at + 1];
     }
-    if (held.classes.empty()) held.classes = std::u16string(1, static_cast<char16_t>(u'0' + s.CurrentClass % 10));
+    if (classes.empty()) classes = std::u16string(1, static_cast<char16_t>(u'0' + s.CurrentClass % 10));
   }
   trial.Undo();
   s.LookupKey = saved_key;
   s.StemKey = saved_stem;
   s.FullReadings = saved_readings;
   s.FoundFlag = saved_found;
-  return held;
+  return classes;
 }
 
 // The key and the stems an English ending may stand on ("passes": "passe",
@@ -107,18 +101,18 @@ std::vector<std::u16string> StrongGrades(const std::u16string& stem) {
 std::u16string HeldClasses(State& s, const std::u16string& key) {
   std::u16string classes;
   if (s.EnglishSource()) {
-    for (const std::u16string& stem : EnglishStems(key)) classes += Probe(s, stem).classes;
+    for (const std::u16string& stem : EnglishStems(key)) classes += Probe(s, stem);
     return classes;
   }
-  classes = Probe(s, key).classes;
+  classes = Probe(s, key);
   if (!classes.empty()) return classes;
   for (const std::u16string_view ending : kFinnishCaseEndings) {
     if (key.size() < ending.size() + 3 || !EndsWith(key, ending)) continue;
     const std::u16string stem = key.substr(0, key.size() - ending.size());
     for (const std::u16string& base : StrongGrades(stem)) {
-      classes += Probe(s, base).classes;
+      classes += Probe(s, base);
       // A word in "-i" takes its cases on "-e-" ("Suomessa": "suomi").
-      if (base.size() > 2 && base.back() == u'e') classes += Probe(s, base.substr(0, base.size() - 1) + u"i").classes;
+      if (base.size() > 2 && base.back() == u'e') classes += Probe(s, base.substr(0, base.size() - 1) + u"i");
     }
   }
   return classes;
@@ -140,6 +134,19 @@ std::u16string WithoutOwnerEnding(std::u16string_view typed) {
   return std::u16string(typed);
 }
 
+// Whether a word in small letters is written as no Finnish word is: with a
+// letter Finnish words lack, or with an English ending ("davey",
+// "donnelly").
+bool WrittenAsNoFinnishWord(std::u16string_view key) {
+  for (const char16_t c : key) {
+    if (Contains(u"bcfqwxz\u00e5", std::u16string(1, c))) return true;
+  }
+  for (const std::u16string_view ending : {u"ey", u"ay", u"oy", u"ly", u"gh", u"th", u"sh"}) {
+    if (key.size() > ending.size() + 1 && EndsWith(key, ending)) return true;
+  }
+  return false;
+}
+
 // Whether a capitalised word follows, as in a run of words in title case.
 bool TitleCaseGoesOn(std::u16string_view next) { return WrittenAsName(WithoutOwnerEnding(next)); }
 
@@ -147,8 +154,22 @@ bool TitleCaseGoesOn(std::u16string_view next) { return WrittenAsName(WithoutOwn
 
 bool GivenNameIsAlsoWord(std::u16string_view lower) { return IsGivenNameAlsoWord(lower); }
 
+// A name written with a capital inside it ("VerHagen", "McGuire"): a capital,
+// a small letter, then letters only, one of them a capital.
+bool WrittenWithInnerCapital(std::u16string_view word) {
+  if (word.size() < 4 || !IsLetter(word[0]) || !BeginsWithCapital(word) || LowerChar(word[1]) != word[1]) return false;
+  bool inner = false;
+  for (size_t i = 2; i < word.size(); ++i) {
+    if (!IsLetter(word[i])) return false;
+    if (LowerChar(word[i]) != word[i]) inner = true;
+  }
+  return inner;
+}
+
 bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view next) {
   const std::u16string word = WithoutOwnerEnding(typed);
+  // No word of the dictionary is written so ("Drew VerHagen").
+  if (WrittenWithInnerCapital(word)) return true;
   if (!WrittenAsName(word)) return false;
   const std::u16string key = Lower(word);
   if (ReadsAsFinnishSurname(s, word)) return true;
@@ -157,16 +178,11 @@ bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view nex
   }
   if (IsCommonGivenName(key) || GivenNameIsAlsoWord(key) || IsListedGivenName(s, key)) return false;
   if (!HeldClasses(s, key).empty()) return false;
-  // In Finnish text a word the dictionary lacks that ends as a case does may
-  // be any case of a firm's or a place's name ("Otto Nordean automaatista");
-  // one typed as it stands is the surname ("Robin Blackstone").
-  if (s.FinnishSource()) {
-    for (const std::u16string_view ending : kFinnishCaseEndings) {
-      if (ending.size() >= 2 && key.size() > ending.size() + 2 && EndsWith(key, ending)) return false;
-    }
-    if (key.size() > 3 && key.back() == u'n' && IsVowel(key[key.size() - 2])) return false;
-  }
-  return true;
+  // In Finnish text a word the dictionary lacks may be a form its look-up
+  // does not read ("kuulleet"), or any case of a firm's or a place's name
+  // ("Otto Nordean automaatista"): only a word written as no Finnish word
+  // is, a foreign name, is the surname ("Robin Blackstone", "Alan Davey").
+  return s.EnglishSource() || WrittenAsNoFinnishWord(key);
 }
 
 bool ReadsAsSurnameAfterTitle(State& s, std::u16string_view typed, std::u16string_view next) {

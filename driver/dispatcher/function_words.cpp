@@ -285,8 +285,9 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // A given name that is also a word ("Grace", "Kai", "Sade") is the name
   // only before a surname; a name that is no word stands before any
   // capitalised word, a phrase the dictionary holds aside ("Donald Duck").
-  const bool surname_follows = SeparatorInPlace(s) == u" " && WrittenAsName(surname) &&
-                               (!GivenNameIsAlsoWord(given_key) || ReadsAsSurname(s, NextWord(s), after_surname));
+  const bool surname_follows =
+      SeparatorInPlace(s) == u" " && (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname)
+                                                                     : WrittenAsName(surname));
   const bool join_surname = s.EnglishSource() && SeparatorInPlace(s) == u" " && WrittenAsName(surname) &&
                             (surname_follows || (IsCommonGivenName(given_key) && !IsNoGivenNameHere(given_key))) &&
                             !OpensAPhrase(s, given_key);
@@ -294,10 +295,16 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // in English text the capitalised word after it is the surname, kept with
   // it in one name ("Donald Trump said no." gave "Pukeuduttu Valtti sanoi
   // ei.", "Yrjö tuli kotiin." "Puke came home."; now "Donald Trump sanoi
-  // ei.", "Yrjö came home."). A given name that is also an everyday word
-  // ("Grace", "Toivo") is the name only before a surname; a given name alone
-  // that the lookup reads as the name, or that opens a phrase the dictionary
-  // holds ("Allen keys"), is left to the lookup.
+  // ei.", "Yrjö came home."). A given name that is also a word ("Grace",
+  // "Kai", "Sade") is the name only before a word that reads as a surname,
+  // never before a place, a country, a firm or a headline's next word ("Sade
+  // Helsingissä jatkuu huomenna." gave "In Sade Helsinki continues
+  // tomorrow.", "Bill Passes Senate Vote" "Bill Passes Senaatti Ääni"; now
+  // "Rain in Helsinki continues tomorrow.", "Lasku läpäisee ..."); a given
+  // name alone that the lookup reads as the name, or a given name that opens
+  // a phrase the dictionary holds, joined or alone, is left to the lookup
+  // ("Allen keys"; "I met Donald Duck yesterday." gave "Donald Duckin", now
+  // "Aku Ankan").
   if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return IsTypedGivenName(s, TokenInPlace(s), surname_follows) &&
                (join_surname || (LookupMissesTheName(s, given_key) && !OpensAPhrase(s, given_key)));

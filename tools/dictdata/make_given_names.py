@@ -78,25 +78,32 @@ def hand_kept(path: str) -> list[tuple[str, str, str, str]]:
     return rows
 
 
-def older_list_names(source: str) -> dict[str, str]:
-    """The Finnish given names of the program's older lists (the string
-    literals of the given-name sections of MaleFirstNameList and
-    FemaleFirstNameList), each with its sex."""
+def older_list_sections(source: str, want_surnames: bool) -> dict[str, str]:
+    """The names of the given-name sections (or, with want_surnames, of the
+    surname sections: "surnames of well-known men") of the program's older
+    lists MaleFirstNameList and FemaleFirstNameList, each with its sex."""
     with open(os.path.join(source, "lexicon", "given_names.cpp"), encoding="utf-8") as f:
         text = f.read()
     names: dict[str, str] = {}
     for function, sex in (("MaleFirstNameList", "m"), ("FemaleFirstNameList", "f")):
         start = text.index(f"std::u16string {function}()")
         body = text[start:text.index("\n}\n", start)]
-        # The sections of given names, not those of surnames or nouns.
         for section in re.split(r"\n\s*//", body)[1:]:
             heading = section.split("\n", 1)[0].lower()
-            if "given names" not in heading or "surname" in heading:
+            if want_surnames != ("surname" in heading):
+                continue
+            if not want_surnames and "given names" not in heading:
                 continue
             for literal in re.findall(r'u"([^"]*)"', section):
                 for name in literal.split():
-                    names.setdefault(name, sex)
+                    if name[:1].isupper():
+                        names.setdefault(name, sex)
     return names
+
+
+def older_list_names(source: str) -> dict[str, str]:
+    """The given names of the program's older lists, each with its sex."""
+    return older_list_sections(source, False)
 
 
 def dictionary_words(path: str) -> set[str]:
@@ -169,6 +176,13 @@ def main(argv: list[str]) -> int:
             surnames.setdefault(name, "fi")
     for name in hand_kept_names(os.path.join(here, "common-surnames.txt")):
         surnames.setdefault(name, "fi")
+    # The surnames of well-known people that the older lists hold ("Trump",
+    # "Merkel"), the Finnish ones in -nen aside.
+    # A given name of those lists ("Sanna", "Teresa") stays a given name.
+    given = {name for name, _ in rows}
+    for name in older_list_sections(source, True):
+        if name not in given:
+            surnames.setdefault(name, "en")
     voikko.terminate()
     places: set[str] = set()
     for name, sex, language, mark in hand_kept(os.path.join(here, "hand-kept-given-names.txt")):
