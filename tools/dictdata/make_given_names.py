@@ -101,6 +101,20 @@ def older_list_sections(source: str, want_surnames: bool) -> dict[str, str]:
     return names
 
 
+def older_english_names(source: str) -> set[str]:
+    """The names of the program's older English given-name lists
+    (EnglishMaleFirstNameList and EnglishFemaleFirstNameList)."""
+    with open(os.path.join(source, "lexicon", "given_names.cpp"), encoding="utf-8") as f:
+        text = f.read()
+    names: set[str] = set()
+    for function in ("EnglishMaleFirstNameList", "EnglishFemaleFirstNameList"):
+        start = text.index(f"std::u16string {function}()")
+        body = text[start:text.index("\n}\n", start)]
+        for literal in re.findall(r'u"([^"]*)"', body):
+            names.update(literal.split())
+    return names
+
+
 def older_list_names(source: str) -> dict[str, str]:
     """The given names of the program's older lists, each with its sex."""
     return older_list_sections(source, False)
@@ -178,8 +192,11 @@ def main(argv: list[str]) -> int:
         surnames.setdefault(name, "fi")
     # The surnames of well-known people that the older lists hold ("Trump",
     # "Merkel"), the Finnish ones in -nen aside.
-    # A given name of those lists ("Sanna", "Teresa") stays a given name.
-    given = {name for name, _ in rows}
+    # A name the older lists hold as a given name too, in a given-name
+    # section or in the English lists ("Sanna", "Bill" of the section
+    # "Given names shared with English, and surnames of well-known men"),
+    # stays a given name.
+    given = set(older_list_names(source)) | older_english_names(source)
     for name in older_list_sections(source, True):
         if name not in given:
             surnames.setdefault(name, "en")
