@@ -17,6 +17,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "lexicon/name_readings.h"
 #include "state/rule_switches.h"
 #include "tests/harness/typed_marks_check.h"
 
@@ -110,6 +111,58 @@ TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
   }
   ClearRuleSwitches();
   EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
+}
+
+// The one answer the name rules ask for, after a given name, in each
+// direction: a listed surname, a form of a name in -nen, a word the
+// dictionary lacks (in Finnish text one written as no Finnish word is) or a
+// name with a capital inside is a surname; a place in its case, a firm, a
+// headline's verb or noun, a given name, and a listed surname that is a
+// common word before another capitalised word are not.
+TEST(NameRulesProperty, WhatReadsAsASurname) {
+  struct Case {
+    bool english;
+    std::u16string_view typed;
+    std::u16string_view next;
+    bool surname;
+  };
+  constexpr Case kCases[] = {
+      {true, u"Gates", u"spoke", true},        {true, u"Kelly", u"", true},
+      {true, u"Corbyn's", u"plan", true},      {true, u"VerHagen", u"", true},
+      {true, u"Nieminen", u"", true},          {true, u"Passes", u"Senate", false},
+      {true, u"Garden", u"", false},           {true, u"Period", u"Ends", false},
+      {true, u"Mary", u"", false},             {true, u"Rice", u"Prices", false},
+      {true, u"Rice", u"said", true},          {false, u"Virtasen", u"", true},
+      {false, u"Koivisto", u"", true},         {false, u"Davey", u"", true},
+      {false, u"Helsingiss\u00e4", u"", false}, {false, u"Euroopassa", u"", false},
+      {false, u"Hollannista", u"", false},     {false, u"Nordean", u"", false},
+      {false, u"Suomi", u"", false},           {false, u"Kuulleet", u"", false},
+  };
+  NewsTranslator english(true);
+  NewsTranslator finnish(false);
+  ASSERT_TRUE(english.ready() && finnish.ready());
+  // A run sets the state for its direction.
+  english(u"Yes.");
+  finnish(u"Kyll\u00e4.");
+  for (const Case& c : kCases) {
+    State& s = (c.english ? english : finnish).state();
+    EXPECT_EQ(ReadsAsSurname(s, c.typed, c.next), c.surname)
+        << (c.english ? "en " : "fi ") << ToUtf8(c.typed) << " before \"" << ToUtf8(c.next) << "\"";
+  }
+  struct TitleCase {
+    std::u16string_view typed;
+    std::u16string_view next;
+    bool surname;
+  };
+  constexpr TitleCase kAfterTitle[] = {
+      {u"Lamb", u"spoke", true},   {u"Corbyn's", u"plan", true}, {u"Cook", u"", true},
+      {u"Warns", u"of", false},    {u"Said", u"No", false},      {u"Dies", u"at", false},
+      {u"Visits", u"Helsinki", false}, {u"Executive", u"Mary", false},
+  };
+  for (const TitleCase& c : kAfterTitle) {
+    EXPECT_EQ(ReadsAsSurnameAfterTitle(english.state(), c.typed, c.next), c.surname)
+        << "after a title: " << ToUtf8(c.typed) << " before \"" << ToUtf8(c.next) << "\"";
+  }
 }
 
 }  // namespace
