@@ -3,10 +3,12 @@
 // headword of the dictionaries, a word Voikko reads, a name of the older
 // given-name lists) is typed at a sentence's start before a word that is no
 // surname: a place in four cases, a country, a firm, a word in small
-// letters (each name in three of these frames, taken in turn); and every title is typed before a headline's verb in "-s" and in
-// "-ed". Each output must equal the output with the name rules of
-// data/name_rules.txt switched off: none of them may change a line where no
-// surname and no unknown capitalised word stands next to the name.
+// letters (each name in three of these frames, taken in turn); and every
+// title is typed before a headline's verb in "-s" and in "-ed". Each output
+// must equal the output with the name rules of
+// tests/harness/data/name_rules.txt switched off: none of them may change a
+// line where no surname and no unknown capitalised word stands next to the
+// name.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -25,6 +27,14 @@ namespace kelvor {
 namespace {
 
 using typed_marks::NewsTranslator;
+
+// Each name is typed in three of the frames, turn by turn, or in one under
+// the sanitizers, whose runs are slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr size_t kFramesPerName = 1;
+#else
+constexpr size_t kFramesPerName = 3;
+#endif
 
 struct Typed {
   bool english = false;
@@ -65,14 +75,12 @@ std::vector<Typed> Lines(const std::u16string& titles) {
       u"{G} in London is popular.", u"{G} from London was expensive.", u"{G} to London came yesterday.",
       u"{G} London is big.",        u"{G} Sweden wins tomorrow.",       u"{G} Nokia sells the company.",
       u"{G} is not fixed."};
-  // Each name in three of the seven frames, turn by turn, so that every
-  // frame meets every seventh name and the test stays short under the
-  // sanitizers.
+  // Every frame meets a share of the names, and the test stays short.
   std::vector<Typed> lines;
   size_t turn = 0;
   for (const auto& [name, english] : WordGivenNames()) {
     const std::span<const std::u16string_view> frames = english ? std::span(kEnglish) : std::span(kFinnish);
-    for (size_t k = 0; k < 3; ++k) {
+    for (size_t k = 0; k < kFramesPerName; ++k) {
       lines.push_back({english, ReplaceAll(frames[(turn + 2 * k) % frames.size()], u"{G}", name)});
     }
     ++turn;
@@ -96,7 +104,7 @@ TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
   NewsTranslator finnish(false);
   ASSERT_TRUE(english.ready() && finnish.ready());
   const std::vector<Typed> lines = Lines(english.state().TitleWords.Text());
-  ASSERT_GT(lines.size(), 1500u);
+  ASSERT_GT(lines.size(), 500u * kFramesPerName);
   std::vector<std::u16string> with_rules;
   with_rules.reserve(lines.size());
   for (const Typed& line : lines) with_rules.push_back((line.english ? english : finnish)(line.text));
