@@ -7,6 +7,7 @@
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/given_names.h"
 #include "lexicon/lookup.h"
+#include "lexicon/name_readings.h"
 #include "state/rule.h"
 #include "state/trial.h"
 #include "text/escape_marks.h"
@@ -159,6 +160,20 @@ std::u16string OwnEntryClasses(State& s, const std::u16string& key) {
   return classes == u"#" ? std::u16string() : classes;
 }
 
+// The word, in small letters, that begins after one blank after the word
+// that ends at end; empty where none does.
+std::u16string WordAfter(std::u16string_view text, size_t end) {
+  if (end + 1 >= text.size() || text[end] != u' ' || !InWord(text, end + 1)) return std::u16string();
+  size_t stop = end + 1;
+  while (stop < text.size() && InWord(text, stop)) ++stop;
+  return Lower(text.substr(end + 1, stop - end - 1));
+}
+
+// In capitals every word is written as in a run of title case, so a listed
+// surname that is also a common word is no surname ("PER DAY", "OLGA WILL
+// ACT"): the surname test is told a capitalised word follows.
+constexpr std::u16string_view kInTitleCase = u"Capitals";
+
 Surname SurnameFollows(State& s, std::u16string_view text, size_t end) {
   if (end + 1 >= text.size() || text[end] != u' ' || !InWord(text, end + 1)) return Surname::kNone;
   size_t stop = end + 1;
@@ -275,10 +290,14 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
       // A word that may be a surname follows only a given name the dictionary does not hold as a
       // word of its own ("BERNIE SANDERS"; not "GENE THERAPY", "SUMMER WINDOW").
       const Surname after = given_name_can_stand ? SurnameFollows(s, out, end) : Surname::kNone;
+      // A given name that is also a word ("BILL", "HOPE", "KAI") is the name only before a word
+      // that reads as a surname, as in ordinary case.
       const bool surname_follows =
-          after == Surname::kSure ||
-          (after == Surname::kMaybe && (held != HeldAs::kWord || OwnEntryClasses(s, word).empty()));
-      // Added: a given name that a surname follows is the person's name and the surname takes its capital with it, as when the two are typed in ordinary case ("DONALD TRUMP SAID NO." gave "DONALD VALTTI SANOI EI.", now "DONALD TRUMP SANOI EI."); a given name the dictionary lacks is the name alone too ("MATT DAMON VÄHÄTTELEE ..." gave "MATT BELITTLE THE DAMO"); a word the dictionary holds counts only as a name of the given-name table, not of the his/her lists ("PER CENT").
+          GivenNameIsAlsoWord(word)
+              ? given_name_can_stand && ReadsAsSurname(s, Capitalised(WordAfter(out, end)), kInTitleCase)
+              : after == Surname::kSure ||
+                    (after == Surname::kMaybe && (held != HeldAs::kWord || OwnEntryClasses(s, word).empty()));
+      // Added: a given name that a surname follows is the person's name and the surname takes its capital with it, as when the two are typed in ordinary case ("DONALD TRUMP SAID NO." gave "DONALD VALTTI SANOI EI.", now "DONALD TRUMP SANOI EI."); a given name the dictionary lacks is the name alone too ("MATT DAMON VÄHÄTTELEE ..." gave "MATT BELITTLE THE DAMO"); a word the dictionary holds counts only as a name of the given-name table, not of the his/her lists ("PER CENT"); a given name that is also a word is the name only before a word that reads as a surname, as in ordinary case ("BILL PASSES SENATE VOTE." gave "BILL PASSES SENAATTI ÄÄNI.", now "LASKU LÄPÄISEE SENAATIN ÄÄNI.").
       if (auto act90088 = given_name_can_stand ? Rule(s, "TranslateText", 90088, [&] {
             return (surname_follows || held == HeldAs::kUnknown) &&
                    IsTypedGivenName(s, Capitalised(word), surname_follows) &&

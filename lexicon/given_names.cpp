@@ -33,6 +33,16 @@ bool IsNoGivenNameHere(std::u16string_view lower) {
   return InWordList(words, lower);
 }
 
+bool IsListedEnglishSurname(std::u16string_view lower) {
+  static const WordList names{std::u16string(kEnglishSurnameTable)};
+  return InWordList(names, lower);
+}
+
+bool IsListedFinnishSurname(std::u16string_view lower) {
+  static const WordList names{std::u16string(kFinnishSurnameTable)};
+  return InWordList(names, lower);
+}
+
 std::u16string MaleFirstNameList() {
   return Join({
       // Finnish given names.

@@ -10,6 +10,7 @@
 #include "lexicon/files.h"
 #include "lexicon/form_readings.h"
 #include "lexicon/given_names.h"
+#include "lexicon/name_readings.h"
 #include "state/codes.h"
 #include "state/slot_words.h"
 #include "state/rule.h"
@@ -762,7 +763,7 @@ bool IsTypedGivenName(const State& s, std::u16string_view typed, bool before_sur
   if (IsNoGivenNameHere(key)) return false;
   if (IsCommonGivenName(key)) return true;
   if (!before_surname) return false;
-  return IsGivenNameAlsoWord(key) ||
+  return GivenNameIsAlsoWord(key) ||
          (IsListedGivenName(s, key) &&
           !InWordList(u" man boy father grandfather uncle woman girl mother grandmother aunt queen ", key));
 }

@@ -8,7 +8,9 @@
 #include "english/tagging/source_tagging.h"
 #include "finnish/analyser/analyse_word_form.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/given_names.h"
 #include "lexicon/lookup.h"
+#include "lexicon/name_readings.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
@@ -277,20 +279,35 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   const bool owner_surname = EndsWith(NextWord(s), u"'s");
   const std::u16string surname =
       owner_surname ? Left(NextWord(s), Len(NextWord(s)) - 2) : NextWord(s);
-  const bool join_surname = s.EnglishSource() && SeparatorInPlace(s) == u" " && WrittenAsName(surname);
-  const bool surname_follows = join_surname || (SeparatorInPlace(s) == u" " && WrittenAsName(NextWord(s)));
+  const std::u16string given_key = Lower(TokenInPlace(s));
+  // The word after the surname, which tells a run of words in title case.
+  const std::u16string after_surname = s.token(3) == u" " ? s.token(4) : std::u16string();
+  // A given name that is also a word ("Grace", "Kai", "Sade") is the name
+  // only before a surname; a name that is no word stands before any
+  // capitalised word, a phrase the dictionary holds aside ("Donald Duck").
+  const bool surname_follows =
+      SeparatorInPlace(s) == u" " && (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname)
+                                                                     : WrittenAsName(surname));
+  const bool join_surname = s.EnglishSource() && SeparatorInPlace(s) == u" " && WrittenAsName(surname) &&
+                            (surname_follows || (IsCommonGivenName(given_key) && !IsNoGivenNameHere(given_key))) &&
+                            !OpensAPhrase(s, given_key);
   // Added: a capitalised given name is the person's name, never a word, and
   // in English text the capitalised word after it is the surname, kept with
   // it in one name ("Donald Trump said no." gave "Pukeuduttu Valtti sanoi
   // ei.", "Yrjö tuli kotiin." "Puke came home."; now "Donald Trump sanoi
-  // ei.", "Yrjö came home."). A given name that is also an everyday word
-  // ("Grace", "Toivo") is the name only before a surname; a given name alone
-  // that the lookup reads as the name, or that opens a phrase the dictionary
-  // holds ("Allen keys"), is left to the lookup.
+  // ei.", "Yrjö came home."). A given name that is also a word ("Grace",
+  // "Kai", "Sade") is the name only before a word that reads as a surname,
+  // never before a place, a country, a firm or a headline's next word ("Sade
+  // Helsingissä jatkuu huomenna." gave "In Sade Helsinki continues
+  // tomorrow.", "Bill Passes Senate Vote" "Bill Passes Senaatti Ääni"; now
+  // "Rain in Helsinki continues tomorrow.", "Lasku läpäisee ..."); a given
+  // name alone that the lookup reads as the name, or a given name that opens
+  // a phrase the dictionary holds, joined or alone, is left to the lookup
+  // ("Allen keys"; "I met Donald Duck yesterday." gave "Donald Duckin", now
+  // "Aku Ankan").
   if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return IsTypedGivenName(s, TokenInPlace(s), surname_follows) &&
-               (join_surname || (LookupMissesTheName(s, Lower(TokenInPlace(s))) &&
-                                 !OpensAPhrase(s, Lower(TokenInPlace(s)))));
+               (join_surname || (LookupMissesTheName(s, given_key) && !OpensAPhrase(s, given_key)));
       })) {
     const std::u16string name = TokenInPlace(s);
     if (join_surname) {
@@ -310,11 +327,14 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
                                          : TokenInPlace(s);
   // Added: in English text a capitalised word after a title is the
   // person's surname, copied, also when it is a word ("Mr Lamb spoke." gave
-  // "Herra Karitsa puhui."; now "Herra Lamb puhui.").
+  // "Herra Karitsa puhui."; now "Herra Lamb puhui."); not a headline's verb
+  // nor a common word before another capitalised one ("Minister Warns of
+  // Crisis" gave "Kriisin ministeri Warns", now "Ministeri varoittaa ...").
   if (auto act90005 = Rule(s, kProc, 90005, [&] {
         return s.EnglishSource() && s.SourceIndex > 2 && s.token(-1) == u" " &&
                WrittenAsName(s.token(-2)) && InWordList(s.TitleWords, Lower(s.token(-2))) &&
-               WrittenAsName(after_title);
+               WrittenAsName(after_title) &&
+               ReadsAsSurnameAfterTitle(s, after_title, SeparatorInPlace(s) == u" " ? NextWord(s) : u"");
       })) {
     Append(s, after_title, kClassName);
     return Finish::kLeave;

@@ -6,6 +6,7 @@
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "lexicon/lookup.h"
+#include "lexicon/name_readings.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
@@ -308,7 +309,8 @@ void SurnameAfterNameOrTitle(State& s) {
   // Juha Karjalaisen eilen." keeps "Juha Karjalainen").
   if (auto act100007 = Rule(s, kProc, 100007, [&] {
         return s.token(-1) == u" " &&
-               (IsTypedGivenName(s, s.token(-2), true) || InWordList(s.TitleWords, Lower(s.token(-2)))) &&
+               (IsTypedGivenName(s, s.token(-2), ReadsAsSurname(s, s.TypedWord)) ||
+                InWordList(s.TitleWords, Lower(s.token(-2)))) &&
                WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && !s.Headword.empty() &&
                !Contains(s.Headword, u" ") && headword_in_a_case() &&
                !LowerIs(Mid(Cur(s), Len(after_given_name()) + 1), s.Headword) && !lookup_gave_the_name();

@@ -1,0 +1,31 @@
+// Whether a word reads as a person's name: the one answer every name rule of
+// both directions asks for.
+#pragma once
+
+#include <string_view>
+
+#include "state/state.h"
+
+namespace kelvor {
+
+// Whether a given name, in small letters, is also an everyday word
+// ("grace", "kai", "sade"): such a name is the name only before a surname.
+bool GivenNameIsAlsoWord(std::u16string_view lower);
+
+// Whether the word as typed (an owner's "'s" aside) reads as the surname of
+// the given name before it: a listed Finnish or English surname, a form of
+// a name in -nen, or a capitalised English word the dictionary does not hold;
+// never a place, a country, a firm, a given name or another word the dictionary
+// holds ("Sade Helsingissä", "Rose Garden"), nor, where the next word (next,
+// as typed) is capitalised too, a listed surname that is a common word of
+// the dictionary (a title-case run: "Bill Rice Prices Rise").
+bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view next = {});
+
+// Whether the capitalised word after a title (an owner's "'s" aside) reads
+// as the person's surname: a word the dictionary gives no verb reading
+// ("Minister Warns of Crisis", "The President Said No."), and no common word
+// of the dictionary before another capitalised word (next, as typed:
+// "Chief Executive Mary Barra").
+bool ReadsAsSurnameAfterTitle(State& s, std::u16string_view typed, std::u16string_view next = {});
+
+}  // namespace kelvor

@@ -1,0 +1,177 @@
+// The name rules act only where a name stands. Every given name that
+// data/given-names.txt marks as also a word (its small-letter form a
+// headword of the dictionaries, a word Voikko reads, a name of the older
+// given-name lists) is typed at a sentence's start before a word that is no
+// surname: a place in four cases, a country, a firm, a word in small
+// letters (each name in three of these frames, taken in turn); and every
+// title is typed before a headline's verb in "-s" and in "-ed". Each output
+// must equal the output with the name rules of
+// tests/harness/data/name_rules.txt switched off: none of them may change a
+// line where no surname and no unknown capitalised word stands next to the
+// name.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <span>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+#include "core/ustr.h"
+#include "lexicon/name_readings.h"
+#include "state/rule_switches.h"
+#include "tests/harness/typed_marks_check.h"
+
+namespace kelvor {
+namespace {
+
+using typed_marks::NewsTranslator;
+
+// Each name is typed in three of the frames, turn by turn, or in one under
+// the sanitizers, whose runs are slower.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr size_t kFramesPerName = 1;
+#else
+constexpr size_t kFramesPerName = 3;
+#endif
+
+struct Typed {
+  bool english = false;
+  std::u16string text;
+};
+
+// The names marked "word" in data/given-names.txt, with their language.
+std::vector<std::pair<std::u16string, bool>> WordGivenNames() {
+  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/given-names.txt", std::ios::binary);
+  std::vector<std::pair<std::u16string, bool>> names;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (fields.size() == 4 && fields[3] == "word") names.emplace_back(FromUtf8(fields[0]), fields[2] == "en");
+  }
+  return names;
+}
+
+std::vector<std::string> NameRules() {
+  std::string problem;
+  std::vector<std::string> rules =
+      ReadRuleListFile(std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/name_rules.txt", problem);
+  EXPECT_TRUE(problem.empty()) << problem;
+  return rules;
+}
+
+std::vector<Typed> Lines(const std::u16string& titles) {
+  // A place in four cases, a country, a firm and a small-letter word.
+  constexpr std::u16string_view kFinnish[] = {
+      u"{G} Helsingiss\u00e4 jatkuu huomenna.", u"{G} Helsingist\u00e4 oli kallis.",
+      u"{G} Helsinkiin tuli eilen.",            u"{G} Helsingin keskustassa oli kaunis.",
+      u"{G} Ruotsi voittaa huomenna.",          u"{G} Nokia myy yhti\u00f6n.",
+      u"{G} on kaunis."};
+  constexpr std::u16string_view kEnglish[] = {
+      u"{G} in London is popular.", u"{G} from London was expensive.", u"{G} to London came yesterday.",
+      u"{G} London is big.",        u"{G} Sweden wins tomorrow.",       u"{G} Nokia sells the company.",
+      u"{G} is not fixed."};
+  // Every frame meets a share of the names, and the test stays short.
+  std::vector<Typed> lines;
+  size_t turn = 0;
+  for (const auto& [name, english] : WordGivenNames()) {
+    const std::span<const std::u16string_view> frames = english ? std::span(kEnglish) : std::span(kFinnish);
+    for (size_t k = 0; k < kFramesPerName; ++k) {
+      lines.push_back({english, ReplaceAll(frames[(turn + 2 * k) % frames.size()], u"{G}", name)});
+    }
+    ++turn;
+  }
+  // A title before a headline's verb.
+  std::u16string_view rest = titles;
+  while (!rest.empty()) {
+    const size_t blank = rest.find(u' ');
+    const std::u16string title(rest.substr(0, blank));
+    rest = blank == std::u16string_view::npos ? std::u16string_view() : rest.substr(blank + 1);
+    if (title.empty()) continue;
+    const std::u16string capitalised = Upper(Left(title, 1)) + Mid(title, 2);
+    lines.push_back({true, capitalised + u" Warns of Crisis"});
+    lines.push_back({true, capitalised + u" Warned of Crisis"});
+  }
+  return lines;
+}
+
+TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
+  NewsTranslator english(true);
+  NewsTranslator finnish(false);
+  ASSERT_TRUE(english.ready() && finnish.ready());
+  const std::vector<Typed> lines = Lines(english.state().TitleWords.Text());
+  ASSERT_GT(lines.size(), 500u * kFramesPerName);
+  std::vector<std::u16string> with_rules;
+  with_rules.reserve(lines.size());
+  for (const Typed& line : lines) with_rules.push_back((line.english ? english : finnish)(line.text));
+  ASSERT_EQ(SwitchOffRules(NameRules()), "");
+  int changed = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::u16string without = (lines[i].english ? english : finnish)(lines[i].text);
+    if (without == with_rules[i]) continue;
+    ++changed;
+    ADD_FAILURE() << ToUtf8(lines[i].text) << "\n  with the name rules:    " << ToUtf8(with_rules[i])
+                  << "\n  without the name rules: " << ToUtf8(without);
+  }
+  ClearRuleSwitches();
+  EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
+}
+
+// The one answer the name rules ask for, after a given name, in each
+// direction: a listed surname, a form of a name in -nen, a word the
+// dictionary lacks (in Finnish text one written as no Finnish word is) or a
+// name with a capital inside is a surname; a place in its case, a firm, a
+// headline's verb or noun, a given name, and a listed surname that is a
+// common word before another capitalised word are not.
+TEST(NameRulesProperty, WhatReadsAsASurname) {
+  struct Case {
+    bool english;
+    std::u16string_view typed;
+    std::u16string_view next;
+    bool surname;
+  };
+  constexpr Case kCases[] = {
+      {true, u"Gates", u"spoke", true},        {true, u"Kelly", u"", true},
+      {true, u"Corbyn's", u"plan", true},      {true, u"VerHagen", u"", true},
+      {true, u"Nieminen", u"", true},          {true, u"Passes", u"Senate", false},
+      {true, u"Garden", u"", false},           {true, u"Period", u"Ends", false},
+      {true, u"Mary", u"", false},             {true, u"Rice", u"Prices", false},
+      {true, u"Rice", u"said", true},          {false, u"Virtasen", u"", true},
+      {false, u"Koivisto", u"", true},         {false, u"Davey", u"", true},
+      {false, u"Helsingiss\u00e4", u"", false}, {false, u"Euroopassa", u"", false},
+      {false, u"Hollannista", u"", false},     {false, u"Nordean", u"", false},
+      {false, u"Suomi", u"", false},           {false, u"Kuulleet", u"", false},
+  };
+  NewsTranslator english(true);
+  NewsTranslator finnish(false);
+  ASSERT_TRUE(english.ready() && finnish.ready());
+  // A run sets the state for its direction.
+  english(u"Yes.");
+  finnish(u"Kyll\u00e4.");
+  for (const Case& c : kCases) {
+    State& s = (c.english ? english : finnish).state();
+    EXPECT_EQ(ReadsAsSurname(s, c.typed, c.next), c.surname)
+        << (c.english ? "en " : "fi ") << ToUtf8(c.typed) << " before \"" << ToUtf8(c.next) << "\"";
+  }
+  struct TitleCase {
+    std::u16string_view typed;
+    std::u16string_view next;
+    bool surname;
+  };
+  constexpr TitleCase kAfterTitle[] = {
+      {u"Lamb", u"spoke", true},   {u"Corbyn's", u"plan", true}, {u"Cook", u"", true},
+      {u"Warns", u"of", false},    {u"Said", u"No", false},      {u"Dies", u"at", false},
+      {u"Visits", u"Helsinki", false}, {u"Executive", u"Mary", false},
+  };
+  for (const TitleCase& c : kAfterTitle) {
+    EXPECT_EQ(ReadsAsSurnameAfterTitle(english.state(), c.typed, c.next), c.surname)
+        << "after a title: " << ToUtf8(c.typed) << " before \"" << ToUtf8(c.next) << "\"";
+  }
+}
+
+}  // namespace
+}  // namespace kelvor
