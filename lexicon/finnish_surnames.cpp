@@ -1,0 +1,110 @@
+#include "lexicon/finnish_surnames.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "core/nested_reads.h"
+#include "core/ustr.h"
+#include "core/word_list.h"
+#include "lexicon/lookup.h"
+#include "state/codes.h"
+#include "state/trial.h"
+
+namespace kelvor {
+
+namespace {
+
+#include "lexicon/finnish_surname_table.inc"
+
+struct SurnameForm {
+  std::u16string name;
+  bool partitive_of_nen = false;
+};
+
+// The forms of the table by their small-letter form; a form may be a case of
+// two surnames ("Salosta": Salo's elative, Salonen's partitive), the first
+// listed first.
+const std::unordered_multimap<std::u16string, SurnameForm>& SurnameForms() {
+  static const std::unordered_multimap<std::u16string, SurnameForm> forms = [] {
+    std::unordered_multimap<std::u16string, SurnameForm> table;
+    const std::u16string_view text(kSurnameFormTable);
+    size_t start = 0;
+    while (start < text.size()) {
+      size_t end = text.find(u'\n', start);
+      if (end == std::u16string_view::npos) end = text.size();
+      const std::u16string_view line = text.substr(start, end - start);
+      start = end + 1;
+      const size_t tab1 = line.find(u'\t');
+      const size_t tab2 = tab1 == std::u16string_view::npos ? tab1 : line.find(u'\t', tab1 + 1);
+      if (tab2 == std::u16string_view::npos) continue;
+      SurnameForm form;
+      form.name = std::u16string(line.substr(tab1 + 1, tab2 - tab1 - 1));
+      form.partitive_of_nen = line.substr(tab2 + 1) == u"partitive" && EndsWith(form.name, u"nen");
+      table.emplace(std::u16string(line.substr(0, tab1)), std::move(form));
+    }
+    return table;
+  }();
+  return forms;
+}
+
+// The case endings a -nen surname takes on its stem in -s- (Virta-s-en), but
+// for the partitive.
+constexpr std::u16string_view kNenCaseEndings =
+    u" en elle ella ellä elta eltä essa essä esta estä een ena enä eksi ";
+
+// The base form in -nen of a word shaped as a -nen surname's case, in small
+// letters ("luukkaiselle": luukkainen); empty when the word has no such
+// shape.
+std::u16string NenBaseForm(const std::u16string& key) {
+  if (Len(key) >= 6 && EndsWith(key, u"nen")) return key;
+  for (size_t at = key.rfind(u's'); at != std::u16string::npos && at >= 3; at = key.rfind(u's', at - 1)) {
+    if (InWordList(kNenCaseEndings, Mid(key, static_cast<long>(at) + 2))) {
+      return key.substr(0, at) + u"nen";
+    }
+  }
+  return {};
+}
+
+// Whether the dictionary holds a small-letter word as a name only, or not at
+// all; the lookup leaves no trace.
+bool NameOrUnknownWord(State& s, const std::u16string& key) {
+  const NestedProcedureReads nested;
+  Trial trial(s);
+  const std::u16string saved_key = s.LookupKey;
+  const std::u16string saved_stem = s.StemKey;
+  const int saved_found = s.FoundFlag;
+  s.LookupKey = key;
+  s.StemKey = key;
+  LookUpWord(s, 0, u"");
+  const bool name_or_none = s.FoundFlag == 0 || s.StemKey != key || s.CurrentClass == kClassName;
+  trial.Undo();
+  s.LookupKey = saved_key;
+  s.StemKey = saved_stem;
+  s.FoundFlag = saved_found;
+  return name_or_none;
+}
+
+}  // namespace
+
+std::u16string FinnishSurnameBaseForm(std::u16string_view typed, bool partitive_too) {
+  const auto [first, last] = SurnameForms().equal_range(Lower(typed));
+  for (auto it = first; it != last; ++it) {
+    if (partitive_too || !it->second.partitive_of_nen) return it->second.name;
+  }
+  return {};
+}
+
+bool ReadsAsFinnishSurname(State& s, std::u16string_view typed) {
+  if (!WrittenAsName(typed) && !(Len(typed) >= 2 && Upper(typed) == typed && Lower(typed) != typed)) {
+    return false;
+  }
+  if (!FinnishSurnameBaseForm(typed).empty()) return true;
+  const std::u16string key = Lower(typed);
+  // Only the partitive of a listed one is also a place's elative ("Salosta").
+  if (!FinnishSurnameBaseForm(typed, true).empty()) return false;
+  const std::u16string base = NenBaseForm(key);
+  if (base.empty() || EndsWith(base, u"lainen") || EndsWith(base, u"l\u00E4inen")) return false;
+  return NameOrUnknownWord(s, base);
+}
+
+}  // namespace kelvor
