@@ -19,6 +19,8 @@ namespace {
 struct SurnameForm {
   std::u16string name;
   bool partitive_of_nen = false;
+  // The nominative of a surname that is also another word in small letters.
+  bool also_word = false;
 };
 
 // The forms of the table by their small-letter form; a form may be a case of
@@ -39,7 +41,10 @@ const std::unordered_multimap<std::u16string, SurnameForm>& SurnameForms() {
       if (tab2 == std::u16string_view::npos) continue;
       SurnameForm form;
       form.name = std::u16string(line.substr(tab1 + 1, tab2 - tab1 - 1));
-      form.partitive_of_nen = line.substr(tab2 + 1) == u"partitive" && EndsWith(form.name, u"nen");
+      const std::u16string_view rest = line.substr(tab2 + 1);
+      const std::u16string_view grammatical_case = rest.substr(0, rest.find(u'\t'));
+      form.partitive_of_nen = grammatical_case == u"partitive" && EndsWith(form.name, u"nen");
+      form.also_word = rest.size() > grammatical_case.size();
       table.emplace(std::u16string(line.substr(0, tab1)), std::move(form));
     }
     return table;
@@ -67,7 +72,13 @@ std::u16string NenBaseForm(const std::u16string& key) {
 
 // Whether the dictionary holds a small-letter word as a name only, or not at
 // all; the lookup leaves no trace.
+thread_local bool looking_up_base = false;
+
 bool NameOrUnknownWord(State& s, const std::u16string& key) {
+  // The lookup asks whether its own word reads as a surname; it is not asked
+  // again inside this one.
+  if (looking_up_base) return false;
+  looking_up_base = true;
   const NestedProcedureReads nested;
   Trial trial(s);
   const std::u16string saved_key = s.LookupKey;
@@ -81,6 +92,7 @@ bool NameOrUnknownWord(State& s, const std::u16string& key) {
   s.LookupKey = saved_key;
   s.StemKey = saved_stem;
   s.FoundFlag = saved_found;
+  looking_up_base = false;
   return name_or_none;
 }
 
@@ -92,6 +104,14 @@ std::u16string FinnishSurnameBaseForm(std::u16string_view typed, bool partitive_
     if (partitive_too || !it->second.partitive_of_nen) return it->second.name;
   }
   return {};
+}
+
+bool IsFinnishSurnameOnly(std::u16string_view lower) {
+  const auto [first, last] = SurnameForms().equal_range(std::u16string(lower));
+  for (auto it = first; it != last; ++it) {
+    if (LowerIs(it->second.name, lower)) return !it->second.also_word;
+  }
+  return false;
 }
 
 bool ReadsAsFinnishSurname(State& s, std::u16string_view typed) {

@@ -16,6 +16,10 @@ namespace kelvor {
 // Heino), so it counts only with partitive_too.
 std::u16string FinnishSurnameBaseForm(std::u16string_view typed, bool partitive_too = false);
 
+// Whether a word in small letters is a listed surname in its base form that
+// is no other word ("virtanen", "nieminen"; not "koskinen", "mäkinen").
+bool IsFinnishSurnameOnly(std::u16string_view lower);
+
 // Whether a Finnish word as typed reads as a surname: written as a name or
 // in capitals, and a case form of a listed surname (not the partitive of a
 // -nen surname), or a -nen surname's form in any case but the partitive

@@ -8,6 +8,7 @@
 #include "core/ustr.h"
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
+#include "lexicon/finnish_surnames.h"
 #include "lexicon/form_readings.h"
 #include "lexicon/given_names.h"
 #include "state/codes.h"
@@ -678,10 +679,11 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.TargetIndex -= 1;
     NotFound(s);
   }
-  // Added: a name the dictionary holds as itself alone is withdrawn for a Finnish word typed in small letters that does not begin with it, so the word goes on to the analysers ("Kaupunginhallitus lievensi kantaansa kylttien tuomiseksi keskustaan." gave "for Tuominen plaque", now "for bringing the plaque"; "kahdenkeskisessä" gave "two Keskinen"); a place opening a small-letter compound keeps it ("tamperelaisia").
+  // Added: a name the dictionary holds as itself alone is withdrawn for a Finnish word typed in small letters that does not begin with it, so the word goes on to the analysers ("Kaupunginhallitus lievensi kantaansa kylttien tuomiseksi keskustaan." gave "for Tuominen plaque", now "for bringing the plaque"; "kahdenkeskisessä" gave "two Keskinen"); a place opening a small-letter compound keeps it ("tamperelaisia"), and so does a case of a listed surname that is no other word ("hän tapasi virtasen eilen." would give "river").
   if (auto act90006 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90006, [&] {
-        return NameOfItsOwn(s) && TypedInLowerCase(s) &&
-               !StartsWith(Lower(SourceToken(s, s.SourceIndex).value_or(u"")), s.StemKey);
+        const std::u16string token = Lower(SourceToken(s, s.SourceIndex).value_or(u""));
+        return NameOfItsOwn(s) && TypedInLowerCase(s) && !StartsWith(token, s.StemKey) &&
+               !(IsFinnishSurnameOnly(s.StemKey) && LowerIs(FinnishSurnameBaseForm(token), s.StemKey));
       }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);
@@ -708,10 +710,11 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.TargetIndex -= 1;
     NotFound(s);
   }
-  // Added: a -nen surname the dictionary holds alone is withdrawn for the word itself typed in small letters after the sentence's first word, so the word goes on to the analysers as a common word ("Hän on koskinen ja mäkinen." gave "He is the Koskinen and hilly.", now "He is rapids they and hilly."); a first word in small letters tells nothing.
+  // Added: a -nen surname the dictionary holds alone is withdrawn for the word itself typed in small letters after the sentence's first word, so the word goes on to the analysers as a common word ("Hän on koskinen ja mäkinen." gave "He is the Koskinen and hilly.", now "He is rapids they and hilly."); a first word in small letters tells nothing, and a listed surname that is no other word stays the name ("terveisin matti virtanen" would give "river they").
   if (auto act90010 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90010, [&] {
         return NameOfItsOwn(s) && TypedInLowerCase(s) && EndsWith(s.StemKey, u"nen") &&
-               LowerIs(SourceToken(s, s.SourceIndex).value_or(u""), s.StemKey) && WordBeforeInSentence(s);
+               LowerIs(SourceToken(s, s.SourceIndex).value_or(u""), s.StemKey) && WordBeforeInSentence(s) &&
+               !IsFinnishSurnameOnly(s.StemKey);
       }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);

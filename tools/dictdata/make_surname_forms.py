@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Writes data/fi-surname-forms.txt: the case forms of the hand-kept Finnish
 surnames (common-surnames.txt) that Voikko reads as that surname, one a line:
-form<TAB>surname<TAB>case. Consonant-graded forms are among them ("Rannan":
-Ranta, "Mäen": Mäki, "Kankaan": Kangas). The engine compiles the file into
+form<TAB>surname<TAB>case, and on the nominative's line the mark "word" when
+Voikko reads the name in small letters as another word too ("koskinen",
+"mäkinen"; not "virtanen", "nieminen"). Consonant-graded forms are among them
+("Rannan": Ranta, "Mäen": Mäki, "Kankaan": Kangas). The engine compiles the file into
 its table of surname forms (lexicon/finnish_surnames.cpp), which answers
 whether a word reads as a surname and gives a surname's base form.
 
@@ -34,10 +36,13 @@ def main(argv: list[str]) -> int:
     voikko = libvoikko.Voikko("fi")
     rows = []
     for name in surname_forms.listed_surnames(here):
-        rows += [f"{form}\t{name}\t{case}" for case, form in surname_forms.forms(voikko, name)]
+        also_word = any(a.get("CLASS") not in surname_forms.NAME_CLASSES for a in voikko.analyze(name.lower()))
+        for case, form in surname_forms.forms(voikko, name):
+            mark = "\tword" if case == "nominative" and also_word else ""
+            rows.append(f"{form}\t{name}\t{case}{mark}")
     voikko.terminate()
     with open(args.out, "w", encoding="utf-8") as f:
-        f.write(HEADER + "\n# form<TAB>surname<TAB>case\n" + "".join(r + "\n" for r in rows))
+        f.write(HEADER + "\n# form<TAB>surname<TAB>case[<TAB>word]\n" + "".join(r + "\n" for r in rows))
     print(f"make_surname_forms: {len(rows)} forms")
     return 0
 

@@ -3,8 +3,10 @@
 fragment.
 
 Reads data/fi-surname-forms.txt (made by tools/dictdata/make_surname_forms.py:
-a case form, the surname as written, the case) and writes one string of
-lines "form<TAB>surname<TAB>case", the form in small letters. Included by
+a case form, the surname as written, the case, and "word" on the
+nominative's line of a surname that is also another word in small letters)
+and writes one string of lines "form<TAB>surname<TAB>case[<TAB>word]", the
+form in small letters. Included by
 lexicon/finnish_surnames.cpp.
 
     make_surname_table.py --source-dir DIR --output FILE
@@ -29,9 +31,10 @@ def read_forms(path):
         if line.startswith("#") or not line.strip():
             continue
         fields = line.split("\t")
-        if len(fields) != 3 or fields[2] not in CASES or " " in fields[0] or not fields[0] or not fields[1]:
-            raise DataError(f"{path.name}:{number}: want a form, a surname and a case")
-        rows.append((fields[0].lower(), fields[1], fields[2]))
+        if (len(fields) not in (3, 4) or fields[2] not in CASES or " " in fields[0] or not fields[0]
+                or not fields[1] or (len(fields) == 4 and (fields[3] != "word" or fields[2] != "nominative"))):
+            raise DataError(f"{path.name}:{number}: want a form, a surname, a case and, on a nominative, \"word\"")
+        rows.append((fields[0].lower(), *fields[1:]))
     return rows
 
 
