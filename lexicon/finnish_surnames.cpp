@@ -24,11 +24,13 @@ struct SurnameForm {
 };
 
 // The forms of the table by their small-letter form; a form may be a case of
-// two surnames ("Salosta": Salo's elative, Salonen's partitive), the first
-// listed first.
-const std::unordered_multimap<std::u16string, SurnameForm>& SurnameForms() {
-  static const std::unordered_multimap<std::u16string, SurnameForm> forms = [] {
-    std::unordered_multimap<std::u16string, SurnameForm> table;
+// two surnames ("Salosta": Salo's elative, Salonen's partitive), in the
+// table's order.
+using FormTable = std::unordered_map<std::u16string, std::vector<SurnameForm>>;
+
+const FormTable& SurnameForms() {
+  static const FormTable forms = [] {
+    FormTable table;
     const std::u16string_view text(kSurnameFormTable);
     size_t start = 0;
     while (start < text.size()) {
@@ -45,11 +47,17 @@ const std::unordered_multimap<std::u16string, SurnameForm>& SurnameForms() {
       const std::u16string_view grammatical_case = rest.substr(0, rest.find(u'\t'));
       form.partitive_of_nen = grammatical_case == u"partitive" && EndsWith(form.name, u"nen");
       form.also_word = rest.size() > grammatical_case.size();
-      table.emplace(std::u16string(line.substr(0, tab1)), std::move(form));
+      table[std::u16string(line.substr(0, tab1))].push_back(std::move(form));
     }
     return table;
   }();
   return forms;
+}
+
+const std::vector<SurnameForm>& FormsOf(const std::u16string& lower) {
+  static const std::vector<SurnameForm> none;
+  const auto found = SurnameForms().find(lower);
+  return found == SurnameForms().end() ? none : found->second;
 }
 
 // The case endings a -nen surname takes on its stem in -s- (Virta-s-en), but
@@ -57,13 +65,15 @@ const std::unordered_multimap<std::u16string, SurnameForm>& SurnameForms() {
 constexpr std::u16string_view kNenCaseEndings =
     u" en elle ella ellä elta eltä essa essä esta estä een ena enä eksi ";
 
+bool IsVowel(char16_t c) { return std::u16string_view(u"aeiouy\u00E4\u00F6").find(c) != std::u16string_view::npos; }
+
 // The base form in -nen of a word shaped as a -nen surname's case, in small
-// letters ("luukkaiselle": luukkainen); empty when the word has no such
-// shape.
+// letters ("luukkaiselle": luukkainen; a vowel before the "s", not "lapsen"
+// of lapsi); empty when the word has no such shape.
 std::u16string NenBaseForm(const std::u16string& key) {
   if (Len(key) >= 6 && EndsWith(key, u"nen")) return key;
   for (size_t at = key.rfind(u's'); at != std::u16string::npos && at >= 3; at = key.rfind(u's', at - 1)) {
-    if (InWordList(kNenCaseEndings, Mid(key, static_cast<long>(at) + 2))) {
+    if (IsVowel(key[at - 1]) && InWordList(kNenCaseEndings, Mid(key, static_cast<long>(at) + 2))) {
       return key.substr(0, at) + u"nen";
     }
   }
@@ -99,17 +109,22 @@ bool NameOrUnknownWord(State& s, const std::u16string& key) {
 }  // namespace
 
 std::u16string FinnishSurnameBaseForm(std::u16string_view typed, bool partitive_too) {
-  const auto [first, last] = SurnameForms().equal_range(Lower(typed));
-  for (auto it = first; it != last; ++it) {
-    if (partitive_too || !it->second.partitive_of_nen) return it->second.name;
+  for (const SurnameForm& form : FormsOf(Lower(typed))) {
+    if (partitive_too || !form.partitive_of_nen) return form.name;
   }
   return {};
 }
 
+bool IsCaseOfFinnishSurname(std::u16string_view typed, std::u16string_view name, bool partitive_too) {
+  for (const SurnameForm& form : FormsOf(Lower(typed))) {
+    if ((partitive_too || !form.partitive_of_nen) && LowerIs(form.name, Lower(name))) return true;
+  }
+  return false;
+}
+
 bool IsFinnishSurnameOnly(std::u16string_view lower) {
-  const auto [first, last] = SurnameForms().equal_range(std::u16string(lower));
-  for (auto it = first; it != last; ++it) {
-    if (LowerIs(it->second.name, lower)) return !it->second.also_word;
+  for (const SurnameForm& form : FormsOf(std::u16string(lower))) {
+    if (LowerIs(form.name, lower)) return !form.also_word;
   }
   return false;
 }

@@ -16,6 +16,10 @@ namespace kelvor {
 // Heino), so it counts only with partitive_too.
 std::u16string FinnishSurnameBaseForm(std::u16string_view typed, bool partitive_too = false);
 
+// Whether a word, in any letters, is a case form of the listed surname name
+// (any letters), the partitive of a -nen surname only with partitive_too.
+bool IsCaseOfFinnishSurname(std::u16string_view typed, std::u16string_view name, bool partitive_too = false);
+
 // Whether a word in small letters is a listed surname in its base form that
 // is no other word ("virtanen", "nieminen"; not "koskinen", "mäkinen").
 bool IsFinnishSurnameOnly(std::u16string_view lower);

@@ -304,17 +304,18 @@ void SurnameAfterNameOrTitle(State& s) {
     if (s.Headword.empty() || Contains(s.Headword, u" ") || !headword_in_a_case()) return std::u16string();
     return Upper(Left(s.Headword, 1)) + Mid(s.Headword, 2);
   };
-  // Added: a capitalised word after a given name or a title that reads as a
-  // surname is the person's surname, written in its base form, its case read
-  // as the word's ("Mauno Koivisto puhui." gave "Mauno Primorsk spoke."; now
-  // "Mauno Koivisto spoke."); not where the lookup gave that base form
-  // already ("Hän tapasi Juha Karjalaisen eilen." keeps "Juha Karjalainen"),
-  // nor for a place in its case ("Professori Turussa tutki asiaa." keeps
-  // "in Turku").
+  // Added: a capitalised word after a given name or a title that the lookup
+  // gives a common word's reading, or that reads as a surname, is the
+  // person's surname, written in its base form, its case read as the word's
+  // ("Mauno Koivisto puhui." gave "Mauno Primorsk spoke."; now "Mauno
+  // Koivisto spoke."); not where the lookup gave that base form already
+  // ("Hän tapasi Juha Karjalaisen eilen." keeps "Juha Karjalainen"), nor for
+  // a place in its case ("Professori Turussa tutki asiaa." keeps "in Turku").
   if (auto act90037 = Rule(s, kProc, 90037, [&] {
         return s.token(-1) == u" " &&
                (IsTypedGivenName(s, s.token(-2), true) || InWordList(s.TitleWords, Lower(s.token(-2)))) &&
-               WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && ReadsAsFinnishSurname(s, s.TypedWord) &&
+               WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               (s.CurrentClass != kClassName || ReadsAsFinnishSurname(s, s.TypedWord)) &&
                !surname_base().empty() && Mid(Cur(s), Len(after_given_name()) + 1) != surname_base();
       })) {
     SetCur(s, after_given_name() + surname_base());
