@@ -1,14 +1,13 @@
 #include "lexicon/finnish_surnames.h"
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
-#include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "core/word_list.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
-#include "state/trial.h"
 
 namespace kelvor {
 
@@ -89,21 +88,9 @@ bool NameOrUnknownWord(State& s, const std::u16string& key) {
   // again inside this one.
   if (looking_up_base) return false;
   looking_up_base = true;
-  const NestedProcedureReads nested;
-  Trial trial(s);
-  const std::u16string saved_key = s.LookupKey;
-  const std::u16string saved_stem = s.StemKey;
-  const int saved_found = s.FoundFlag;
-  s.LookupKey = key;
-  s.StemKey = key;
-  LookUpWord(s, 0, u"");
-  const bool name_or_none = s.FoundFlag == 0 || s.StemKey != key || s.CurrentClass == kClassName;
-  trial.Undo();
-  s.LookupKey = saved_key;
-  s.StemKey = saved_stem;
-  s.FoundFlag = saved_found;
+  const std::optional<int> word_class = OwnEntryClass(s, key);
   looking_up_base = false;
-  return name_or_none;
+  return !word_class || *word_class == kClassName;
 }
 
 }  // namespace

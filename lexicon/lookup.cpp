@@ -807,11 +807,10 @@ bool IsTypedGivenName(const State& s, std::u16string_view typed, bool before_sur
           !InWordList(u" man boy father grandfather uncle woman girl mother grandmother aunt queen ", key));
 }
 
-bool KnownWordOrName(State& s, std::u16string_view word) {
+std::optional<int> OwnEntryClass(State& s, std::u16string_view word) {
   const NestedProcedureReads nested;
   const std::u16string key = Lower(word);
-  if (key.empty()) return false;
-  if (IsListedGivenName(s, key)) return true;
+  if (key.empty()) return std::nullopt;
   // The lookup reads a key it does not hold as an inflected form of a
   // shorter one ("virtan" as the genitive of "virta"); only an entry for the
   // word itself counts, the one whose stem stays the whole key.
@@ -822,12 +821,20 @@ bool KnownWordOrName(State& s, std::u16string_view word) {
   s.LookupKey = key;
   s.StemKey = key;
   LookUpWord(s, 0, u"");
-  const bool known = s.FoundFlag > 0 && s.StemKey == key;
+  const std::optional<int> found =
+      s.FoundFlag > 0 && s.StemKey == key ? std::optional<int>(s.CurrentClass) : std::nullopt;
   trial.Undo();
   s.LookupKey = saved_key;
   s.StemKey = saved_stem;
   s.FoundFlag = saved_found;
-  return known;
+  return found;
+}
+
+bool KnownWordOrName(State& s, std::u16string_view word) {
+  const std::u16string key = Lower(word);
+  if (key.empty()) return false;
+  if (IsListedGivenName(s, key)) return true;
+  return OwnEntryClass(s, key).has_value();
 }
 
 void ReadCompactEntry(State& s, std::u16string& wanted_class, std::u16string& readings) {
