@@ -5,6 +5,7 @@
 #include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/finnish_surnames.h"
 #include "lexicon/given_names.h"
 #include "lexicon/lookup.h"
 #include "lexicon/name_readings.h"
@@ -307,6 +308,15 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
         surname_here = surname_follows;
       }
       if (surname && held != HeldAs::kCapitals) held = HeldAs::kNameOnly;
+      // Added: a Finnish word that reads as a surname as typed, of a listed surname that is no other word, takes its capital, so the lookup sees the name and not a word in small letters ("HÄN TAPASI VIRTASEN EILEN." gave "HE MET RIVER YESTERDAY.", now "HE MET VIRTANEN YESTERDAY.").
+      if (auto act90090 = (s.FinnishSource() && held != HeldAs::kCapitals && held != HeldAs::kNameOnly)
+                              ? Rule(s, "TranslateText", 90090, [&] {
+                                  return ReadsAsFinnishSurname(s, typed) &&
+                                         IsFinnishSurnameOnly(Lower(FinnishSurnameBaseForm(typed)));
+                                })
+                              : RuleNotTried()) {
+        held = HeldAs::kNameOnly;
+      }
       if (held == HeldAs::kCapitals) {
         word = typed;
       } else if (held == HeldAs::kNameOnly || first) {

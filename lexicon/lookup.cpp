@@ -8,6 +8,7 @@
 #include "core/ustr.h"
 #include "lexicon/blocks.h"
 #include "lexicon/files.h"
+#include "lexicon/finnish_surnames.h"
 #include "lexicon/form_readings.h"
 #include "lexicon/given_names.h"
 #include "lexicon/name_readings.h"
@@ -307,18 +308,31 @@ constexpr std::u16string_view kVerbsOfComingOrLeaving =
     u" arrive arrives arriving arrived move moves moving moved flee flees fleeing fled"
     u" escape escapes escaping escaped ";
 
-// Whether the word being looked up follows a verb of coming or leaving, or
-// such a verb and one word between ("Hän tuli eilen Ahosta.").
-bool AfterVerbOfComingOrLeaving(const State& s) {
+// English verbs whose object is a person, in their forms: after them the
+// partitive of a -nen surname is the person ("Ministeri tapasi Heinosta
+// eilen.": met Heinonen), not a given name's elative.
+constexpr std::u16string_view kVerbsTakingAPerson =
+    u" meet meets met meeting interview interviews interviewed interviewing help helps helped helping"
+    u" thank thanks thanked thanking praise praises praised praising criticise criticises criticised"
+    u" criticising criticize criticizes criticized criticizing accuse accuses accused accusing"
+    u" support supports supported supporting congratulate congratulates congratulated congratulating"
+    u" greet greets greeted greeting blame blames blamed blaming love loves loved loving ";
+
+// Whether the word being looked up follows a verb of the list, or such a
+// verb and one word between ("Hän tuli eilen Ahosta."); the slots before the
+// word's own, from the first.
+bool AfterVerbOf(const State& s, std::u16string_view verbs) {
   int words = 0;
-  for (int back = 1; back <= s.TargetIndex && words < 2; ++back) {
+  for (int back = 1; back < s.TargetIndex && words < 2; ++back) {
     const std::u16string& before = s.slot(-back);
     if (IsBlank(before)) continue;
     ++words;
-    if (InWordList(kVerbsOfComingOrLeaving, LastWord(Trim(before)))) return true;
+    if (InWordList(verbs, LastWord(Trim(before)))) return true;
   }
   return false;
 }
+
+bool AfterVerbOfComingOrLeaving(const State& s) { return AfterVerbOf(s, kVerbsOfComingOrLeaving); }
 
 thread_local bool adjective_reading_wanted = false;
 
@@ -634,6 +648,16 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.FoundPosition = FindIndexLine(s, Left(s.StemKey, Len(s.StemKey) - 2) + u"ze");
   }
   s.PumpEvents();
+  // Added: a listed surname that the dictionary lacks, reached as the base form of the capitalised word typed, is that name ("Salonen tuli kotiin." gave "Salon to came home.", now "Salonen came home."; "Turusen mukaan talous kasvaa." gave "Turku according to"); the partitive of a -nen surname, which is also a place's elative ("Turusta"), has no base form here.
+  if (auto act90011 = (s.FinnishSource() && s.FoundPosition == 0) ? Rule(s, kProc, 90011, [&] {
+        const std::u16string_view token = SourceToken(s, s.SourceIndex).value_or(u"");
+        return WrittenAsName(token) && IsCaseOfFinnishSurname(token, s.StemKey);
+      }) : RuleNotTried()) {
+    s.FoundFlag = 1;
+    s.Headword = s.StemKey;
+    Append(s, UpperChar(s.StemKey[0]) + s.StemKey.substr(1), kClassName);
+    return;
+  }
   if (s.FoundPosition == 0) {
     NotFound(s);
     if (may_be_plain && tally.other_work == other_before) {
@@ -679,15 +703,16 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.TargetIndex -= 1;
     NotFound(s);
   }
-  // Added: a name the dictionary holds as itself alone is withdrawn for a Finnish word typed in small letters that does not begin with it, so the word goes on to the analysers ("Kaupunginhallitus lievensi kantaansa kylttien tuomiseksi keskustaan." gave "for Tuominen plaque", now "for bringing the plaque"; "kahdenkeskisessä" gave "two Keskinen"); a place opening a small-letter compound keeps it ("tamperelaisia").
+  // Added: a name the dictionary holds as itself alone is withdrawn for a Finnish word typed in small letters that does not begin with it, so the word goes on to the analysers ("Kaupunginhallitus lievensi kantaansa kylttien tuomiseksi keskustaan." gave "for Tuominen plaque", now "for bringing the plaque"; "kahdenkeskisessä" gave "two Keskinen"); a place opening a small-letter compound keeps it ("tamperelaisia"), and so does a case of a listed surname that is no other word ("hän tapasi virtasen eilen." would give "river").
   if (auto act90006 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90006, [&] {
-        return NameOfItsOwn(s) && TypedInLowerCase(s) &&
-               !StartsWith(Lower(SourceToken(s, s.SourceIndex).value_or(u"")), s.StemKey);
+        const std::u16string token = Lower(SourceToken(s, s.SourceIndex).value_or(u""));
+        return NameOfItsOwn(s) && TypedInLowerCase(s) && !StartsWith(token, s.StemKey) &&
+               !(IsFinnishSurnameOnly(s.StemKey) && IsCaseOfFinnishSurname(token, s.StemKey));
       }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);
   }
-  // Added: a -nen surname the dictionary holds alone, reached as the partitive of a word in -sta or -stä whose stem is a listed given name, is withdrawn, so the word is read as that name's elative ("Puhuimme Timosta." gave "We spoke Timonen.", now "We spoke about Timo.").
+  // Added: a -nen surname the dictionary holds alone, reached as the partitive of a word in -sta or -stä whose stem is a listed given name, is withdrawn, so the word is read as that name's elative ("Puhuimme Timosta." gave "We spoke Timonen.", now "We spoke about Timo."); after a verb whose object is a person the partitive of a listed surname stays the person ("Ministeri tapasi Heinosta eilen." would give "met from Heino").
   if (auto act90007 = (s.FoundFlag > 0 && s.FinnishSource() && strip_count == 3 && ending == u"nen") ? Rule(s, kProc, 90007, [&] {
         const std::u16string& key = s.LookupKey;
         // A name on a double k, p or t has a weak grade there ("Heikistä"),
@@ -695,7 +720,8 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
         const std::u16string given = Left(key, Len(key) - 3);
         const std::u16string last = Mid(given, Len(given) - 2, 2);
         return NameOfItsOwn(s) && (EndsWith(key, u"sta") || EndsWith(key, u"st\u00E4")) &&
-               IsListedGivenName(s, given) && last != u"kk" && last != u"pp" && last != u"tt";
+               IsListedGivenName(s, given) && last != u"kk" && last != u"pp" && last != u"tt" &&
+               !(AfterVerbOf(s, kVerbsTakingAPerson) && IsCaseOfFinnishSurname(key, s.StemKey, true));
       }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);
@@ -709,13 +735,27 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
     s.TargetIndex -= 1;
     NotFound(s);
   }
-  // Added: a -nen surname the dictionary holds alone is withdrawn for the word itself typed in small letters after the sentence's first word, so the word goes on to the analysers as a common word ("Hän on koskinen ja mäkinen." gave "He is the Koskinen and hilly.", now "He is rapids they and hilly."); a first word in small letters tells nothing.
+  // Added: a -nen surname the dictionary holds alone is withdrawn for the word itself typed in small letters after the sentence's first word, so the word goes on to the analysers as a common word ("Hän on koskinen ja mäkinen." gave "He is the Koskinen and hilly.", now "He is rapids they and hilly."); a first word in small letters tells nothing, and a listed surname that is no other word stays the name ("terveisin matti virtanen" would give "river they").
   if (auto act90010 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90010, [&] {
         return NameOfItsOwn(s) && TypedInLowerCase(s) && EndsWith(s.StemKey, u"nen") &&
-               LowerIs(SourceToken(s, s.SourceIndex).value_or(u""), s.StemKey) && WordBeforeInSentence(s);
+               LowerIs(SourceToken(s, s.SourceIndex).value_or(u""), s.StemKey) && WordBeforeInSentence(s) &&
+               !IsFinnishSurnameOnly(s.StemKey);
       }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);
+  }
+  // Added: a capitalised genitive in -sen right before a postposition that reads as a surname is the person, not a genitive adjective or noun, which never stands alone there ("Mäkisen mukaan talous kasvaa." gave "Hilly according to economy grows.", now "According to Mäkinen, economy grows."; "Lehtisen mukaan" gave "According to leaflet").
+  if (auto act90012 = (s.FoundFlag > 0 && s.FinnishSource() && s.CurrentClass != kClassName) ? Rule(s, kProc, 90012, [&] {
+        const std::u16string token(SourceToken(s, s.SourceIndex).value_or(u""));
+        const std::u16string key = Lower(token);
+        return WrittenAsName(token) && EndsWith(key, u"sen") &&
+               (s.StemKey == key || s.StemKey == Left(key, Len(key) - 3) + u"nen") &&
+               InWordList(u" mukaan mielest\u00E4 kanssa ", Lower(SourceToken(s, s.SourceIndex + 2).value_or(u""))) &&
+               ReadsAsFinnishSurname(s, token);
+      }) : RuleNotTried()) {
+    const std::u16string key = Lower(SourceToken(s, s.SourceIndex).value_or(u""));
+    s.setSlotAt(s.TargetIndex, UpperChar(key[0]) + Mid(key, 2, Len(key) - 4) + u"nen");
+    s.CurrentClass = kClassName;
   }
 }
 
@@ -768,11 +808,10 @@ bool IsTypedGivenName(const State& s, std::u16string_view typed, bool before_sur
           !InWordList(u" man boy father grandfather uncle woman girl mother grandmother aunt queen ", key));
 }
 
-bool KnownWordOrName(State& s, std::u16string_view word) {
+std::optional<int> OwnEntryClass(State& s, std::u16string_view word) {
   const NestedProcedureReads nested;
   const std::u16string key = Lower(word);
-  if (key.empty()) return false;
-  if (IsListedGivenName(s, key)) return true;
+  if (key.empty()) return std::nullopt;
   // The lookup reads a key it does not hold as an inflected form of a
   // shorter one ("virtan" as the genitive of "virta"); only an entry for the
   // word itself counts, the one whose stem stays the whole key.
@@ -783,12 +822,20 @@ bool KnownWordOrName(State& s, std::u16string_view word) {
   s.LookupKey = key;
   s.StemKey = key;
   LookUpWord(s, 0, u"");
-  const bool known = s.FoundFlag > 0 && s.StemKey == key;
+  const std::optional<int> found =
+      s.FoundFlag > 0 && s.StemKey == key ? std::optional<int>(s.CurrentClass) : std::nullopt;
   trial.Undo();
   s.LookupKey = saved_key;
   s.StemKey = saved_stem;
   s.FoundFlag = saved_found;
-  return known;
+  return found;
+}
+
+bool KnownWordOrName(State& s, std::u16string_view word) {
+  const std::u16string key = Lower(word);
+  if (key.empty()) return false;
+  if (IsListedGivenName(s, key)) return true;
+  return OwnEntryClass(s, key).has_value();
 }
 
 void ReadCompactEntry(State& s, std::u16string& wanted_class, std::u16string& readings) {

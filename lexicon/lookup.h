@@ -1,6 +1,7 @@
 // The one dictionary lookup.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ bool LongerKeyCanBeFound(State& s, const std::u16string& stem);
 // only when this holds for what is left, so that it never puts a non-word in
 // the output; otherwise the word stays as typed for the later analysis.
 bool KnownWordOrName(State& s, std::u16string_view word);
+// The class the lookup gives word (any case) as a word of its own, the
+// lookup leaving no trace; none when it finds no entry for the word itself.
+std::optional<int> OwnEntryClass(State& s, std::u16string_view word);
 
 // Whether a key in small letters is a given name of the Finnish or English
 // lists the rules choose "his" or "her" by.

@@ -5,6 +5,7 @@
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
+#include "lexicon/finnish_surnames.h"
 #include "lexicon/lookup.h"
 #include "lexicon/name_readings.h"
 #include "state/rule.h"
@@ -295,27 +296,31 @@ void SurnameAfterNameOrTitle(State& s) {
            InWordList(u" n a ä ta tä lle lla llä lta ltä ssa ssä sta stä ksi na nä on ön an än en in un yn ",
                       ending);
   };
-  // The lookup gave the surname itself, in its base form, from a form the
-  // dictionary holds ("Karjalaisen": Karjalainen): it begins as the typed
-  // word does, where a word's translation does not ("Koivisto": Primorsk).
-  const auto lookup_gave_the_name = [&] {
-    const std::u16string word = Lower(Mid(Cur(s), Len(after_given_name()) + 1));
-    return Len(word) >= 4 && Left(word, 4) == Left(Lower(s.TypedWord), 4);
+  // The surname's base form: a listed surname's, whatever its stem does in
+  // the case ("Rannan": Ranta, "Kankaan": Kangas), else the headword the
+  // lookup gives, where the typed word is it with a case ending.
+  const auto surname_base = [&] {
+    const std::u16string listed = FinnishSurnameBaseForm(s.TypedWord);
+    if (!listed.empty()) return listed;
+    if (s.Headword.empty() || Contains(s.Headword, u" ") || !headword_in_a_case()) return std::u16string();
+    return Upper(Left(s.Headword, 1)) + Mid(s.Headword, 2);
   };
-  // Added: a capitalised word after a given name or a title is the person's
-  // surname, written in its base form, its case read as the word's ("Mauno
-  // Koivisto puhui." gave "Mauno Primorsk spoke."; now "Mauno Koivisto
-  // spoke."); not where the lookup gave the surname already ("Hän tapasi
-  // Juha Karjalaisen eilen." keeps "Juha Karjalainen").
+  // Added: a capitalised word after a given name or a title that the lookup
+  // gives a common word's reading, or that reads as a surname, is the
+  // person's surname, written in its base form, its case read as the word's
+  // ("Mauno Koivisto puhui." gave "Mauno Primorsk spoke."; now "Mauno
+  // Koivisto spoke."); not where the lookup gave that base form already
+  // ("Hän tapasi Juha Karjalaisen eilen." keeps "Juha Karjalainen"), nor for
+  // a place in its case ("Professori Turussa tutki asiaa." keeps "in Turku").
   if (auto act100007 = Rule(s, kProc, 100007, [&] {
         return s.token(-1) == u" " &&
                (IsTypedGivenName(s, s.token(-2), ReadsAsSurname(s, s.TypedWord)) ||
                 InWordList(s.TitleWords, Lower(s.token(-2)))) &&
-               WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && !s.Headword.empty() &&
-               !Contains(s.Headword, u" ") && headword_in_a_case() &&
-               !LowerIs(Mid(Cur(s), Len(after_given_name()) + 1), s.Headword) && !lookup_gave_the_name();
+               WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               (s.CurrentClass != kClassName || ReadsAsFinnishSurname(s, s.TypedWord)) &&
+               !surname_base().empty() && Mid(Cur(s), Len(after_given_name()) + 1) != surname_base();
       })) {
-    SetCur(s, after_given_name() + Upper(Left(s.Headword, 1)) + Mid(s.Headword, 2));
+    SetCur(s, after_given_name() + surname_base());
     s.CurrentClass = kClassName;
   }
 }

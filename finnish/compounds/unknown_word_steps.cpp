@@ -8,6 +8,7 @@
 #include "finnish/analyser/base_form_finders.h"
 #include "finnish/compounds/unknown_word_phases.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/finnish_surnames.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
@@ -212,6 +213,14 @@ void ClosingRules(State& s) {
     s.CurrentClass = kClassName;
     // The name is written as typed: a capital keeps its place even where
     // the preposition goes in front ("Kokkolassa": "In Kokkola").
+    const std::u16string listed = FinnishSurnameBaseForm(Typed(s));
+    // Added: a case of a listed surname whose stem changes in the case is written as the surname ("Hän soitti Virralle eilen." gave "He called Virra yesterday.", now "He called Virta yesterday.").
+    if (auto act90007 = Rule(s, kUnknownWordProc, 90007, [&] {
+          return WrittenAsName(Typed(s)) && !listed.empty() && !LowerIs(listed, s.LookupKey);
+        })) {
+      s.appendSlot(listed);
+      return;
+    }
     s.appendSlot(Left(Typed(s), Len(s.LookupKey)));
     return;
   }
