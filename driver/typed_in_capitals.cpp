@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/finnish_surnames.h"
@@ -10,7 +9,6 @@
 #include "lexicon/lookup.h"
 #include "lexicon/name_readings.h"
 #include "state/rule.h"
-#include "state/trial.h"
 #include "text/escape_marks.h"
 #include "text/split_sentences.h"
 
@@ -59,39 +57,28 @@ std::u16string ReadingClasses(const State& s, const std::u16string& key) {
   return classes;
 }
 
-// The lookup leaves no trace, as KnownWordOrName's does. For an English
+// The lookup leaves no trace (LookUpLeavingNoTrace). For an English
 // source only an entry for the word itself counts; a Finnish word may be
 // read as a form of its entry ("helsingin" of "helsingi"). A name is a word
 // whose readings are all names' (English: "london", "monday"), or whose
 // first reading is a name's and whose translation begins with a capital
 // (Finnish: a month or a day, "syyskuu": "september", is written small).
 HeldAs DictionaryHolds(State& s, const std::u16string& key, std::u16string* classes = nullptr) {
-  const NestedProcedureReads nested;
-  Trial trial(s);
-  const std::u16string saved_key = s.LookupKey;
-  const std::u16string saved_stem = s.StemKey;
-  const std::u16string saved_readings = s.FullReadings;
-  const int saved_found = s.FoundFlag;
-  s.LookupKey = key;
-  s.StemKey = key;
-  s.FullReadings.clear();
-  LookUpWord(s, 0, u"");
-  HeldAs held = s.FoundFlag > 0 ? HeldAs::kWord : HeldAs::kUnknown;
-  if (classes != nullptr) *classes = s.FoundFlag > 0 ? ReadingClasses(s, key) : std::u16string();
-  if (s.FoundFlag > 0 && (s.StemKey == key || s.FinnishSource())) {
-    const std::u16string translation = Trim(s.slotAt(s.TargetIndex));
-    if (translation.size() >= 2 && Upper(key) == translation) {
-      held = HeldAs::kCapitals;
-    } else if (s.FinnishSource() ? FirstReadingIsName(s) && BeginsWithCapital(translation) && IsLetter(translation[0])
-                                 : OnlyNameReadings(s)) {
-      held = HeldAs::kNameOnly;
+  HeldAs held = HeldAs::kUnknown;
+  LookUpLeavingNoTrace(s, key, [&](State& probed) {
+    if (probed.FoundFlag > 0) held = HeldAs::kWord;
+    if (classes != nullptr) *classes = probed.FoundFlag > 0 ? ReadingClasses(probed, key) : std::u16string();
+    if (probed.FoundFlag > 0 && (probed.StemKey == key || probed.FinnishSource())) {
+      const std::u16string translation = Trim(probed.slotAt(probed.TargetIndex));
+      if (translation.size() >= 2 && Upper(key) == translation) {
+        held = HeldAs::kCapitals;
+      } else if (probed.FinnishSource()
+                     ? FirstReadingIsName(probed) && BeginsWithCapital(translation) && IsLetter(translation[0])
+                     : OnlyNameReadings(probed)) {
+        held = HeldAs::kNameOnly;
+      }
     }
-  }
-  trial.Undo();
-  s.LookupKey = saved_key;
-  s.StemKey = saved_stem;
-  s.FullReadings = saved_readings;
-  s.FoundFlag = saved_found;
+  });
   return held;
 }
 

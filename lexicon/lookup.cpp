@@ -808,26 +808,36 @@ bool IsTypedGivenName(const State& s, std::u16string_view typed, bool before_sur
           !InWordList(u" man boy father grandfather uncle woman girl mother grandmother aunt queen ", key));
 }
 
-std::optional<int> OwnEntryClass(State& s, std::u16string_view word) {
+void LookUpLeavingNoTrace(State& s, const std::u16string& key, const std::function<void(State&)>& read) {
   const NestedProcedureReads nested;
+  Trial trial(s);
+  const std::u16string saved_key = s.LookupKey;
+  const std::u16string saved_stem = s.StemKey;
+  const std::u16string saved_readings = s.FullReadings;
+  const int saved_found = s.FoundFlag;
+  s.LookupKey = key;
+  s.StemKey = key;
+  s.FullReadings.clear();
+  s.FoundFlag = 0;
+  LookUpWord(s, 0, u"");
+  read(s);
+  trial.Undo();
+  s.LookupKey = saved_key;
+  s.StemKey = saved_stem;
+  s.FullReadings = saved_readings;
+  s.FoundFlag = saved_found;
+}
+
+std::optional<int> OwnEntryClass(State& s, std::u16string_view word) {
   const std::u16string key = Lower(word);
   if (key.empty()) return std::nullopt;
   // The lookup reads a key it does not hold as an inflected form of a
   // shorter one ("virtan" as the genitive of "virta"); only an entry for the
   // word itself counts, the one whose stem stays the whole key.
-  Trial trial(s);
-  const std::u16string saved_key = s.LookupKey;
-  const std::u16string saved_stem = s.StemKey;
-  const int saved_found = s.FoundFlag;
-  s.LookupKey = key;
-  s.StemKey = key;
-  LookUpWord(s, 0, u"");
-  const std::optional<int> found =
-      s.FoundFlag > 0 && s.StemKey == key ? std::optional<int>(s.CurrentClass) : std::nullopt;
-  trial.Undo();
-  s.LookupKey = saved_key;
-  s.StemKey = saved_stem;
-  s.FoundFlag = saved_found;
+  std::optional<int> found;
+  LookUpLeavingNoTrace(s, key, [&](State& probed) {
+    if (probed.FoundFlag > 0 && probed.StemKey == key) found = probed.CurrentClass;
+  });
   return found;
 }
 

@@ -1,6 +1,7 @@
 // The one dictionary lookup.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ bool KnownWordOrName(State& s, std::u16string_view word);
 // The class the lookup gives word (any case) as a word of its own, the
 // lookup leaving no trace; none when it finds no entry for the word itself.
 std::optional<int> OwnEntryClass(State& s, std::u16string_view word);
+// Looks key (small letters) up as a word of its own, lets read see the
+// state the lookup left (FoundFlag, StemKey, CurrentClass, EntryReadings,
+// the slot it appended), and then puts everything back: the lookup leaves no
+// trace. The probes that ask what the dictionary holds for a word share it.
+void LookUpLeavingNoTrace(State& s, const std::u16string& key, const std::function<void(State&)>& read);
 
 // Whether a key in small letters is a given name of the Finnish or English
 // lists the rules choose "his" or "her" by.

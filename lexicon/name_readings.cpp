@@ -4,13 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/nested_reads.h"
 #include "core/ustr.h"
 #include "lexicon/finnish_surnames.h"
 #include "lexicon/given_names.h"
 #include "lexicon/lookup.h"
 #include "state/codes.h"
-#include "state/trial.h"
 
 namespace kelvor {
 
@@ -19,32 +17,17 @@ namespace {
 // The class digits of the readings the dictionary holds for a key, empty
 // when it holds none. The lookup leaves no trace.
 std::u16string Probe(State& s, const std::u16string& key) {
-  const NestedProcedureReads nested;
-  Trial trial(s);
-  const std::u16string saved_key = s.LookupKey;
-  const std::u16string saved_stem = s.StemKey;
-  const std::u16string saved_readings = s.FullReadings;
-  const int saved_found = s.FoundFlag;
-  s.LookupKey = key;
-  s.StemKey = key;
-  s.FullReadings.clear();
-  s.FoundFlag = 0;
-  LookUpWord(s, 0, u"");
   std::u16string classes;
-  // An English entry counts only for the word itself; a Finnish word may be
-  // read as a form of its entry.
-  if (s.FoundFlag > 0 && (s.StemKey == key || s.FinnishSource())) {
-    const std::u16string& readings = s.EntryReadings;
+  LookUpLeavingNoTrace(s, key, [&](State& probed) {
+    // An English entry counts only for the word itself; a Finnish word may
+    // be read as a form of its entry.
+    if (probed.FoundFlag <= 0 || (probed.StemKey != key && !probed.FinnishSource())) return;
+    const std::u16string& readings = probed.EntryReadings;
     for (size_t at = readings.find(u':'); at != std::u16string::npos; at = readings.find(u':', at + 1)) {
       if (at + 1 < readings.size() && IsDigit(readings[at + 1])) classes += readings[at + 1];
     }
-    if (classes.empty()) classes = std::u16string(1, static_cast<char16_t>(u'0' + s.CurrentClass % 10));
-  }
-  trial.Undo();
-  s.LookupKey = saved_key;
-  s.StemKey = saved_stem;
-  s.FullReadings = saved_readings;
-  s.FoundFlag = saved_found;
+    if (classes.empty()) classes = std::u16string(1, static_cast<char16_t>(u'0' + probed.CurrentClass % 10));
+  });
   return classes;
 }
 
