@@ -606,6 +606,60 @@ class Mender {
 
   const TokenLine& Result() const { return out_; }
 
+  // Whether the mended line holds every typed mark (but the end marks) in
+  // the typed order, none added (nor an end mark against one), each with the
+  // blanks typed beside it: where
+  // the typed mark opened or ended the line the blank on that side may
+  // differ, and a comma, a semicolon or a colon may follow a quote or a
+  // bracket in the blank's place.
+  bool MarksAsTyped() const {
+    size_t next_mark = 0;  // of the typed marks, in order
+    const auto skip_end_marks = [&] {
+      while (next_mark < marks_.size() && typed_.tokens[marks_[next_mark]].kind == Kind::kEndMark) {
+        ++next_mark;
+      }
+    };
+    const auto at_most_one = [](size_t blanks) { return std::min<size_t>(blanks, 1); };
+    for (size_t k = 0; k < out_.tokens.size(); ++k) {
+      const Token& o = out_.tokens[k];
+      // an end mark that stands against a mark only where the user typed it so
+      if (o.kind == Kind::kEndMark && o.typed < 0) return false;
+      if (o.kind != Kind::kMark) continue;
+      skip_end_marks();
+      if (o.typed < 0 || static_cast<size_t>(o.typed) != next_mark) return false;
+      ++next_mark;
+      const size_t t = marks_[static_cast<size_t>(o.typed)];
+      if (t > 0 && k > 0 &&
+          at_most_one(typed_.tokens[t].blanks_before) != at_most_one(o.blanks_before)) {
+        return false;
+      }
+      if (t + 1 < typed_.tokens.size() && k + 1 < out_.tokens.size()) {
+        const Token& after = out_.tokens[k + 1];
+        // a comma, a semicolon or a colon after a quote or a bracket stands
+        // in the blank's place
+        const bool punctuation = ShapeClass(o.text) != 0 && after.kind == Kind::kWord &&
+                                 after.blanks_before == 0 && !after.text.empty() &&
+                                 std::u16string_view(u",;:").find(after.text[0]) != std::u16string_view::npos;
+        // (a full stop the mark parted from its word ends no sentence there,
+        // unless the user typed one after the mark)
+        const Token& typed_after = typed_.tokens[t + 1];
+        const bool typed_stop = typed_after.blanks_before == 0 &&
+                                (typed_after.kind == Kind::kEndMark ||
+                                 (typed_after.kind == Kind::kWord && EndPunctuation(typed_after.text) > 0 &&
+                                  IsPunctuation(typed_after.text.substr(0, 1))));
+        if (!punctuation && !typed_stop &&
+            (after.kind == Kind::kEndMark || (after.kind == Kind::kWord && IsPunctuation(after.text)))) {
+          return false;
+        }
+        if (!punctuation && at_most_one(BlanksAfter(typed_, t)) != at_most_one(after.blanks_before)) {
+          return false;
+        }
+      }
+    }
+    skip_end_marks();
+    return next_mark == marks_.size();
+  }
+
  private:
   static constexpr uint32_t kSkip = 6;
   static constexpr uint32_t kReshape = 8;
@@ -848,6 +902,8 @@ class Mender {
     if (p < 0 || !written_found_[g]) return edge;
     const size_t from = word_number_[marks_[std::min(i, static_cast<size_t>(p))]];
     const size_t to = word_number_[marks_[std::max(i, static_cast<size_t>(p))]];
+    // A mark whose pair does not hold its word ("(|)tekoa") goes by the count.
+    if (g < from || g >= to) return became_[g];
     for (size_t w = from; w < to && w < written_found_.size(); ++w) {
       if (!written_found_[w]) continue;
       edge = opening ? std::min(edge, written_first_[w]) : std::max(edge, written_last_[w]);
@@ -872,19 +928,29 @@ class Mender {
       const size_t t = marks_[i];
       const long after = WordAgainst(t, 1);
       const long before = WordAgainst(t, -1);
-      if ((after >= 0) == (before >= 0)) continue;
+      // typed right against its word, with no mark between
+      if ((after >= 0) == (before >= 0) ||
+          (after >= 0 ? after != static_cast<long>(t) + 1 : before != static_cast<long>(t) - 1)) {
+        continue;
+      }
       const size_t g = word_number_[static_cast<size_t>(after >= 0 ? after : before)];
       if (g >= written_found_.size() || !written_found_[g]) continue;
       const long k = IndexOfTyped(i);
       if (k < 0) continue;
-      const long word = after >= 0 ? IndexOfOutputWord(written_first_[g]) : IndexOfOutputWord(written_last_[g]);
+      const size_t target = WrittenEdge(i, g, after >= 0);
+      const long word = IndexOfOutputWord(target);
       // beside its word, past the marks between
       long near = after >= 0 ? k + 1 : k - 1;
       while (near >= 0 && near < static_cast<long>(out_.tokens.size()) &&
              out_.tokens[static_cast<size_t>(near)].IsMark()) {
         near += after >= 0 ? 1 : -1;
       }
-      if (near == word) continue;
+      // (an opening mark the translation kept before the article of its
+      // word's text stays there)
+      const bool before_article =
+          after >= 0 && target > 0 && near == IndexOfOutputWord(target - 1) &&
+          InWordList(u" a an the ", WordKey(out_.tokens[static_cast<size_t>(near)].text));
+      if (near == word || before_article) continue;
       const auto at = static_cast<size_t>(k);
       if (at + 1 < out_.tokens.size()) {
         size_t& next = out_.tokens[at + 1].blanks_before;
@@ -1019,7 +1085,7 @@ class Mender {
       } else if (high_in_chain) {
         at = high;
       } else if (any_output_word && opens_lost_marks) {
-        at = IndexOfOutputWord(written_first_[word_number_[static_cast<size_t>(word_through_marks)]]);
+        at = IndexOfOutputWord(became[word_number_[static_cast<size_t>(word_through_marks)]]);
       } else if (any_output_word && against_word_before) {
         at = IndexOfOutputWord(WrittenEdge(i, word_number_[t - 1], false)) + 1;
       } else if (any_output_word && before_word) {
@@ -1490,8 +1556,26 @@ std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
   }
   const TokenLine typed_line = Tokenise(typed);
   const TokenLine output_line = Tokenise(output, typed);
-  Mender mender(typed_line, output_line, english_output, written,
-                written != nullptr ? &record_of_word : nullptr);
+  // The marks go by the texts written for the words where that gives them
+  // all back as typed, blanks and all (MarksAsTyped); else by the count of
+  // words.
+  if (written != nullptr) {
+    Mender by_text(typed_line, output_line, english_output, written, &record_of_word);
+    if (by_text.Mend() && by_text.MarksAsTyped()) {
+      std::u16string mended = Compose(by_text.Result());
+      // (read again as a line: a mark put against a word's punctuation
+      // makes an end mark of it, "{.syötetty}")
+      const auto marks_alone = [](std::u16string row) {
+        row.erase(std::remove(row.begin(), row.end(), u' '), row.end());
+        return row;
+      };
+      if (marks_alone(QuickMarkRow(mended, typed).row) == marks_alone(QuickMarkRow(typed).row)) {
+        if (mended == translated) return std::nullopt;
+        return mended;
+      }
+    }
+  }
+  Mender mender(typed_line, output_line, english_output, nullptr, nullptr);
   if (!mender.Mend()) return shaped == translated ? std::nullopt : std::optional(shaped);
   std::u16string mended = Compose(mender.Result());
   if (mended == translated) return std::nullopt;
