@@ -4,6 +4,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "text/escape_marks.h"
+#include "text/split_sentences.h"
 
 namespace kelvor {
 
@@ -64,6 +65,41 @@ void SwapTokens(State& s, int a, int b) {
 }
 
 bool IsBlank(std::u16string_view text) { return TrimView(text).empty(); }
+
+// A letter or another single character (no digit, blank or punctuation)
+// typed between two marks, glued to both: "a" of 'Type "a"', "B" of "(B)",
+// or one that opens the sentence before a closing mark.
+bool IsQuotedSingleCharacter(const State& s) {
+  const std::u16string& t = s.tokenRefRel(0);
+  // (not a typed ellipsis, nor a stand-in the splitter wrote)
+  if (t.size() != 1 || IsDigit(t[0]) || IsBlankOrBreak(t[0]) || (!IsLetter(t[0]) && t[0] >= u'\u2000') ||
+      s.PunctuationMarks.find(t[0]) != std::u16string::npos || IsQuoteOrBracket(t[0]) ||
+      t[0] == kEscapedAsterisk) {
+    return false;
+  }
+  const auto mark = [](char16_t c) { return IsQuoteOrBracket(c) || c == kEscapedAsterisk; };
+  const auto opening = [](char16_t c) { return kWordOpeningMarks.find(c) != std::u16string_view::npos; };
+  // The closing mark is gone from the separator where another quoted word
+  // follows ('"a" "b"' leaves ' "').
+  std::u16string_view after = s.tokenRefRel(1);
+  while (!after.empty() && after.front() == u' ') after.remove_prefix(1);
+  if (after.empty() || !mark(after.front())) return false;
+  if (s.SourceIndex > 1) {
+    const std::u16string& before = s.tokenRefRel(-1);
+    return !before.empty() && opening(before.back());
+  }
+  // At the sentence's start the opening mark is off the tokens: the
+  // sentence opens with it, the character and a mark; or the splitter took
+  // it off the sentence as well, or none was typed (a list's "a)"), and the
+  // sentence opens with the character and a mark.
+  if (s.SentenceIndex < 0 ||
+      static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) {
+    return false;
+  }
+  const std::u16string_view sentence = TrimView(s.SourceSentences[static_cast<size_t>(s.SentenceIndex)]);
+  return (sentence.size() > 1 && sentence[0] == t[0] && mark(sentence[1])) ||
+         (sentence.size() > 2 && opening(sentence[0]) && sentence[1] == t[0] && mark(sentence[2]));
+}
 
 bool StartsWithBackslashOnly(std::u16string_view token) {
   const std::u16string_view t = TrimView(token);
@@ -152,6 +188,10 @@ void Passthroughs(State& s) {
     marks_to_own_slot(kGluedSingleMarks);
   }
   if (auto act17 = Rule(s, kProc, 17, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
+  // Added: a letter or a single character typed in marks, or before the closing mark that opens a sentence ("a)"), is that character, copied as typed with its separator, neither an article nor a word ('Type "a" and press enter.' gave 'Näppäile "" ja paina enterin.', now 'Näppäile "a" ja paina enterin.'; "a) The dog barks." gave ") koira haukkuu.", now "a) koira haukkuu.").
+  while (auto act90003 = Rule(s, kProc, 90003, [&] { return IsQuotedSingleCharacter(s); })) {
+    CopyAddressAndSeparator(s);
+  }
 }
 
 void FinnishJoins(State& s) {

@@ -947,6 +947,17 @@ PassEnd PassThrough(State& s, int word_start) {
   return EndWord(s, word_start);
 }
 
+// The word the pass took and what its output slot holds now it ends: empty
+// where the word wrote no slot of its own, or the slot holds more than its
+// translation (the pass took the words after it too, "koira ja": "dog and",
+// or the token is words the tokeniser joined).
+void NoteWrittenWord(State& s, int word_start, const std::u16string& taken) {
+  if (s.SingleWordMode > 0 || s.WordPickMode > 0) return;
+  const bool own_slot = s.TargetIndex > 0 && s.TargetIndex % 2 == 1 && s.SourceIndex == word_start &&
+                        taken.find(u' ') == std::u16string::npos;
+  s.WrittenWords.emplace_back(taken, own_slot ? s.slotAt(s.TargetIndex) : std::u16string());
+}
+
 PassEnd RunPass(State& s, PassMemory& memory) {
   StartWord(s);
   CleanToken(s);
@@ -959,6 +970,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   // The steps above copy or carry what they step over; the word itself
   // starts here.
   const int word_start = s.SourceIndex;
+  const std::u16string taken = s.tokenAt(word_start);
   SplitAtBackslash(s);
   TakePickedWord(s);
   if (SkipsWordProcessing(s)) return PassThrough(s, word_start);
@@ -971,6 +983,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   ListUnknownWord(s);
   KeepTypedEnDashJoints(s);
   RunRuleCascade(s);
+  NoteWrittenWord(s, word_start, taken);
   return EndWord(s, word_start);
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "core/ustr.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
+
+using WrittenWords = std::vector<std::pair<std::u16string, std::u16string>>;
 
 namespace {
 
@@ -519,10 +522,60 @@ std::u16string Compose(const TokenLine& line) {
   return text;
 }
 
+// The word keys of a text's blank-parted words, those of punctuation alone
+// aside.
+std::vector<std::u16string> WordKeysOf(std::u16string_view text) {
+  std::vector<std::u16string> keys;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(u' ', at);
+    if (end == std::u16string_view::npos) end = text.size();
+    std::u16string key = WordKey(text.substr(at, end - at));
+    if (!key.empty()) keys.push_back(std::move(key));
+    at = end + 1;
+  }
+  return keys;
+}
+
+// For each word of a typed line, the word the rules translated that it is,
+// from `*next` on: the next of its word, a few on at most (a longer word
+// further on, where the rules took words the line does not show). `*next`
+// moves past the ones paired.
+std::vector<long> PairWithWrittenWords(std::u16string_view typed, const WrittenWords& written,
+                                       size_t& next) {
+  constexpr size_t kLookAhead = 4;
+  constexpr size_t kFarLookAhead = 40;
+  constexpr size_t kFarWord = 6;
+  std::vector<std::u16string> words;
+  ScanLine(typed, [&](const Scanned& t) {
+    if (t.kind == Kind::kWord) words.push_back(WordKey(typed.substr(t.begin, t.length)));
+  });
+  std::vector<long> record(words.size(), -1);
+  for (size_t g = 0; g < words.size(); ++g) {
+    if (words[g].empty()) continue;
+    const size_t reach = words[g].size() >= kFarWord ? kFarLookAhead : kLookAhead;
+    std::vector<std::u16string> taken;
+    size_t found = written.size();
+    for (size_t r = next; r < written.size() && r < next + reach; ++r) {
+      taken = WordKeysOf(written[r].first);
+      if (!taken.empty() && taken.front() == words[g]) {
+        found = r;
+        break;
+      }
+    }
+    if (found == written.size()) continue;
+    next = found + 1;
+    if (taken.size() == 1) record[g] = static_cast<long>(found);
+  }
+  return record;
+}
+
 class Mender {
  public:
-  Mender(const TokenLine& typed, const TokenLine& output, bool english_output)
-      : typed_(typed), out_(output), english_output_(english_output) {
+  Mender(const TokenLine& typed, const TokenLine& output, bool english_output,
+         const WrittenWords* written, const std::vector<long>* record_of_word)
+      : typed_(typed), out_(output), english_output_(english_output), written_(written),
+        record_of_word_(record_of_word) {
     for (size_t k = 0; k < typed_.tokens.size(); ++k) {
       if (typed_.tokens[k].IsMark()) marks_.push_back(k);
       if (typed_.tokens[k].kind == Kind::kWord)
@@ -542,6 +595,7 @@ class Mender {
     PlaceWords();
     PairMarks(output_marks);
     DropAddedMarks();
+    ReleaseMarksOffTheirWord();
     DropEmptyPairs();
     PutInLostMarks();
     DropEmptyPairs();
@@ -551,6 +605,60 @@ class Mender {
   }
 
   const TokenLine& Result() const { return out_; }
+
+  // Whether the mended line holds every typed mark (but the end marks) in
+  // the typed order, none added (nor an end mark against one), each with the
+  // blanks typed beside it: where
+  // the typed mark opened or ended the line the blank on that side may
+  // differ, and a comma, a semicolon or a colon may follow a quote or a
+  // bracket in the blank's place.
+  bool MarksAsTyped() const {
+    size_t next_mark = 0;  // of the typed marks, in order
+    const auto skip_end_marks = [&] {
+      while (next_mark < marks_.size() && typed_.tokens[marks_[next_mark]].kind == Kind::kEndMark) {
+        ++next_mark;
+      }
+    };
+    const auto at_most_one = [](size_t blanks) { return std::min<size_t>(blanks, 1); };
+    for (size_t k = 0; k < out_.tokens.size(); ++k) {
+      const Token& o = out_.tokens[k];
+      // an end mark that stands against a mark only where the user typed it so
+      if (o.kind == Kind::kEndMark && o.typed < 0) return false;
+      if (o.kind != Kind::kMark) continue;
+      skip_end_marks();
+      if (o.typed < 0 || static_cast<size_t>(o.typed) != next_mark) return false;
+      ++next_mark;
+      const size_t t = marks_[static_cast<size_t>(o.typed)];
+      if (t > 0 && k > 0 &&
+          at_most_one(typed_.tokens[t].blanks_before) != at_most_one(o.blanks_before)) {
+        return false;
+      }
+      if (t + 1 < typed_.tokens.size() && k + 1 < out_.tokens.size()) {
+        const Token& after = out_.tokens[k + 1];
+        // a comma, a semicolon or a colon after a quote or a bracket stands
+        // in the blank's place
+        const bool punctuation = ShapeClass(o.text) != 0 && after.kind == Kind::kWord &&
+                                 after.blanks_before == 0 && !after.text.empty() &&
+                                 std::u16string_view(u",;:").find(after.text[0]) != std::u16string_view::npos;
+        // (a full stop the mark parted from its word ends no sentence there,
+        // unless the user typed one after the mark)
+        const Token& typed_after = typed_.tokens[t + 1];
+        const bool typed_stop = typed_after.blanks_before == 0 &&
+                                (typed_after.kind == Kind::kEndMark ||
+                                 (typed_after.kind == Kind::kWord && EndPunctuation(typed_after.text) > 0 &&
+                                  IsPunctuation(typed_after.text.substr(0, 1))));
+        if (!punctuation && !typed_stop &&
+            (after.kind == Kind::kEndMark || (after.kind == Kind::kWord && IsPunctuation(after.text)))) {
+          return false;
+        }
+        if (!punctuation && at_most_one(BlanksAfter(typed_, t)) != at_most_one(after.blanks_before)) {
+          return false;
+        }
+      }
+    }
+    skip_end_marks();
+    return next_mark == marks_.size();
+  }
 
  private:
   static constexpr uint32_t kSkip = 6;
@@ -575,6 +683,44 @@ class Mender {
     }
     output_words_ = output_words.size();
     became_ = PlaceTypedWords(typed_words, output_words);
+    written_first_ = became_;
+    written_last_ = became_;
+    PlaceWrittenWords(typed_words, output_words);
+  }
+
+  // Each typed word paired with a word the rules translated
+  // (PairWithWrittenWords) became the text they wrote for it, where
+  // the output holds that text: the run of output words nearest the place
+  // the count of words gives it ('Poliisin mukaan "tilanne" on vakava.'
+  // gave 'According to police, situation "is" serious.').
+  void PlaceWrittenWords(const std::vector<std::u16string>& typed_words,
+                         const std::vector<std::u16string>& output_words) {
+    written_found_.assign(typed_words.size(), false);
+    if (written_ == nullptr || record_of_word_ == nullptr) return;
+    const WrittenWords& written = *written_;
+    for (size_t g = 0; g < typed_words.size() && g < record_of_word_->size(); ++g) {
+      const long r = (*record_of_word_)[g];
+      if (r < 0) continue;
+      std::vector<std::u16string> words = WordKeysOf(written[static_cast<size_t>(r)].second);
+      // An article the rules put before the word stays outside its marks.
+      if (english_output_ && words.size() > 1 && InWordList(u" a an the ", words.front())) {
+        words.erase(words.begin());
+      }
+      size_t best = output_words.size();
+      size_t best_distance = std::numeric_limits<size_t>::max();
+      for (size_t j = 0; !words.empty() && j + words.size() <= output_words.size(); ++j) {
+        if (!std::equal(words.begin(), words.end(), output_words.begin() + static_cast<long>(j))) continue;
+        const size_t d = j > became_[g] ? j - became_[g] : became_[g] - j;
+        if (d < best_distance) {
+          best = j;
+          best_distance = d;
+        }
+      }
+      if (best == output_words.size()) continue;
+      written_first_[g] = best;
+      written_last_[g] = best + words.size() - 1;
+      written_found_[g] = true;
+    }
   }
 
   // How far (in words, at most kFarthest) output token k stands from where
@@ -746,6 +892,79 @@ class Mender {
     out_.tokens = std::move(kept);
   }
 
+  // Where typed mark i opens (`opening`) or closes a pair against typed word
+  // g: the first (last) output word of the texts written for the words
+  // inside the pair, which the translation may have put in another order
+  // ('"maan alle"' gave 'under the country'); else that of word g.
+  size_t WrittenEdge(size_t i, size_t g, bool opening) const {
+    size_t edge = opening ? written_first_[g] : written_last_[g];
+    const long p = partner_[i];
+    if (p < 0 || !written_found_[g]) return edge;
+    const size_t from = word_number_[marks_[std::min(i, static_cast<size_t>(p))]];
+    const size_t to = word_number_[marks_[std::max(i, static_cast<size_t>(p))]];
+    // A mark whose pair does not hold its word ("(|)tekoa") goes by the count.
+    if (g < from || g >= to) return became_[g];
+    for (size_t w = from; w < to && w < written_found_.size(); ++w) {
+      if (!written_found_[w]) continue;
+      edge = opening ? std::min(edge, written_first_[w]) : std::max(edge, written_last_[w]);
+    }
+    return edge;
+  }
+
+  // A kept mark of a pair whose other mark the output lost, typed against
+  // a word whose written text the output holds elsewhere, goes in again with
+  // the other, around that text ('"Tilastokeskuksen" mukaan' gave
+  // '"According to statistics centre,', the closing quote lost).
+  void ReleaseMarksOffTheirWord() {
+    released_.assign(marks_.size(), false);
+    if (written_ == nullptr) return;
+    bool released = false;
+    for (size_t i = 0; i < marks_.size(); ++i) {
+      const long p = partner_[i];
+      if (!placed_[i] || p < 0 || placed_[static_cast<size_t>(p)] ||
+          std::find(lost_.begin(), lost_.end(), static_cast<size_t>(p)) == lost_.end()) {
+        continue;
+      }
+      const size_t t = marks_[i];
+      const long after = WordAgainst(t, 1);
+      const long before = WordAgainst(t, -1);
+      // typed right against its word, with no mark between
+      if ((after >= 0) == (before >= 0) ||
+          (after >= 0 ? after != static_cast<long>(t) + 1 : before != static_cast<long>(t) - 1)) {
+        continue;
+      }
+      const size_t g = word_number_[static_cast<size_t>(after >= 0 ? after : before)];
+      if (g >= written_found_.size() || !written_found_[g]) continue;
+      const long k = IndexOfTyped(i);
+      if (k < 0) continue;
+      const size_t target = WrittenEdge(i, g, after >= 0);
+      const long word = IndexOfOutputWord(target);
+      // beside its word, past the marks between
+      long near = after >= 0 ? k + 1 : k - 1;
+      while (near >= 0 && near < static_cast<long>(out_.tokens.size()) &&
+             out_.tokens[static_cast<size_t>(near)].IsMark()) {
+        near += after >= 0 ? 1 : -1;
+      }
+      // (an opening mark the translation kept before the article of its
+      // word's text stays there)
+      const bool before_article =
+          after >= 0 && target > 0 && near == IndexOfOutputWord(target - 1) &&
+          InWordList(u" a an the ", WordKey(out_.tokens[static_cast<size_t>(near)].text));
+      if (near == word || before_article) continue;
+      const auto at = static_cast<size_t>(k);
+      if (at + 1 < out_.tokens.size()) {
+        size_t& next = out_.tokens[at + 1].blanks_before;
+        next = at == 0 ? out_.tokens[at].blanks_before : std::max(next, out_.tokens[at].blanks_before);
+      }
+      out_.tokens.erase(out_.tokens.begin() + k);
+      placed_[i] = false;
+      lost_.push_back(i);
+      released_[i] = true;
+      released = true;
+    }
+    if (released) std::sort(lost_.begin(), lost_.end());
+  }
+
   // Whether the first word after token k of the output, past the marks,
   // starts with a small letter: the sentence goes on there.
   bool LowerCaseWordFollows(size_t k) const {
@@ -855,10 +1074,12 @@ class Mender {
               static_cast<size_t>(word_through_marks);
       // Typed against a mark the output holds: beside that mark.
       bool by_a_mark = false;
-      if (left != nullptr && left->IsMark() && i > 0 && placed_[i - 1]) {
+      // (one released off its word goes by that word)
+      if (!released_[i] && left != nullptr && left->IsMark() && i > 0 && placed_[i - 1]) {
         at = low;
         by_a_mark = mark.blanks_before == 0;
-      } else if (right != nullptr && right->IsMark() && i + 1 < marks_.size() && placed_[i + 1]) {
+      } else if (!released_[i] && right != nullptr && right->IsMark() && i + 1 < marks_.size() &&
+                 placed_[i + 1]) {
         at = high;
         by_a_mark = right->blanks_before == 0;
       } else if (high_in_chain) {
@@ -866,9 +1087,10 @@ class Mender {
       } else if (any_output_word && opens_lost_marks) {
         at = IndexOfOutputWord(became[word_number_[static_cast<size_t>(word_through_marks)]]);
       } else if (any_output_word && against_word_before) {
-        at = IndexOfOutputWord(became[word_number_[t - 1]]) + 1;
+        at = IndexOfOutputWord(WrittenEdge(i, word_number_[t - 1], false)) + 1;
       } else if (any_output_word && before_word) {
-        at = IndexOfOutputWord(became[word_number_[t + 1]]);
+        at = IndexOfOutputWord(right->blanks_before == 0 ? WrittenEdge(i, word_number_[t + 1], true)
+                                                         : became[word_number_[t + 1]]);
       } else if (any_output_word && after_word) {
         at = IndexOfOutputWord(became[word_number_[t - 1]]) + 1;
       }
@@ -1090,7 +1312,8 @@ class Mender {
     const auto its_word = [&](size_t k, long typed_word) {
       if (!a_word(out_.tokens[k])) return false;
       if (!room) return true;
-      const long expected = IndexOfOutputWord(became_[word_number_[static_cast<size_t>(typed_word)]]);
+      const std::vector<size_t>& place = after >= 0 ? written_first_ : written_last_;
+      const long expected = IndexOfOutputWord(place[word_number_[static_cast<size_t>(typed_word)]]);
       return (expected >= room->first && expected < room->second);
     };
     if (after >= 0) {
@@ -1258,6 +1481,8 @@ class Mender {
   const TokenLine& typed_;
   TokenLine out_;
   bool english_output_;
+  const WrittenWords* written_;  // the words the rules translated, and what they wrote
+  const std::vector<long>* record_of_word_;  // for each typed word, its one of those; -1: none
   std::vector<size_t> marks_;  // the typed line's marks, as token numbers
   std::vector<long> partner_;  // for each typed mark, its pair's other mark (Partners)
   std::vector<size_t>
@@ -1270,6 +1495,12 @@ class Mender {
   std::vector<size_t> lost_;   // the typed marks to put in, in order
   std::vector<size_t> moved_;  // the typed end marks put in where an added one went
   std::vector<size_t> became_;        // for each typed word, the output word it became
+  // for each typed word, the first and the last output word of the text
+  // written for it where the output holds that, else the one it became
+  std::vector<size_t> written_first_;
+  std::vector<size_t> written_last_;
+  std::vector<bool> written_found_;   // for each typed word: placed by the text written for it
+  std::vector<bool> released_;        // for each typed mark: taken off the output to go by its word
   std::vector<size_t> words_before_;  // for each output token, the output words before it
   size_t output_words_ = 0;
 };
@@ -1310,7 +1541,12 @@ std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_vi
 }  // namespace
 
 std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
-                                             std::u16string_view translated, bool english_output) {
+                                             std::u16string_view translated, bool english_output,
+                                             const WrittenWords* written, size_t* next) {
+  // Every line pairs its words with the written ones, so that the next line
+  // pairs from where this one ended.
+  std::vector<long> record_of_word;
+  if (written != nullptr && next != nullptr) record_of_word = PairWithWrittenWords(typed, *written, *next);
   if (typed == translated) return std::nullopt;
   const std::u16string shaped = WithTypedApostrophes(typed, translated);
   const std::u16string_view output = shaped;
@@ -1320,7 +1556,26 @@ std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
   }
   const TokenLine typed_line = Tokenise(typed);
   const TokenLine output_line = Tokenise(output, typed);
-  Mender mender(typed_line, output_line, english_output);
+  // The marks go by the texts written for the words where that gives them
+  // all back as typed, blanks and all (MarksAsTyped); else by the count of
+  // words.
+  if (written != nullptr) {
+    Mender by_text(typed_line, output_line, english_output, written, &record_of_word);
+    if (by_text.Mend() && by_text.MarksAsTyped()) {
+      std::u16string mended = Compose(by_text.Result());
+      // (read again as a line: a mark put against a word's punctuation
+      // makes an end mark of it, "{.syötetty}")
+      const auto marks_alone = [](std::u16string row) {
+        row.erase(std::remove(row.begin(), row.end(), u' '), row.end());
+        return row;
+      };
+      if (marks_alone(QuickMarkRow(mended, typed).row) == marks_alone(QuickMarkRow(typed).row)) {
+        if (mended == translated) return std::nullopt;
+        return mended;
+      }
+    }
+  }
+  Mender mender(typed_line, output_line, english_output, nullptr, nullptr);
   if (!mender.Mend()) return shaped == translated ? std::nullopt : std::optional(shaped);
   std::u16string mended = Compose(mender.Result());
   if (mended == translated) return std::nullopt;
@@ -1329,7 +1584,9 @@ std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
 
 std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
                                                    std::u16string_view output,
-                                                   bool english_output) {
+                                                   bool english_output,
+                                                   const WrittenWords& written) {
+  size_t next_written = 0;
   if (std::count(typed.begin(), typed.end(), u'\n') !=
       std::count(output.begin(), output.end(), u'\n')) {
     return std::nullopt;
@@ -1350,7 +1607,8 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
     }
     if (!typed_text.empty() && typed_text.back() == u'\r') typed_text.remove_suffix(1);
     if (const std::optional<std::u16string> line =
-            MendTypedMarks(typed_text, output_text, english_output)) {
+            MendTypedMarks(typed_text, output_text, english_output,
+                           written.empty() ? nullptr : &written, &next_written)) {
       mended += *line;
       changed = true;
     } else {

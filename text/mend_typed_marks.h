@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kelvor {
@@ -34,8 +35,16 @@ namespace kelvor {
 //
 // Returns the mended line, or nothing where the output already keeps the
 // typed marks or the line is too long to pair.
+//
+// `written` (where given) holds, in order, each word the rules translated
+// and the text they wrote for it; from `*next` on, a typed word of the line
+// is paired with the next of those of its word, a few on at most, and a lost
+// mark typed against it goes around that text where the output holds it,
+// not after a count of words. `*next` moves past the ones paired.
 std::optional<std::u16string> MendTypedMarks(std::u16string_view typed, std::u16string_view output,
-                                             bool english_output);
+                                             bool english_output,
+                                             const std::vector<std::pair<std::u16string, std::u16string>>* written = nullptr,
+                                             size_t* next = nullptr);
 
 // Which characters of a line are the apostrophes of its words, as
 // MendTypedMarks reads them: one that opens an English ending after a letter
@@ -54,6 +63,7 @@ size_t MarksOutsideWords(std::u16string_view text, bool (*is_mark)(char16_t));
 // MendTypedMarks line by line, where the two texts hold as many lines;
 // nothing where no line changes or the lines cannot be paired.
 std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
-                                                   std::u16string_view output, bool english_output);
+                                                   std::u16string_view output, bool english_output,
+                                                   const std::vector<std::pair<std::u16string, std::u16string>>& written = {});
 
 }  // namespace kelvor

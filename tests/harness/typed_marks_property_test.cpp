@@ -12,8 +12,9 @@
 // and Mc, a Finnish ending after a foreign name, possessives, plural
 // possessives, contractions) in single quotes and every pair with stops
 // inside and after them, lists of quoted words, words joined by a dash or an
-// ellipsis with no blanks, smileys after a word, and smileys and hearts
-// after a comma, a colon or a semicolon. For every line:
+// ellipsis with no blanks, smileys after a word, smileys and hearts after
+// a comma, a colon or a semicolon, ranges of days, months, places and
+// numbers, and a letter in every pair of marks. For every line:
 // - the kept marks of the input come back in the output, in the same order,
 //   each with the blanks typed beside it (the marks are listed in
 //   text/README.md);
@@ -21,7 +22,8 @@
 //   sentence starts there, and a dialogue tag keeps its lower case;
 // - no sentence or marked word is left untranslated for a mark: each shows
 //   its sign word, and no sentence is reported kept as typed;
-// - a word typed with capitals inside it comes back as typed.
+// - a word typed with capitals inside it, and a quoted letter, come back as
+//   typed.
 // The lines a user's trial typed are checked first, in the same way.
 // A line that breaks one of these and is listed in
 // data/typed_marks_known_losses.tsv is a known loss (its output today is
@@ -840,6 +842,55 @@ std::vector<Line> SmileysAfterSeparators() {
   return lines;
 }
 
+// A letter typed in every pair of marks, in both directions: inside a
+// sentence, before its end mark, opening it, and two of them in a choice.
+// The letter is a letter: it comes back as typed in its marks, with no
+// article inside them.
+struct LetterFrame {
+  bool english;
+  std::u16string_view before;   // the words before the (first) letter
+  std::u16string_view between;  // the words between two letters; empty: one letter
+  std::u16string_view after;    // the words after the (last) letter, and the end mark
+  std::u16string_view sign;
+};
+constexpr LetterFrame kLetterFrames[] = {
+    {true, u"Type ", u"", u" and press enter.", u"paina"},
+    {true, u"The answer is ", u"", u".", u"vastaus"},
+    {true, u"", u"", u" is a letter.", u"kirj"},
+    {true, u"Choose ", u" or ", u".", u"tai"},
+    {false, u"Paina ", u"", u" ja sitten enter.", u"press"},
+    {false, u"Vastaus on ", u"", u".", u"answer"},
+    {false, u"", u"", u" on kirjain.", u"letter"},
+    {false, u"Valitse ", u" tai ", u".", u"or"},
+};
+std::vector<Line> QuotedLetters() {
+  constexpr std::u16string_view kLetters = u"aAxBy";
+  std::vector<Line> lines;
+  size_t turn = 0;
+  for (const MarkPair& pair : kPairs) {
+    for (const LetterFrame& frame : kLetterFrames) {
+      const auto quoted = [&](char16_t letter) {
+        return std::u16string(pair.open) + letter + std::u16string(pair.close);
+      };
+      // A sentence opens with a capital.
+      const char16_t first = frame.before.empty() ? u'A' : kLetters[turn++ % kLetters.size()];
+      const char16_t second = kLetters[turn++ % kLetters.size()];
+      std::u16string text = std::u16string(frame.before) + quoted(first);
+      Line line = MadeLine(frame.english, u"", u"a quoted letter",
+                           std::u16string(pair.open) + u"…" + std::u16string(pair.close),
+                           {std::u16string(frame.sign)});
+      line.verbatim = {quoted(first)};
+      if (!frame.between.empty()) {
+        text += std::u16string(frame.between) + quoted(second);
+        line.verbatim.push_back(quoted(second));
+      }
+      line.text = text + std::u16string(frame.after);
+      lines.push_back(std::move(line));
+    }
+  }
+  return lines;
+}
+
 TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   std::vector<Line> lines = Examples();
   Random r(20261228);
@@ -852,6 +903,7 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   for (Line& line : JoinedWordsAndSmileys()) lines.push_back(std::move(line));
   for (Line& line : Ranges()) lines.push_back(std::move(line));
   for (Line& line : SmileysAfterSeparators()) lines.push_back(std::move(line));
+  for (Line& line : QuotedLetters()) lines.push_back(std::move(line));
   Random more(20261229);
   for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
   typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");

@@ -151,6 +151,72 @@ TEST(MendTypedMarks, MendsLineByLine) {
   EXPECT_EQ(MendTypedMarksByLine(typed, u"Dog (big. Cat. House", false), std::nullopt);
 }
 
+// Lines whose rules wrote a known text for each word: a lost mark goes
+// around the text written for the word it was typed against, not after a
+// count of words.
+struct WrittenCase {
+  const char* what;
+  const char* typed;
+  const char* output;
+  std::vector<std::pair<const char*, const char*>> written;  // the word taken, the text written
+  const char* mended;
+};
+
+const WrittenCase kWrittenCases[] = {
+    {"a lost pair goes around the quoted word's text", "Poliisin mukaan \"tilanne\" on vakava.",
+     "According to police, situation is serious.",
+     {{"Poliisin", "Police"}, {"mukaan", "according to police"}, {"tilanne", "situation"},
+      {"on", "is"}, {"vakava", "serious"}},
+     "According to police, \"situation\" is serious."},
+    {"a kept mark of a pair whose other mark was lost goes with it",
+     "\"Tilastokeskuksen\" mukaan ty\u00F6tt\u00F6myys kasvoi.",
+     "\"According to statistics centre, unemployment grew.",
+     {{"Tilastokeskuksen", "Statistics Centre"}, {"mukaan", "according to statistics centre"},
+      {"ty\u00F6tt\u00F6myys", "unemployment"}, {"kasvoi", "grew"}},
+     "According to \"statistics centre\", unemployment grew."},
+    {"a quote closing after a word of several goes after all of them", "(\"Kiitos,\" h\u00E4n sanoi.)",
+     "(\"Thank you, he said.)", {{"Kiitos", "thank you"}, {"h\u00E4n", "he"}, {"sanoi", "said"}},
+     "(\"Thank you,\" he said.)"},
+    {"and after the last word's text inside the quotes", "(\"Olen v\u00E4synyt,\" poika sanoi.)",
+     "(\"I am a tired, boy said.)",
+     {{"Olen", "i am"}, {"v\u00E4synyt", "tired"}, {"poika", "a tired boy"}, {"sanoi", "said"}},
+     "(\"I am a tired,\" boy said.)"},
+    {"a pair goes around the texts of all its words, in the output's order",
+     "Moni katoaa \"maan alle\" vuodessa.", "Many disappear under the country a year.",
+     {{"Moni", "many"}, {"katoaa", "disappear"}, {"maan", "country"}, {"alle", "under the"},
+      {"vuodessa", "a year"}},
+     "Many disappear \"under the country\" a year."},
+    {"an article written before the word stays outside the quotes", "Se oli \"hyv\u00E4\" p\u00E4iv\u00E4.",
+     "It was a good day.", {{"Se", "it"}, {"oli", "was"}, {"hyv\u00E4", "a good"}, {"p\u00E4iv\u00E4", "day"}},
+     "It was a \"good\" day."},
+};
+
+TEST(MendTypedMarks, PutsALostMarkAroundTheTextWrittenForItsWord) {
+  for (const WrittenCase& c : kWrittenCases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<std::u16string, std::u16string>> written;
+    for (const auto& [taken, text] : c.written) written.emplace_back(FromUtf8(taken), FromUtf8(text));
+    size_t next = 0;
+    const std::optional<std::u16string> mended =
+        MendTypedMarks(FromUtf8(c.typed), FromUtf8(c.output), true, &written, &next);
+    ASSERT_TRUE(mended.has_value());
+    EXPECT_EQ(ToUtf8(*mended), c.mended);
+  }
+}
+
+// Each line pairs its words with the written ones from where the line
+// before ended, that line needing no mending or not.
+TEST(MendTypedMarks, PairsEachLineWithItsOwnWrittenWords) {
+  const std::vector<std::pair<std::u16string, std::u16string>> written = {
+      {u"Tilanne", u"the situation"}, {u"on", u"is"},         {u"hyv\u00E4", u"good"},
+      {u"Poliisin", u"Police"},       {u"mukaan", u"according to police"},
+      {u"tilanne", u"situation"},     {u"on", u"is"},         {u"vakava", u"serious"}};
+  EXPECT_EQ(MendTypedMarksByLine(u"Tilanne on hyv\u00E4.\nPoliisin mukaan \"tilanne\" on vakava.",
+                                 u"The situation is good.\nAccording to police, situation is serious.",
+                                 true, written),
+            std::u16string(u"The situation is good.\nAccording to police, \"situation\" is serious."));
+}
+
 // The letters and digits of a text, in order: what the mending must leave.
 std::u16string WordCharacters(std::u16string_view text) {
   std::u16string out;
