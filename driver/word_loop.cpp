@@ -951,11 +951,11 @@ PassEnd PassThrough(State& s, int word_start) {
 // where the word wrote no slot of its own, or the slot holds more than its
 // translation (the pass took the words after it too, "koira ja": "dog and",
 // or the token is words the tokeniser joined).
-void NoteWrittenWord(State& s, int word_start, const std::u16string& taken) {
+void NoteWrittenWord(State& s, int word_start, std::u16string taken) {
   if (s.SingleWordMode > 0 || s.WordPickMode > 0) return;
   const bool own_slot = s.TargetIndex > 0 && s.TargetIndex % 2 == 1 && s.SourceIndex == word_start &&
                         taken.find(u' ') == std::u16string::npos;
-  s.WrittenWords.emplace_back(taken, own_slot ? s.slotAt(s.TargetIndex) : std::u16string());
+  s.WrittenWords.emplace_back(std::move(taken), own_slot ? s.slotAt(s.TargetIndex) : std::u16string());
 }
 
 PassEnd RunPass(State& s, PassMemory& memory) {
@@ -970,7 +970,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   // The steps above copy or carry what they step over; the word itself
   // starts here.
   const int word_start = s.SourceIndex;
-  const std::u16string taken = s.tokenAt(word_start);
+  std::u16string taken = s.tokenAt(word_start);
   SplitAtBackslash(s);
   TakePickedWord(s);
   if (SkipsWordProcessing(s)) return PassThrough(s, word_start);
@@ -983,7 +983,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   ListUnknownWord(s);
   KeepTypedEnDashJoints(s);
   RunRuleCascade(s);
-  NoteWrittenWord(s, word_start, taken);
+  NoteWrittenWord(s, word_start, std::move(taken));
   return EndWord(s, word_start);
 }
 

@@ -59,6 +59,19 @@ const std::vector<SurnameForm>& FormsOf(const std::u16string& lower) {
   return found == SurnameForms().end() ? none : found->second;
 }
 
+// The forms of a word as typed (any case). The look-up asks for the same
+// word again and again while the analysers try its stems, so the last word
+// asked keeps its answer (the table never changes).
+const std::vector<SurnameForm>& FormsOfTyped(std::u16string_view typed) {
+  thread_local std::u16string last_typed;
+  thread_local const std::vector<SurnameForm>* last_forms = nullptr;
+  if (last_forms == nullptr || typed != last_typed) {
+    last_forms = &FormsOf(Lower(typed));
+    last_typed = typed;
+  }
+  return *last_forms;
+}
+
 // The case endings a -nen surname takes on its stem in -s- (Virta-s-en), but
 // for the partitive.
 constexpr std::u16string_view kNenCaseEndings =
@@ -96,15 +109,18 @@ bool NameOrUnknownWord(State& s, const std::u16string& key) {
 }  // namespace
 
 std::u16string FinnishSurnameBaseForm(std::u16string_view typed, bool partitive_too) {
-  for (const SurnameForm& form : FormsOf(Lower(typed))) {
+  for (const SurnameForm& form : FormsOfTyped(typed)) {
     if (partitive_too || !form.partitive_of_nen) return form.name;
   }
   return {};
 }
 
 bool IsCaseOfFinnishSurname(std::u16string_view typed, std::u16string_view name, bool partitive_too) {
-  for (const SurnameForm& form : FormsOf(Lower(typed))) {
-    if ((partitive_too || !form.partitive_of_nen) && LowerIs(form.name, Lower(name))) return true;
+  const std::vector<SurnameForm>& forms = FormsOfTyped(typed);
+  if (forms.empty()) return false;
+  const std::u16string lower_name = Lower(name);
+  for (const SurnameForm& form : forms) {
+    if ((partitive_too || !form.partitive_of_nen) && LowerIs(form.name, lower_name)) return true;
   }
   return false;
 }

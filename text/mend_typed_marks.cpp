@@ -537,11 +537,34 @@ std::vector<std::u16string> WordKeysOf(std::u16string_view text) {
   return keys;
 }
 
+// The first word key of each word the rules translated, and how many word
+// keys it holds: what the pairing compares, worked out once for a text.
+struct WrittenKey {
+  std::u16string first;
+  size_t count = 0;
+};
+std::vector<WrittenKey> KeysOfWritten(const WrittenWords& written) {
+  std::vector<WrittenKey> keys;
+  keys.reserve(written.size());
+  for (const auto& [word, text] : written) {
+    // (most are one word with no blank: its key alone)
+    if (word.find(u' ') == std::u16string::npos) {
+      std::u16string key = WordKey(word);
+      const size_t count = key.empty() ? 0 : 1;
+      keys.push_back(WrittenKey{std::move(key), count});
+      continue;
+    }
+    std::vector<std::u16string> taken = WordKeysOf(word);
+    keys.push_back(taken.empty() ? WrittenKey{} : WrittenKey{std::move(taken.front()), taken.size()});
+  }
+  return keys;
+}
+
 // For each word of a typed line, the word the rules translated that it is,
 // from `*next` on: the next of its word, a few on at most (a longer word
 // further on, where the rules took words the line does not show). `*next`
 // moves past the ones paired.
-std::vector<long> PairWithWrittenWords(std::u16string_view typed, const WrittenWords& written,
+std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vector<WrittenKey>& written,
                                        size_t& next) {
   constexpr size_t kLookAhead = 4;
   constexpr size_t kFarLookAhead = 40;
@@ -554,18 +577,16 @@ std::vector<long> PairWithWrittenWords(std::u16string_view typed, const WrittenW
   for (size_t g = 0; g < words.size(); ++g) {
     if (words[g].empty()) continue;
     const size_t reach = words[g].size() >= kFarWord ? kFarLookAhead : kLookAhead;
-    std::vector<std::u16string> taken;
     size_t found = written.size();
     for (size_t r = next; r < written.size() && r < next + reach; ++r) {
-      taken = WordKeysOf(written[r].first);
-      if (!taken.empty() && taken.front() == words[g]) {
+      if (written[r].count > 0 && written[r].first == words[g]) {
         found = r;
         break;
       }
     }
     if (found == written.size()) continue;
     next = found + 1;
-    if (taken.size() == 1) record[g] = static_cast<long>(found);
+    if (written[found].count == 1) record[g] = static_cast<long>(found);
   }
   return record;
 }
@@ -1538,15 +1559,17 @@ std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_vi
   return shaped;
 }
 
-}  // namespace
-
-std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
-                                             std::u16string_view translated, bool english_output,
-                                             const WrittenWords* written, size_t* next) {
+// One line of MendTypedMarks, with the keys of the written words worked out
+// (KeysOfWritten) where they are given.
+std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16string_view translated,
+                                          bool english_output, const WrittenWords* written,
+                                          const std::vector<WrittenKey>* keys, size_t* next) {
   // Every line pairs its words with the written ones, so that the next line
   // pairs from where this one ended.
   std::vector<long> record_of_word;
-  if (written != nullptr && next != nullptr) record_of_word = PairWithWrittenWords(typed, *written, *next);
+  if (written != nullptr && keys != nullptr && next != nullptr) {
+    record_of_word = PairWithWrittenWords(typed, *keys, *next);
+  }
   if (typed == translated) return std::nullopt;
   const std::u16string shaped = WithTypedApostrophes(typed, translated);
   const std::u16string_view output = shaped;
@@ -1582,6 +1605,16 @@ std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
   return mended;
 }
 
+}  // namespace
+
+std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
+                                             std::u16string_view translated, bool english_output,
+                                             const WrittenWords* written, size_t* next) {
+  if (written == nullptr) return MendOneLine(typed, translated, english_output, nullptr, nullptr, next);
+  const std::vector<WrittenKey> keys = KeysOfWritten(*written);
+  return MendOneLine(typed, translated, english_output, written, &keys, next);
+}
+
 std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
                                                    std::u16string_view output,
                                                    bool english_output,
@@ -1591,6 +1624,8 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
       std::count(output.begin(), output.end(), u'\n')) {
     return std::nullopt;
   }
+  // (the keys of the written words, worked out once for the whole text)
+  const std::vector<WrittenKey> keys = KeysOfWritten(written);
   std::u16string mended;
   bool changed = false;
   size_t typed_at = 0;
@@ -1607,8 +1642,8 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
     }
     if (!typed_text.empty() && typed_text.back() == u'\r') typed_text.remove_suffix(1);
     if (const std::optional<std::u16string> line =
-            MendTypedMarks(typed_text, output_text, english_output,
-                           written.empty() ? nullptr : &written, &next_written)) {
+            MendOneLine(typed_text, output_text, english_output, written.empty() ? nullptr : &written,
+                        &keys, &next_written)) {
       mended += *line;
       changed = true;
     } else {

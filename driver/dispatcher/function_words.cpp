@@ -285,10 +285,14 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // A given name that is also a word ("Grace", "Kai", "Sade") is the name
   // only before a surname; a name that is no word stands before any
   // capitalised word, a phrase the dictionary holds aside ("Donald Duck").
+  // (only a word written as a name can be a given name: the tests below look
+  // words up, so a word in small letters is spared them)
+  const bool as_name = WrittenAsName(TokenInPlace(s));
   const bool surname_follows =
-      SeparatorInPlace(s) == u" " && (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname)
-                                                                     : WrittenAsName(surname));
-  const bool join_surname = s.EnglishSource() && SeparatorInPlace(s) == u" " && WrittenAsName(surname) &&
+      as_name && SeparatorInPlace(s) == u" " &&
+      (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname) : WrittenAsName(surname));
+  const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
+                            WrittenAsName(surname) &&
                             (surname_follows || (IsCommonGivenName(given_key) && !IsNoGivenNameHere(given_key))) &&
                             !OpensAPhrase(s, given_key);
   // Added: a capitalised given name is the person's name, never a word, and

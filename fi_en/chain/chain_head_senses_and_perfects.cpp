@@ -313,10 +313,9 @@ void SurnameAfterNameOrTitle(State& s) {
   // ("Hän tapasi Juha Karjalaisen eilen." keeps "Juha Karjalainen"), nor for
   // a place in its case ("Professori Turussa tutki asiaa." keeps "in Turku").
   if (auto act100007 = Rule(s, kProc, 100007, [&] {
-        return s.token(-1) == u" " &&
-               (IsTypedGivenName(s, s.token(-2), ReadsAsSurname(s, s.TypedWord)) ||
-                InWordList(s.TitleWords, Lower(s.token(-2)))) &&
-               WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+        return s.token(-1) == u" " && WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) &&
+               (InWordList(s.TitleWords, Lower(s.token(-2))) ||
+                IsTypedGivenName(s, s.token(-2), ReadsAsSurname(s, s.TypedWord))) &&
                (s.CurrentClass != kClassName || ReadsAsFinnishSurname(s, s.TypedWord)) &&
                !surname_base().empty() && Mid(Cur(s), Len(after_given_name()) + 1) != surname_base();
       })) {
