@@ -25,16 +25,15 @@ bool IsVowelLetter(char16_t c) {
 
 // The word as the English text gave it, without an owner's "'s" or "'" and
 // without the colon the word loop puts after a name it inflects.
-std::u16string TypedName(std::u16string_view token) {
-  std::u16string name(token);
-  if (!name.empty() && name.back() == u':') name.pop_back();
+std::u16string_view TypedName(std::u16string_view token) {
+  if (!token.empty() && token.back() == u':') token.remove_suffix(1);
   for (std::u16string_view owner : {u"'s", u"\u2019s", u"'", u"\u2019"}) {
-    if (EndsWith(name, owner)) {
-      name.resize(name.size() - owner.size());
+    if (EndsWith(token, owner)) {
+      token.remove_suffix(owner.size());
       break;
     }
   }
-  return name;
+  return token;
 }
 
 // Whether a word of the current English sentence is the name, written as a
@@ -44,8 +43,8 @@ bool TypedCapitalised(const State& s, std::u16string_view lower) {
   for (int k = 1; k <= s.SourceTokenCount; ++k) {
     const std::u16string& token = s.tokenAt(k);
     if (token.size() < lower.size() || !BeginsWithCapital(token)) continue;
-    const std::u16string name = TypedName(token);
-    if (Lower(name) == lower && Upper(name) != name) return true;
+    const std::u16string_view name = TypedName(token);
+    if (LowerIs(name, lower) && !UpperIs(name, name)) return true;
   }
   return false;
 }
@@ -84,8 +83,11 @@ bool AllLetters(std::u16string_view word) {
 bool IsEnglishNameHere(State& s, const std::u16string& word) {
   if (!s.EnglishSource()) return false;
   const size_t blank = word.find_last_of(u' ');
-  const std::u16string lower = Lower(blank == std::u16string::npos ? word : word.substr(blank + 1));
-  if (Len(lower) < 3 || !AllLetters(lower) || !TypedCapitalised(s, lower)) return false;
+  const std::u16string_view last =
+      blank == std::u16string::npos ? std::u16string_view(word) : std::u16string_view(word).substr(blank + 1);
+  if (last.size() < 3 || !AllLetters(last)) return false;
+  const std::u16string lower = Lower(last);
+  if (!TypedCapitalised(s, lower)) return false;
   if (IsListedEnglishGivenName(lower) || IsEntryOf(s.EnglishMaleFirstNames, lower) ||
       IsEntryOf(s.EnglishFemaleFirstNames, lower))
     return true;
