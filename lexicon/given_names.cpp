@@ -33,6 +33,16 @@ bool IsNoGivenNameHere(std::u16string_view lower) {
   return InWordList(words, lower);
 }
 
+bool IsListedEnglishGivenName(std::u16string_view lower) {
+  static const WordList names{std::u16string(kEnglishGivenNameTable)};
+  return InWordList(names, lower);
+}
+
+bool IsListedFinnishGivenName(std::u16string_view lower) {
+  static const WordList names{std::u16string(kFinnishGivenNameTable)};
+  return InWordList(names, lower);
+}
+
 bool IsListedEnglishSurname(std::u16string_view lower) {
   static const WordList names{std::u16string(kEnglishSurnameTable)};
   return InWordList(names, lower);

@@ -25,6 +25,11 @@ bool IsGivenNameAlsoWord(std::u16string_view lower);
 // A month's or a place's name that the built-in lists hold as a given name
 // but that a text uses as the month or the place ("May", "Georgia").
 bool IsNoGivenNameHere(std::u16string_view lower);
+// The English given names of data/given-names.txt, in small letters, names
+// that are also everyday words among them ("grace", "mark").
+bool IsListedEnglishGivenName(std::u16string_view lower);
+// The Finnish given names of data/given-names.txt, in small letters.
+bool IsListedFinnishGivenName(std::u16string_view lower);
 // The surnames of packaged and hand-kept lists (data/surnames.txt), in small
 // letters: the commonest English ones ("gates", "kelly") and Finnish ones
 // ("koivisto", "virtanen").

@@ -12,6 +12,7 @@
 #include "lexicon/data_files.h"
 #include "lexicon/files.h"
 #include "state/codes.h"
+#include "state/rule_switches.h"
 #include "state/state.h"
 #include "tests/support/shipped_morphology.h"
 #include "tests/support/text_case.h"
@@ -104,7 +105,8 @@ TEST_F(ParadigmFrame, WholeWordsEndTheCallWithTheirOwnForms) {
     std::string forms;  // slots 1, 2, 3 and 6
   };
   const Case cases[] = {
-      {u"Washington", kParadigmNoun, 2, "Washingtonin Washington Washington Washingtoni"},
+      // A name in "-ton" takes the name's endings on "-oni-" in every slot.
+      {u"Washington", kParadigmNoun, 2, "Washingtonin Washingtonien Washingtonit Washingtoni"},
       {u"minä", kParadigmNoun, 3, "minun m m m"},
       {u"EU", kParadigmNoun, 2, "EU:n EU:ien EU EU:"},
       {u"yö", kParadigmNoun, 2, "yön öiden yöt öi"},
@@ -125,6 +127,14 @@ TEST_F(ParadigmFrame, WholeWordsEndTheCallWithTheirOwnForms) {
         ToUtf8(Form(s, w, 1) + u" " + Form(s, w, 2) + u" " + Form(s, w, 3) + u" " + Form(s, w, 6)),
         c.forms);
   }
+  // Without the name's own endings the listed rule leaves the other slots
+  // the name itself.
+  ASSERT_EQ(SwitchOffRules({"BuildFinnishParadigm#90020"}), "");
+  BuildInOtherSlot(s, kParadigmNoun, u"Washington");
+  const std::u16string& w = s.TargetTokens[2];
+  EXPECT_EQ(ToUtf8(Form(s, w, 1) + u" " + Form(s, w, 2) + u" " + Form(s, w, 7)),
+            "Washingtonin Washington Washington");
+  ClearRuleSwitches();
 }
 
 TEST_F(ParadigmFrame, EarlyExitsTestTheWordPassed) {

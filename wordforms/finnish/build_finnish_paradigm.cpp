@@ -149,6 +149,13 @@ void BuildAfresh(State& s, int mode, std::u16string& word) {
     if (mode == kParadigmNoun) NounGradeStems(c, true);
     return;
   }
+  // Departs from the noun rows for an English name, which keeps its written stem: the rows keyed on its last letters gave it a Finnish word's gradation and stem ("Brian's car is red." gave "Briamen auto", "Thomas" "Thopaan", "Princeton's" "Princettoman"; now "Brianin", "Thomasin", "Princetonin").
+  if (auto act90019 = Rule(s, kProc, 90019, [&] {
+        return mode == kParadigmNoun && IsEnglishNameHere(s, word);
+      })) {
+    EnglishNameEndings(c);
+    return;
+  }
   if (mode == kParadigmNoun) {
     NounTableEndings(c);
     NounOverrideRules(c);
@@ -202,10 +209,11 @@ thread_local BuiltParadigmReuse reuse;
 // there is a current output slot (the put-back writes it), the class and
 // number test of the "-n" adjectives (only for the current slot's own word
 // in noun mode), the plural test of the verb rules and what the rules for
-// another slot's word read of the current one. Whether the word is
+// another slot's word read of the current one, and whether the word is a
+// name of the English sentence (which keeps its written stem). Whether the word is
 // the current slot itself matters to the put-back alone: it is kept with
 // the build.
-char16_t ReadState(const State& s, int mode, const std::u16string& word, bool word_is_current) {
+char16_t ReadState(State& s, int mode, const std::u16string& word, bool word_is_current) {
   const bool in_range =
       s.TargetIndex >= 0 && s.TargetIndex < static_cast<int>(s.TargetTokens.size());
   const bool singular_modifier = mode == kParadigmNoun && word_is_current &&
@@ -219,10 +227,11 @@ char16_t ReadState(const State& s, int mode, const std::u16string& word, bool wo
                                           s.PluralFlag == 0 && s.CurrentClass == kClassModifier;
   // And whether the word is a slot marked as a genitive it already is.
   const bool marked_genitive = other_slot_beside_modifier && MarkedGenitiveSlot(s, word);
+  const bool english_name = mode == kParadigmNoun && IsEnglishNameHere(s, word);
   return static_cast<char16_t>(mode | (in_range ? 8 : 0) | (singular_modifier ? 16 : 0) |
                                (plural_verb ? 32 : 0) | (uninflected_slot ? 64 : 0) |
                                (other_slot_beside_modifier ? 128 : 0) |
-                               (marked_genitive ? 256 : 0));
+                               (marked_genitive ? 256 : 0) | (english_name ? 512 : 0));
 }
 
 // The "joka" rule rewrites every earlier slot that holds the word, which

@@ -48,6 +48,15 @@ void CloseNounMode(ParadigmCall& c);
 // whole-word layer; `graded` false (a word no row knew) copies slot 5 into
 // slot 10.
 void NounGradeStems(ParadigmCall& c, bool graded);
+// Whether the word (its last word when it has several) is a name of the
+// English text being translated: a capitalised word of the sentence that is
+// an English given name, a listed English surname or a word the dictionary
+// lacks, and that does not read as Finnish. A look-up it makes leaves no
+// trace.
+bool IsEnglishNameHere(State& s, const std::u16string& word);
+// Noun mode: the endings of an English name on its written stem; sets the
+// cut count and puts the current slot back.
+void EnglishNameEndings(ParadigmCall& c);
 // Verb mode: the verb table and the verb rules.
 void VerbMode(ParadigmCall& c);
 // Slots kStrongPresentSlot and kThirdSingularSlot of a verb, from the word

@@ -384,6 +384,9 @@ bool WholeWordLayer(ParadigmCall& c) {
     Ending(c, 1) = u"onin";
     Ending(c, 5) = u"oni";
     Ending(c, 6) = u"oni";
+    // Departs from 201's other slots, which hold the name bare, for the name's own endings on "-oni-": "I do not know Clinton." gave "Minä en tiedä Clinton.", now "Minä en tiedä Clintonia.".
+    if (auto act90020 = Rule(s, kProc, 90020, [] { return true; }))
+      SetSlots(c, {u"onin", u"onien", u"onit", u"oneja", u"oni", u"oni", u"onia", u"oniin", u"oneihin"});
     return Finish(c, 2);
   }
   if (auto act202 = Rule(s, kProc, 202, [&] {
