@@ -282,6 +282,21 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   const std::u16string given_key = Lower(TokenInPlace(s));
   // The word after the surname, which tells a run of words in title case.
   const std::u16string after_surname = s.token(3) == u" " ? s.token(4) : std::u16string();
+  const std::u16string after_after_surname = s.token(3) == u" " && s.token(5) == u" " ? s.token(6) : std::u16string();
+  const RuleScope acts90016(s);
+  // Added: a headline's verb after a given name, or after a surname, that
+  // opens the headline or goes on its run of capitals stays the verb and is
+  // no surname joined to the name ("Obama Signs Bill" gave "Obama Signs
+  // Lasku", "Merkel Warns of Crisis" "Kriisin Merkel Warns"; now "Obama
+  // allekirjoittaa ...", "Merkel varoittaa ..."); in running text the word is
+  // the surname ("replaced with Alex Hales").
+  const bool verb_follows =
+      WrittenAsName(TokenInPlace(s)) && SeparatorInPlace(s) == u" " &&
+      (IsCommonGivenName(given_key) || GivenNameIsAlsoWord(given_key) || IsListedGivenName(s, given_key)) &&
+      Rule(s, kProc, 90016, [&] {
+        return (s.SourceIndex == 1 || WrittenAsName(s.token(-2))) && WrittenAsName(surname) &&
+               ReadsAsHeadlineVerb(s, surname, after_surname);
+      });
   // A given name that is also a word ("Grace", "Kai", "Sade") is the name
   // only before a surname; a name that is no word stands before any
   // capitalised word, a phrase the dictionary holds aside ("Donald Duck").
@@ -290,9 +305,10 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   const bool as_name = WrittenAsName(TokenInPlace(s));
   const bool surname_follows =
       as_name && SeparatorInPlace(s) == u" " &&
-      (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname) : WrittenAsName(surname));
+      (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname, after_after_surname)
+                                      : WrittenAsName(surname) && !verb_follows);
   const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
-                            WrittenAsName(surname) &&
+                            WrittenAsName(surname) && !verb_follows &&
                             (surname_follows || (IsCommonGivenName(given_key) && !IsNoGivenNameHere(given_key))) &&
                             !OpensAPhrase(s, given_key);
   // Added: a capitalised given name is the person's name, never a word, and
@@ -339,6 +355,20 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
                WrittenAsName(s.token(-2)) && InWordList(s.TitleWords, Lower(s.token(-2))) &&
                WrittenAsName(after_title) &&
                ReadsAsSurnameAfterTitle(s, after_title, SeparatorInPlace(s) == u" " ? NextWord(s) : u"");
+      })) {
+    Append(s, after_title, kClassName);
+    return Finish::kLeave;
+  }
+  // Added: after an honorific the capitalised word is the surname in any
+  // case style, also where the rule above takes it for a headline's word
+  // ("Mrs May Resigns as Leader" gave "Rouva toukokuu eroaa Johtajana", "Mr
+  // Brown Wins Vote" "Herra Ruskea voittaa äänen"; now "Rouva May ...",
+  // "Herra Brown ...").
+  if (auto act90017 = Rule(s, kProc, 90017, [&] {
+        return s.EnglishSource() && s.SourceIndex > 2 && s.token(-1) == u" " &&
+               WrittenAsName(s.token(-2)) && IsHonorific(Lower(s.token(-2))) &&
+               InWordList(s.TitleWords, Lower(s.token(-2))) && WrittenAsName(after_title) &&
+               !ReadsAsSurnameAfterTitle(s, after_title, SeparatorInPlace(s) == u" " ? NextWord(s) : u"");
       })) {
     Append(s, after_title, kClassName);
     return Finish::kLeave;
