@@ -284,19 +284,19 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   const std::u16string after_surname = s.token(3) == u" " ? s.token(4) : std::u16string();
   const std::u16string after_after_surname = s.token(3) == u" " && s.token(5) == u" " ? s.token(6) : std::u16string();
   const RuleScope acts90016(s);
+  const bool given_name_here =
+      WrittenAsName(TokenInPlace(s)) && SeparatorInPlace(s) == u" " &&
+      (IsCommonGivenName(given_key) || GivenNameIsAlsoWord(given_key) || IsListedGivenName(s, given_key));
   // Added: a headline's verb after a given name, or after a surname, that
   // opens the headline or goes on its run of capitals stays the verb and is
   // no surname joined to the name ("Obama Signs Bill" gave "Obama Signs
   // Lasku", "Merkel Warns of Crisis" "Kriisin Merkel Warns"; now "Obama
   // allekirjoittaa ...", "Merkel varoittaa ..."); in running text the word is
   // the surname ("replaced with Alex Hales").
-  const bool verb_follows =
-      WrittenAsName(TokenInPlace(s)) && SeparatorInPlace(s) == u" " &&
-      (IsCommonGivenName(given_key) || GivenNameIsAlsoWord(given_key) || IsListedGivenName(s, given_key)) &&
-      Rule(s, kProc, 90016, [&] {
-        return (s.SourceIndex == 1 || WrittenAsName(s.token(-2))) && WrittenAsName(surname) &&
-               ReadsAsHeadlineVerb(s, surname, after_surname);
-      });
+  const bool verb_follows = given_name_here && Rule(s, kProc, 90016, [&] {
+    return (s.SourceIndex == 1 || WrittenAsName(s.token(-2))) && WrittenAsName(surname) &&
+           ReadsAsHeadlineVerb(s, surname, after_surname);
+  });
   // A given name that is also a word ("Grace", "Kai", "Sade") is the name
   // only before a surname; a name that is no word stands before any
   // capitalised word, a phrase the dictionary holds aside ("Donald Duck").
