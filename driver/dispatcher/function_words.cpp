@@ -14,6 +14,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "wordforms/finnish/place_names.h"
 
 namespace kelvor::dispatch {
 
@@ -303,10 +304,14 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // (only a word written as a name can be a given name: the tests below look
   // words up, so a word in small letters is spared them)
   const bool as_name = WrittenAsName(TokenInPlace(s));
+  // A place in a local case is no surname, also one that is a surname too
+  // ("Sade Riihimäellä").
   const bool surname_follows =
       as_name && SeparatorInPlace(s) == u" " &&
-      (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname, after_after_surname)
-                                      : WrittenAsName(surname) && !verb_follows);
+      (GivenNameIsAlsoWord(given_key)
+           ? ReadsAsSurname(s, NextWord(s), after_surname, after_after_surname) &&
+                 !(s.FinnishSource() && IsCaseOfPlaceName(NextWord(s)))
+           : WrittenAsName(surname) && !verb_follows);
   const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
                             WrittenAsName(surname) && !verb_follows &&
                             (surname_follows || (IsCommonGivenName(given_key) && !IsNoGivenNameHere(given_key))) &&

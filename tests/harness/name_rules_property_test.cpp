@@ -84,12 +84,13 @@ std::vector<Typed> Lines(const std::u16string& titles) {
       u"{G} Helsinkiin tuli eilen.",            u"{G} Helsingin keskustassa oli kaunis.",
       u"{G} Ruotsi voittaa huomenna.",          u"{G} Nokia myy yhti\u00f6n.",
       u"{G} on kaunis.",                        u"{G} Chicagossa jatkuu huomenna.",
-      u"{G} Laitilassa jatkuu huomenna.",       u"{G} Finnair peruu lennot."};
+      u"{G} Laitilassa jatkuu huomenna.",       u"{G} Finnair peruu lennot.",
+      u"{G} Riihim\u00e4ell\u00e4 jatkuu huomenna."};
   constexpr std::u16string_view kEnglish[] = {
       u"{G} in London is popular.", u"{G} from London was expensive.", u"{G} to London came yesterday.",
       u"{G} London is big.",        u"{G} Sweden wins tomorrow.",       u"{G} Nokia sells the company.",
       u"{G} is not fixed.",         u"{G} in Washington is popular.",   u"{G} in Lincoln was expensive.",
-      u"{G} from Houston came yesterday."};
+      u"{G} from Houston came yesterday.",  u"{G} in Jackson is popular."};
   // Every frame meets a share of the names, and the test stays short.
   std::vector<Typed> lines;
   size_t turn = 0;
