@@ -365,15 +365,19 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return Finish::kLeave;
   }
   // Added: after an honorific the capitalised word is the surname in any
-  // case style, also where the rule above takes it for a headline's word
-  // ("Mrs May Resigns as Leader" gave "Rouva toukokuu eroaa Johtajana", "Mr
-  // Brown Wins Vote" "Herra Ruskea voittaa äänen"; now "Rouva May ...",
-  // "Herra Brown ...").
+  // case style, also where the rule above takes it for a headline's word or
+  // the title list lacks the honorific; a word the dictionary lacks is left
+  // to the later name rules ("Dr Seuss") ("Mrs May Resigns as Leader" gave
+  // "Rouva toukokuu eroaa Johtajana", "Mr Brown Wins Vote" "Herra Ruskea
+  // voittaa äänen", "Dr May spoke." "Tohtori toukokuu puhui."; now "Rouva
+  // May ...", "Herra Brown ...", "Tohtori May puhui.").
   if (auto act90017 = Rule(s, kProc, 90017, [&] {
-        return s.EnglishSource() && s.SourceIndex > 2 && s.token(-1) == u" " &&
-               WrittenAsName(s.token(-2)) && IsHonorific(Lower(s.token(-2))) &&
-               InWordList(s.TitleWords, Lower(s.token(-2))) && WrittenAsName(after_title) &&
-               !ReadsAsSurnameAfterTitle(s, after_title, SeparatorInPlace(s) == u" " ? NextWord(s) : u"");
+        const std::u16string honorific = Lower(s.token(-2));
+        return s.EnglishSource() && s.SourceIndex > 2 && s.token(-1) == u" " && WrittenAsName(s.token(-2)) &&
+               IsHonorific(honorific) && WrittenAsName(after_title) &&
+               (InWordList(s.TitleWords, honorific)
+                    ? !ReadsAsSurnameAfterTitle(s, after_title, SeparatorInPlace(s) == u" " ? NextWord(s) : u"")
+                    : KnownWordOrName(s, after_title));
       })) {
     Append(s, after_title, kClassName);
     return Finish::kLeave;
