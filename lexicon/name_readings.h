@@ -23,7 +23,8 @@ bool GivenNameIsAlsoWord(std::u16string_view lower);
 // ("Sade Salossa"), and a given name before a word that reads as a surname
 // is the given name of a full name ("Kai David Cameron"); a word the
 // dictionary lacks is the surname where it ends as no inflected Finnish word
-// does ("Julian Assange"). A listed surname that is a common word stays the
+// does and no capitalised word follows ("Julian Assange pidätettiin"; in a
+// run of capitals any word may stand there). A listed surname that is a common word stays the
 // surname before a headline's verb (after_next, the word after that, as
 // typed: "Bill Gates Visits Helsinki").
 bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view next = {},
