@@ -223,17 +223,6 @@ bool CapitalisedInsideSentence(const State& s, int strip_count, std::u16string_v
   return false;
 }
 
-// Whether a word with a letter or a digit comes before the one being looked
-// up in its sentence.
-bool WordBeforeInSentence(const State& s) {
-  for (int i = 1; i < s.SourceIndex; ++i) {
-    for (const char16_t c : SourceToken(s, i).value_or(u"")) {
-      if (IsLetter(c) || IsDigit(c)) return true;
-    }
-  }
-  return false;
-}
-
 // Whether the word looked up is a capitalised Finnish surname in -nen typed
 // as the sentence's first word, in its nominative ("Mäkinen", "Lehtinen"): a
 // word of a people or a place in -lainen or -läinen ("Venäläinen") is none.
@@ -320,7 +309,11 @@ constexpr std::u16string_view kVerbsTakingAPerson =
 
 // Whether the word being looked up follows a verb of the list, or such a
 // verb and one word between ("Hän tuli eilen Ahosta."); the slots before the
-// word's own, from the first.
+// word's own, from the first. The loop stops at the first slot: reading the
+// one before it is out of range, which would keep a rule that asks for no
+// such verb from firing near a sentence's start ("Puhuimme Timosta." under
+// the elative of a given name), while a rule that asks for the verb is false
+// there either way.
 bool AfterVerbOf(const State& s, std::u16string_view verbs) {
   int words = 0;
   for (int back = 1; back < s.TargetIndex && words < 2; ++back) {
@@ -731,15 +724,6 @@ void LookUpWord(State& s, int strip_count, std::u16string_view ending) {
         const std::u16string& key = s.LookupKey;
         return NameOfItsOwn(s) && (EndsWith(key, u"sta") || EndsWith(key, u"st\u00E4")) &&
                AfterVerbOfComingOrLeaving(s);
-      }) : RuleNotTried()) {
-    s.TargetIndex -= 1;
-    NotFound(s);
-  }
-  // Added: a -nen surname the dictionary holds alone is withdrawn for the word itself typed in small letters after the sentence's first word, so the word goes on to the analysers as a common word ("Hän on koskinen ja mäkinen." gave "He is the Koskinen and hilly.", now "He is rapids they and hilly."); a first word in small letters tells nothing, and a listed surname that is no other word stays the name ("terveisin matti virtanen" would give "river they").
-  if (auto act90010 = (s.FoundFlag > 0 && s.FinnishSource()) ? Rule(s, kProc, 90010, [&] {
-        return NameOfItsOwn(s) && TypedInLowerCase(s) && EndsWith(s.StemKey, u"nen") &&
-               LowerIs(SourceToken(s, s.SourceIndex).value_or(u""), s.StemKey) && WordBeforeInSentence(s) &&
-               !IsFinnishSurnameOnly(s.StemKey);
       }) : RuleNotTried()) {
     s.TargetIndex -= 1;
     NotFound(s);

@@ -133,9 +133,38 @@ bool WrittenAsNoFinnishWord(std::u16string_view key) {
 // Whether a capitalised word follows, as in a run of words in title case.
 bool TitleCaseGoesOn(std::u16string_view next) { return WrittenAsName(WithoutOwnerEnding(next)); }
 
+// Whether a Finnish word ends as an inflected Finnish word may: in a case
+// ending or the plural's "-t" ("Kuulleet", "Nordean"). A foreign surname
+// the look-up lacks seldom does ("Assange", "Lod").
+bool EndsAsFinnishForm(std::u16string_view key) {
+  if (key.size() > 3 && key.back() == u't') return true;
+  for (const std::u16string_view ending : kFinnishCaseEndings) {
+    if (key.size() > ending.size() + 2 && EndsWith(key, ending)) return true;
+  }
+  return false;
+}
+
+// Whether a Finnish word is in the inessive ("Salossa", "Chicagossa"): where
+// a thing or an event is, a place; a person is seldom "in".
+bool InInessive(std::u16string_view key) {
+  return key.size() > 5 && (EndsWith(key, u"ssa") || EndsWith(key, u"ss\u00e4"));
+}
+
+// Whether an English word in title case reads first as a verb in its base
+// form ("Rise"): the verb of a plural subject before it ("Rice Prices Rise").
+bool ReadsAsPlainVerb(State& s, std::u16string_view typed) {
+  if (!WrittenAsName(typed) || EndsWith(typed, u"s")) return false;
+  const std::u16string classes = Probe(s, Lower(typed));
+  return !classes.empty() && classes[0] == u'3';
+}
+
 }  // namespace
 
 bool GivenNameIsAlsoWord(std::u16string_view lower) { return IsGivenNameAlsoWord(lower); }
+
+bool IsHonorific(std::u16string_view lower) {
+  return InWordList(u" mr mrs ms dr sir herra rouva neiti tohtori ", lower);
+}
 
 // A name written with a capital inside it ("VerHagen", "McGuire"): a capital,
 // a small letter, then letters only, one of them a capital.
@@ -149,23 +178,52 @@ bool WrittenWithInnerCapital(std::u16string_view word) {
   return inner;
 }
 
-bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view next) {
+bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view next, std::u16string_view after_next) {
   const std::u16string word = WithoutOwnerEnding(typed);
   // No word of the dictionary is written so ("Drew VerHagen").
   if (WrittenWithInnerCapital(word)) return true;
   if (!WrittenAsName(word)) return false;
   const std::u16string key = Lower(word);
+  if (s.FinnishSource()) {
+    // A word in the inessive is a place, also one spelled the foreign way
+    // or one that is a surname too ("Sade Chicagossa jatkuu.", "Sade
+    // Salossa jatkuu huomenna."); a given name before a full name is the
+    // full name's ("Kai David Cameron tuntee asian.").
+    if (InInessive(key)) return false;
+    if ((IsCommonGivenName(key) || IsListedGivenName(s, key)) && WrittenAsName(next) &&
+        (IsListedEnglishSurname(Lower(next)) || ReadsAsFinnishSurname(s, next))) {
+      return false;
+    }
+  }
   if (ReadsAsFinnishSurname(s, word)) return true;
   if (IsListedEnglishSurname(key)) {
-    return !(TitleCaseGoesOn(next) && HasReadingOtherThan(HeldClasses(s, key), u'2'));
+    // Before a headline's verb and the word after it the run is the
+    // person's name ("Bill Gates Visits Helsinki"); a common word before
+    // another capitalised one is a run of words in title case ("Bill Rice
+    // Prices Rise", and "Bill Rice Prices", where no word follows to tell).
+    return !(TitleCaseGoesOn(next) && HasReadingOtherThan(HeldClasses(s, key), u'2')) ||
+           (!after_next.empty() && ReadsAsHeadlineVerb(s, next, after_next));
   }
   if (IsCommonGivenName(key) || GivenNameIsAlsoWord(key) || IsListedGivenName(s, key)) return false;
   if (!HeldClasses(s, key).empty()) return false;
   // In Finnish text a word the dictionary lacks may be a form its look-up
   // does not read ("kuulleet"), or any case of a firm's or a place's name
-  // ("Otto Nordean automaatista"): only a word written as no Finnish word
-  // is, a foreign name, is the surname ("Robin Blackstone", "Alan Davey").
-  return s.EnglishSource() || WrittenAsNoFinnishWord(key);
+  // ("Otto Nordean automaatista"): a word written as no Finnish word is, a
+  // foreign name, is the surname ("Robin Blackstone", "Alan Davey"), and
+  // so, where it was typed with its capital in running text, is one that
+  // ends as no inflected Finnish word does ("Julian Assange", "Robin Lod");
+  // in a run of capitals the word may be any word ("TOTTA KAI RIIPPUU").
+  return s.EnglishSource() || WrittenAsNoFinnishWord(key) || (!TitleCaseGoesOn(next) && !EndsAsFinnishForm(key));
+}
+
+bool ReadsAsHeadlineVerb(State& s, std::u16string_view typed, std::u16string_view next) {
+  if (!s.EnglishSource() || !WrittenAsName(typed) || typed.size() < 4 || !EndsWith(typed, u"s")) return false;
+  const std::u16string key = Lower(typed);
+  if (IsListedEnglishSurname(key) || IsListedGivenName(s, key) || IsCommonGivenName(key)) return false;
+  if (HeldClasses(s, key).find(u'3') == std::u16string::npos) return false;
+  // The headline goes on in title case, or ends.
+  if (next.empty() || TitleCaseGoesOn(next)) return !ReadsAsPlainVerb(s, next);
+  return InWordList(u" of in on at to for with from about over after against as ", Lower(next));
 }
 
 bool ReadsAsSurnameAfterTitle(State& s, std::u16string_view typed, std::u16string_view next) {

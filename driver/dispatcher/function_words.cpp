@@ -14,6 +14,7 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
+#include "wordforms/finnish/place_names.h"
 
 namespace kelvor::dispatch {
 
@@ -282,17 +283,37 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   const std::u16string given_key = Lower(TokenInPlace(s));
   // The word after the surname, which tells a run of words in title case.
   const std::u16string after_surname = s.token(3) == u" " ? s.token(4) : std::u16string();
+  const std::u16string after_after_surname = s.token(3) == u" " && s.token(5) == u" " ? s.token(6) : std::u16string();
+  const RuleScope acts90016(s);
+  const bool given_name_here =
+      WrittenAsName(TokenInPlace(s)) && SeparatorInPlace(s) == u" " &&
+      (IsCommonGivenName(given_key) || GivenNameIsAlsoWord(given_key) || IsListedGivenName(s, given_key));
+  // Added: a headline's verb after a given name, or after a surname, that
+  // opens the headline or goes on its run of capitals stays the verb and is
+  // no surname joined to the name ("Obama Signs Bill" gave "Obama Signs
+  // Lasku", "Merkel Warns of Crisis" "Kriisin Merkel Warns"; now "Obama
+  // allekirjoittaa ...", "Merkel varoittaa ..."); in running text the word is
+  // the surname ("replaced with Alex Hales").
+  const bool verb_follows = given_name_here && Rule(s, kProc, 90016, [&] {
+    return (s.SourceIndex == 1 || WrittenAsName(s.token(-2))) && WrittenAsName(surname) &&
+           ReadsAsHeadlineVerb(s, surname, after_surname);
+  });
   // A given name that is also a word ("Grace", "Kai", "Sade") is the name
   // only before a surname; a name that is no word stands before any
   // capitalised word, a phrase the dictionary holds aside ("Donald Duck").
   // (only a word written as a name can be a given name: the tests below look
   // words up, so a word in small letters is spared them)
   const bool as_name = WrittenAsName(TokenInPlace(s));
+  // A place in a local case is no surname, also one that is a surname too
+  // ("Sade Riihimäellä").
   const bool surname_follows =
       as_name && SeparatorInPlace(s) == u" " &&
-      (GivenNameIsAlsoWord(given_key) ? ReadsAsSurname(s, NextWord(s), after_surname) : WrittenAsName(surname));
+      (GivenNameIsAlsoWord(given_key)
+           ? ReadsAsSurname(s, NextWord(s), after_surname, after_after_surname) &&
+                 !(s.FinnishSource() && IsCaseOfPlaceName(NextWord(s)))
+           : WrittenAsName(surname) && !verb_follows);
   const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
-                            WrittenAsName(surname) &&
+                            WrittenAsName(surname) && !verb_follows &&
                             (surname_follows || (IsCommonGivenName(given_key) && !IsNoGivenNameHere(given_key))) &&
                             !OpensAPhrase(s, given_key);
   // Added: a capitalised given name is the person's name, never a word, and
@@ -339,6 +360,24 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
                WrittenAsName(s.token(-2)) && InWordList(s.TitleWords, Lower(s.token(-2))) &&
                WrittenAsName(after_title) &&
                ReadsAsSurnameAfterTitle(s, after_title, SeparatorInPlace(s) == u" " ? NextWord(s) : u"");
+      })) {
+    Append(s, after_title, kClassName);
+    return Finish::kLeave;
+  }
+  // Added: after an honorific the capitalised word is the surname in any
+  // case style, also where the rule above takes it for a headline's word or
+  // the title list lacks the honorific; a word the dictionary lacks is left
+  // to the later name rules ("Dr Seuss") ("Mrs May Resigns as Leader" gave
+  // "Rouva toukokuu eroaa Johtajana", "Mr Brown Wins Vote" "Herra Ruskea
+  // voittaa äänen", "Dr May spoke." "Tohtori toukokuu puhui."; now "Rouva
+  // May ...", "Herra Brown ...", "Tohtori May puhui.").
+  if (auto act90017 = Rule(s, kProc, 90017, [&] {
+        const std::u16string honorific = Lower(s.token(-2));
+        return s.EnglishSource() && s.SourceIndex > 2 && s.token(-1) == u" " && WrittenAsName(s.token(-2)) &&
+               IsHonorific(honorific) && WrittenAsName(after_title) &&
+               (InWordList(s.TitleWords, honorific)
+                    ? !ReadsAsSurnameAfterTitle(s, after_title, SeparatorInPlace(s) == u" " ? NextWord(s) : u"")
+                    : KnownWordOrName(s, after_title));
       })) {
     Append(s, after_title, kClassName);
     return Finish::kLeave;

@@ -11,6 +11,7 @@
 #include "state/rule.h"
 #include "state/slot_actions.h"
 #include "wordforms/english/word_forms.h"
+#include "wordforms/finnish/place_names.h"
 
 namespace kelvor::fien {
 
@@ -305,6 +306,13 @@ void SurnameAfterNameOrTitle(State& s) {
     if (s.Headword.empty() || Contains(s.Headword, u" ") || !headword_in_a_case()) return std::u16string();
     return Upper(Left(s.Headword, 1)) + Mid(s.Headword, 2);
   };
+  // The word takes its surname reading after the word before it, when that
+  // word holds (asked only where a surname can stand).
+  const auto reads_as_surname_after = [&](const auto& before_holds) {
+    return s.token(-1) == u" " && WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) && before_holds() &&
+           (s.CurrentClass != kClassName || ReadsAsFinnishSurname(s, s.TypedWord)) && !surname_base().empty() &&
+           Mid(Cur(s), Len(after_given_name()) + 1) != surname_base();
+  };
   // Added: a capitalised word after a given name or a title that the lookup
   // gives a common word's reading, or that reads as a surname, is the
   // person's surname, written in its base form, its case read as the word's
@@ -313,11 +321,23 @@ void SurnameAfterNameOrTitle(State& s) {
   // ("Hän tapasi Juha Karjalaisen eilen." keeps "Juha Karjalainen"), nor for
   // a place in its case ("Professori Turussa tutki asiaa." keeps "in Turku").
   if (auto act100007 = Rule(s, kProc, 100007, [&] {
-        return s.token(-1) == u" " && WrittenAsName(s.TypedWord) && IsNounClass(s.CurrentClass) &&
-               (InWordList(s.TitleWords, Lower(s.token(-2))) ||
-                IsTypedGivenName(s, s.token(-2), ReadsAsSurname(s, s.TypedWord))) &&
-               (s.CurrentClass != kClassName || ReadsAsFinnishSurname(s, s.TypedWord)) &&
-               !surname_base().empty() && Mid(Cur(s), Len(after_given_name()) + 1) != surname_base();
+        return reads_as_surname_after([&] {
+          return InWordList(s.TitleWords, Lower(s.token(-2))) ||
+                 IsTypedGivenName(s, s.token(-2), ReadsAsSurname(s, s.TypedWord) && !IsCaseOfPlaceName(s.TypedWord));
+        });
+      })) {
+    SetCur(s, after_given_name() + surname_base());
+    s.CurrentClass = kClassName;
+    return;
+  }
+  // Added: after an honorific the title list lacks ("neiti") the word is the
+  // surname as well ("Neiti Kuusi tuli kotiin." gave "Miss Spruce came
+  // home."; now "Miss Kuusi came home.").
+  if (auto act100018 = Rule(s, kProc, 100018, [&] {
+        return reads_as_surname_after([&] {
+          const std::u16string before = Lower(s.token(-2));
+          return IsHonorific(before) && !InWordList(s.TitleWords, before);
+        });
       })) {
     SetCur(s, after_given_name() + surname_base());
     s.CurrentClass = kClassName;

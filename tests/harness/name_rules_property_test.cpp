@@ -2,9 +2,11 @@
 // data/given-names.txt marks as also a word (its small-letter form a
 // headword of the dictionaries, a word Voikko reads, a name of the older
 // given-name lists) is typed at a sentence's start before a word that is no
-// surname: a place in four cases, a country, a firm, a word in small
-// letters (each name in three of these frames, taken in turn); and every
-// title is typed before a headline's verb in "-s" and in "-ed". Each output
+// surname: a place in four cases, a place spelled the foreign way, a place
+// that is also a listed surname, a country, a firm, a word in small letters
+// that is no verb of a person (each name in three of these frames, taken in
+// turn); and every title is typed before a headline's verb in "-s" and in
+// "-ed". Each output
 // must equal the output with the name rules of
 // tests/harness/data/name_rules.txt switched off: none of them may change a
 // line where no surname and no unknown capitalised word stands next to the
@@ -41,16 +43,25 @@ struct Typed {
   std::u16string text;
 };
 
-// The names marked "word" in data/given-names.txt, with their language.
-std::vector<std::pair<std::u16string, bool>> WordGivenNames() {
-  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/given-names.txt", std::ios::binary);
-  std::vector<std::pair<std::u16string, bool>> names;
+// The tab-separated fields of each line of a data file, comments aside.
+std::vector<std::vector<std::string>> DataRows(const std::string& file) {
+  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/" + file, std::ios::binary);
+  std::vector<std::vector<std::string>> rows;
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> fields;
     std::stringstream split(line);
     for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    rows.push_back(std::move(fields));
+  }
+  return rows;
+}
+
+// The names marked "word" in data/given-names.txt, with their language.
+std::vector<std::pair<std::u16string, bool>> WordGivenNames() {
+  std::vector<std::pair<std::u16string, bool>> names;
+  for (const auto& fields : DataRows("given-names.txt")) {
     if (fields.size() == 4 && fields[3] == "word") names.emplace_back(FromUtf8(fields[0]), fields[2] == "en");
   }
   return names;
@@ -65,16 +76,21 @@ std::vector<std::string> NameRules() {
 }
 
 std::vector<Typed> Lines(const std::u16string& titles) {
-  // A place in four cases, a country, a firm and a small-letter word.
+  // A place in four cases, a country, a firm and a small-letter word; a
+  // place spelled the foreign way, places that are also surnames, and
+  // another firm.
   constexpr std::u16string_view kFinnish[] = {
       u"{G} Helsingiss\u00e4 jatkuu huomenna.", u"{G} Helsingist\u00e4 oli kallis.",
       u"{G} Helsinkiin tuli eilen.",            u"{G} Helsingin keskustassa oli kaunis.",
       u"{G} Ruotsi voittaa huomenna.",          u"{G} Nokia myy yhti\u00f6n.",
-      u"{G} on kaunis."};
+      u"{G} on kaunis.",                        u"{G} Chicagossa jatkuu huomenna.",
+      u"{G} Laitilassa jatkuu huomenna.",       u"{G} Finnair peruu lennot.",
+      u"{G} Riihim\u00e4ell\u00e4 jatkuu huomenna."};
   constexpr std::u16string_view kEnglish[] = {
       u"{G} in London is popular.", u"{G} from London was expensive.", u"{G} to London came yesterday.",
       u"{G} London is big.",        u"{G} Sweden wins tomorrow.",       u"{G} Nokia sells the company.",
-      u"{G} is not fixed."};
+      u"{G} is not fixed.",         u"{G} in Washington is popular.",   u"{G} in Lincoln was expensive.",
+      u"{G} from Houston came yesterday.",  u"{G} in Jackson is popular."};
   // Every frame meets a share of the names, and the test stays short.
   std::vector<Typed> lines;
   size_t turn = 0;
@@ -121,6 +137,36 @@ TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
   EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
 }
 
+// A headline's verb after a name that opens it stays the verb: every English
+// surname of data/surnames.txt and every English given name of
+// data/given-names.txt is typed before a verb in "-s", and the verb as typed
+// never comes back (joined to the name as its surname, or left untranslated).
+TEST(NameRulesProperty, HeadlineVerbAfterANameStaysTheVerb) {
+  std::vector<std::u16string> names;
+  for (const auto& fields : DataRows("surnames.txt")) {
+    if (fields.size() == 2 && fields[1] == "en") names.push_back(FromUtf8(fields[0]));
+  }
+  for (const auto& fields : DataRows("given-names.txt")) {
+    if (fields.size() >= 3 && fields[2] == "en") names.push_back(FromUtf8(fields[0]));
+  }
+  ASSERT_GT(names.size(), 1000u);
+  NewsTranslator english(true);
+  ASSERT_TRUE(english.ready());
+  constexpr std::pair<std::u16string_view, std::u16string_view> kHeadlines[] = {
+      {u" Warns of Crisis", u"Warns"}, {u" Signs Bill", u"Signs"}};
+  int kept = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    // Each name meets one of the headlines, taken in turn.
+    const auto& [rest, verb] = kHeadlines[i % std::size(kHeadlines)];
+    const std::u16string line = names[i] + std::u16string(rest);
+    const std::u16string out = english(line);
+    if (!ContainsWholeWords(out, verb)) continue;
+    ++kept;
+    ADD_FAILURE() << ToUtf8(line) << "\n  gave: " << ToUtf8(out);
+  }
+  EXPECT_EQ(kept, 0) << "of " << names.size() << " headlines";
+}
+
 // The one answer the name rules ask for, after a given name, in each
 // direction: a listed surname, a form of a name in -nen, a word the
 // dictionary lacks (in Finnish text one written as no Finnish word is) or a
@@ -145,6 +191,9 @@ TEST(NameRulesProperty, WhatReadsAsASurname) {
       {false, u"Helsingiss\u00e4", u"", false}, {false, u"Euroopassa", u"", false},
       {false, u"Hollannista", u"", false},     {false, u"Nordean", u"", false},
       {false, u"Suomi", u"", false},           {false, u"Kuulleet", u"", false},
+      {false, u"Assange", u"", true},          {false, u"Lod", u"", true},
+      {false, u"Chicagossa", u"", false},      {false, u"Salossa", u"", false},
+      {false, u"Finnair", u"", false},         {false, u"David", u"Cameron", false},
   };
   NewsTranslator english(true);
   NewsTranslator finnish(false);
@@ -156,6 +205,23 @@ TEST(NameRulesProperty, WhatReadsAsASurname) {
     State& s = (c.english ? english : finnish).state();
     EXPECT_EQ(ReadsAsSurname(s, c.typed, c.next), c.surname)
         << (c.english ? "en " : "fi ") << ToUtf8(c.typed) << " before \"" << ToUtf8(c.next) << "\"";
+  }
+  // A listed surname that is also a word, before a headline's verb and the
+  // word after it, or before a plural noun and its verb.
+  struct RunCase {
+    std::u16string_view typed;
+    std::u16string_view next;
+    std::u16string_view after_next;
+    bool surname;
+  };
+  constexpr RunCase kInRuns[] = {
+      {u"Cook", u"Wins", u"Award", true},
+      {u"Gates", u"Visits", u"Helsinki", true},
+      {u"Rice", u"Prices", u"Rise", false},
+  };
+  for (const RunCase& c : kInRuns) {
+    EXPECT_EQ(ReadsAsSurname(english.state(), c.typed, c.next, c.after_next), c.surname)
+        << ToUtf8(c.typed) << " before \"" << ToUtf8(c.next) << " " << ToUtf8(c.after_next) << "\"";
   }
   struct TitleCase {
     std::u16string_view typed;

@@ -38,6 +38,13 @@ bool IsGenitiveOfPlaceName(std::u16string_view genitive) {
   });
 }
 
+bool IsCaseOfPlaceName(std::u16string_view typed) {
+  if (IsGenitiveOfPlaceName(typed)) return true;
+  return std::any_of(std::begin(kPlaceNames), std::end(kPlaceNames), [&](const PlaceNameRow& row) {
+    return row.forms.at == typed || row.forms.source == typed || row.forms.goal == typed;
+  });
+}
+
 PlaceNounSeries LookUpPlaceNoun(std::u16string_view noun) {
   const auto* end = std::end(kPlaceNouns);
   const auto* it = std::lower_bound(

@@ -25,6 +25,10 @@ const PlaceNameForms* LookUpPlaceName(std::u16string_view name);
 // "Tampereella").
 bool IsGenitiveOfPlaceName(std::u16string_view genitive);
 
+// Whether a word as typed is a place name of the table in a local case
+// ("Riihimäellä", "Salosta", "Saloon") or in its genitive.
+bool IsCaseOfPlaceName(std::u16string_view typed);
+
 // The local cases a common noun takes where English does not say whether a
 // place is entered or stood on (data/place-names/fi-noun-cases.txt).
 enum class PlaceNounSeries {
