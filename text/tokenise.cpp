@@ -387,8 +387,9 @@ std::u16string TrimBlanksAndTabs(std::u16string_view sentence, std::u16string_vi
 }
 
 // The opening marks of a sentence that its first word would keep glued to it.
-constexpr std::u16string_view kOpeningMarksLeftOutside = u"\u2018\u2019\u201A\u00AB\u00BB{\uE00F";
-static_assert(kOpeningMarksLeftOutside.back() == kEscapedAsterisk);
+constexpr std::u16string_view kOpeningMarksLeftOutside = u"\u2018\u2019\u201A\u00AB\u00BB{\uE00F\uE0F2";
+static_assert(IsEmphasisMark(kOpeningMarksLeftOutside[kOpeningMarksLeftOutside.size() - 2]) &&
+              IsEmphasisMark(kOpeningMarksLeftOutside.back()));
 
 // Phase A: the sentence in place, the sentence state and the caret. Returns
 // false when the sentence is empty.
