@@ -50,6 +50,22 @@ static_assert(kWordOpeningMarks[kWordOpeningMarks.size() - 2] == kEscapedAsteris
 // The stand-ins of the marks of emphasis: a typed asterisk, an emphasis
 // underscore.
 inline constexpr bool IsEmphasisMark(char16_t c) { return c == kEscapedAsterisk || c == kEscapedUnderscore; }
+// Whether a separator is one blank and emphasis marks before or after it
+// ("_ ", " **"): the phrase goes on there, as over a blank.
+inline bool IsBlankAndEmphasis(std::u16string_view separator) {
+  size_t marks = 0;
+  size_t blanks = 0;
+  for (const char16_t c : separator) {
+    if (IsEmphasisMark(c)) {
+      ++marks;
+    } else if (c == u' ') {
+      ++blanks;
+    } else {
+      return false;
+    }
+  }
+  return marks > 0 && blanks == 1;
+}
 // Whether a character parts words as a blank does: a blank, a tab or a
 // line break.
 inline bool IsBlankOrBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
