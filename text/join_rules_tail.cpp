@@ -49,15 +49,18 @@ bool IsSingleStartMark(std::u16string_view word) {
   return word.size() > 1 && (word[0] == u'&' || word[0] == u'/' ||
                              (word[0] == u'#' && word[1] >= u'0' && word[1] <= u'9'));
 }
-// The length of the smiley (kSmileys) that ends the word after the comma of
-// a dash typed between blanks before it (the cleaning writes " - :)" as
-// ",:)"); 0 for none.
+// The length of the smiley (kSmileys) typed after a dash between blanks
+// that the word is, or that ends it after the dash's comma (the cleaning
+// writes " - :)" as ",:)"); 0 for none. A smiley with a nose (":-)") is left
+// to the word: a separator with a hyphen in it goes with an article folded
+// after it.
 size_t SmileyAfterDash(const State& s, std::u16string_view word) {
   if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) return 0;
   const std::u16string_view typed = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
   for (const std::u16string_view smiley : kSmileys) {
-    if (word.size() <= smiley.size() + 1 || !word.ends_with(smiley) ||
-        word[word.size() - smiley.size() - 1] != u',') {
+    if (smiley.find(u'-') != std::u16string_view::npos) continue;
+    if (word != smiley && (word.size() <= smiley.size() + 1 || !word.ends_with(smiley) ||
+                           word[word.size() - smiley.size() - 1] != u',')) {
       continue;
     }
     for (const std::u16string_view dash : {std::u16string_view(u"-"), std::u16string_view(u"--"),
@@ -313,13 +316,14 @@ void JoinTailRules(Tokeniser& t) {
     t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
   if (auto act10 = JoinRule(t, kProc, 10, [&] { return EndsWith(t.T(n), u"'d"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
-  // Added: a smiley the splitter held none of (one after a dash, which the cleaning glued to the word before with the dash's comma) leaves the word for the separator after it whole, after that comma, so that the rules below do not part its colon from its bracket ("OK - :) see you." gave "OK - ) nähdään.", now "OK - :) nähdään.").
+  // Added: a smiley typed after a dash between blanks, which the splitter holds none of, leaves its word for the separator after it whole (after the dash's comma, where the cleaning glued it to the word before), so that the rules below do not part its colon from its bracket ("OK - :) see you." gave "OK - ) nähdään.", now "OK - :) nähdään.").
   if (auto act90017 = JoinRule(t, kProc, 90017, [&] { return SmileyAfterDash(t.s, t.TV(n)) > 0; })) {
     const std::u16string word = t.T(n);
     const size_t smiley = SmileyAfterDash(t.s, word);
-    t.Separator = u", " + word.substr(word.size() - smiley) + t.Gap;
+    const bool alone = smiley == word.size();
+    t.Separator = (alone ? u"" : u", ") + word.substr(word.size() - smiley) + t.Gap;
     for (size_t i = t.Separator.size() - t.Gap.size(); i-- > 0;) t.s.WorkingText.PushFront(t.Separator[i]);
-    t.Set(n, word.substr(0, word.size() - smiley - 1));
+    t.Set(n, alone ? u"" : word.substr(0, word.size() - smiley - 1));
   }
   if (auto act11 = JoinRule(t, kProc, 11, [&] {
         return EndsWithOneOf(t.TV(n), kTrailingMarks);

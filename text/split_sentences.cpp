@@ -554,6 +554,7 @@ struct SmileyPlaces {
   bool after_ends = false;
   bool after_separators = false;  // a comma or a semicolon and a blank
   bool after_colons = false;      // a colon that ends a sentence and a blank
+  bool after_dashes = false;      // an en dash between blanks that ends one
 };
 
 bool IsSeparatorBeforeSmiley(char16_t c) { return c == u',' || c == u';'; }
@@ -627,7 +628,8 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, const SmileyPlace
 // where none stands there. After a bare typed ellipsis the sentence is still
 // open (`open`). `places` says where: where no sentence is open
 // (`after_ends`), or after a colon that ends the sentence before it
-// (kHeldColon) and the blanks after it (`after_colons`).
+// (kHeldColon) and the blanks after it (`after_colons`), or after an en dash
+// between blanks that ends it (kHeldEnDash, `after_dashes`).
 SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p, const SmileyPlaces& places) {
   size_t k = p;
   while (k > 0 && text[k - 1] == u' ') --k;
@@ -637,6 +639,7 @@ SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p, const SmileyPlaces
       (text[k - 1] == kHeldColon || text[k - 1] == kHeldColonInsideEmphasis)) {
     return SmileyBeforeRunEnd(text, p);
   }
+  if (places.after_dashes && k < p && k > 0 && text[k - 1] == kHeldEnDash) return SmileyBeforeRunEnd(text, p);
   if (!places.after_ends) return {};
   bool ended = k == 0 || text[k - 1] == u'\n' || text[k - 1] == u'\r';
   size_t m = k;
@@ -677,7 +680,8 @@ bool HasSmiley(std::u16string_view text, const SmileyPlaces& places) {
 // typed after a comma or a semicolon and a blank, which stay before it.
 // With `after_ends`, each smiley typed where no sentence is open
 // (SmileyAfterEndAt) is held where it stands, the blanks beside it kept,
-// and one typed after it as above; with `after_colons`, so is one typed
+// and one typed after it as above; with `after_colons` (`after_dashes`), so
+// is one typed after a dash that ends a sentence, and with `after_colons` one typed
 // after a colon that ends a sentence.
 void HoldSmileys(std::u16string& text, const SmileyPlaces& places) {
   std::u16string out;
@@ -1241,12 +1245,16 @@ void SplitSentences(State& s) {
   // Added: a smiley typed after a colon that ends a sentence is held where it stands, as one after a final mark ("Uutinen: :) me voitimme." gave "News:) we won.", now "News: :) we won.").
   const bool smileys_after_colons =
       Rule(s, "SplitSentences", 90092, [&] { return HasSmiley(text, {.after_colons = true}); });
+  // Added: so is one typed after an en dash between blanks, which ends the sentence as a colon does ("OK – :) see you." gave "OK – ) nähdään.", now "OK – :) nähdään.").
+  const bool smileys_after_dashes =
+      Rule(s, "SplitSentences", 90094, [&] { return HasSmiley(text, {.after_dashes = true}); });
   if (acts90080.When(smileys_after_words || smileys_after_ends || smileys_after_separators ||
-                     smileys_after_colons)) {
+                     smileys_after_colons || smileys_after_dashes)) {
     HoldSmileys(text, {.after_words = smileys_after_words,
                        .after_ends = smileys_after_ends,
                        .after_separators = smileys_after_separators,
-                       .after_colons = smileys_after_colons});
+                       .after_colons = smileys_after_colons,
+                       .after_dashes = smileys_after_dashes});
   }
 
   // The layout copy for the output writer; there a held colon follows the
