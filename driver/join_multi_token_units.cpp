@@ -74,10 +74,10 @@ bool IsQuotedSingleCharacter(const State& s) {
   // (not a typed ellipsis, nor a stand-in the splitter wrote)
   if (t.size() != 1 || IsDigit(t[0]) || IsBlankOrBreak(t[0]) || (!IsLetter(t[0]) && t[0] >= u'\u2000') ||
       s.PunctuationMarks.find(t[0]) != std::u16string::npos || IsQuoteOrBracket(t[0]) ||
-      t[0] == kEscapedAsterisk) {
+      IsEmphasisMark(t[0])) {
     return false;
   }
-  const auto mark = [](char16_t c) { return IsQuoteOrBracket(c) || c == kEscapedAsterisk; };
+  const auto mark = [](char16_t c) { return IsQuoteOrBracket(c) || IsEmphasisMark(c); };
   const auto opening = [](char16_t c) { return kWordOpeningMarks.find(c) != std::u16string_view::npos; };
   // The closing mark is gone from the separator where another quoted word
   // follows ('"a" "b"' leaves ' "').

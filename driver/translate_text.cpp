@@ -73,6 +73,12 @@ void SetUpRun(State& s) {
   TextToSplit(s) = ProtectNumberPoints(TextToSplit(s));
   // Typed characters that the splitter uses as marks are set apart first.
   EscapeMarkCharacters(TextToSplit(s));
+  // Added: a run of underscores typed around a word or a phrase (an emphasis) is held as a mark of its own, which leaves the words as an asterisk does, so that they are translated and the run comes back around them ("Hän oli _erittäin_ väsynyt." gave "He was the _ERITTÄIN_ tired.", now "He was _very_ tired.").
+  if (auto act90091 = Rule(s, "TranslateText", 90091, [&] {
+        return TextToSplit(s).find(u'_') != std::u16string::npos;
+      })) {
+    HoldEmphasisUnderscores(TextToSplit(s));
+  }
   ReplaceAllIn(TextToSplit(s), u"päivitetty", u" päivitetty");
   s.PumpEvents();
   s.DirectionCode = s.host->EnglishSourceChecked() ? u"KELVOR_ES" : u"KELVOR_SE";

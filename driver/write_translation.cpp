@@ -373,6 +373,26 @@ void RestoreHeldBars(std::u16string& copy) {
   copy = std::move(out);
 }
 
+// Each colon held inside the closing run of an emphasis goes back inside
+// the run before it, in place of the full stop that ended the sentence
+// there for the translation ("**Reminder**." gives "**Reminder:**").
+void RestoreHeldColonsInsideEmphasis(std::u16string& copy) {
+  if (copy.find(kHeldColonInsideEmphasis) == std::u16string::npos) return;
+  std::u16string out;
+  out.reserve(copy.size());
+  for (const char16_t c : copy) {
+    if (c != kHeldColonInsideEmphasis) {
+      out += c;
+      continue;
+    }
+    if (!out.empty() && out.back() == u'.') out.pop_back();
+    size_t run = out.size();
+    while (run > 0 && IsEmphasisMark(out[run - 1])) --run;
+    out.insert(run, 1, u':');
+  }
+  copy = std::move(out);
+}
+
 }  // namespace
 
 void WriteTranslation(State& s) {
@@ -394,6 +414,7 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
+  RestoreHeldColonsInsideEmphasis(copy);
   RestoreHeldEnDashes(copy);
   RestoreHeldBars(copy);
   std::replace(copy.begin(), copy.end(), kHeldFullStop, u'.');

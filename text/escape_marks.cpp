@@ -101,6 +101,70 @@ void EscapeMarkCharacters(std::u16string& text) {
   }
 }
 
+namespace {
+
+// The run of underscores that starts at `at`: its end.
+size_t UnderscoreRunEnd(std::u16string_view text, size_t at) {
+  while (at < text.size() && text[at] == u'_') ++at;
+  return at;
+}
+
+bool IsLetterOrDigit(char16_t c) { return IsLetter(c) || IsDigit(c); }
+
+// A run [at, end) opens an emphasis: at a word's start (the line's start, a
+// blank or an opening mark before it), a letter or a digit after it.
+bool OpensEmphasis(std::u16string_view text, size_t at, size_t end) {
+  const bool start = at == 0 || IsBlankOrBreak(text[at - 1]) ||
+                     kWordOpeningMarks.find(text[at - 1]) != std::u16string_view::npos;
+  return start && end < text.size() && IsLetterOrDigit(text[end]);
+}
+
+// A run [at, end) closes an emphasis: at a word's end (a letter, a digit or
+// a mark that ends a word or a label before it; the line's end, a blank or
+// a mark after it).
+bool ClosesEmphasis(std::u16string_view text, size_t at, size_t end) {
+  constexpr std::u16string_view kBefore = u".,:;!?)]}\"'\u201D\u2019\u00BB\uE006\uE00F";
+  constexpr std::u16string_view kAfter = u".,:;!?)]}\"'\u201D\u2019\u00BB\uE006\uE00F";
+  if (at == 0 || !(IsLetterOrDigit(text[at - 1]) || kBefore.find(text[at - 1]) != std::u16string_view::npos)) {
+    return false;
+  }
+  return end == text.size() || IsBlankOrBreak(text[end]) || kAfter.find(text[end]) != std::u16string_view::npos;
+}
+
+}  // namespace
+
+bool HoldEmphasisUnderscores(std::u16string& text) {
+  bool held = false;
+  for (size_t at = text.find(u'_'); at != std::u16string::npos; at = text.find(u'_', at)) {
+    const size_t end = UnderscoreRunEnd(text, at);
+    if (end - at > 3 || !OpensEmphasis(text, at, end)) {
+      at = end;
+      continue;
+    }
+    // The run of as many that closes it, on the same line.
+    size_t close = std::u16string::npos;
+    for (size_t k = end; k < text.size() && text[k] != u'\n' && text[k] != u'\r'; ++k) {
+      if (text[k] != u'_') continue;
+      const size_t k_end = UnderscoreRunEnd(text, k);
+      if (k_end - k == end - at && ClosesEmphasis(text, k, k_end)) {
+        close = k;
+        break;
+      }
+      k = k_end - 1;
+    }
+    if (close == std::u16string::npos) {
+      at = end;
+      continue;
+    }
+    std::fill(text.begin() + static_cast<long>(at), text.begin() + static_cast<long>(end), kEscapedUnderscore);
+    std::fill(text.begin() + static_cast<long>(close), text.begin() + static_cast<long>(close + (end - at)),
+              kEscapedUnderscore);
+    held = true;
+    at = close + (end - at);
+  }
+  return held;
+}
+
 void EscapeUserDatabaseText(std::u16string& text) {
   EscapeTypedPrivateUse(text);
   EscapeMarkCharacters(text);
@@ -116,6 +180,7 @@ void RestoreEscapedText(std::u16string& text) {
       case kEscapedX: c = u'x'; break;
       case kEscapedCapitalX: c = u'X'; break;
       case kEscapedQuestion: c = u'?'; break;
+      case kEscapedUnderscore: c = u'_'; break;
       default: break;
     }
   }

@@ -34,12 +34,38 @@ static_assert(kTypedEllipses.front() == kEscapedEllipsis);
 inline constexpr bool IsTypedEllipsis(char16_t c) { return c == kEscapedEllipsis || c == u'\u2026'; }
 // typed "*", which the splitter uses for a protected full stop
 inline constexpr char16_t kEscapedAsterisk = u'\uE00F';
+// A typed "_" of a run that opens or closes an emphasis around a word or a
+// phrase ("_erittäin_", "__Päivitys:__"), paired on its line: the words
+// inside are read as if the run were not there, and the run stands beside
+// them as an asterisk does. An underscore inside a word ("oma_tiedosto")
+// or without its partner stays as typed.
+inline constexpr char16_t kEscapedUnderscore = u'\uE0F2';
 // The marks typed at the start of a word: brackets, quotes of every shape
 // (a closing guillemet and a right single quote open a quotation as well),
-// and the stand-in of a typed asterisk.
+// and the stand-ins of a typed asterisk and of an emphasis underscore.
 inline constexpr std::u16string_view kWordOpeningMarks =
-    u"([{\"'\u201C\u2018\u201E\u201A\u00AB\u00BB\u2019\uE00F";
-static_assert(kWordOpeningMarks.back() == kEscapedAsterisk);
+    u"([{\"'\u201C\u2018\u201E\u201A\u00AB\u00BB\u2019\uE00F\uE0F2";
+static_assert(kWordOpeningMarks[kWordOpeningMarks.size() - 2] == kEscapedAsterisk &&
+              kWordOpeningMarks.back() == kEscapedUnderscore);
+// The stand-ins of the marks of emphasis: a typed asterisk, an emphasis
+// underscore.
+inline constexpr bool IsEmphasisMark(char16_t c) { return c == kEscapedAsterisk || c == kEscapedUnderscore; }
+// Whether a separator is one blank and emphasis marks before or after it
+// ("_ ", " **"): the phrase goes on there, as over a blank.
+inline bool IsBlankAndEmphasis(std::u16string_view separator) {
+  size_t marks = 0;
+  size_t blanks = 0;
+  for (const char16_t c : separator) {
+    if (IsEmphasisMark(c)) {
+      ++marks;
+    } else if (c == u' ') {
+      ++blanks;
+    } else {
+      return false;
+    }
+  }
+  return marks > 0 && blanks == 1;
+}
 // Whether a character parts words as a blank does: a blank, a tab or a
 // line break.
 inline bool IsBlankOrBreak(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
@@ -56,6 +82,11 @@ inline bool IsBlankBeforeOpeningMarks(std::u16string_view separator) {
 // the user typed never meet them: they are carried as two stand-ins (below).
 inline constexpr char16_t kHeldClosingBracket = u'\uE007';  // post-edit: a typed ")" kept
 inline constexpr char16_t kHeldColon = u'\uE008';  // splitter: a typed ": " that ends a sentence
+// splitter: a typed colon before the closing run of an emphasis and a blank
+// ("**Tärkeää:** kokous"), which ends the sentence as ": " does; the run
+// closes the sentence before it, and the writer puts the colon back inside
+// the run, as typed
+inline constexpr char16_t kHeldColonInsideEmphasis = u'\uE0F3';
 // An en dash the user typed where the driver's normalisation ends a sentence
 // (between blanks, or heading a line): the driver writes it as this mark,
 // the splitter keeps it in the layout copy only, outside the sentences, and
@@ -185,6 +216,11 @@ void EscapeMarkCharacters(std::u16string& text);
 // the typed text's are, so that a key holding them matches the typed word
 // and a translation holding them comes back letter for letter.
 void EscapeUserDatabaseText(std::u16string& text);
+
+// Sets apart each run of typed underscores that opens an emphasis at a
+// word's start and the run of as many that closes it at a word's end later
+// on the same line (kEscapedUnderscore). True when one pair was found.
+bool HoldEmphasisUnderscores(std::u16string& text);
 
 // Turns every stand-in back into the typed character, the typed private-use
 // characters last. Call it once on the text that leaves the engine (the

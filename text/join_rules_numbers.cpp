@@ -187,7 +187,28 @@ void JoinNumbersQuotesAndPhrases(Tokeniser& t) {
       t.Set(n - 2, u"selvityksen");
     }
   });
-  if (auto act102 = JoinRule(t, kProc, 102, [&] { return StartsWith(t.TV(n), u"-") && n > 2; })) {
+  // The arrow ("->", "-->", "=>") the sentence's last word is, the full stop
+  // the cleaning supplied after it aside; empty where it is none.
+  const auto arrow_at_end = [&]() -> std::u16string_view {
+    std::u16string_view word = t.TV(n);
+    if (t.s.FinalMarkSupplied && word.ends_with(u'.')) word.remove_suffix(1);
+    const bool arrow = word.size() > 1 && word.back() == u'>' &&
+                       (word.find_first_not_of(u'-') == word.size() - 1 ||
+                        word.find_first_not_of(u'=') == word.size() - 1);
+    // after a word or a number: a blank before it
+    return t.LastSplitWord && arrow && TrimView(t.T(n - 1)).empty() ? word : std::u16string_view();
+  };
+  // Departs from rule 102 for an arrow typed as the sentence's last word after a word or a number ("->", "-->"): the separator before it takes it whole, so that it comes back as typed ("Lisätietoja sivulla 5 ->" gave "Supplement knowledge on page 5 >", "Hinta nousee -->" "The price rises ->"); so does "=>", which the rules read as a word ("It was good =>" gave "Se oli Hyvä =>").
+  const RuleScope acts90092(t.s);
+  const bool arrow = (StartsWith(t.TV(n), u"-") || StartsWith(t.TV(n), u"=")) && n > 2 &&
+                     static_cast<bool>(JoinRule(t, kProc, 90092, [&] { return !arrow_at_end().empty(); }));
+  if (arrow) {
+    const std::u16string marks(arrow_at_end());
+    t.Set(n - 1, u" " + marks);
+    t.Set(n, t.T(n).substr(marks.size()));
+  }
+  if (auto act102 = !arrow ? JoinRule(t, kProc, 102, [&] { return StartsWith(t.TV(n), u"-") && n > 2; })
+                           : RuleNotTried()) {
     t.Set(n, ReplaceAll(t.T(n), u"-", u""));
     t.SetLeadingSeparator(u'-');
   }

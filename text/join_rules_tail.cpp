@@ -32,10 +32,12 @@ static_assert(kTrailingMarks.back() == kEscapedEllipsis);
 // Marks that leave the start of a word for the separator before it.
 constexpr std::u16string_view kLeadingMarks = u".,:;?!({['";
 // The typed marks the two lists above lack: typographic and low-9 quotes,
-// guillemets and the stand-in of a typed asterisk.
+// guillemets and the stand-ins of a typed asterisk and of an emphasis
+// underscore.
 constexpr std::u16string_view kOtherQuoteMarks =
-    u"\u201C\u201D\u2018\u2019\u00AB\u00BB\u201E\u201A\uE00F";
-static_assert(kOtherQuoteMarks.back() == kEscapedAsterisk);
+    u"\u201C\u201D\u2018\u2019\u00AB\u00BB\u201E\u201A\uE00F\uE0F2";
+static_assert(IsEmphasisMark(kOtherQuoteMarks[kOtherQuoteMarks.size() - 2]) &&
+              IsEmphasisMark(kOtherQuoteMarks.back()));
 // The single typed marks that stand beside a word without being part of it,
 // at its end: "&", "/", "#", a backslash and the stand-in of a typed "@".
 constexpr std::u16string_view kSingleEndMarks = u"&/#\\\uE000";
@@ -46,6 +48,29 @@ static_assert(kSingleEndMarks.back() == kEscapedAt);
 bool IsSingleStartMark(std::u16string_view word) {
   return word.size() > 1 && (word[0] == u'&' || word[0] == u'/' ||
                              (word[0] == u'#' && word[1] >= u'0' && word[1] <= u'9'));
+}
+// The length of the smiley (kSmileys) typed after a dash between blanks
+// that the word is, or that ends it after the dash's comma (the cleaning
+// writes " - :)" as ",:)"); 0 for none. A smiley with a nose (":-)") is left
+// to the word: a separator with a hyphen in it goes with an article folded
+// after it.
+size_t SmileyAfterDash(const State& s, std::u16string_view word) {
+  if (s.SentenceIndex < 0 || static_cast<size_t>(s.SentenceIndex) >= s.SourceSentences.size()) return 0;
+  const std::u16string_view typed = s.SourceSentences[static_cast<size_t>(s.SentenceIndex)];
+  for (const std::u16string_view smiley : kSmileys) {
+    if (smiley.find(u'-') != std::u16string_view::npos) continue;
+    if (word != smiley && (word.size() <= smiley.size() + 1 || !word.ends_with(smiley) ||
+                           word[word.size() - smiley.size() - 1] != u',')) {
+      continue;
+    }
+    for (const std::u16string_view dash : {std::u16string_view(u"-"), std::u16string_view(u"--"),
+                                           std::u16string_view(&kHeldEmDash, 1)}) {
+      if (typed.find(u" " + std::u16string(dash) + u" " + std::u16string(smiley)) != std::u16string_view::npos) {
+        return smiley.size();
+      }
+    }
+  }
+  return 0;
 }
 // "C#", "F#": a letter and "#" name a programming language.
 bool LanguageName(std::u16string_view word) { return word.size() == 2 && word[1] == u'#'; }
@@ -291,6 +316,15 @@ void JoinTailRules(Tokeniser& t) {
     t.Expand(Left(t.T(n), Len(t.T(n)) - 3), u"have");
   if (auto act10 = JoinRule(t, kProc, 10, [&] { return EndsWith(t.T(n), u"'d"); }))
     t.Expand(Left(t.T(n), Len(t.T(n)) - 2), u"had");
+  // Added: a smiley typed after a dash between blanks, which the splitter holds none of, leaves its word for the separator after it whole (after the dash's comma, where the cleaning glued it to the word before), so that the rules below do not part its colon from its bracket ("OK - :) see you." gave "OK - ) nähdään.", now "OK - :) nähdään.").
+  if (auto act90017 = JoinRule(t, kProc, 90017, [&] { return SmileyAfterDash(t.s, t.TV(n)) > 0; })) {
+    const std::u16string word = t.T(n);
+    const size_t smiley = SmileyAfterDash(t.s, word);
+    const bool alone = smiley == word.size();
+    t.Separator = (alone ? u"" : u", ") + word.substr(word.size() - smiley) + t.Gap;
+    for (size_t i = t.Separator.size() - t.Gap.size(); i-- > 0;) t.s.WorkingText.PushFront(t.Separator[i]);
+    t.Set(n, alone ? u"" : word.substr(0, word.size() - smiley - 1));
+  }
   if (auto act11 = JoinRule(t, kProc, 11, [&] {
         return EndsWithOneOf(t.TV(n), kTrailingMarks);
       })) {
@@ -443,11 +477,11 @@ void JoinTailRules(Tokeniser& t) {
       })) {
     last_mark_to_separator();
   }
-  // Added: a colon typed inside a closing mark (a label in bold) goes in front of that mark in the separator, as a comma does above ("**Tärkeää:** kokous peruttu." gave "**The important** meeting cancelled.", now "**The important:** meeting cancelled.").
+  // Added: a colon typed inside the closing run of an emphasis (a label in bold or underscores) goes in front of that run in the separator, as a comma does above ("Lue **tämä:**" gave "Read **this**.", now "Read **this:**."); a colon before a bracket is a smiley's ("OK - :) see you.").
   if (auto act90016 = JoinRule(t, kProc, 90016, [&] {
         return t.T(n).size() > 1 && t.TV(n).back() == u':' &&
                !IsQuoteOrBracket(t.TV(n)[t.T(n).size() - 2]) && !t.Separator.empty() &&
-               IsClosingMark(t.Separator[0]);
+               IsEmphasisMark(t.Separator[0]);
       })) {
     last_mark_to_separator();
   }

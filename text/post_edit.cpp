@@ -121,13 +121,15 @@ constexpr int kEllipsisRow = 90023;
 
 constexpr int kDoubleHyphenRow = 90035;
 
-// Whether a text ends in "--", blanks and a full stop after it aside.
-bool EndsInDoubleHyphen(std::u16string_view text) {
+// Whether a text ends in "--" and `after` (an arrow's head), blanks and a
+// full stop after them aside.
+bool EndsInDoubleHyphen(std::u16string_view text, std::u16string_view after = {}) {
   size_t end = text.size();
   while (end > 0 && text[end - 1] == u' ') --end;
   if (end > 0 && text[end - 1] == u'.') --end;
   while (end > 0 && text[end - 1] == u' ') --end;
-  return text.substr(0, end).ends_with(u"--");
+  text = text.substr(0, end);
+  return text.ends_with(after) && text.substr(0, end - after.size()).ends_with(u"--");
 }
 
 void ApplyEnglishDepartedRow(State& s, const Replacement& row, std::u16string& text) {
@@ -135,16 +137,26 @@ void ApplyEnglishDepartedRow(State& s, const Replacement& row, std::u16string& t
   // at its end.
   for (const ListedRow& l : kEnglishListedRows) {
     if (l.rule != kDoubleHyphenRow || row.rule != l.rule) continue;
-    if (auto act_double_hyphen = Rule(s, "PostEditEnglishOutput", l.rule, [&] {
-          return EndsInDoubleHyphen(SourceSentence(s)) && EndsInDoubleHyphen(text);
-        })) {
+    const auto keep_last = [&] {
       const size_t last = text.rfind(u"--");
       std::u16string before = text.substr(0, last);
       ReplaceAllIn(before, l.find, l.replace);
       text = before + text.substr(last);
-    } else {
-      ReplaceAllIn(text, l.find, l.replace);
+    };
+    if (auto act_double_hyphen = Rule(s, "PostEditEnglishOutput", l.rule, [&] {
+          return EndsInDoubleHyphen(SourceSentence(s)) && EndsInDoubleHyphen(text);
+        })) {
+      keep_last();
+      return;
     }
+    // Added: so does the "--" of an arrow typed at the sentence's end ("Hinta nousee -->" gave "The price rises ->", now "The price rises -->").
+    if (auto act90037 = Rule(s, "PostEditEnglishOutput", 90037, [&] {
+          return EndsInDoubleHyphen(SourceSentence(s), u">") && EndsInDoubleHyphen(text, u">");
+        })) {
+      keep_last();
+      return;
+    }
+    ReplaceAllIn(text, l.find, l.replace);
     return;
   }
   // The ellipsis row pairs each "…" of the output with a typed one.
@@ -229,10 +241,11 @@ bool IsOpeningMark(char16_t c) {
 }
 
 // A single typed mark that can stand before a sentence's first word ("&",
-// "#", "/", "@", "*" or a stand-in of these); the capital goes after it.
+// "#", "/", "@", "*" or a stand-in of these, an emphasis underscore); the
+// capital goes after it.
 bool IsSingleMark(char16_t c) {
   return c == u'&' || c == u'#' || c == u'/' || c == u'@' || c == kEscapedAt || c == u'*' ||
-         c == kEscapedAsterisk;
+         IsEmphasisMark(c);
 }
 
 // The first character of `text` after its opening quotes, brackets, single
@@ -254,6 +267,31 @@ size_t CapitalAfterOpening(const State& s, const std::u16string& out) {
       !BeginsWithCapital(source.substr(typed)) || first == std::u16string::npos || first == 0 ||
       !IsLetter(out[first])) {
     return std::u16string::npos;
+  }
+  return first;
+}
+
+// The first character of `text` after its opening marks (FirstAfterOpening)
+// where a typed ellipsis stands there, after the ellipses and the opening
+// marks and blanks that follow them; npos where no ellipsis opens the text.
+size_t FirstAfterOpeningEllipsis(std::u16string_view text) {
+  size_t at = FirstAfterOpening(text);
+  if (at == std::u16string_view::npos || !IsTypedEllipsis(text[at])) return std::u16string_view::npos;
+  while (at < text.size() && (IsTypedEllipsis(text[at]) || IsOpeningMark(text[at]))) ++at;
+  return at < text.size() ? at : std::u16string_view::npos;
+}
+
+// Where the source sentence opens with a typed ellipsis and a capital after
+// it, the first letter after the output's own opening ellipsis; npos where
+// there is none.
+size_t CapitalAfterEllipsis(const State& s, std::u16string_view out) {
+  const std::u16string_view source = SourceSentence(s);
+  const size_t typed = FirstAfterOpeningEllipsis(source);
+  const size_t first = FirstAfterOpeningEllipsis(out);
+  if (typed == std::u16string_view::npos || !IsLetter(source[typed]) ||
+      !BeginsWithCapital(source.substr(typed)) || first == std::u16string_view::npos ||
+      !IsLetter(out[first])) {
+    return std::u16string_view::npos;
   }
   return first;
 }
@@ -293,7 +331,13 @@ void CapitaliseEnglishStart(State& s, std::u16string& out) {
   // first letter after them where the user typed one there.
   const bool after = !goes_on && Rule(s, "PostEditEnglishOutput", 90006,
                                       [&] { return at != std::u16string::npos; });
-  CapitaliseStart(out, goes_on, after ? at : std::u16string::npos);
+  const size_t after_ellipsis = CapitalAfterEllipsis(s, out);
+  const RuleScope acts90036(s);
+  // Added: a capital typed after an ellipsis that opens the sentence stays, on the letter after the output's ellipsis, where the first character took it ("... Hän palasi kotiin." gave "... he returned home.", now "... He returned home.").
+  const bool ellipsis = !goes_on && !after && Rule(s, "PostEditEnglishOutput", 90036, [&] {
+        return after_ellipsis != std::u16string::npos;
+      });
+  CapitaliseStart(out, goes_on, after ? at : ellipsis ? after_ellipsis : std::u16string::npos);
   // Added: the pronoun "I" that opens a sentence going on in small letters keeps its capital ("[Missä koira on?] kysyin." gave "[Where dog is?] i asked.", now "I asked").
   if (auto act90025 = goes_on ? Rule(s, "PostEditEnglishOutput", 90025, [&] {
         return out.starts_with(u"i ") || out.starts_with(u"i'");
@@ -323,7 +367,17 @@ bool CapitaliseFinnishStart(State& s, std::u16string& out) {
         return !source.empty() && IsLetter(source[0]) && BeginsWithCapital(source) &&
                next != std::u16string::npos && next > 0 && IsLetter(out[next]);
       });
-  CapitaliseStart(out, goes_on, after ? at : after_left_out ? next : std::u16string::npos);
+  const size_t after_ellipsis = CapitalAfterEllipsis(s, out);
+  const RuleScope acts90014(s);
+  // Added: a capital typed after an ellipsis that opens the sentence stays, as in English ("... She returned home." gave "... hän palasi kodin.", now "... Hän palasi kodin.").
+  const bool ellipsis = !goes_on && !after && !after_left_out && Rule(s, "PostEditFinnishOutput", 90014, [&] {
+        return after_ellipsis != std::u16string::npos;
+      });
+  CapitaliseStart(out, goes_on,
+                  after            ? at
+                  : after_left_out ? next
+                  : ellipsis       ? after_ellipsis
+                                   : std::u16string::npos);
   return goes_on;
 }
 

@@ -161,7 +161,7 @@ bool QuotesBeforeTag(std::u16string_view text, size_t at, const std::vector<bool
     return false;
   }
   for (size_t k = at; k < text.size() && IsClosingMark(text[k]); ++k) {
-    if (IsBracket(text[k]) || text[k] == kEscapedAsterisk) return false;
+    if (IsBracket(text[k]) || IsEmphasisMark(text[k])) return false;
   }
   return true;
 }
@@ -436,6 +436,44 @@ void MarkLineBreaksInsideSentences(std::u16string& text) {
   text = std::move(out);
 }
 
+// The end of the run of emphasis marks that follows a colon typed after a
+// letter or a digit at `colon`, where a blank follows the run; 0 where none.
+size_t EmphasisRunAfterColon(std::u16string_view text, size_t colon) {
+  if (colon == 0 || !(IsLetter(text[colon - 1]) || IsDigit(text[colon - 1]))) return 0;
+  size_t end = colon + 1;
+  while (end < text.size() && IsEmphasisMark(text[end])) ++end;
+  return end > colon + 1 && end < text.size() && text[end] == u' ' ? end : 0;
+}
+
+bool HasColonInsideEmphasis(std::u16string_view text) {
+  for (size_t p = text.find(u':'); p != std::u16string_view::npos; p = text.find(u':', p + 1)) {
+    if (EmphasisRunAfterColon(text, p) > 0) return true;
+  }
+  return false;
+}
+
+// Each colon typed inside the closing run of an emphasis before a blank
+// ("Tärkeää:** kokous") goes after the run as a full stop and its held mark,
+// as ": " becomes ".", kHeldColon and two blanks: "Tärkeää**." ends the
+// sentence there.
+void HoldColonsInsideEmphasis(std::u16string& text) {
+  std::u16string out;
+  out.reserve(text.size() + 8);
+  for (size_t p = 0; p < text.size(); ++p) {
+    const size_t end = text[p] == u':' ? EmphasisRunAfterColon(text, p) : 0;
+    if (end == 0) {
+      out += text[p];
+      continue;
+    }
+    out.append(text, p + 1, end - p - 1);
+    out += u'.';
+    out += kHeldColonInsideEmphasis;
+    out += u"  ";
+    p = end;  // the blank after the run
+  }
+  text = std::move(out);
+}
+
 // Each vertical bar becomes a full stop, its held mark (which tells the
 // blanks the user typed on either side) and a blank; a typed blank after the
 // bar is taken into the mark.
@@ -494,8 +532,8 @@ void TakeOutHeldMarks(std::u16string& text) {
   bool pending = false;
   bool after_smiley = false;
   for (const char16_t c : text) {
-    if (c == kHeldColon || c == kHeldEnDash || IsHeldBar(c) || IsHeldSmiley(c) ||
-        IsHeldSeparatorBeforeSmiley(c)) {
+    if (c == kHeldColon || c == kHeldColonInsideEmphasis || c == kHeldEnDash || IsHeldBar(c) ||
+        IsHeldSmiley(c) || IsHeldSeparatorBeforeSmiley(c)) {
       pending = true;
       after_smiley = IsHeldSmiley(c);
       continue;
@@ -516,6 +554,7 @@ struct SmileyPlaces {
   bool after_ends = false;
   bool after_separators = false;  // a comma or a semicolon and a blank
   bool after_colons = false;      // a colon that ends a sentence and a blank
+  bool after_dashes = false;      // an en dash between blanks that ends one
 };
 
 bool IsSeparatorBeforeSmiley(char16_t c) { return c == u',' || c == u';'; }
@@ -589,15 +628,18 @@ SmileyAt SmileyAfterWordAt(std::u16string_view text, size_t p, const SmileyPlace
 // where none stands there. After a bare typed ellipsis the sentence is still
 // open (`open`). `places` says where: where no sentence is open
 // (`after_ends`), or after a colon that ends the sentence before it
-// (kHeldColon) and the blanks after it (`after_colons`).
+// (kHeldColon) and the blanks after it (`after_colons`), or after an en dash
+// between blanks that ends it (kHeldEnDash, `after_dashes`).
 SmileyAt SmileyAfterEndAt(std::u16string_view text, size_t p, const SmileyPlaces& places) {
   size_t k = p;
   while (k > 0 && text[k - 1] == u' ') --k;
   // One before closing marks (the line's quote or bracket) stays in the
   // sentence after the colon, with the closing run's length.
-  if (places.after_colons && k < p && k > 0 && text[k - 1] == kHeldColon) {
+  if (places.after_colons && k < p && k > 0 &&
+      (text[k - 1] == kHeldColon || text[k - 1] == kHeldColonInsideEmphasis)) {
     return SmileyBeforeRunEnd(text, p);
   }
+  if (places.after_dashes && k < p && k > 0 && text[k - 1] == kHeldEnDash) return SmileyBeforeRunEnd(text, p);
   if (!places.after_ends) return {};
   bool ended = k == 0 || text[k - 1] == u'\n' || text[k - 1] == u'\r';
   size_t m = k;
@@ -638,7 +680,8 @@ bool HasSmiley(std::u16string_view text, const SmileyPlaces& places) {
 // typed after a comma or a semicolon and a blank, which stay before it.
 // With `after_ends`, each smiley typed where no sentence is open
 // (SmileyAfterEndAt) is held where it stands, the blanks beside it kept,
-// and one typed after it as above; with `after_colons`, so is one typed
+// and one typed after it as above; with `after_colons` (`after_dashes`), so
+// is one typed after a dash that ends a sentence, and with `after_colons` one typed
 // after a colon that ends a sentence.
 void HoldSmileys(std::u16string& text, const SmileyPlaces& places) {
   std::u16string out;
@@ -735,6 +778,7 @@ bool IsDoubleQuote(char16_t c) { return c == u'"' || c == u'\u201C' || c == u'\u
 bool IsClosingMark(char16_t c) {
   switch (c) {
     case kEscapedAsterisk:
+    case kEscapedUnderscore:
     case u'"':
     case u'\'':
     case u'\u201C':
@@ -1059,6 +1103,10 @@ void SplitSentences(State& s) {
   if (auto act90079 = Rule(s, "SplitSentences", 90079, [&] { return HasEllipsisBetweenLetters(text); })) {
     PartEllipsesFromWords(text);
   }
+  // Added: a colon typed inside the closing run of an emphasis before a blank ends the sentence as ": " does, the run closing the sentence before it, and the writer puts the colon back inside the run ("**Muistutus:** maksa lasku." gave "**Reminder:** liver bill.", now "**Reminder:** pay the bill.").
+  if (auto act90093 = Rule(s, "SplitSentences", 90093, [&] { return HasColonInsideEmphasis(text); })) {
+    HoldColonsInsideEmphasis(text);
+  }
   const RuleScope acts90050(s);
   // Departs from the plain ": " -> ".  ": the colon is held by a mark until
   // the layout copy is taken, so that the copy keeps it ("Hän sanoi: tule."
@@ -1197,12 +1245,16 @@ void SplitSentences(State& s) {
   // Added: a smiley typed after a colon that ends a sentence is held where it stands, as one after a final mark ("Uutinen: :) me voitimme." gave "News:) we won.", now "News: :) we won.").
   const bool smileys_after_colons =
       Rule(s, "SplitSentences", 90092, [&] { return HasSmiley(text, {.after_colons = true}); });
+  // Added: so is one typed after an en dash between blanks, which ends the sentence as a colon does ("OK – :) see you." gave "OK – ) nähdään.", now "OK – :) nähdään.").
+  const bool smileys_after_dashes =
+      Rule(s, "SplitSentences", 90094, [&] { return HasSmiley(text, {.after_dashes = true}); });
   if (acts90080.When(smileys_after_words || smileys_after_ends || smileys_after_separators ||
-                     smileys_after_colons)) {
+                     smileys_after_colons || smileys_after_dashes)) {
     HoldSmileys(text, {.after_words = smileys_after_words,
                        .after_ends = smileys_after_ends,
                        .after_separators = smileys_after_separators,
-                       .after_colons = smileys_after_colons});
+                       .after_colons = smileys_after_colons,
+                       .after_dashes = smileys_after_dashes});
   }
 
   // The layout copy for the output writer; there a held colon follows the
@@ -1233,6 +1285,7 @@ void SplitSentences(State& s) {
     MarkLineBreaksInsideSentences(text);
   } else {
     text = ReplaceAll(text, std::u16string_view(&kHeldColon, 1), u"");
+    text = ReplaceAll(text, std::u16string_view(&kHeldColonInsideEmphasis, 1), u"");
     text = ReplaceAll(text, std::u16string_view(&kHeldEnDash, 1), u"");
     std::erase_if(text, IsHeldBar);
     std::erase_if(text, IsHeldSmiley);

@@ -387,8 +387,9 @@ std::u16string TrimBlanksAndTabs(std::u16string_view sentence, std::u16string_vi
 }
 
 // The opening marks of a sentence that its first word would keep glued to it.
-constexpr std::u16string_view kOpeningMarksLeftOutside = u"\u2018\u2019\u201A\u00AB\u00BB{\uE00F";
-static_assert(kOpeningMarksLeftOutside.back() == kEscapedAsterisk);
+constexpr std::u16string_view kOpeningMarksLeftOutside = u"\u2018\u2019\u201A\u00AB\u00BB{\uE00F\uE0F2";
+static_assert(IsEmphasisMark(kOpeningMarksLeftOutside[kOpeningMarksLeftOutside.size() - 2]) &&
+              IsEmphasisMark(kOpeningMarksLeftOutside.back()));
 
 // Phase A: the sentence in place, the sentence state and the caret. Returns
 // false when the sentence is empty.
@@ -511,13 +512,13 @@ void CloseSentence(Tokeniser& t) {
   if (StartsWith(t.T(1), std::u16string(1, kLeftDoubleQuote))) t.Set(1, Mid(t.T(1), 2));
   t.Set(n, Trim(t.T(n)));
   const auto dash_or_arrow = [](std::u16string_view marks) {
-    return !marks.empty() && marks.find_first_not_of(u"->") == std::u16string_view::npos;
+    return !marks.empty() && marks.find_first_not_of(u"-=>") == std::u16string_view::npos;
   };
   std::u16string_view typed_last =
       t.SplitWords.empty() ? std::u16string_view() : std::u16string_view(t.SplitWords.back());
   if (typed_last.ends_with(u'.')) typed_last.remove_suffix(1);
   // Departs from dropping the last word below where it was a dash or an
-  // arrow typed at the end ("->", "--"), which the word gave the separator
+  // arrow typed at the end ("->", "--", "=>"), which the word gave the separator
   // before it and the stop would overwrite: the slots stay, the separator
   // holding the marks as typed ("See the attachment ->" gave "Näe liite",
   // now "Näe liite ->").

@@ -11,6 +11,7 @@
 #include "state/rule.h"
 #include "state/rule_rows.h"
 #include "state/slot_actions.h"
+#include "text/escape_marks.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -76,7 +77,14 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
     s.CurrentClass = kClassSubjectPronoun;
   if (auto act109 = Rule(s, kProc, 109, [&] { return s.token(1) == u", "; })) ++s.CommaCount;
   // Departs from 112, which leaves a singular count noun opening the sentence bare ("Dog barks."): such a subject takes "the".
-  if (auto act90002 = Rule(s, kProc, 90002, [&] { return s.TargetIndex == 1 && s.SourceIndex == 1 && IsOpeningCountNoun(s); })) {
+  const RuleScope acts90002(s);
+  const bool opening_noun = s.TargetIndex == 1 && s.SourceIndex == 1 &&
+                            Rule(s, kProc, 90002, [&] { return IsOpeningCountNoun(s); });
+  // Added: so does one an emphasis mark is typed against, which the separator after it holds with its blank ("Koira _haukkuu_ pihalla." gave "Dog _barks_ on the yard.", now "The dog _barks_ on the yard.").
+  const bool emphasised_noun = s.TargetIndex == 1 && s.SourceIndex == 1 && !opening_noun &&
+                               IsBlankAndEmphasis(s.token(1)) &&
+                               Rule(s, kProc, 90006, [&] { return IsOpeningCountNoun(s, true); });
+  if (acts90002.When(opening_noun || emphasised_noun)) {
     SetCur(s, WithOpeningArticle(s, Cur(s)));
     s.CodeString = u"01";
     return EndBlockHandled(s);

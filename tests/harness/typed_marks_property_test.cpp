@@ -38,6 +38,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/encoding.h"
 #include "core/ustr.h"
 #include "tests/harness/typed_marks_check.h"
 
@@ -891,6 +892,197 @@ std::vector<Line> QuotedLetters() {
   return lines;
 }
 
+// Lines typed with marks beside the words that the translation must read as
+// if they were not there: the line, the same line bare, and the marks.
+struct MarkedAndBare {
+  Line line;
+  std::u16string bare;
+  std::u16string_view marks;  // the characters of the typed marks
+};
+
+// The sentences whose words take marks, and labels before a sentence.
+constexpr Sentence kFinnishMarked[] = {
+    {u"Hän oli erittäin väsynyt", u"tired", 2},
+    {u"Koira haukkuu pihalla", u"bark", 1},
+    {u"Se oli hyvä", u"good", 2},
+    {u"Minä olin onnekas", u"lucky", 2},
+};
+constexpr Sentence kEnglishMarked[] = {
+    {u"She was very tired", u"väsy", 2},
+    {u"The dog barks loudly", u"haukku", 2},
+    {u"It was good", u"hyvä", 2},
+    {u"I was lucky", u"onnekas", 2},
+};
+constexpr Tag kFinnishLabels[] = {{u"Muistutus", u"maksa lasku"},
+                                  {u"Huomio", u"kokous peruttu"},
+                                  {u"Tärkeää", u"koira haukkuu"}};
+constexpr Tag kEnglishLabels[] = {{u"Reminder", u"pay the bill"},
+                                  {u"Note", u"the meeting is cancelled"},
+                                  {u"Important", u"the dog barks"}};
+// The emphasis marks: underscores and asterisks, one or two.
+constexpr std::u16string_view kEmphases[] = {u"_", u"__", u"*", u"**"};
+
+// Each emphasis around each word of a sentence but its first, around its
+// last two words, and around a label with its colon inside or after the
+// marks, before a sentence in small letters; in both directions.
+std::vector<MarkedAndBare> EmphasisAroundWordsAndLabels() {
+  std::vector<MarkedAndBare> lines;
+  for (const bool english : {false, true}) {
+    const std::span<const Sentence> sentences =
+        english ? std::span<const Sentence>(kEnglishMarked) : std::span<const Sentence>(kFinnishMarked);
+    const std::span<const Tag> labels =
+        english ? std::span<const Tag>(kEnglishLabels) : std::span<const Tag>(kFinnishLabels);
+    for (const std::u16string_view emphasis : kEmphases) {
+      const std::u16string mark(emphasis);
+      for (const Sentence& sentence : sentences) {
+        const std::vector<std::u16string> words = Words(sentence.words);
+        const std::u16string bare = Joined(words, u" ") + u".";
+        for (size_t at = 1; at < words.size(); ++at) {
+          std::vector<std::u16string> marked = words;
+          marked[at] = mark + marked[at] + mark;
+          lines.push_back({MadeLine(english, Joined(marked, u" ") + u".", u"an emphasis around a word",
+                                    mark + u"…" + mark, {std::u16string(sentence.sign)}),
+                           bare, u"_*"});
+        }
+        std::vector<std::u16string> phrase = words;
+        phrase[words.size() - 2] = mark + phrase[words.size() - 2];
+        phrase.back() += mark;
+        lines.push_back({MadeLine(english, Joined(phrase, u" ") + u".", u"an emphasis around a phrase",
+                                  mark + u"…" + mark, {std::u16string(sentence.sign)}),
+                         bare, u"_*"});
+      }
+      for (const Tag& label : labels) {
+        const std::u16string name(label.words);
+        const std::u16string rest(label.sign);
+        const std::u16string bare = name + u": " + rest + u".";
+        for (const std::u16string& text :
+             {mark + name + u":" + mark + u" " + rest + u".", mark + name + mark + u": " + rest + u"."}) {
+          lines.push_back({MadeLine(english, text, u"an emphasis around a label", mark + u"…" + mark, {}),
+                           bare, u"_*"});
+        }
+      }
+    }
+  }
+  return lines;
+}
+
+// An arrow typed at a line's end after a word or a number, in both
+// directions.
+std::vector<MarkedAndBare> ArrowsAtLineEnds() {
+  constexpr std::u16string_view kFinnishEnds[] = {u"Lisätietoja sivulla 5", u"Hinta nousee",
+                                                  u"Katso sivu 12", u"Se oli hyvä"};
+  constexpr std::u16string_view kEnglishEnds[] = {u"More information on page 5", u"The price rises",
+                                                  u"See page 12", u"It was good"};
+  std::vector<MarkedAndBare> lines;
+  for (const bool english : {false, true}) {
+    for (const std::u16string_view words : english ? std::span<const std::u16string_view>(kEnglishEnds)
+                                                   : std::span<const std::u16string_view>(kFinnishEnds)) {
+      for (const std::u16string_view arrow : {u"->", u"-->", u"=>"}) {
+        lines.push_back({MadeLine(english, std::u16string(words) + u" " + std::u16string(arrow),
+                                  u"an arrow at a line's end", std::u16string(arrow), {}),
+                         std::u16string(words), u"->="});
+      }
+    }
+  }
+  return lines;
+}
+
+// A leading ellipsis, three stops or one character, with a blank or none,
+// before a sentence in capitals or in small letters, in both directions
+// (not one that opens with "I", which English writes in capitals anywhere).
+std::vector<MarkedAndBare> LeadingEllipses() {
+  std::vector<MarkedAndBare> lines;
+  for (const bool english : {false, true}) {
+    for (const Sentence& sentence : english ? std::span<const Sentence>(kEnglishMarked)
+                                            : std::span<const Sentence>(kFinnishMarked)) {
+      if (sentence.words.starts_with(english ? u"I " : u"Minä ")) continue;
+      for (const std::u16string_view ellipsis : {u"...", u"\u2026"}) {
+        for (const std::u16string_view blank : {u" ", u""}) {
+          for (const bool capital : {true, false}) {
+            const std::u16string words = capital ? std::u16string(sentence.words) : Lower(sentence.words);
+            lines.push_back({MadeLine(english, std::u16string(ellipsis) + std::u16string(blank) + words + u".",
+                                      u"a leading ellipsis before a capital or none", std::u16string(ellipsis),
+                                      {std::u16string(sentence.sign)}),
+                             std::u16string(sentence.words) + u".", u".\u2026"});
+          }
+        }
+      }
+    }
+  }
+  return lines;
+}
+
+// The text without the characters of `marks` (and the blanks left at its
+// ends).
+std::u16string Unmarked(std::u16string_view text, std::u16string_view marks) {
+  std::u16string out;
+  for (const char16_t c : text) {
+    if (marks.find(c) == std::u16string_view::npos) out += c;
+  }
+  const size_t first = out.find_first_not_of(u' ');
+  if (first == std::u16string::npos) return {};
+  return out.substr(first, out.find_last_not_of(u' ') + 1 - first);
+}
+
+// The runs of the marks' characters in a text, in order.
+std::vector<std::u16string> MarkRuns(std::u16string_view text, std::u16string_view marks) {
+  std::vector<std::u16string> runs;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (marks.find(text[i]) == std::u16string_view::npos) continue;
+    size_t end = i;
+    while (end < text.size() && marks.find(text[end]) != std::u16string_view::npos) ++end;
+    runs.emplace_back(text.substr(i, end - i));
+    i = end - 1;
+  }
+  return runs;
+}
+
+// What is wrong with a marked line's translation beside the bare line's:
+// the output without the marks is the bare line's output (the same words,
+// no capital added or lost), and the marks come back, in their order; after
+// a leading ellipsis, the first letter has the case typed.
+std::string AgainstTheBareLine(const MarkedAndBare& m, const std::u16string& out, const std::u16string& bare_out) {
+  std::string problem;
+  const bool ellipsis = m.marks == u".\u2026";
+  const std::u16string unmarked = Unmarked(out, m.marks);
+  const std::u16string& bare = bare_out;
+  if (ellipsis) {
+    const size_t typed = m.line.text.find_first_not_of(u". \u2026");
+    const size_t first = out.find_first_not_of(u". \u2026");
+    if (typed == std::u16string::npos || first == std::u16string::npos ||
+        IsLowerLetter(m.line.text[typed]) != IsLowerLetter(out[first])) {
+      problem += "the letter after the ellipsis is not as typed; ";
+    }
+    return problem;
+  }
+  if (MarkRuns(out, m.marks) != MarkRuns(m.line.text, m.marks)) {
+    problem += "the marks came back as " + ToUtf8(Joined(MarkRuns(out, m.marks), u" ")) + "; ";
+  }
+  if (unmarked != bare) {
+    problem += "the words differ from the bare line's \"" + ToUtf8(bare_out) + "\"; ";
+  }
+  return problem;
+}
+
+TEST(TypedMarksProperty, EmphasisAndArrowsLeaveTheBareLinesWordsAndEllipsesTheCapital) {
+  std::vector<MarkedAndBare> lines = EmphasisAroundWordsAndLabels();
+  for (MarkedAndBare& m : ArrowsAtLineEnds()) lines.push_back(std::move(m));
+  for (MarkedAndBare& m : LeadingEllipses()) lines.push_back(std::move(m));
+  typed_marks::NewsTranslator finnish(false);
+  typed_marks::NewsTranslator english(true);
+  ASSERT_TRUE(finnish.ready() && english.ready());
+  int failures = 0;
+  for (const MarkedAndBare& m : lines) {
+    typed_marks::NewsTranslator& translate = m.line.english_source ? english : finnish;
+    const std::u16string out = translate(m.line.text);
+    const std::string problem = AgainstTheBareLine(m, out, translate(m.bare));
+    if (!problem.empty() && ++failures <= 40) {
+      ADD_FAILURE() << problem << "\n  shape:  " << ToUtf8(m.line.shapes.front())
+                    << "\n  input:  " << ToUtf8(m.line.text) << "\n  output: " << ToUtf8(out);
+    }
+  }
+}
+
 TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   std::vector<Line> lines = Examples();
   Random r(20261228);
@@ -904,6 +1096,9 @@ TEST(TypedMarksProperty, EveryKeptMarkComesBackInItsOrder) {
   for (Line& line : Ranges()) lines.push_back(std::move(line));
   for (Line& line : SmileysAfterSeparators()) lines.push_back(std::move(line));
   for (Line& line : QuotedLetters()) lines.push_back(std::move(line));
+  for (std::vector<MarkedAndBare> marked : {EmphasisAroundWordsAndLabels(), ArrowsAtLineEnds(), LeadingEllipses()}) {
+    for (MarkedAndBare& m : marked) lines.push_back(std::move(m.line));
+  }
   Random more(20261229);
   for (int i = 0; i < 3000; ++i) lines.push_back(GenerateMore(more));
   typed_marks::CheckAgainstKnownLosses(lines, "typed_marks_known_losses.tsv");
