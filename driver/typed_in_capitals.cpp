@@ -280,8 +280,10 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
       const Surname after = given_name_can_stand ? SurnameFollows(s, out, end) : Surname::kNone;
       // A given name that is also a word ("BILL", "HOPE", "KAI") is the name only before a word
       // that reads as a surname, as in ordinary case.
+      // In capitals a name that either language reads as a word takes the surname test of a word
+      // ("JACK WILSHEREA" in Finnish text), as capitals say nothing of the name.
       const bool surname_follows =
-          GivenNameIsAlsoWord(word)
+          (IsGivenNameAlsoWord(word, true) || IsGivenNameAlsoWord(word, false))
               ? given_name_can_stand && ReadsAsSurname(s, Capitalised(WordAfter(out, end)), kInTitleCase)
               : after == Surname::kSure ||
                     (after == Surname::kMaybe && (held != HeldAs::kWord || OwnEntryClasses(s, word).empty()));
@@ -289,7 +291,7 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
       if (auto act90088 = given_name_can_stand ? Rule(s, "TranslateText", 90088, [&] {
             return (surname_follows || held == HeldAs::kUnknown) &&
                    IsTypedGivenName(s, Capitalised(word), surname_follows) &&
-                   (held == HeldAs::kUnknown || IsCommonGivenName(word) || IsGivenNameAlsoWord(word));
+                   (held == HeldAs::kUnknown || IsCommonGivenName(word, s.EnglishSource()) || GivenNameIsAlsoWord(s, word));
           }) : RuleNotTried()) {
         held = HeldAs::kNameOnly;
         surname_here = surname_follows;

@@ -135,7 +135,9 @@ bool TitleCaseGoesOn(std::u16string_view next) { return WrittenAsName(WithoutOwn
 
 }  // namespace
 
-bool GivenNameIsAlsoWord(std::u16string_view lower) { return IsGivenNameAlsoWord(lower); }
+bool GivenNameIsAlsoWord(const State& s, std::u16string_view lower) {
+  return IsGivenNameAlsoWord(lower, s.EnglishSource());
+}
 
 // A name written with a capital inside it ("VerHagen", "McGuire"): a capital,
 // a small letter, then letters only, one of them a capital.
@@ -159,13 +161,22 @@ bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view nex
   if (IsListedEnglishSurname(key)) {
     return !(TitleCaseGoesOn(next) && HasReadingOtherThan(HeldClasses(s, key), u'2'));
   }
-  if (IsCommonGivenName(key) || GivenNameIsAlsoWord(key) || IsListedGivenName(s, key)) return false;
+  if (IsCommonGivenName(key, s.EnglishSource()) || GivenNameIsAlsoWord(s, key) || IsListedGivenName(s, key)) return false;
   if (!HeldClasses(s, key).empty()) return false;
   // In Finnish text a word the dictionary lacks may be a form its look-up
   // does not read ("kuulleet"), or any case of a firm's or a place's name
   // ("Otto Nordean automaatista"): only a word written as no Finnish word
   // is, a foreign name, is the surname ("Robin Blackstone", "Alan Davey").
   return s.EnglishSource() || WrittenAsNoFinnishWord(key);
+}
+
+bool ReadsAsPlaceOrFirm(State& s, std::u16string_view typed) {
+  const std::u16string word = WithoutOwnerEnding(typed);
+  if (!WrittenAsName(word)) return false;
+  const std::u16string key = Lower(word);
+  if (IsListedEnglishSurname(key) || ReadsAsFinnishSurname(s, word)) return false;
+  const std::u16string classes = HeldClasses(s, key);
+  return !classes.empty() && !HasReadingOtherThan(classes, u'2');
 }
 
 bool ReadsAsSurnameAfterTitle(State& s, std::u16string_view typed, std::u16string_view next) {

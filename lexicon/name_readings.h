@@ -8,9 +8,11 @@
 
 namespace kelvor {
 
-// Whether a given name, in small letters, is also an everyday word
-// ("grace", "kai", "sade"): such a name is the name only before a surname.
-bool GivenNameIsAlsoWord(std::u16string_view lower);
+// Whether a given name, in small letters, is also an everyday word of the
+// text's language ("grace" in English text, "kai", "sade" in Finnish text;
+// "kate" only in Finnish text): where capitals say nothing, such a name is
+// the name only where a name's context stands beside it.
+bool GivenNameIsAlsoWord(const State& s, std::u16string_view lower);
 
 // Whether the word as typed (an owner's "'s" aside) reads as the surname of
 // the given name before it: a listed Finnish or English surname, a form of
@@ -20,6 +22,12 @@ bool GivenNameIsAlsoWord(std::u16string_view lower);
 // as typed) is capitalised too, a listed surname that is a common word of
 // the dictionary (a title-case run: "Bill Rice Prices Rise").
 bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view next = {});
+
+// Whether the capitalised word (an owner's "'s" aside) is the name of a
+// place, a country or a firm, in any case: one the dictionary holds with a
+// name's reading only ("London", "Helsingissä", "Nokia"), and no listed
+// surname.
+bool ReadsAsPlaceOrFirm(State& s, std::u16string_view typed);
 
 // Whether the capitalised word after a title (an owner's "'s" aside) reads
 // as the person's surname: a word the dictionary gives no verb reading

@@ -11,9 +11,7 @@
 // name.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +19,7 @@
 #include "core/ustr.h"
 #include "lexicon/name_readings.h"
 #include "state/rule_switches.h"
+#include "tests/harness/given_name_rows.h"
 #include "tests/harness/typed_marks_check.h"
 
 namespace kelvor {
@@ -30,11 +29,7 @@ using typed_marks::NewsTranslator;
 
 // Each name is typed in three of the frames, turn by turn, or in one under
 // the sanitizers, whose runs are slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr size_t kFramesPerName = 1;
-#else
-constexpr size_t kFramesPerName = 3;
-#endif
+constexpr size_t kFramesPerName = given_name_rows::kSanitizedRun ? 1 : 3;
 
 struct Typed {
   bool english = false;
@@ -43,15 +38,9 @@ struct Typed {
 
 // The names marked "word" in data/given-names.txt, with their language.
 std::vector<std::pair<std::u16string, bool>> WordGivenNames() {
-  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/given-names.txt", std::ios::binary);
   std::vector<std::pair<std::u16string, bool>> names;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::stringstream split(line);
-    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    if (fields.size() == 4 && fields[3] == "word") names.emplace_back(FromUtf8(fields[0]), fields[2] == "en");
+  for (const given_name_rows::Row& row : given_name_rows::Rows()) {
+    if (row.mark == "word") names.emplace_back(row.name, row.english);
   }
   return names;
 }
