@@ -303,10 +303,15 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // word: inside running text, or, where capitals say nothing, before "and"
   // and another given name or a verb whose subject is a person, or in a
   // dialogue tag (a surname after it the given-name test asks for itself).
+  // Inside running text a name of the English given-name lists is the name
+  // too ("Harmony", "Simon"); their surnames and nouns for persons are in
+  // the his/her lists only.
   const bool word_stands_as_name =
-      also_word && !IsNoGivenNameHere(given_key) &&
-      (running_text || StandsInDialogueTag(s) ||
-       (SeparatorInPlace(s) == u" " && PersonFollows(s, NextWord(s), after_surname)));
+      !IsNoGivenNameHere(given_key) &&
+      ((running_text && (also_word || InWordList(s.EnglishMaleFirstNames, given_key) ||
+                         InWordList(s.EnglishFemaleFirstNames, given_key))) ||
+       (also_word && (StandsInDialogueTag(s) ||
+                      (SeparatorInPlace(s) == u" " && PersonFollows(s, NextWord(s), after_surname)))));
   const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
                             WrittenAsName(surname) &&
                             (surname_follows || (IsCommonGivenName(given_key, s.EnglishSource()) && !IsNoGivenNameHere(given_key))) &&

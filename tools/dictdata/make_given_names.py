@@ -241,7 +241,9 @@ def main(argv: list[str]) -> int:
     # and "Into" are Finnish and English words, though "Jo" is listed as an
     # English name only and "Into" as a Finnish one): such a name is written
     # to the file of other-language words, so that a text of that language
-    # reads it as the word.
+    # reads it as the word. A Finnish word is one Voikko reads so: the
+    # Finnish dictionary holds foreign names of no Finnish line as nouns
+    # ("dalton", "morgan", "pam").
     listed = {name for name, _ in rows} | {name for name, _, _, _ in
                                           hand_kept(os.path.join(here, "hand-kept-given-names.txt"))}
     other_words: set[tuple[str, str]] = set()
@@ -252,7 +254,7 @@ def main(argv: list[str]) -> int:
         for language in ("en", "fi"):
             if (name, language) in rows:
                 continue
-            if (lower in headwords[language] or lower in everyday[language]
+            if (lower in everyday[language] or (language == "en" and lower in headwords["en"])
                     or (language == "fi" and voikko_reads_as_word(voikko, lower))):
                 other_words.add((name, language))
     voikko.terminate()
