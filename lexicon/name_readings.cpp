@@ -179,6 +179,17 @@ bool ReadsAsPlaceOrFirm(State& s, std::u16string_view typed) {
   return !classes.empty() && !HasReadingOtherThan(classes, u'2');
 }
 
+bool ReadsOnlyAsModifierOrParticle(State& s, std::u16string_view typed) {
+  // A name's own reading (2) aside: "kai" is the particle and the name.
+  bool held = false;
+  for (const char16_t c : HeldClasses(s, Lower(WithoutOwnerEnding(typed)))) {
+    if (c == u'2') continue;
+    if (c != u'5' && c != u'9') return false;
+    held = true;
+  }
+  return held;
+}
+
 bool ReadsAsSurnameAfterTitle(State& s, std::u16string_view typed, std::u16string_view next) {
   const std::u16string word = WithoutOwnerEnding(typed);
   if (!WrittenAsName(word)) return false;

@@ -29,6 +29,11 @@ bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view nex
 // surname.
 bool ReadsAsPlaceOrFirm(State& s, std::u16string_view typed);
 
+// Whether the dictionary reads the word only as a modifier or a particle,
+// a name's reading aside ("aina", "jo", "kai"): no noun that could be a
+// verb's subject.
+bool ReadsOnlyAsModifierOrParticle(State& s, std::u16string_view typed);
+
 // Whether the capitalised word after a title (an owner's "'s" aside) reads
 // as the person's surname: a word the dictionary gives no verb reading
 // ("Minister Warns of Crisis", "The President Said No."), and no common word

@@ -305,13 +305,15 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // dialogue tag (a surname after it the given-name test asks for itself).
   // Inside running text a name of the English given-name lists is the name
   // too ("Harmony", "Simon"); their surnames and nouns for persons are in
-  // the his/her lists only.
+  // the his/her lists only. A Finnish adverb or particle opens a sentence
+  // before its verb ("Aina tulee joku", "Kai tulee huomenna").
   const bool word_stands_as_name =
       !IsNoGivenNameHere(given_key) &&
       ((running_text && (also_word || InWordList(s.EnglishMaleFirstNames, given_key) ||
                          InWordList(s.EnglishFemaleFirstNames, given_key))) ||
        (also_word && (StandsInDialogueTag(s) ||
-                      (SeparatorInPlace(s) == u" " && PersonFollows(s, NextWord(s), after_surname)))));
+                      (SeparatorInPlace(s) == u" " && PersonFollows(s, NextWord(s), after_surname) &&
+                       !(s.FinnishSource() && ReadsOnlyAsModifierOrParticle(s, TokenInPlace(s)))))));
   const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
                             WrittenAsName(surname) &&
                             (surname_follows || (IsCommonGivenName(given_key, s.EnglishSource()) && !IsNoGivenNameHere(given_key))) &&
