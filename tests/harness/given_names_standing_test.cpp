@@ -6,7 +6,8 @@
 // as typed: in English output the name itself, in Finnish output its stem as
 // typed, whatever case ending follows ("Tomille"). The names that are also
 // words ("Tom", "Grace", "Kerttu", "Sara") are among them; the share that
-// comes back must reach the threshold of each group, in each direction.
+// comes back must reach the threshold of each group, in each direction. And
+// a name is a word only by the reading of the text's language.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
+#include "lexicon/given_names.h"
 #include "tests/harness/given_name_rows.h"
 #include "tests/harness/typed_marks_check.h"
 
@@ -107,6 +109,29 @@ TEST(GivenNamesStanding, FinnishNameComesBackWhereItStandsAsTheName) {
       {"opening a sentence or in a dialogue tag",
        {u"{G} sanoi ei.", u"{G} tuli kotiin.", u"\"Ei\", {G} sanoi."}, 0.95},
   });
+}
+
+// A given name is a word only by the reading of the text's language: its
+// own line's mark, or, for a name with no line of that language, the file of
+// other-language words.
+TEST(GivenNamesStanding, ANameIsAWordOnlyByTheReadingOfTheTextsLanguage) {
+  struct Case {
+    std::u16string_view lower;
+    bool english;
+    bool word;
+  };
+  constexpr Case kCases[] = {
+      {u"kate", false, true},    {u"kate", true, false},   {u"julian", true, true},
+      {u"julian", false, false}, {u"robin", false, false}, {u"don", false, false},
+      {u"grace", true, true},    {u"paula", true, false},  {u"paula", false, true},
+      {u"jo", false, true},      {u"into", true, true},    {u"pam", false, false},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_EQ(IsGivenNameAlsoWord(c.lower, c.english), c.word)
+        << ToUtf8(c.lower) << " in " << (c.english ? "English" : "Finnish") << " text";
+    EXPECT_EQ(IsCommonGivenName(c.lower, c.english), !c.word)
+        << ToUtf8(c.lower) << " in " << (c.english ? "English" : "Finnish") << " text";
+  }
 }
 
 }  // namespace
