@@ -194,6 +194,9 @@ struct SentenceState {
   // The run of opening marks before the sentence's first word was left out
   // of what the rules read: the driver writes it back before the translation.
   bool OpeningRunLeftOut = false;
+  // The sentence was typed in capitals and is read in ordinary case: its
+  // capitals say nothing of where a name stands.
+  bool ReadFromCapitals = false;
   // The sentence needs more slots than the token arrays hold; its words past
   // the reserve travel as one token. The driver writes such a sentence back
   // as it stands instead of translating part of it.
