@@ -262,11 +262,13 @@ void LowerAllCapitalPassage(State& s, PassMemory& memory) {
   const std::u16string two_back = s.tokenAt(s.SourceIndex - 2);
   const bool two_back_in_capitals =
       HasNoLowerCase(two_back) || memory.lowered_slot == s.SourceIndex - 2;
-  if (HasNoLowerCase(Token(s)) && two_back_in_capitals && NumericValue(two_back) == 0) {
-    SetToken(s, Lower(Token(s)));
-    s.LookupKey = Lower(s.LookupKey);
-    memory.lowered_slot = s.SourceIndex;
-  }
+  if (!HasNoLowerCase(Token(s)) || !two_back_in_capitals || NumericValue(two_back) != 0) return;
+  // Departs from lowering every word of a passage in capitals for a word alone in brackets, an abbreviation typed
+  // after the one it follows ("YK:n (UN) mukaan tilanne paheni." gave "UN according to (U), ...", now "(UN)").
+  if (auto act90009 = Rule(s, "TranslateText", 90009, [&] { return s.wordInBracketsOfItsOwn(); })) return;
+  SetToken(s, Lower(Token(s)));
+  s.LookupKey = Lower(s.LookupKey);
+  memory.lowered_slot = s.SourceIndex;
 }
 
 // English -ing word before "of" or a preposition: looked up again, as a noun

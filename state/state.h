@@ -532,6 +532,11 @@ struct State : RunState, SentenceState, WordState {
   const std::u16string& token(int k) const { return tokenAt(SourceIndex + k); }
   // The sentence asks a question: its last source token is "?".
   bool sentenceIsQuestion() const { return tokenAt(SourceTokenCount) == u"?"; }
+  // The current word stands alone in brackets, as an abbreviation typed
+  // after the name it stands for does ("(WHO)"): the separator before it
+  // ends in an opening bracket, square bracket or brace and the one after
+  // it starts with the one that closes it.
+  bool wordInBracketsOfItsOwn() const;
   // token(k) read in place, without a copy; valid until the token is next
   // written.
   const std::u16string& tokenRefRel(int k) const { return tokenRef(SourceIndex + k); }
