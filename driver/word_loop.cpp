@@ -962,7 +962,7 @@ void NoteWrittenWord(State& s, int word_start, const std::u16string& taken) {
     written.typed_pane = s.SourceBoxIndex;
     written.typed = s.host->PaneText(s.SourceBoxIndex);
   }
-  NoteWrittenWord(written, taken, own_slot ? s.slotAt(s.TargetIndex) : std::u16string());
+  NoteWrittenWord(written, taken, own_slot ? std::u16string_view(s.slotAt(s.TargetIndex)) : std::u16string_view());
 }
 
 PassEnd RunPass(State& s, PassMemory& memory) {

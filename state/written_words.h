@@ -29,7 +29,7 @@ struct WrittenWordRecord {
   };
   // What the mending of a typed line that holds a mark reads: for each of
   // its words, the text written for it (a piece of `texts`; empty: none).
-  struct Line {
+  struct TypedLineTexts {
     size_t number = 0;
     std::u16string texts;
     std::vector<std::pair<uint32_t, uint32_t>> words;  // begin and length in `texts`
@@ -46,26 +46,27 @@ struct WrittenWordRecord {
   // Where the next typed line begins in the pane's text.
   size_t line_at = 0;
   bool lines_done = false;
-  // The typed line being paired: its number, where its words stand in
-  // the pane's text (begin and length), the next word to pair and its key, whether
-  // the line holds a mark, and what it keeps.
+  // The typed line being paired: its number, where it begins in the pane's
+  // text and where its words stand in it (begin and length), the next word
+  // to pair and its key, whether the line holds a mark, and what it keeps.
   size_t line_number = 0;
   bool line_open = false;
-  std::vector<std::pair<size_t, uint32_t>> line_spans;
+  size_t line_begin = 0;
+  std::vector<std::pair<uint32_t, uint32_t>> line_spans;
   size_t line_word = 0;
   std::u16string line_key;
   bool line_key_ready = false;
   // the first written word that word has not been compared with
   size_t line_scanned = 0;
   bool line_has_mark = false;
-  Line line;
+  TypedLineTexts line;
   // The records from the first a typed word may still pair with on: the
   // number of the first, and the number the next typed word pairs from.
   std::deque<Pending> pending;
   size_t pending_from = 0;
   size_t next = 0;
   // The typed lines with a mark, in order, with what each keeps.
-  std::vector<Line> lines;
+  std::vector<TypedLineTexts> lines;
 };
 
 }  // namespace kelvor

@@ -409,13 +409,17 @@ bool IsEllipsisEndingSentence(const TokenLine& typed, size_t k) {
 
 // A word as the two lines' words are paired: lower case, without the
 // punctuation after it; empty for a word with no letter or digit.
-std::u16string WordKey(std::u16string_view word) {
+// (written into `key`, whose room it reuses)
+void AssignWordKey(std::u16string& key, std::u16string_view word) {
   size_t end = word.size();
   while (end > 0 && !IsLetter(word[end - 1]) && !IsDigit(word[end - 1])) --end;
-  const std::u16string key = Lower(word.substr(0, end));
-  return std::any_of(key.begin(), key.end(), [](char16_t c) { return IsLetter(c) || IsDigit(c); })
-             ? key
-             : std::u16string();
+  AssignLower(key, word.substr(0, end));
+  if (std::none_of(key.begin(), key.end(), [](char16_t c) { return IsLetter(c) || IsDigit(c); })) key.clear();
+}
+std::u16string WordKey(std::u16string_view word) {
+  std::u16string key;
+  AssignWordKey(key, word);
+  return key;
 }
 
 // Whether two words are one, in another form: equal, or one the other with
@@ -1639,12 +1643,13 @@ void OpenTypedLine(WrittenWordRecord& w) {
   w.line_has_mark = false;
   ScanLine(line, [&](const Scanned& t) {
     if (t.kind == Kind::kWord) {
-      w.line_spans.emplace_back(w.line_at + t.begin, static_cast<uint32_t>(t.length));
+      w.line_spans.emplace_back(static_cast<uint32_t>(t.begin), static_cast<uint32_t>(t.length));
     } else {
       w.line_has_mark = true;
     }
   });
-  w.line = WrittenWordRecord::Line{};
+  w.line_begin = w.line_at;
+  w.line = WrittenWordRecord::TypedLineTexts{};
   w.line.number = w.line_number;
   if (w.line_has_mark) w.line.words.assign(w.line_spans.size(), {0, 0});
   w.line_open = true;
@@ -1660,6 +1665,24 @@ void CloseTypedLine(WrittenWordRecord& w) {
   w.line_open = false;
   ++w.line_number;
   if (w.lines_done) std::u16string().swap(w.typed);
+}
+
+// The typed word being paired is the written word numbered `found`, of
+// `count` word keys, for which the rules wrote `text`: the pairing goes on
+// from the typed word after it and the written word after that one.
+void PairWith(WrittenWordRecord& w, size_t found, size_t count, std::u16string_view text) {
+  w.next = found + 1;
+  if (count == 1 && w.line_has_mark && !text.empty()) {
+    w.line.words[w.line_word] = {static_cast<uint32_t>(w.line.texts.size()), static_cast<uint32_t>(text.size())};
+    w.line.texts += text;
+  }
+  while (w.pending_from < w.next && !w.pending.empty()) {
+    w.pending.pop_front();
+    ++w.pending_from;
+  }
+  w.pending_from = w.next;
+  ++w.line_word;
+  w.line_key_ready = false;
 }
 
 // Pairs the typed words that the written words noted so far decide; with
@@ -1682,7 +1705,7 @@ void PairTypedWords(WrittenWordRecord& w, bool all) {
     }
     if (!w.line_key_ready) {
       const auto [begin, length] = w.line_spans[w.line_word];
-      w.line_key = WordKey(typed.substr(begin - w.typed_from, length));
+      AssignWordKey(w.line_key, typed.substr(w.line_begin - w.typed_from + begin, length));
       w.line_key_ready = true;
       w.line_scanned = w.next;
     }
@@ -1703,17 +1726,9 @@ void PairTypedWords(WrittenWordRecord& w, bool all) {
       // (a word still to come may be the one)
       if (found == noted && !all && noted < w.next + reach) return;
       if (found < noted) {
-        w.next = found + 1;
-        WrittenWordRecord::Pending& p = w.pending[found - w.pending_from];
-        if (p.count == 1 && w.line_has_mark && !p.text.empty()) {
-          w.line.words[w.line_word] = {static_cast<uint32_t>(w.line.texts.size()),
-                                       static_cast<uint32_t>(p.text.size())};
-          w.line.texts += p.text;
-        }
-        while (w.pending_from < w.next) {
-          w.pending.pop_front();
-          ++w.pending_from;
-        }
+        const WrittenWordRecord::Pending& p = w.pending[found - w.pending_from];
+        PairWith(w, found, p.count, p.text);
+        continue;
       }
     }
     ++w.line_word;
@@ -1723,10 +1738,18 @@ void PairTypedWords(WrittenWordRecord& w, bool all) {
 
 }  // namespace
 
-void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std::u16string text) {
+void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std::u16string_view text) {
   written.any = true;
   WrittenKey key = KeyOfWritten(taken);
-  written.pending.push_back(WrittenWordRecord::Pending{std::move(key.first), key.count, std::move(text)});
+  // Most words are the word the typed word waiting for them is, each written
+  // word before them compared with it already: that one pairs at once.
+  const size_t noted = written.pending_from + written.pending.size();
+  if (written.line_open && written.line_key_ready && !written.line_key.empty() && written.line_scanned == noted &&
+      noted < written.next + ReachOf(written.line_key) && key.count > 0 && key.first == written.line_key) {
+    PairWith(written, noted, key.count, text);
+  } else {
+    written.pending.push_back(WrittenWordRecord::Pending{std::move(key.first), key.count, std::u16string(text)});
+  }
   PairTypedWords(written, false);
 }
 
@@ -1765,7 +1788,7 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, st
     if (!typed_text.empty() && typed_text.back() == u'\r') typed_text.remove_suffix(1);
     const WrittenTexts* line_texts = nullptr;
     if (kept < written.lines.size() && written.lines[kept].number == line_number) {
-      const WrittenWordRecord::Line& line = written.lines[kept++];
+      const WrittenWordRecord::TypedLineTexts& line = written.lines[kept++];
       const std::u16string_view all = line.texts;
       texts.clear();
       for (const auto& [begin, length] : line.words) texts.push_back(all.substr(begin, length));

@@ -70,7 +70,7 @@ size_t MarksOutsideWords(std::u16string_view text, bool (*is_mark)(char16_t));
 // words only where it holds a mark. `written.typed` holds the typed text
 // from `written.typed_from` on when the first word is noted, and keeps only
 // what is still to pair.
-void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std::u16string text);
+void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std::u16string_view text);
 
 // MendTypedMarks line by line, where `typed` (the text `written` was paired
 // with) and `output` hold as many lines, each typed line with the texts

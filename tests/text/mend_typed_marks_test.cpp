@@ -404,7 +404,7 @@ TEST(MendTypedMarks, PairsTheWordsAsTheyComeAsTheWholeListDoes) {
       // (a typed word waits for at most the written words it may pair with)
       EXPECT_LE(record.pending.size(), size_t{40});
     }
-    for (const WrittenWordRecord::Line& line : record.lines) {
+    for (const WrittenWordRecord::TypedLineTexts& line : record.lines) {
       const std::u16string& typed_line = lines[line.number].first;
       EXPECT_NE(typed_line.find_first_of(u"\"("), std::u16string::npos);
     }
