@@ -549,15 +549,22 @@ struct WrittenKey {
   std::u16string first;
   size_t count = 0;
 };
-WrittenKey KeyOfWritten(std::u16string_view word) {
+// (written into `key`, whose room it reuses)
+void AssignKeyOfWritten(WrittenKey& key, std::u16string_view word) {
   // (most are one word with no blank: its key alone)
   if (word.find(u' ') == std::u16string_view::npos) {
-    std::u16string key = WordKey(word);
-    const size_t count = key.empty() ? 0 : 1;
-    return WrittenKey{std::move(key), count};
+    AssignWordKey(key.first, word);
+    key.count = key.first.empty() ? 0 : 1;
+    return;
   }
   std::vector<std::u16string> taken = WordKeysOf(word);
-  return taken.empty() ? WrittenKey{} : WrittenKey{std::move(taken.front()), taken.size()};
+  key.first = taken.empty() ? std::u16string() : std::move(taken.front());
+  key.count = taken.size();
+}
+WrittenKey KeyOfWritten(std::u16string_view word) {
+  WrittenKey key;
+  AssignKeyOfWritten(key, word);
+  return key;
 }
 std::vector<WrittenKey> KeysOfWritten(const WrittenWords& written) {
   std::vector<WrittenKey> keys;
@@ -1740,7 +1747,9 @@ void PairTypedWords(WrittenWordRecord& w, bool all) {
 
 void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std::u16string_view text) {
   written.any = true;
-  WrittenKey key = KeyOfWritten(taken);
+  // (the key of each word is written into the room of the last one's)
+  thread_local WrittenKey key;
+  AssignKeyOfWritten(key, taken);
   // Most words are the word the typed word waiting for them is, each written
   // word before them compared with it already: that one pairs at once.
   const size_t noted = written.pending_from + written.pending.size();
@@ -1748,7 +1757,7 @@ void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std:
       noted < written.next + ReachOf(written.line_key) && key.count > 0 && key.first == written.line_key) {
     PairWith(written, noted, key.count, text);
   } else {
-    written.pending.push_back(WrittenWordRecord::Pending{std::move(key.first), key.count, std::u16string(text)});
+    written.pending.push_back(WrittenWordRecord::Pending{key.first, key.count, std::u16string(text)});
   }
   PairTypedWords(written, false);
 }
