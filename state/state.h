@@ -32,6 +32,7 @@
 #include "core/word_list.h"
 #include "state/direction_state.h"
 #include "state/host.h"
+#include "state/written_words.h"
 
 namespace kelvor {
 
@@ -72,10 +73,10 @@ struct RunState {
   std::u16string SentenceOnlyPossessive;
   std::u16string PossessiveBeyondSentence;
   int SelectionMark = 1;
-  // For each word the word loop translated in the run, in order: the word as
-  // its pass took it, and what its output slot held when the word ended.
-  // The writer reads them to find a typed word's translation in the line.
-  std::vector<std::pair<std::u16string, std::u16string>> WrittenWords;
+  // What the word loop translated for each word of the run, paired with the
+  // typed words as it goes and kept only as long as a typed line needs it:
+  // the writer reads it to find a typed word's translation in the line.
+  WrittenWordRecord WrittenWords;
   // Set once "paavi" has been seen in the run, so that a later "messun" is
   // read as the mass.
   int PopeMentioned = 0;
