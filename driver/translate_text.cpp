@@ -871,9 +871,16 @@ SentenceEnd TranslateSentence(State& s) {
       // the caret on; it holds the sentence as it is read, so that the search
       // stops there and does not run to the text's end.
       const long at = Find(s.WorkingText, *typed, std::max<long>(s.SelectionMark, 1));
-      *typed = InOrdinaryCase(s, *typed);
+      std::u16string unknown_left_small;
+      *typed = InOrdinaryCase(s, *typed, &unknown_left_small);
       s.ReadFromCapitals = true;
       if (at > 0) s.WorkingText.Overwrite(static_cast<size_t>(at - 1), *typed);
+      // Added: an English word the dictionary lacks, which the reading in ordinary case leaves small, may be a name the user wrote with its capital, so the Finnish endings may keep its written stem as in the line typed so ("I KNOW CHURKIN." gave "MINÄ TIEDÄN CHURKIMEN." where "I know Churkin." gives "Minä tiedän Churkinin."; now "MINÄ TIEDÄN CHURKININ.").
+      if (auto act90092 = Rule(s, "TranslateText", 90092, [&] {
+            return s.EnglishSource() && TrimView(unknown_left_small).size() > 0;
+          })) {
+        s.UnknownLeftSmall = std::move(unknown_left_small);
+      }
     }
     raised.emplace(s);
   }

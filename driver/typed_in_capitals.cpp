@@ -158,6 +158,34 @@ std::u16string WordAfter(std::u16string_view text, size_t end) {
   return Lower(text.substr(end + 1, stop - end - 1));
 }
 
+// An English "-ed" or "-ing" form of a word the dictionary holds, which its
+// lookup does not find: "LIKED" of "like", "STOPPED" of "stop", "COACHED".
+bool VerbFormOfWord(State& s, const std::u16string& word) {
+  for (const std::u16string_view ending : {u"ed", u"ing"}) {
+    if (!EndsWith(word, ending) || word.size() <= ending.size() + 2) continue;
+    const std::u16string stem = word.substr(0, word.size() - ending.size());
+    const std::u16string undoubled =
+        stem.size() >= 3 && stem.back() == stem[stem.size() - 2] ? stem.substr(0, stem.size() - 1) : stem;
+    if (DictionaryHolds(s, stem) != HeldAs::kUnknown || DictionaryHolds(s, stem + u"e") != HeldAs::kUnknown ||
+        DictionaryHolds(s, undoubled) != HeldAs::kUnknown) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Two words the dictionary holds written as one ("HEALTHCARE", "ANYMORE",
+// "SLAUGHTERHOUSE"), each of three letters or more.
+bool CompoundOfWords(State& s, const std::u16string& word) {
+  for (size_t cut = 3; cut + 3 <= word.size(); ++cut) {
+    if (DictionaryHolds(s, word.substr(0, cut)) == HeldAs::kWord &&
+        DictionaryHolds(s, word.substr(cut)) == HeldAs::kWord) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // In capitals every word is written as in a run of title case, so a listed
 // surname that is also a common word is no surname ("PER DAY", "OLGA WILL
 // ACT"): the surname test is told a capitalised word follows.
@@ -188,17 +216,7 @@ Surname SurnameFollows(State& s, std::u16string_view text, size_t end) {
     // ("TOM LIKED", "TOM SINGING") and a third person's "-s" ("TOM HOPES")
     // are no surname, a plural in "-s" of a word that is no verb is
     // ("BERNIE SANDERS").
-    for (const std::u16string_view ending : {u"ed", u"ing"}) {
-      if (!EndsWith(next, ending) || next.size() <= ending.size() + 2) continue;
-      const std::u16string stem = next.substr(0, next.size() - ending.size());
-      // "LIKED" of "like", "STOPPED" of "stop".
-      const std::u16string undoubled =
-          stem.size() >= 3 && stem.back() == stem[stem.size() - 2] ? stem.substr(0, stem.size() - 1) : stem;
-      if (DictionaryHolds(s, stem) != HeldAs::kUnknown || DictionaryHolds(s, stem + u"e") != HeldAs::kUnknown ||
-          DictionaryHolds(s, undoubled) != HeldAs::kUnknown) {
-        return Surname::kNone;
-      }
-    }
+    if (VerbFormOfWord(s, next)) return Surname::kNone;
     if (!EndsWith(next, u"s") || next.size() < 4) return Surname::kSure;
     std::u16string stem_classes;
     const HeldAs stem = DictionaryHolds(s, next.substr(0, next.size() - 1), &stem_classes);
@@ -237,8 +255,9 @@ bool TypedInCapitals(std::u16string_view sentence) { return WordsInCapitals(sent
 
 bool OneWordInCapitals(std::u16string_view sentence) { return WordsInCapitals(sentence) == 1; }
 
-std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
+std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16string* unknown_left_small) {
   std::u16string out(sentence);
+  if (unknown_left_small != nullptr) *unknown_left_small = u" ";
   // A sentence that opens with a number goes on in small letters ("150
   // metres before the goal").
   bool first = true;
@@ -317,6 +336,9 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
         word = typed;
       } else if (held == HeldAs::kNameOnly || first) {
         word[0] = UpperChar(word[0]);
+      } else if (held == HeldAs::kUnknown && unknown_left_small != nullptr && !VerbFormOfWord(s, word) &&
+                 !CompoundOfWords(s, word)) {
+        *unknown_left_small += word + u" ";
       }
     }
     if (first && word[0] != typed[0]) word[0] = typed[0];

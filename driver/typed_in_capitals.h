@@ -29,8 +29,11 @@ bool OneWordInCapitals(std::u16string_view sentence);
 // Finnish source, an abbreviation ExpandAbbreviation knows and the letters
 // before a colon ending ("EU:N" gives "EU:n"), which stay in capitals, and
 // the English pronoun "I" (driver/README.md). Every letter keeps its place,
-// so that TypedAgain() of the result gives the typed sentence back.
-std::u16string InOrdinaryCase(State& s, std::u16string_view sentence);
+// so that TypedAgain() of the result gives the typed sentence back. Where
+// unknown_left_small is given, it receives the words left in small letters
+// that the dictionary lacks, one blank around each (" churkin ").
+std::u16string InOrdinaryCase(State& s, std::u16string_view sentence,
+                              std::u16string* unknown_left_small = nullptr);
 
 // A translation, or a sentence read in ordinary case, in capitals; the
 // splitter's mark of a hyphen between digits stays.

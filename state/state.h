@@ -103,6 +103,11 @@ struct SentenceState {
   // An interrupt stopped the analysis of one of the sentence's words before
   // it was done: the sentence is not finished but written back as typed.
   bool WordCutByInterrupt = false;
+  // A sentence typed in capitals: the words that its reading in ordinary
+  // case left in small letters though the dictionary lacks them, one blank
+  // around each (" churkin "); the user may have written any of them as a
+  // name, with its capital.
+  std::u16string UnknownLeftSmall;
 
   // ----- The previous word (set as each word ends) ---------------------------
   int PreviousClass = 0;

@@ -4,6 +4,7 @@
 // vowel, a silent "-e" or "-y" among them, the ending follows alone
 // ("Janen", "Bettyn", "Anitaa", "Janeen"). No consonant gradation and no
 // stem change of a Finnish word applies ("Thomas" is no "hammas").
+#include <algorithm>
 #include <string>
 
 #include "core/ustr.h"
@@ -36,10 +37,25 @@ std::u16string_view TypedName(std::u16string_view token) {
   return token;
 }
 
+// Whether a word of a sentence typed in capitals is the name, left in small
+// letters by its reading in ordinary case because the dictionary lacks it
+// ("CHURKIN"): it may be written as a name as well as the word typed so.
+bool LeftSmallInCapitals(const State& s, std::u16string_view lower) {
+  const std::u16string_view words = s.UnknownLeftSmall;
+  for (size_t at = 0; at < words.size();) {
+    const size_t stop = std::min(words.find(u' ', at), words.size());
+    if (stop > at && TypedName(words.substr(at, stop - at)) == lower) return true;
+    at = stop + 1;
+  }
+  return false;
+}
+
 // Whether a word of the current English sentence is the name, written as a
 // name: a capital and small letters after it ("Brian", "McInnes"; not an
-// abbreviation in capitals, "EUR").
+// abbreviation in capitals, "EUR"), or typed in capitals in a sentence typed
+// so and left small because the dictionary lacks it.
 bool TypedCapitalised(const State& s, std::u16string_view lower) {
+  if (LeftSmallInCapitals(s, lower)) return true;
   for (int k = 1; k <= s.SourceTokenCount; ++k) {
     const std::u16string& token = s.tokenAt(k);
     if (token.size() < lower.size() || !BeginsWithCapital(token)) continue;
