@@ -1,5 +1,6 @@
 #include "core/ustr.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
@@ -376,6 +377,10 @@ bool HasNoLowerCase(std::u16string_view s) {
     if (UpperChar(c) != c) return false;
   }
   return true;
+}
+
+bool IsWordInCapitals(std::u16string_view s) {
+  return s.size() >= 2 && std::all_of(s.begin(), s.end(), [](char16_t c) { return IsLetter(c) && !IsLowerLetter(c); });
 }
 
 namespace {

@@ -347,6 +347,9 @@ class LowerCased {
 inline bool BeginsWithCapital(std::u16string_view s) { return s.empty() || UpperChar(s[0]) == s[0]; }
 // The text equals its own upper-case form.
 bool HasNoLowerCase(std::u16string_view s);
+// A word typed in capitals, as an abbreviation is: two letters or more, and
+// every character a capital letter ("UN", "WHO", "YK"; not "I", "Eu", "TV2").
+bool IsWordInCapitals(std::u16string_view s);
 
 // --- Numbers ----------------------------------------------------------------
 // Value of the number spelt by the leading characters (blanks before it are

@@ -872,6 +872,7 @@ SentenceEnd TranslateSentence(State& s) {
       // stops there and does not run to the text's end.
       const long at = Find(s.WorkingText, *typed, std::max<long>(s.SelectionMark, 1));
       *typed = InOrdinaryCase(s, *typed);
+      s.ReadFromCapitals = true;
       if (at > 0) s.WorkingText.Overwrite(static_cast<size_t>(at - 1), *typed);
     }
     raised.emplace(s);

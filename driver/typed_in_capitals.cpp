@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/ustr.h"
+#include "driver/dispatcher/name_context.h"
 #include "finnish/word_handlers/word_handlers.h"
 #include "lexicon/finnish_surnames.h"
 #include "lexicon/given_names.h"
@@ -280,16 +281,24 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence) {
       const Surname after = given_name_can_stand ? SurnameFollows(s, out, end) : Surname::kNone;
       // A given name that is also a word ("BILL", "HOPE", "KAI") is the name only before a word
       // that reads as a surname, as in ordinary case.
+      // In capitals a name that either language reads as a word takes the surname test of a word
+      // ("JACK WILSHEREA" in Finnish text), as capitals say nothing of the name.
       const bool surname_follows =
-          GivenNameIsAlsoWord(word)
+          (IsGivenNameAlsoWord(word, true) || IsGivenNameAlsoWord(word, false))
               ? given_name_can_stand && ReadsAsSurname(s, Capitalised(WordAfter(out, end)), kInTitleCase)
               : after == Surname::kSure ||
                     (after == Surname::kMaybe && (held != HeldAs::kWord || OwnEntryClasses(s, word).empty()));
-      // Added: a given name that a surname follows is the person's name and the surname takes its capital with it, as when the two are typed in ordinary case ("DONALD TRUMP SAID NO." gave "DONALD VALTTI SANOI EI.", now "DONALD TRUMP SANOI EI."); a given name the dictionary lacks is the name alone too ("MATT DAMON VÄHÄTTELEE ..." gave "MATT BELITTLE THE DAMO"); a word the dictionary holds counts only as a name of the given-name table, not of the his/her lists ("PER CENT"); a given name that is also a word is the name only before a word that reads as a surname, as in ordinary case ("BILL PASSES SENATE VOTE." gave "BILL PASSES SENAATTI ÄÄNI.", now "LASKU LÄPÄISEE SENAATIN ÄÄNI.").
+      // A given name that is also a word is the name before a verb whose subject is a person too
+      // ("SARA TULI KOTIIN."), but for a Finnish adverb or particle ("AINA TULEE"); "and" and another
+      // word tell nothing in capitals ("SUMMER AND AUTUMN").
+      const bool person_follows =
+          given_name_can_stand && GivenNameIsAlsoWord(s, word) && dispatch::PersonFollows(s, WordAfter(out, end), u"") &&
+          !(s.FinnishSource() && ReadsOnlyAsModifierOrParticle(s, word));
+      // Added: a given name that a surname follows is the person's name and the surname takes its capital with it, as when the two are typed in ordinary case ("DONALD TRUMP SAID NO." gave "DONALD VALTTI SANOI EI.", now "DONALD TRUMP SANOI EI."); a given name the dictionary lacks is the name alone too ("MATT DAMON VÄHÄTTELEE ..." gave "MATT BELITTLE THE DAMO"); a word the dictionary holds counts only as a name of the given-name table, not of the his/her lists ("PER CENT"); a given name that is also a word is the name only before a word that reads as a surname or a verb of a person, as in ordinary case ("BILL PASSES SENATE VOTE." gave "BILL PASSES SENAATTI ÄÄNI.", now "LASKU LÄPÄISEE SENAATIN ÄÄNI."; "EILEN SARA TULI KOTIIN." gave "YESTERDAY SEDGE CAME HOME.", now "YESTERDAY SARA CAME HOME.").
       if (auto act90088 = given_name_can_stand ? Rule(s, "TranslateText", 90088, [&] {
-            return (surname_follows || held == HeldAs::kUnknown) &&
-                   IsTypedGivenName(s, Capitalised(word), surname_follows) &&
-                   (held == HeldAs::kUnknown || IsCommonGivenName(word) || IsGivenNameAlsoWord(word));
+            return (surname_follows || person_follows || held == HeldAs::kUnknown) &&
+                   IsTypedGivenName(s, Capitalised(word), surname_follows || person_follows) &&
+                   (held == HeldAs::kUnknown || IsCommonGivenName(word, s.EnglishSource()) || GivenNameIsAlsoWord(s, word));
           }) : RuleNotTried()) {
         held = HeldAs::kNameOnly;
         surname_here = surname_follows;

@@ -17,6 +17,7 @@
 #include "state/rule.h"
 #include "state/trial.h"
 #include "text/escape_marks.h"
+#include "text/mend_typed_marks.h"
 #include "text/unknown_words.h"
 
 namespace kelvor {
@@ -262,11 +263,13 @@ void LowerAllCapitalPassage(State& s, PassMemory& memory) {
   const std::u16string two_back = s.tokenAt(s.SourceIndex - 2);
   const bool two_back_in_capitals =
       HasNoLowerCase(two_back) || memory.lowered_slot == s.SourceIndex - 2;
-  if (HasNoLowerCase(Token(s)) && two_back_in_capitals && NumericValue(two_back) == 0) {
-    SetToken(s, Lower(Token(s)));
-    s.LookupKey = Lower(s.LookupKey);
-    memory.lowered_slot = s.SourceIndex;
-  }
+  if (!HasNoLowerCase(Token(s)) || !two_back_in_capitals || NumericValue(two_back) != 0) return;
+  // Departs from lowering every word of a passage in capitals for a word alone in brackets, an abbreviation typed
+  // after the one it follows ("YK:n (UN) mukaan tilanne paheni." gave "UN according to (U), ...", now "(UN)").
+  if (auto act90009 = Rule(s, "TranslateText", 90009, [&] { return s.wordInBracketsOfItsOwn(); })) return;
+  SetToken(s, Lower(Token(s)));
+  s.LookupKey = Lower(s.LookupKey);
+  memory.lowered_slot = s.SourceIndex;
 }
 
 // English -ing word before "of" or a preposition: looked up again, as a noun
@@ -951,11 +954,17 @@ PassEnd PassThrough(State& s, int word_start) {
 // where the word wrote no slot of its own, or the slot holds more than its
 // translation (the pass took the words after it too, "koira ja": "dog and",
 // or the token is words the tokeniser joined).
-void NoteWrittenWord(State& s, int word_start, std::u16string taken) {
+void NoteWrittenWord(State& s, int word_start, const std::u16string& taken) {
   if (s.SingleWordMode > 0 || s.WordPickMode > 0) return;
   const bool own_slot = s.TargetIndex > 0 && s.TargetIndex % 2 == 1 && s.SourceIndex == word_start &&
                         taken.find(u' ') == std::u16string::npos;
-  s.WrittenWords.emplace_back(std::move(taken), own_slot ? s.slotAt(s.TargetIndex) : std::u16string());
+  WrittenWordRecord& written = s.WrittenWords;
+  // (the typed text the words are paired with: the pane the run translates)
+  if (written.typed_pane < 0) {
+    written.typed_pane = s.SourceBoxIndex;
+    written.typed = s.host->PaneText(s.SourceBoxIndex);
+  }
+  NoteWrittenWord(written, taken, own_slot ? std::u16string_view(s.slotAt(s.TargetIndex)) : std::u16string_view());
 }
 
 PassEnd RunPass(State& s, PassMemory& memory) {
@@ -983,7 +992,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   ListUnknownWord(s);
   KeepTypedEnDashJoints(s);
   RunRuleCascade(s);
-  NoteWrittenWord(s, word_start, std::move(taken));
+  NoteWrittenWord(s, word_start, taken);
   return EndWord(s, word_start);
 }
 

@@ -482,8 +482,14 @@ void WriteTranslation(State& s) {
   // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna."); the s' of a plural possessive inside a single quote that a later one closes is its word's, on each line ("'Tyttöjen äiti tuli kotiin', hän kertoi." gave "'Girls mother came home', she told.", now "'Girls' mother came home', she told."); a lost quote or bracket goes around the text the rules wrote for the word it was typed against, not after a count of words ('Poliisin mukaan "tilanne" on vakava.' gave 'According to police, situation "is" serious.', now 'According to police, "situation" is serious.').
   std::optional<std::u16string> marks_kept;
   if (auto act90007 = Rule(s, "WriteTranslation", 90007, [&] {
-        marks_kept = MendTypedMarksByLine(s.host->PaneText(s.SourceBoxIndex), copy, s.FinnishSource(),
-                                          s.WrittenWords);
+        // (the words are paired with the pane the run translated; were that
+        // another pane, its words could not be)
+        if (s.WrittenWords.any && s.WrittenWords.typed_pane == s.SourceBoxIndex) {
+          marks_kept =
+              MendTypedMarksByLine(s.host->PaneText(s.SourceBoxIndex), copy, s.FinnishSource(), s.WrittenWords);
+        } else {
+          marks_kept = MendTypedMarksByLine(s.host->PaneText(s.SourceBoxIndex), copy, s.FinnishSource());
+        }
         return marks_kept.has_value();
       })) {
     copy = std::move(*marks_kept);

@@ -18,14 +18,15 @@ std::u16string Join(std::initializer_list<const char16_t*> chunks) {
 
 }  // namespace
 
-bool IsCommonGivenName(std::u16string_view lower) {
-  static const WordList names{std::u16string(kGivenNameTable)};
-  return InWordList(names, lower);
+bool IsGivenNameAlsoWord(std::u16string_view lower, bool english) {
+  static const WordList english_words{std::u16string(kEnglishGivenNameWordTable)};
+  static const WordList finnish_words{std::u16string(kFinnishGivenNameWordTable)};
+  return InWordList(english ? english_words : finnish_words, lower);
 }
 
-bool IsGivenNameAlsoWord(std::u16string_view lower) {
-  static const WordList names{std::u16string(kGivenNameWordTable)};
-  return InWordList(names, lower);
+bool IsCommonGivenName(std::u16string_view lower, bool english) {
+  static const WordList names{std::u16string(kGivenNameTable)};
+  return InWordList(names, lower) && !IsGivenNameAlsoWord(lower, english);
 }
 
 bool IsNoGivenNameHere(std::u16string_view lower) {

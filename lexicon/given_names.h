@@ -18,10 +18,13 @@ std::u16string EnglishFemaleFirstNameList();
 
 // The commonest English and Finnish given names, built from packaged name
 // lists (data/given-names.txt); the word is given in small letters. A name
-// whose small-letter form is also an everyday word ("grace", "toivo") is in
-// the second list only.
-bool IsCommonGivenName(std::u16string_view lower);
-bool IsGivenNameAlsoWord(std::u16string_view lower);
+// is also a word only by the reading of the text's language (english: the
+// source text is English): "grace" in English text, "toivo" and "kate" in
+// Finnish text, but "kate" is no word in English text. The first answer is
+// a listed name that is no word in that language, the second one that is;
+// every listed name has one of the two.
+bool IsCommonGivenName(std::u16string_view lower, bool english);
+bool IsGivenNameAlsoWord(std::u16string_view lower, bool english);
 // A month's or a place's name that the built-in lists hold as a given name
 // but that a text uses as the month or the place ("May", "Georgia").
 bool IsNoGivenNameHere(std::u16string_view lower);

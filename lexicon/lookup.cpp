@@ -785,9 +785,9 @@ bool IsTypedGivenName(const State& s, std::u16string_view typed, bool before_sur
   if (!WrittenAsName(typed)) return false;
   const std::u16string key = Lower(typed);
   if (IsNoGivenNameHere(key)) return false;
-  if (IsCommonGivenName(key)) return true;
+  if (IsCommonGivenName(key, s.EnglishSource())) return true;
   if (!before_surname) return false;
-  return GivenNameIsAlsoWord(key) ||
+  return GivenNameIsAlsoWord(s, key) ||
          (IsListedGivenName(s, key) &&
           !InWordList(u" man boy father grandfather uncle woman girl mother grandmother aunt queen ", key));
 }

@@ -50,9 +50,10 @@ bool IsListedGivenName(const State& s, std::u16string_view key);
 // letters ("Trump", "Koiviston"; not "EU", "USA" or "I").
 bool WrittenAsName(std::u16string_view typed);
 // Whether a word as typed is a given name written as a name: one of the
-// commonest given names, or, before a surname (before_surname), also a
-// listed given name that is an everyday word ("Grace", "Toivo") or one of
-// the his/her lists (not their nouns for persons: "Mother", "Queen").
+// commonest given names that is no word of the text's language ("Kate" in
+// English text), or, before a surname (before_surname), also a listed given
+// name that is an everyday word ("Grace", "Toivo") or one of the his/her
+// lists (not their nouns for persons: "Mother", "Queen").
 bool IsTypedGivenName(const State& s, std::u16string_view typed, bool before_surname);
 
 // The line feed before the oldest record of key in the user database

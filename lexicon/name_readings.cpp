@@ -160,7 +160,9 @@ bool ReadsAsPlainVerb(State& s, std::u16string_view typed) {
 
 }  // namespace
 
-bool GivenNameIsAlsoWord(std::u16string_view lower) { return IsGivenNameAlsoWord(lower); }
+bool GivenNameIsAlsoWord(const State& s, std::u16string_view lower) {
+  return IsGivenNameAlsoWord(lower, s.EnglishSource());
+}
 
 bool IsHonorific(std::u16string_view lower) {
   return InWordList(u" mr mrs ms dr sir herra rouva neiti tohtori ", lower);
@@ -190,7 +192,7 @@ bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view nex
     // Salossa jatkuu huomenna."); a given name before a full name is the
     // full name's ("Kai David Cameron tuntee asian.").
     if (InInessive(key)) return false;
-    if ((IsCommonGivenName(key) || IsListedGivenName(s, key)) && WrittenAsName(next) &&
+    if ((IsCommonGivenName(key, s.EnglishSource()) || IsListedGivenName(s, key)) && WrittenAsName(next) &&
         (IsListedEnglishSurname(Lower(next)) || ReadsAsFinnishSurname(s, next))) {
       return false;
     }
@@ -204,7 +206,7 @@ bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view nex
     return !(TitleCaseGoesOn(next) && HasReadingOtherThan(HeldClasses(s, key), u'2')) ||
            (!after_next.empty() && ReadsAsHeadlineVerb(s, next, after_next));
   }
-  if (IsCommonGivenName(key) || GivenNameIsAlsoWord(key) || IsListedGivenName(s, key)) return false;
+  if (IsCommonGivenName(key, s.EnglishSource()) || GivenNameIsAlsoWord(s, key) || IsListedGivenName(s, key)) return false;
   if (!HeldClasses(s, key).empty()) return false;
   // In Finnish text a word the dictionary lacks may be a form its look-up
   // does not read ("kuulleet"), or any case of a firm's or a place's name
@@ -219,11 +221,31 @@ bool ReadsAsSurname(State& s, std::u16string_view typed, std::u16string_view nex
 bool ReadsAsHeadlineVerb(State& s, std::u16string_view typed, std::u16string_view next) {
   if (!s.EnglishSource() || !WrittenAsName(typed) || typed.size() < 4 || !EndsWith(typed, u"s")) return false;
   const std::u16string key = Lower(typed);
-  if (IsListedEnglishSurname(key) || IsListedGivenName(s, key) || IsCommonGivenName(key)) return false;
+  if (IsListedEnglishSurname(key) || IsListedGivenName(s, key) || IsCommonGivenName(key, s.EnglishSource())) return false;
   if (HeldClasses(s, key).find(u'3') == std::u16string::npos) return false;
   // The headline goes on in title case, or ends.
   if (next.empty() || TitleCaseGoesOn(next)) return !ReadsAsPlainVerb(s, next);
   return InWordList(u" of in on at to for with from about over after against as ", Lower(next));
+}
+
+bool ReadsAsPlaceOrFirm(State& s, std::u16string_view typed) {
+  const std::u16string word = WithoutOwnerEnding(typed);
+  if (!WrittenAsName(word)) return false;
+  const std::u16string key = Lower(word);
+  if (IsListedEnglishSurname(key) || ReadsAsFinnishSurname(s, word)) return false;
+  const std::u16string classes = HeldClasses(s, key);
+  return !classes.empty() && !HasReadingOtherThan(classes, u'2');
+}
+
+bool ReadsOnlyAsModifierOrParticle(State& s, std::u16string_view typed) {
+  // A name's own reading (2) aside: "kai" is the particle and the name.
+  bool held = false;
+  for (const char16_t c : HeldClasses(s, Lower(WithoutOwnerEnding(typed)))) {
+    if (c == u'2') continue;
+    if (c != u'5' && c != u'9') return false;
+    held = true;
+  }
+  return held;
 }
 
 bool ReadsAsSurnameAfterTitle(State& s, std::u16string_view typed, std::u16string_view next) {

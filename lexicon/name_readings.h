@@ -8,9 +8,11 @@
 
 namespace kelvor {
 
-// Whether a given name, in small letters, is also an everyday word
-// ("grace", "kai", "sade"): such a name is the name only before a surname.
-bool GivenNameIsAlsoWord(std::u16string_view lower);
+// Whether a given name, in small letters, is also an everyday word of the
+// text's language ("grace" in English text, "kai", "sade" in Finnish text;
+// "kate" only in Finnish text): where capitals say nothing, such a name is
+// the name only where a name's context stands beside it.
+bool GivenNameIsAlsoWord(const State& s, std::u16string_view lower);
 
 // Whether the word as typed (an owner's "'s" aside) reads as the surname of
 // the given name before it: a listed Finnish or English surname, a form of
@@ -41,6 +43,17 @@ bool ReadsAsHeadlineVerb(State& s, std::u16string_view typed, std::u16string_vie
 // ("mr", "mrs", "dr", "rouva", "tohtori"): the capitalised word after it is
 // the surname in any case style ("Mrs May Resigns as Leader").
 bool IsHonorific(std::u16string_view lower);
+
+// Whether the capitalised word (an owner's "'s" aside) is the name of a
+// place, a country or a firm, in any case: one the dictionary holds with a
+// name's reading only ("London", "Helsingissä", "Nokia"), and no listed
+// surname.
+bool ReadsAsPlaceOrFirm(State& s, std::u16string_view typed);
+
+// Whether the dictionary reads the word only as a modifier or a particle,
+// a name's reading aside ("aina", "jo", "kai"): no noun that could be a
+// verb's subject.
+bool ReadsOnlyAsModifierOrParticle(State& s, std::u16string_view typed);
 
 // Whether the capitalised word after a title (an owner's "'s" aside) reads
 // as the person's surname: a word the dictionary gives no verb reading

@@ -1,5 +1,7 @@
 #include "state/state.h"
 
+#include <utility>
+
 namespace kelvor {
 
 State::State() : host(&null_host_) { DimensionTokenArrays(); }
@@ -136,6 +138,15 @@ void State::ResetWordStart() {
   keepTypedTexts();
   static_cast<WordState&>(*this) = WordState{};
   setGenitiveAt(TargetIndex + 1, 0);
+}
+
+bool State::wordInBracketsOfItsOwn() const {
+  const std::u16string before = Trim(token(-1));
+  const std::u16string after = Trim(token(1));
+  for (const auto& [open, close] : {std::pair{u"(", u")"}, std::pair{u"[", u"]"}, std::pair{u"{", u"}"}}) {
+    if (SourceIndex > 1 && EndsWith(before, open) && StartsWith(after, close)) return true;
+  }
+  return false;
 }
 
 }  // namespace kelvor

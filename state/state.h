@@ -32,6 +32,7 @@
 #include "core/word_list.h"
 #include "state/direction_state.h"
 #include "state/host.h"
+#include "state/written_words.h"
 
 namespace kelvor {
 
@@ -72,10 +73,10 @@ struct RunState {
   std::u16string SentenceOnlyPossessive;
   std::u16string PossessiveBeyondSentence;
   int SelectionMark = 1;
-  // For each word the word loop translated in the run, in order: the word as
-  // its pass took it, and what its output slot held when the word ended.
-  // The writer reads them to find a typed word's translation in the line.
-  std::vector<std::pair<std::u16string, std::u16string>> WrittenWords;
+  // What the word loop translated for each word of the run, paired with the
+  // typed words as it goes and kept only as long as a typed line needs it:
+  // the writer reads it to find a typed word's translation in the line.
+  WrittenWordRecord WrittenWords;
   // Set once "paavi" has been seen in the run, so that a later "messun" is
   // read as the mass.
   int PopeMentioned = 0;
@@ -194,6 +195,9 @@ struct SentenceState {
   // The run of opening marks before the sentence's first word was left out
   // of what the rules read: the driver writes it back before the translation.
   bool OpeningRunLeftOut = false;
+  // The sentence was typed in capitals and is read in ordinary case: its
+  // capitals say nothing of where a name stands.
+  bool ReadFromCapitals = false;
   // The sentence needs more slots than the token arrays hold; its words past
   // the reserve travel as one token. The driver writes such a sentence back
   // as it stands instead of translating part of it.
@@ -529,6 +533,11 @@ struct State : RunState, SentenceState, WordState {
   const std::u16string& token(int k) const { return tokenAt(SourceIndex + k); }
   // The sentence asks a question: its last source token is "?".
   bool sentenceIsQuestion() const { return tokenAt(SourceTokenCount) == u"?"; }
+  // The current word stands alone in brackets, as an abbreviation typed
+  // after the name it stands for does ("(WHO)"): the separator before it
+  // ends in an opening bracket, square bracket or brace and the one after
+  // it starts with the one that closes it.
+  bool wordInBracketsOfItsOwn() const;
   // token(k) read in place, without a copy; valid until the token is next
   // written.
   const std::u16string& tokenRefRel(int k) const { return tokenRef(SourceIndex + k); }

@@ -12,6 +12,8 @@
 namespace kelvor {
 
 using WrittenWords = std::vector<std::pair<std::u16string, std::u16string>>;
+// For each word of a typed line, the text the rules wrote for it (empty: none).
+using WrittenTexts = std::vector<std::u16string_view>;
 
 namespace {
 
@@ -407,13 +409,17 @@ bool IsEllipsisEndingSentence(const TokenLine& typed, size_t k) {
 
 // A word as the two lines' words are paired: lower case, without the
 // punctuation after it; empty for a word with no letter or digit.
-std::u16string WordKey(std::u16string_view word) {
+// (written into `key`, whose room it reuses)
+void AssignWordKey(std::u16string& key, std::u16string_view word) {
   size_t end = word.size();
   while (end > 0 && !IsLetter(word[end - 1]) && !IsDigit(word[end - 1])) --end;
-  const std::u16string key = Lower(word.substr(0, end));
-  return std::any_of(key.begin(), key.end(), [](char16_t c) { return IsLetter(c) || IsDigit(c); })
-             ? key
-             : std::u16string();
+  AssignLower(key, word.substr(0, end));
+  if (std::none_of(key.begin(), key.end(), [](char16_t c) { return IsLetter(c) || IsDigit(c); })) key.clear();
+}
+std::u16string WordKey(std::u16string_view word) {
+  std::u16string key;
+  AssignWordKey(key, word);
+  return key;
 }
 
 // Whether two words are one, in another form: equal, or one the other with
@@ -537,28 +543,43 @@ std::vector<std::u16string> WordKeysOf(std::u16string_view text) {
   return keys;
 }
 
-// The first word key of each word the rules translated, and how many word
-// keys it holds: what the pairing compares, worked out once for a text.
+// The first word key of a word the rules translated, and how many word keys
+// it holds: what the pairing compares.
 struct WrittenKey {
   std::u16string first;
   size_t count = 0;
 };
+// (written into `key`, whose room it reuses)
+void AssignKeyOfWritten(WrittenKey& key, std::u16string_view word) {
+  // (most are one word with no blank: its key alone)
+  if (word.find(u' ') == std::u16string_view::npos) {
+    AssignWordKey(key.first, word);
+    key.count = key.first.empty() ? 0 : 1;
+    return;
+  }
+  std::vector<std::u16string> taken = WordKeysOf(word);
+  key.first = taken.empty() ? std::u16string() : std::move(taken.front());
+  key.count = taken.size();
+}
+WrittenKey KeyOfWritten(std::u16string_view word) {
+  WrittenKey key;
+  AssignKeyOfWritten(key, word);
+  return key;
+}
 std::vector<WrittenKey> KeysOfWritten(const WrittenWords& written) {
   std::vector<WrittenKey> keys;
   keys.reserve(written.size());
-  for (const auto& [word, text] : written) {
-    // (most are one word with no blank: its key alone)
-    if (word.find(u' ') == std::u16string::npos) {
-      std::u16string key = WordKey(word);
-      const size_t count = key.empty() ? 0 : 1;
-      keys.push_back(WrittenKey{std::move(key), count});
-      continue;
-    }
-    std::vector<std::u16string> taken = WordKeysOf(word);
-    keys.push_back(taken.empty() ? WrittenKey{} : WrittenKey{std::move(taken.front()), taken.size()});
-  }
+  for (const auto& entry : written) keys.push_back(KeyOfWritten(entry.first));
   return keys;
 }
+
+// How far on from the next word the rules translated a typed word is looked
+// for: a few words, and for a longer word further on (the rules took words
+// the line does not show).
+constexpr size_t kLookAhead = 4;
+constexpr size_t kFarLookAhead = 40;
+constexpr size_t kFarWord = 6;
+size_t ReachOf(const std::u16string& key) { return key.size() >= kFarWord ? kFarLookAhead : kLookAhead; }
 
 // For each word of a typed line, the word the rules translated that it is,
 // from `*next` on: the next of its word, a few on at most (a longer word
@@ -566,9 +587,6 @@ std::vector<WrittenKey> KeysOfWritten(const WrittenWords& written) {
 // moves past the ones paired.
 std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vector<WrittenKey>& written,
                                        size_t& next) {
-  constexpr size_t kLookAhead = 4;
-  constexpr size_t kFarLookAhead = 40;
-  constexpr size_t kFarWord = 6;
   std::vector<std::u16string> words;
   ScanLine(typed, [&](const Scanned& t) {
     if (t.kind == Kind::kWord) words.push_back(WordKey(typed.substr(t.begin, t.length)));
@@ -576,7 +594,7 @@ std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vec
   std::vector<long> record(words.size(), -1);
   for (size_t g = 0; g < words.size(); ++g) {
     if (words[g].empty()) continue;
-    const size_t reach = words[g].size() >= kFarWord ? kFarLookAhead : kLookAhead;
+    const size_t reach = ReachOf(words[g]);
     size_t found = written.size();
     for (size_t r = next; r < written.size() && r < next + reach; ++r) {
       if (written[r].count > 0 && written[r].first == words[g]) {
@@ -593,10 +611,8 @@ std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vec
 
 class Mender {
  public:
-  Mender(const TokenLine& typed, const TokenLine& output, bool english_output,
-         const WrittenWords* written, const std::vector<long>* record_of_word)
-      : typed_(typed), out_(output), english_output_(english_output), written_(written),
-        record_of_word_(record_of_word) {
+  Mender(const TokenLine& typed, const TokenLine& output, bool english_output, const WrittenTexts* written)
+      : typed_(typed), out_(output), english_output_(english_output), written_(written) {
     for (size_t k = 0; k < typed_.tokens.size(); ++k) {
       if (typed_.tokens[k].IsMark()) marks_.push_back(k);
       if (typed_.tokens[k].kind == Kind::kWord)
@@ -717,12 +733,10 @@ class Mender {
   void PlaceWrittenWords(const std::vector<std::u16string>& typed_words,
                          const std::vector<std::u16string>& output_words) {
     written_found_.assign(typed_words.size(), false);
-    if (written_ == nullptr || record_of_word_ == nullptr) return;
-    const WrittenWords& written = *written_;
-    for (size_t g = 0; g < typed_words.size() && g < record_of_word_->size(); ++g) {
-      const long r = (*record_of_word_)[g];
-      if (r < 0) continue;
-      std::vector<std::u16string> words = WordKeysOf(written[static_cast<size_t>(r)].second);
+    if (written_ == nullptr) return;
+    for (size_t g = 0; g < typed_words.size() && g < written_->size(); ++g) {
+      if ((*written_)[g].empty()) continue;
+      std::vector<std::u16string> words = WordKeysOf((*written_)[g]);
       // An article the rules put before the word stays outside its marks.
       if (english_output_ && words.size() > 1 && InWordList(u" a an the ", words.front())) {
         words.erase(words.begin());
@@ -1502,8 +1516,8 @@ class Mender {
   const TokenLine& typed_;
   TokenLine out_;
   bool english_output_;
-  const WrittenWords* written_;  // the words the rules translated, and what they wrote
-  const std::vector<long>* record_of_word_;  // for each typed word, its one of those; -1: none
+  // for each typed word, the text the rules wrote for it (empty: none)
+  const WrittenTexts* written_;
   std::vector<size_t> marks_;  // the typed line's marks, as token numbers
   std::vector<long> partner_;  // for each typed mark, its pair's other mark (Partners)
   std::vector<size_t>
@@ -1559,17 +1573,10 @@ std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_vi
   return shaped;
 }
 
-// One line of MendTypedMarks, with the keys of the written words worked out
-// (KeysOfWritten) where they are given.
+// One line of MendTypedMarks, with the texts written for its words where
+// they are given.
 std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16string_view translated,
-                                          bool english_output, const WrittenWords* written,
-                                          const std::vector<WrittenKey>* keys, size_t* next) {
-  // Every line pairs its words with the written ones, so that the next line
-  // pairs from where this one ended.
-  std::vector<long> record_of_word;
-  if (written != nullptr && keys != nullptr && next != nullptr) {
-    record_of_word = PairWithWrittenWords(typed, *keys, *next);
-  }
+                                          bool english_output, const WrittenTexts* written) {
   if (typed == translated) return std::nullopt;
   const std::u16string shaped = WithTypedApostrophes(typed, translated);
   const std::u16string_view output = shaped;
@@ -1583,7 +1590,7 @@ std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16str
   // all back as typed, blanks and all (MarksAsTyped); else by the count of
   // words.
   if (written != nullptr) {
-    Mender by_text(typed_line, output_line, english_output, written, &record_of_word);
+    Mender by_text(typed_line, output_line, english_output, written);
     if (by_text.Mend() && by_text.MarksAsTyped()) {
       std::u16string mended = Compose(by_text.Result());
       // (read again as a line: a mark put against a word's punctuation
@@ -1598,38 +1605,185 @@ std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16str
       }
     }
   }
-  Mender mender(typed_line, output_line, english_output, nullptr, nullptr);
+  Mender mender(typed_line, output_line, english_output, nullptr);
   if (!mender.Mend()) return shaped == translated ? std::nullopt : std::optional(shaped);
   std::u16string mended = Compose(mender.Result());
   if (mended == translated) return std::nullopt;
   return mended;
 }
 
+// The texts the rules wrote for the words of a typed line, paired from
+// `*next` on (PairWithWrittenWords).
+WrittenTexts TextsOfTypedWords(std::u16string_view typed, const WrittenWords& written,
+                               const std::vector<WrittenKey>& keys, size_t& next) {
+  const std::vector<long> record_of_word = PairWithWrittenWords(typed, keys, next);
+  WrittenTexts texts(record_of_word.size());
+  for (size_t g = 0; g < record_of_word.size(); ++g) {
+    if (record_of_word[g] >= 0) texts[g] = written[static_cast<size_t>(record_of_word[g])].second;
+  }
+  return texts;
+}
+
+// The pairing of the written words with the typed ones as the words arrive:
+// the record of a word is let go once no typed word can pair with it, and a
+// typed line keeps the texts of its words only where it holds a mark, the
+// only place its mending reads them (a line with no mark has no mark to put
+// around a text). Pairs as PairWithWrittenWords does, line after line.
+
+// Reads the next typed line of the record: where its words stand, and
+// whether it holds a mark.
+void OpenTypedLine(WrittenWordRecord& w) {
+  // (the lines paired are let go once they are half of the text held)
+  const size_t passed = w.line_at - w.typed_from;
+  if (passed > 0 && passed >= w.typed.size() / 2) {
+    w.typed = w.typed.substr(passed);
+    w.typed_from = w.line_at;
+  }
+  const std::u16string_view typed = w.typed;
+  const size_t at = w.line_at - w.typed_from;
+  const size_t end = std::min(typed.find(u'\n', at), typed.size());
+  std::u16string_view line = typed.substr(at, end - at);
+  if (!line.empty() && line.back() == u'\r') line.remove_suffix(1);
+  w.line_spans.clear();
+  w.line_word = 0;
+  w.line_key_ready = false;
+  w.line_has_mark = false;
+  ScanLine(line, [&](const Scanned& t) {
+    if (t.kind == Kind::kWord) {
+      w.line_spans.emplace_back(static_cast<uint32_t>(t.begin), static_cast<uint32_t>(t.length));
+    } else {
+      w.line_has_mark = true;
+    }
+  });
+  w.line_begin = w.line_at;
+  w.line = WrittenWordRecord::TypedLineTexts{};
+  w.line.number = w.line_number;
+  if (w.line_has_mark) w.line.words.assign(w.line_spans.size(), {0, 0});
+  w.line_open = true;
+  if (end == typed.size()) {
+    w.lines_done = true;
+  } else {
+    w.line_at = w.typed_from + end + 1;
+  }
+}
+
+void CloseTypedLine(WrittenWordRecord& w) {
+  if (w.line_has_mark) w.lines.push_back(std::move(w.line));
+  w.line_open = false;
+  ++w.line_number;
+  if (w.lines_done) std::u16string().swap(w.typed);
+}
+
+// The typed word being paired is the written word numbered `found`, of
+// `count` word keys, for which the rules wrote `text`: the pairing goes on
+// from the typed word after it and the written word after that one.
+void PairWith(WrittenWordRecord& w, size_t found, size_t count, std::u16string_view text) {
+  w.next = found + 1;
+  if (count == 1 && w.line_has_mark && !text.empty()) {
+    w.line.words[w.line_word] = {static_cast<uint32_t>(w.line.texts.size()), static_cast<uint32_t>(text.size())};
+    w.line.texts += text;
+  }
+  while (w.pending_from < w.next && !w.pending.empty()) {
+    w.pending.pop_front();
+    ++w.pending_from;
+  }
+  w.pending_from = w.next;
+  ++w.line_word;
+  w.line_key_ready = false;
+}
+
+// Pairs the typed words that the written words noted so far decide; with
+// `all` (no more come), every typed word left.
+void PairTypedWords(WrittenWordRecord& w, bool all) {
+  while (true) {
+    if (!w.line_open) {
+      if (w.lines_done) {
+        // (no typed word is left to pair with those still to come)
+        w.pending_from += w.pending.size();
+        w.pending.clear();
+        return;
+      }
+      OpenTypedLine(w);
+    }
+    const std::u16string_view typed = w.typed;
+    if (w.line_word == w.line_spans.size()) {
+      CloseTypedLine(w);
+      continue;
+    }
+    if (!w.line_key_ready) {
+      const auto [begin, length] = w.line_spans[w.line_word];
+      AssignWordKey(w.line_key, typed.substr(w.line_begin - w.typed_from + begin, length));
+      w.line_key_ready = true;
+      w.line_scanned = w.next;
+    }
+    if (!w.line_key.empty()) {
+      const size_t reach = ReachOf(w.line_key);
+      const size_t noted = w.pending_from + w.pending.size();
+      const size_t until = std::min(noted, w.next + reach);
+      size_t found = noted;
+      // (a word that waits compares each written word once)
+      for (size_t r = w.line_scanned; r < until; ++r) {
+        const WrittenWordRecord::Pending& p = w.pending[r - w.pending_from];
+        if (p.count > 0 && p.first == w.line_key) {
+          found = r;
+          break;
+        }
+      }
+      w.line_scanned = until;
+      // (a word still to come may be the one)
+      if (found == noted && !all && noted < w.next + reach) return;
+      if (found < noted) {
+        const WrittenWordRecord::Pending& p = w.pending[found - w.pending_from];
+        PairWith(w, found, p.count, p.text);
+        continue;
+      }
+    }
+    ++w.line_word;
+    w.line_key_ready = false;
+  }
+}
+
 }  // namespace
+
+void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std::u16string_view text) {
+  written.any = true;
+  // (the key of each word is written into the room of the last one's)
+  thread_local WrittenKey key;
+  AssignKeyOfWritten(key, taken);
+  // Most words are the word the typed word waiting for them is, each written
+  // word before them compared with it already: that one pairs at once.
+  const size_t noted = written.pending_from + written.pending.size();
+  if (written.line_open && written.line_key_ready && !written.line_key.empty() && written.line_scanned == noted &&
+      noted < written.next + ReachOf(written.line_key) && key.count > 0 && key.first == written.line_key) {
+    PairWith(written, noted, key.count, text);
+  } else {
+    written.pending.push_back(WrittenWordRecord::Pending{key.first, key.count, std::u16string(text)});
+  }
+  PairTypedWords(written, false);
+}
 
 std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
                                              std::u16string_view translated, bool english_output,
                                              const WrittenWords* written, size_t* next) {
-  if (written == nullptr) return MendOneLine(typed, translated, english_output, nullptr, nullptr, next);
-  const std::vector<WrittenKey> keys = KeysOfWritten(*written);
-  return MendOneLine(typed, translated, english_output, written, &keys, next);
+  if (written == nullptr || next == nullptr) return MendOneLine(typed, translated, english_output, nullptr);
+  const WrittenTexts texts = TextsOfTypedWords(typed, *written, KeysOfWritten(*written), *next);
+  return MendOneLine(typed, translated, english_output, &texts);
 }
 
-std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
-                                                   std::u16string_view output,
-                                                   bool english_output,
-                                                   const WrittenWords& written) {
-  size_t next_written = 0;
+std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, std::u16string_view output,
+                                                   bool english_output, WrittenWordRecord& written) {
   if (std::count(typed.begin(), typed.end(), u'\n') !=
       std::count(output.begin(), output.end(), u'\n')) {
     return std::nullopt;
   }
-  // (the keys of the written words, worked out once for the whole text)
-  const std::vector<WrittenKey> keys = KeysOfWritten(written);
+  if (written.any) PairTypedWords(written, true);
   std::u16string mended;
   bool changed = false;
   size_t typed_at = 0;
   size_t output_at = 0;
+  size_t line_number = 0;
+  size_t kept = 0;  // the next of the lines that keep texts
+  WrittenTexts texts;
   while (true) {
     const size_t typed_end = std::min(typed.find(u'\n', typed_at), typed.size());
     const size_t output_end = std::min(output.find(u'\n', output_at), output.size());
@@ -1641,9 +1795,16 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
       line_end = u"\r";
     }
     if (!typed_text.empty() && typed_text.back() == u'\r') typed_text.remove_suffix(1);
+    const WrittenTexts* line_texts = nullptr;
+    if (kept < written.lines.size() && written.lines[kept].number == line_number) {
+      const WrittenWordRecord::TypedLineTexts& line = written.lines[kept++];
+      const std::u16string_view all = line.texts;
+      texts.clear();
+      for (const auto& [begin, length] : line.words) texts.push_back(all.substr(begin, length));
+      line_texts = &texts;
+    }
     if (const std::optional<std::u16string> line =
-            MendOneLine(typed_text, output_text, english_output, written.empty() ? nullptr : &written,
-                        &keys, &next_written)) {
+            MendOneLine(typed_text, output_text, english_output, line_texts)) {
       mended += *line;
       changed = true;
     } else {
@@ -1654,9 +1815,20 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
     mended += u'\n';
     typed_at = typed_end + 1;
     output_at = output_end + 1;
+    ++line_number;
   }
   if (!changed) return std::nullopt;
   return mended;
+}
+
+std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
+                                                   std::u16string_view output,
+                                                   bool english_output,
+                                                   const WrittenWords& written) {
+  WrittenWordRecord record;
+  record.typed = typed;
+  for (const auto& [taken, text] : written) NoteWrittenWord(record, taken, text);
+  return MendTypedMarksByLine(typed, output, english_output, record);
 }
 
 }  // namespace kelvor

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "state/written_words.h"
+
 namespace kelvor {
 
 // The marks a line of output gives back as typed: quotes of every shape,
@@ -60,8 +62,24 @@ std::vector<bool> ApostrophesOfWords(std::u16string_view text, std::u16string_vi
 // words (ApostrophesOfWords) aside.
 size_t MarksOutsideWords(std::u16string_view text, bool (*is_mark)(char16_t));
 
-// MendTypedMarks line by line, where the two texts hold as many lines;
-// nothing where no line changes or the lines cannot be paired.
+// Notes a word the rules translated (the word as its pass took it) and the
+// text they wrote for it, in the order of the words, and pairs with the
+// written words the words of `written.typed` whose pairing (as MendTypedMarks
+// pairs, line after line) the words noted so far decide. What no typed word
+// can pair with any more is let go, and a typed line keeps the texts of its
+// words only where it holds a mark. `written.typed` holds the typed text
+// from `written.typed_from` on when the first word is noted, and keeps only
+// what is still to pair.
+void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std::u16string_view text);
+
+// MendTypedMarks line by line, where `typed` (the text `written` was paired
+// with) and `output` hold as many lines, each typed line with the texts
+// written for its words (the words noted are all there are); nothing where
+// no line changes or the lines cannot be paired.
+std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, std::u16string_view output,
+                                                   bool english_output, WrittenWordRecord& written);
+
+// The same, with the words the rules translated and their texts given at once.
 std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
                                                    std::u16string_view output, bool english_output,
                                                    const std::vector<std::pair<std::u16string, std::u16string>>& written = {});

@@ -75,6 +75,13 @@ Finish FinnishBlock(Word& w) {
     Append(s, u"M-Pox epidemic", kClassNoun);
     return Finish::kLeave;
   }
+  // Added: "h" after a number is the hour's unit and stays as typed, as "min" and "km" do ("Matka kestää 2 h." gave "The trip lasts 2 b.", now "The trip lasts 2 h.").
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
+        return key == u"h" && s.SourceIndex > 2 && s.token(-1) == u" " && EndsInDigit(s.token(-2));
+      })) {
+    Append(s, u"h", kClassNoun);
+    return Finish::kLeave;
+  }
   // The second character in capitals: an abbreviation (or a one-letter word).
   if (auto act10 = Rule(s, kProc, 10, [&] {
         const std::u16string second = Mid(Token(s), 2, 1);

@@ -1,6 +1,7 @@
 // Joined tokens, the pre-lookup handlers, the classes of English function
 // words, Finnish -aa/-ää and hyphen rules, the English source-word analysis
 // and capitalised Finnish names with a genitive ending.
+#include "driver/dispatcher/name_context.h"
 #include "driver/dispatcher/steps.h"
 #include "en_fi/cascade/stage3_rules.h"
 #include "en_fi/helpers/construction_helpers.h"
@@ -287,7 +288,8 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   const RuleScope acts90016(s);
   const bool given_name_here =
       WrittenAsName(TokenInPlace(s)) && SeparatorInPlace(s) == u" " &&
-      (IsCommonGivenName(given_key) || GivenNameIsAlsoWord(given_key) || IsListedGivenName(s, given_key));
+      (IsCommonGivenName(given_key, s.EnglishSource()) || GivenNameIsAlsoWord(s, given_key) ||
+       IsListedGivenName(s, given_key));
   // Added: a headline's verb after a given name, or after a surname, that
   // opens the headline or goes on its run of capitals stays the verb and is
   // no surname joined to the name ("Obama Signs Bill" gave "Obama Signs
@@ -298,23 +300,43 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return (s.SourceIndex == 1 || WrittenAsName(s.token(-2))) && WrittenAsName(surname) &&
            ReadsAsHeadlineVerb(s, surname, after_surname);
   });
-  // A given name that is also a word ("Grace", "Kai", "Sade") is the name
+  // Inside running text a given name that is also a word ("Grace", "Tom")
+  // is the name, as one that is no word is, and the capitalised word after
+  // it is its surname but for a place, a country or a firm; where capitals
+  // say nothing (the sentence's first word, a title-case run) it is the name
   // only before a surname; a name that is no word stands before any
   // capitalised word, a phrase the dictionary holds aside ("Donald Duck").
   // (only a word written as a name can be a given name: the tests below look
   // words up, so a word in small letters is spared them)
   const bool as_name = WrittenAsName(TokenInPlace(s));
+  const bool running_text = as_name && StandsInRunningText(s);
+  const bool also_word = as_name && GivenNameIsAlsoWord(s, given_key);
   // A place in a local case is no surname, also one that is a surname too
   // ("Sade Riihimäellä").
+  const bool place_follows = s.FinnishSource() && IsCaseOfPlaceName(NextWord(s));
   const bool surname_follows =
       as_name && SeparatorInPlace(s) == u" " &&
-      (GivenNameIsAlsoWord(given_key)
-           ? ReadsAsSurname(s, NextWord(s), after_surname, after_after_surname) &&
-                 !(s.FinnishSource() && IsCaseOfPlaceName(NextWord(s)))
-           : WrittenAsName(surname) && !verb_follows);
+      (!also_word     ? WrittenAsName(surname) && !verb_follows
+       : running_text ? WrittenAsName(surname) && !ReadsAsPlaceOrFirm(s, surname) && !place_follows
+                      : ReadsAsSurname(s, NextWord(s), after_surname, after_after_surname) && !place_follows);
+  // Where it stands as the name, a given name of the table that is also a
+  // word: inside running text, or, where capitals say nothing, before "and"
+  // and another given name or a verb whose subject is a person, or in a
+  // dialogue tag (a surname after it the given-name test asks for itself).
+  // Inside running text a name of the English given-name lists is the name
+  // too ("Harmony", "Simon"); their surnames and nouns for persons are in
+  // the his/her lists only. A Finnish adverb or particle opens a sentence
+  // before its verb ("Aina tulee joku", "Kai tulee huomenna").
+  const bool word_stands_as_name =
+      !IsNoGivenNameHere(given_key) &&
+      ((running_text && (also_word || InWordList(s.EnglishMaleFirstNames, given_key) ||
+                         InWordList(s.EnglishFemaleFirstNames, given_key))) ||
+       (also_word && (StandsInDialogueTag(s) ||
+                      (SeparatorInPlace(s) == u" " && PersonFollows(s, NextWord(s), after_surname) &&
+                       !(s.FinnishSource() && ReadsOnlyAsModifierOrParticle(s, TokenInPlace(s)))))));
   const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
                             WrittenAsName(surname) && !verb_follows &&
-                            (surname_follows || (IsCommonGivenName(given_key) && !IsNoGivenNameHere(given_key))) &&
+                            (surname_follows || (IsCommonGivenName(given_key, s.EnglishSource()) && !IsNoGivenNameHere(given_key))) &&
                             !OpensAPhrase(s, given_key);
   // Added: a capitalised given name is the person's name, never a word, and
   // in English text the capitalised word after it is the surname, kept with
@@ -329,9 +351,19 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // name alone that the lookup reads as the name, or a given name that opens
   // a phrase the dictionary holds, joined or alone, is left to the lookup
   // ("Allen keys"; "I met Donald Duck yesterday." gave "Donald Duckin", now
-  // "Aku Ankan").
+  // "Aku Ankan"). A given name that is also a word is the name where it
+  // stands as one: inside running text, where the capitalised word after it
+  // is its surname unless a place, a country or a firm ("She gave the book
+  // to Tom." gave "... Kolliin.", "Eilen Tapani tuli kotiin." "Yesterday
+  // Stephen came home.", "Editing by Christian Plumb" "... Christian
+  // Luodilla"; now "... Tomille.", "Yesterday Tapani came home.", "...
+  // Christian Plumbilla"), and where capitals say nothing before "and" and
+  // another given name, before a verb whose subject is a person or in a
+  // dialogue tag ("Tom said no." gave "Kolli sanoi ei.", "Kerttu ja Mauri
+  // tulivat kotiin." "With and Mauri came home."; now "Tom sanoi ei.",
+  // "Kerttu and Mauri came home.").
   if (auto act90004 = Rule(s, kProc, 90004, [&] {
-        return IsTypedGivenName(s, TokenInPlace(s), surname_follows) &&
+        return (IsTypedGivenName(s, TokenInPlace(s), surname_follows) || word_stands_as_name) &&
                (join_surname || (LookupMissesTheName(s, given_key) && !OpensAPhrase(s, given_key)));
       })) {
     const std::u16string name = TokenInPlace(s);

@@ -211,6 +211,16 @@ Finish FixedWordsAndPhraseFixes(Word& w) {
     s.CurrentClass = kClassName;
     return Finish::kLeave;
   }
+  // Departs from 34 for an abbreviation typed in capitals in brackets of its own, which is no common word: it stays as typed, or takes the dictionary's translation where that is an abbreviation in capitals too ("The World Health Organization (WHO) warned." gave "Maailma Terveys Järjestö (joka) varoitti.", now "... (WHO) varoitti.").
+  if (auto act90001 = Rule(s, kProc, 90001, [&] {
+        return s.EnglishSource() && IsWordInCapitals(s.TypedWord) && s.wordInBracketsOfItsOwn();
+      })) {
+    if (TryCandidate(s, [&] { Lookup(s, 0, u""); }, [&] { return IsWordInCapitals(s.slot(0)); })) {
+      return Finish::kLeave;
+    }
+    Append(s, s.TypedWord, kClassName);
+    return Finish::kLeave;
+  }
   if (auto act34 = Rule(s, kProc, 34, [&] { return key != u"i" && BeginsWithCapital(Right(s.TypedWord, 1)); })) {
     if (Lookup(s, 0, u"")) return Finish::kLeave;
   }

@@ -85,7 +85,13 @@ void OpenWord(State& s, Stage1Call& call) {
   ReplaceCodes(s, kCodePhrase, kCodeAbsorbed);
   // The word's slot in small letters, lowered in place (SetCur(s, Lower(Cur(s)))).
   const int slot = s.TargetIndex;
-  if (slot >= 1 && static_cast<size_t>(slot) < s.TargetTokens.size()) {
+  // Departs from the lowering for a word typed in capitals whose translation is another abbreviation in capitals,
+  // the dictionary's Finnish one: it keeps its capitals, which the writer gives back only to a word typed so ("The
+  // UN met." gave "Yk tapasi.", now "YK tapasi.").
+  if (auto act100056 = Rule(s, kProc, 100056, [&] {
+        return IsWordInCapitals(s.TypedWord) && IsWordInCapitals(Cur(s)) && Cur(s) != s.TypedWord;
+      })) {
+  } else if (slot >= 1 && static_cast<size_t>(slot) < s.TargetTokens.size()) {
     LowerInPlace(s.TargetTokens[static_cast<size_t>(slot)]);
   }
   // The word moves to the slot after the last coded word; the slot it leaves

@@ -40,6 +40,19 @@ constexpr StateTestRow kFirstWordRows[] = {
     {113, [](const State& s) { return IsNounClass(s.CurrentClass) && s.genitive(0) > 0; }, u"01"},
 };
 
+// Whether a typed word is a range before "-välillä": two words or numbers
+// joined by a dash or a hyphen ("Helsinki–Tukholma-välillä", which the
+// tokens hold with a hyphen).
+bool IsRangeBeforeBetween(std::u16string_view typed) {
+  constexpr std::u16string_view kBetween = u"-v\u00E4lill\u00E4";
+  if (typed.size() <= kBetween.size() + 2 || Lower(typed.substr(typed.size() - kBetween.size())) != kBetween) {
+    return false;
+  }
+  const std::u16string_view range = typed.substr(0, typed.size() - kBetween.size());
+  const size_t joint = range.find(u'-');
+  return joint != std::u16string_view::npos && joint > 0 && joint + 1 < range.size();
+}
+
 // Rules 1 to 21.
 Finish Link3BlockQuestionOpeningRules(State& s) {
   if (auto act101 = Rule(s, kProc, 101, [&] {
@@ -83,8 +96,17 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   // Added: so does one an emphasis mark is typed against, which the separator after it holds with its blank ("Koira _haukkuu_ pihalla." gave "Dog _barks_ on the yard.", now "The dog _barks_ on the yard.").
   const bool emphasised_noun = s.TargetIndex == 1 && s.SourceIndex == 1 && !opening_noun &&
                                IsBlankAndEmphasis(s.token(1)) &&
-                               Rule(s, kProc, 90006, [&] { return IsOpeningCountNoun(s, true); });
+                               Rule(s, kProc, 90006, [&] { return IsOpeningCountNoun(s, WordAfter::kAsTyped, true); });
   if (acts90002.When(opening_noun || emphasised_noun)) {
+    SetCur(s, WithOpeningArticle(s, Cur(s)));
+    s.CodeString = u"01";
+    return EndBlockHandled(s);
+  }
+  // Departs from 112 as 90002 does for a noun before a range typed before "-välillä", which is no name the noun could be the title of ("Lento Helsinki–Tukholma-välillä peruttiin." gave "Flight between Helsinki and Stockholm was cancelled.", now "The flight between Helsinki and Stockholm was cancelled.").
+  if (auto act90007 = Rule(s, kProc, 90007, [&] {
+        return s.TargetIndex == 1 && s.SourceIndex == 1 && s.token(1) == u" " && IsRangeBeforeBetween(s.token(2)) &&
+               IsOpeningCountNoun(s, WordAfter::kNoName);
+      })) {
     SetCur(s, WithOpeningArticle(s, Cur(s)));
     s.CodeString = u"01";
     return EndBlockHandled(s);

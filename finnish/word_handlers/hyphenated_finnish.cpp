@@ -8,9 +8,11 @@
 #include "core/ustr.h"
 #include "finnish/word_handlers/hyphenated_word_steps.h"
 #include "finnish/word_handlers/word_handlers.h"
+#include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/rule_rows.h"
+#include "state/slot_actions.h"
 #include "text/escape_marks.h"
 
 namespace kelvor {
@@ -467,7 +469,52 @@ std::u16string RangePartReading(State& s, const std::u16string& part) {
   if (!LookUp(s)) return part;
   std::u16string reading = s.slot(0);
   GiveSlotBack(s);
+  // Departs from the dictionary's first reading of a capitalised part where that reading is a common word's, in
+  // small letters: the part is a place and stays as typed ("Juna kulkee Kotka–Kouvola-välillä." gave "The train
+  // goes between eagle and Kouvola.", now "The train goes between Kotka and Kouvola.").
+  if (auto act90005 = Rule(s, kProc, 90005, [&] { return !reading.empty() && IsLowerLetter(reading[0]); })) {
+    return part;
+  }
   return reading;
+}
+
+// The English name of the month whose Finnish name is stem and "kuu"
+// ("helmi": "February"), as the dictionary holds the month; none for a stem
+// of no month.
+std::optional<std::u16string> MonthOfStem(State& s, std::u16string_view stem) {
+  if (stem.empty() || !std::all_of(stem.begin(), stem.end(), [](char16_t c) { return IsLowerLetter(c); })) {
+    return std::nullopt;
+  }
+  std::optional<std::u16string> month;
+  LookUpLeavingNoTrace(s, std::u16string(stem) + u"kuu", [&](State& probed) {
+    if (probed.FoundFlag <= 0 || probed.CurrentClass != kClassName) return;
+    const std::u16string reading = Trim(probed.slotAt(probed.TargetIndex));
+    if (reading.size() < 3 || !std::all_of(reading.begin(), reading.end(), [](char16_t c) { return IsLetter(c); })) {
+      return;
+    }
+    month = UpperFirst(reading);
+  });
+  return month;
+}
+
+// A range of months typed as the first month's stem, a dash and the second
+// month in a case ("tammi–helmikuussa"): the two months' English names, the
+// second month as typed; none for any other word. The lookups leave no trace.
+struct MonthRange {
+  std::u16string first;
+  std::u16string last;
+  std::u16string second_typed;
+};
+std::optional<MonthRange> MonthsOfRange(State& s, const std::u16string& typed) {
+  const size_t joint = typed.find(u'-');
+  if (joint == std::u16string::npos || typed.find(u'-', joint + 1) != std::u16string::npos) return std::nullopt;
+  const std::u16string second = Lower(typed.substr(joint + 1));
+  const size_t month_end = second.find(u"kuu");
+  if (month_end == std::u16string::npos || month_end == 0) return std::nullopt;
+  const std::optional<std::u16string> first = MonthOfStem(s, Lower(typed.substr(0, joint)));
+  const std::optional<std::u16string> last = first ? MonthOfStem(s, second.substr(0, month_end)) : std::nullopt;
+  if (!last) return std::nullopt;
+  return MonthRange{*first, *last, second};
 }
 
 // Departs from reading the range's parts and "välillä" word by word, where "between" then took the
@@ -484,8 +531,36 @@ bool RangeRules(State& s, const std::u16string& whole) {
     // first place gives the word none.
     s.setTypedWord(u"v\u00E4lill\u00E4");
     s.setTypedWordBackup(s.TypedWord);
-    NewSlot(s, u"between " + first + u" and " + second, kClassAdposition);
+    // A whole phrase, no postposition that waits for its noun: a noun
+    // before it keeps its place ("Lento Helsinki–Tukholma-välillä
+    // peruttiin." is "The flight between Helsinki and Stockholm was
+    // cancelled.").
+    NewSlot(s, u"between " + first + u" and " + second, kClassPhrase);
     return true;
+  }
+  // Departs from reading a range of months part by part, where the first month's stem was read as a common word
+  // and the dash went ("Kurssi pidetään tammi–helmikuussa." gave "The course is being held in January February.",
+  // now "The course is being held in January–February."): the second month's reading, the first month and the
+  // dash as typed before its name.
+  const std::optional<MonthRange> months = MonthsOfRange(s, s.TypedWord);
+  if (auto act90006 = months ? Rule(s, kProc, 90006, [] { return true; }) : RuleNotTried()) {
+    s.LookupKey = months->second_typed;
+    s.FoundFlag = 0;
+    if (LookUpElseAnalyse(s) && ContainsWholeWords(Lower(s.slot(0)), Lower(months->last))) {
+      // The case's preposition waits for the word, as the parts' own path
+      // leaves it, so that the writer finds the one joint the user typed
+      // and gives its dash back; the months are names, as the dictionary
+      // holds them.
+      const std::u16string reading = ReplaceWholeWords(s.slot(0), Lower(months->last), months->last);
+      s.setSlot(0, ReplaceWholeWords(reading, months->last, months->first + u"-" + months->last));
+      SplitLeadingPreposition(s);
+      s.CurrentClass = kClassName;
+      s.LookupKey = whole;
+      return true;
+    }
+    if (s.FoundFlag > 0) GiveSlotBack(s);
+    s.FoundFlag = 0;
+    s.LookupKey = whole;
   }
   return false;
 }

@@ -113,10 +113,12 @@ TEST_F(WordLoopTest, EnglishNameInsideSentenceIsKeptAsAName) {
   // The context lookup keeps a capitalised word the dictionary lacks as
   // typed, before the late rule that would mark it with a colon.
   EXPECT_EQ(s.tokenAt(5), u"Smith");
-  // The first stage lower-cases each word's translation and, in a clause
-  // with no function code, joins a noun to the noun before it: the acronym,
-  // the untranslated word and the name end in one slot with one code.
-  EXPECT_EQ(s.slotAt(1), u"yk met Smith");
+  // The first stage lower-cases each word's translation, but for the
+  // Finnish abbreviation the dictionary gives for one typed in capitals,
+  // and, in a clause with no function code, joins a noun to the noun before
+  // it: the acronym, the untranslated word and the name end in one slot
+  // with one code.
+  EXPECT_EQ(s.slotAt(1), u"YK met Smith");
   EXPECT_EQ(ToUtf8(s.CodeString), "01");
 }
 

@@ -23,6 +23,7 @@
 #include "core/ustr.h"
 #include "lexicon/name_readings.h"
 #include "state/rule_switches.h"
+#include "tests/harness/given_name_rows.h"
 #include "tests/harness/typed_marks_check.h"
 
 namespace kelvor {
@@ -32,11 +33,7 @@ using typed_marks::NewsTranslator;
 
 // Each name is typed in three of the frames, turn by turn, or in one under
 // the sanitizers, whose runs are slower.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr size_t kFramesPerName = 1;
-#else
-constexpr size_t kFramesPerName = 3;
-#endif
+constexpr size_t kFramesPerName = given_name_rows::kSanitizedRun ? 1 : 3;
 
 struct Typed {
   bool english = false;
@@ -61,8 +58,8 @@ std::vector<std::vector<std::string>> DataRows(const std::string& file) {
 // The names marked "word" in data/given-names.txt, with their language.
 std::vector<std::pair<std::u16string, bool>> WordGivenNames() {
   std::vector<std::pair<std::u16string, bool>> names;
-  for (const auto& fields : DataRows("given-names.txt")) {
-    if (fields.size() == 4 && fields[3] == "word") names.emplace_back(FromUtf8(fields[0]), fields[2] == "en");
+  for (const given_name_rows::Row& row : given_name_rows::Rows()) {
+    if (row.mark == "word") names.emplace_back(row.name, row.english);
   }
   return names;
 }

@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -1083,6 +1084,179 @@ TEST(TypedMarksProperty, EmphasisAndArrowsLeaveTheBareLinesWordsAndEllipsesTheCa
       ADD_FAILURE() << problem << "\n  shape:  " << ToUtf8(m.line.shapes.front())
                     << "\n  input:  " << ToUtf8(m.line.text) << "\n  output: " << ToUtf8(out);
     }
+  }
+}
+
+// ----- Typed shapes beside their bare lines -----------------------------------
+
+// A line with a shape typed in it and the line without it (or with a shape
+// the engine is known to read right in its place): the translation shows
+// `shown` for the shape, and with `shown` read as `bare_shown` its words and
+// marks are those of the bare line's translation.
+struct ShapedLine {
+  bool english;
+  std::u16string shape;
+  std::u16string text;
+  std::u16string bare;
+  std::u16string shown;
+  std::u16string bare_shown;
+};
+
+// An abbreviation typed in capitals in brackets after the name it stands
+// for, and what its translation shows: as typed, or the Finnish
+// abbreviation the dictionary holds. The first of each list is also a
+// common word of its language in small letters ("who", "hp").
+struct Abbreviated {
+  std::u16string_view name;
+  std::u16string_view abbreviation;
+  std::u16string_view shown;
+};
+constexpr Abbreviated kEnglishAbbreviated[] = {{u"The World Health Organization", u"WHO", u"WHO"},
+                                               {u"The computer maker Hewlett-Packard", u"HP", u"HP"},
+                                               {u"The International Monetary Fund", u"IMF", u"IMF"},
+                                               {u"The European Union", u"EU", u"EU"}};
+constexpr Abbreviated kFinnishAbbreviated[] = {{u"Maailman terveysj\u00E4rjest\u00F6", u"WHO", u"WHO"},
+                                               {u"Yhdistyneet kansakunnat", u"UN", u"UN"},
+                                               {u"Euroopan unioni", u"EU", u"EU"}};
+constexpr std::u16string_view kEnglishAbbreviatedDeeds[] = {u"warned.", u"said on Tuesday."};
+constexpr std::u16string_view kFinnishAbbreviatedDeeds[] = {u"varoitti.", u"kertoi asiasta tiistaina."};
+
+// Each abbreviation in brackets after its name, in both directions, beside
+// the line without it; and the English abbreviation the dictionary gives in
+// Finnish capitals ("UN": "YK"), beside one it gives as typed ("EU").
+std::vector<ShapedLine> AbbreviationsInCapitals() {
+  std::vector<ShapedLine> lines;
+  for (const bool english : {false, true}) {
+    const std::span<const Abbreviated> names =
+        english ? std::span<const Abbreviated>(kEnglishAbbreviated) : std::span<const Abbreviated>(kFinnishAbbreviated);
+    const std::span<const std::u16string_view> deeds = english ? std::span<const std::u16string_view>(kEnglishAbbreviatedDeeds)
+                                                               : std::span<const std::u16string_view>(kFinnishAbbreviatedDeeds);
+    for (const Abbreviated& a : names) {
+      for (const std::u16string_view deed : deeds) {
+        const std::u16string name(a.name);
+        lines.push_back({english, u"an abbreviation in capitals in brackets after its name",
+                         name + u" (" + std::u16string(a.abbreviation) + u") " + std::u16string(deed),
+                         name + u" " + std::u16string(deed), u" (" + std::u16string(a.shown) + u")", u""});
+      }
+    }
+  }
+  for (const std::u16string_view frame : {u"The % met.", u"I saw the % yesterday.", u"The % (United Nations) met."}) {
+    const auto with = [&](std::u16string_view abbreviation) {
+      std::u16string text(frame);
+      return text.replace(text.find(u'%'), 1, abbreviation);
+    };
+    lines.push_back({true, u"an abbreviation the dictionary gives in Finnish capitals", with(u"UN"), with(u"EU"),
+                     u"YK", u"EU"});
+  }
+  return lines;
+}
+
+// A unit after a number, in a sentence of each language, beside the same
+// sentence with "min", which the dictionary gives as typed: "2 h" stays
+// "2 h" both ways, and so does the Finnish "2 km".
+std::vector<ShapedLine> UnitsAfterNumbers() {
+  constexpr std::u16string_view kFinnishFrames[] = {u"Matka kest\u00E4\u00E4 %.", u"Se kest\u00E4\u00E4 noin %.",
+                                                    u"Tapaaminen on klo 10 (noin %)."};
+  constexpr std::u16string_view kEnglishFrames[] = {u"The trip lasts %.", u"It takes about %.",
+                                                    u"The meeting is at 10 (about %)."};
+  std::vector<ShapedLine> lines;
+  for (const bool english : {false, true}) {
+    for (const std::u16string_view frame : english ? std::span<const std::u16string_view>(kEnglishFrames)
+                                                   : std::span<const std::u16string_view>(kFinnishFrames)) {
+      for (const std::u16string_view number : {u"2", u"10"}) {
+        // The English "km" takes the partitive's ending in Finnish ("2 km:ä"), which "min" does not.
+        for (const std::u16string_view unit : english ? std::vector<std::u16string_view>{u"h"}
+                                                      : std::vector<std::u16string_view>{u"h", u"km"}) {
+          const std::u16string typed = std::u16string(number) + u" " + std::u16string(unit);
+          const std::u16string bare = std::u16string(number) + u" min";
+          std::u16string text(frame);
+          std::u16string bare_text(frame);
+          text.replace(text.find(u'%'), 1, typed);
+          bare_text.replace(bare_text.find(u'%'), 1, bare);
+          lines.push_back({english, u"a unit after a number", text, bare_text, typed, bare});
+        }
+      }
+    }
+  }
+  return lines;
+}
+
+// Two Finnish places whose names are also common words in small letters
+// ("kotka", eagle; "lahti", bay; "hanko", pitchfork; "salo", backwoods) and
+// two that are not, in ranges before "-välillä" with an en dash or a hyphen,
+// after a verb and after a noun, beside the line without the range: the
+// range is "between" its places as typed; and ranges of months before one
+// case ending ("tammi–helmikuussa"), beside the second month alone.
+std::vector<ShapedLine> RangesOfPlacesThatAreWords() {
+  constexpr std::u16string_view kPlaces[][2] = {
+      {u"Kotka", u"Kouvola"}, {u"Lahti", u"Heinola"}, {u"Hanko", u"Salo"}, {u"Turku", u"Lahti"}, {u"Kouvola", u"Kotka"}};
+  constexpr std::u16string_view kFrames[][2] = {{u"Juna kulkee %.", u"Juna kulkee."},
+                                                {u"Bussi ajaa % t\u00E4n\u00E4\u00E4n.", u"Bussi ajaa t\u00E4n\u00E4\u00E4n."},
+                                                {u"Lento % peruttiin.", u"Lento peruttiin."}};
+  constexpr std::u16string_view kMonths[][4] = {{u"tammi", u"helmi", u"January", u"February"},
+                                                {u"maalis", u"huhti", u"March", u"April"},
+                                                {u"kes\u00E4", u"hein\u00E4", u"June", u"July"},
+                                                {u"syys", u"loka", u"September", u"October"}};
+  std::vector<ShapedLine> lines;
+  for (const std::u16string_view dash : {std::u16string_view(u"\u2013"), std::u16string_view(u"-")}) {
+    for (const auto& places : kPlaces) {
+      for (const auto& frame : kFrames) {
+        std::u16string text(frame[0]);
+        text.replace(text.find(u'%'), 1,
+                     std::u16string(places[0]) + std::u16string(dash) + std::u16string(places[1]) + u"-v\u00E4lill\u00E4");
+        lines.push_back({false, u"a range of places that are also words", text, std::u16string(frame[1]),
+                         u" between " + std::u16string(places[0]) + u" and " + std::u16string(places[1]), u""});
+      }
+    }
+    for (const auto& months : kMonths) {
+      const std::u16string second = std::u16string(months[1]) + u"kuussa";
+      lines.push_back({false, u"a range of months before one case ending",
+                       u"Kurssi pidet\u00E4\u00E4n " + std::u16string(months[0]) + std::u16string(dash) + second + u".",
+                       u"Kurssi pidet\u00E4\u00E4n " + second + u".",
+                       std::u16string(months[2]) + std::u16string(dash) + std::u16string(months[3]),
+                       std::u16string(months[3])});
+    }
+  }
+  return lines;
+}
+
+// A text with the first `shown` read as `bare_shown`, its blanks made single
+// and none before the end mark; none when it does not show `shown`.
+std::optional<std::u16string> ReadAsBare(std::u16string out, const std::u16string& shown,
+                                         const std::u16string& bare_shown) {
+  const size_t at = out.find(shown);
+  if (at == std::u16string::npos) return std::nullopt;
+  out.replace(at, shown.size(), bare_shown);
+  std::u16string tidy;
+  for (const char16_t c : out) {
+    if (c == u' ' && (tidy.empty() || tidy.back() == u' ')) continue;
+    tidy += c;
+  }
+  for (const std::u16string_view end : {u" .", u" !", u" ?"}) {
+    if (EndsWith(tidy, end)) tidy.erase(tidy.size() - end.size(), 1);
+  }
+  return Trim(tidy);
+}
+
+TEST(TypedMarksProperty, AbbreviationsUnitsAndPlaceRangesReadAsTheBareLine) {
+  std::vector<ShapedLine> lines = AbbreviationsInCapitals();
+  for (ShapedLine& line : UnitsAfterNumbers()) lines.push_back(std::move(line));
+  for (ShapedLine& line : RangesOfPlacesThatAreWords()) lines.push_back(std::move(line));
+  typed_marks::NewsTranslator finnish(false);
+  typed_marks::NewsTranslator english(true);
+  ASSERT_TRUE(finnish.ready() && english.ready());
+  for (const ShapedLine& line : lines) {
+    typed_marks::NewsTranslator& translate = line.english ? english : finnish;
+    const std::u16string out = translate(line.text);
+    const std::u16string bare = Trim(translate(line.bare));
+    const std::optional<std::u16string> read = ReadAsBare(out, line.shown, line.bare_shown);
+    EXPECT_TRUE(read.has_value()) << ToUtf8(line.shape) << ": the translation does not show \""
+                                  << ToUtf8(line.shown) << "\"\n  input:  " << ToUtf8(line.text)
+                                  << "\n  output: " << ToUtf8(out);
+    if (!read) continue;
+    EXPECT_EQ(ToUtf8(*read), ToUtf8(bare)) << ToUtf8(line.shape) << ": the words differ from the bare line's\n  input:  "
+                                           << ToUtf8(line.text) << "\n  output: " << ToUtf8(out)
+                                           << "\n  bare:   " << ToUtf8(line.bare);
   }
 }
 

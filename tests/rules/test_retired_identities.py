@@ -126,6 +126,30 @@ class KeepsTheRetiredIdentities(unittest.TestCase):
                 self.write()
                 self.assertEqual(sorted(self.rows()), retired)
 
+    def test_the_scan_reads_a_commit_that_drops_a_rule_its_file_still_numbers_or_moves_a_number(self):
+        # main holds P#90001 and P#90004 in p.cpp; each commit retires P#90004:
+        # dropped while the file keeps a line holding 90004 (Q's rule, edited
+        # in the same commit), or moved to another file under another procedure
+        keeps_the_number = {"p.cpp": source(90001) + source(90004, proc="Q").replace("true", "false")}
+        moves_the_number = {"p.cpp": source(90001), "q.cpp": source(90004, proc="Q")}
+        for first, then in (({"p.cpp": source(90001, 90004) + source(90004, proc="Q")}, keeps_the_number),
+                            ({}, moves_the_number)):
+            with self.subTest(files=sorted(then)):
+                self.git("checkout", "-q", "-B", "scanned", "main")
+                if first:
+                    self.commit(first["p.cpp"], "a rule of Q at 90004 beside P's")
+                for name, text in then.items():
+                    (self.root / "fi_en" / name).write_text(text, encoding="utf-8")
+                self.git("add", "-A")
+                self.git("commit", "-q", "-m", "P#90004 goes")
+                retiring = self.git("rev-parse", "HEAD").strip()
+                self.assertIn(retiring, [sha for sha, _ in retired_identities.candidates(self.root, ["HEAD"])])
+                (self.root / retired_identities.LIST).unlink(missing_ok=True)
+                self.write()
+                rows = self.rows()
+                self.assertEqual(sorted(rows), ["P#90002", "P#90004"])
+                self.assertEqual(rows["P#90004"][0], retiring[:8])
+
     def test_the_ledger_of_departures_names_a_rule_with_two_meanings(self):
         self.write()
         self.assertEqual(self.departures(), (0, ""))

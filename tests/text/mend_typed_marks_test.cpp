@@ -334,6 +334,83 @@ std::string Fault(std::u16string_view typed, std::u16string_view mended,
 // output keeps its words letter for letter, does none of what Fault names,
 // and gives back most typed marks (a pair whose word is not to be found
 // stays out).
+// The words noted one by one as the word loop notes them give every line
+// the mending that the whole list of them, paired line after line, gives;
+// and the record lets go of what the pairing has passed and keeps texts only
+// for the lines that hold a mark. Lines with quoted and bracketed words whose
+// marks the output lost, and without marks; written words for each typed
+// word, some missing, some added, some taken two at a time.
+TEST(MendTypedMarks, PairsTheWordsAsTheyComeAsTheWholeListDoes) {
+  const std::pair<std::u16string_view, std::u16string_view> words[] = {
+      {u"poliisin", u"police"}, {u"mukaan", u"according to"}, {u"tilanne", u"the situation"},
+      {u"on", u"is"},           {u"vakava", u"serious"},       {u"hyv\u00E4", u"good"},
+      {u"koira", u"dog"},       {u"haukkuu", u"barks"},        {u"talossa", u"in a house"}};
+  uint32_t seed = 20261230;
+  const auto below = [&](uint32_t n) {
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) % n;
+  };
+  for (int text = 0; text < 200; ++text) {
+    std::u16string typed;
+    std::u16string output;
+    std::vector<std::pair<std::u16string, std::u16string>> written;
+    std::vector<std::pair<std::u16string, std::u16string>> lines;
+    const size_t line_count = 1 + below(4);
+    for (size_t l = 0; l < line_count; ++l) {
+      std::vector<std::u16string> typed_words;
+      std::vector<std::u16string> output_words;
+      const size_t count = 2 + below(6);
+      for (size_t w = 0; w < count; ++w) {
+        const auto& [word, text_of_word] = words[below(9)];
+        typed_words.emplace_back(word);
+        output_words.emplace_back(text_of_word);
+        switch (below(8)) {
+          case 0:
+            break;  // none written for it
+          case 1:
+            written.emplace_back(words[below(9)].first, u"");  // one the line does not show
+            written.emplace_back(word, text_of_word);
+            break;
+          case 2:
+            written.emplace_back(std::u16string(word) + u" " + std::u16string(words[below(9)].first), u"");
+            break;
+          default:
+            written.emplace_back(word, text_of_word);
+        }
+      }
+      if (below(2) == 0) {
+        std::u16string& quoted = typed_words[below(static_cast<uint32_t>(count))];
+        const bool bracket = below(2) == 0;
+        quoted = (bracket ? u"(" : u"\"") + quoted + (bracket ? u")" : u"\"");
+      }
+      lines.emplace_back(LineOf(typed_words), LineOf(output_words));
+      typed += (l > 0 ? u"\n" : u"") + lines.back().first;
+      output += (l > 0 ? u"\n" : u"") + lines.back().second;
+    }
+    std::u16string expected;
+    size_t next = 0;
+    for (const auto& [typed_line, output_line] : lines) {
+      expected += (expected.empty() ? u"" : u"\n") +
+                  MendTypedMarks(typed_line, output_line, true, written.empty() ? nullptr : &written, &next)
+                      .value_or(output_line);
+    }
+    SCOPED_TRACE(ToUtf8(typed));
+    EXPECT_EQ(ToUtf8(MendTypedMarksByLine(typed, output, true, written).value_or(output)), ToUtf8(expected));
+
+    WrittenWordRecord record;
+    record.typed = typed;
+    for (const auto& [taken, text_of_word] : written) {
+      NoteWrittenWord(record, taken, text_of_word);
+      // (a typed word waits for at most the written words it may pair with)
+      EXPECT_LE(record.pending.size(), size_t{40});
+    }
+    for (const WrittenWordRecord::TypedLineTexts& line : record.lines) {
+      const std::u16string& typed_line = lines[line.number].first;
+      EXPECT_NE(typed_line.find_first_of(u"\"("), std::u16string::npos);
+    }
+  }
+}
+
 TEST(MendTypedMarks, KeepsTheWordsAndGivesBackEveryTypedMarkInOrder) {
   const std::u16string_view typed_words[] = {
       u"Koira", u"juoksi", u"nopeasti", u"kotiin",   u"illalla",

@@ -49,8 +49,9 @@ HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 import rule_registry  # noqa: E402
 
-LIST = "tools/rules/retired-identities.tsv"
-SCANNED = "@scanned"
+LIST = rule_registry.RETIRED_LIST
+SCANNED = rule_registry.RETIRED_SCANNED
+read_list = rule_registry.read_retired_list
 HEADER = """\
 # Rule identities retired: no live rule may take one of them again
 # (tools/rules/README.md, "Retired identities"). Written by
@@ -59,7 +60,6 @@ HEADER = """\
 # different one under its number in one commit). Tab-separated:
 # identity, the commit that retired it, what the rule was.
 """
-IDENTITY = re.compile(r"^[A-Za-z_]\w*#\d+$")
 NUMBER = re.compile(r"(?<![\w.#])(\d{5,6})(?![\w.])")
 
 
@@ -71,29 +71,6 @@ def handed_out(num):
     base, k = divmod(num, 100)
     return (rule_registry.NEXT_NEW_RULE_BAND < num < rule_registry.FIRST_LIST_PLACES
             and base % 100 == 0 and k != 0)
-
-
-def read_list(root):
-    """(rows {identity: (commit, what)}, scanned commits, faults)."""
-    rows, scanned, faults = {}, [], []
-    path = pathlib.Path(root) / LIST
-    if not path.exists():
-        return rows, scanned, faults
-    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
-        if not line or line.startswith("#"):
-            continue
-        fields = line.split("\t")
-        if fields[0] == SCANNED:
-            scanned += fields[1:]
-            continue
-        if len(fields) != 3 or not IDENTITY.match(fields[0]) or not fields[1]:
-            faults.append("%s:%d: not a line of identity, commit and what it was: %s"
-                          % (LIST, number, line))
-            continue
-        if fields[0] in rows:
-            faults.append("%s:%d: %s is listed twice" % (LIST, number, fields[0]))
-        rows[fields[0]] = (fields[1], fields[2])
-    return rows, scanned, faults
 
 
 def write_list(root, rows, scanned):

@@ -1018,6 +1018,36 @@ def evidence_rows(root):
     return rows, faults
 
 
+# The identities no live rule may take again, kept by retired_identities.py
+# (which reads this module; this one reads only the list it writes).
+RETIRED_LIST = "tools/rules/retired-identities.tsv"
+RETIRED_SCANNED = "@scanned"
+RETIRED_IDENTITY = re.compile(r"^[A-Za-z_]\w*#\d+$")
+
+
+def read_retired_list(root):
+    """(rows {identity: (commit, what)}, scanned commits, faults)."""
+    rows, scanned, faults = {}, [], []
+    path = pathlib.Path(root) / RETIRED_LIST
+    if not path.exists():
+        return rows, scanned, faults
+    for number, line in enumerate(path.read_text(encoding="utf-8").split("\n"), 1):
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if fields[0] == RETIRED_SCANNED:
+            scanned += fields[1:]
+            continue
+        if len(fields) != 3 or not RETIRED_IDENTITY.match(fields[0]) or not fields[1]:
+            faults.append("%s:%d: not a line of identity, commit and what it was: %s"
+                          % (RETIRED_LIST, number, line))
+            continue
+        if fields[0] in rows:
+            faults.append("%s:%d: %s is listed twice" % (RETIRED_LIST, number, fields[0]))
+        rows[fields[0]] = (fields[1], fields[2])
+    return rows, scanned, faults
+
+
 def departures(root):
     root = pathlib.Path(root).resolve()
     reg = Registry(root)
@@ -1040,8 +1070,7 @@ def departures(root):
     for identity, place in missing:
         print("no evidence: %s %s" % (identity, place), file=sys.stderr)
     # an identity an earlier commit gave to another rule has two meanings
-    import retired_identities  # noqa: E402 (it reads this module)
-    retired = retired_identities.read_list(root)[0]
+    retired = read_retired_list(root)[0]
     twice = [identity for identity, _ in places if identity in retired]
     for identity in twice:
         print("two meanings: %s was retired in %s (%s)" % ((identity,) + retired[identity]),

@@ -56,6 +56,7 @@ LISTS = (
     ("kTellingVerbs", "telling-verbs.txt", False),
     ("kToldThings", "told-things.txt", False),
     ("kPlaceNouns", "place-nouns.txt", False),
+    ("kPersonSubjectVerbs", "person-subject-verbs.txt", False),
 )
 
 

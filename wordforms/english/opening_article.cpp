@@ -35,7 +35,7 @@ bool PeoplesName(std::u16string_view word) {
 
 }  // namespace
 
-bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun) {
+bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun, WordAfter after) {
   // The first slot, or the slot after one opening modifier ("05"), which the
   // caller judges.
   const bool opening = s.TargetIndex == 1 || (s.TargetIndex == 3 && s.CodeString == u"05");
@@ -57,7 +57,7 @@ bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun) {
   // A word left untranslated is a name; so is one that stands before a
   // capitalised word (a title before the name it goes with).
   if (LowerIs(s.TypedWord, lower)) return false;
-  if (s.token(1) == u" " && BeginsWithCapital(s.token(2))) return false;
+  if (after == WordAfter::kAsTyped && s.token(1) == u" " && BeginsWithCapital(s.token(2))) return false;
   return DefiniteForm(s);
 }
 

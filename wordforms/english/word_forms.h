@@ -49,8 +49,11 @@ std::u16string EnglishThirdPerson(std::u16string_view verb);
 // (or the slot after one opening modifier, coded "05", for the caller to judge),
 // a noun of the dictionary (no name), its translation with no determiner or
 // number of its own (and in lower case when the typed word was), and the
-// Finnish word a nominative or an adessive owner.
-bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun);
+// Finnish word a nominative or an adessive owner. A noun before a
+// capitalised word is a title before a name and takes none, unless the
+// caller knows that word is no name (WordAfter::kNoName).
+enum class WordAfter { kAsTyped, kNoName };
+bool OpensWithDefiniteNoun(const State& s, std::u16string_view noun, WordAfter after = WordAfter::kAsTyped);
 
 // `noun` with "the " in front and the capitals the sentence opening gave it
 // taken off; a people's name ("suomalaiset", "the Finns") keeps its capital.

@@ -1,0 +1,46 @@
+// The rows of data/given-names.txt for the tests that type every listed
+// given name, and how many of them a run under the sanitizers types.
+#pragma once
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/encoding.h"
+
+namespace kelvor::given_name_rows {
+
+// Whether the tests run under the sanitizers, whose runs are slower: a test
+// that types a whole table of names then types a share of it.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+inline constexpr bool kSanitizedRun = true;
+#else
+inline constexpr bool kSanitizedRun = false;
+#endif
+
+// One row: the name as written, its language and its mark ("word", "not"
+// or none).
+struct Row {
+  std::u16string name;
+  bool english = false;
+  std::string mark;
+};
+
+// Every row of data/given-names.txt, in the file's order.
+inline std::vector<Row> Rows() {
+  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/given-names.txt", std::ios::binary);
+  std::vector<Row> rows;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::vector<std::string> fields;
+    std::stringstream split(line);
+    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    if (fields.size() < 3) continue;
+    rows.push_back({FromUtf8(fields[0]), fields[2] == "en", fields.size() == 4 ? fields[3] : std::string()});
+  }
+  return rows;
+}
+
+}  // namespace kelvor::given_name_rows
