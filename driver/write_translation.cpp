@@ -393,6 +393,58 @@ void RestoreHeldColonsInsideEmphasis(std::u16string& copy) {
   copy = std::move(out);
 }
 
+// Whether a run of emphasis marks is an opening run and its closing run with
+// nothing between them: its second half mirrors its first.
+bool IsEmptyEmphasisPair(std::u16string_view run) {
+  if (run.empty() || run.size() % 2 != 0) return false;
+  for (size_t k = 0; k < run.size() / 2; ++k) {
+    if (run[k] != run[run.size() - 1 - k]) return false;
+  }
+  return true;
+}
+
+// Where, from a place on, a pair of emphasis marks with nothing inside
+// stands after a blank or a line's start and before a blank and a word.
+size_t FindEmptyEmphasisBeforeWord(std::u16string_view copy, size_t from) {
+  for (size_t at = from; at < copy.size(); ++at) {
+    if (!IsEmphasisMark(copy[at]) || (at > 0 && !IsBlankOrBreak(copy[at - 1]))) continue;
+    size_t run_end = at;
+    while (run_end < copy.size() && IsEmphasisMark(copy[run_end])) ++run_end;
+    if (IsEmptyEmphasisPair(copy.substr(at, run_end - at)) && run_end + 1 < copy.size() &&
+        copy[run_end] == u' ' && (IsLetter(copy[run_end + 1]) || IsDigit(copy[run_end + 1]))) {
+      return at;
+    }
+    at = run_end - 1;
+  }
+  return std::u16string_view::npos;
+}
+
+bool HasEmptyEmphasisBeforeWord(std::u16string_view copy) {
+  return FindEmptyEmphasisBeforeWord(copy, 0) != std::u16string_view::npos;
+}
+
+// Each pair of emphasis marks left with nothing inside, where the word typed
+// inside them wrote nothing (an English article, a pronoun the Finnish verb
+// holds), goes around the word after it: "__ Koira haukkuu." gives
+// "_Koira_ haukkuu.". The word runs to a blank or a line's end, less the
+// marks and punctuation that end it.
+void WrapWordsAfterEmptyEmphasis(std::u16string& copy) {
+  for (size_t at = FindEmptyEmphasisBeforeWord(copy, 0); at != std::u16string::npos;
+       at = FindEmptyEmphasisBeforeWord(copy, at)) {
+    size_t run_end = at;
+    while (IsEmphasisMark(copy[run_end])) ++run_end;
+    const std::u16string run = copy.substr(at, run_end - at);
+    const size_t word = run_end + 1;
+    size_t end = word;
+    while (end < copy.size() && !IsBlankOrBreak(copy[end])) ++end;
+    while (end > word && !IsLetter(copy[end - 1]) && !IsDigit(copy[end - 1])) --end;
+    const size_t half = run.size() / 2;
+    const std::u16string wrapped = run.substr(0, half) + copy.substr(word, end - word) + run.substr(half);
+    copy.replace(at, end - at, wrapped);
+    at += wrapped.size();
+  }
+}
+
 }  // namespace
 
 void WriteTranslation(State& s) {
@@ -415,6 +467,10 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
   RestoreHeldColonsInsideEmphasis(copy);
+  // Added: the marks of emphasis around a word that wrote nothing go around the word after it ("_The_ dog barks." gave "__ Koira haukkuu."; now "_Koira_ haukkuu.").
+  if (auto act90009 = Rule(s, "WriteTranslation", 90009, [&] { return HasEmptyEmphasisBeforeWord(copy); })) {
+    WrapWordsAfterEmptyEmphasis(copy);
+  }
   RestoreHeldEnDashes(copy);
   RestoreHeldBars(copy);
   std::replace(copy.begin(), copy.end(), kHeldFullStop, u'.');

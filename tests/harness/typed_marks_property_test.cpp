@@ -923,9 +923,10 @@ constexpr Tag kEnglishLabels[] = {{u"Reminder", u"pay the bill"},
 // The emphasis marks: underscores and asterisks, one or two.
 constexpr std::u16string_view kEmphases[] = {u"_", u"__", u"*", u"**"};
 
-// Each emphasis around each word of a sentence but its first, around its
-// last two words, and around a label with its colon inside or after the
-// marks, before a sentence in small letters; in both directions.
+// Each emphasis around each word of a sentence, the first with its capital
+// among them, around its first two words and its last two, and around a
+// label with its colon inside or after the marks, before a sentence in small
+// letters; in both directions.
 std::vector<MarkedAndBare> EmphasisAroundWordsAndLabels() {
   std::vector<MarkedAndBare> lines;
   for (const bool english : {false, true}) {
@@ -938,19 +939,21 @@ std::vector<MarkedAndBare> EmphasisAroundWordsAndLabels() {
       for (const Sentence& sentence : sentences) {
         const std::vector<std::u16string> words = Words(sentence.words);
         const std::u16string bare = Joined(words, u" ") + u".";
-        for (size_t at = 1; at < words.size(); ++at) {
+        for (size_t at = 0; at < words.size(); ++at) {
           std::vector<std::u16string> marked = words;
           marked[at] = mark + marked[at] + mark;
           lines.push_back({MadeLine(english, Joined(marked, u" ") + u".", u"an emphasis around a word",
                                     mark + u"…" + mark, {std::u16string(sentence.sign)}),
                            bare, u"_*"});
         }
-        std::vector<std::u16string> phrase = words;
-        phrase[words.size() - 2] = mark + phrase[words.size() - 2];
-        phrase.back() += mark;
-        lines.push_back({MadeLine(english, Joined(phrase, u" ") + u".", u"an emphasis around a phrase",
-                                  mark + u"…" + mark, {std::u16string(sentence.sign)}),
-                         bare, u"_*"});
+        for (const size_t first : {size_t{0}, words.size() - 2}) {
+          std::vector<std::u16string> phrase = words;
+          phrase[first] = mark + phrase[first];
+          phrase[first + 1] += mark;
+          lines.push_back({MadeLine(english, Joined(phrase, u" ") + u".", u"an emphasis around a phrase",
+                                    mark + u"…" + mark, {std::u16string(sentence.sign)}),
+                           bare, u"_*"});
+        }
       }
       for (const Tag& label : labels) {
         const std::u16string name(label.words);
