@@ -15,7 +15,7 @@
 
 #include "core/encoding.h"
 #include "core/ustr.h"
-#include "state/rule_switches.h"
+#include "tests/harness/rules_switched_off_check.h"
 #include "tests/harness/typed_marks_check.h"
 #include "tests/support/tab_fields.h"
 
@@ -109,18 +109,7 @@ TEST(ForeignSurnameCases, FinnishSurnamesInCasesKeepTheirOutput) {
   const std::vector<std::u16string> lines =
       FirstFields(std::string(KELVOR_SOURCE_DIR) + "/tests/harness/data/surname_cases_fi.tsv", 0, "");
   ASSERT_GT(lines.size(), 1000u);
-  std::vector<std::u16string> with_rule;
-  for (const std::u16string& line : lines) with_rule.push_back(translate(line));
-  ASSERT_EQ(SwitchOffRules({kRule}), "");
-  int changed = 0;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::u16string without = translate(lines[k]);
-    if (without == with_rule[k]) continue;
-    ++changed;
-    ADD_FAILURE() << ToUtf8(lines[k]) << "\n  with the rule:    " << ToUtf8(with_rule[k])
-                  << "\n  without the rule: " << ToUtf8(without);
-  }
-  ClearRuleSwitches();
+  const int changed = rules_switched_off::LinesChanged(translate, lines, {kRule});
   EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
 }
 
