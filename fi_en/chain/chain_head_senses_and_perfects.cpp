@@ -283,11 +283,12 @@ bool PerfectTenseRules(State& s) {
 // case's preposition (empty for the genitive). After a consonant Finnish
 // writes -i- before the ending ("Lodille", "Abbottin"), after a vowel or a
 // silent -e the ending alone ("Assangen", "Assangesta"). A word in the
-// inessive is a place ("Sade Chicagossa"); where a name the lists lack may
-// end so in its base form ("Padilla", "Jensen", "Darwin"), or where the
-// word may be a Finnish name's in -nen ("Tuukka Temosta", "Juha
-// Niemistä"), only a listed surname's stem is read so: else the ending
-// follows a silent -e or, with its -i-, a consonant no Finnish word ends in.
+// inessive is a place ("Sade Chicagossa"). A stem the surname lists lack
+// is read only where the word is no likely base form of a name ("Padilla",
+// "Jensen", "Darwin") nor a form of a Finnish name in -nen ("Tuukka
+// Temosta", "Juha Niemistä"): the genitive's -n after a silent -e after
+// "g" or "c", another ending after a silent -e, or "-i-" and the ending
+// after a consonant no Finnish word ends in.
 std::optional<std::pair<std::u16string, std::u16string>> ForeignSurnameInCase(const State& s,
                                                                                 std::u16string_view typed) {
   const std::u16string key = Lower(typed);
