@@ -2,10 +2,15 @@
 // neighbours, past tenses and passives, given names, the classes and flags
 // later links rely on; then the copula, obligation ("tulee" + infinitive
 // as "must") and the perfect tenses built on the earliest auxiliary.
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "fi_en/chain/chain_head_rules.h"
 #include "fi_en/chain/link_actions.h"
 #include "fi_en/helpers/shared_helpers.h"
 #include "lexicon/finnish_surnames.h"
+#include "lexicon/given_names.h"
 #include "lexicon/lookup.h"
 #include "lexicon/name_readings.h"
 #include "state/rule.h"
@@ -274,6 +279,49 @@ bool PerfectTenseRules(State& s) {
   return false;
 }
 
+// A foreign surname typed with a Finnish case ending: its stem, and the
+// case's preposition (empty for the genitive). After a consonant Finnish
+// writes -i- before the ending ("Lodille", "Abbottin"), after a vowel or a
+// silent -e the ending alone ("Assangen", "Assangesta"). A word in the
+// inessive is a place ("Sade Chicagossa"). A stem the surname lists lack
+// is read only where the word is no likely base form of a name ("Padilla",
+// "Jensen", "Darwin") nor a form of a Finnish name in -nen ("Tuukka
+// Temosta", "Juha Niemistä"): the genitive's -n after a silent -e after
+// "g" or "c", another ending after a silent -e, or "-i-" and the ending
+// after a consonant no Finnish word ends in.
+std::optional<std::pair<std::u16string, std::u16string>> ForeignSurnameInCase(const State& s,
+                                                                                std::u16string_view typed) {
+  const std::u16string key = Lower(typed);
+  const auto vowel = [](char16_t c) {
+    return std::u16string_view(u"aeiouy\u00e4\u00f6").find(c) != std::u16string_view::npos;
+  };
+  std::u16string preposition;
+  long ending = 1;
+  if (!EndsWith(key, u"n")) {
+    const std::u16string case_ending = Right(key, 3);
+    if (Len(key) <= 3 || InWordList(u" ssa ss\u00e4 ", case_ending) || s.CaseTable().PositionOf(case_ending) == 0) {
+      return std::nullopt;
+    }
+    preposition = s.CaseTable().Lookup(case_ending);
+    ending = 3;
+  }
+  std::u16string stem = Left(std::u16string(typed), Len(key) - ending);
+  const long n = Len(stem);
+  if (n < 4) return std::nullopt;
+  const std::u16string lower_stem = Lower(stem);
+  const bool after_consonant = lower_stem[n - 1] == u'i' && !vowel(lower_stem[n - 2]);
+  if (after_consonant) stem = Left(stem, n - 1);
+  if (IsListedEnglishSurname(Lower(stem))) return std::make_pair(stem, preposition);
+  const bool written_so =
+      ending == 1 ? !after_consonant && (EndsWith(lower_stem, u"ge") || EndsWith(lower_stem, u"ce")) &&
+                        !vowel(lower_stem[n - 3])
+                  : (after_consonant ? Contains(u"bcdfgkpqvwxz", std::u16string(1, lower_stem[n - 2]))
+                                     : lower_stem[n - 1] == u'e') &&
+                        !InWordList(u" lla ll\u00e4 ", Right(key, 3));
+  if (!written_so) return std::nullopt;
+  return std::make_pair(stem, preposition);
+}
+
 }  // namespace
 
 // The capitalised word after a given name or a title, read as a surname.
@@ -328,6 +376,40 @@ void SurnameAfterNameOrTitle(State& s) {
       })) {
     SetCur(s, after_given_name() + surname_base());
     s.CurrentClass = kClassName;
+    return;
+  }
+  std::optional<std::pair<std::u16string, std::u16string>> foreign;
+  bool read_case = false;  // the case is still to be read (no preposition waits for the word)
+  // Added: a foreign surname the dictionary lacks, typed in a case after a
+  // given name and copied as typed or cut before its ending, is written in
+  // its base form, its case read as the word's ("Hän tapasi Julian
+  // Assangen." gave "He met Julian Assangen."; now "He met Julian Assange.").
+  if (auto act100039 = Rule(s, kProc, 100039, [&] {
+        if (!(s.FinnishSource() && s.token(-1) == u" " && WrittenAsName(s.TypedWord) &&
+              IsNounClass(s.CurrentClass) && s.genitive(0) == 0)) {
+          return false;
+        }
+        // The given name stands as typed before the word, or is joined to it.
+        const std::u16string before = after_given_name();
+        if (before.empty() && !SameLower(s.slot(-2), s.token(-2))) return false;
+        const std::u16string key = Lower(s.TypedWord);
+        if (IsListedEnglishSurname(key) || ReadsAsFinnishSurname(s, s.TypedWord) ||
+            IsCaseOfPlaceName(s.TypedWord) || !IsTypedGivenName(s, s.token(-2), true)) {
+          return false;
+        }
+        foreign = ForeignSurnameInCase(s, s.TypedWord);
+        if (!foreign || !ReadsAsSurname(s, foreign->first)) return false;
+        // The word copied as typed, or cut before its ending with the
+        // ending's preposition waiting ("Abbotti" with "to").
+        const std::u16string written = Mid(Cur(s), Len(before) + 1);
+        read_case = s.PendingWord.empty() && SameLower(written, s.TypedWord);
+        return read_case || (!foreign->second.empty() && s.PendingWord == foreign->second &&
+                             SameLower(written, Left(s.TypedWord, Len(s.TypedWord) - 3)) && written != foreign->first);
+      })) {
+    SetCur(s, after_given_name() + foreign->first);
+    s.CurrentClass = kClassName;
+    if (read_case && foreign->second.empty()) s.setGenitive(0, 1);
+    if (read_case) s.PendingWord = foreign->second;
     return;
   }
   // Added: after an honorific the title list lacks ("neiti") the word is the

@@ -17,7 +17,7 @@
 #include "core/encoding.h"
 #include "core/ustr.h"
 #include "core/word_list.h"
-#include "state/rule_switches.h"
+#include "tests/harness/rules_switched_off_check.h"
 #include "tests/harness/typed_marks_check.h"
 #include "tests/support/tab_fields.h"
 
@@ -171,18 +171,7 @@ TEST(EnglishNameStems, FinnishNamesKeepTheirFinnishForms) {
     lines.push_back(ReplaceAll(kCases[1].frame, u"{N}", name));
     lines.push_back(ReplaceAll(u"I gave the book to {N}.", u"{N}", name));
   }
-  std::vector<std::u16string> with_rule;
-  for (const std::u16string& line : lines) with_rule.push_back(translate(line));
-  ASSERT_EQ(SwitchOffRules({"BuildFinnishParadigm#90019"}), "");
-  int changed = 0;
-  for (size_t k = 0; k < lines.size(); ++k) {
-    const std::u16string without = translate(lines[k]);
-    if (without == with_rule[k]) continue;
-    ++changed;
-    ADD_FAILURE() << ToUtf8(lines[k]) << "\n  with the rule:    " << ToUtf8(with_rule[k])
-                  << "\n  without the rule: " << ToUtf8(without);
-  }
-  ClearRuleSwitches();
+  const int changed = rules_switched_off::LinesChanged(translate, lines, {"BuildFinnishParadigm#90019"});
   EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
 }
 
