@@ -1,6 +1,7 @@
 #include "driver/join_multi_token_units.h"
 
 #include "core/ustr.h"
+#include "lexicon/lookup.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "text/escape_marks.h"
@@ -197,8 +198,20 @@ void Passthroughs(State& s) {
     return !after.empty() && IsEmphasisMark(after.front()) &&
            (s.SourceIndex == 1 || (!s.tokenRefRel(-1).empty() && IsEmphasisMark(s.tokenRefRel(-1).back())));
   });
+  // Departs from 90003 for the English "A" opening a sentence between marks of emphasis before
+  // a noun or its modifier: it is the article, emphasised, not a quoted
+  // letter ("_A_ dog barks." gave "_A_ koira haukkuu."; now "_Koira_
+  // haukkuu.").
+  const RuleScope acts90005(s);
+  const bool emphasised_article =
+      s.EnglishSource() && s.SourceIndex == 1 && s.tokenRefRel(0) == u"A" && Rule(s, kProc, 90005, [&] {
+        const std::u16string& after = s.tokenRefRel(1);
+        if (!IsBlankAndEmphasis(after) || !IsEmphasisMark(after.front())) return false;
+        const std::optional<int> next = OwnEntryClass(s, s.tokenRefRel(2));
+        return next.has_value() && (IsNounClass(*next) || *next == kClassModifier);
+      });
   // Added: a letter or a single character typed in marks, or before the closing mark that opens a sentence ("a)"), is that character, copied as typed with its separator, neither an article nor a word ('Type "a" and press enter.' gave 'Näppäile "" ja paina enterin.', now 'Näppäile "a" ja paina enterin.'; "a) The dog barks." gave ") koira haukkuu.", now "a) koira haukkuu.").
-  while (auto act90003 = !emphasised_pronoun ? Rule(s, kProc, 90003, [&] { return IsQuotedSingleCharacter(s); })
+  while (auto act90003 = !emphasised_pronoun && !emphasised_article ? Rule(s, kProc, 90003, [&] { return IsQuotedSingleCharacter(s); })
                                               : RuleNotTried()) {
     CopyAddressAndSeparator(s);
   }

@@ -913,6 +913,11 @@ constexpr Sentence kEnglishMarked[] = {
     {u"The dog barks loudly", u"haukku", 2},
     {u"It was good", u"hyvä", 2},
     {u"I was lucky", u"onnekas", 2},
+    {u"He is here", u"täällä", 2},
+    {u"They were here", u"täällä", 2},
+    {u"You were here", u"täällä", 2},
+    {u"We were here", u"täällä", 2},
+    {u"A dog barks", u"haukku", 2},
 };
 constexpr Tag kFinnishLabels[] = {{u"Muistutus", u"maksa lasku"},
                                   {u"Huomio", u"kokous peruttu"},
