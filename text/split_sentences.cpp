@@ -73,6 +73,21 @@ void DropStopOfMm(std::u16string& text) {
   text = std::move(out);
 }
 
+// The full stop of "n." (about) before a blank and a number ends no sentence:
+// the stop goes, and the word is read as the short form it is. The position
+// of the first such stop from `from` on, or npos.
+size_t StopOfAbout(const std::u16string& text, size_t from) {
+  for (size_t p = text.find(u"n. ", from); p != std::u16string::npos; p = text.find(u"n. ", p + 1)) {
+    const bool word_alone = p == 0 || text[p - 1] == u' ' || text[p - 1] == u'(';
+    if (word_alone && p + 3 < text.size() && IsDigit(text[p + 3])) return p + 1;
+  }
+  return std::u16string::npos;
+}
+
+void DropStopOfAbout(std::u16string& text) {
+  for (size_t p = StopOfAbout(text, 0); p != std::u16string::npos; p = StopOfAbout(text, p)) text.erase(p, 1);
+}
+
 // A hyphen between two digits becomes "û", so that a range stays one word.
 void MarkDigitHyphens(State& s, std::u16string& text) {
   size_t scan = 0;
@@ -1175,6 +1190,11 @@ void SplitSentences(State& s) {
   MarkPluralPossessives(text, closing_quotes);
   ApplyAll(text, {{u" - ", hyphen_row}, {u": ", u". "}});
   DropStopOfMm(text);
+  // Added: the stop of "n." before a number is the short form's, not the sentence's ("Tapaaminen on klo 10 (n. 2 h)." gave "The appointment is at 10:00 (n. 2 h).", now "The appointment is at 10:00 (approx. 2 h).").
+  if (auto act90095 = Rule(s, "SplitSentences", 90095, [&] {
+        return s.FinnishSource() && StopOfAbout(text, 0) != std::u16string::npos;
+      }))
+    DropStopOfAbout(text);
   // Departs from the row that makes every en dash a hyphen, for one between
   // two digits ("10–12" gave "10-12"): the sentence keeps a mark of its own,
   // which the tokeniser reads as the digit hyphen.

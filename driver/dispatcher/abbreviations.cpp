@@ -82,6 +82,14 @@ Finish FinnishBlock(Word& w) {
     Append(s, u"h", kClassNoun);
     return Finish::kLeave;
   }
+  // Added: "n." before a number (its stop dropped by the sentence splitter) is the short form of "noin", about, and reads as the English short form ("Tapaaminen on klo 10 (n. 2 h)." gave "The appointment is at 10:00 (n. 2 h).", now "The appointment is at 10:00 (approx. 2 h).").
+  if (auto act90012 = Rule(s, kProc, 90012, [&] {
+        const std::u16string number = s.token(2);
+        return Token(s) == u"n" && s.token(1) == u" " && !number.empty() && IsDigit(number.front());
+      })) {
+    Append(s, u"approx.", kClassModifier);
+    return Finish::kLeave;
+  }
   // The second character in capitals: an abbreviation (or a one-letter word).
   if (auto act10 = Rule(s, kProc, 10, [&] {
         const std::u16string second = Mid(Token(s), 2, 1);
