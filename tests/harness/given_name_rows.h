@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/encoding.h"
@@ -27,16 +28,26 @@ struct Row {
   std::string mark;
 };
 
-// Every row of data/given-names.txt, in the file's order.
-inline std::vector<Row> Rows() {
-  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/given-names.txt", std::ios::binary);
-  std::vector<Row> rows;
+// The tab-separated fields of each line of a file of data/, comments and
+// empty lines aside.
+inline std::vector<std::vector<std::string>> DataFileRows(const std::string& file) {
+  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/" + file, std::ios::binary);
+  std::vector<std::vector<std::string>> rows;
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> fields;
     std::stringstream split(line);
     for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+    rows.push_back(std::move(fields));
+  }
+  return rows;
+}
+
+// Every row of data/given-names.txt, in the file's order.
+inline std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  for (const std::vector<std::string>& fields : DataFileRows("given-names.txt")) {
     if (fields.size() < 3) continue;
     rows.push_back({FromUtf8(fields[0]), fields[2] == "en", fields.size() == 4 ? fields[3] : std::string()});
   }

@@ -13,9 +13,7 @@
 // name.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,20 +38,7 @@ struct Typed {
   std::u16string text;
 };
 
-// The tab-separated fields of each line of a data file, comments aside.
-std::vector<std::vector<std::string>> DataRows(const std::string& file) {
-  std::ifstream in(std::string(KELVOR_SOURCE_DIR) + "/data/" + file, std::ios::binary);
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> fields;
-    std::stringstream split(line);
-    for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-    rows.push_back(std::move(fields));
-  }
-  return rows;
-}
+using given_name_rows::DataFileRows;
 
 // The names marked "word" in data/given-names.txt, with their language.
 std::vector<std::pair<std::u16string, bool>> WordGivenNames() {
@@ -140,10 +125,10 @@ TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
 // never comes back (joined to the name as its surname, or left untranslated).
 TEST(NameRulesProperty, HeadlineVerbAfterANameStaysTheVerb) {
   std::vector<std::u16string> names;
-  for (const auto& fields : DataRows("surnames.txt")) {
+  for (const auto& fields : DataFileRows("surnames.txt")) {
     if (fields.size() == 2 && fields[1] == "en") names.push_back(FromUtf8(fields[0]));
   }
-  for (const auto& fields : DataRows("given-names.txt")) {
+  for (const auto& fields : DataFileRows("given-names.txt")) {
     if (fields.size() >= 3 && fields[2] == "en") names.push_back(FromUtf8(fields[0]));
   }
   ASSERT_GT(names.size(), 1000u);
