@@ -547,8 +547,8 @@ bool RangeRules(State& s, const std::u16string& whole) {
     s.LookupKey = months->second_typed;
     s.FoundFlag = 0;
     if (LookUpElseAnalyse(s) && ContainsWholeWords(Lower(s.slot(0)), Lower(months->last))) {
-      // The case's preposition waits for the word, as the parts' own path
-      // leaves it, so that the writer finds the one joint the user typed
+      // The case's preposition waits for the word, as the path that reads each word of the
+      // range leaves it, so that the writer finds the one joint the user typed
       // and gives its dash back; the months are names, as the dictionary
       // holds them.
       const std::u16string reading = ReplaceWholeWords(s.slot(0), Lower(months->last), months->last);
