@@ -330,24 +330,32 @@ void SubstituteSentence(State& s, LayoutWriter& w, std::u16string& source,
   w.cursor = end;
 }
 
-// Each held en dash becomes the dash the user typed, in place of the full
-// stop that ended the sentence before it for the translation.
-void RestoreHeldEnDashes(std::u16string& copy) {
-  if (copy.find(kHeldEnDash) == std::u16string::npos) return;
+// Each `held` character of the copy, which stands in place of the full stop
+// that ended the sentence before it for the translation, drops that stop
+// and is written back by `restore` onto what comes before it.
+template <typename Restore>
+void RestoreHeldMark(std::u16string& copy, char16_t held, Restore restore) {
+  if (copy.find(held) == std::u16string::npos) return;
   std::u16string out;
   out.reserve(copy.size());
   for (const char16_t c : copy) {
-    if (c != kHeldEnDash) {
+    if (c != held) {
       out += c;
       continue;
     }
     if (!out.empty() && out.back() == u'.') out.pop_back();
-    if (!out.empty() && out.back() != u' ' && out.back() != u'\n' && out.back() != u'\r') {
-      out += u' ';
-    }
-    out += kEnDash;
+    restore(out);
   }
   copy = std::move(out);
+}
+
+// Each held en dash becomes the dash the user typed, in place of the full
+// stop that ended the sentence before it for the translation.
+void RestoreHeldEnDashes(std::u16string& copy) {
+  RestoreHeldMark(copy, kHeldEnDash, [](std::u16string& out) {
+    if (!out.empty() && out.back() != u' ' && out.back() != u'\n' && out.back() != u'\r') out += u' ';
+    out += kEnDash;
+  });
 }
 
 // Each held vertical bar becomes the bar the user typed, in place of the
@@ -377,20 +385,11 @@ void RestoreHeldBars(std::u16string& copy) {
 // the run before it, in place of the full stop that ended the sentence
 // there for the translation ("**Reminder**." gives "**Reminder:**").
 void RestoreHeldColonsInsideEmphasis(std::u16string& copy) {
-  if (copy.find(kHeldColonInsideEmphasis) == std::u16string::npos) return;
-  std::u16string out;
-  out.reserve(copy.size());
-  for (const char16_t c : copy) {
-    if (c != kHeldColonInsideEmphasis) {
-      out += c;
-      continue;
-    }
-    if (!out.empty() && out.back() == u'.') out.pop_back();
+  RestoreHeldMark(copy, kHeldColonInsideEmphasis, [](std::u16string& out) {
     size_t run = out.size();
     while (run > 0 && IsEmphasisMark(out[run - 1])) --run;
     out.insert(run, 1, u':');
-  }
-  copy = std::move(out);
+  });
 }
 
 // Whether a run of emphasis marks is an opening run and its closing run with
