@@ -75,6 +75,11 @@ constexpr ListedRow kFinnishListedRows[] = {
     {90010, u" yys ", u" yytä"},
 };
 
+constexpr ListedRow kSecondEnglishListedRows[] = {
+    // Departs from the row "on on " -> "on ", whose key has no blank before it: it acts inside a word that ends in "on" ("Lisätietoja sivulla 5 ->" gave "More information page 5 ->"): only the doubled word is meant ("More information on page 5 ->").
+    {90061, u"on on ", u"on "},
+};
+
 // Runs the rule of a departed row where the row stands in its table: the
 // row applies when the rule fires, the listed row in its place otherwise.
 template <size_t N>
@@ -217,7 +222,7 @@ const PhraseTable& EnglishRowsAfterPause() {
   return table;
 }
 const PhraseTable& SecondEnglishRows() {
-  static const PhraseTable table(kSecondEnglishPhrases);
+  static const PhraseTable table(kSecondEnglishPhrases, kSecondEnglishListedRows);
   return table;
 }
 const PhraseTable& FinnishRows() {
@@ -946,7 +951,11 @@ void PostEditEnglishOutput(State& s) {
   DropBlanksNotTypedAfterClosingBrackets(s, out, "PostEditEnglishOutput", 90031);
 }
 
-void PostEditEnglishOutput2(State& s) { SecondEnglishRows().ApplyTo(s.OutputSentence); }
+void PostEditEnglishOutput2(State& s) {
+  SecondEnglishRows().ApplyTo(s.OutputSentence, [&](const Replacement& row, const ListedRow&, std::u16string& text) {
+    ApplyDepartedRow(s, "PostEditEnglishOutput2", kSecondEnglishListedRows, row, text);
+  });
+}
 
 void ReplaceTurnsWithTranslates(State& s) {
   std::u16string& out = s.OutputSentence;

@@ -58,7 +58,13 @@ bool Link5GenitivePostposition(State& s) {
     FiEn(s).LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
-  const std::u16string genitive = !FiEn(s).LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
+  std::u16string genitive = !FiEn(s).LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
+  // Departs from the lowering of the sentence's first slot for a name the dictionary gives, which keeps its capitals as a name copied from the sentence does ("Maailman terveysjärjestön mukaan tilanne on vakava." gave "According to the world health organization, ...", "Ahtisaaren mukaan se on hyvä." "According to ahtisaari, ..."; now "According to the World Health Organization, ...", "According to Ahtisaari, ...").
+  if (auto act90096 = Rule(s, kProc, 90096, [&] {
+        return !FiEn(s).LinkFiveFlag && i == 3 && s.PreviousClass == kClassName && genitive != s.slotAt(1);
+      })) {
+    genitive = StartsWith(s.slotAt(1), u"The ") ? u"the" + s.slotAt(1).substr(3) : s.slotAt(1);
+  }
   const std::u16string_view joint = Link5Small(s.slot(-2)) ? u" the " : u" ";
   const RuleScope acts90030(s);
   // "luona", "luokse", "luota" after a name stand for that person's home:

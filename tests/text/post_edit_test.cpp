@@ -351,6 +351,7 @@ TEST(PhraseTables, DepartedRowsMendWhatTheListedRowsGetWrong) {
       {"PostEditEnglishOutput#90020", "Who is he?", "Who is he?", "WHO is he?"},
       {"PostEditEnglishOutput#90021", "He asked, Who are you?", "He asked, Who are you?", "He asked, WHO are you?"},
       {"PostEditEnglishOutput#90022", "Does he has a dog?", "Does he have a dog?", "Does he has a dog?"},
+      {"PostEditEnglishOutput2#90061", "More information on page 5.", "More information on page 5.", "More information page 5."},
       {"PostEditFinnishOutput#90004", "Olen opettaja.", "Olen opettaja.", " olen opettaja."},
       {"PostEditFinnishOutput#90005", "Hän tekee sen.", "Hän tekee sen.", "Hän teke sen."},
       {"PostEditFinnishOutput#90006", "Tuletko ?", "Tuletko?", "Tuletko ?"},
