@@ -433,9 +433,13 @@ bool ContractedVerbMisread(State& s, const std::u16string& key) {
     s.FoundFlag = found;
   }
   if (verb.empty()) return false;
-  // A verb of the same stem stands: the verb itself, or one derived from
-  // its stem that means the same ("pahentua" for "pahenivat").
-  if (analysed_verb) return !StartsWith(analysed_headword, Left(verb, Len(verb) - 2));
+  // The verb itself stands, and so does the verb in -ntua/-ntyä of its stem,
+  // which means the same ("pahentua"); the one in -ntaa/-ntää makes
+  // something so ("pahentaa": aggravate) and is another verb.
+  if (analysed_verb) {
+    const bool same_sense = EndsWith(analysed_headword, u"ntua") || EndsWith(analysed_headword, u"nty\u00e4");
+    return analysed_headword != verb && !(same_sense && StartsWith(analysed_headword, Left(verb, Len(verb) - 2)));
+  }
   return !analysed || !OwnPossessiveOf(s, analysed_headword, Lower(key));
 }
 
@@ -966,7 +970,7 @@ Finish FirstFinnishAttempt(State& s) {
     ConjugateEnglishVerb(s);
     return Finish::kGoOn;
   }
-  // Reads a past or present of a verb in -eta/-etä whose stem contracts to -ene- as that verb where the analyser reads it as another word or leaves it unknown ("Tilanne paheni." gave "The situation my vice.", pahe with "my", whose own possessive is "paheeni"; now "The situation worsened."; "pakenivat" gave "packed", now "fled"); only where the paradigm generator gives the verb that very form ("kiveni" is no past of "kivetä"), and not over a verb of the same stem or a noun whose own possessive the word is ("sakeni": my saké).
+  // Reads a past or present of a verb in -eta/-etä whose stem contracts to -ene- as that verb where the analyser reads it as another word or leaves it unknown ("Tilanne paheni." gave "The situation my vice.", pahe with "my", whose own possessive is "paheeni"; now "The situation worsened."; "pakenivat" gave "packed", now "fled"; "pahenivat" gave "aggravated", through "pahentaa", to make worse); only where the paradigm generator gives the verb that very form ("kiveni" is no past of "kivetä"), and not over a noun whose own possessive the word is ("sakeni": my saké).
   if (auto act90033 = Rule(s, kProc, 90033, [&] { return ContractedVerbMisread(s, key); })) {
     analysed.Undo();
     s.LookupKey = key;

@@ -6,9 +6,9 @@
 // is typed in its past (third persons, first person, with and without an
 // adverb after it) and its present (third person) after a subject, and its
 // translation must be the sentence of a plain verb with that verb in its
-// place: one of the English readings of the verb (or of a verb derived from
-// its stem, "pahentua") in the tense of the form, no owner's pronoun, no
-// noun. The generator must give every listed verb its past, since the
+// place: one of the English readings of the verb (or of the verb in -ntua
+// of its stem, "pahentua") in the tense of the form, no owner's pronoun, no
+// noun, no verb that makes something so ("pahentaa": aggravate). The generator must give every listed verb its past, since the
 // reading keeps a verb only where the generator gives it the form typed. Nouns with the owner's -ni (some of them shaped
 // like the past of a verb of the list) keep the reading they have without
 // the contracted-verb rule.
@@ -275,11 +275,11 @@ TEST(ContractedVerbForms, EveryPastAndPresentReadsAsTheVerb) {
     if (!EndsWith(past, u"eni")) continue;
     const auto found = dictionary.find(verb);
     ASSERT_NE(found, dictionary.end()) << ToUtf8(verb);
-    // The readings of the verb and of the verbs derived from its stem that
-    // the analyser reads its forms through ("pahentaa", "pahentua").
+    // The readings of the verb and of the verb in -ntua/-ntyä of its stem,
+    // which means the same ("pahentua"; not "pahentaa", to make worse).
     std::vector<std::u16string> readings = found->second;
     const std::u16string stem = Left(verb, Len(verb) - 2);
-    for (std::u16string_view derived : {u"ntaa", u"nt\u00e4\u00e4", u"ntua", u"nty\u00e4"}) {
+    for (std::u16string_view derived : {u"ntua", u"nty\u00e4"}) {
       const auto more = dictionary.find(stem + std::u16string(derived));
       if (more != dictionary.end()) readings.insert(readings.end(), more->second.begin(), more->second.end());
     }
