@@ -401,6 +401,48 @@ bool PresentVerbFound(State& s) {
       [&] { return IsVerb(s) && s.Headword != u"olla"; });
 }
 
+// Whether word, the owner's "-ni" on a stem, is the possessive of the noun
+// or modifier headword: the stem and "n" is a form the dictionary holds as
+// an entry of its own, the headword's genitive ("suureni": suuren, "kiveni":
+// kiven), or the stem is the headword itself and the dictionary holds no
+// genitive of it in -een ("sakeni": sake, "nukkeni": nukke; not "paheni":
+// pahe, whose genitive is "paheen").
+bool OwnPossessiveOf(State& s, const std::u16string& headword, const std::u16string& word) {
+  if (!EndsWith(word, u"ni") || headword.empty()) return false;
+  const std::u16string stem = Left(word, Len(word) - 2);
+  if (OwnEntryClass(s, stem + u"n").has_value()) return true;
+  return stem == headword && !OwnEntryClass(s, headword + u"en").has_value();
+}
+
+// Whether key, which the analyser has just read, is a form of a verb whose
+// stem contracts to -ene- ("paheni", "selkeni", "pahenevat") that the
+// analyser read as another word or left unknown (probed: the analysis is
+// left as it was). The analyser's noun or modifier stands where the word is
+// its own possessive ("sakeni": my saké).
+bool ContractedVerbMisread(State& s, const std::u16string& key) {
+  const int found = s.FoundFlag;
+  const bool analysed = found > 0;
+  const bool analysed_verb = analysed && IsVerb(s);
+  const std::u16string analysed_headword = Lower(s.Headword);
+  std::u16string verb;
+  {
+    Trial probe(s);
+    s.LookupKey = key;
+    if (FindContractedVerbOfForm(s)) verb = Lower(s.Headword);
+    probe.Undo();
+    s.FoundFlag = found;
+  }
+  if (verb.empty()) return false;
+  // The verb itself stands, and so does the verb in -ntua/-ntyä of its stem,
+  // which means the same ("pahentua"); the one in -ntaa/-ntää makes
+  // something so ("pahentaa": aggravate) and is another verb.
+  if (analysed_verb) {
+    const bool same_sense = EndsWith(analysed_headword, u"ntua") || EndsWith(analysed_headword, u"nty\u00e4");
+    return analysed_headword != verb && !(same_sense && StartsWith(analysed_headword, Left(verb, Len(verb) - 2)));
+  }
+  return !analysed || !OwnPossessiveOf(s, analysed_headword, Lower(key));
+}
+
 bool FunctionWordFollows(State& s) {
   Trial next(s);
   s.LookupKey = Lower(s.token(2));
@@ -906,6 +948,7 @@ Finish FirstFinnishAttempt(State& s) {
     return Finish::kLeave;
   }
   const bool third_person_past = ThirdPersonPastPlace(s) && PastVerbFound(s);
+  const std::u16string key = s.LookupKey;
   s.FoundFlag = 0;
   Trial analysed(s);
   AnalyseWordForm(s);
@@ -925,6 +968,13 @@ Finish FirstFinnishAttempt(State& s) {
     analysed.Undo();
     FindVerbOfFiniteForm(s);
     ConjugateEnglishVerb(s);
+    return Finish::kGoOn;
+  }
+  // Reads a past or present of a verb in -eta/-etä whose stem contracts to -ene- as that verb where the analyser reads it as another word or leaves it unknown ("Tilanne paheni." gave "The situation my vice.", pahe with "my", whose own possessive is "paheeni"; now "The situation worsened."; "pakenivat" gave "packed", now "fled"; "pahenivat" gave "aggravated", through "pahentaa", to make worse); only where the paradigm generator gives the verb that very form ("kiveni" is no past of "kivetä"), and not over a noun whose own possessive the word is ("sakeni": my saké).
+  if (auto act90033 = Rule(s, kProc, 90033, [&] { return ContractedVerbMisread(s, key); })) {
+    analysed.Undo();
+    s.LookupKey = key;
+    FindContractedVerbOfForm(s);
     return Finish::kGoOn;
   }
   if (s.FoundFlag > 0 && s.CurrentClass != kClassVerb) return Finish::kLeave;

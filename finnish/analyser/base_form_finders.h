@@ -94,6 +94,16 @@ bool FindVerbOfPastPersonForm(State& s);
 // grade: the verb with VerbForm 0 and the person's English subject in
 // PendingWord. True when a verb was found.
 bool FindVerbOfPresentPersonForm(State& s);
+// A form of a verb in -eta/-etä whose stem contracts to -ene- ("paheta":
+// "pahenee", "paheni"), its stem in the strong grade where the infinitive
+// has the weak one ("lämmetä": "lämpeni", "seljetä": "selkeni"): the past
+// in any person ("pahenivat", "pahenin") or the present ("pahenevat",
+// "pahenen"). The verb is kept only when the paradigm generator gives it
+// that very form, so that a verb in -eta of another type ("kivetä": kivesi)
+// does not take a noun's possessive ("kiveni"). True when found: the verb
+// with VerbForm 1 for a past, 0 for a present, and the person's English
+// subject in PendingWord.
+bool FindContractedVerbOfForm(State& s);
 // A comparative or superlative of an adjective in any case ("halvempaa",
 // "pidemmän", "kalleimman", "suurin") or an adverb in -sti ("oudosti"): the
 // adjective behind the stem, found through the genitive table, and its

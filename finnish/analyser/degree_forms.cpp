@@ -427,6 +427,21 @@ bool VerbOfPastStem(State& s, const std::u16string& stem, const KeyText& table,
   return false;
 }
 
+// What read makes of the paradigm the generator builds for the verb, given
+// the letters of the verb the endings go on (lower-cased); the paradigm
+// endings and the cut count are left as they were.
+std::u16string FromVerbParadigm(State& s, const std::u16string& infinitive,
+                                const std::function<std::u16string(const std::u16string&)>& read) {
+  const int cut_count = s.CutCount;
+  const auto endings = s.ParadigmEndings;
+  std::u16string copy = infinitive;
+  BuildFinnishParadigm(s, kParadigmVerb, copy);
+  const std::u16string result = read(Lower(Left(copy, Len(copy) - s.CutCount)));
+  s.CutCount = cut_count;
+  s.ParadigmEndings = endings;
+  return result;
+}
+
 // The verb in -aa or -ää whose generated past is the stem of a past person
 // form in -oi/-öi, in either grade ("laitoi" laittoi laittaa, "autoi" auttoi
 // auttaa, "saatoi" saattoi saattaa): the table's records cannot tell these
@@ -444,14 +459,8 @@ bool VerbOfGeneratedPast(State& s, const std::u16string& stem,
         Left(past, n - 2) + (past[n - 2] == u'o' ? u"aa" : u"\u00E4\u00E4");
     Trial trial(s);
     if (!LookUpAs(s, infinitive, kClassVerb)) continue;
-    const int cut_count = s.CutCount;
-    const auto endings = s.ParadigmEndings;
-    std::u16string copy = infinitive;
-    BuildFinnishParadigm(s, kParadigmVerb, copy);
-    const std::u16string generated =
-        Lower(Left(copy, Len(copy) - s.CutCount)) + Lower(s.ParadigmEndings[2]);
-    s.CutCount = cut_count;
-    s.ParadigmEndings = endings;
+    const std::u16string generated = FromVerbParadigm(
+        s, infinitive, [&](const std::u16string& base) { return base + Lower(s.ParadigmEndings[2]); });
     if (generated == past && (!wanted || wanted())) return true;
     trial.Undo();
   }
@@ -605,6 +614,80 @@ bool FindVerbOfPresentPersonForm(State& s) {
   const std::u16string word = Lower(s.LookupKey);
   if (!UsableFiniteKey(word)) return false;
   return VerbOfPresentForm(s, word, {u"mme", u"tte", u"n", u"t"});
+}
+
+namespace {
+
+// The forms of a verb whose stem contracts to -ene- that the word may end
+// in, after the stem's "e": the letters they take, the person ending the
+// generator's form is asked for, and whether the form is a past.
+struct ContractedForm {
+  std::u16string_view letters;
+  std::u16string_view person;
+  bool past;
+};
+constexpr ContractedForm kContractedForms[] = {
+    {u"ni", u"", true},        {u"nivat", u"vat", true},  {u"niv\u00E4t", u"v\u00E4t", true},
+    {u"nin", u"n", true},      {u"nit", u"t", true},      {u"nimme", u"mme", true},
+    {u"nitte", u"tte", true},  {u"nee", u"", false},      {u"nevat", u"vat", false},
+    {u"nev\u00E4t", u"v\u00E4t", false}, {u"nen", u"n", false}, {u"net", u"t", false},
+    {u"nemme", u"mme", false}, {u"nette", u"tte", false},
+};
+
+// The strong consonants before a contracted stem's "e" and the weak ones
+// the infinitive has in their place ("lämpe-" lämmetä, "selke-" seljetä,
+// "pake-" paeta).
+constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 15> kContractedGrades = {{
+    {u"kk", u"k"}, {u"pp", u"p"}, {u"tt", u"t"}, {u"nk", u"ng"}, {u"mp", u"mm"},
+    {u"lt", u"ll"}, {u"nt", u"nn"}, {u"rt", u"rr"}, {u"lk", u"lj"}, {u"rk", u"rj"},
+    {u"hk", u"hj"}, {u"t", u"d"}, {u"p", u"v"}, {u"k", u""}, {u"k", u"v"},
+}};
+
+// The infinitives whose contracted stem may be stem (which ends in "e"):
+// the stem as it stands and in each weak grade, with -ta and -tä.
+std::vector<std::u16string> ContractedInfinitives(const std::u16string& stem) {
+  std::vector<std::u16string> stems{stem};
+  const std::u16string body = Left(stem, Len(stem) - 1);
+  for (const auto& [strong, weak] : kContractedGrades) {
+    if (!EndsWith(body, strong) || Len(body) <= Len(strong)) continue;
+    const std::u16string head = Left(body, Len(body) - Len(strong));
+    // A "k" that goes leaves two vowels side by side ("pake-" pae-).
+    if (weak.empty() && !IsFinnishVowel(head.back())) continue;
+    stems.push_back(head + std::u16string(weak) + u"e");
+  }
+  std::vector<std::u16string> out;
+  for (const std::u16string& shape : stems) {
+    out.push_back(shape + u"ta");
+    out.push_back(shape + u"t\u00E4");
+  }
+  return out;
+}
+
+}  // namespace
+
+bool FindContractedVerbOfForm(State& s) {
+  const std::u16string word = Lower(s.LookupKey);
+  if (!UsableFiniteKey(word)) return false;
+  for (const ContractedForm& form : kContractedForms) {
+    if (!EndsWith(word, form.letters) || Len(word) < Len(form.letters) + 3) continue;
+    const std::u16string stem = Left(word, Len(word) - Len(form.letters));
+    if (!EndsWith(stem, u"e")) continue;
+    for (const std::u16string& infinitive : ContractedInfinitives(stem)) {
+      Trial trial(s);
+      if (!LookUpAs(s, infinitive, kClassVerb)) continue;
+      const std::u16string generated = FromVerbParadigm(s, infinitive, [&](const std::u16string& base) {
+        if (form.past) return base + Lower(PastWithEnding(s, form.person));
+        return base + Lower(form.person.empty() ? PresentThirdSingular(s) : PresentWithEnding(s, form.person));
+      });
+      if (generated == word) {
+        s.VerbForm = form.past ? 1 : 0;
+        PersonOf(s, form.person);
+        return true;
+      }
+      trial.Undo();
+    }
+  }
+  return false;
 }
 
 namespace {

@@ -124,6 +124,18 @@ constexpr VerbRule kVerbRules[] = {
      u"",
      6,
      {u"kaise", u"kaisi", u"gaisisi", u"gaissut", u"gaisseet", u"gaistiin", u"gaisisi"}},
+    // Added: a verb in -ljetä whose stem contracts to -ene-, where the table gives the past in -esi of "teljetä" ("seljetä" gave "selkesi"; now "selkeni").
+    {90031, kLowerWordIs, u"seljet\u00e4", u"", 5, {u"lkene", u"lkeni", u"ljetty", u"ljennyt", u"ljenneet", u"ljettiin", u"lkenisi"}},
+    // Added: the same with no gradation of its "j" ("hiljetä" gave "hilkesi"; now "hiljeni").
+    {90032, kLowerWordIs, u"hiljet\u00e4", u"", 5, {u"ljene", u"ljeni", u"ljetty", u"ljennyt", u"ljenneet", u"ljettiin", u"ljenisi"}},
+    // Added: a verb in -ljeta whose stem contracts to -ene-, where the table gives the past in -esi of "haljeta" ("valjeta" gave "valkesi"; now "valkeni").
+    {90033, kLowerWordIs, u"valjeta", u"", 5, {u"lkene", u"lkeni", u"ljettu", u"ljennut", u"ljenneet", u"ljettiin", u"lkenisi"}},
+    // Added: the same for "juljeta" ("julkesi"; now "julkeni").
+    {90034, kLowerWordIs, u"juljeta", u"", 5, {u"lkene", u"lkeni", u"ljettu", u"ljennut", u"ljenneet", u"ljettiin", u"lkenisi"}},
+    // Added: a verb in -hjeta whose stem contracts to -ene-, where the table gives the past in -esi of "puhjeta" ("rohjeta" gave "rohkesi"; now "rohkeni").
+    {90035, kLowerWordIs, u"rohjeta", u"", 5, {u"hkene", u"hkeni", u"hjettu", u"hjennut", u"hjenneet", u"hjettiin", u"hkenisi"}},
+    // Added: a verb in -ieta whose stem contracts to -ene-, where the table gives the past in -esi of "pietä" ("oieta" gave "oikesi"; now "oikeni").
+    {90036, kLowerWordIs, u"oieta", u"", 4, {u"ikene", u"ikeni", u"iettu", u"iennut", u"ienneet", u"iettiin", u"ikenisi"}},
 };
 
 bool Holds(const ParadigmCall& c, const VerbRule& r) {
