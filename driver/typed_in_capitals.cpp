@@ -227,6 +227,46 @@ Surname SurnameFollows(State& s, std::u16string_view text, size_t end) {
                                                                                              : Surname::kNone;
 }
 
+// Where the word from `at` to `end` stands alone in round or square
+// brackets right after a word ("HEWLETT-PACKARD (HP)", blanks inside the
+// brackets allowed), the end of the word before the opening bracket; npos
+// elsewhere.
+size_t WordBeforeBrackets(std::u16string_view text, size_t at, size_t end) {
+  size_t open = at;
+  while (open > 0 && text[open - 1] == u' ') --open;
+  size_t close = end;
+  while (close < text.size() && text[close] == u' ') ++close;
+  if (open < 2 || close >= text.size()) return std::u16string_view::npos;
+  const bool round = text[open - 1] == u'(' && text[close] == u')';
+  const bool square = text[open - 1] == u'[' && text[close] == u']';
+  if (!round && !square) return std::u16string_view::npos;
+  size_t before = open - 1;
+  while (before > 0 && text[before - 1] == u' ') --before;
+  return before > 0 && InWord(text, before - 1) ? before : std::u16string_view::npos;
+}
+
+// Whether the letters of `abbreviation` are, in order, the first letters of
+// the words and hyphen parts that end at `end` ("WORLD HEALTH ORGANIZATION"
+// for "WHO", "HEWLETT-PACKARD" for "HP"), small function words between
+// them passed over ("BANK OF ENGLAND" for "BOE").
+bool InitialsOfWordsBefore(std::u16string_view text, size_t end, std::u16string_view abbreviation) {
+  size_t letter = abbreviation.size();
+  size_t at = end;
+  while (letter > 0) {
+    while (at > 0 && (text[at - 1] == u' ' || text[at - 1] == u'-')) --at;
+    if (at == 0 || !InWord(text, at - 1)) return false;
+    size_t start = at;
+    while (start > 0 && InWord(text, start - 1)) --start;
+    if (LowerChar(text[start]) == LowerChar(abbreviation[letter - 1])) {
+      --letter;
+    } else if (!InWordList(u" of and for the ja ", Lower(text.substr(start, at - start)))) {
+      return false;
+    }
+    at = start;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -331,6 +371,15 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
                                 })
                               : RuleNotTried()) {
         held = HeldAs::kNameOnly;
+      }
+      const size_t name_end =
+          held != HeldAs::kCapitals && held != HeldAs::kNameOnly && typed.size() >= 2 ? WordBeforeBrackets(out, at, end)
+                                                                                     : std::u16string::npos;
+      // Added: a word alone in brackets right after the words whose initials it holds is an abbreviation typed after its name and keeps its capitals, as in a line in ordinary case ("COMPUTER AND PRINTER MANUFACTURER HEWLETT-PACKARD (HP) PLANS TO SHED UP TO 33,000 JOBS." gave "... HEWLETT-PACKARD (HV) SUUNNITTELEE ...", now "(HP)"; "THE WORLD HEALTH ORGANIZATION (WHO) WARNED." gave "(JOKA)", now "(WHO)").
+      if (auto act90133 = name_end != std::u16string::npos ? Rule(s, "TranslateText", 90133, [&] {
+            return InitialsOfWordsBefore(out, name_end, typed);
+          }) : RuleNotTried()) {
+        held = HeldAs::kCapitals;
       }
       if (held == HeldAs::kCapitals) {
         word = typed;
