@@ -305,6 +305,8 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
   // capital too.
   bool surname_here = false;
   std::u16string previous_word;
+  // Where the sentence's first word ends.
+  size_t first_end = std::u16string::npos;
   for (size_t at = 0; at < out.size();) {
     if (IsDigit(out[at])) first = false;
     if (!InWord(out, at)) {
@@ -381,6 +383,12 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
           }) : RuleNotTried()) {
         held = HeldAs::kCapitals;
       }
+      // Added: a part the dictionary lacks after a hyphen, of the sentence's first word, takes a capital as the part before it took the sentence's, a name written so, which the reading of hyphened words keeps whole; inside the sentence both parts stay small alike ("HEWLETT-PACKARD (HP) KERTOI." gave "HEWLETT PACKARD (HP) TOLD.", now "HEWLETT-PACKARD (HP) TOLD.").
+      if (auto act90134 = Rule(s, "TranslateText", 90134, [&] {
+            return held == HeldAs::kUnknown && at >= 2 && out[at - 1] == u'-' && first_end == at - 1;
+          })) {
+        held = HeldAs::kNameOnly;
+      }
       if (held == HeldAs::kCapitals) {
         word = typed;
       } else if (held == HeldAs::kNameOnly || first) {
@@ -391,6 +399,7 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
       }
     }
     if (first && word[0] != typed[0]) word[0] = typed[0];
+    if (first) first_end = end;
     first = false;
     out.replace(at, end - at, word);
     at = end;

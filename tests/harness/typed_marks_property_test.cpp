@@ -1158,7 +1158,8 @@ constexpr Abbreviated kEnglishAbbreviated[] = {{u"The World Health Organization"
                                                {u"The European Union", u"EU", u"EU"}};
 constexpr Abbreviated kFinnishAbbreviated[] = {{u"Maailman terveysj\u00E4rjest\u00F6", u"WHO", u"WHO"},
                                                {u"Yhdistyneet kansakunnat", u"UN", u"UN"},
-                                               {u"Euroopan unioni", u"EU", u"EU"}};
+                                               {u"Euroopan unioni", u"EU", u"EU"},
+                                               {u"Hewlett-Packard", u"HP", u"HP"}};
 constexpr std::u16string_view kEnglishAbbreviatedDeeds[] = {u"warned.", u"said on Tuesday."};
 constexpr std::u16string_view kFinnishAbbreviatedDeeds[] = {u"varoitti.", u"kertoi asiasta tiistaina."};
 
