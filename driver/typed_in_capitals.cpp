@@ -227,6 +227,46 @@ Surname SurnameFollows(State& s, std::u16string_view text, size_t end) {
                                                                                              : Surname::kNone;
 }
 
+// Where the word from `at` to `end` stands alone in round or square
+// brackets right after a word ("HEWLETT-PACKARD (HP)", blanks inside the
+// brackets allowed), the end of the word before the opening bracket; npos
+// elsewhere.
+size_t WordBeforeBrackets(std::u16string_view text, size_t at, size_t end) {
+  size_t open = at;
+  while (open > 0 && text[open - 1] == u' ') --open;
+  size_t close = end;
+  while (close < text.size() && text[close] == u' ') ++close;
+  if (open < 2 || close >= text.size()) return std::u16string_view::npos;
+  const bool round = text[open - 1] == u'(' && text[close] == u')';
+  const bool square = text[open - 1] == u'[' && text[close] == u']';
+  if (!round && !square) return std::u16string_view::npos;
+  size_t before = open - 1;
+  while (before > 0 && text[before - 1] == u' ') --before;
+  return before > 0 && InWord(text, before - 1) ? before : std::u16string_view::npos;
+}
+
+// Whether the letters of `abbreviation` are, in order, the first letters of
+// the words and hyphen parts that end at `end` ("WORLD HEALTH ORGANIZATION"
+// for "WHO", "HEWLETT-PACKARD" for "HP"), small function words between
+// them passed over ("BANK OF ENGLAND" for "BOE").
+bool InitialsOfWordsBefore(std::u16string_view text, size_t end, std::u16string_view abbreviation) {
+  size_t letter = abbreviation.size();
+  size_t at = end;
+  while (letter > 0) {
+    while (at > 0 && (text[at - 1] == u' ' || text[at - 1] == u'-')) --at;
+    if (at == 0 || !InWord(text, at - 1)) return false;
+    size_t start = at;
+    while (start > 0 && InWord(text, start - 1)) --start;
+    if (LowerChar(text[start]) == LowerChar(abbreviation[letter - 1])) {
+      --letter;
+    } else if (!InWordList(u" of and for the ja ", Lower(text.substr(start, at - start)))) {
+      return false;
+    }
+    at = start;
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace {
@@ -265,6 +305,8 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
   // capital too.
   bool surname_here = false;
   std::u16string previous_word;
+  // Where the sentence's first word ends.
+  size_t first_end = std::u16string::npos;
   for (size_t at = 0; at < out.size();) {
     if (IsDigit(out[at])) first = false;
     if (!InWord(out, at)) {
@@ -332,6 +374,21 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
                               : RuleNotTried()) {
         held = HeldAs::kNameOnly;
       }
+      const size_t name_end =
+          held != HeldAs::kCapitals && held != HeldAs::kNameOnly && typed.size() >= 2 ? WordBeforeBrackets(out, at, end)
+                                                                                     : std::u16string::npos;
+      // Added: a word alone in brackets right after the words whose initials it holds is an abbreviation typed after its name and keeps its capitals, as in a line in ordinary case ("COMPUTER AND PRINTER MANUFACTURER HEWLETT-PACKARD (HP) PLANS TO SHED UP TO 33,000 JOBS." gave "... HEWLETT-PACKARD (HV) SUUNNITTELEE ...", now "(HP)"; "THE WORLD HEALTH ORGANIZATION (WHO) WARNED." gave "(JOKA)", now "(WHO)").
+      if (auto act90133 = name_end != std::u16string::npos ? Rule(s, "TranslateText", 90133, [&] {
+            return InitialsOfWordsBefore(out, name_end, typed);
+          }) : RuleNotTried()) {
+        held = HeldAs::kCapitals;
+      }
+      // Added: a part the dictionary lacks after a hyphen, of the sentence's first word, takes a capital as the part before it took the sentence's, a name written so, which the reading of hyphened words keeps whole; inside the sentence both parts stay small alike ("HEWLETT-PACKARD (HP) KERTOI." gave "HEWLETT PACKARD (HP) TOLD.", now "HEWLETT-PACKARD (HP) TOLD.").
+      if (auto act90134 = Rule(s, "TranslateText", 90134, [&] {
+            return held == HeldAs::kUnknown && at >= 2 && out[at - 1] == u'-' && first_end == at - 1;
+          })) {
+        held = HeldAs::kNameOnly;
+      }
       if (held == HeldAs::kCapitals) {
         word = typed;
       } else if (held == HeldAs::kNameOnly || first) {
@@ -342,6 +399,7 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
       }
     }
     if (first && word[0] != typed[0]) word[0] = typed[0];
+    if (first) first_end = end;
     first = false;
     out.replace(at, end - at, word);
     at = end;

@@ -391,6 +391,14 @@ constexpr std::u16string_view kOpeningMarksLeftOutside = u"\u2018\u2019\u201A\u0
 static_assert(IsEmphasisMark(kOpeningMarksLeftOutside[kOpeningMarksLeftOutside.size() - 2]) &&
               IsEmphasisMark(kOpeningMarksLeftOutside.back()));
 
+// The sentence goes on from a typed ellipsis that opened it: no capital
+// where none was typed.
+void MarkSentenceGoesOn(State& s) {
+  const auto i = static_cast<size_t>(std::max(s.SentenceIndex, 0));
+  if (s.SentenceGoesOn.size() <= i) s.SentenceGoesOn.resize(i + 1, false);
+  s.SentenceGoesOn[i] = true;
+}
+
 // Phase A: the sentence in place, the sentence state and the caret. Returns
 // false when the sentence is empty.
 bool PrepareSentence(State& s, std::u16string& sentence) {
@@ -451,9 +459,17 @@ bool PrepareSentence(State& s, std::u16string& sentence) {
       })) {
     sentence.erase(0, 1);
     // The sentence goes on from the ellipsis: no capital where none was typed.
-    const auto i = static_cast<size_t>(std::max(s.SentenceIndex, 0));
-    if (s.SentenceGoesOn.size() <= i) s.SentenceGoesOn.resize(i + 1, false);
-    s.SentenceGoesOn[i] = true;
+    MarkSentenceGoesOn(s);
+  }
+  const size_t after_blanks = sentence.size() > 2 && IsTypedEllipsis(sentence[0]) && sentence[1] == u' '
+                                  ? sentence.find_first_not_of(u' ', 1)
+                                  : std::u16string::npos;
+  // Added: an ellipsis that opens the sentence before a blank stays outside it too, with the blank, so that no word is read where it stood and the sentence reads as typed without it ("... Me olimme kotona." gave "... To we were home.", now "... We were home."; "... Koira oli kotona." gave "... Dog was home.", now "... The dog was home.").
+  if (auto act90133 = Rule(s, "TokeniseSentence", 90133, [&] {
+        return after_blanks != std::u16string::npos && IsLetter(sentence[after_blanks]);
+      })) {
+    sentence.erase(0, after_blanks);
+    MarkSentenceGoesOn(s);
   }
   return true;
 }

@@ -1043,8 +1043,10 @@ bool FirstOrSecondPersonForm(const std::u16string& typed) {
 // no given name.
 bool PriceFollows(const State& s) {
   const std::u16string next = Lower(s.token(2));
+  // The short form "n" (about) before a number counts as "noin" does.
+  const bool about_number = next == u"n" && s.token(3) == u" " && NumericValue(s.token(4)) > 0;
   const bool price =
-      NumericValue(next) > 0 ||
+      NumericValue(next) > 0 || about_number ||
       InWordList(kPriceWords, next) ||
       EndsWith(next, u"kymment\u00E4") || EndsWith(next, u"toista");
   const std::u16string before = s.SourceIndex > 2 ? Lower(s.token(-2)) : u"";

@@ -158,6 +158,14 @@ Finish PreprocessEnglishWord(State& s) {
     s.PumpEvents();
     position += 2;
     std::u16string token = SourceWordAt(s, position);
+    // Added: a lone Finnish "n" before a number is the short form of "noin" (about) and ends the phrase, where the genitive's "-n" cut below read it as the ending of the word before and took it into that word's phrase ("Hinta on n. 5 euroa." gave "The price is 5 euros.", now "The price is approx. 5 euros.").
+    if (auto act90047 = Rule(s, kProcedure, 90047, [&] {
+          const std::u16string number = SourceWordAt(s, position + 2);
+          return s.FinnishSource() && token == u"n" && SourceWordAt(s, position + 1) == u" " && !number.empty() &&
+                 IsDigit(number.front());
+        })) {
+      break;
+    }
     // An apostrophe closing the word is no part of it. (A separator that is
     // punctuation stays in the sentence.)
     if (EndsWith(token, u"'")) {

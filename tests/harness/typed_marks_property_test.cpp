@@ -996,23 +996,48 @@ std::vector<MarkedAndBare> ArrowsAtLineEnds() {
   return lines;
 }
 
+// The sentences typed after a leading ellipsis: several subjects, persons
+// and tenses, pronouns and nouns, as the marked ones above.
+constexpr Sentence kFinnishAfterEllipsis[] = {
+    {u"Me olimme kotona", u"home", 2},        {u"Sin\u00E4 olit kotona", u"home", 2},
+    {u"Te olitte kotona", u"home", 2},        {u"He olivat kotona", u"home", 2},
+    {u"H\u00E4n palasi kotiin", u"home", 2},  {u"Me olimme olleet kotona", u"home", 3},
+    {u"Min\u00E4 olen kotona", u"home", 2},   {u"Poika oli kotona", u"boy", 0},
+    {u"Olimme kotona", u"home", 1},           {u"Sin\u00E4 tulit kotiin", u"home", 2},
+};
+constexpr Sentence kEnglishAfterEllipsis[] = {
+    {u"We had been here", u"t\u00E4\u00E4ll\u00E4", 3}, {u"The boy was at home", u"kotona", 4},
+    {u"She will come tomorrow", u"huomenna", 3},     {u"They came home", u"kotiin", 2},
+};
+
 // A leading ellipsis, three stops or one character, with a blank or none,
-// before a sentence in capitals or in small letters, in both directions
-// (not one that opens with "I", which English writes in capitals anywhere).
+// or three stops apart and a blank, before a sentence in capitals or (but
+// the stops apart) in small letters, in both directions, beside the
+// sentence as typed without it (not one in small letters that opens with
+// "I", which English writes in capitals anywhere).
 std::vector<MarkedAndBare> LeadingEllipses() {
   std::vector<MarkedAndBare> lines;
   for (const bool english : {false, true}) {
-    for (const Sentence& sentence : english ? std::span<const Sentence>(kEnglishMarked)
-                                            : std::span<const Sentence>(kFinnishMarked)) {
-      if (sentence.words.starts_with(english ? u"I " : u"Minä ")) continue;
-      for (const std::u16string_view ellipsis : {u"...", u"\u2026"}) {
+    std::vector<Sentence> sentences;
+    if (english) {
+      sentences.assign(std::begin(kEnglishMarked), std::end(kEnglishMarked));
+      sentences.insert(sentences.end(), std::begin(kEnglishAfterEllipsis), std::end(kEnglishAfterEllipsis));
+    } else {
+      sentences.assign(std::begin(kFinnishMarked), std::end(kFinnishMarked));
+      sentences.insert(sentences.end(), std::begin(kFinnishAfterEllipsis), std::end(kFinnishAfterEllipsis));
+    }
+    for (const Sentence& sentence : sentences) {
+      for (const std::u16string_view ellipsis : {u"...", u"\u2026", u". . ."}) {
         for (const std::u16string_view blank : {u" ", u""}) {
+          if (ellipsis == u". . ." && blank.empty()) continue;
           for (const bool capital : {true, false}) {
+            // Three stops apart before a small letter are read as stops.
+            if (!capital && (ellipsis == u". . ." || (english && sentence.words.starts_with(u"I ")))) continue;
             const std::u16string words = capital ? std::u16string(sentence.words) : Lower(sentence.words);
             lines.push_back({MadeLine(english, std::u16string(ellipsis) + std::u16string(blank) + words + u".",
                                       u"a leading ellipsis before a capital or none", std::u16string(ellipsis),
                                       {std::u16string(sentence.sign)}),
-                             std::u16string(sentence.words) + u".", u".\u2026"});
+                             words + u".", u".\u2026"});
           }
         }
       }
@@ -1049,7 +1074,8 @@ std::vector<std::u16string> MarkRuns(std::u16string_view text, std::u16string_vi
 // What is wrong with a marked line's translation beside the bare line's:
 // the output without the marks is the bare line's output (the same words,
 // no capital added or lost), and the marks come back, in their order; after
-// a leading ellipsis, the first letter has the case typed.
+// a leading ellipsis, which comes back as typed with its blank, the first
+// letter has the case typed and the words are the bare line's.
 std::string AgainstTheBareLine(const MarkedAndBare& m, const std::u16string& out, const std::u16string& bare_out) {
   std::string problem;
   const bool ellipsis = m.marks == u".\u2026";
@@ -1058,9 +1084,19 @@ std::string AgainstTheBareLine(const MarkedAndBare& m, const std::u16string& out
   if (ellipsis) {
     const size_t typed = m.line.text.find_first_not_of(u". \u2026");
     const size_t first = out.find_first_not_of(u". \u2026");
+    // English writes "I" in capitals anywhere.
+    const bool pronoun_i = bare.starts_with(u"I ") || bare.starts_with(u"I'");
     if (typed == std::u16string::npos || first == std::u16string::npos ||
-        IsLowerLetter(m.line.text[typed]) != IsLowerLetter(out[first])) {
+        (IsLowerLetter(m.line.text[typed]) != IsLowerLetter(out[first]) && !pronoun_i)) {
       problem += "the letter after the ellipsis is not as typed; ";
+    }
+    if (typed != std::u16string::npos && out.substr(0, typed) != m.line.text.substr(0, typed)) {
+      problem += "the ellipsis and its blank did not come back as typed; ";
+    }
+    if (first != std::u16string::npos) {
+      std::u16string words = out.substr(first);
+      words[0] = UpperChar(words[0]);
+      if (words != bare) problem += "the words differ from the bare line's \"" + ToUtf8(bare_out) + "\"; ";
     }
     return problem;
   }
@@ -1122,7 +1158,8 @@ constexpr Abbreviated kEnglishAbbreviated[] = {{u"The World Health Organization"
                                                {u"The European Union", u"EU", u"EU"}};
 constexpr Abbreviated kFinnishAbbreviated[] = {{u"Maailman terveysj\u00E4rjest\u00F6", u"WHO", u"WHO"},
                                                {u"Yhdistyneet kansakunnat", u"UN", u"UN"},
-                                               {u"Euroopan unioni", u"EU", u"EU"}};
+                                               {u"Euroopan unioni", u"EU", u"EU"},
+                                               {u"Hewlett-Packard", u"HP", u"HP"}};
 constexpr std::u16string_view kEnglishAbbreviatedDeeds[] = {u"warned.", u"said on Tuesday."};
 constexpr std::u16string_view kFinnishAbbreviatedDeeds[] = {u"varoitti.", u"kertoi asiasta tiistaina."};
 
@@ -1142,6 +1179,24 @@ std::vector<ShapedLine> AbbreviationsInCapitals() {
         lines.push_back({english, u"an abbreviation in capitals in brackets after its name",
                          name + u" (" + std::u16string(a.abbreviation) + u") " + std::u16string(deed),
                          name + u" " + std::u16string(deed), u" (" + std::u16string(a.shown) + u")", u""});
+      }
+    }
+  }
+  // The same lines typed in capitals, where the abbreviation is the initials
+  // of its name's last words (a line in capitals tells it from a word in
+  // brackets by them): it keeps its capitals, read as in ordinary case.
+  for (const bool english : {false, true}) {
+    for (const Abbreviated& a : english ? std::span<const Abbreviated>(kEnglishAbbreviated)
+                                        : std::span<const Abbreviated>(kFinnishAbbreviated)) {
+      std::u16string initials;
+      for (const std::u16string& word : Words(ReplaceAll(a.name, u"-", u" "))) initials += word.substr(0, 1);
+      if (!EndsWith(Upper(initials), a.abbreviation)) continue;
+      for (const std::u16string_view deed : english ? std::span<const std::u16string_view>(kEnglishAbbreviatedDeeds)
+                                                    : std::span<const std::u16string_view>(kFinnishAbbreviatedDeeds)) {
+        const std::u16string name = Upper(a.name);
+        lines.push_back({english, u"an abbreviation in brackets after its name in a line typed in capitals",
+                         name + u" (" + std::u16string(a.abbreviation) + u") " + Upper(deed),
+                         name + u" " + Upper(deed), u" (" + std::u16string(a.shown) + u")", u""});
       }
     }
   }
@@ -1181,6 +1236,30 @@ std::vector<ShapedLine> UnitsAfterNumbers() {
           lines.push_back({english, u"a unit after a number", text, bare_text, typed, bare});
         }
       }
+    }
+  }
+  return lines;
+}
+
+// The Finnish short form "n." (about) before a number, after verbs and nouns
+// of several kinds, beside the same line with "noin": "approx." where that
+// gives "about", and the rest as that line reads.
+std::vector<ShapedLine> AboutBeforeNumbers() {
+  constexpr std::u16string_view kFrames[] = {
+      u"Hinta on %.",         u"Hinta oli %.",         u"Se maksaa %.",          u"Lippu maksoi %.",
+      u"Matka kest\u00E4\u00E4 %.", u"Kokous kesti %.", u"Siell\u00E4 oli %.",     u"H\u00E4n odotti %.",
+      u"Hinta nousi %.",      u"V\u00E4kiluku on %.",  u"Yritys ty\u00F6llist\u00E4\u00E4 %.", u"He myiv\u00E4t %.",
+      u"Kaupungissa asuu %.", u"Me saimme %."};
+  constexpr std::u16string_view kAmounts[] = {u"5 euroa", u"300 ihmist\u00E4", u"2 tuntia", u"10 km",
+                                              u"40 prosenttia"};
+  std::vector<ShapedLine> lines;
+  for (const std::u16string_view frame : kFrames) {
+    for (const std::u16string_view amount : kAmounts) {
+      std::u16string text(frame);
+      std::u16string bare(frame);
+      text.replace(text.find(u'%'), 1, u"n. " + std::u16string(amount));
+      bare.replace(bare.find(u'%'), 1, u"noin " + std::u16string(amount));
+      lines.push_back({false, u"the short form of about before a number", text, bare, u"approx. ", u"about "});
     }
   }
   return lines;
@@ -1246,6 +1325,7 @@ std::optional<std::u16string> ReadAsBare(std::u16string out, const std::u16strin
 TEST(TypedMarksProperty, AbbreviationsUnitsAndPlaceRangesReadAsTheBareLine) {
   std::vector<ShapedLine> lines = AbbreviationsInCapitals();
   for (ShapedLine& line : UnitsAfterNumbers()) lines.push_back(std::move(line));
+  for (ShapedLine& line : AboutBeforeNumbers()) lines.push_back(std::move(line));
   for (ShapedLine& line : RangesOfPlacesThatAreWords()) lines.push_back(std::move(line));
   typed_marks::NewsTranslator finnish(false);
   typed_marks::NewsTranslator english(true);
