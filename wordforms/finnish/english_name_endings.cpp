@@ -5,7 +5,9 @@
 // ("Janen", "Bettyn", "Anitaa", "Janeen"). No consonant gradation and no
 // stem change of a Finnish word applies ("Thomas" is no "hammas").
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/ustr.h"
 #include "lexicon/compound_parts.h"
@@ -50,19 +52,45 @@ bool LeftSmallInCapitals(const State& s, std::u16string_view lower) {
   return false;
 }
 
-// Whether a word of the current English sentence is the name, written as a
-// name: a capital and small letters after it ("Brian", "McInnes"; not an
-// abbreviation in capitals, "EUR"), or typed in capitals in a sentence typed
-// so and left small because the dictionary lacks it.
-bool TypedCapitalised(const State& s, std::u16string_view lower) {
-  if (LeftSmallInCapitals(s, lower)) return true;
-  for (int k = 1; k <= s.SourceTokenCount; ++k) {
-    const std::u16string& token = s.tokenAt(k);
-    if (token.size() < lower.size() || !BeginsWithCapital(token)) continue;
+// The words of the current sentence written as a name, a capital and small
+// letters after it ("Brian", "McInnes"; not an abbreviation in capitals,
+// "EUR"), in small letters. Every noun build asks for them, so they are
+// worked out once for the tokens as they stand and kept until a token
+// changes.
+struct CapitalisedTypedWords {
+  std::uint64_t stamp = 0;
+  int token_count = -1;
+  std::vector<std::u16string> words;
+};
+
+const std::vector<std::u16string>& CapitalisedWordsOf(const State& s) {
+  thread_local CapitalisedTypedWords kept;
+  if (kept.stamp == s.SourceTokensStamp && kept.token_count == s.SourceTokenCount) return kept.words;
+  kept.stamp = s.SourceTokensStamp;
+  kept.token_count = s.SourceTokenCount;
+  kept.words.clear();
+  const size_t count = static_cast<size_t>(std::max(s.SourceTokenCount, 0));
+  const size_t last = s.SourceTokens.empty() ? 0 : std::min(count, s.SourceTokens.size() - 1);
+  for (size_t k = 1; k <= last; ++k) {
+    const std::u16string& token = s.SourceTokens[k];
+    if (!BeginsWithCapital(token)) continue;
     const std::u16string_view name = TypedName(token);
-    if (LowerIs(name, lower) && !UpperIs(name, name)) return true;
+    if (name.empty() || UpperIs(name, name)) continue;
+    std::u16string lower(name);
+    for (char16_t& c : lower) c = LowerChar(c);
+    kept.words.push_back(std::move(lower));
   }
-  return false;
+  return kept.words;
+}
+
+// Whether a word of the current English sentence is the name, written as a
+// name, or typed in capitals in a sentence typed so and left small because
+// the dictionary lacks it.
+bool TypedCapitalised(const State& s, std::u16string_view word) {
+  for (const std::u16string& name : CapitalisedWordsOf(s)) {
+    if (LowerIs(word, name)) return true;
+  }
+  return !s.UnknownLeftSmall.empty() && LeftSmallInCapitals(s, Lower(word));
 }
 
 // A name the Finnish side reads as Finnish: a Finnish given name or surname
@@ -101,9 +129,8 @@ bool IsEnglishNameHere(State& s, const std::u16string& word) {
   const size_t blank = word.find_last_of(u' ');
   const std::u16string_view last =
       blank == std::u16string::npos ? std::u16string_view(word) : std::u16string_view(word).substr(blank + 1);
-  if (last.size() < 3 || !AllLetters(last)) return false;
+  if (last.size() < 3 || !AllLetters(last) || !TypedCapitalised(s, last)) return false;
   const std::u16string lower = Lower(last);
-  if (!TypedCapitalised(s, lower)) return false;
   if (IsListedEnglishGivenName(lower) || IsEntryOf(s.EnglishMaleFirstNames, lower) ||
       IsEntryOf(s.EnglishFemaleFirstNames, lower))
     return true;
