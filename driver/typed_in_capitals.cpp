@@ -149,13 +149,27 @@ std::u16string OwnEntryClasses(State& s, const std::u16string& key) {
   return classes == u"#" ? std::u16string() : classes;
 }
 
+// Where the word ends that begins after one blank after the word that ends
+// at end; end itself where no word begins there.
+size_t EndOfWordAfter(std::u16string_view text, size_t end) {
+  if (end + 1 >= text.size() || text[end] != u' ' || !InWord(text, end + 1)) return end;
+  size_t stop = end + 1;
+  while (stop < text.size() && InWord(text, stop)) ++stop;
+  return stop;
+}
+
 // The word, in small letters, that begins after one blank after the word
 // that ends at end; empty where none does.
 std::u16string WordAfter(std::u16string_view text, size_t end) {
-  if (end + 1 >= text.size() || text[end] != u' ' || !InWord(text, end + 1)) return std::u16string();
-  size_t stop = end + 1;
-  while (stop < text.size() && InWord(text, stop)) ++stop;
-  return Lower(text.substr(end + 1, stop - end - 1));
+  const size_t stop = EndOfWordAfter(text, end);
+  return stop == end ? std::u16string() : Lower(text.substr(end + 1, stop - end - 1));
+}
+
+// The text after that word, to the end of the text; empty where no word
+// follows.
+std::u16string_view TextAfterWordAfter(std::u16string_view text, size_t end) {
+  const size_t stop = EndOfWordAfter(text, end);
+  return stop == end ? std::u16string_view() : text.substr(stop);
 }
 
 // An English "-ed" or "-ing" form of a word the dictionary holds, which its
@@ -350,10 +364,11 @@ std::u16string InOrdinaryCase(State& s, std::u16string_view sentence, std::u16st
               : after == Surname::kSure ||
                     (after == Surname::kMaybe && (held != HeldAs::kWord || OwnEntryClasses(s, word).empty()));
       // A given name that is also a word is the name before a verb whose subject is a person too
-      // ("SARA TULI KOTIIN."), but for a Finnish adverb or particle ("AINA TULEE"); "and" and another
-      // word tell nothing in capitals ("SUMMER AND AUTUMN").
+      // ("SARA TULI KOTIIN."), but for a Finnish adverb or particle ("AINA TULEE") and a word that
+      // comes by itself before a verb of coming with no person after it ("SADE TULI YLLÄTTÄEN.");
+      // "and" and another word tell nothing in capitals ("SUMMER AND AUTUMN").
       const bool person_follows =
-          given_name_can_stand && GivenNameIsAlsoWord(s, word) && dispatch::PersonFollows(s, WordAfter(out, end), u"") &&
+          given_name_can_stand && GivenNameIsAlsoWord(s, word) && dispatch::PersonFollows(s, word, WordAfter(out, end), u"", TextAfterWordAfter(out, end)) &&
           !(s.FinnishSource() && ReadsOnlyAsModifierOrParticle(s, word));
       // Added: a given name that a surname follows is the person's name and the surname takes its capital with it, as when the two are typed in ordinary case ("DONALD TRUMP SAID NO." gave "DONALD VALTTI SANOI EI.", now "DONALD TRUMP SANOI EI."); a given name the dictionary lacks is the name alone too ("MATT DAMON VÄHÄTTELEE ..." gave "MATT BELITTLE THE DAMO"); a word the dictionary holds counts only as a name of the given-name table, not of the his/her lists ("PER CENT"); a given name that is also a word is the name only before a word that reads as a surname or a verb of a person, as in ordinary case ("BILL PASSES SENATE VOTE." gave "BILL PASSES SENAATTI ÄÄNI.", now "LASKU LÄPÄISEE SENAATIN ÄÄNI."; "EILEN SARA TULI KOTIIN." gave "YESTERDAY SEDGE CAME HOME.", now "YESTERDAY SARA CAME HOME.").
       if (auto act90088 = given_name_can_stand ? Rule(s, "TranslateText", 90088, [&] {

@@ -1,5 +1,6 @@
 #include "state/state.h"
 
+#include <atomic>
 #include <utility>
 
 namespace kelvor {
@@ -10,6 +11,12 @@ namespace {
 template <typename T>
 bool InArray(const std::vector<T>& v, int i) {
   return i >= 1 && static_cast<size_t>(i) < v.size();
+}
+
+// The stamps of the source tokens, one series for every State.
+std::uint64_t NextSourceTokensStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 }  // namespace
 
@@ -24,6 +31,7 @@ void State::appendToSlotAt(int i, std::u16string_view text) {
 void State::setTokenAt(int i, std::u16string_view text) {
   if (!InArray(SourceTokens, i)) return;
   std::u16string& token = SourceTokens[static_cast<size_t>(i)];
+  if (token != text) SourceTokensStamp = NextSourceTokensStamp();
   for (SourceTokenKeeper* keeper = TokenKeepers; keeper != nullptr; keeper = keeper->outer) {
     if (keeper->index == i && !keeper->kept) {
       keeper->text = token;
@@ -95,6 +103,7 @@ void State::setGenitiveAt(int i, int value) {
 
 void State::DimensionTokenArrays(int upper) {
   SourceTokens.assign(static_cast<size_t>(upper) + 1, std::u16string());
+  SourceTokensStamp = NextSourceTokensStamp();
   TargetTokens.assign(static_cast<size_t>(upper) + 1, std::u16string());
   GenitiveFlags.assign(static_cast<size_t>(kSlotCount) + 1, 0);
   SlotVerbForms.assign(static_cast<size_t>(kSlotCount) + 1, 0);

@@ -327,6 +327,11 @@ struct State : RunState, SentenceState, WordState {
   int SourceIndex = 0;
   // Sized and emptied at run start (DimensionTokenArrays), not per sentence.
   std::vector<std::u16string> SourceTokens;
+  // Stamped at each change of a source token (setTokenAt) and at each sizing
+  // of the arrays with a number no State had before: what is worked out from
+  // the tokens may be kept for as long as the stamp and SourceTokenCount
+  // stay the same.
+  std::uint64_t SourceTokensStamp = 0;
   // A source token as it was before a step that may rewrite it and then
   // put it back: the first write to the token while the keeper stands
   // saves the text it replaces, so that a step that does not rewrite it

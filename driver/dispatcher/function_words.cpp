@@ -333,7 +333,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
       ((running_text && (also_word || InWordList(s.EnglishMaleFirstNames, given_key) ||
                          InWordList(s.EnglishFemaleFirstNames, given_key))) ||
        (also_word && (StandsInDialogueTag(s) ||
-                      (SeparatorInPlace(s) == u" " && PersonFollows(s, NextWord(s), after_surname) &&
+                      (SeparatorInPlace(s) == u" " && PersonFollows(s, TokenInPlace(s), NextWord(s), after_surname, TextAfterNextWord(s)) &&
                        !(s.FinnishSource() && ReadsOnlyAsModifierOrParticle(s, TokenInPlace(s)))))));
   const bool join_surname = as_name && s.EnglishSource() && SeparatorInPlace(s) == u" " &&
                             WrittenAsName(surname) && !verb_follows &&
@@ -362,7 +362,12 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
   // another given name, before a verb whose subject is a person or in a
   // dialogue tag ("Tom said no." gave "Kolli sanoi ei.", "Kerttu ja Mauri
   // tulivat kotiin." "With and Mauri came home."; now "Tom sanoi ei.",
-  // "Kerttu and Mauri came home.").
+  // "Kerttu and Mauri came home."). A verb of coming or going counts for a
+  // name whose word comes by itself, as weather and time do, only with a
+  // person after it in its clause ("Sade tuli yllättäen." gave "Sade came
+  // unexpectedly.", "Summer came early." "Summer tuli aikaisin."; now "Rain
+  // came unexpectedly.", "Kesä tuli aikaisin."; "Sade tuli kotiin." stays
+  // "Sade came home.").
   if (auto act90004 = Rule(s, kProc, 90004, [&] {
         return (IsTypedGivenName(s, TokenInPlace(s), surname_follows) || word_stands_as_name) &&
                (join_surname || (LookupMissesTheName(s, given_key) && !OpensAPhrase(s, given_key)));

@@ -22,7 +22,58 @@ bool EndsWithMarkOf(std::u16string_view text, std::u16string_view marks) {
   return !text.empty() && marks.find(text.back()) != std::u16string_view::npos;
 }
 
+// The marks that end a clause: what stands after one tells nothing of the
+// subject before it.
+constexpr std::u16string_view kClauseEndingMarks = u",;:.!?()[]{}\"\u201c\u201d\u00ab\u00bb\u2013\u2014";
+
+// Whether the words of a clause, up to its first clause mark, show that the
+// subject of the verb of coming or going before them is a person: a
+// person's destination or company, whom it comes to, or a verb of a person
+// after it ("kotiin", "luokseni", "home", "tuli ja sanoi").
+bool ClauseShowsAPerson(std::u16string_view rest) {
+  size_t at = 0;
+  while (at < rest.size()) {
+    if (kClauseEndingMarks.find(rest[at]) != std::u16string_view::npos) return false;
+    if (!IsLetter(rest[at])) {
+      ++at;
+      continue;
+    }
+    size_t stop = at;
+    while (stop < rest.size() && IsLetter(rest[stop])) ++stop;
+    const std::u16string word = Lower(rest.substr(at, stop - at));
+    if (InWordList(kPersonCues, word) || InWordList(kPersonSubjectVerbs, word)) return true;
+    at = stop;
+  }
+  return false;
+}
+
+// Whether the word, as a word and not a name, is a thing that comes by
+// itself as weather and time do: a reading of what rains or snows, or a
+// span of time ("Sade": rain, "Lumi": snow, "Ilta": evening; "Summer").
+bool ComesByItself(State& s, std::u16string_view name) {
+  const std::u16string key = Lower(name);
+  const auto by_itself = [](std::u16string_view word) {
+    return InWordList(kWeatherReadings, word) || InWordList(kSpansOfTime, word);
+  };
+  if (by_itself(key)) return true;
+  bool comes = false;
+  LookUpLeavingNoTrace(s, key, [&](State& probed) {
+    comes = probed.FoundFlag > 0 && by_itself(Lower(probed.slot(0)));
+  });
+  return comes;
+}
+
 }  // namespace
+
+std::u16string TextAfterNextWord(const State& s) {
+  std::u16string rest;
+  for (int k = s.SourceIndex + 3; k <= s.SourceTokenCount; ++k) {
+    const std::u16string& token = s.tokenAt(k);
+    rest += token;
+    if (token.find_first_of(kClauseEndingMarks) != std::u16string::npos) break;
+  }
+  return rest;
+}
 
 bool StandsInRunningText(const State& s) {
   // The first word of the sentence has no word before it; a line typed in
@@ -55,9 +106,11 @@ bool StandsInDialogueTag(const State& s) {
   return false;
 }
 
-bool PersonFollows(const State& s, std::u16string_view next, std::u16string_view after_next) {
+bool PersonFollows(State& s, std::u16string_view name, std::u16string_view next, std::u16string_view after_next,
+                   std::u16string_view rest) {
   const std::u16string key = Lower(next);
   if (InWordList(kPersonSubjectVerbs, key)) return true;
+  if (InWordList(kPersonMotionVerbs, key)) return ClauseShowsAPerson(rest) || !ComesByItself(s, name);
   if (key != u"and" && key != u"ja") return false;
   const std::u16string other = Lower(after_next);
   return WrittenAsName(after_next) && !IsNoGivenNameHere(other) &&

@@ -18,9 +18,11 @@ inline void PutEnglishSentence(State& s, const std::vector<std::u16string>& word
   for (auto& t : s.SourceTokens) t.clear();
   for (size_t i = 0; i < words.size(); ++i) {
     const bool last = i + 1 == words.size();
-    s.SourceTokens[2 * i + 1] = words[i];
-    s.SourceTokens[2 * i + 2] =
-        i < separators.size() ? separators[i] : std::u16string(last ? u"." : u" ");
+    // Written as the tokeniser writes them, so that what is kept of the
+    // tokens of an earlier sentence is not read for this one.
+    s.setTokenAt(static_cast<int>(2 * i + 1), words[i]);
+    s.setTokenAt(static_cast<int>(2 * i + 2),
+                 i < separators.size() ? separators[i] : std::u16string(last ? u"." : u" "));
   }
   s.SourceTokenCount = static_cast<int>(2 * words.size());
   s.SourceIndex = 2 * current - 1;

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/encoding.h"
+#include "core/ustr.h"
+#include "tests/harness/typed_marks_check.h"
 
 namespace kelvor::given_name_rows {
 
@@ -52,6 +54,15 @@ inline std::vector<Row> Rows() {
     rows.push_back({FromUtf8(fields[0]), fields[2] == "en", fields.size() == 4 ? fields[3] : std::string()});
   }
   return rows;
+}
+
+// Whether the name comes back: in English output as a word of its own, in
+// Finnish output as the beginning of a word (its stem and a case ending).
+inline bool NameComesBack(std::u16string_view out, const std::u16string& name, bool into_finnish) {
+  for (const std::u16string& word : typed_marks::WordsOf(out)) {
+    if (into_finnish ? StartsWith(word, name) : word == name) return true;
+  }
+  return false;
 }
 
 }  // namespace kelvor::given_name_rows

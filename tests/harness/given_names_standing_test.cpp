@@ -23,7 +23,6 @@ namespace kelvor {
 namespace {
 
 using typed_marks::NewsTranslator;
-using typed_marks::WordsOf;
 
 // Under the sanitizers, whose runs are slower, every fourth name is typed.
 constexpr size_t kNameStride = given_name_rows::kSanitizedRun ? 4 : 1;
@@ -36,15 +35,6 @@ std::vector<std::u16string> GivenNames(bool english) {
     if (names.empty() || names.back() != row.name) names.push_back(row.name);
   }
   return names;
-}
-
-// Whether the name comes back: in English output as a word of its own, in
-// Finnish output as the beginning of a word (its stem and a case ending).
-bool NameComesBack(std::u16string_view out, const std::u16string& name, bool into_finnish) {
-  for (const std::u16string& word : WordsOf(out)) {
-    if (into_finnish ? StartsWith(word, name) : word == name) return true;
-  }
-  return false;
 }
 
 struct Group {
@@ -71,7 +61,7 @@ void ExpectNamesComeBack(bool english, const std::vector<Group>& groups) {
         const std::u16string input = ReplaceAll(frame, u"{G}", names[i]);
         const std::u16string out = translate(input);
         ++lines;
-        if (NameComesBack(out, names[i], english)) continue;
+        if (given_name_rows::NameComesBack(out, names[i], english)) continue;
         ++lost;
         lost_lines += "\n  " + ToUtf8(input) + " gave " + ToUtf8(out);
       }

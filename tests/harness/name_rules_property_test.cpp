@@ -97,16 +97,13 @@ std::vector<Typed> Lines(const std::u16string& titles) {
   return lines;
 }
 
-TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
-  NewsTranslator english(true);
-  NewsTranslator finnish(false);
-  ASSERT_TRUE(english.ready() && finnish.ready());
-  const std::vector<Typed> lines = Lines(english.state().TitleWords.Text());
-  ASSERT_GT(lines.size(), 500u * kFramesPerName);
+// How many of the lines give another output with the name rules switched
+// off; each one is reported.
+int LinesTheNameRulesChange(NewsTranslator& english, NewsTranslator& finnish, const std::vector<Typed>& lines) {
   std::vector<std::u16string> with_rules;
   with_rules.reserve(lines.size());
   for (const Typed& line : lines) with_rules.push_back((line.english ? english : finnish)(line.text));
-  ASSERT_EQ(SwitchOffRules(NameRules()), "");
+  EXPECT_EQ(SwitchOffRules(NameRules()), "");
   int changed = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::u16string without = (lines[i].english ? english : finnish)(lines[i].text);
@@ -116,7 +113,107 @@ TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
                   << "\n  without the name rules: " << ToUtf8(without);
   }
   ClearRuleSwitches();
-  EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
+  return changed;
+}
+
+TEST(NameRulesProperty, NoNameRuleChangesALineWithoutASurname) {
+  NewsTranslator english(true);
+  NewsTranslator finnish(false);
+  ASSERT_TRUE(english.ready() && finnish.ready());
+  const std::vector<Typed> lines = Lines(english.state().TitleWords.Text());
+  ASSERT_GT(lines.size(), 500u * kFramesPerName);
+  EXPECT_EQ(LinesTheNameRulesChange(english, finnish, lines), 0) << "of " << lines.size() << " lines";
+}
+
+// A given name that is also a word opening a sentence before a verb of
+// coming or going is the name, but for a name whose word comes by itself as
+// weather and time do ("Sade": rain, "Summer"), which is the name only where
+// the clause after the verb shows a person ("Sade tuli kotiin": Sade came
+// home; "Sade tuli yllättäen": Rain came unexpectedly). Every such name is
+// typed before the verb with a person's destination or company after it,
+// and with an adverb or a place after it. With a person after the verb the
+// name must come back; with an adverb or a place, a name whose word (the
+// word itself in English, its reading with the name rules off in Finnish)
+// is a reading of data/sense-lists/weather-readings.txt or a span of time of
+// spans-of-time.txt must give the line as the name rules switched off do,
+// and any other must come back. Each share is at least 95 % in each
+// language.
+TEST(NameRulesProperty, VerbOfComingTakesTheNameUnlessItsWordComesByItself) {
+  constexpr std::u16string_view kFinnishOut[] = {u"{G} tuli yll\u00e4tt\u00e4en.", u"{G} tulee huomenna.",
+                                                 u"{G} saapui Helsinkiin eilen.", u"{G} meni nopeasti ohi."};
+  constexpr std::u16string_view kEnglishOut[] = {u"{G} came unexpectedly.", u"{G} comes tomorrow.",
+                                                 u"{G} arrived in London yesterday.", u"{G} went quickly."};
+  constexpr std::u16string_view kFinnishIn[] = {u"{G} tuli luokseni eilen.", u"{G} meni kouluun.",
+                                                u"{G} saapui meille yll\u00e4tt\u00e4en.",
+                                                u"{G} tulee huomenna kanssamme.", u"{G} tuli ja sanoi ei."};
+  constexpr std::u16string_view kEnglishIn[] = {u"{G} went to school.", u"{G} came to see me.",
+                                                u"{G} arrived home yesterday.", u"{G} came and said no."};
+  std::u16string by_itself = u" ";
+  for (const char* file : {"sense-lists/weather-readings.txt", "sense-lists/spans-of-time.txt"}) {
+    for (const auto& fields : DataFileRows(file)) by_itself += FromUtf8(fields[0]) + u" ";
+  }
+  NewsTranslator english(true);
+  NewsTranslator finnish(false);
+  ASSERT_TRUE(english.ready() && finnish.ready());
+  struct Line {
+    Typed typed;
+    std::u16string name;
+    std::u16string with_rules;
+  };
+  std::vector<Line> person_after;
+  std::vector<Line> no_person_after;
+  size_t turn = 0;
+  for (const auto& [name, in_english] : WordGivenNames()) {
+    using Frames = std::span<const std::u16string_view>;
+    const Frames out_frames = in_english ? Frames(kEnglishOut) : Frames(kFinnishOut);
+    const Frames in_frames = in_english ? Frames(kEnglishIn) : Frames(kFinnishIn);
+    for (size_t k = 0; k < kFramesPerName; ++k) {
+      for (const auto& [frames, lines] : {std::pair(in_frames, &person_after), std::pair(out_frames, &no_person_after)}) {
+        const Typed typed{in_english, ReplaceAll(frames[(turn + k) % frames.size()], u"{G}", name)};
+        lines->push_back({typed, name, (in_english ? english : finnish)(typed.text)});
+      }
+    }
+    ++turn;
+  }
+  ASSERT_EQ(SwitchOffRules(NameRules()), "");
+  std::vector<std::u16string> without_rules;
+  for (const Line& line : no_person_after) {
+    without_rules.push_back((line.typed.english ? english : finnish)(line.typed.text));
+  }
+  ClearRuleSwitches();
+  // Lines and lost lines: [language][kind], kind 0 a person after the verb,
+  // 1 a name whose word comes by itself, 2 any other name.
+  int lines[2][3] = {};
+  int lost[2][3] = {};
+  std::string lost_lines;
+  const auto count = [&](const Line& line, int kind, bool kept) {
+    ++lines[line.typed.english][kind];
+    if (kept) return;
+    ++lost[line.typed.english][kind];
+    lost_lines += "\n  " + ToUtf8(line.typed.text) + " gave " + ToUtf8(line.with_rules);
+  };
+  for (const Line& line : person_after) {
+    count(line, 0, given_name_rows::NameComesBack(line.with_rules, line.name, line.typed.english));
+  }
+  for (size_t i = 0; i < no_person_after.size(); ++i) {
+    const Line& line = no_person_after[i];
+    const std::vector<std::u16string> words = typed_marks::WordsOf(without_rules[i]);
+    const size_t noun = !words.empty() && InWordList(u" the a an ", Lower(words[0])) ? 1 : 0;
+    const std::u16string word = line.typed.english ? Lower(line.name) : noun < words.size() ? Lower(words[noun]) : u"";
+    if (InWordList(by_itself, word)) {
+      count(line, 1, line.with_rules == without_rules[i]);
+    } else {
+      count(line, 2, given_name_rows::NameComesBack(line.with_rules, line.name, line.typed.english));
+    }
+  }
+  for (const bool in_english : {false, true}) {
+    for (int kind = 0; kind < 3; ++kind) {
+      ASSERT_GT(lines[in_english][kind], 0) << "no line of kind " << kind;
+      EXPECT_GE(1.0 - static_cast<double>(lost[in_english][kind]) / lines[in_english][kind], 0.95)
+          << (in_english ? "English" : "Finnish") << " text, kind " << kind << ": " << lost[in_english][kind]
+          << " of " << lines[in_english][kind] << " lines lost:" << lost_lines;
+    }
+  }
 }
 
 // A headline's verb after a name that opens it stays the verb: every English

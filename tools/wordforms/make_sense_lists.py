@@ -57,6 +57,8 @@ LISTS = (
     ("kToldThings", "told-things.txt", False),
     ("kPlaceNouns", "place-nouns.txt", False),
     ("kPersonSubjectVerbs", "person-subject-verbs.txt", False),
+    ("kPersonMotionVerbs", "person-motion-verbs.txt", False),
+    ("kPersonCues", "person-cues.txt", False),
 )
 
 

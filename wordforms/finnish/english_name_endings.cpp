@@ -5,7 +5,10 @@
 // ("Janen", "Bettyn", "Anitaa", "Janeen"). No consonant gradation and no
 // stem change of a Finnish word applies ("Thomas" is no "hammas").
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ustr.h"
 #include "lexicon/compound_parts.h"
@@ -50,19 +53,48 @@ bool LeftSmallInCapitals(const State& s, std::u16string_view lower) {
   return false;
 }
 
-// Whether a word of the current English sentence is the name, written as a
-// name: a capital and small letters after it ("Brian", "McInnes"; not an
-// abbreviation in capitals, "EUR"), or typed in capitals in a sentence typed
-// so and left small because the dictionary lacks it.
-bool TypedCapitalised(const State& s, std::u16string_view lower) {
-  if (LeftSmallInCapitals(s, lower)) return true;
-  for (int k = 1; k <= s.SourceTokenCount; ++k) {
-    const std::u16string& token = s.tokenAt(k);
-    if (token.size() < lower.size() || !BeginsWithCapital(token)) continue;
+// The words of the current sentence written as a name, a capital and small
+// letters after it ("Brian", "McInnes"; not an abbreviation in capitals,
+// "EUR"), in small letters, and the answers given for the words of the
+// sentence that are among them. Every noun build asks, so they are worked
+// out once for the tokens as they stand and kept until a token changes.
+struct CapitalisedTypedWords {
+  std::uint64_t stamp = 0;
+  int token_count = -1;
+  std::vector<std::u16string> words;
+  std::vector<std::pair<std::u16string, bool>> answers;
+};
+
+CapitalisedTypedWords& KeptFor(const State& s) {
+  thread_local CapitalisedTypedWords kept;
+  if (kept.stamp == s.SourceTokensStamp && kept.token_count == s.SourceTokenCount) return kept;
+  kept.stamp = s.SourceTokensStamp;
+  kept.token_count = s.SourceTokenCount;
+  kept.words.clear();
+  kept.answers.clear();
+  const size_t count = static_cast<size_t>(std::max(s.SourceTokenCount, 0));
+  const size_t last = s.SourceTokens.empty() ? 0 : std::min(count, s.SourceTokens.size() - 1);
+  for (size_t k = 1; k <= last; ++k) {
+    const std::u16string& token = s.SourceTokens[k];
+    // Only a word that begins with a capital letter can be a name here.
+    if (token.empty() || !IsLetter(token[0]) || UpperChar(token[0]) != token[0]) continue;
     const std::u16string_view name = TypedName(token);
-    if (LowerIs(name, lower) && !UpperIs(name, name)) return true;
+    if (UpperIs(name, name)) continue;
+    std::u16string lower(name);
+    for (char16_t& c : lower) c = LowerChar(c);
+    kept.words.push_back(std::move(lower));
   }
-  return false;
+  return kept;
+}
+
+// Whether a word of the current English sentence is the name, written as a
+// name, or typed in capitals in a sentence typed so and left small because
+// the dictionary lacks it.
+bool TypedCapitalised(const State& s, const CapitalisedTypedWords& kept, std::u16string_view word) {
+  for (const std::u16string& name : kept.words) {
+    if (LowerIs(word, name)) return true;
+  }
+  return !s.UnknownLeftSmall.empty() && LeftSmallInCapitals(s, Lower(word));
 }
 
 // A name the Finnish side reads as Finnish: a Finnish given name or surname
@@ -87,6 +119,20 @@ bool EndsAsGradedFinnish(std::u16string_view lower) {
   return lower[n - 2] == lower[n - 3] && std::u16string_view(u"kpt").find(lower[n - 2]) != std::u16string_view::npos;
 }
 
+// Whether a capitalised word of the English sentence, in small letters,
+// is an English name: a listed given name, else a word that does not read as
+// Finnish and is a listed surname, a name in "-ton" ("Princeton", which the
+// dictionary gives as itself) or a word the dictionary lacks ("Kardashian")
+// that does not end as a Finnish word.
+bool ReadsAsEnglishName(State& s, const std::u16string& lower) {
+  if (IsListedEnglishGivenName(lower) || IsEntryOf(s.EnglishMaleFirstNames, lower) ||
+      IsEntryOf(s.EnglishFemaleFirstNames, lower))
+    return true;
+  if (ReadsAsFinnish(s, lower)) return false;
+  if (IsListedEnglishSurname(lower)) return true;
+  return !EndsAsGradedFinnish(lower) && (EndsWith(lower, u"ton") || !KnownWordOrName(s, lower));
+}
+
 bool AllLetters(std::u16string_view word) {
   for (char16_t c : word) {
     if (!IsLetter(c)) return false;
@@ -102,17 +148,15 @@ bool IsEnglishNameHere(State& s, const std::u16string& word) {
   const std::u16string_view last =
       blank == std::u16string::npos ? std::u16string_view(word) : std::u16string_view(word).substr(blank + 1);
   if (last.size() < 3 || !AllLetters(last)) return false;
+  CapitalisedTypedWords& kept = KeptFor(s);
+  if (!TypedCapitalised(s, kept, last)) return false;
   const std::u16string lower = Lower(last);
-  if (!TypedCapitalised(s, lower)) return false;
-  if (IsListedEnglishGivenName(lower) || IsEntryOf(s.EnglishMaleFirstNames, lower) ||
-      IsEntryOf(s.EnglishFemaleFirstNames, lower))
-    return true;
-  if (ReadsAsFinnish(s, lower)) return false;
-  if (IsListedEnglishSurname(lower)) return true;
-  // A name in "-ton" ("Princeton", which the dictionary gives as itself) or
-  // a capitalised word the dictionary lacks ("Kardashian"), unless it ends
-  // as a Finnish word.
-  return !EndsAsGradedFinnish(lower) && (EndsWith(lower, u"ton") || !KnownWordOrName(s, lower));
+  for (const auto& [word, answer] : kept.answers) {
+    if (word == lower) return answer;
+  }
+  const bool answer = ReadsAsEnglishName(s, lower);
+  kept.answers.emplace_back(lower, answer);
+  return answer;
 }
 
 void EnglishNameEndings(ParadigmCall& c) {
