@@ -221,7 +221,7 @@ void Form13::GetDictionaryWords(std::u16string& Searchword, std::u16string& /*In
   s.LookupKey = Lower(Searchword);
   s.SourceIndex = 1;
   s.SourceTokenCount = 1;
-  s.SourceTokens[1] = s.LookupKey;
+  s.setTokenAt(1, s.LookupKey);
   engine.LookUpWord(s);
   if (s.FoundFlag == 0) engine.TranslateText(s);
   if (s.TargetLetter() == u'E' && s.FoundFlag == 0) engine.AnalyseWordForm(s);
