@@ -492,7 +492,7 @@ bool TiedByWords(size_t n, size_t m) { return n > 0 && m > 0 && n * m <= kMostPa
 // output words between them.
 // (`n` typed words and `m` output words, whose keys `typed` and `output`
 // hold where TiedByWords)
-std::vector<size_t> PlaceTypedWords(size_t n, size_t m, const WordKeyList& typed, const WordKeyList& output) {
+std::vector<uint32_t> PlaceTypedWords(size_t n, size_t m, const WordKeyList& typed, const WordKeyList& output) {
   std::vector<std::pair<long, long>> anchors{{-1, -1}};
   if (TiedByWords(n, m)) {
     std::vector<uint16_t> longest((n + 1) * (m + 1), 0);
@@ -537,7 +537,7 @@ std::vector<size_t> PlaceTypedWords(size_t n, size_t m, const WordKeyList& typed
       anchors.insert(anchors.end() - 1, {static_cast<long>(n) - 1, static_cast<long>(m) - 1});
     }
   }
-  std::vector<size_t> placed(n, 0);
+  std::vector<uint32_t> placed(n, 0);
   size_t a = 0;
   for (size_t i = 0; i < n; ++i) {
     while (anchors[a + 1].first < static_cast<long>(i)) ++a;
@@ -547,7 +547,7 @@ std::vector<size_t> PlaceTypedWords(size_t n, size_t m, const WordKeyList& typed
     if (i1 != static_cast<long>(i)) {
       j = j0 + ((static_cast<long>(i) - i0) * (j1 - j0) + (i1 - i0) / 2) / (i1 - i0);
     }
-    placed[i] = static_cast<size_t>(std::clamp(j, 0L, static_cast<long>(m > 0 ? m - 1 : 0)));
+    placed[i] = static_cast<uint32_t>(std::clamp(j, 0L, static_cast<long>(m > 0 ? m - 1 : 0)));
   }
   return placed;
 }
@@ -669,9 +669,9 @@ class Mender {
     for (size_t k = 0; k < typed_.tokens.size(); ++k) {
       if (typed_.tokens[k].IsMark()) marks_.push_back(k);
       if (typed_.tokens[k].kind == Kind::kWord)
-        word_number_.push_back(words_++);
+        word_number_.push_back(static_cast<uint32_t>(words_++));
       else
-        word_number_.push_back(words_);
+        word_number_.push_back(static_cast<uint32_t>(words_));
     }
   }
 
@@ -765,7 +765,7 @@ class Mender {
     size_t output_count = 0;
     words_before_.reserve(out_.tokens.size());
     for (const Token& t : out_.tokens) {
-      words_before_.push_back(output_count);
+      words_before_.push_back(static_cast<uint32_t>(output_count));
       if (t.kind == Kind::kWord) ++output_count;
     }
     // The words' keys are read only where the two lines are short enough to
@@ -819,8 +819,8 @@ class Mender {
         }
       }
       if (best == output_words.size()) continue;
-      written_first_[g] = best;
-      written_last_[g] = best + words.size() - 1;
+      written_first_[g] = static_cast<uint32_t>(best);
+      written_last_[g] = static_cast<uint32_t>(best + words.size() - 1);
       written_found_[g] = true;
     }
   }
@@ -1132,7 +1132,7 @@ class Mender {
   // beside the output word its typed neighbour word most likely became.
   void PutInLostMarks() {
     if (lost_.empty()) return;
-    const std::vector<size_t>& became = became_;
+    const std::vector<uint32_t>& became = became_;
     const bool any_output_word = output_words_ > 0;
     const std::vector<long>& partner = partner_;
     std::vector<bool> out(marks_.size(), false);  // a lost mark that stays out
@@ -1594,7 +1594,9 @@ class Mender {
   const WrittenTexts* written_;
   std::vector<size_t> marks_;  // the typed line's marks, as token numbers
   std::vector<long> partner_;  // for each typed mark, its pair's other mark (Partners)
-  std::vector<size_t>
+  // (the numbers of words and tokens are held in 32 bits: a line's are
+  // fewer, and a long line's lists take half the room)
+  std::vector<uint32_t>
       word_number_;  // for each typed token, the number of the word it is or follows
   size_t words_ = 0;
   std::vector<bool> placed_;   // for each typed mark: it stands in the output
@@ -1603,15 +1605,15 @@ class Mender {
   std::vector<bool> added_;    // for each output token: a mark the typed line lacks
   std::vector<size_t> lost_;   // the typed marks to put in, in order
   std::vector<size_t> moved_;  // the typed end marks put in where an added one went
-  std::vector<size_t> became_;        // for each typed word, the output word it became
+  std::vector<uint32_t> became_;      // for each typed word, the output word it became
   // for each typed word, the first and the last output word of the text
   // written for it where the output holds that, else the one it became
   // (FirstWritten, LastWritten; empty where no texts are given)
-  std::vector<size_t> written_first_;
-  std::vector<size_t> written_last_;
+  std::vector<uint32_t> written_first_;
+  std::vector<uint32_t> written_last_;
   std::vector<bool> written_found_;   // for each typed word: placed by the text written for it
   std::vector<bool> released_;        // for each typed mark: taken off the output to go by its word
-  std::vector<size_t> words_before_;  // for each output token, the output words before it
+  std::vector<uint32_t> words_before_;  // for each output token, the output words before it
   size_t output_words_ = 0;
 };
 
@@ -1776,7 +1778,10 @@ void CloseTypedLine(WrittenWordRecord& w) {
   if (w.line_has_mark) w.lines.push_back(std::move(w.line));
   w.line_open = false;
   ++w.line_number;
-  if (w.lines_done) std::u16string().swap(w.typed);
+  if (w.lines_done) {
+    std::u16string().swap(w.typed);
+    std::vector<std::pair<uint32_t, uint32_t>>().swap(w.line_spans);
+  }
 }
 
 // The typed word being paired is the written word numbered `found`, of
@@ -1901,11 +1906,14 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, st
     }
     if (!typed_text.empty() && typed_text.back() == u'\r') typed_text.remove_suffix(1);
     TextsOfLine line_texts;
-    if (kept < written.lines.size() && written.lines[kept].number == line_number) {
-      line_texts = {.kept = &written.lines[kept++], .room = &texts};
-    }
-    if (std::optional<std::u16string> line = MendOneLine(typed_text, output_text, english_output, line_texts)) {
-      // (a text of one line takes its mended line as it is)
+    WrittenWordRecord::TypedLineTexts* const line_kept =
+        kept < written.lines.size() && written.lines[kept].number == line_number ? &written.lines[kept++] : nullptr;
+    if (line_kept != nullptr) line_texts = {.kept = line_kept, .room = &texts};
+    const std::optional<std::u16string> line = MendOneLine(typed_text, output_text, english_output, line_texts);
+    // (what the record kept for the line goes once the line is mended)
+    if (line_kept != nullptr) *line_kept = WrittenWordRecord::TypedLineTexts{};
+    if (line) {
+      // (the first line is taken as it is mended)
       if (mended.empty()) {
         mended = std::move(*line);
       } else {
@@ -1917,6 +1925,12 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, st
     }
     mended += line_end;
     if (output_end == output.size()) break;
+    // (room for the lines still to come, and the few marks put back, once:
+    // a long text is not copied again and again as it grows)
+    if (line_number == 0) {
+      const size_t rest = output.size() - output_end;
+      mended.reserve(mended.size() + rest + rest / 32 + 16);
+    }
     mended += u'\n';
     typed_at = typed_end + 1;
     output_at = output_end + 1;
