@@ -191,12 +191,15 @@ namespace {
 
 enum class Kind : uint8_t { kWord, kMark, kEndMark };
 
+// A token's text is a piece of the typed line or of the output line (or a
+// literal), which outlive the tokens of their mending: a long line's tokens
+// hold no copy of its words.
 struct Token {
-  Kind kind = Kind::kWord;
-  std::u16string text;
+  std::u16string_view text;
   size_t blanks_before = 0;
   // In the output: the number of the typed mark it gives back; -1: none.
   int typed = -1;
+  Kind kind = Kind::kWord;
   // Punctuation split off the word before it, which no blank parts from the
   // mark put in between.
   bool glued = false;
@@ -289,14 +292,15 @@ size_t ScanLine(std::u16string_view text, Take take, std::u16string_view typed =
   return blanks;
 }
 
-TokenLine Tokenise(std::u16string_view text, std::u16string_view typed = {}) {
+// (`count`: how many tokens the line holds, where a scan counted them)
+TokenLine Tokenise(std::u16string_view text, std::u16string_view typed = {}, size_t count = 0) {
   TokenLine line;
+  line.tokens.reserve(count);
   line.trailing_blanks = ScanLine(
       text,
       [&](const Scanned& t) {
         line.tokens.push_back(
-            {t.kind, std::u16string(text.substr(t.begin, t.length)), t.blanks_before});
-        line.tokens.back().loose = t.loose;
+            {.text = text.substr(t.begin, t.length), .blanks_before = t.blanks_before, .kind = t.kind, .loose = t.loose});
       },
       typed);
   return line;
@@ -319,6 +323,10 @@ struct QuickRow {
   std::u16string row;
   bool opens_with_mark = false;
   bool ends_with_mark = false;
+  // the tokens that are marks, loose ones too, and all the tokens, as
+  // Tokenise finds them
+  size_t marks = 0;
+  size_t tokens = 0;
 };
 
 QuickRow QuickMarkRow(std::u16string_view text, std::u16string_view typed = {}) {
@@ -329,6 +337,8 @@ QuickRow QuickMarkRow(std::u16string_view text, std::u16string_view typed = {}) 
   bool last_is_mark = false;
   const size_t trailing = ScanLine(text, [&](const Scanned& t) {
     const bool mark = t.kind != Kind::kWord;
+    quick.marks += mark ? 1 : 0;
+    ++quick.tokens;
     if (first) quick.opens_with_mark = mark && t.blanks_before == 0;
     first = false;
     if (pending_after && !t.loose) quick.row.append(t.blanks_before, u' ');
@@ -347,12 +357,23 @@ QuickRow QuickMarkRow(std::u16string_view text, std::u16string_view typed = {}) 
   return quick;
 }
 
+// How many of a typed line's tokens and of its output's are marks, and how
+// many tokens each holds.
+struct MarkCounts {
+  size_t typed = 0;
+  size_t output = 0;
+  size_t typed_tokens = 0;
+  size_t output_tokens = 0;
+};
+
 // Whether the output keeps the typed marks: where it opens (ends) with a
 // mark, the blanks typed before the first (after the last) went with a word
-// the translation left out.
-bool KeepsTypedMarks(std::u16string_view typed, std::u16string_view output) {
-  std::u16string typed_row = QuickMarkRow(typed).row;
+// the translation left out. Counts the marks of both lines into `counts`.
+bool KeepsTypedMarks(std::u16string_view typed, std::u16string_view output, MarkCounts& counts) {
+  QuickRow typed_quick = QuickMarkRow(typed);
+  std::u16string& typed_row = typed_quick.row;
   const QuickRow output_row = QuickMarkRow(output, typed);
+  counts = {typed_quick.marks, output_row.marks, typed_quick.tokens, output_row.tokens};
   if (output_row.opens_with_mark) {
     typed_row.erase(0, std::min(typed_row.find_first_not_of(u' '), typed_row.size()));
   }
@@ -422,6 +443,33 @@ std::u16string WordKey(std::u16string_view word) {
   return key;
 }
 
+// The word keys of a line's words in order, held in one text: a long line's
+// words cost their letters and an offset each.
+class WordKeyList {
+ public:
+  void Add(std::u16string_view word) {
+    AssignWordKey(key_, word);
+    chars_ += key_;
+    ends_.push_back(static_cast<uint32_t>(chars_.size()));
+  }
+  size_t size() const { return ends_.size(); }
+  std::u16string_view operator[](size_t i) const {
+    const uint32_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::u16string_view(chars_).substr(begin, ends_[i] - begin);
+  }
+  // How many of the keys are `key`.
+  size_t Count(std::u16string_view key) const {
+    size_t count = 0;
+    for (size_t i = 0; i < size(); ++i) count += (*this)[i] == key ? 1 : 0;
+    return count;
+  }
+
+ private:
+  std::u16string chars_;
+  std::vector<uint32_t> ends_;
+  std::u16string key_;
+};
+
 // Whether two words are one, in another form: equal, or one the other with
 // an ending ("Redmondin", "Redmond"; "Helsingin", "Helsinki").
 bool SameWord(std::u16string_view a, std::u16string_view b) {
@@ -434,23 +482,24 @@ bool SameWord(std::u16string_view a, std::u16string_view b) {
   return common + 2 >= shorter && common >= 4;
 }
 
+// Whether a line of `n` typed words and its output of `m` are few enough to
+// be tied by the words they share.
+bool TiedByWords(size_t n, size_t m) { return n > 0 && m > 0 && n * m <= kMostPairs; }
+
 // For each typed word, the output word it most likely became: the words the
 // two lines share (names, numbers) are paired in order where that pairs the
 // most of them, and the words between two pairs are spread evenly over the
 // output words between them.
-std::vector<size_t> PlaceTypedWords(const std::vector<std::u16string>& typed,
-                                    const std::vector<std::u16string>& output) {
-  const size_t n = typed.size();
-  const size_t m = output.size();
+// (`n` typed words and `m` output words, whose keys `typed` and `output`
+// hold where TiedByWords)
+std::vector<uint32_t> PlaceTypedWords(size_t n, size_t m, const WordKeyList& typed, const WordKeyList& output) {
   std::vector<std::pair<long, long>> anchors{{-1, -1}};
-  if (n > 0 && m > 0 && n * m <= kMostPairs) {
+  if (TiedByWords(n, m)) {
     std::vector<uint16_t> longest((n + 1) * (m + 1), 0);
     const auto at = [&](size_t i, size_t j) -> uint16_t& { return longest[i * (m + 1) + j]; };
     // A word of two letters may be another language's word (Finnish "on",
     // English "on"): it ties the lines only where each holds it once.
-    const auto once = [](const std::vector<std::u16string>& words, const std::u16string& w) {
-      return std::count(words.begin(), words.end(), w) == 1;
-    };
+    const auto once = [](const WordKeyList& words, std::u16string_view w) { return words.Count(w) == 1; };
     std::vector<bool> short_once(n, true);
     for (size_t i = 0; i < n; ++i) {
       if (typed[i].size() <= 2) short_once[i] = once(typed, typed[i]) && once(output, typed[i]);
@@ -488,7 +537,7 @@ std::vector<size_t> PlaceTypedWords(const std::vector<std::u16string>& typed,
       anchors.insert(anchors.end() - 1, {static_cast<long>(n) - 1, static_cast<long>(m) - 1});
     }
   }
-  std::vector<size_t> placed(n, 0);
+  std::vector<uint32_t> placed(n, 0);
   size_t a = 0;
   for (size_t i = 0; i < n; ++i) {
     while (anchors[a + 1].first < static_cast<long>(i)) ++a;
@@ -498,7 +547,7 @@ std::vector<size_t> PlaceTypedWords(const std::vector<std::u16string>& typed,
     if (i1 != static_cast<long>(i)) {
       j = j0 + ((static_cast<long>(i) - i0) * (j1 - j0) + (i1 - i0) / 2) / (i1 - i0);
     }
-    placed[i] = static_cast<size_t>(std::clamp(j, 0L, static_cast<long>(m > 0 ? m - 1 : 0)));
+    placed[i] = static_cast<uint32_t>(std::clamp(j, 0L, static_cast<long>(m > 0 ? m - 1 : 0)));
   }
   return placed;
 }
@@ -520,6 +569,9 @@ size_t EndPunctuation(std::u16string_view word) {
 
 std::u16string Compose(const TokenLine& line) {
   std::u16string text;
+  size_t size = line.trailing_blanks;
+  for (const Token& t : line.tokens) size += t.blanks_before + t.text.size();
+  text.reserve(size);
   for (const Token& t : line.tokens) {
     text.append(t.blanks_before, u' ');
     text += t.text;
@@ -611,14 +663,15 @@ std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vec
 
 class Mender {
  public:
-  Mender(const TokenLine& typed, const TokenLine& output, bool english_output, const WrittenTexts* written)
-      : typed_(typed), out_(output), english_output_(english_output), written_(written) {
+  Mender(const TokenLine& typed, TokenLine output, bool english_output, const WrittenTexts* written)
+      : typed_(typed), out_(std::move(output)), english_output_(english_output), written_(written) {
+    word_number_.reserve(typed_.tokens.size());
     for (size_t k = 0; k < typed_.tokens.size(); ++k) {
       if (typed_.tokens[k].IsMark()) marks_.push_back(k);
       if (typed_.tokens[k].kind == Kind::kWord)
-        word_number_.push_back(words_++);
+        word_number_.push_back(static_cast<uint32_t>(words_++));
       else
-        word_number_.push_back(words_);
+        word_number_.push_back(static_cast<uint32_t>(words_));
     }
   }
 
@@ -709,19 +762,32 @@ class Mender {
   // For each typed word, the output word it most likely became; and for
   // each output token, the number of output words before it.
   void PlaceWords() {
-    std::vector<std::u16string> typed_words;
-    std::vector<std::u16string> output_words;
-    for (const Token& t : typed_.tokens) {
-      if (t.kind == Kind::kWord) typed_words.push_back(WordKey(t.text));
-    }
+    size_t output_count = 0;
+    words_before_.reserve(out_.tokens.size());
     for (const Token& t : out_.tokens) {
-      words_before_.push_back(output_words.size());
-      if (t.kind == Kind::kWord) output_words.push_back(WordKey(t.text));
+      words_before_.push_back(static_cast<uint32_t>(output_count));
+      if (t.kind == Kind::kWord) ++output_count;
     }
-    output_words_ = output_words.size();
-    became_ = PlaceTypedWords(typed_words, output_words);
-    written_first_ = became_;
-    written_last_ = became_;
+    // The words' keys are read only where the two lines are short enough to
+    // be tied by their words, or where the texts written for the words are
+    // placed: a long line of words without them builds none.
+    WordKeyList typed_words;
+    WordKeyList output_words;
+    if (TiedByWords(words_, output_count) || written_ != nullptr) {
+      for (const Token& t : typed_.tokens) {
+        if (t.kind == Kind::kWord) typed_words.Add(t.text);
+      }
+      for (const Token& t : out_.tokens) {
+        if (t.kind == Kind::kWord) output_words.Add(t.text);
+      }
+    }
+    output_words_ = output_count;
+    became_ = PlaceTypedWords(words_, output_count, typed_words, output_words);
+    // (without texts written for the words, each goes where it became)
+    if (written_ != nullptr) {
+      written_first_ = became_;
+      written_last_ = became_;
+    }
     PlaceWrittenWords(typed_words, output_words);
   }
 
@@ -730,9 +796,8 @@ class Mender {
   // the output holds that text: the run of output words nearest the place
   // the count of words gives it ('Poliisin mukaan "tilanne" on vakava.'
   // gave 'According to police, situation "is" serious.').
-  void PlaceWrittenWords(const std::vector<std::u16string>& typed_words,
-                         const std::vector<std::u16string>& output_words) {
-    written_found_.assign(typed_words.size(), false);
+  void PlaceWrittenWords(const WordKeyList& typed_words, const WordKeyList& output_words) {
+    written_found_.assign(words_, false);
     if (written_ == nullptr) return;
     for (size_t g = 0; g < typed_words.size() && g < written_->size(); ++g) {
       if ((*written_)[g].empty()) continue;
@@ -744,7 +809,9 @@ class Mender {
       size_t best = output_words.size();
       size_t best_distance = std::numeric_limits<size_t>::max();
       for (size_t j = 0; !words.empty() && j + words.size() <= output_words.size(); ++j) {
-        if (!std::equal(words.begin(), words.end(), output_words.begin() + static_cast<long>(j))) continue;
+        size_t same = 0;
+        while (same < words.size() && words[same] == output_words[j + same]) ++same;
+        if (same < words.size()) continue;
         const size_t d = j > became_[g] ? j - became_[g] : became_[g] - j;
         if (d < best_distance) {
           best = j;
@@ -752,8 +819,8 @@ class Mender {
         }
       }
       if (best == output_words.size()) continue;
-      written_first_[g] = best;
-      written_last_[g] = best + words.size() - 1;
+      written_first_[g] = static_cast<uint32_t>(best);
+      written_last_[g] = static_cast<uint32_t>(best + words.size() - 1);
       written_found_[g] = true;
     }
   }
@@ -911,8 +978,8 @@ class Mender {
       }
     }
     lost_ = std::move(kept_lost);
-    std::vector<Token> kept;
-    kept.reserve(out_.tokens.size());
+    // (the tokens kept move up in place)
+    size_t kept = 0;
     size_t carried = 0;
     for (size_t k = 0; k < out_.tokens.size(); ++k) {
       Token& t = out_.tokens[k];
@@ -922,17 +989,22 @@ class Mender {
       }
       t.blanks_before = std::max(t.blanks_before, carried);
       carried = 0;
-      kept.push_back(std::move(t));
+      out_.tokens[kept++] = t;
     }
-    out_.tokens = std::move(kept);
+    out_.tokens.resize(kept);
   }
+
+  // The first (last) output word of the text written for typed word g where
+  // the output holds that, else the one it became.
+  size_t FirstWritten(size_t g) const { return written_first_.empty() ? became_[g] : written_first_[g]; }
+  size_t LastWritten(size_t g) const { return written_last_.empty() ? became_[g] : written_last_[g]; }
 
   // Where typed mark i opens (`opening`) or closes a pair against typed word
   // g: the first (last) output word of the texts written for the words
   // inside the pair, which the translation may have put in another order
   // ('"maan alle"' gave 'under the country'); else that of word g.
   size_t WrittenEdge(size_t i, size_t g, bool opening) const {
-    size_t edge = opening ? written_first_[g] : written_last_[g];
+    size_t edge = opening ? FirstWritten(g) : LastWritten(g);
     const long p = partner_[i];
     if (p < 0 || !written_found_[g]) return edge;
     const size_t from = word_number_[marks_[std::min(i, static_cast<size_t>(p))]];
@@ -941,7 +1013,7 @@ class Mender {
     if (g < from || g >= to) return became_[g];
     for (size_t w = from; w < to && w < written_found_.size(); ++w) {
       if (!written_found_[w]) continue;
-      edge = opening ? std::min(edge, written_first_[w]) : std::max(edge, written_last_[w]);
+      edge = opening ? std::min(edge, FirstWritten(w)) : std::max(edge, LastWritten(w));
     }
     return edge;
   }
@@ -1060,7 +1132,7 @@ class Mender {
   // beside the output word its typed neighbour word most likely became.
   void PutInLostMarks() {
     if (lost_.empty()) return;
-    const std::vector<size_t>& became = became_;
+    const std::vector<uint32_t>& became = became_;
     const bool any_output_word = output_words_ > 0;
     const std::vector<long>& partner = partner_;
     std::vector<bool> out(marks_.size(), false);  // a lost mark that stays out
@@ -1199,17 +1271,18 @@ class Mender {
         Token& word = out_.tokens[static_cast<size_t>(at) - 1];
         const size_t punctuation = EndPunctuation(word.text);
         if (punctuation > 0 && punctuation < word.text.size()) {
-          std::u16string rest = word.text.substr(word.text.size() - punctuation);
-          word.text.resize(word.text.size() - punctuation);
+          std::u16string_view rest = word.text.substr(word.text.size() - punctuation);
+          word.text.remove_suffix(punctuation);
           if (mark.kind == Kind::kEndMark && rest.starts_with(mark.text)) {
-            rest.erase(0, mark.text.size());
+            rest.remove_prefix(mark.text.size());
           }
           if (!rest.empty()) {
-            out_.tokens.insert(out_.tokens.begin() + at, Token{Kind::kWord, std::move(rest), 0, -1, true});
+            out_.tokens.insert(out_.tokens.begin() + at,
+                               Token{.text = rest, .blanks_before = 0, .typed = -1, .kind = Kind::kWord, .glued = true});
           }
         }
       }
-      Token put{mark.kind, mark.text, 0, static_cast<int>(i)};
+      Token put{.text = mark.text, .blanks_before = 0, .typed = static_cast<int>(i), .kind = mark.kind};
       out_.tokens.insert(out_.tokens.begin() + at, std::move(put));
       placed_[i] = true;
     }
@@ -1225,8 +1298,9 @@ class Mender {
           before.text.empty() || before.text.back() != mark.text[0] || before.text == u"...") {
         continue;
       }
+      const std::u16string doubled = std::u16string(mark.text) + std::u16string(mark.text);
       const bool typed_so = std::any_of(typed_.tokens.begin(), typed_.tokens.end(), [&](const Token& t) {
-        return t.text.find(mark.text + mark.text) != std::u16string::npos;
+        return t.text.find(doubled) != std::u16string::npos;
       });
       if (typed_so) continue;
       if (mark.typed >= 0) placed_[static_cast<size_t>(mark.typed)] = false;
@@ -1347,8 +1421,8 @@ class Mender {
     const auto its_word = [&](size_t k, long typed_word) {
       if (!a_word(out_.tokens[k])) return false;
       if (!room) return true;
-      const std::vector<size_t>& place = after >= 0 ? written_first_ : written_last_;
-      const long expected = IndexOfOutputWord(place[word_number_[static_cast<size_t>(typed_word)]]);
+      const size_t g = word_number_[static_cast<size_t>(typed_word)];
+      const long expected = IndexOfOutputWord(after >= 0 ? FirstWritten(g) : LastWritten(g));
       return (expected >= room->first && expected < room->second);
     };
     if (after >= 0) {
@@ -1367,8 +1441,8 @@ class Mender {
     std::vector<long> partner(marks_.size(), -1);
     std::vector<size_t> open;
     const auto closes = [&](size_t o, size_t c) {
-      const std::u16string& a = typed_.tokens[marks_[o]].text;
-      const std::u16string& b = typed_.tokens[marks_[c]].text;
+      const std::u16string_view a = typed_.tokens[marks_[o]].text;
+      const std::u16string_view b = typed_.tokens[marks_[c]].text;
       const int x = ShapeClass(a);
       const int y = ShapeClass(b);
       return (a == u"(" && b == u")") || (a == u"[" && b == u"]") || (a == u"{" && b == u"}") ||
@@ -1520,7 +1594,9 @@ class Mender {
   const WrittenTexts* written_;
   std::vector<size_t> marks_;  // the typed line's marks, as token numbers
   std::vector<long> partner_;  // for each typed mark, its pair's other mark (Partners)
-  std::vector<size_t>
+  // (the numbers of words and tokens are held in 32 bits: a line's are
+  // fewer, and a long line's lists take half the room)
+  std::vector<uint32_t>
       word_number_;  // for each typed token, the number of the word it is or follows
   size_t words_ = 0;
   std::vector<bool> placed_;   // for each typed mark: it stands in the output
@@ -1529,14 +1605,15 @@ class Mender {
   std::vector<bool> added_;    // for each output token: a mark the typed line lacks
   std::vector<size_t> lost_;   // the typed marks to put in, in order
   std::vector<size_t> moved_;  // the typed end marks put in where an added one went
-  std::vector<size_t> became_;        // for each typed word, the output word it became
+  std::vector<uint32_t> became_;      // for each typed word, the output word it became
   // for each typed word, the first and the last output word of the text
   // written for it where the output holds that, else the one it became
-  std::vector<size_t> written_first_;
-  std::vector<size_t> written_last_;
+  // (FirstWritten, LastWritten; empty where no texts are given)
+  std::vector<uint32_t> written_first_;
+  std::vector<uint32_t> written_last_;
   std::vector<bool> written_found_;   // for each typed word: placed by the text written for it
   std::vector<bool> released_;        // for each typed mark: taken off the output to go by its word
-  std::vector<size_t> words_before_;  // for each output token, the output words before it
+  std::vector<uint32_t> words_before_;  // for each output token, the output words before it
   size_t output_words_ = 0;
 };
 
@@ -1548,12 +1625,14 @@ namespace {
 // user typed in that word, which the rules read as a straight one: the
 // letters before it are those before a typed right single quote of a
 // word's own ("O’Keefen" gives "O’keefen", "Shaw’n" "Shaw’s").
+// Where `typed` holds no right single quote or `output` no straight one, the
+// output is the same (MayTakeTypedApostrophes).
+bool MayTakeTypedApostrophes(std::u16string_view typed, std::u16string_view output) {
+  return typed.find(u'\u2019') != std::u16string_view::npos && output.find(u'\'') != std::u16string_view::npos;
+}
 std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_view output) {
   std::u16string shaped(output);
-  if (typed.find(u'\u2019') == std::u16string_view::npos ||
-      output.find(u'\'') == std::u16string_view::npos) {
-    return shaped;
-  }
+  if (!MayTakeTypedApostrophes(typed, output)) return shaped;
   const std::vector<bool> typed_own = ApostrophesOfWords(typed);
   std::vector<std::u16string> curly;
   std::vector<std::u16string> straight;
@@ -1573,19 +1652,46 @@ std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_vi
   return shaped;
 }
 
+// The texts written for the words of a typed line: given, or as the record
+// kept them for the line, read into `room` only where the mending reads
+// them; none where neither is.
+struct TextsOfLine {
+  const WrittenTexts* given = nullptr;
+  const WrittenWordRecord::TypedLineTexts* kept = nullptr;
+  WrittenTexts* room = nullptr;
+  const WrittenTexts* Read() const {
+    if (given != nullptr || kept == nullptr || room == nullptr) return given;
+    const std::u16string_view all = kept->texts;
+    room->clear();
+    room->reserve(kept->words.size());
+    for (const auto& [begin, length] : kept->words) room->push_back(all.substr(begin, length));
+    return room;
+  }
+};
+
 // One line of MendTypedMarks, with the texts written for its words where
 // they are given.
 std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16string_view translated,
-                                          bool english_output, const WrittenTexts* written) {
+                                          bool english_output, TextsOfLine texts_of_line) {
   if (typed == translated) return std::nullopt;
-  const std::u16string shaped = WithTypedApostrophes(typed, translated);
-  const std::u16string_view output = shaped;
-  if (KeepsTypedMarks(typed, output)) {
-    if (shaped == translated) return std::nullopt;
-    return shaped;
+  // (the output is copied only where it takes a typed apostrophe: a long
+  // line's is read where it stands)
+  std::u16string shaped;
+  if (MayTakeTypedApostrophes(typed, translated)) shaped = WithTypedApostrophes(typed, translated);
+  const std::u16string_view output = shaped.empty() ? translated : std::u16string_view(shaped);
+  MarkCounts marks;
+  if (KeepsTypedMarks(typed, output, marks)) {
+    if (output == translated) return std::nullopt;
+    return std::u16string(output);
   }
-  const TokenLine typed_line = Tokenise(typed);
-  const TokenLine output_line = Tokenise(output, typed);
+  // (a line of more marks than are paired goes as the translation wrote it,
+  // as Mender::Mend gives it up, before the tokens of a long line are built)
+  if (marks.typed * marks.output > kMostPairs) {
+    return output == translated ? std::nullopt : std::optional(std::u16string(output));
+  }
+  const TokenLine typed_line = Tokenise(typed, {}, marks.typed_tokens);
+  TokenLine output_line = Tokenise(output, typed, marks.output_tokens);
+  const WrittenTexts* written = texts_of_line.Read();
   // The marks go by the texts written for the words where that gives them
   // all back as typed, blanks and all (MarksAsTyped); else by the count of
   // words.
@@ -1605,8 +1711,9 @@ std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16str
       }
     }
   }
-  Mender mender(typed_line, output_line, english_output, nullptr);
-  if (!mender.Mend()) return shaped == translated ? std::nullopt : std::optional(shaped);
+  // (the last mender takes the output's tokens over: a long line's are not copied)
+  Mender mender(typed_line, std::move(output_line), english_output, nullptr);
+  if (!mender.Mend()) return output == translated ? std::nullopt : std::optional(std::u16string(output));
   std::u16string mended = Compose(mender.Result());
   if (mended == translated) return std::nullopt;
   return mended;
@@ -1671,7 +1778,10 @@ void CloseTypedLine(WrittenWordRecord& w) {
   if (w.line_has_mark) w.lines.push_back(std::move(w.line));
   w.line_open = false;
   ++w.line_number;
-  if (w.lines_done) std::u16string().swap(w.typed);
+  if (w.lines_done) {
+    std::u16string().swap(w.typed);
+    std::vector<std::pair<uint32_t, uint32_t>>().swap(w.line_spans);
+  }
 }
 
 // The typed word being paired is the written word numbered `found`, of
@@ -1765,9 +1875,9 @@ void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std:
 std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
                                              std::u16string_view translated, bool english_output,
                                              const WrittenWords* written, size_t* next) {
-  if (written == nullptr || next == nullptr) return MendOneLine(typed, translated, english_output, nullptr);
+  if (written == nullptr || next == nullptr) return MendOneLine(typed, translated, english_output, {});
   const WrittenTexts texts = TextsOfTypedWords(typed, *written, KeysOfWritten(*written), *next);
-  return MendOneLine(typed, translated, english_output, &texts);
+  return MendOneLine(typed, translated, english_output, {.given = &texts});
 }
 
 std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, std::u16string_view output,
@@ -1795,23 +1905,32 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, st
       line_end = u"\r";
     }
     if (!typed_text.empty() && typed_text.back() == u'\r') typed_text.remove_suffix(1);
-    const WrittenTexts* line_texts = nullptr;
-    if (kept < written.lines.size() && written.lines[kept].number == line_number) {
-      const WrittenWordRecord::TypedLineTexts& line = written.lines[kept++];
-      const std::u16string_view all = line.texts;
-      texts.clear();
-      for (const auto& [begin, length] : line.words) texts.push_back(all.substr(begin, length));
-      line_texts = &texts;
-    }
-    if (const std::optional<std::u16string> line =
-            MendOneLine(typed_text, output_text, english_output, line_texts)) {
-      mended += *line;
+    TextsOfLine line_texts;
+    WrittenWordRecord::TypedLineTexts* const line_kept =
+        kept < written.lines.size() && written.lines[kept].number == line_number ? &written.lines[kept++] : nullptr;
+    if (line_kept != nullptr) line_texts = {.kept = line_kept, .room = &texts};
+    const std::optional<std::u16string> line = MendOneLine(typed_text, output_text, english_output, line_texts);
+    // (what the record kept for the line goes once the line is mended)
+    if (line_kept != nullptr) *line_kept = WrittenWordRecord::TypedLineTexts{};
+    if (line) {
+      // (the first line is taken as it is mended)
+      if (mended.empty()) {
+        mended = std::move(*line);
+      } else {
+        mended += *line;
+      }
       changed = true;
     } else {
       mended += output_text;
     }
     mended += line_end;
     if (output_end == output.size()) break;
+    // (room for the lines still to come, and the few marks put back, once:
+    // a long text is not copied again and again as it grows)
+    if (line_number == 0) {
+      const size_t rest = output.size() - output_end;
+      mended.reserve(mended.size() + rest + rest / 32 + 16);
+    }
     mended += u'\n';
     typed_at = typed_end + 1;
     output_at = output_end + 1;

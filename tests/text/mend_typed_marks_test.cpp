@@ -142,6 +142,34 @@ TEST(MendTypedMarks, GivesBackTheTypedMarks) {
   }
 }
 
+// A line whose typed and output marks, multiplied, outnumber the pairs the
+// mending compares goes as the translation wrote it, with the typed shape of
+// its words' apostrophes; below that it is mended.
+TEST(MendTypedMarks, GivesBackALineOfMoreMarksThanArePairedAsWritten) {
+  const auto line_of = [](size_t pairs, std::u16string_view unit) {
+    std::u16string line;
+    for (size_t k = 0; k < pairs; ++k) line += unit;
+    return line;
+  };
+  struct Bound {
+    size_t pairs;  // of brackets: typed twice as many marks as the output holds
+    bool mended;
+  };
+  for (const Bound& b : {Bound{1400, true}, Bound{1500, false}}) {
+    SCOPED_TRACE(b.pairs);
+    const std::u16string typed = u"Shaw\u2019n " + line_of(b.pairs, u"(talo) ");
+    const std::u16string output = u"Shaw's " + line_of(b.pairs, u"(house ");
+    const std::u16string as_written = u"Shaw\u2019s " + line_of(b.pairs, u"(house ");
+    const std::u16string mended = u"Shaw\u2019s " + line_of(b.pairs, u"(house) ");
+    for (const bool by_line : {false, true}) {
+      const std::optional<std::u16string> line =
+          by_line ? MendTypedMarksByLine(typed, output, true) : MendTypedMarks(typed, output, true);
+      ASSERT_TRUE(line.has_value());
+      EXPECT_TRUE(*line == (b.mended ? mended : as_written)) << ToUtf8(line->substr(0, 40));
+    }
+  }
+}
+
 TEST(MendTypedMarks, MendsLineByLine) {
   const std::u16string typed = u"Koira (iso).\r\nKissa.\r\n\r\n[Talo]";
   EXPECT_EQ(MendTypedMarksByLine(typed, u"Dog (big.\r\nCat.\r\n\r\nHouse", false),
