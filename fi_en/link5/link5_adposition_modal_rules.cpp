@@ -35,6 +35,22 @@ struct NegatedPerfect {
 };
 constexpr NegatedPerfect kNegatedPerfects[] = {{622, 3, u"has not been"}, {623, 2, u"has not"}};
 
+// The source position of the genitive's own word where the genitive's slot,
+// two back, ends with a bracket typed after the word ("komission (EU)"): the
+// word before the separator that opens the bracket, found walking back from
+// the separator before the current word; 0 when the slot holds no such
+// bracket.
+int GenitiveWordBeforeBracket(const State& s) {
+  const std::u16string& genitive = s.slot(-2);
+  if (!EndsWith(genitive, u")") || FindLast(genitive, u" (") < 2) return 0;
+  for (int k = s.SourceIndex - 1; k >= 2; k -= 2) {
+    const std::u16string_view separator = TrimView(s.tokenAt(k));
+    if (EndsWith(separator, u"(")) return k - 1;
+    if (k < s.SourceIndex - 1 && (Contains(separator, u"(") || Contains(separator, u")"))) return 0;
+  }
+  return 0;
+}
+
 // A genitive and its postposition become a preposition and a noun: the rule
 // may have classified the word and marked the genitive when it does not end
 // it.
@@ -50,11 +66,26 @@ bool Link5GenitivePostposition(State& s) {
     return false;
   const int j = s.SourceIndex;
   const int i = s.TargetIndex;
-  if (InRange([&] { return j > 3 && Link5Capital(s.token(-2)) && !s.token(-2).empty(); })) {
+  int genitive_at = j - 2;
+  std::u16string bracket;
+  // Departs from reading the genitive's word two source words back and folding the whole slot: where the genitive's slot ends with the bracket typed after it, the genitive's own word stands before the bracket, and the bracket stays as typed after the genitive's words ("Kävin Pekan (isä) luona." gave "I went at Pekka (father) 's place."; now "I went to Pekka's (father) place.").
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
+        genitive_at = GenitiveWordBeforeBracket(s);
+        return genitive_at > 0;
+      })) {
+    const long open = FindLast(s.slot(-2), u" (");
+    bracket = Mid(s.slot(-2), open);
+    s.setSlot(-2, Left(s.slot(-2), open - 1));
+  } else {
+    genitive_at = j - 2;
+  }
+  if (InRange([&] {
+        return genitive_at > 1 && Link5Capital(s.tokenAt(genitive_at)) && !s.tokenAt(genitive_at).empty();
+      })) {
     FiEn(s).LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
-  if (InRange([&] { return j == 3 && s.slot(-2) == s.token(-2); })) {
+  if (InRange([&] { return genitive_at == 1 && s.slot(-2) == s.tokenAt(genitive_at); })) {
     FiEn(s).LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
@@ -69,14 +100,15 @@ bool Link5GenitivePostposition(State& s) {
   // "luona" after a form of "käydä" is where one goes or has been: "to", and
   // a perfect "gone" is "been" (Kävin Liisan luona: I went to Liisa's place).
   if (auto act90031 = persons_home ? Rule(s, kProc, 90031, [&] {
-        return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.token(-4));
+        return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.tokenAt(genitive_at - 2));
       }) : RuleNotTried()) {
     SetCur(s, u"to");
     if (InRange([&] { return ContainsWholeWords(s.slot(-4), u"gone"); })) {
       ReplaceInSlot(s, -4, u"gone", u"been");
     }
   }
-  FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive + (persons_home ? u"'s place" : u""));
+  FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive + (persons_home ? u"'s" : u"") + bracket +
+                          (persons_home ? u" place" : u""));
   AbsorbSlot(s, s.TargetIndex);
   SetMarkRel(s, 0, kNoMark);
   s.setSeparator(u", ");
