@@ -4,6 +4,7 @@
 // the genitive right before the postposition, as they do where no bracket
 // stands, and the bracket stays with the word it explains.
 #include "fi_en/chain/chain_head_rules.h"
+#include "fi_en/chain/rule_chain.h"
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/slot_actions.h"
@@ -114,11 +115,16 @@ bool BracketBeforePostpositionFollows(const State& s) {
   return false;
 }
 
+}  // namespace kelvor::fien
+
+namespace kelvor {
+
 void FoldBracketIntoGenitive(State& s) {
+  using namespace fien;
   BracketedGenitive genitive;
   // Added: a bracket between a genitive and its postposition goes into the genitive's slot, and the genitive gets back the code and mark that the bracket's first word took from it ("YK:n (UN) mukaan talous kasvaa." gave "UN (UN) according to economy grows."; now "According to UN (UN), economy grows.").
   const RuleAct act100008 = Rule(s, kHeadProc, 100008, [&] {
-    if (!IsEntryOf(s.FinnishPostpositions, Lower(s.TypedWord))) return false;
+    if (!IsEntryOf(s.FinnishPostpositions, Lower(s.token(0)))) return false;
     genitive = GenitiveBeforeBracket(s);
     return genitive.slot > 0;
   });
@@ -145,6 +151,10 @@ void FoldBracketIntoGenitive(State& s) {
   s.TargetIndex = g + 2;
   SetCur(s, word);
   s.setGenitive(0, word_genitive);
+  // The postposition's rules read the separator and the word before it as
+  // they stand without the bracket.
+  s.setToken(-2, s.tokenAt(genitive.token));
+  s.setToken(-1, u" ");
 }
 
-}  // namespace kelvor::fien
+}  // namespace kelvor

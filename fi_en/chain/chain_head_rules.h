@@ -26,9 +26,6 @@ inline bool ActivePastParticipleForm(std::u16string_view typed) {
 // the missing code of a previous word, the tracked possessive, the word as
 // typed and its adessive "on".
 void OpenChainHead(State& s);
-// A bracket typed between a genitive and the postposition that is the
-// current word goes into the genitive's slot with its words.
-void FoldBracketIntoGenitive(State& s);
 // The separator after the current word opens a bracket that closes right
 // before a postposition ("komission (EU) mukaan").
 bool BracketBeforePostpositionFollows(const State& s);

@@ -12,6 +12,11 @@ namespace kelvor {
 // through the links to the default treatment.
 void RuleChainHead(State& s);
 
+// Before the rule list runs for a postposition: a bracket typed between it
+// and the genitive before it goes into the genitive's slot with its words,
+// and the separator and word before the postposition read as the genitive's.
+void FoldBracketIntoGenitive(State& s);
+
 // The rule list after its head: its further links and the default
 // treatment. The head calls it for a word that none of its rules finished.
 void RuleLink2(State& s);

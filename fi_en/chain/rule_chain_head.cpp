@@ -153,7 +153,6 @@ void OpenChainHead(State& s) {
     s.setSlot(0, ReplaceWholeWords(t, u"its ", u"his "));
   s.setTypedWord(s.TypedWordBackup);
   SetMarkAt(s, s.TargetIndex, kNoMark);
-  FoldBracketIntoGenitive(s);
   // A capitalised adessive is a place one is on ("Karjalla" -> "on Karja").
   if (s.PendingWord == u"in" && EndingInList(u" lla llä ", s.TypedWord, 3) &&
       BeginsWithCapital(s.TypedWord))
