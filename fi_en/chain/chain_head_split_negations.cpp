@@ -121,7 +121,7 @@ bool SplitNegationRules(State& s) {
   }
   if (auto act1812 = Rule(s, kProc, 1812, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
-  // Departs from 1813 below, which reads a capitalised word after a genitive as the name it owns: the word opens a bracket typed between the genitive and its postposition, and explains the genitive ("Suuren yrityksen (EU) mukaan talous kasvaa." gave "Big according to the company (EU), economy grows."; now "According to big company (EU), economy grows.").
+  // Departs from 1813 below, which reads a capitalised word after a genitive as the name it owns: the word opens a bracket typed between the genitive and its postposition, and explains the genitive ("Suuren yrityksen (EU) mukaan talous kasvaa." gave "Big company (EU) according to economy grows."; now "According to big company (EU), economy grows.").
   const RuleScope acts100009(s);
   const bool explained = Rule(s, kProc, 100009, [&] {
     return s.genitive(0) > 0 && IsNounClass(s.CurrentClass) && BracketBeforePostpositionFollows(s);

@@ -35,22 +35,6 @@ struct NegatedPerfect {
 };
 constexpr NegatedPerfect kNegatedPerfects[] = {{622, 3, u"has not been"}, {623, 2, u"has not"}};
 
-// The source position of the genitive's own word where the genitive's slot,
-// two back, ends with a bracket typed after the word ("komission (EU)"): the
-// word before the separator that opens the bracket, found walking back from
-// the separator before the current word; 0 when the slot holds no such
-// bracket.
-int GenitiveWordBeforeBracket(const State& s) {
-  const std::u16string& genitive = s.slot(-2);
-  if (!EndsWith(genitive, u")") || FindLast(genitive, u" (") < 2) return 0;
-  for (int k = s.SourceIndex - 1; k >= 2; k -= 2) {
-    const std::u16string_view separator = TrimView(s.tokenAt(k));
-    if (EndsWith(separator, u"(")) return k - 1;
-    if (k < s.SourceIndex - 1 && (Contains(separator, u"(") || Contains(separator, u")"))) return 0;
-  }
-  return 0;
-}
-
 // A genitive and its postposition become a preposition and a noun: the rule
 // may have classified the word and marked the genitive when it does not end
 // it.
@@ -67,18 +51,11 @@ bool Link5GenitivePostposition(State& s) {
   const int j = s.SourceIndex;
   const int i = s.TargetIndex;
   int genitive_at = j - 2;
-  std::u16string bracket;
-  // Departs from reading the genitive's word two source words back and folding the whole slot: where the genitive's slot ends with the bracket typed after it, the genitive's own word stands before the bracket, and the bracket stays as typed after the genitive's words ("Kävin Pekan (isä) luona." gave "I went at Pekka (father) 's place."; now "I went to Pekka's (father) place.").
+  // Departs from reading the genitive's word two source words back: where a bracket typed after the genitive stood before the postposition, the genitive's own word stands before the bracket ("Kävin Pekan (isä) luona." gave "I went at Pekka's (father) place."; now "I went to Pekka's (father) place.").
   if (auto act90003 = Rule(s, kProc, 90003, [&] {
-        genitive_at = GenitiveWordBeforeBracket(s);
-        return genitive_at > 0;
-      })) {
-    const long open = FindLast(s.slot(-2), u" (");
-    bracket = Mid(s.slot(-2), open);
-    s.setSlot(-2, Left(s.slot(-2), open - 1));
-  } else {
-    genitive_at = j - 2;
-  }
+        return FiEn(s).BracketedGenitiveSlot == i - 2 && FiEn(s).BracketedGenitiveToken > 0;
+      }))
+    genitive_at = FiEn(s).BracketedGenitiveToken;
   if (InRange([&] {
         return genitive_at > 1 && Link5Capital(s.tokenAt(genitive_at)) && !s.tokenAt(genitive_at).empty();
       })) {
@@ -107,8 +84,7 @@ bool Link5GenitivePostposition(State& s) {
       ReplaceInSlot(s, -4, u"gone", u"been");
     }
   }
-  FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive + (persons_home ? u"'s" : u"") + bracket +
-                          (persons_home ? u" place" : u""));
+  FoldIntoPrevious(s, Cur(s) + std::u16string(joint) + genitive + (persons_home ? u"'s place" : u""));
   AbsorbSlot(s, s.TargetIndex);
   SetMarkRel(s, 0, kNoMark);
   s.setSeparator(u", ");

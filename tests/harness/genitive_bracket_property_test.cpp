@@ -1,9 +1,9 @@
 // A bracket typed between a Finnish genitive and its postposition, as a
 // class, with the shipped data: every genitive of the table (a common noun,
 // a name, an abbreviation with its colon, a noun after a modifier) with every
-// bracket (an abbreviation, a name, a common word, a number, two words)
-// before every postposition of the table, opening a sentence and after a
-// verb. Each line's translation is the translation of the same line without
+// bracket (an abbreviation, one with a stop, a name, a common word, a number,
+// two words, two abbreviations) before every postposition of the table,
+// opening a sentence, after a verb and after a verb's object. Each line's translation is the translation of the same line without
 // the bracket, with the bracket's translation right after the genitive's
 // words. And the bracket elsewhere (after a subject, after an object, after
 // a word in another case, before a verb or a noun) leaves the output as it
@@ -39,17 +39,26 @@ constexpr Shown kGenitives[] = {
     {u"EU:n", u"EU"},                  {u"uuden komission", u"commission"}, {u"suuren yrityksen", u"company"},
 };
 constexpr Shown kBrackets[] = {
-    {u"EU", u"EU"},     {u"UN", u"UN"},        {u"Niinist\u00F6", u"Niinist\u00F6"},
-    {u"is\u00E4", u"father"}, {u"2020", u"2020"}, {u"Euroopan unioni", u"European Union"},
+    {u"EU", u"EU"},
+    {u"UN", u"UN"},
+    {u"kesk.", u"kesk."},
+    {u"Niinist\u00F6", u"Niinist\u00F6"},
+    {u"Sauli Niinist\u00F6", u"Sauli Niinist\u00F6"},
+    {u"is\u00E4", u"father"},
+    {u"2020", u"2020"},
+    {u"Euroopan unioni", u"European Union"},
+    {u"EU, YK", u"EU, UN"},
 };
 
 constexpr std::u16string_view kPostpositions[] = {
-    u"mukaan", u"kanssa", u"takia",  u"vuoksi", u"j\u00E4lkeen", u"aikana",  u"kautta", u"luona",
-    u"lis\u00E4ksi", u"puolesta", u"takana", u"edess\u00E4", u"avulla", u"ansiosta", u"sijaan",
+    u"mukaan",   u"kanssa", u"takia",  u"vuoksi",       u"j\u00E4lkeen", u"aikana",  u"kautta",
+    u"luona",    u"luokse", u"lis\u00E4ksi", u"puolesta", u"takana", u"edess\u00E4", u"avulla",
+    u"ansiosta", u"sijaan", u"osalta", u"l\u00E4hell\u00E4", u"alla", u"vieress\u00E4", u"ymp\u00E4rill\u00E4",
 };
 
 // The frames the genitive phrase stands in: "%" is the phrase.
-constexpr std::u16string_view kFrames[] = {u"% talous kasvaa.", u"H\u00E4n puhui % eilen."};
+constexpr std::u16string_view kFrames[] = {u"% talous kasvaa.", u"H\u00E4n puhui % eilen.",
+                                           u"Tapasin h\u00E4net % eilen."};
 
 std::u16string Framed(std::u16string_view frame, std::u16string_view phrase) {
   std::u16string text(frame);
@@ -123,7 +132,7 @@ TEST(GenitiveBracketProperty, TheBracketStaysWithTheGenitiveBeforeItsPostpositio
       }
     }
   }
-  EXPECT_GT(lines, 1000);
+  EXPECT_GT(lines, 4000);
 }
 
 TEST(GenitiveBracketProperty, ABracketElsewhereStaysAsItWas) {
@@ -151,7 +160,7 @@ TEST(GenitiveBracketProperty, ABracketElsewhereStaysAsItWas) {
     lines.push_back(u"Yrityksen (" + std::u16string(bracket.finnish) + u"), mukaan talous kasvaa.");
   }
   const int changed =
-      rules_switched_off::LinesChanged(translate, lines, {"RuleChainHead#100008", "RuleLink5#90003"});
+      rules_switched_off::LinesChanged(translate, lines, {"RuleChainHead#100008", "RuleChainHead#100009", "RuleLink5#90003"});
   EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
 }
 
