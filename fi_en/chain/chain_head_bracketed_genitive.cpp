@@ -1,8 +1,10 @@
 // A bracket typed between a genitive and its postposition ("YK:n (UN)
-// mukaan", "Komission (EU) kanssa"): while the postposition's rules run, the
-// bracket is out of their way, so that they find the genitive right before
-// the postposition, as they do where no bracket stands; then the bracket goes
-// back after the genitive's words, with the word it explains.
+// mukaan", "Komission (EU) kanssa"): from the postposition on, the bracket is
+// out of the rules' way, so that they find the genitive right before the
+// postposition, as they do where no bracket stands; when the sentence is
+// assembled the bracket goes back after the genitive's words, with the word
+// it explains. Run from the rule cascade's frame, before and after the rule
+// list of each word.
 #include <algorithm>
 
 #include "fi_en/chain/chain_head_rules.h"
@@ -69,12 +71,10 @@ BracketedGenitive OutputSlotBeforeBracket(const State& s) {
   return {};
 }
 
-// The genitive's own word ends as one does, or is an abbreviation whose
-// ending the abbreviation reader took off; its slot's code is a noun's, or
+// The genitive's own word ends as one does; its slot's code is a noun's, or
 // the one the bracket's first word gave it when it took it in.
 bool ReadsAsGenitive(const State& s, const BracketedGenitive& at) {
-  const std::u16string& word = s.tokenAt(at.token);
-  if (!EndsWith(Lower(word), u"n") && !IsWordInCapitals(word)) return false;
+  if (!EndsAsGenitive(s.tokenAt(at.token))) return false;
   // A rule that joined the bracket's first word to it may have taken its
   // genitive flag with it.
   if (s.genitiveAt(at.slot) == 0 && at.inside == std::u16string::npos) return false;
@@ -140,14 +140,26 @@ size_t AfterGenitiveWord(std::u16string_view text, std::u16string_view genitive)
 
 }  // namespace
 
-bool BracketBeforePostpositionFollows(const State& s) {
-  if (TrimView(s.token(1)) != u"(") return false;
-  for (int k = s.SourceIndex + 3; k < s.SourceTokenCount; k += 2) {
+bool EndsAsGenitive(std::u16string_view word) {
+  return EndsWith(Lower(word), u"n") || IsWordInCapitals(word);
+}
+
+bool BracketBeforePostpositionAt(const State& s, int open) {
+  if (TrimView(s.tokenAt(open)) != u"(") return false;
+  for (int k = open + 2; k < s.SourceTokenCount; k += 2) {
     const std::u16string_view separator = TrimView(s.tokenAt(k));
     if (separator == u")") return IsEntryOf(s.FinnishPostpositions, Lower(s.tokenAt(k + 1)));
     if (HoldsBracket(separator)) return false;
   }
   return false;
+}
+
+bool BracketBeforePostpositionFollows(const State& s) {
+  return BracketBeforePostpositionAt(s, s.SourceIndex + 1);
+}
+
+bool OpensBracketBeforePostposition(const State& s) {
+  return s.SourceIndex > 2 && BracketBeforePostpositionAt(s, s.SourceIndex - 1);
 }
 
 }  // namespace kelvor::fien

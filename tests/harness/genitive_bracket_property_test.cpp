@@ -3,11 +3,13 @@
 // a name, an abbreviation with its colon, a noun after a modifier) with every
 // bracket (an abbreviation, one with a stop, a name, a common word, a number,
 // two words, two abbreviations) before every postposition of the table,
-// opening a sentence, after a verb and after a verb's object. Each line's translation is the translation of the same line without
-// the bracket, with the bracket's translation right after the genitive's
-// words. And the bracket elsewhere (after a subject, after an object, after
-// a word in another case, before a verb or a noun) leaves the output as it
-// is with the rules that carry the bracket switched off.
+// opening a sentence, after a verb and after a verb's object. Each line's
+// translation is the translation of the same line without the bracket, with
+// the bracket's translation right after the genitive's words; the lines
+// known to read otherwise are listed in data/genitive_bracket_known_losses.tsv
+// with their output today. And the bracket elsewhere (after a subject, after
+// an object, after a word in another case, before a verb or a noun) leaves
+// the output as it is with the rules that carry the bracket switched off.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -160,7 +162,7 @@ TEST(GenitiveBracketProperty, ABracketElsewhereStaysAsItWas) {
     lines.push_back(u"Yrityksen (" + std::u16string(bracket.finnish) + u"), mukaan talous kasvaa.");
   }
   const int changed =
-      rules_switched_off::LinesChanged(translate, lines, {"RuleChainHead#100008", "RuleChainHead#100009", "RuleLink5#90003"});
+      rules_switched_off::LinesChanged(translate, lines, {"RuleChainHead#100008", "RuleChainHead#100009", "RuleChainHead#100010", "RuleLink5#90003"});
   EXPECT_EQ(changed, 0) << "of " << lines.size() << " lines";
 }
 
