@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/ustr.h"
+#include "fi_en/chain/rule_chain.h"
 #include "fi_en/helpers/relative_antecedent.h"
 #include "state/rule.h"
 #include "text/escape_marks.h"
@@ -357,7 +358,10 @@ void AssembleSentence(State& s) {
       CapitaliseCopiedNames(s, i, names);
     }
   }
-  if (s.TargetLetter() == u'E') fien::ChooseRelativePronouns(s);
+  if (s.TargetLetter() == u'E') {
+    PutBracketsBack(s);
+    fien::ChooseRelativePronouns(s);
+  }
   bool word_left_out = false;  // an empty slot since an opening mark ended the text
   for (int i = first; i <= last; ++i) {
     if (s.slotAt(i) == u"tei" || s.slotAt(i) == u"teivät") s.setSlotAt(i, u"teki");

@@ -851,6 +851,11 @@ void RunRuleCascadeOfDirection(State& s) {
 // The cascade of the direction, with the tabs of the separators it folds kept.
 void RunRuleCascade(State& s) {
   FillCodesOfCopiedTokens(s);
+  // (before the joins' marks are read: the bracket takes its marks with it)
+  if (DirectionPair(s) == u"SE") {
+    NoteSlotBeforeBracket(s);
+    TakeBracketBeforePostposition(s);
+  }
   const FoldedMark folded_mark(s);
   const FoldedTab folded_tab(s);
   const SwappedWrap swapped_wrap(s);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/word_list.h"
 #include "state/direction_state.h"
@@ -65,6 +66,33 @@ struct FiEnSentenceState {
   // The source position of the last number word link 16 recorded, which
   // pluralises a noun after it.
   int SavedSourcePosition = 0;
+  // While the rules run for a postposition after a bracket typed after its
+  // genitive: the genitive's slot and the source position of its own word,
+  // which stands before the bracket.
+  int BracketedGenitiveSlot = 0;
+  int BracketedGenitiveToken = 0;
+  // The slot before the last bracket opened in the sentence, and its code and
+  // mark as they were before the bracket's first word: what that slot gets
+  // back when the bracket is taken out of a genitive's way.
+  int SlotBeforeBracket = 0;
+  std::u16string CodeBeforeBracket;
+  std::u16string MarkBeforeBracket;
+  // And the previous word's state the bracket's first word found: that
+  // slot's word's.
+  int ClassBeforeBracket = 0;
+  int VerbFormBeforeBracket = 0;
+  int PluralFlagBeforeBracket = 0;
+  std::u16string PendingWordBeforeBracket;
+  std::u16string HeadwordBeforeBracket;
+  // The brackets taken out of the way of the postpositions after their
+  // genitives, each with the genitive's words and slot: they go back after
+  // those words when the sentence is assembled.
+  struct TakenBracket {
+    std::u16string bracket;
+    std::u16string genitive;
+    int slot = 0;
+  };
+  std::vector<TakenBracket> TakenBrackets;
 };
 
 struct FiEnState final : DirectionState, FiEnRunState, FiEnSentenceState {

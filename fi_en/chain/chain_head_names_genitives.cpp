@@ -105,11 +105,16 @@ bool TitleAndVerbRules(State& s) {
 
 // Names and genitive phrases; true when a rule stopped.
 bool NameRules(State& s) {
-  if (auto act315 = Rule(s, kProc, 315, [&] {
+  // Departs from 315 below, which joins two capitalised words into one name whatever stands between them: the first word of a bracket typed between a genitive and its postposition explains the genitive and is no part of its name ("EU:n (Sauli Niinistö) mukaan talous kasvaa." gave "According to EU (Sauli's Niinistö), economy grows."; now "According to EU (Sauli Niinistö), economy grows.").
+  const RuleScope acts100010(s);
+  const bool explains = Rule(s, kProc, 100010, [&] {
+    return s.genitive(-2) > 0 && EndsAsGenitive(s.token(-2)) && OpensBracketBeforePostposition(s);
+  });
+  if (auto act315 = !explains ? Rule(s, kProc, 315, [&] {
         return CodesEnd(s, u"01") && IsNounClass(s.CurrentClass) && BeginsWithCapital(s.TypedWord) &&
                NumericValue(s.TypedWord) == 0 && SameLower(s.token(-2), s.slot(-2)) &&
                BeginsWithCapital(s.token(-2));
-      })) {
+      }) : RuleNotTried()) {
     // Two capitalised words the dictionary lacks: one name, which the
     // following rules see as the current word. A lower-case word copied
     // unchanged (an unknown verb) is no part of the name.

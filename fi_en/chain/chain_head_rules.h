@@ -26,6 +26,17 @@ inline bool ActivePastParticipleForm(std::u16string_view typed) {
 // the missing code of a previous word, the tracked possessive, the word as
 // typed and its adessive "on".
 void OpenChainHead(State& s);
+// The separator after the current word opens a bracket that closes right
+// before a postposition ("komission (EU) mukaan").
+bool BracketBeforePostpositionFollows(const State& s);
+// The separator at `open` opens a bracket that closes right before a
+// postposition; BracketBeforePostpositionFollows: the one after the current
+// word does, OpensBracketBeforePostposition: the one before it.
+bool BracketBeforePostpositionAt(const State& s, int open);
+// A source word that ends as a genitive does, or an abbreviation whose
+// ending the abbreviation reader took off ("YK:n" read as "YK").
+bool EndsAsGenitive(std::u16string_view word);
+bool OpensBracketBeforePostposition(const State& s);
 
 // A means of transport or payment with its preposition and no article, and
 // a span of time after the verb as an English "for" phrase.

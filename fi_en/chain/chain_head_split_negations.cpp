@@ -121,10 +121,15 @@ bool SplitNegationRules(State& s) {
   }
   if (auto act1812 = Rule(s, kProc, 1812, [&] { return CodesEnd(s, u"01") && s.PreviousPluralFlag > 0; }))
     SetCur(s, ReplaceAll(Cur(s), u" its ", u" their "));
-  if (auto act1813 = Rule(s, kProc, 1813, [&] {
+  // Departs from 1813 below, which reads a capitalised word after a genitive as the name it owns: the word opens a bracket typed between the genitive and its postposition, and explains the genitive ("Suuren yrityksen (EU) mukaan talous kasvaa." gave "Big company (EU) according to economy grows."; now "According to big company (EU), economy grows.").
+  const RuleScope acts100009(s);
+  const bool explained = Rule(s, kProc, 100009, [&] {
+    return s.genitive(0) > 0 && IsNounClass(s.CurrentClass) && BracketBeforePostpositionFollows(s);
+  });
+  if (auto act1813 = !explained ? Rule(s, kProc, 1813, [&] {
         return NotUpperStart(s.TypedWord) && s.genitive(0) > 0 && IsNounClass(s.CurrentClass) &&
                NumericValue(s.token(2)) == 0 && BeginsWithCapital(s.token(2));
-      })) {
+      }) : RuleNotTried()) {
     return FinishMatchedWith(s, kCodeAbsorbed);
   }
   return false;

@@ -2,6 +2,8 @@
 // helpers of the tail that the links call.
 #pragma once
 
+#include <string>
+
 #include "core/ustr.h"
 #include "state/finish.h"
 #include "state/state.h"
@@ -11,6 +13,18 @@ namespace kelvor {
 // Runs the whole rule list for the current Finnish word, from the head
 // through the links to the default treatment.
 void RuleChainHead(State& s);
+
+// Before the rule list runs for a word that opens a bracket: the code and
+// mark of the slot before the bracket, which the bracket's words may change.
+void NoteSlotBeforeBracket(State& s);
+// Before the rule list runs for the current word: a bracket typed between it,
+// a postposition, and the genitive before it ("komission (EU) mukaan") is
+// taken out of the output and the source, which stand as they do without it
+// while the rules run for the postposition and the words after it.
+void TakeBracketBeforePostposition(State& s);
+// When the sentence is assembled: each bracket taken goes back after the
+// genitive's words, wherever the rules put them.
+void PutBracketsBack(State& s);
 
 // The rule list after its head: its further links and the default
 // treatment. The head calls it for a word that none of its rules finished.

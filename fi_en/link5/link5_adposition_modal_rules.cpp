@@ -50,11 +50,19 @@ bool Link5GenitivePostposition(State& s) {
     return false;
   const int j = s.SourceIndex;
   const int i = s.TargetIndex;
-  if (InRange([&] { return j > 3 && Link5Capital(s.token(-2)) && !s.token(-2).empty(); })) {
+  int genitive_at = j - 2;
+  // Departs from reading the genitive's word two source words back: where a bracket typed after the genitive stood before the postposition, the genitive's own word stands before the bracket ("Kävin Pekan (isä) luona." gave "I went at Pekka's (father) place."; now "I went to Pekka's (father) place.").
+  if (auto act90003 = Rule(s, kProc, 90003, [&] {
+        return FiEn(s).BracketedGenitiveSlot == i - 2 && FiEn(s).BracketedGenitiveToken > 0;
+      }))
+    genitive_at = FiEn(s).BracketedGenitiveToken;
+  if (InRange([&] {
+        return genitive_at > 1 && Link5Capital(s.tokenAt(genitive_at)) && !s.tokenAt(genitive_at).empty();
+      })) {
     FiEn(s).LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
-  if (InRange([&] { return j == 3 && s.slot(-2) == s.token(-2); })) {
+  if (InRange([&] { return genitive_at == 1 && s.slot(-2) == s.tokenAt(genitive_at); })) {
     FiEn(s).LinkFiveFlag = true;
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
@@ -75,7 +83,7 @@ bool Link5GenitivePostposition(State& s) {
   // "luona" after a form of "käydä" is where one goes or has been: "to", and
   // a perfect "gone" is "been" (Kävin Liisan luona: I went to Liisa's place).
   if (auto act90031 = persons_home ? Rule(s, kProc, 90031, [&] {
-        return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.token(-4));
+        return s.TypedWord == u"luona" && Cur(s) == u"at" && IsFormOfKayda(s.tokenAt(genitive_at - 2));
       }) : RuleNotTried()) {
     SetCur(s, u"to");
     if (InRange([&] { return ContainsWholeWords(s.slot(-4), u"gone"); })) {
