@@ -71,6 +71,10 @@ struct FiEnSentenceState {
   // which stands before the bracket.
   int BracketedGenitiveSlot = 0;
   int BracketedGenitiveToken = 0;
+  // And whether the previous word's state is the genitive's own again (it
+  // stays the bracket's where the slot's state before the bracket was not
+  // noted).
+  bool BracketedGenitiveStateKept = false;
   // The slot before the last bracket opened in the sentence, and its code and
   // mark as they were before the bracket's first word: what that slot gets
   // back when the bracket is taken out of a genitive's way.

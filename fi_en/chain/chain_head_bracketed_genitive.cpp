@@ -182,6 +182,7 @@ void TakeBracketBeforePostposition(State& s) {
   using namespace fien;
   FiEn(s).BracketedGenitiveSlot = 0;
   FiEn(s).BracketedGenitiveToken = 0;
+  FiEn(s).BracketedGenitiveStateKept = false;
   BracketedGenitive genitive;
   // Added: a bracket between a genitive and its postposition is out of the postposition's rules' way, and the genitive gets back the code and mark that the bracket's first word took from it; the bracket goes back after the genitive's words ("YK:n (UN) mukaan talous kasvaa." gave "UN (UN) according to economy grows."; now "According to UN (UN), economy grows.").
   const RuleAct act100008 = Rule(s, kHeadProc, 100008, [&] {
@@ -235,6 +236,7 @@ void TakeBracketBeforePostposition(State& s) {
   s.setToken(-1, u" ");
   FiEn(s).BracketedGenitiveSlot = g;
   FiEn(s).BracketedGenitiveToken = genitive.token;
+  FiEn(s).BracketedGenitiveStateKept = noted;
 }
 
 void PutBracketsBack(State& s) {

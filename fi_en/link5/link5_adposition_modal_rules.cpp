@@ -67,9 +67,15 @@ bool Link5GenitivePostposition(State& s) {
     s.setSlot(-2, UpperFirst(s.slot(-2)));
   }
   std::u16string genitive = !FiEn(s).LinkFiveFlag && i == 3 ? LowerKeepingNames(s, s.slotAt(1)) : s.slot(-2);
+  // (whether it is a person's home is told by the genitive as the listed path writes it: the capitals a
+  // dictionary name keeps below make no organisation a person, "YK:n luona" is no "UN's place")
+  const bool small_genitive = Link5Small(genitive);
   // Departs from the lowering of the sentence's first slot for a name the dictionary gives, which keeps its capitals as a name copied from the sentence does ("Maailman terveysjärjestön mukaan tilanne on vakava." gave "According to the world health organization, ...", "Ahtisaaren mukaan se on hyvä." "According to ahtisaari, ..."; now "According to the World Health Organization, ...", "According to Ahtisaari, ...").
   if (auto act90096 = Rule(s, kProc, 90096, [&] {
-        return !FiEn(s).LinkFiveFlag && i == 3 && s.PreviousClass == kClassName && genitive != s.slotAt(1);
+        // (after a bracket taken out of the way, the class is the genitive's only where its state was kept)
+        const bool own_class = FiEn(s).BracketedGenitiveSlot != i - 2 || FiEn(s).BracketedGenitiveStateKept;
+        return !FiEn(s).LinkFiveFlag && i == 3 && own_class && s.PreviousClass == kClassName &&
+               genitive != s.slotAt(1);
       })) {
     genitive = StartsWith(s.slotAt(1), u"The ") ? u"the" + s.slotAt(1).substr(3) : s.slotAt(1);
   }
@@ -78,7 +84,7 @@ bool Link5GenitivePostposition(State& s) {
   // "luona", "luokse", "luota" after a name stand for that person's home:
   // "at Virtanen's place", not "at Virtanen" (next to him).
   const bool persons_home = Rule(s, kProc, 90030, [&] {
-    return IsEntryOf(u" luona luokse luota ", s.TypedWord) && !Link5Small(genitive);
+    return IsEntryOf(u" luona luokse luota ", s.TypedWord) && !small_genitive;
   });
   // "luona" after a form of "käydä" is where one goes or has been: "to", and
   // a perfect "gone" is "been" (Kävin Liisan luona: I went to Liisa's place).
