@@ -466,7 +466,7 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
   RestoreHeldColonsInsideEmphasis(copy);
-  // Added: the marks of emphasis around a word that wrote nothing go around the word after it ("_The_ dog barks." gave "__ Koira haukkuu."; now "_Koira_ haukkuu.").
+  // Added: the marks of emphasis around a word that wrote nothing go around the word after it ("_She_ was very tired." gave "__ Hän oli hyvin väsynyt."; now "_Hän_ oli hyvin väsynyt.").
   if (auto act90009 = Rule(s, "WriteTranslation", 90009, [&] { return HasEmptyEmphasisBeforeWord(copy); })) {
     WrapWordsAfterEmptyEmphasis(copy);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ustr.h"
+#include "text/escape_marks.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
@@ -34,6 +35,7 @@ bool IsKeptMarkCharacter(char16_t c) {
     case u'/':
     case u'\\':
     case u'\u2026':
+    case kEscapedUnderscore:
       return true;
     default:
       return IsQuoteOrBracket(c) || (c < u' ' && c != u'\n' && c != u'\r');
@@ -259,6 +261,10 @@ size_t ScanLine(std::u16string_view text, Take take, std::u16string_view typed =
     Kind kind = Kind::kMark;
     if (c == u'.' && text.substr(i, 3) == u"...") {
       length = 3;
+    } else if ((c == u'*' || c == kEscapedUnderscore) && !own(i)) {
+      // (a run of emphasis marks, "**", is one mark)
+      length = 1;
+      while (i + length < text.size() && text[i + length] == c) ++length;
     } else if ((IsKeptMarkCharacter(c) && !own(i)) || IsStandAloneDash(text, i)) {
       length = 1;
     } else if (IsEndMark(c) && ((i > 0 && quote_or_bracket(i - 1)) ||
@@ -1576,6 +1582,41 @@ std::u16string WithTypedApostrophes(std::u16string_view typed, std::u16string_vi
 // One line of MendTypedMarks, with the texts written for its words where
 // they are given.
 std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16string_view translated,
+                                          bool english_output, const WrittenTexts* written);
+
+// The runs of underscores that open and close an emphasis on the typed line
+// and on its translation are marks as an asterisk is: both lines are read
+// with them held (HoldEmphasisUnderscores), and the mended line gets them
+// back as underscores.
+std::optional<std::u16string> MendLineWithEmphasisUnderscores(std::u16string_view typed,
+                                                             std::u16string_view translated,
+                                                             bool english_output, const WrittenTexts* written) {
+  std::u16string held_typed(typed);
+  if (typed.find(u'_') == std::u16string_view::npos || !HoldEmphasisUnderscores(held_typed)) {
+    return MendOneLine(typed, translated, english_output, written);
+  }
+  // (on the translation every underscore against a word's edge is held: the
+  // rules may have lost one of a pair)
+  std::u16string held_translated(translated);
+  const auto inside_word = [&](size_t at) {
+    const auto word_char = [&](size_t k) { return k < held_translated.size() && (IsLetter(held_translated[k]) || IsDigit(held_translated[k])); };
+    size_t before = at;
+    while (before > 0 && held_translated[before - 1] == u'_') --before;
+    size_t after = at;
+    while (after < held_translated.size() && held_translated[after] == u'_') ++after;
+    return before > 0 && word_char(before - 1) && word_char(after);
+  };
+  for (size_t at = 0; at < held_translated.size(); ++at) {
+    if (held_translated[at] == u'_' && !inside_word(at)) held_translated[at] = kEscapedUnderscore;
+  }
+  std::optional<std::u16string> mended = MendOneLine(held_typed, held_translated, english_output, written);
+  if (!mended) return mended;
+  std::replace(mended->begin(), mended->end(), kEscapedUnderscore, u'_');
+  if (*mended == translated) return std::nullopt;
+  return mended;
+}
+
+std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16string_view translated,
                                           bool english_output, const WrittenTexts* written) {
   if (typed == translated) return std::nullopt;
   const std::u16string shaped = WithTypedApostrophes(typed, translated);
@@ -1765,9 +1806,11 @@ void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std:
 std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
                                              std::u16string_view translated, bool english_output,
                                              const WrittenWords* written, size_t* next) {
-  if (written == nullptr || next == nullptr) return MendOneLine(typed, translated, english_output, nullptr);
+  if (written == nullptr || next == nullptr) {
+    return MendLineWithEmphasisUnderscores(typed, translated, english_output, nullptr);
+  }
   const WrittenTexts texts = TextsOfTypedWords(typed, *written, KeysOfWritten(*written), *next);
-  return MendOneLine(typed, translated, english_output, &texts);
+  return MendLineWithEmphasisUnderscores(typed, translated, english_output, &texts);
 }
 
 std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, std::u16string_view output,
@@ -1804,7 +1847,7 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, st
       line_texts = &texts;
     }
     if (const std::optional<std::u16string> line =
-            MendOneLine(typed_text, output_text, english_output, line_texts)) {
+            MendLineWithEmphasisUnderscores(typed_text, output_text, english_output, line_texts)) {
       mended += *line;
       changed = true;
     } else {
@@ -1827,6 +1870,7 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
                                                    const WrittenWords& written) {
   WrittenWordRecord record;
   record.typed = typed;
+  HoldEmphasisUnderscores(record.typed);
   for (const auto& [taken, text] : written) NoteWrittenWord(record, taken, text);
   return MendTypedMarksByLine(typed, output, english_output, record);
 }
