@@ -954,10 +954,16 @@ PassEnd PassThrough(State& s, int word_start) {
 // where the word wrote no slot of its own, or the slot holds more than its
 // translation (the pass took the words after it too, "koira ja": "dog and",
 // or the token is words the tokeniser joined).
-void NoteWrittenWord(State& s, int word_start, const std::u16string& taken) {
+//
+// A pass that took the words after its own and wrote them one new slot (the
+// dictionary's "we are": "olemme") wrote that slot for all of them.
+void NoteWrittenWord(State& s, int word_start, const std::u16string& taken, int slot_at_start) {
   if (s.SingleWordMode > 0 || s.WordPickMode > 0) return;
   const bool own_slot = s.TargetIndex > 0 && s.TargetIndex % 2 == 1 && s.SourceIndex == word_start &&
                         taken.find(u' ') == std::u16string::npos;
+  const bool phrase_slot = !own_slot && s.SourceIndex >= word_start && s.SourceIndex - word_start <= 8 &&
+                           s.TargetIndex % 2 == 1 && s.TargetIndex == slot_at_start + 1 &&
+                           (s.SourceIndex > word_start || taken.find(u' ') != std::u16string::npos);
   WrittenWordRecord& written = s.WrittenWords;
   // (the typed text the words are paired with: the pane the run translates)
   if (written.typed_pane < 0) {
@@ -966,6 +972,12 @@ void NoteWrittenWord(State& s, int word_start, const std::u16string& taken) {
     // (the runs of underscores of an emphasis are marks there, as the
     // mending reads them)
     HoldEmphasisUnderscores(written.typed);
+  }
+  if (phrase_slot) {
+    std::u16string words = taken;
+    for (int k = word_start + 2; k <= s.SourceIndex; k += 2) words += u" " + s.tokenAt(k);
+    NoteWrittenWord(written, words, s.slotAt(s.TargetIndex));
+    return;
   }
   NoteWrittenWord(written, taken, own_slot ? std::u16string_view(s.slotAt(s.TargetIndex)) : std::u16string_view());
 }
@@ -1038,7 +1050,7 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   ListUnknownWord(s);
   KeepTypedEnDashJoints(s);
   RunRuleCascade(s);
-  NoteWrittenWord(s, word_start, taken);
+  NoteWrittenWord(s, word_start, taken, slot_at_start);
   if (held_before) PutBackHeldEmphasis(s, word_start, slot_at_start, slot_before);
   return EndWord(s, word_start);
 }

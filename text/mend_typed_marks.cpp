@@ -592,7 +592,7 @@ size_t ReachOf(const std::u16string& key) { return key.size() >= kFarWord ? kFar
 // further on, where the rules took words the line does not show). `*next`
 // moves past the ones paired.
 std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vector<WrittenKey>& written,
-                                       size_t& next) {
+                                       size_t& next, const std::vector<std::u16string_view>* written_texts = nullptr) {
   std::vector<std::u16string> words;
   ScanLine(typed, [&](const Scanned& t) {
     if (t.kind == Kind::kWord) words.push_back(WordKey(typed.substr(t.begin, t.length)));
@@ -611,6 +611,11 @@ std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vec
     if (found == written.size()) continue;
     next = found + 1;
     if (written[found].count == 1) record[g] = static_cast<long>(found);
+    if (written[found].count > 1 && written_texts != nullptr && !(*written_texts)[found].empty()) {
+      const size_t last = std::min(g + written[found].count, words.size());
+      for (; g < last; ++g) record[g] = static_cast<long>(found);
+      --g;
+    }
   }
   return record;
 }
@@ -1653,14 +1658,44 @@ std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16str
   return mended;
 }
 
+// Where in a phrase's text each of `words` typed words finds its own (begin
+// and length): its word of the text where the text has as many words, else
+// the whole text.
+std::vector<std::pair<size_t, size_t>> PhraseWordParts(std::u16string_view text, size_t words) {
+  std::vector<std::pair<size_t, size_t>> parts;
+  for (size_t at = 0; at < text.size();) {
+    if (text[at] == u' ') {
+      ++at;
+      continue;
+    }
+    const size_t end = std::min(text.find(u' ', at), text.size());
+    parts.emplace_back(at, end - at);
+    at = end;
+  }
+  if (parts.size() != words) parts.assign(words, {0, text.size()});
+  return parts;
+}
+
 // The texts the rules wrote for the words of a typed line, paired from
 // `*next` on (PairWithWrittenWords).
 WrittenTexts TextsOfTypedWords(std::u16string_view typed, const WrittenWords& written,
                                const std::vector<WrittenKey>& keys, size_t& next) {
-  const std::vector<long> record_of_word = PairWithWrittenWords(typed, keys, next);
+  std::vector<std::u16string_view> written_texts;
+  written_texts.reserve(written.size());
+  for (const auto& entry : written) written_texts.emplace_back(entry.second);
+  const std::vector<long> record_of_word = PairWithWrittenWords(typed, keys, next, &written_texts);
   WrittenTexts texts(record_of_word.size());
-  for (size_t g = 0; g < record_of_word.size(); ++g) {
-    if (record_of_word[g] >= 0) texts[g] = written[static_cast<size_t>(record_of_word[g])].second;
+  for (size_t g = 0; g < record_of_word.size();) {
+    if (record_of_word[g] < 0) {
+      ++g;
+      continue;
+    }
+    size_t last = g + 1;
+    while (last < record_of_word.size() && record_of_word[last] == record_of_word[g]) ++last;
+    const std::u16string_view text = written[static_cast<size_t>(record_of_word[g])].second;
+    const std::vector<std::pair<size_t, size_t>> parts = PhraseWordParts(text, last - g);
+    for (size_t k = g; k < last; ++k) texts[k] = text.substr(parts[k - g].first, parts[k - g].second);
+    g = last;
   }
   return texts;
 }
@@ -1718,12 +1753,23 @@ void CloseTypedLine(WrittenWordRecord& w) {
 // The typed word being paired is the written word numbered `found`, of
 // `count` word keys, for which the rules wrote `text`: the pairing goes on
 // from the typed word after it and the written word after that one.
+// A written phrase of several words with its text is the text of as many
+// typed words from this one on: each its own word of the text where the text
+// has as many ("they are": "he ovat"), else the whole text (the
+// dictionary's "we are": "olemme").
 void PairWith(WrittenWordRecord& w, size_t found, size_t count, std::u16string_view text) {
   w.next = found + 1;
-  if (count == 1 && w.line_has_mark && !text.empty()) {
-    w.line.words[w.line_word] = {static_cast<uint32_t>(w.line.texts.size()), static_cast<uint32_t>(text.size())};
+  const size_t words = count > 1 && !text.empty() ? std::min(count, w.line_spans.size() - w.line_word) : 1;
+  if ((count == 1 || words > 1) && w.line_has_mark && !text.empty()) {
+    const auto begin = static_cast<uint32_t>(w.line.texts.size());
+    const std::vector<std::pair<size_t, size_t>> parts = PhraseWordParts(text, words);
+    for (size_t k = 0; k < words; ++k) {
+      w.line.words[w.line_word + k] = {begin + static_cast<uint32_t>(parts[k].first),
+                                       static_cast<uint32_t>(parts[k].second)};
+    }
     w.line.texts += text;
   }
+  w.line_word += words - 1;
   while (w.pending_from < w.next && !w.pending.empty()) {
     w.pending.pop_front();
     ++w.pending_from;

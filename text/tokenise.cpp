@@ -544,7 +544,7 @@ void CloseSentence(Tokeniser& t) {
 // A separator of one blank and marks of emphasis between two words
 // ("koira _haukkuu_") is held (HeldEmphasisSeparators) and the rules read the
 // blank; the word loop writes the marks back once the word after it is done.
-// Marks beside a single character stay in their separator: a letter in marks
+// Marks around a single character stay in their separator: a letter in marks
 // is that letter ("Type *B* and press enter."), which the rules tell from
 // the pronoun "I" and the article "A" by the marks; so do the marks of a
 // sentence where a mark stands alone ("some* things").
@@ -589,8 +589,10 @@ void ReadEmphasisBetweenWordsAsBlanks(State& s) {
     if (separator.size() < 2) continue;
     // Added: marks of emphasis between two words are read as the blank they stand beside, so the words are translated as on the bare line and the marks come back around them ("Iso koira _haukkuu_ pihalla." gave "Big dog _barks_ on the yard.", now "The big dog _is barking_ on the yard."; "She bought a _new_ car." gave "Hän osti _uuden_ auto.", now "Hän osti _uuden_ auton.").
     if (auto act90123 = Rule(s, "TokeniseSentence", 90123, [&] {
-          return IsBlankAndEmphasis(separator) && TrimView(s.tokenRef(i - 1)).size() > 1 &&
-                 TrimView(s.tokenRef(i + 1)).size() > 1;
+          const size_t blank = separator.find(u' ');
+          return IsBlankAndEmphasis(separator) && !TrimView(s.tokenRef(i - 1)).empty() &&
+                 !TrimView(s.tokenRef(i + 1)).empty() && (blank == 0 || TrimView(s.tokenRef(i - 1)).size() > 1) &&
+                 (blank + 1 == separator.size() || TrimView(s.tokenRef(i + 1)).size() > 1);
         })) {
       s.HeldEmphasisSeparators[static_cast<size_t>(i)] = separator;
       s.setTokenAt(i, u" ");

@@ -1131,6 +1131,10 @@ constexpr SignedSentence kEnglishSigned[] = {
     {u"She was here", u"hän oli täällä"},
     {u"They are good", u"he ovat hyv"},
     {u"He was tired", u"hän oli väsy"},
+    {u"We are here", u"- ole täällä"},
+    {u"You are here", u"- ole täällä"},
+    {u"I am here", u"- ole täällä"},
+    {u"We were tired", u"- ol väsy"},
 };
 
 // A marked line, the word typed inside the marks (from 0) and each word's
