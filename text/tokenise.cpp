@@ -546,7 +546,7 @@ void CloseSentence(Tokeniser& t) {
 // blank; the word loop writes the marks back once the word after it is done.
 // Marks around a single character stay in their separator: a letter in marks
 // is that letter ("Type *B* and press enter."), which the rules tell from
-// the pronoun "I" and the article "A" by the marks; so do the marks of a
+// the article "A" by the marks (the English "I" is the pronoun); so do the marks of a
 // sentence where a mark stands alone ("some* things").
 // Whether the marks of emphasis of the sentence's separators and its last
 // token pair up: each run that opens a word (after the blank) with a run of
@@ -581,6 +581,13 @@ bool EmphasisInPairs(const State& s) {
   return open.empty();
 }
 
+// Whether the word at a token position, were it in marks, would be a letter:
+// a single character, but the English pronoun "I".
+bool IsLetterInMarks(const State& s, int i) {
+  const std::u16string_view word = TrimView(s.tokenRef(i));
+  return word.size() == 1 && !(s.EnglishSource() && word == u"I");
+}
+
 void ReadEmphasisBetweenWordsAsBlanks(State& s) {
   s.HeldEmphasisSeparators.assign(static_cast<size_t>(std::max(s.SourceTokenCount, 0)) + 1, std::u16string());
   if (!EmphasisInPairs(s)) return;
@@ -591,8 +598,8 @@ void ReadEmphasisBetweenWordsAsBlanks(State& s) {
     if (auto act90123 = Rule(s, "TokeniseSentence", 90123, [&] {
           const size_t blank = separator.find(u' ');
           return IsBlankAndEmphasis(separator) && !TrimView(s.tokenRef(i - 1)).empty() &&
-                 !TrimView(s.tokenRef(i + 1)).empty() && (blank == 0 || TrimView(s.tokenRef(i - 1)).size() > 1) &&
-                 (blank + 1 == separator.size() || TrimView(s.tokenRef(i + 1)).size() > 1);
+                 !TrimView(s.tokenRef(i + 1)).empty() && (blank == 0 || !IsLetterInMarks(s, i - 1)) &&
+                 (blank + 1 == separator.size() || !IsLetterInMarks(s, i + 1));
         })) {
       s.HeldEmphasisSeparators[static_cast<size_t>(i)] = separator;
       s.setTokenAt(i, u" ");

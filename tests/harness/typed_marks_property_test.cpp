@@ -1160,8 +1160,9 @@ std::vector<SignedLine> EmphasisBesideModifiersAndInsidePhrases() {
         const std::vector<std::u16string> signs = Words(sentence.signs);
         const std::u16string bare = Joined(words, u" ") + u".";
         for (size_t at = 0; at < words.size(); ++at) {
-          // (a single letter in marks is that letter, not a word)
-          if (words[at].size() == 1) continue;
+          // (a single letter in marks is that letter, not a word; "I" is the
+          // pronoun)
+          if (words[at].size() == 1 && words[at] != u"I") continue;
           std::vector<std::u16string> marked = words;
           marked[at] = mark + marked[at] + mark;
           lines.push_back({{MadeLine(english, Joined(marked, u" ") + u".",
