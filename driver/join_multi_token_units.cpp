@@ -189,15 +189,6 @@ void Passthroughs(State& s) {
     marks_to_own_slot(kGluedSingleMarks);
   }
   if (auto act17 = Rule(s, kProc, 17, [&] { return IsBlank(s.tokenRefRel(0)); })) CopyToken(s);
-  // Departs from 90003 for the English "I" between marks of emphasis: it is
-  // the pronoun, emphasised, not a quoted letter ("_I_ was lucky." gave
-  // "_I_ oli onnekas."; now "_Olin_ onnekas.").
-  const RuleScope acts90004(s);
-  const bool emphasised_pronoun = s.EnglishSource() && s.tokenRefRel(0) == u"I" && Rule(s, kProc, 90004, [&] {
-    const std::u16string& after = s.tokenRefRel(1);
-    return !after.empty() && IsEmphasisMark(after.front()) &&
-           (s.SourceIndex == 1 || (!s.tokenRefRel(-1).empty() && IsEmphasisMark(s.tokenRefRel(-1).back())));
-  });
   // Departs from 90003 for the English "A" opening a sentence between marks of emphasis before
   // a noun or its modifier: it is the article, emphasised, not a quoted
   // letter ("_A_ dog barks." gave "_A_ koira haukkuu."; now "_Koira_
@@ -211,8 +202,8 @@ void Passthroughs(State& s) {
         return next.has_value() && (IsNounClass(*next) || *next == kClassModifier);
       });
   // Added: a letter or a single character typed in marks, or before the closing mark that opens a sentence ("a)"), is that character, copied as typed with its separator, neither an article nor a word ('Type "a" and press enter.' gave 'Näppäile "" ja paina enterin.', now 'Näppäile "a" ja paina enterin.'; "a) The dog barks." gave ") koira haukkuu.", now "a) koira haukkuu.").
-  while (auto act90003 = !emphasised_pronoun && !emphasised_article ? Rule(s, kProc, 90003, [&] { return IsQuotedSingleCharacter(s); })
-                                              : RuleNotTried()) {
+  while (auto act90003 = !emphasised_article ? Rule(s, kProc, 90003, [&] { return IsQuotedSingleCharacter(s); })
+                                             : RuleNotTried()) {
     CopyAddressAndSeparator(s);
   }
 }

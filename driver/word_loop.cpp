@@ -959,17 +959,68 @@ PassEnd PassThrough(State& s, int word_start) {
 // where the word wrote no slot of its own, or the slot holds more than its
 // translation (the pass took the words after it too, "koira ja": "dog and",
 // or the token is words the tokeniser joined).
-void NoteWrittenWord(State& s, int word_start, const std::u16string& taken) {
+//
+// A pass that took the words after its own and wrote them one new slot (the
+// dictionary's "we are": "olemme") wrote that slot for all of them.
+void NoteWrittenWord(State& s, int word_start, const std::u16string& taken, int slot_at_start) {
   if (s.SingleWordMode > 0 || s.WordPickMode > 0) return;
   const bool own_slot = s.TargetIndex > 0 && s.TargetIndex % 2 == 1 && s.SourceIndex == word_start &&
                         taken.find(u' ') == std::u16string::npos;
+  const bool phrase_slot = !own_slot && s.SourceIndex >= word_start && s.SourceIndex - word_start <= 8 &&
+                           s.TargetIndex % 2 == 1 && s.TargetIndex == slot_at_start + 1 &&
+                           (s.SourceIndex > word_start || taken.find(u' ') != std::u16string::npos);
   WrittenWordRecord& written = s.WrittenWords;
   // (the typed text the words are paired with: the pane the run translates)
   if (written.typed_pane < 0) {
     written.typed_pane = s.SourceBoxIndex;
     written.typed = s.host->PaneText(s.SourceBoxIndex);
+    // (the runs of underscores of an emphasis are marks there, as the
+    // mending reads them)
+    HoldEmphasisUnderscores(written.typed);
+  }
+  if (phrase_slot) {
+    std::u16string words = taken;
+    for (int k = word_start + 2; k <= s.SourceIndex; k += 2) words += u" " + s.tokenAt(k);
+    NoteWrittenWord(written, words, s.slotAt(s.TargetIndex));
+    return;
   }
   NoteWrittenWord(written, taken, own_slot ? std::u16string_view(s.slotAt(s.TargetIndex)) : std::u16string_view());
+}
+
+// The marks of emphasis of the separator before the word, which the rules
+// read as a blank (the tokeniser held them), go back once the word's rules
+// have run: into the separator's slot, where the word wrote a slot after it
+// and the separator is still the blank ("koira _haukkuu_": " _"), or in
+// place of the blank after the previous word's text where the word was
+// folded into that word's slot ("iso _koira_": "the big _dog").
+void PutBackHeldEmphasis(State& s, int word_start, int slot_at_start, const std::u16string& slot_before) {
+  const int separator = word_start - 1;
+  if (separator < 2 || static_cast<size_t>(separator) >= s.HeldEmphasisSeparators.size() ||
+      slot_at_start < 2 || slot_at_start % 2 != 0) {
+    return;
+  }
+  const std::u16string& held = s.HeldEmphasisSeparators[static_cast<size_t>(separator)];
+  if (held.empty()) return;
+  if (s.TargetIndex > slot_at_start && s.slotAt(slot_at_start) == u" ") {
+    s.setSlotAt(slot_at_start, held);
+    // A run that opens the word and closes inside the words the pass took
+    // with it ("*at some* point": "*joskus*") closes the pass's slot.
+    const size_t opening = held.find(u' ') + 1;
+    for (int k = word_start + 1; k < s.SourceIndex && opening < held.size() && s.TargetIndex % 2 == 1; k += 2) {
+      const std::u16string& inside = static_cast<size_t>(k) < s.HeldEmphasisSeparators.size()
+                                         ? s.HeldEmphasisSeparators[static_cast<size_t>(k)]
+                                         : std::u16string();
+      if (inside.empty() || inside.substr(0, inside.find(u' ')) != held.substr(opening)) continue;
+      s.appendToSlotAt(s.TargetIndex, held.substr(opening));
+      break;
+    }
+  } else if (s.TargetIndex == slot_at_start - 1 && !TrimView(slot_before).empty()) {
+    std::u16string text = s.slotAt(s.TargetIndex);
+    const size_t at = text.rfind(slot_before + u" ");
+    if (at == std::u16string::npos) return;
+    text.replace(at + slot_before.size(), 1, held);
+    s.setSlotAt(s.TargetIndex, text);
+  }
 }
 
 PassEnd RunPass(State& s, PassMemory& memory) {
@@ -985,6 +1036,13 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   // starts here.
   const int word_start = s.SourceIndex;
   std::u16string taken = s.tokenAt(word_start);
+  const int slot_at_start = s.TargetIndex;
+  // (what the slot before held, read only where marks of emphasis were held
+  // before the word)
+  const bool held_before = word_start >= 3 && static_cast<size_t>(word_start - 1) < s.HeldEmphasisSeparators.size() &&
+                           !s.HeldEmphasisSeparators[static_cast<size_t>(word_start - 1)].empty();
+  const std::u16string slot_before =
+      held_before && slot_at_start % 2 == 0 ? s.slotAt(slot_at_start - 1) : std::u16string();
   SplitAtBackslash(s);
   TakePickedWord(s);
   if (SkipsWordProcessing(s)) return PassThrough(s, word_start);
@@ -997,7 +1055,8 @@ PassEnd RunPass(State& s, PassMemory& memory) {
   ListUnknownWord(s);
   KeepTypedEnDashJoints(s);
   RunRuleCascade(s);
-  NoteWrittenWord(s, word_start, taken);
+  NoteWrittenWord(s, word_start, taken, slot_at_start);
+  if (held_before) PutBackHeldEmphasis(s, word_start, slot_at_start, slot_before);
   return EndWord(s, word_start);
 }
 

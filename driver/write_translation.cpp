@@ -466,7 +466,7 @@ void WriteTranslation(State& s) {
   ReplaceAllIn(copy, u"..", u".");
   ReplaceAllIn(copy, u".:", u":");
   RestoreHeldColonsInsideEmphasis(copy);
-  // Added: the marks of emphasis around a word that wrote nothing go around the word after it ("_The_ dog barks." gave "__ Koira haukkuu."; now "_Koira_ haukkuu.").
+  // Added: the marks of emphasis around a word that wrote nothing go around the word after it ("_She_ was very tired." gave "__ Hän oli hyvin väsynyt."; now "_Hän_ oli hyvin väsynyt.").
   if (auto act90009 = Rule(s, "WriteTranslation", 90009, [&] { return HasEmptyEmphasisBeforeWord(copy); })) {
     WrapWordsAfterEmptyEmphasis(copy);
   }
@@ -478,7 +478,7 @@ void WriteTranslation(State& s) {
   RestoreHeldSmileys(copy);
   RestoreNumberPointsIn(copy);
   RestoreEscapedText(copy);
-  // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna."); the s' of a plural possessive inside a single quote that a later one closes is its word's, on each line ("'Tyttöjen äiti tuli kotiin', hän kertoi." gave "'Girls mother came home', she told.", now "'Girls' mother came home', she told."); a lost quote or bracket goes around the text the rules wrote for the word it was typed against, not after a count of words ('Poliisin mukaan "tilanne" on vakava.' gave 'According to police, situation "is" serious.', now 'According to police, "situation" is serious.').
+  // Added: each line gives back the marks the user typed on it, where the rules lost, added or moved one, with the blanks typed beside them ("The government will ‚cut‘ spending next year." gave "Hallitus leikkasi‘ kuluttamassa ensi vuonna.", now "Hallitus ‚leikkasi‘ kuluttamassa ensi vuonna."); the s' of a plural possessive inside a single quote that a later one closes is its word's, on each line ("'Tyttöjen äiti tuli kotiin', hän kertoi." gave "'Girls mother came home', she told.", now "'Girls' mother came home', she told."); a lost quote or bracket goes around the text the rules wrote for the word it was typed against, not after a count of words ('Poliisin mukaan "tilanne" on vakava.' gave 'According to police, situation "is" serious.', now 'According to police, "situation" is serious.'); runs of underscores around a word are marks as asterisks are, and a mark typed on a word of a phrase the rules wrote in one slot goes around that word's part, or the whole slot where the words differ in number ("We _are_ here." gave "Olemme_ täällä.", now "_Olemme_ täällä.").
   std::optional<std::u16string> marks_kept;
   if (auto act90007 = Rule(s, "WriteTranslation", 90007, [&] {
         // (the words are paired with the pane the run translated; were that

@@ -332,6 +332,11 @@ struct State : RunState, SentenceState, WordState {
   // the tokens may be kept for as long as the stamp and SourceTokenCount
   // stay the same.
   std::uint64_t SourceTokensStamp = 0;
+  // The separators of one blank and marks of emphasis ("_ ", " **") typed
+  // between two words of the sentence, by token position, which the
+  // tokeniser leaves to the rules as a blank; the word loop writes them
+  // back where the separator is still that blank. Filled per sentence.
+  std::vector<std::u16string> HeldEmphasisSeparators;
   // A source token as it was before a step that may rewrite it and then
   // put it back: the first write to the token while the keeper stands
   // saves the text it replaces, so that a step that does not rewrite it

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ustr.h"
+#include "text/escape_marks.h"
 #include "text/split_sentences.h"
 
 namespace kelvor {
@@ -34,6 +35,7 @@ bool IsKeptMarkCharacter(char16_t c) {
     case u'/':
     case u'\\':
     case u'\u2026':
+    case kEscapedUnderscore:
       return true;
     default:
       return IsQuoteOrBracket(c) || (c < u' ' && c != u'\n' && c != u'\r');
@@ -262,6 +264,10 @@ size_t ScanLine(std::u16string_view text, Take take, std::u16string_view typed =
     Kind kind = Kind::kMark;
     if (c == u'.' && text.substr(i, 3) == u"...") {
       length = 3;
+    } else if ((c == u'*' || c == kEscapedUnderscore) && !own(i)) {
+      // (a run of emphasis marks, "**", is one mark)
+      length = 1;
+      while (i + length < text.size() && text[i + length] == c) ++length;
     } else if ((IsKeptMarkCharacter(c) && !own(i)) || IsStandAloneDash(text, i)) {
       length = 1;
     } else if (IsEndMark(c) && ((i > 0 && quote_or_bracket(i - 1)) ||
@@ -638,7 +644,7 @@ size_t ReachOf(const std::u16string& key) { return key.size() >= kFarWord ? kFar
 // further on, where the rules took words the line does not show). `*next`
 // moves past the ones paired.
 std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vector<WrittenKey>& written,
-                                       size_t& next) {
+                                       size_t& next, const std::vector<std::u16string_view>* written_texts = nullptr) {
   std::vector<std::u16string> words;
   ScanLine(typed, [&](const Scanned& t) {
     if (t.kind == Kind::kWord) words.push_back(WordKey(typed.substr(t.begin, t.length)));
@@ -657,6 +663,11 @@ std::vector<long> PairWithWrittenWords(std::u16string_view typed, const std::vec
     if (found == written.size()) continue;
     next = found + 1;
     if (written[found].count == 1) record[g] = static_cast<long>(found);
+    if (written[found].count > 1 && written_texts != nullptr && !(*written_texts)[found].empty()) {
+      const size_t last = std::min(g + written[found].count, words.size());
+      for (; g < last; ++g) record[g] = static_cast<long>(found);
+      --g;
+    }
   }
   return record;
 }
@@ -1672,6 +1683,41 @@ struct TextsOfLine {
 // One line of MendTypedMarks, with the texts written for its words where
 // they are given.
 std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16string_view translated,
+                                          bool english_output, TextsOfLine texts_of_line);
+
+// The runs of underscores that open and close an emphasis on the typed line
+// and on its translation are marks as an asterisk is: both lines are read
+// with them held (HoldEmphasisUnderscores), and the mended line gets them
+// back as underscores.
+std::optional<std::u16string> MendLineWithEmphasisUnderscores(std::u16string_view typed,
+                                                             std::u16string_view translated,
+                                                             bool english_output, TextsOfLine texts_of_line) {
+  std::u16string held_typed(typed);
+  if (typed.find(u'_') == std::u16string_view::npos || !HoldEmphasisUnderscores(held_typed)) {
+    return MendOneLine(typed, translated, english_output, texts_of_line);
+  }
+  // (on the translation every underscore against a word's edge is held: the
+  // rules may have lost one of a pair)
+  std::u16string held_translated(translated);
+  const auto inside_word = [&](size_t at) {
+    const auto word_char = [&](size_t k) { return k < held_translated.size() && (IsLetter(held_translated[k]) || IsDigit(held_translated[k])); };
+    size_t before = at;
+    while (before > 0 && held_translated[before - 1] == u'_') --before;
+    size_t after = at;
+    while (after < held_translated.size() && held_translated[after] == u'_') ++after;
+    return before > 0 && word_char(before - 1) && word_char(after);
+  };
+  for (size_t at = 0; at < held_translated.size(); ++at) {
+    if (held_translated[at] == u'_' && !inside_word(at)) held_translated[at] = kEscapedUnderscore;
+  }
+  std::optional<std::u16string> mended = MendOneLine(held_typed, held_translated, english_output, texts_of_line);
+  if (!mended) return mended;
+  std::replace(mended->begin(), mended->end(), kEscapedUnderscore, u'_');
+  if (*mended == translated) return std::nullopt;
+  return mended;
+}
+
+std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16string_view translated,
                                           bool english_output, TextsOfLine texts_of_line) {
   if (typed == translated) return std::nullopt;
   // (the output is copied only where it takes a typed apostrophe: a long
@@ -1719,14 +1765,44 @@ std::optional<std::u16string> MendOneLine(std::u16string_view typed, std::u16str
   return mended;
 }
 
+// Where in a phrase's text each of `words` typed words finds its own (begin
+// and length): its word of the text where the text has as many words, else
+// the whole text.
+std::vector<std::pair<size_t, size_t>> PhraseWordParts(std::u16string_view text, size_t words) {
+  std::vector<std::pair<size_t, size_t>> parts;
+  for (size_t at = 0; at < text.size();) {
+    if (text[at] == u' ') {
+      ++at;
+      continue;
+    }
+    const size_t end = std::min(text.find(u' ', at), text.size());
+    parts.emplace_back(at, end - at);
+    at = end;
+  }
+  if (parts.size() != words) parts.assign(words, {0, text.size()});
+  return parts;
+}
+
 // The texts the rules wrote for the words of a typed line, paired from
 // `*next` on (PairWithWrittenWords).
 WrittenTexts TextsOfTypedWords(std::u16string_view typed, const WrittenWords& written,
                                const std::vector<WrittenKey>& keys, size_t& next) {
-  const std::vector<long> record_of_word = PairWithWrittenWords(typed, keys, next);
+  std::vector<std::u16string_view> written_texts;
+  written_texts.reserve(written.size());
+  for (const auto& entry : written) written_texts.emplace_back(entry.second);
+  const std::vector<long> record_of_word = PairWithWrittenWords(typed, keys, next, &written_texts);
   WrittenTexts texts(record_of_word.size());
-  for (size_t g = 0; g < record_of_word.size(); ++g) {
-    if (record_of_word[g] >= 0) texts[g] = written[static_cast<size_t>(record_of_word[g])].second;
+  for (size_t g = 0; g < record_of_word.size();) {
+    if (record_of_word[g] < 0) {
+      ++g;
+      continue;
+    }
+    size_t last = g + 1;
+    while (last < record_of_word.size() && record_of_word[last] == record_of_word[g]) ++last;
+    const std::u16string_view text = written[static_cast<size_t>(record_of_word[g])].second;
+    const std::vector<std::pair<size_t, size_t>> parts = PhraseWordParts(text, last - g);
+    for (size_t k = g; k < last; ++k) texts[k] = text.substr(parts[k - g].first, parts[k - g].second);
+    g = last;
   }
   return texts;
 }
@@ -1787,12 +1863,23 @@ void CloseTypedLine(WrittenWordRecord& w) {
 // The typed word being paired is the written word numbered `found`, of
 // `count` word keys, for which the rules wrote `text`: the pairing goes on
 // from the typed word after it and the written word after that one.
+// A written phrase of several words with its text is the text of as many
+// typed words from this one on: each its own word of the text where the text
+// has as many ("they are": "he ovat"), else the whole text (the
+// dictionary's "we are": "olemme").
 void PairWith(WrittenWordRecord& w, size_t found, size_t count, std::u16string_view text) {
   w.next = found + 1;
-  if (count == 1 && w.line_has_mark && !text.empty()) {
-    w.line.words[w.line_word] = {static_cast<uint32_t>(w.line.texts.size()), static_cast<uint32_t>(text.size())};
+  const size_t words = count > 1 && !text.empty() ? std::min(count, w.line_spans.size() - w.line_word) : 1;
+  if ((count == 1 || words > 1) && w.line_has_mark && !text.empty()) {
+    const auto begin = static_cast<uint32_t>(w.line.texts.size());
+    const std::vector<std::pair<size_t, size_t>> parts = PhraseWordParts(text, words);
+    for (size_t k = 0; k < words; ++k) {
+      w.line.words[w.line_word + k] = {begin + static_cast<uint32_t>(parts[k].first),
+                                       static_cast<uint32_t>(parts[k].second)};
+    }
     w.line.texts += text;
   }
+  w.line_word += words - 1;
   while (w.pending_from < w.next && !w.pending.empty()) {
     w.pending.pop_front();
     ++w.pending_from;
@@ -1875,9 +1962,9 @@ void NoteWrittenWord(WrittenWordRecord& written, std::u16string_view taken, std:
 std::optional<std::u16string> MendTypedMarks(std::u16string_view typed,
                                              std::u16string_view translated, bool english_output,
                                              const WrittenWords* written, size_t* next) {
-  if (written == nullptr || next == nullptr) return MendOneLine(typed, translated, english_output, {});
+  if (written == nullptr || next == nullptr) return MendLineWithEmphasisUnderscores(typed, translated, english_output, {});
   const WrittenTexts texts = TextsOfTypedWords(typed, *written, KeysOfWritten(*written), *next);
-  return MendOneLine(typed, translated, english_output, {.given = &texts});
+  return MendLineWithEmphasisUnderscores(typed, translated, english_output, {.given = &texts});
 }
 
 std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, std::u16string_view output,
@@ -1909,7 +1996,7 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed, st
     WrittenWordRecord::TypedLineTexts* const line_kept =
         kept < written.lines.size() && written.lines[kept].number == line_number ? &written.lines[kept++] : nullptr;
     if (line_kept != nullptr) line_texts = {.kept = line_kept, .room = &texts};
-    const std::optional<std::u16string> line = MendOneLine(typed_text, output_text, english_output, line_texts);
+    const std::optional<std::u16string> line = MendLineWithEmphasisUnderscores(typed_text, output_text, english_output, line_texts);
     // (what the record kept for the line goes once the line is mended)
     if (line_kept != nullptr) *line_kept = WrittenWordRecord::TypedLineTexts{};
     if (line) {
@@ -1946,6 +2033,7 @@ std::optional<std::u16string> MendTypedMarksByLine(std::u16string_view typed,
                                                    const WrittenWords& written) {
   WrittenWordRecord record;
   record.typed = typed;
+  HoldEmphasisUnderscores(record.typed);
   for (const auto& [taken, text] : written) NoteWrittenWord(record, taken, text);
   return MendTypedMarksByLine(typed, output, english_output, record);
 }

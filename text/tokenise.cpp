@@ -557,6 +557,72 @@ void CloseSentence(Tokeniser& t) {
   }
 }
 
+// A separator of one blank and marks of emphasis between two words
+// ("koira _haukkuu_") is held (HeldEmphasisSeparators) and the rules read the
+// blank; the word loop writes the marks back once the word after it is done.
+// Marks around a single character stay in their separator: a letter in marks
+// is that letter ("Type *B* and press enter."), which the rules tell from
+// the article "A" by the marks (the English "I" is the pronoun); so do the marks of a
+// sentence where a mark stands alone ("some* things").
+// Whether the marks of emphasis of the sentence's separators and its last
+// token pair up: each run that opens a word (after the blank) with a run of
+// the same marks that closes a later one (before a blank, or in the last
+// token), and each closing run with an opening one before it, or with the
+// opening marks left outside the sentence where it closes the first word; a
+// lone asterisk ("some* things") pairs with none.
+bool EmphasisInPairs(const State& s) {
+  std::vector<std::u16string> open;
+  for (int k = 2; k <= s.SourceTokenCount; k += 2) {
+    const std::u16string& token = s.tokenRef(k);
+    const size_t blank = token.find(u' ');
+    for (size_t at = 0; at < token.size();) {
+      if (!IsEmphasisMark(token[at])) {
+        ++at;
+        continue;
+      }
+      size_t end = at;
+      while (end < token.size() && token[end] == token[at]) ++end;
+      const std::u16string run = token.substr(at, end - at);
+      const bool opening = blank != std::u16string::npos && at > blank && k < s.SourceTokenCount;
+      if (opening) {
+        open.push_back(run);
+      } else if (!open.empty() && open.back() == run) {
+        open.pop_back();
+      } else if (k != 2) {
+        return false;
+      }
+      at = end;
+    }
+  }
+  return open.empty();
+}
+
+// Whether the word at a token position, were it in marks, would be a letter:
+// a single character, but the English pronoun "I".
+bool IsLetterInMarks(const State& s, int i) {
+  const std::u16string_view word = TrimView(s.tokenRef(i));
+  return word.size() == 1 && !(s.EnglishSource() && word == u"I");
+}
+
+void ReadEmphasisBetweenWordsAsBlanks(State& s) {
+  s.HeldEmphasisSeparators.assign(static_cast<size_t>(std::max(s.SourceTokenCount, 0)) + 1, std::u16string());
+  if (!EmphasisInPairs(s)) return;
+  for (int i = 2; i + 1 <= s.SourceTokenCount; i += 2) {
+    const std::u16string& separator = s.tokenRef(i);
+    if (separator.size() < 2) continue;
+    // Added: marks of emphasis between two words are read as the blank they stand beside, so the words are translated as on the bare line and the marks come back around them ("Iso koira _haukkuu_ pihalla." gave "Big dog _barks_ on the yard.", now "The big dog _is barking_ on the yard."; "She bought a _new_ car." gave "Hän osti _uuden_ auto.", now "Hän osti _uuden_ auton.").
+    if (auto act90123 = Rule(s, "TokeniseSentence", 90123, [&] {
+          const size_t blank = separator.find(u' ');
+          return IsBlankAndEmphasis(separator) && !TrimView(s.tokenRef(i - 1)).empty() &&
+                 !TrimView(s.tokenRef(i + 1)).empty() && (blank == 0 || !IsLetterInMarks(s, i - 1)) &&
+                 (blank + 1 == separator.size() || !IsLetterInMarks(s, i + 1));
+        })) {
+      s.HeldEmphasisSeparators[static_cast<size_t>(i)] = separator;
+      s.setTokenAt(i, u" ");
+    }
+  }
+}
+
 // Stores what is left of an over-long sentence as one token, so that the
 // words reach the output unchanged instead of being dropped.
 void StoreRemainder(Tokeniser& t, size_t from) {
@@ -806,6 +872,7 @@ void TokeniseSentence(State& s) {
     EndWord(t);
   }
   CloseSentence(t);
+  ReadEmphasisBetweenWordsAsBlanks(s);
 }
 
 }  // namespace kelvor

@@ -15,7 +15,6 @@
 #include "state/codes.h"
 #include "state/rule.h"
 #include "state/trial.h"
-#include "text/escape_marks.h"
 #include "wordforms/finnish/place_names.h"
 
 namespace kelvor::dispatch {
@@ -421,14 +420,7 @@ Finish JoinedTokensAndFunctionWords(Word& w) {
     return Finish::kLeave;
   }
   const int saved_index = s.TargetIndex;
-  const RuleScope acts90018(s);
-  // Departs from 3 where marks of emphasis close the word before the blank:
-  // the phrase goes on there as over a blank ("_We_ are here." gave "_Me_
-  // ovat täällä."; now "_Olemme_ täällä.").
-  const bool emphasis_goes_on = s.EnglishSource() && Rule(s, kProc, 90018, [&] {
-    return IsBlankAndEmphasis(SeparatorInPlace(s));
-  });
-  if (auto act3 = Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" " || emphasis_goes_on; })) {
+  if (auto act3 = Rule(s, kProc, 3, [&] { return SeparatorInPlace(s) == u" "; })) {
     s.FoundFlag = 0;
     PreprocessEnglishWord(s);
     if (s.FoundFlag > 0) return Finish::kLeave;

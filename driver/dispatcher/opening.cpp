@@ -196,17 +196,9 @@ Finish OpeningRules(Word& w) {
     return IsBlankBeforeOpeningMarks(Separator(s)) && FindObjectPronoun(key) != nullptr &&
            InWordList(u" am is are was were ", Lower(s.token(2)));
   });
-  const RuleScope acts90006(s);
-  // Departs from 2 where the pronoun's separator is a blank with marks of
-  // emphasis closing the pronoun: the clause goes on there as over a blank
-  // ("_It_ was good." gave "_Sitä_ oli hyvä."; now "_Se_ oli hyvä.").
-  const bool emphasis_goes_on = s.EnglishSource() && !opens_next && Rule(s, kProc, 90006, [&] {
-    return IsBlankAndEmphasis(Separator(s)) && FindObjectPronoun(key) != nullptr;
-  });
   if (auto act2 = Rule(s, kProc, 2, [&] {
         pronoun = FindObjectPronoun(key);
-        return s.EnglishSource() && Separator(s) != u" " && !opens_next && !emphasis_goes_on &&
-               pronoun != nullptr;
+        return s.EnglishSource() && Separator(s) != u" " && !opens_next && pronoun != nullptr;
       })) {
     std::u16string form(pronoun->partitive);
     const RuleScope acts90801(s);

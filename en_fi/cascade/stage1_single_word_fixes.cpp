@@ -88,15 +88,8 @@ bool SingleWordFixRules(State& s, Stage1Call&) {
     return s.CurrentClass == kClassOther && IsBlankBeforeOpeningMarks(s.token(1)) &&
            IsEntryOf(u" am is are was were ", LowerCased(s.token(2)));
   });
-  const RuleScope acts100057(s);
-  // Departs from 1215 where marks of emphasis close the word before the
-  // blank: the phrase goes on there as over a blank ("_I_ was lucky." gave
-  // "_Minä_ oli onnekas."; now "_Olin_ onnekas.").
-  const bool emphasis_goes_on = !opens_next && Rule(s, kProc, 100057, [&] {
-    return s.CurrentClass == kClassOther && IsBlankAndEmphasis(s.token(1));
-  });
   if (auto act1215 = Rule(s, kProc, 1215, [&] {
-        return s.CurrentClass == kClassOther && s.token(1) != u" " && !opens_next && !emphasis_goes_on;
+        return s.CurrentClass == kClassOther && s.token(1) != u" " && !opens_next;
       })) {
     return FinishWith(s, kCodeAbsorbed);
   }

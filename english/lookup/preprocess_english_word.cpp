@@ -128,16 +128,7 @@ Finish PreprocessEnglishWord(State& s) {
     s.setSlotAt(s.TargetIndex - 3, u"");
   }
 
-  const RuleScope acts90006(s);
-  // Departs from a phrase that ends at every separator but a blank where
-  // marks of emphasis close the first word: the phrase goes on there as over
-  // a blank, and the marks close the phrase ("_They_ are here." gave "_They_
-  // ovat täällä."; now "_He ovat_ täällä.").
-  const std::u16string first_separator = SourceWordAt(s, s.SourceIndex + 1);
-  const bool emphasis_goes_on = Rule(s, kProcedure, 90006, [&] {
-    return IsBlankAndEmphasis(first_separator) && first_separator.back() == u' ';
-  });
-  if (first_separator != u" " && !emphasis_goes_on) return Finish::kGoOn;
+  if (SourceWordAt(s, s.SourceIndex + 1) != u" ") return Finish::kGoOn;
 
   // "cost from" is read as "cost of".
   if (auto act5 = Rule(s, kProcedure, 5, [&] {
@@ -153,8 +144,7 @@ Finish PreprocessEnglishWord(State& s) {
   s.LookupKey = phrase_key;
 
   PhraseHit best;
-  while ((SourceWordAt(s, position + 1) == u" " || (emphasis_goes_on && position == s.SourceIndex)) &&
-         HasSourceWord(s, position + 2)) {
+  while (SourceWordAt(s, position + 1) == u" " && HasSourceWord(s, position + 2)) {
     s.PumpEvents();
     position += 2;
     std::u16string token = SourceWordAt(s, position);
@@ -253,7 +243,6 @@ Finish PreprocessEnglishWord(State& s) {
     s.PluralFlag = best.plural;
     s.setGenitiveAt(s.TargetIndex, best.genitive);
     s.SourceIndex = best.end;
-    if (emphasis_goes_on) s.prependToSeparator(Left(first_separator, Len(first_separator) - 1));
     return Finish::kLeave;
   }
   AssignLower(s.LookupKey, s.TypedWord);

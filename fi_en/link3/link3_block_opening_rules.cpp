@@ -11,7 +11,6 @@
 #include "state/rule.h"
 #include "state/rule_rows.h"
 #include "state/slot_actions.h"
-#include "text/escape_marks.h"
 #include "wordforms/english/word_forms.h"
 
 namespace kelvor::fien {
@@ -93,11 +92,7 @@ Finish Link3BlockQuestionOpeningRules(State& s) {
   const RuleScope acts90002(s);
   const bool opening_noun = s.TargetIndex == 1 && s.SourceIndex == 1 &&
                             Rule(s, kProc, 90002, [&] { return IsOpeningCountNoun(s); });
-  // Added: so does one an emphasis mark is typed against, which the separator after it holds with its blank ("Koira _haukkuu_ pihalla." gave "Dog _barks_ on the yard.", now "The dog _barks_ on the yard.").
-  const bool emphasised_noun = s.TargetIndex == 1 && s.SourceIndex == 1 && !opening_noun &&
-                               IsBlankAndEmphasis(s.token(1)) &&
-                               Rule(s, kProc, 90006, [&] { return IsOpeningCountNoun(s, WordAfter::kAsTyped, true); });
-  if (acts90002.When(opening_noun || emphasised_noun)) {
+  if (acts90002.When(opening_noun)) {
     SetCur(s, WithOpeningArticle(s, Cur(s)));
     s.CodeString = u"01";
     return EndBlockHandled(s);

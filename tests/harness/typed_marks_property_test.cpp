@@ -1128,6 +1128,134 @@ TEST(TypedMarksProperty, EmphasisAndArrowsLeaveTheBareLinesWordsAndEllipsesTheCa
   }
 }
 
+// Sentences with one or two modifiers before the subject and before the
+// object, in several tenses and persons, and a pronoun with its verb, whose
+// words take marks; for each word, in small letters, the beginning of a
+// word its translation holds ("-": the word writes nothing of its own, an
+// article, or a pronoun its verb holds).
+struct SignedSentence {
+  std::u16string_view words;
+  std::u16string_view signs;
+};
+constexpr SignedSentence kFinnishSigned[] = {
+    {u"Iso koira haukkuu pihalla", u"big dog bark yard"},
+    {u"Iso koira haukkui pihalla", u"big dog bark yard"},
+    {u"Iso musta koira haukkuu pihalla", u"big black dog bark yard"},
+    {u"Pieni kissa nukkuu sohvalla", u"small cat sleep sofa"},
+    {u"Pienet lapset leikkivät pihalla", u"small children play yard"},
+    {u"Vanha mies näki ison koiran", u"old man saw big dog"},
+    {u"Vanha mies näkee ison mustan koiran", u"old man see big black dog"},
+    {u"Hän osti uuden auton", u"he bought new car"},
+    {u"Me ostimme uuden punaisen auton", u"we bought new red car"},
+    {u"Sinä näit ison talon", u"you saw big house"},
+    {u"Minä näin pienen kissan", u"i saw small cat"},
+    {u"Vanhat miehet istuivat puistossa", u"old men sat park"},
+    {u"He ostivat uuden talon", u"they bought new house"},
+};
+constexpr SignedSentence kEnglishSigned[] = {
+    {u"The big dog barks in the yard", u"- iso koira haukku - - piha"},
+    {u"The big dog barked in the yard", u"- iso koira haukku - - piha"},
+    {u"The big black dog barks", u"- iso musta koira haukku"},
+    {u"She bought a new car", u"hän osti - uu auto"},
+    {u"We bought a new red car", u"me ostimme - uu punai auto"},
+    {u"I read a good book", u"minä luin - hyvä kirja"},
+    {u"They are here", u"he ovat täällä"},
+    {u"He is here", u"hän on täällä"},
+    {u"She is here", u"hän on täällä"},
+    {u"It is here", u"se on täällä"},
+    {u"They were here", u"he olivat täällä"},
+    {u"She was here", u"hän oli täällä"},
+    {u"They are good", u"he ovat hyv"},
+    {u"He was tired", u"hän oli väsy"},
+    {u"We are here", u"- ole täällä"},
+    {u"You are here", u"- ole täällä"},
+    {u"I am here", u"- ole täällä"},
+    {u"We were tired", u"- ol väsy"},
+};
+
+// A marked line, the word typed inside the marks (from 0) and each word's
+// sign.
+struct SignedLine {
+  MarkedAndBare marked;
+  std::u16string_view mark;
+  size_t at;
+  std::vector<std::u16string> signs;
+};
+
+// Each emphasis around each word of the signed sentences but a single
+// letter, in both directions.
+std::vector<SignedLine> EmphasisBesideModifiersAndInsidePhrases() {
+  std::vector<SignedLine> lines;
+  for (const bool english : {false, true}) {
+    const std::span<const SignedSentence> sentences = english ? std::span<const SignedSentence>(kEnglishSigned)
+                                                              : std::span<const SignedSentence>(kFinnishSigned);
+    for (const std::u16string_view emphasis : kEmphases) {
+      const std::u16string mark(emphasis);
+      for (const SignedSentence& sentence : sentences) {
+        const std::vector<std::u16string> words = Words(sentence.words);
+        const std::vector<std::u16string> signs = Words(sentence.signs);
+        const std::u16string bare = Joined(words, u" ") + u".";
+        for (size_t at = 0; at < words.size(); ++at) {
+          // (a single letter in marks is that letter, not a word; "I" is the
+          // pronoun)
+          if (words[at].size() == 1 && words[at] != u"I") continue;
+          std::vector<std::u16string> marked = words;
+          marked[at] = mark + marked[at] + mark;
+          lines.push_back({{MadeLine(english, Joined(marked, u" ") + u".",
+                                     u"an emphasis around a word after a modifier or inside a phrase",
+                                     mark + u"…" + mark, {}),
+                            bare, u"_*"},
+                           emphasis,
+                           at,
+                           signs});
+        }
+      }
+    }
+  }
+  return lines;
+}
+
+// What is wrong with the words inside the marks of a translation: they hold
+// no word that begins with the marked word's sign, or one that begins with
+// another word's.
+std::string AroundItsWord(const SignedLine& line, const std::u16string& out) {
+  const size_t open = out.find(line.mark);
+  const size_t close = open == std::u16string::npos ? open : out.find(line.mark, open + line.mark.size());
+  if (close == std::u16string::npos) return "no pair of marks in the translation; ";
+  const std::u16string inside = out.substr(open + line.mark.size(), close - open - line.mark.size());
+  std::vector<std::u16string> words = typed_marks::WordsOf(inside);
+  for (std::u16string& word : words) word = Lower(word);
+  const auto holds = [&](const std::u16string& sign) {
+    return std::any_of(words.begin(), words.end(), [&](const std::u16string& word) { return StartsWith(word, sign); });
+  };
+  const std::u16string& own = line.signs[line.at];
+  if (own == u"-") return {};
+  std::string problem;
+  if (!holds(own)) problem += "the marks are not around the word's translation; ";
+  for (size_t k = 0; k < line.signs.size(); ++k) {
+    if (k != line.at && line.signs[k] != u"-" && !StartsWith(line.signs[k], own) && holds(line.signs[k])) {
+      problem += "the marks hold the translation of \"" + ToUtf8(Words(line.marked.bare)[k]) + "\"; ";
+    }
+  }
+  return problem;
+}
+
+TEST(TypedMarksProperty, EmphasisAfterModifiersAndInsidePhrasesGoesAroundItsWord) {
+  typed_marks::NewsTranslator finnish(false);
+  typed_marks::NewsTranslator english(true);
+  ASSERT_TRUE(finnish.ready() && english.ready());
+  int failures = 0;
+  for (const SignedLine& line : EmphasisBesideModifiersAndInsidePhrases()) {
+    const MarkedAndBare& m = line.marked;
+    typed_marks::NewsTranslator& translate = m.line.english_source ? english : finnish;
+    const std::u16string out = translate(m.line.text);
+    const std::string problem = AgainstTheBareLine(m, out, translate(m.bare)) + AroundItsWord(line, out);
+    if (!problem.empty() && ++failures <= 40) {
+      ADD_FAILURE() << problem << "\n  input:  " << ToUtf8(m.line.text) << "\n  output: " << ToUtf8(out);
+    }
+  }
+}
+
 // ----- Typed shapes beside their bare lines -----------------------------------
 
 // A line with a shape typed in it and the line without it (or with a shape
