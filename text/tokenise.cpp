@@ -557,13 +557,6 @@ void CloseSentence(Tokeniser& t) {
   }
 }
 
-// A separator of one blank and marks of emphasis between two words
-// ("koira _haukkuu_") is held (HeldEmphasisSeparators) and the rules read the
-// blank; the word loop writes the marks back once the word after it is done.
-// Marks around a single character stay in their separator: a letter in marks
-// is that letter ("Type *B* and press enter."), which the rules tell from
-// the article "A" by the marks (the English "I" is the pronoun); so do the marks of a
-// sentence where a mark stands alone ("some* things").
 // Whether the marks of emphasis of the sentence's separators and its last
 // token pair up: each run that opens a word (after the blank) with a run of
 // the same marks that closes a later one (before a blank, or in the last
@@ -604,6 +597,13 @@ bool IsLetterInMarks(const State& s, int i) {
   return word.size() == 1 && !(s.EnglishSource() && word == u"I");
 }
 
+// A separator of one blank and marks of emphasis between two words
+// ("koira _haukkuu_") is held (HeldEmphasisSeparators) and the rules read the
+// blank; the word loop writes the marks back once the word after it is done.
+// Marks around a single character stay in their separator: a letter in marks
+// is that letter ("Type *B* and press enter."), which the rules tell from
+// the article "A" by the marks (the English "I" is the pronoun); so do the
+// marks of a sentence where a mark stands alone ("some* things").
 void ReadEmphasisBetweenWordsAsBlanks(State& s) {
   s.HeldEmphasisSeparators.assign(static_cast<size_t>(std::max(s.SourceTokenCount, 0)) + 1, std::u16string());
   if (!EmphasisInPairs(s)) return;

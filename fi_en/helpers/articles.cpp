@@ -328,11 +328,11 @@ bool IsPlainPhrase(std::u16string_view english) {
 
 }  // namespace
 
-bool IsOpeningCountNoun(const State& s, WordAfter after, bool any_separator) {
+bool IsOpeningCountNoun(const State& s, WordAfter after) {
   const std::u16string typed = Lower(s.TypedWord);
   const std::u16string english = Lower(Cur(s));
   return OpensWithDefiniteNoun(s, Cur(s), after) && s.PendingWord.empty() && s.genitive(0) == 0 &&
-         s.PluralFlag == 0 && (any_separator || s.token(1) == u" ") && NumericValue(s.token(2)) == 0 &&
+         s.PluralFlag == 0 && s.token(1) == u" " && NumericValue(s.token(2)) == 0 &&
          s.tokenAt(s.SourceTokenCount) != u":" && !IsEntryOf(s.MaleFirstNames, typed) &&
          !IsEntryOf(s.FemaleFirstNames, typed) && !IsEntryOf(s.MonthWords, english) &&
          IsPlainPhrase(Cur(s)) && !IsMassNoun(english);

@@ -58,9 +58,8 @@ bool IsSuperlativePhrase(std::u16string_view english, std::u16string_view finnis
 // number, and a count noun: no listed first name, no season, month or
 // weekday, no mass noun, no English with a digit, and not in a heading that
 // ends in ":". Such a noun takes "the" ("Koira haukkuu": The dog barks).
-// `after` as OpensWithDefiniteNoun reads it; with `any_separator`, whatever
-// separator follows the word.
-bool IsOpeningCountNoun(const State& s, WordAfter after = WordAfter::kAsTyped, bool any_separator = false);
+// `after` as OpensWithDefiniteNoun reads it.
+bool IsOpeningCountNoun(const State& s, WordAfter after = WordAfter::kAsTyped);
 
 // `english`, the translation of the Finnish source word `finnish`, is a plain
 // modifier of a noun: no adverb (a listed one or one in -sti), no number, no
